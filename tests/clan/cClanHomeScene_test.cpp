@@ -9,6 +9,7 @@
 
 #include "clan/ClanManagerFixture.h"
 #include "clan/cClanChatInputController.h"
+#include "clan/cClanChatOptionWidget.h"
 #include "clan/cClanChatViewer.h"
 #include "clan/cClanDonateStateUi.h"
 #include "clan/cClanHomeAvatars.h"
@@ -172,6 +173,14 @@ protected:
             card.track("<_text>txt1", 4).setScript("##USERNAME## asks for ##REQUESTNAME##", 10, 190, 370, 160);
             card.track("<_text>txt2", 4).setScript("##USERNAME## asks for ##REQUESTNAME##", 10, 190, 370, 160);
             utiltest::TextTrack(card, "<text>gauge_number", 10, 150, 370, 120);
+        }
+        // The settings panel.
+        auto& settings = w.multiScene("chat_setting1", 500);
+        settings.bound(0, {0, 0}, {300, 200});
+        utiltest::LayerTrack(settings, "<layer>bg", 0, 200, 300, 0);
+        for (int c = 1; c <= 6; ++c) {
+            utiltest::ButtonTrack(settings, "<_btn>color" + std::to_string(c), 40.0f * c, 50);
+            utiltest::ButtonTrack(settings, "<_scene>color_check_" + std::to_string(c), 40.0f * c, 50);
         }
         // The chat balloons: 200 x 80 with a frame and a tail.
         w.scene("tail", 500).cell(-5, -5, 5, 5, -1, 0).bound(0, {-5, -5}, {5, 5});
@@ -803,4 +812,53 @@ TEST_F(ClanHomeTest, BalloonsComeForFreshLinesOnlyAreCutReplacedLimitedAndKeptIn
     home->showFamilyHomePlayerChatBalloon(Entry(0, FAM_CHAT_DISPLAY_TEXT, fresh, "more"));
     EXPECT_EQ(before, layer->getChildrenCount());
     CLocalizeManager::purgeSharedClass();
+}
+
+TEST_F(ClanHomeTest, AReconnectFreesTheTapsEntersAgainOrReturnsToTheLobbyWithoutAClan) {
+    enterHome();
+    home->getBackground()->setMoveReady(false);
+    net->clearSentMessages();
+    home->ReconnectAfterProcess();
+    EXPECT_TRUE(home->getBackground()->isMoveReady());
+    EXPECT_EQ(1, countOf(kEnter)) << "the home is entered again";
+
+    home->setHomeFamID(0);
+    home->ReconnectAfterProcess();
+    settle();
+    EXPECT_EQ(SCENE_LOBBY, manager->getCurSceneID());
+}
+
+TEST_F(ClanHomeTest, AReceiveResultOpensTheEffectAfterTheButtonEffectInTheHomeAndAtOnceInTheClanScene) {
+    enterHome();
+    cCallTrace::clear();
+    receive(25207, nettest::Fields().i32(31).i32(2).rec(Support(5, 3, 3, 0, kNow)));
+    EXPECT_FALSE(cCallTrace::contains("cClanReceiveItemEffectLayer::create(2,5)"));
+    step(0.35f);
+    EXPECT_TRUE(cCallTrace::contains("cClanReceiveItemEffectLayer::create(2,5)"));
+
+    showScene(SCENE_CLANMAIN);
+    cCallTrace::clear();
+    receive(25207, nettest::Fields().i32(31).i32(1).rec(Support(5, 3, 3, 0, kNow)));
+    EXPECT_TRUE(cCallTrace::contains("cClanReceiveItemEffectLayer::create(1,5)"));
+}
+
+TEST_F(ClanHomeTest, AColourButtonSendsOnlyAnotherColourAndTheMarkFollowsTheAnswer) {
+    enterHome();
+    placeAvatars();
+    cClanChatOptionWidget* widget = home->getChatOptionWidget();
+    ASSERT_NE(nullptr, widget);
+    gfx::Node* three = widget->getControl("<_btn>color3");
+    ASSERT_NE(nullptr, three);
+    EXPECT_EQ(3, three->getTag());
+    net->clearSentMessages();
+    widget->onCommand(three, const_cast<char*>("<_btn>color3"));
+    EXPECT_EQ(1, countOf(15108));
+    EXPECT_EQ(2, widget->getFootHoldColor()) << "the own record's colour; the mark waits for the answer";
+    receive(25146, nettest::Fields().i32(31).i64(kMe).i32(3));
+    EXPECT_EQ(3, widget->getFootHoldColor());
+    EXPECT_TRUE(widget->getControl("<_scene>color_check_3")->isVisible());
+    EXPECT_FALSE(widget->getControl("<_scene>color_check_2")->isVisible());
+    net->clearSentMessages();
+    widget->onCommand(three, const_cast<char*>("<_btn>color3"));
+    EXPECT_EQ(0, countOf(15108)) << "the same colour is not sent";
 }
