@@ -9,6 +9,14 @@
 #include "clan/cClanRequestItemListPopup.h"
 #include "core/cSceneManager.h"
 #include "net/cNet.h"
+#include "data/cPlayer.h"
+#include "data/cTarnelItemManager.h"
+#include "data/cInventory.h"
+#include "rules/TarnelItemManager.h"
+#include "rules/TarnelItemRecords_clan.h"
+#include "rules/TarnelItemRecords_rewards.h"
+#include "ui/CCQ7Font.h"
+#include <cstdio>
 #include "text/STRINGUTIL.h"
 #include "ui/CCQ7AnimationUILayer.h"
 #include "ui/CCQ7Sprite.h"
@@ -208,6 +216,72 @@ void cClanDonatePointWidget::onExit() {
 }
 
 bool cClanDonatePointWidget::onTouchBegan(gfx::Touch*, gfx::Event*) {
+    doClose();
+    return true;
+}
+
+// --- request guide balloon ---
+
+cClanRequestItemInfoWidget* cClanRequestItemInfoWidget::create() {
+    auto* balloon = new cClanRequestItemInfoWidget();
+    if (balloon->init()) {
+        balloon->autorelease();
+        return balloon;
+    }
+    delete balloon;
+    return nullptr;
+}
+
+bool cClanRequestItemInfoWidget::init() {
+    if (m_building) return cResizableBalloon::init();
+    m_building = true;
+    const bool built = initWithMultiSceneOfFile("spr/Popup.q7spr", "balloon_request", false, 0);
+    m_building = false;
+    if (!built) return false;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    cPlayer* me = global ? global->GetMyPlayerInfo() : nullptr;
+    TarnelItemManager* rules = global ? global->GetTarnelItemManager() : nullptr;
+    cInventory* inventory = global ? global->getInventory() : nullptr;
+    cTarnelItemManager* items = inventory ? inventory->getTarnelItemManager() : nullptr;
+    const _RANK_TIER_INFO* tier = me && rules ? rules->GetRankTierInfoByScore(me->UI.weekRankScore) : nullptr;
+    if (!tier || !items) return false;
+    const int group = Clans()->getItemSupportGroupID();
+    const bool weekend = cUtil::IsWeekendAtServerLocalStandardTime();
+    struct Kind {
+        int type;
+        const char* control;
+    };
+    const Kind kinds[] = {{TYPE_FAMILY_ITEM_SUPPORT_CHARACTER, "<text>card%d"},
+                          {TYPE_FAMILY_ITEM_SUPPORT_SKILLITEM, "<text>item%d"}};
+    for (const Kind& kind : kinds) {
+        int counts[5] = {0, 0, 0, 0, 0};
+        for (const stFAMILY_REQUEST_ITEM_LIST* row :
+             items->GetClanRequestObjectList(kind.type, group, tier->nRankKind, tier->nTier, weekend)) {
+            const int grade = kind.type == TYPE_FAMILY_ITEM_SUPPORT_CHARACTER ? cUtil::GetCardGradeBy(row->nSecondKey)
+                                                                              : cUtil::GetSkillGradeBy(row->nSecondKey);
+            if (grade >= 1 && grade <= 4) ++counts[grade];
+        }
+        for (int grade = 1; grade <= 4; ++grade) {
+            char name[24], placeholder[24];
+            std::snprintf(name, sizeof name, kind.control, grade);
+            std::snprintf(placeholder, sizeof placeholder, "##GRADE%dCNT##", grade);
+            CCQ7Font* font = getControlAsCCQ7Font(name);
+            if (!font) continue;
+            std::string text = font->getText().c_str();
+            STRINGUTIL::replace(text, placeholder, cUtil::NumToMoney(counts[grade], -1, "_"));
+            font->setText(text.c_str());
+        }
+    }
+    if (CCQ7Font* body = getControlAsCCQ7Font("<text>body")) {
+        Q7String text(body->getText().c_str());
+        const int64_t minutes = global->GetOptionGroupValue(OG_FAMILY, OPT_FAMILY_Request_Item_Cooltime);
+        cUtil::GetTimeStr_DISPLAYTIME_LEFT2(minutes * 60, &text);
+        body->setText(text.c_str());
+    }
+    return true;
+}
+
+bool cClanRequestItemInfoWidget::onTouchBegan(gfx::Touch*, gfx::Event*) {
     doClose();
     return true;
 }

@@ -58,3 +58,19 @@ protected:
 private:
     bool m_building = false;
 };
+
+/// The request guide balloon ("balloon_request" of "spr/Popup.q7spr"): how many cards and accessories of each
+/// grade 1..4 the player may ask for, and the cool time between two requests. Made by `create()` (autoreleased,
+/// null without the scene, the local player or his ranking tier). Any touch removes it.
+class cClanRequestItemInfoWidget : public cResizableBalloon {
+public:
+    static cClanRequestItemInfoWidget* create();
+    bool init() override;
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+
+protected:
+    cClanRequestItemInfoWidget() = default;
+
+private:
+    bool m_building = false;
+};
