@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "clan/ClanHomeSupport.h"
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanChatViewer.h"
 #include "clan/cClanManager.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace clanui;
+using namespace clanhome;
 
 constexpr char kInputFile[] = "spr/ChatUI.q7spr";
 constexpr char kStyleKey[] = "in1337";
@@ -26,18 +28,7 @@ constexpr char kButtonKey[] = "clanChatButton";
 constexpr int kClientOptionLineLimit = 77;
 constexpr float kButtonDelay = 0.1f;
 
-cOption* Options() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getOption() : nullptr;
-}
-bool ChatOff() {
-    cOption* option = Options();
-    return option && option->isIgnoreChat();
-}
-int LineLimit() {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
-    return tables ? static_cast<int>(tables->getClientOption(kClientOptionLineLimit)) : 0;
-}
+int LineLimit() { return static_cast<int>(ClientOption(kClientOptionLineLimit)); }
 
 /// The text cut to at most `bytes` bytes without splitting a UTF-8 character.
 std::string CutBytes(const std::string& text, size_t bytes) {
@@ -50,13 +41,7 @@ std::string CutBytes(const std::string& text, size_t bytes) {
 }  // namespace
 
 cClanChatInputController* cClanChatInputController::node() {
-    auto* input = new cClanChatInputController();
-    if (input->init()) {
-        input->autorelease();
-        return input;
-    }
-    delete input;
-    return nullptr;
+    return gfx::init_autorelease(new cClanChatInputController(), [](cClanChatInputController* made) { return made->init(); });
 }
 
 cClanChatInputController::~cClanChatInputController() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <strings.h>
 
+#include "clan/ClanHomeSupport.h"
 #include "clan/ClanScreenSupport.h"
 #include "core/cOption.h"
 #include "host/engine/Actions.h"
@@ -18,15 +19,12 @@
 namespace {
 
 using namespace clanui;
+using namespace clanhome;
 
 constexpr char kRoomFile[] = "spr/clan_room.q7spr";
 constexpr char kEmoticonFile[] = "spr/pop_emoticon_base.q7spr";
 constexpr char kEmoticonPrefix[] = "<btn>emoticon_";
 
-cOption* Options() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getOption() : nullptr;
-}
 
 /// Moves the node by the distance over the slide time, fading in or out, eased in at rate 2.
 void Slide(gfx::Node* node, float by, bool in, float seconds) {
@@ -42,13 +40,7 @@ void Slide(gfx::Node* node, float by, bool in, float seconds) {
 // --- settings panel ---
 
 cClanChatOptionWidget* cClanChatOptionWidget::node() {
-    auto* widget = new cClanChatOptionWidget();
-    if (widget->init()) {
-        widget->autorelease();
-        return widget;
-    }
-    delete widget;
-    return nullptr;
+    return gfx::init_autorelease(new cClanChatOptionWidget(), [](cClanChatOptionWidget* made) { return made->init(); });
 }
 
 bool cClanChatOptionWidget::init() {
@@ -151,13 +143,7 @@ void cClanChatOptionWidget::onCommand(gfx::Node* node, void* command) {
 // --- emoticon picker ---
 
 cClanEmoticonWidget* cClanEmoticonWidget::node() {
-    auto* widget = new cClanEmoticonWidget();
-    if (widget->init()) {
-        widget->autorelease();
-        return widget;
-    }
-    delete widget;
-    return nullptr;
+    return gfx::init_autorelease(new cClanEmoticonWidget(), [](cClanEmoticonWidget* made) { return made->init(); });
 }
 
 bool cClanEmoticonWidget::init() {

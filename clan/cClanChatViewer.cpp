@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "clan/ClanHomeSupport.h"
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanChatInputController.h"
 #include "clan/cClanChatOptionWidget.h"
@@ -39,29 +40,15 @@
 namespace {
 
 using namespace clanui;
+using namespace clanhome;
 
 constexpr char kRoomFile[] = "spr/clan_room.q7spr";
 constexpr char kEmoticonFile[] = "spr/pop_emoticon_base.q7spr";
 constexpr char kTimeKey[] = "clanChatTime";
-constexpr char kEmojiPrefix[] = "emoji://";
 constexpr int kDonateMessage = 15132;
-constexpr int kTagLuckyItemSlot = 619;
-constexpr int kTagCardSlot = 597;
 const char* const kFilterKeys[3] = {"mg11212", "mg11213", "mg11214"};
 
 cClanManager* Clans() { return cSingleton<cClanManager>::sharedClass(); }
-cOption* Options() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getOption() : nullptr;
-}
-bool ChatOff() {
-    cOption* option = Options();
-    return option && option->isIgnoreChat();
-}
-SCENE CurrentScene() {
-    cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-    return scenes ? scenes->getCurSceneID() : SCENE_NONE;
-}
 void UpdateBadges() {
     if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->updateNew();
 }
@@ -117,13 +104,7 @@ const char* DonateRefusalKey(const stFAMILY_CHAT_LIST_DATA& entry) {
 // --- rows ---
 
 cClanChatItem* cClanChatItem::createWithData(const stFAMILY_CHAT_LIST_DATA& entry) {
-    auto* row = new cClanChatItem();
-    if (row->initWithData(entry)) {
-        row->autorelease();
-        return row;
-    }
-    delete row;
-    return nullptr;
+    return gfx::init_autorelease(new cClanChatItem(), [&](cClanChatItem* made) { return made->initWithData(entry); });
 }
 
 const char* cClanChatItem::sceneFor(const stFAMILY_CHAT_LIST_DATA& entry) {
@@ -300,13 +281,7 @@ void cClanChatItem::onCommandSupportCard(gfx::Node*, void* command) {
 // --- viewer ---
 
 cClanChatViewer* cClanChatViewer::create(bool openNow) {
-    auto* viewer = new cClanChatViewer();
-    if (viewer->init(openNow)) {
-        viewer->autorelease();
-        return viewer;
-    }
-    delete viewer;
-    return nullptr;
+    return gfx::init_autorelease(new cClanChatViewer(), [&](cClanChatViewer* made) { return made->init(openNow); });
 }
 
 cClanChatViewer::~cClanChatViewer() { unschedule(kTimeKey); }

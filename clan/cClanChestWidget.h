@@ -9,13 +9,7 @@ class cClanChestWidget : public CCQ7Layer {
 public:
     // Not wired yet: will build the chest, its gauge and key counts; an empty layer for now.
     static cClanChestWidget* node() {
-        auto* widget = new cClanChestWidget();
-        if (widget->init()) {
-            widget->autorelease();
-            return widget;
-        }
-        delete widget;
-        return nullptr;
+        return gfx::init_autorelease(new cClanChestWidget(), [](cClanChestWidget* made) { return made->init(); });
     }
     // Not wired yet: will show the chest level and keys of the clan; records "cClanChestWidget::setData".
     void setData() { cCallTrace::record("cClanChestWidget::setData"); }

@@ -46,13 +46,7 @@ constexpr char cClanDonateStateUi::kEventKey[];
 constexpr char cClanDonateStateUi::kRequestKey[];
 
 cClanDonateStateUi* cClanDonateStateUi::node() {
-    auto* button = new cClanDonateStateUi();
-    if (button->init()) {
-        button->autorelease();
-        return button;
-    }
-    delete button;
-    return nullptr;
+    return gfx::init_autorelease(new cClanDonateStateUi(), [](cClanDonateStateUi* made) { return made->init(); });
 }
 
 bool cClanDonateStateUi::init() {
@@ -168,13 +162,7 @@ void cClanDonateStateUi::onCommand(gfx::Node*, void* command) {
 // --- donation-point balloon ---
 
 cClanDonatePointWidget* cClanDonatePointWidget::create() {
-    auto* balloon = new cClanDonatePointWidget();
-    if (balloon->init()) {
-        balloon->autorelease();
-        return balloon;
-    }
-    delete balloon;
-    return nullptr;
+    return gfx::init_autorelease(new cClanDonatePointWidget(), [](cClanDonatePointWidget* made) { return made->init(); });
 }
 
 bool cClanDonatePointWidget::init() {
@@ -223,13 +211,7 @@ bool cClanDonatePointWidget::onTouchBegan(gfx::Touch*, gfx::Event*) {
 // --- request guide balloon ---
 
 cClanRequestItemInfoWidget* cClanRequestItemInfoWidget::create() {
-    auto* balloon = new cClanRequestItemInfoWidget();
-    if (balloon->init()) {
-        balloon->autorelease();
-        return balloon;
-    }
-    delete balloon;
-    return nullptr;
+    return gfx::init_autorelease(new cClanRequestItemInfoWidget(), [](cClanRequestItemInfoWidget* made) { return made->init(); });
 }
 
 bool cClanRequestItemInfoWidget::init() {

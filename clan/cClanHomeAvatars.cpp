@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "clan/ClanHomeSupport.h"
 #include "clan/cClanHomeScene.h"
 #include "clan/cClanManager.h"
 #include "core/cGlobal.h"
@@ -25,6 +26,8 @@
 
 namespace {
 
+using namespace clanhome;
+
 constexpr char kFile[] = "spr/clan_room.q7spr";
 constexpr char kMoveReadyKey[] = "clanHomeMoveReady";
 constexpr float kTokenY = 23.0f;
@@ -34,16 +37,7 @@ const gfx::Color3B kFootholdColours[6] = {{230, 66, 49}, {40, 120, 255}, {255, 2
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
-float FamilyOption(int index) {
-    cGlobal* global = Global();
-    return global ? static_cast<float>(global->GetOptionGroupValue(OG_FAMILY, index)) : 0.0f;
-}
 
-int64_t MyUID() {
-    cGlobal* global = Global();
-    cPlayer* me = global ? global->GetMyPlayerInfo() : nullptr;
-    return me ? me->UI.userUID : 0;
-}
 
 float WindowHeight() { return gfx::Director::getInstance()->getLogicalWindowSize().height; }
 
@@ -52,13 +46,7 @@ float WindowHeight() { return gfx::Director::getInstance()->getLogicalWindowSize
 // --- avatar ---
 
 cClanPlayer* cClanPlayer::createWithData(const stFAM_HOME_PLAYER_INFO* info) {
-    auto* player = new cClanPlayer();
-    if (player->initWithData(info)) {
-        player->autorelease();
-        return player;
-    }
-    delete player;
-    return nullptr;
+    return gfx::init_autorelease(new cClanPlayer(), [&](cClanPlayer* made) { return made->initWithData(info); });
 }
 
 bool cClanPlayer::initWithData(const stFAM_HOME_PLAYER_INFO* info) {
@@ -121,8 +109,7 @@ void cClanPlayer::setActivePlayerName(bool show) {
 }
 
 void cClanPlayer::updateActivePlayerName() {
-    cGlobal* owner = cSingleton<cGlobal>::getInstance();
-    cOption* option = owner ? owner->getOption() : nullptr;
+    cOption* option = Options();
     if (!option) return;
     setActivePlayerName(isMine() ? option->getClanHomeActivePlayerName() : option->getClanHomeActiveOtherPlayerName());
 }
@@ -145,9 +132,9 @@ void cClanPlayer::playAnimation(int multiScene) {
 float cClanPlayer::getScaleByDistance(float y) {
     cClanHomeScene* home = cClanHomeScene::getShown();
     if (!home) return 1.0f;
-    const float front = FamilyOption(OPT_FAMILY_Home_Player_Front_Max_Scale) / 100.0f;
-    const float rear = FamilyOption(OPT_FAMILY_Home_Player_Rear_Min_Scale) / 100.0f;
-    const float distance = FamilyOption(OPT_FAMILY_Home_Floor_Distance_Y);
+    const float front = static_cast<float>(FamilyOption(OPT_FAMILY_Home_Player_Front_Max_Scale)) / 100.0f;
+    const float rear = static_cast<float>(FamilyOption(OPT_FAMILY_Home_Player_Rear_Min_Scale)) / 100.0f;
+    const float distance = static_cast<float>(FamilyOption(OPT_FAMILY_Home_Floor_Distance_Y));
     if (distance == 0.0f) return front;
     return front - (front - rear) * (y - static_cast<float>(home->getFloorOffset())) / distance;
 }
@@ -175,13 +162,7 @@ float cClanPlayer::getCharacterHeight() const {
 // --- floor ---
 
 cClanHomeBackground* cClanHomeBackground::node() {
-    auto* floor = new cClanHomeBackground();
-    if (floor->init()) {
-        floor->autorelease();
-        return floor;
-    }
-    delete floor;
-    return nullptr;
+    return gfx::init_autorelease(new cClanHomeBackground(), [](cClanHomeBackground* made) { return made->init(); });
 }
 
 bool cClanHomeBackground::init() {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "clan/ClanHomeSupport.h"
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanChatInputController.h"
 #include "clan/cClanChatOptionWidget.h"
@@ -48,6 +49,7 @@
 namespace {
 
 using namespace clanui;
+using namespace clanhome;
 
 constexpr int kBackKey = 6;
 constexpr int kReceiveSequenceTag = 121;
@@ -64,31 +66,10 @@ constexpr size_t kEventRewardsAt = 156;       // MAX_REWARD_COUNT
 cClanManager* Clans() { return cSingleton<cClanManager>::sharedClass(); }
 cSceneManager* Scenes() { return cSingleton<cSceneManager>::getInstance(); }
 cNet* Net() { return cSingleton<cNet>::getInstance(); }
-cOption* Options() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getOption() : nullptr;
-}
 
-SCENE CurrentScene() {
-    cSceneManager* scenes = Scenes();
-    return scenes ? scenes->getCurSceneID() : SCENE_NONE;
-}
 
-int64_t MyUID() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    cPlayer* me = global ? global->GetMyPlayerInfo() : nullptr;
-    return me ? me->UI.userUID : 0;
-}
 
-int FamilyOption(int index) {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? static_cast<int>(global->GetOptionGroupValue(OG_FAMILY, index)) : 0;
-}
 
-int64_t ClientOption(int index) {
-    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
-    return tables ? tables->getClientOption(index) : 0;
-}
 
 float WindowHeight() { return gfx::Director::getInstance()->getLogicalWindowSize().height; }
 
@@ -105,6 +86,23 @@ int32_t ProgressField(const cEventUserInfo* progress, size_t at) {
     return value;
 }
 
+/// The avatar an ended move effect carries in its "<scene>character" (null when none).
+cClanPlayer* CarriedPlayer(gfx::Node* layer) {
+    auto* ended = dynamic_cast<CCQ7UILayer*>(layer);
+    gfx::Node* holder = ended ? ended->getControl("<scene>character") : nullptr;
+    return holder ? dynamic_cast<cClanPlayer*>(holder->getChildByTag(tagClanMoveCharacterEffect)) : nullptr;
+}
+
+/// An effect of the home's file played once at the point, removing itself at its end; null without the scene.
+CCQ7AnimationUILayerEx* OnceEffect(const char* scene, const gfx::Vec2& at) {
+    CCQ7AnimationUILayerEx* effect = CCQ7AnimationUILayerEx::simpleUI(cClanHomeScene::kFile, scene);
+    if (!effect) return nullptr;
+    effect->setPosition(at);
+    effect->aniSetPlayLoop(false);
+    effect->setVolatilize(true);
+    return effect;
+}
+
 /// The text cut to `limit` UTF-8 characters, "..." added when it was longer.
 std::string BalloonText(const std::string& text, int limit) {
     if (limit <= 0 || q7UTF8CharNum(text.c_str()) <= limit) return text;
@@ -119,13 +117,7 @@ std::string BalloonText(const std::string& text, int limit) {
 cClanTopUi::cClanTopUi() { std::memset(&m_info, 0, sizeof m_info); }
 
 cClanTopUi* cClanTopUi::node() {
-    auto* bar = new cClanTopUi();
-    if (bar->init()) {
-        bar->autorelease();
-        return bar;
-    }
-    delete bar;
-    return nullptr;
+    return gfx::init_autorelease(new cClanTopUi(), [](cClanTopUi* made) { return made->init(); });
 }
 
 bool cClanTopUi::init() {
@@ -257,10 +249,10 @@ gfx::Vec2 cClanHomeScene::getHomeEnterPlayerPosition() const {
     if (option && option->getClanHomePlayerPositionPosX() != -1 && option->getClanHomePlayerPositionPosY() != -1)
         return gfx::Vec2(static_cast<float>(option->getClanHomePlayerPositionPosX()),
                          static_cast<float>(option->getClanHomePlayerPositionPosY()));
-    const int x = GetRandomValue(FamilyOption(OPT_FAMILY_DefaultHomePosition_X_Min),
-                                 FamilyOption(OPT_FAMILY_DefaultHomePosition_X_Max));
-    const int y = GetRandomValue(FamilyOption(OPT_FAMILY_DefaultHomePosition_Y_Min),
-                                 FamilyOption(OPT_FAMILY_DefaultHomePosition_Y_Max));
+    const int x = GetRandomValue(static_cast<int>(FamilyOption(OPT_FAMILY_DefaultHomePosition_X_Min)),
+                                 static_cast<int>(FamilyOption(OPT_FAMILY_DefaultHomePosition_X_Max)));
+    const int y = GetRandomValue(static_cast<int>(FamilyOption(OPT_FAMILY_DefaultHomePosition_Y_Min)),
+                                 static_cast<int>(FamilyOption(OPT_FAMILY_DefaultHomePosition_Y_Max)));
     return gfx::Vec2(static_cast<float>(x), static_cast<float>(y));
 }
 
@@ -428,7 +420,7 @@ void cClanHomeScene::erasePlayerByUID(int64_t uid) {
 
 int cClanHomeScene::getEmptyFamilyPlayerIndex() const {
     if (!m_charactersLayer) return -1;
-    const int slots = FamilyOption(OPT_FAMILY_MaxMemberCount);
+    const int slots = static_cast<int>(FamilyOption(OPT_FAMILY_MaxMemberCount));
     for (int slot = 1; slot <= slots; ++slot)
         if (!dynamic_cast<cClanPlayer*>(m_charactersLayer->getChildByTag(getHomePlayerTag(slot)))) return slot;
     return -1;
@@ -448,12 +440,7 @@ void cClanHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO info, bool withEff
     info.slotIndex = slot;
     const gfx::Vec2 p(static_cast<float>(info.pos_X), static_cast<float>(info.pos_Y + getFloorOffset()));
     if (withEffect) {
-        if (CCQ7AnimationUILayerEx* effect = CCQ7AnimationUILayerEx::simpleUI(kFile, "player_enter_eft")) {
-            effect->setPosition(p);
-            effect->aniSetPlayLoop(false);
-            effect->setVolatilize(true);
-            m_charactersLayer->addChild(effect);
-        }
+        if (CCQ7AnimationUILayerEx* effect = OnceEffect("player_enter_eft", p)) m_charactersLayer->addChild(effect);
     }
     cClanPlayer* player = cClanPlayer::createWithData(&info);
     if (!player) return;
@@ -485,13 +472,10 @@ void cClanHomeScene::exitFamilyPlayer(int64_t uid) {
 
 void cClanHomeScene::playExitEffect(cClanPlayer* player) {
     gfx::RefPtr<cClanPlayer> keep(player);
-    CCQ7AnimationUILayerEx* effect = m_charactersLayer ? CCQ7AnimationUILayerEx::simpleUI(kFile, "player_exit_eft") : nullptr;
+    CCQ7AnimationUILayerEx* effect = m_charactersLayer ? OnceEffect("player_exit_eft", player->getMoveTarget()) : nullptr;
     gfx::Node* holder = effect ? effect->getControl("<scene>character") : nullptr;
     player->removeFromParentAndCleanup(false);
     if (!effect || !holder) return;
-    effect->setPosition(player->getMoveTarget());
-    effect->aniSetPlayLoop(false);
-    effect->setVolatilize(true);
     player->setPosition(gfx::Vec2(holder->getContentSize().width / 2.0f, 0.0f));
     holder->addChild(player);
     m_charactersLayer->addChild(effect);
@@ -501,7 +485,7 @@ void cClanHomeScene::startMove(cClanPlayer* player) {
     if (!player || !m_charactersLayer) return;
     gfx::RefPtr<cClanPlayer> keep(player);
     const gfx::Vec2 from = player->getPosition();
-    CCQ7AnimationUILayerEx* effect = CCQ7AnimationUILayerEx::simpleUI(kFile, "Vanishing_eft");
+    CCQ7AnimationUILayerEx* effect = OnceEffect("Vanishing_eft", from);
     gfx::Node* holder = effect ? effect->getControl("<scene>character") : nullptr;
     player->removeFromParentAndCleanup(false);
     player->setTag(tagClanMoveCharacterEffect);
@@ -512,9 +496,6 @@ void cClanHomeScene::startMove(cClanPlayer* player) {
         if (player->isMine() && m_background) m_background->setMoveReady(true);
         return;
     }
-    effect->setPosition(from);
-    effect->aniSetPlayLoop(false);
-    effect->setVolatilize(true);
     player->setPosition(gfx::Vec2());
     holder->addChild(player, 0, tagClanMoveCharacterEffect);
     effect->playEndTarget([this](gfx::Node* layer) { onMoveVanishingEffectFinished(layer); });
@@ -522,14 +503,12 @@ void cClanHomeScene::startMove(cClanPlayer* player) {
 }
 
 void cClanHomeScene::onMoveVanishingEffectFinished(gfx::Node* layer) {
-    auto* ended = dynamic_cast<CCQ7UILayer*>(layer);
-    gfx::Node* holder = ended ? ended->getControl("<scene>character") : nullptr;
-    auto* player = holder ? dynamic_cast<cClanPlayer*>(holder->getChildByTag(tagClanMoveCharacterEffect)) : nullptr;
+    cClanPlayer* player = CarriedPlayer(layer);
     if (!player || !m_charactersLayer) return;
     gfx::RefPtr<cClanPlayer> keep(player);
     player->removeFromParentAndCleanup(false);
     const gfx::Vec2 to = player->getMoveTarget();
-    CCQ7AnimationUILayerEx* effect = CCQ7AnimationUILayerEx::simpleUI(kFile, "clan_appear_eft");
+    CCQ7AnimationUILayerEx* effect = OnceEffect("clan_appear_eft", to);
     gfx::Node* next = effect ? effect->getControl("<scene>character") : nullptr;
     if (!effect || !next) {
         m_charactersLayer->addChild(player, 0, player->getHomeTag());
@@ -537,9 +516,6 @@ void cClanHomeScene::onMoveVanishingEffectFinished(gfx::Node* layer) {
         if (player->isMine() && m_background) m_background->setMoveReady(true);
         return;
     }
-    effect->setPosition(to);
-    effect->aniSetPlayLoop(false);
-    effect->setVolatilize(true);
     player->adjustScaleByDistance(to.y);
     player->setPosition(gfx::Vec2());
     next->addChild(player, 0, tagClanMoveCharacterEffect);
@@ -548,9 +524,7 @@ void cClanHomeScene::onMoveVanishingEffectFinished(gfx::Node* layer) {
 }
 
 void cClanHomeScene::onMoveAppearEffectFinished(gfx::Node* layer) {
-    auto* ended = dynamic_cast<CCQ7UILayer*>(layer);
-    gfx::Node* holder = ended ? ended->getControl("<scene>character") : nullptr;
-    auto* player = holder ? dynamic_cast<cClanPlayer*>(holder->getChildByTag(tagClanMoveCharacterEffect)) : nullptr;
+    cClanPlayer* player = CarriedPlayer(layer);
     if (!player || !m_charactersLayer) return;
     gfx::RefPtr<cClanPlayer> keep(player);
     const gfx::Vec2 world = player->convertToWorldSpace(gfx::Vec2());
@@ -640,11 +614,7 @@ void cClanHomeScene::startReceiveItemEffect(bool withButtonEffect) {
         return;
     }
     if (gfx::Node* place = m_donateStateUi ? m_donateStateUi->getControl("<layer>effect") : nullptr) {
-        if (CCQ7AnimationUILayerEx* effect = CCQ7AnimationUILayerEx::simpleUI(kFile, "receive_item_eft")) {
-            effect->aniSetPlayLoop(false);
-            effect->setVolatilize(true);
-            place->addChild(effect);
-        }
+        if (CCQ7AnimationUILayerEx* effect = OnceEffect("receive_item_eft", gfx::Vec2())) place->addChild(effect);
     }
     stopActionByTag(kReceiveSequenceTag);
     gfx::Action* sequence = gfx::Sequence::create(gfx::DelayTime::create(kReceiveDelay),

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "clan/ClanHomeSupport.h"
 #include "clan/cClanChatOptionWidget.h"
 #include "clan/cClanChatViewer.h"
 #include "clan/cClanDonateStateUi.h"
@@ -23,26 +24,15 @@
 
 namespace {
 
+using namespace clanhome;
+
 cClanManager* Clans() { return cSingleton<cClanManager>::sharedClass(); }
 cSceneManager* Scenes() { return cSingleton<cSceneManager>::getInstance(); }
 
-SCENE CurrentScene() {
-    cSceneManager* scenes = Scenes();
-    return scenes ? scenes->getCurSceneID() : SCENE_NONE;
-}
 
-cOption* Options() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getOption() : nullptr;
-}
 
 bool Shown() { return CurrentScene() == SCENE_CLANHOME; }
 
-int64_t MyUID() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    cPlayer* me = global ? global->GetMyPlayerInfo() : nullptr;
-    return me ? me->UI.userUID : 0;
-}
 
 void UpdateBadges() {
     if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->updateNew();

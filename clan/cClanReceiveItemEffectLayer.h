@@ -15,13 +15,7 @@ public:
     static cClanReceiveItemEffectLayer* create(int count, const FAMILY_ITEM_SUPPORT_INFO& info) {
         cCallTrace::recordCall("cClanReceiveItemEffectLayer::create",
                                std::to_string(count) + "," + std::to_string(int64_t{info.SupportID}));
-        auto* layer = new cClanReceiveItemEffectLayer();
-        if (layer->init()) {
-            layer->autorelease();
-            return layer;
-        }
-        delete layer;
-        return nullptr;
+        return gfx::init_autorelease(new cClanReceiveItemEffectLayer(), [](cClanReceiveItemEffectLayer* made) { return made->init(); });
     }
 
 protected:

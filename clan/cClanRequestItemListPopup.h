@@ -11,13 +11,7 @@ public:
     // "cClanRequestItemListPopup::node" and answers an empty layer for now.
     static cClanRequestItemListPopup* node() {
         cCallTrace::record("cClanRequestItemListPopup::node");
-        auto* popup = new cClanRequestItemListPopup();
-        if (popup->init()) {
-            popup->autorelease();
-            return popup;
-        }
-        delete popup;
-        return nullptr;
+        return gfx::init_autorelease(new cClanRequestItemListPopup(), [](cClanRequestItemListPopup* made) { return made->init(); });
     }
 
 protected:
@@ -29,13 +23,7 @@ class cClanRequestItemPopup : public CCQ7Layer {
 public:
     // Not wired yet: will show the chosen item and send the request; an empty layer for now.
     static cClanRequestItemPopup* node() {
-        auto* popup = new cClanRequestItemPopup();
-        if (popup->init()) {
-            popup->autorelease();
-            return popup;
-        }
-        delete popup;
-        return nullptr;
+        return gfx::init_autorelease(new cClanRequestItemPopup(), [](cClanRequestItemPopup* made) { return made->init(); });
     }
 
 protected:
