@@ -93,7 +93,7 @@ bool cClanChatInputController::init() {
         }
     }
     updateChatMute();
-    setCommandTarget(this, &cClanChatInputController::onCommand);
+    setCommandTarget(this, &cClanChatInputController::onInputCommand);
     return true;
 }
 
@@ -196,7 +196,7 @@ bool cClanChatInputController::onTouchBegan(gfx::Touch* touch, gfx::Event* event
     return false;
 }
 
-void cClanChatInputController::onCommand(gfx::Node*, void* command) {
+void cClanChatInputController::onInputCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name || !Prologue(name, kCommandDelay)) return;
     const std::string cmd = name;

@@ -43,7 +43,7 @@ public:
     void TextFieldAttachWithIME() override { updateButton(0); }
     void TextFieldDetachWithIME() override { updateButton(0); }
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
-    void onCommand(gfx::Node* node, void* command);
+    void onInputCommand(gfx::Node* node, void* command);
     void onKeyReleased(int, gfx::Event*) override {}
     bool isOpen() const { return m_isOpen; }
 

@@ -50,7 +50,7 @@ bool cClanChatOptionWidget::init() {
     m_building = false;
     if (!built) return false;
     setTouchEnabled(true);
-    setCommandTarget(this, &cClanChatOptionWidget::onCommand);
+    setCommandTarget(this, &cClanChatOptionWidget::onSettingCommand);
     cLayout::setPositionByAnchor(this, cLayout::eVerticalAnchor_Top);
     cOption* option = Options();
     SetVisible(this, "<_scene>check_1", option && option->getClanHomeActiveOtherPlayerName());
@@ -111,7 +111,7 @@ bool cClanChatOptionWidget::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
     return CCQ7UILayerEx::onTouchBegan(touch, event);
 }
 
-void cClanChatOptionWidget::onCommand(gfx::Node* node, void* command) {
+void cClanChatOptionWidget::onSettingCommand(gfx::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     const std::string cmd = name;
@@ -153,7 +153,7 @@ bool cClanEmoticonWidget::init() {
     m_building = false;
     if (!built) return false;
     setTouchEnabled(true);
-    setCommandTarget(this, &cClanEmoticonWidget::onCommand);
+    setCommandTarget(this, &cClanEmoticonWidget::onEmoticonCommand);
     return true;
 }
 
@@ -192,7 +192,7 @@ bool cClanEmoticonWidget::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
     return true;
 }
 
-void cClanEmoticonWidget::onCommand(gfx::Node*, void* command) {
+void cClanEmoticonWidget::onEmoticonCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     const size_t prefix = sizeof kEmoticonPrefix - 1;
     if (!name || std::strlen(name) <= prefix || strncasecmp(name, kEmoticonPrefix, prefix) != 0) return;

@@ -26,7 +26,7 @@ public:
     void closeWithAnimation();
     void onAnimationFinished();
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
-    void onCommand(gfx::Node* node, void* command);
+    void onSettingCommand(gfx::Node* node, void* command);
     void setOnActiveOtherPlayerName(NameSwitch callback) { m_onActiveOtherPlayerName = std::move(callback); }
     void setOnActivePlayerName(NameSwitch callback) { m_onActivePlayerName = std::move(callback); }
     bool isOpen() const { return m_isOpen; }
@@ -57,7 +57,7 @@ public:
     void close(bool animated);
     void onAnimationFinished() { m_isAnimating = false; }
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
-    void onCommand(gfx::Node* node, void* command);
+    void onEmoticonCommand(gfx::Node* node, void* command);
 
 protected:
     cClanEmoticonWidget() = default;

@@ -342,6 +342,8 @@ void cClanChatViewer::open(bool animated) {
     updateTriggerState(true);
     m_isOpen = true;
     slide(true, animated);
+    // The row times refresh again while the panel is out (closing stopped them).
+    schedule([this](float dt) { updateChatTime(dt); }, kTimeRefresh, kTimeKey);
     cClanManager* clans = Clans();
     clans->updateFamilyChatViewTime();
     UpdateBadges();

@@ -55,7 +55,7 @@ bool cClanDonateStateUi::init() {
     const bool built = initWithMultiSceneOfFile(kRoomFile, "Btn_request");
     m_building = false;
     if (!built) return false;
-    setCommandTarget(this, &cClanDonateStateUi::onCommand);
+    setCommandTarget(this, &cClanDonateStateUi::onStateCommand);
     updateStatus();
     return true;
 }
@@ -135,7 +135,7 @@ void cClanDonateStateUi::onUpdateRequest(float) {
     updateStatus();
 }
 
-void cClanDonateStateUi::onCommand(gfx::Node*, void* command) {
+void cClanDonateStateUi::onStateCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name || !Prologue(name, kCommandDelay)) return;
     const std::string cmd = name;

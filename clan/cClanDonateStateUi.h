@@ -25,7 +25,7 @@ public:
     void setReceiveButtonStae(int type, int index);
     void onUpdateEvent(float dt);
     void onUpdateRequest(float dt);
-    void onCommand(gfx::Node* node, void* command);
+    void onStateCommand(gfx::Node* node, void* command);
     /// A request is possible (the last `updateStatus`).
     bool isRequestAvailable() const { return m_available; }
 

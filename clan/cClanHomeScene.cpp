@@ -126,7 +126,7 @@ bool cClanTopUi::init() {
     const bool built = initWithMultiSceneOfFile(cClanHomeScene::kFile, "top");
     m_building = false;
     if (!built) return false;
-    setCommandTarget(this, &cClanTopUi::onCommand);
+    setCommandTarget(this, &cClanTopUi::onTopCommand);
     cLayout::setPositionByAnchor(this, cLayout::eVerticalAnchor_Top);
     return true;
 }
@@ -147,7 +147,7 @@ void cClanTopUi::updateConnectedMemberCount() {
     SetText(this, "<text>member", text);
 }
 
-void cClanTopUi::onCommand(gfx::Node*, void* command) {
+void cClanTopUi::onTopCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name || !Prologue(name, kCommandDelay)) return;
     const std::string cmd = name;

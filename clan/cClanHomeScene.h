@@ -54,7 +54,7 @@ public:
     void setData(const stFAMILY_INFO& info);
     /// "<text>member": the avatars of the home list (at least 1) of the own clan's member count.
     void updateConnectedMemberCount();
-    void onCommand(gfx::Node* node, void* command);
+    void onTopCommand(gfx::Node* node, void* command);
     const stFAMILY_INFO& getData() const { return m_info; }
 
 protected:

@@ -851,7 +851,7 @@ TEST_F(ClanHomeTest, AColourButtonSendsOnlyAnotherColourAndTheMarkFollowsTheAnsw
     ASSERT_NE(nullptr, three);
     EXPECT_EQ(3, three->getTag());
     net->clearSentMessages();
-    widget->onCommand(three, const_cast<char*>("<_btn>color3"));
+    widget->onSettingCommand(three, const_cast<char*>("<_btn>color3"));
     EXPECT_EQ(1, countOf(15108));
     EXPECT_EQ(2, widget->getFootHoldColor()) << "the own record's colour; the mark waits for the answer";
     receive(25146, nettest::Fields().i32(31).i64(kMe).i32(3));
@@ -859,6 +859,6 @@ TEST_F(ClanHomeTest, AColourButtonSendsOnlyAnotherColourAndTheMarkFollowsTheAnsw
     EXPECT_TRUE(widget->getControl("<_scene>color_check_3")->isVisible());
     EXPECT_FALSE(widget->getControl("<_scene>color_check_2")->isVisible());
     net->clearSentMessages();
-    widget->onCommand(three, const_cast<char*>("<_btn>color3"));
+    widget->onSettingCommand(three, const_cast<char*>("<_btn>color3"));
     EXPECT_EQ(0, countOf(15108)) << "the same colour is not sent";
 }
