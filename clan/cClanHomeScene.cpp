@@ -197,7 +197,9 @@ void cClanHomeScene::StartScene() {
             if (gfx::Node* place = m_uiLayer->getControl("<layer>btn_request")) {
                 if ((m_donateStateUi = cClanDonateStateUi::node())) place->addChild(m_donateStateUi, 0, tagClanItemSupportStatus);
             }
-            if ((m_chatViewer = cClanChatViewer::create(true))) {
+            // Created closed and opened once the home is entered: entering empties the chat list, which would
+            // take the first opening's welcome lines with it.
+            if ((m_chatViewer = cClanChatViewer::create(false))) {
                 viewerParent->addChild(m_chatViewer, 0, tagClanHomeChatViewer);
                 m_chatViewer->updateTriggerBadgeState();
             }
@@ -213,6 +215,7 @@ void cClanHomeScene::StartScene() {
     }
     m_holdRoom = false;
     enterClanHome(false);
+    if (m_chatViewer) m_chatViewer->open(false);
 }
 
 void cClanHomeScene::forgetParts() {

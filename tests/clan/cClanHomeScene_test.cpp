@@ -15,6 +15,7 @@
 #include "clan/cClanHomeAvatars.h"
 #include "clan/cClanHomeScene.h"
 #include "clan/cClanMainScene.h"
+#include "clan/cClanRequestItemListPopup.h"
 #include "core/cSceneManager.h"
 #include "host/server/cLoginStandIn.h"
 #include "support/LoopbackServer.h"
@@ -91,6 +92,7 @@ protected:
         joinAs(FM_GRADE_MASTER);
         option()->setClanHomePlayerPositionPosX(-1);
         option()->setClanHomePlayerPositionPosY(-1);
+        option()->setIsReceivedClanAboardMessage(true);  // the welcome lines have their own test
     }
     void TearDown() override {
         if (manager->getCurSceneID() == SCENE_CLANHOME) showScene(SCENE_LOBBY);
@@ -404,6 +406,17 @@ TEST_F(ClanHomeTest, ChatLinesAreCutMaskedAndBoundedAndTheFloodControlRefusesWit
 TEST_F(ClanHomeTest, ItemSupportErrorsShowTheirBoxAndOtherFailuresTheClanErrorBox) {
     enterHome();
     cUiPopupLayer* popups = manager->getCurScenePopupLayer();
+    // A request answer closes the request popups of their classes only.
+    popups->addChild(cClanRequestItemListPopup::node(), 0, tagClanSupportItemListPopup);
+    gfx::Node* other = gfx::Node::create();
+    popups->addChild(other, 0, tagClanSupportItemPopup);
+    receive(25205, nettest::Fields().i32(31).rec(Support(7, 3, 0, 0, kNow + 60)));
+    EXPECT_EQ(7, clans->getItemSupportInfo().SupportID);
+    EXPECT_EQ(nullptr, popups->getChildByTag(tagClanSupportItemListPopup));
+    EXPECT_EQ(other, popups->getChildByTag(tagClanSupportItemPopup)) << "not a request popup";
+    popups->removeAllChildrenWithCleanup(true);
+    clans->setItemSupportInfo(Support(0, 0, 0, 0, 0));
+
     receive(25205, nettest::Fields().i32(1311).rec(Support(6, 3, 0, 0, kNow)));
     EXPECT_EQ(0, clans->getItemSupportInfo().SupportID);
     EXPECT_EQ(nullptr, popups->getChildByTag(cFamilyMessageBox::kFamilyTag)) << "the item-support box, not the clan box";
@@ -637,6 +650,16 @@ TEST_F(ClanHomeTest, TheViewerShowsTheWelcomeLinesOnceAndAsksForPagesAtBothEnds)
     enterHome();
     cClanChatViewer* viewer = home->getChatViewer();
     ASSERT_NE(nullptr, viewer);
+    EXPECT_TRUE(viewer->isOpen());
+    ASSERT_EQ(2u, clans->getFamilyChatList().size()) << "the entry's empty list keeps the first opening's lines";
+    stSC_FAM_CHAT_LIST line;
+    std::memset(&line, 0, sizeof line);
+    line.chatDT = kNow * 1000 - 1000;
+    line.userUID = 9;
+    std::strcpy(line.ChatData, "hello");
+    clans->addMember(Member(9));
+    receive(25150, nettest::Fields().u16(1).rec(line));
+    EXPECT_EQ(3u, viewer->getRows().size()) << "the welcome lines stay with the first list";
     viewer->close(false);
     clans->clearFamilyChatList();
     viewer->clearAllMessage();
