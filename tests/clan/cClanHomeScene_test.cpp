@@ -885,3 +885,58 @@ TEST_F(ClanHomeTest, AColourButtonSendsOnlyAnotherColourAndTheMarkFollowsTheAnsw
     widget->onSettingCommand(three, const_cast<char*>("<_btn>color3"));
     EXPECT_EQ(0, countOf(15108)) << "the same colour is not sent";
 }
+
+TEST_F(ClanHomeTest, EmoticonsGoOutsideTheFloodCountDonationsOncePerSecondAndTheReceiveButtonAsksForTheCopies) {
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+    auto& club = w.multiScene("emoticon_club", 500);
+    club.bound(0, {0, 0}, {300, 100});
+    utiltest::ButtonTrack(club, "<scene>bg", 150, 50);
+    utiltest::ButtonTrack(club, "<btn>emoticon_4", 50, 50);
+    ASSERT_TRUE(writeSpr("spr/pop_emoticon_base.q7spr", w));
+    tables->setClientOption(10, 72);  // 3 lines in 10 s
+    tables->setClientOption(3, 73);
+    tables->setClientOption(30, 74);
+    enterHome();
+    gfx::Node* parent = gfx::Node::create();
+    home->addChild(parent);
+
+    // Two lines count; any number of emoticons does not; a third line still goes.
+    EXPECT_TRUE(clans->isContinousChatAvailable());
+    EXPECT_TRUE(clans->isContinousChatAvailable());
+    net->clearSentMessages();
+    for (int i = 0; i < 4; ++i) {
+        cClanEmoticonWidget* picker = cClanEmoticonWidget::node();
+        ASSERT_NE(nullptr, picker);
+        parent->addChild(picker);
+        picker->onEmoticonCommand(nullptr, const_cast<char*>("<btn>EMOTICON_4"));
+        step(0.35f);  // past the command delay
+        EXPECT_EQ(0u, parent->getChildrenCount()) << "the picker removes itself";
+    }
+    EXPECT_EQ(4, countOf(kChat));
+    EXPECT_EQ(LE(0, 1) + "emoji://4" + std::string(242, '\0'), bodyOf(kChat));
+    EXPECT_TRUE(clans->isContinousChatAvailable()) << "the emoticons were not counted";
+
+    // The donate button of another member's request: 15132 with count 1, once a second.
+    stFAMILY_CHAT_LIST_DATA card = Entry(FAM_CHAT_NOTICE_FIS_NEW_REQUEST, FAM_CHAT_DISPLAY_REQUEST_ACCESSORY, kNow * 1000, "");
+    card.SupportID = int64_t{1} << 40;
+    card.ItemType = TYPE_FAMILY_ITEM_SUPPORT_SKILLITEM;
+    card.ItemIndex = 321;
+    card.RequestCount = 4;
+    gfx::RefPtr<cClanChatItem> row(cClanChatItem::createWithData(card));  // kept past the frames stepped
+    ASSERT_NE(nullptr, row.get());
+    net->clearSentMessages();
+    row->onCommandSupportCard(nullptr, const_cast<char*>("<btn>donate"));
+    EXPECT_EQ(LE(77, 8) + LE(int64_t{1} << 40, 8) + LE(1, 4) + LE(321, 4) + LE(1, 4), bodyOf(15132));
+    step(0.35f);
+    row->onCommandSupportCard(nullptr, const_cast<char*>("<btn>donate"));
+    EXPECT_EQ(1, countOf(15132)) << "within a second of the last one";
+
+    // The receive button asks for the own request's copies with count 0.
+    clans->setItemSupportInfo(Support(12, 3, 3, 2, kNow));
+    step(0.35f);
+    net->clearSentMessages();
+    home->getDonateStateUi()->onStateCommand(nullptr, const_cast<char*>("<btn>receive"));
+    EXPECT_EQ(LE(12, 8) + LE(2, 4) + LE(4001, 4) + LE(0, 4), bodyOf(15133));
+}
