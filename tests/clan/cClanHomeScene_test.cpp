@@ -12,6 +12,7 @@
 #include "clan/cClanChatOptionWidget.h"
 #include "clan/cClanChatViewer.h"
 #include "clan/cClanDonateStateUi.h"
+#include "rules/TarnelItemRecords_rewards.h"
 #include "clan/cClanHomeAvatars.h"
 #include "clan/cClanHomeScene.h"
 #include "clan/cClanMainScene.h"
@@ -939,4 +940,29 @@ TEST_F(ClanHomeTest, EmoticonsGoOutsideTheFloodCountDonationsOncePerSecondAndThe
     net->clearSentMessages();
     home->getDonateStateUi()->onStateCommand(nullptr, const_cast<char*>("<btn>receive"));
     EXPECT_EQ(LE(12, 8) + LE(2, 4) + LE(4001, 4) + LE(0, 4), bodyOf(15133));
+}
+
+TEST_F(ClanHomeTest, TheRequestGuideNeedsTheRankingTierAndShowsTheCoolTimeBetweenRequests) {
+    loadTexts({{"mg3735", "##HOUR##h ##MIN##m"}});
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+    w.scene("tail", 500).cell(-5, -5, 5, 5, -1, 0).bound(0, {-5, -5}, {5, 5});
+    auto& guide = w.multiScene("balloon_request", 1000);
+    guide.bound(0, {0, 0}, {300, 200});
+    utiltest::TextTrack(guide, "<bound>", 0, 200, 300, 0);
+    msgbox_test::balloonFrameTracks(guide);
+    guide.track("<text>card1", 4).setScript("grade 1: ##GRADE1CNT##", 10, 190, 290, 170);
+    guide.track("<text>body", 4).setScript("every ##DISPLAYTIME1##", 10, 60, 290, 10);
+    ASSERT_TRUE(writeSpr("spr/Popup.q7spr", w));
+    options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_Request_Item_Cooltime, 90);
+
+    EXPECT_EQ(nullptr, cClanRequestItemInfoWidget::create()) << "no ranking tier";
+    const _RANK_TIER_INFO tier{1, 2, 0};
+    ASSERT_TRUE(writeFile("Data/TierInfoPro.dat", std::string(reinterpret_cast<const char*>(&tier), sizeof tier)));
+    ASSERT_TRUE(tables->getTarnelItem()->LoadRankTierInfo("Data/TierInfoPro.dat"));
+    gfx::RefPtr<cClanRequestItemInfoWidget> balloon(cClanRequestItemInfoWidget::create());
+    ASSERT_NE(nullptr, balloon.get());
+    EXPECT_EQ("grade 1: 0", FontText(balloon.get(), "<text>card1"));
+    EXPECT_EQ("every 1h 30m", FontText(balloon.get(), "<text>body"));
 }
