@@ -30,6 +30,7 @@
 #include "data/cEventInfo.h"
 #include "data/cInventory.h"
 #include "text/cBadFilter.h"
+#include "text/StringTableFileWriter.h"
 #include "ui/CTextField.h"
 #include "ui/CTextFieldTTFExt.h"
 #include "ui/cFamilyMessageBox.h"
@@ -131,8 +132,12 @@ protected:
         auto& main = w.multiScene("clan_room_main", 1000);
         main.bound(0, {0, 0}, {1280, 720});
         for (const char* name : {"<layer>background", "<layer>characters", "<layer>message", "<layer>hud",
-                                 "<layer>btn_request"})
+                                 "<layer>btn_request", "<_layer>top"})
             utiltest::LayerTrack(main, name, 0, 720, 1280, 0);
+        auto& top = w.multiScene("top", 500);
+        top.bound(0, {0, 0}, {1280, 80});
+        for (const char* name : {"<text>clan_name", "<text>member", "<text>trophy"})
+            utiltest::TextTrack(top, name, 10, 70, 400, 10);
         auto& floor = w.multiScene("home_bg", 1000);
         floor.bound(0, {0, 0}, {1280, 720});
         utiltest::LayerTrack(floor, "<layer>area", 0, 50, 10, 40);
@@ -373,7 +378,9 @@ TEST_F(ClanHomeTest, ChatLinesAreCutMaskedAndBoundedAndTheFloodControlRefusesWit
     EXPECT_EQ("abcde", cClanChatInputController::preparedLine("abcdefgh", 5));
     EXPECT_EQ("\xED\x95\x9C\xEA\xB8\x80", cClanChatInputController::preparedLine("\xED\x95\x9C\xEA\xB8\x80\xEB\x82\xA0", 2))
         << "characters, not bytes";
-    global->getBadFilter()->load("Data/none");
+    ASSERT_TRUE(writeFile("Data/Badfilter.dat", fixture::BadWordFile({"DARN"})));
+    ASSERT_TRUE(global->getBadFilter()->load("Data/Badfilter.dat"));
+    EXPECT_EQ("oh ****!", cClanChatInputController::preparedLine("oh darn!", 10)) << "masked";
     EXPECT_EQ(250u, cClanChatInputController::preparedLine(std::string(300, 'a'), 0).size()) << "at most 250 bytes";
 
     enterHome();
@@ -965,4 +972,29 @@ TEST_F(ClanHomeTest, TheRequestGuideNeedsTheRankingTierAndShowsTheCoolTimeBetwee
     ASSERT_NE(nullptr, balloon.get());
     EXPECT_EQ("grade 1: 0", FontText(balloon.get(), "<text>card1"));
     EXPECT_EQ("every 1h 30m", FontText(balloon.get(), "<text>body"));
+}
+
+TEST_F(ClanHomeTest, TheTopBarShowsTheOwnClanOnlyAndAtLeastOneMemberPresent) {
+    stFAMILY_INFO renamed = Clan(77, 12);
+    std::strcpy(renamed.FamName, "Renamed");
+    stFAMILY_INFO other = Clan(78);
+    std::strcpy(other.FamName, "Other");
+    receive(25136, nettest::Fields().i32(31).i32(0).rec(renamed));
+    EXPECT_STRNE("Renamed", home->getHomeFamilyInfo().FamName) << "not shown: nothing changes";
+
+    clans->getFamilyInfo().MemberCount = 12;
+    enterHome();
+    cClanTopUi* top = home->getTopUi();
+    ASSERT_NE(nullptr, top);
+    EXPECT_EQ("clan77", FontText(top, "<text>clan_name"));
+    EXPECT_EQ("1/12", FontText(top, "<text>member")) << "the empty home list counts the player";
+    receive(25136, nettest::Fields().i32(31).i32(0).rec(other));
+    EXPECT_EQ("clan77", FontText(top, "<text>clan_name")) << "another clan's information";
+    receive(25136, nettest::Fields().i32(31).i32(0).rec(renamed));
+    EXPECT_EQ("Renamed", FontText(top, "<text>clan_name"));
+    placeAvatars();
+    EXPECT_EQ("2/12", FontText(top, "<text>member"));
+    receive(25136, nettest::Fields().i32(1205).i32(0).rec(other));
+    EXPECT_NE(nullptr, manager->getCurScenePopupLayer()->getChildByTag(cFamilyMessageBox::kFamilyTag));
+    EXPECT_EQ("Renamed", FontText(top, "<text>clan_name"));
 }
