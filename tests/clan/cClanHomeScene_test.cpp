@@ -238,6 +238,8 @@ TEST_F(ClanHomeTest, HomeAnswersActOnlyInTheHomeWhileStatusAndReceiveActEverywhe
     EXPECT_EQ(0, clans->getPlayerListInHomeCount());
     receive(25204, nettest::Fields().i32(0).i64(40).i64(kNow + 50).rec(Support(5, 3, 1, 0, kNow + 60)));
     EXPECT_EQ(40, clans->getDonateDayPoint());
+    EXPECT_EQ(kNow + 50, clans->getDonateDayPointEndDT());
+    EXPECT_EQ(kNow + 60, clans->getItemSupportInfo().EndDT);
     EXPECT_EQ(5, clans->getItemSupportInfo().SupportID);
     receive(25205, nettest::Fields().i32(31).rec(Support(6, 3, 0, 0, kNow)));
     EXPECT_EQ(5, clans->getItemSupportInfo().SupportID) << "the request answer acts only in the home";
@@ -247,7 +249,13 @@ TEST_F(ClanHomeTest, HomeAnswersActOnlyInTheHomeWhileStatusAndReceiveActEverywhe
     receive(25204, nettest::Fields().i32(0).i64(1).i64(kNow + 50).rec(Support(0, 0, 0, 0, 0)));
     EXPECT_EQ(5, clans->getItemSupportInfo().SupportID);
 
+    receive(25206, nettest::Fields().i32(31).i32(1).i64(17).i64(kNow + 70).rec(Support(8, 3, 1, 0, kNow)));
+    EXPECT_EQ(1, clans->getDonateDayPoint()) << "the donate answer acts only in the home";
+
     enterHome();
+    receive(25206, nettest::Fields().i32(31).i32(1).i64(17).i64(kNow + 70).rec(Support(8, 3, 1, 0, kNow)));
+    EXPECT_EQ(17, clans->getDonateDayPoint());
+    EXPECT_EQ(kNow + 70, clans->getDonateDayPointEndDT());
     placeAvatars();
     EXPECT_EQ(2, clans->getPlayerListInHomeCount());
     ASSERT_EQ(2u, home->getPlayers().size());
