@@ -182,6 +182,12 @@ protected:
             card.track("<_text>txt2", 4).setScript("##USERNAME## asks for ##REQUESTNAME##", 10, 190, 370, 160);
             utiltest::TextTrack(card, "<text>gauge_number", 10, 150, 370, 120);
         }
+        // The move effects: half a second each, carrying the avatar in "<scene>character".
+        for (const char* name : {"Vanishing_eft", "clan_appear_eft"}) {
+            auto& effect = w.multiScene(name, 500);
+            effect.bound(0, {0, 0}, {100, 100});
+            utiltest::ButtonTrack(effect, "<scene>character", 50, 0);
+        }
         // The settings panel.
         auto& settings = w.multiScene("chat_setting1", 500);
         settings.bound(0, {0, 0}, {300, 200});
@@ -1005,4 +1011,28 @@ TEST_F(ClanHomeTest, TheTopBarShowsTheOwnClanOnlyAndAtLeastOneMemberPresent) {
     receive(25136, nettest::Fields().i32(1205).i32(0).rec(other));
     EXPECT_NE(nullptr, manager->getCurScenePopupLayer()->getChildByTag(cFamilyMessageBox::kFamilyTag));
     EXPECT_EQ("Renamed", FontText(top, "<text>clan_name"));
+}
+
+TEST_F(ClanHomeTest, AMoveCarriesTheAvatarThroughBothEffectsAndFreesTheTapsOnArrival) {
+    const std::vector<_stFAMILY_MOVE_AREA> area = {{0, 0, 0}, {1, 1200, 0}, {2, 1200, 600}, {3, 0, 600}};
+    static_cast<cDataFileManager*>(tables)->*kMoveArea = area;
+    enterHome();
+    placeAvatars();
+    cClanHomeBackground* floor = home->getBackground();
+    const float o = static_cast<float>(home->getFloorOffset());
+    cClanPlayer* mine = home->getPlayerByUID(kMe);
+    ASSERT_TRUE(floor->handleTap(gfx::Vec2(700, o + 250)));
+    receive(25148, nettest::Fields().i32(31).i64(kMe).i16(700).i16(250));
+    EXPECT_EQ(tagClanMoveCharacterEffect, mine->getTag()) << "carried by the vanishing effect";
+    EXPECT_NE(home->getCharactersLayer(), mine->getParent());
+    EXPECT_FALSE(floor->isMoveReady()) << "still moving";
+    EXPECT_FALSE(floor->handleTap(gfx::Vec2(900, o + 300)));
+    step(1.5f);
+    EXPECT_EQ(home->getCharactersLayer(), mine->getParent());
+    EXPECT_EQ(mine->getHomeTag(), mine->getTag());
+    EXPECT_FLOAT_EQ(700.0f, mine->getMoveTarget().x);
+    EXPECT_FLOAT_EQ(o + 250.0f, mine->getMoveTarget().y);
+    EXPECT_TRUE(floor->isMoveReady()) << "arrived";
+    EXPECT_EQ(700, option()->getClanHomePlayerPositionPosX());
+    (static_cast<cDataFileManager*>(tables)->*kMoveArea).clear();
 }
