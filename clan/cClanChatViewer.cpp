@@ -211,7 +211,14 @@ bool cClanChatItem::updateSupportCard() {
     std::string gauge = Text("mgi12012");
     STRINGUTIL::replace(gauge, "##CARDSTACKNUM##", std::to_string(m_entry.ReceiveCount));
     STRINGUTIL::replace(gauge, "##UPGRADENUM##", std::to_string(m_entry.RequestCount));
-    SetText(this, "<text>gauge_number", gauge);
+    const float request = static_cast<float>(std::max(m_entry.RequestCount, 1));
+    const float to = static_cast<float>(m_entry.ReceiveCount) / request;
+    const float from = m_animateGauge ? static_cast<float>(m_shownReceiveCount) / request : to;
+    if (gfx::Node* bar = getControl("<_layer>gauge"))
+        cUtil::SetTokenGuage(bar, "spr/gauge01.q7spr", "Card_gauge_s", getControlAsCCQ7Font("<text>gauge_number"), from,
+                             to, gauge.c_str(), true, m_animateGauge, kTimingValue, false);
+    else
+        SetText(this, "<text>gauge_number", gauge);
     m_shownReceiveCount = m_entry.ReceiveCount;
     const bool donate = Clans()->isDonateAvailable(m_entry);
     SetVisible(this, "<btn>donate", donate);
