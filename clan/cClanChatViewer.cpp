@@ -223,6 +223,25 @@ bool cClanChatItem::updateSupportCard() {
     const bool donate = Clans()->isDonateAvailable(m_entry);
     SetVisible(this, "<btn>donate", donate);
     SetVisible(this, "<btn>donate_d", !donate);
+    // What the player owns of the item and what its next level needs.
+    int owned = 0, needed = 0;
+    bool atMax = false;
+    if (m_entry.ItemType == TYPE_FAMILY_ITEM_SUPPORT_CHARACTER) {
+        if (const cCardTarnelItem* card = inventory->GetCardItemForItemUID(m_entry.ItemIndex)) {
+            owned = card->getHaveCount();
+            needed = card->getNextLevelCount();
+            atMax = card->isMaxLevelCard();
+        }
+    } else if (const cSkillItem* accessory = inventory->GetSkillItemForSkillUID(m_entry.ItemIndex)) {
+        owned = accessory->getHaveCount();
+        needed = accessory->getNextLevelCount();
+        atMax = accessory->isMaxEnchant();
+    }
+    std::string have = atMax ? Text("mg4547") : Text("mgi11118");
+    STRINGUTIL::replace(have, "##ITEMOWNED##", std::to_string(std::max(owned, 0)));
+    STRINGUTIL::replace(have, "##LEVELUPCNT##", std::to_string(needed));
+    SetText(this, mine ? "<_text>have_num" : "<_text>have_num2", have);
+    SetVisible(this, "<scene>thumb_d", owned <= 0);
     return true;
 }
 

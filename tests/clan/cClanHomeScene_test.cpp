@@ -181,6 +181,7 @@ protected:
             card.track("<_text>txt1", 4).setScript("##USERNAME## asks for ##REQUESTNAME##", 10, 190, 370, 160);
             card.track("<_text>txt2", 4).setScript("##USERNAME## asks for ##REQUESTNAME##", 10, 190, 370, 160);
             utiltest::TextTrack(card, "<text>gauge_number", 10, 150, 370, 120);
+            utiltest::TextTrack(card, "<_text>have_num2", 10, 110, 370, 80);
         }
         // The move effects: half a second each, carrying the avatar in "<scene>character".
         for (const char* name : {"Vanishing_eft", "clan_appear_eft"}) {
@@ -727,6 +728,7 @@ TEST_F(ClanHomeTest, TheViewerShowsTheWelcomeLinesOnceAndAsksForPagesAtBothEnds)
 }
 
 TEST_F(ClanHomeTest, EachDisplayTypeBuildsItsRowAndACardTheCatalogueLacksIsNoRow) {
+    loadTexts({{"mgi11118", "own ##ITEMOWNED## of ##LEVELUPCNT##"}});
     clans->addMember(Member(9));
     struct Case {
         const char* name;
@@ -751,6 +753,7 @@ TEST_F(ClanHomeTest, EachDisplayTypeBuildsItsRowAndACardTheCatalogueLacksIsNoRow
         {"leave notice", Entry(FAM_CHAT_NOTICE_LEAVE, FAM_CHAT_DISPLAY_SYSTEM, kNow * 1000, "left"), "system_message",
          "<text>system2", "left"},
         {"accessory request", accessory, "chat_request_item", "<_text>txt2", "Bo asks for"},
+        {"what the player owns of it", accessory, "chat_request_item", "<_text>have_num2", "own 0 of 0"},
         {"card the catalogue lacks", card, "", "", ""},
         {"unknown type", Entry(0, 9, kNow * 1000, "?"), "", "", ""},
     };
