@@ -34,6 +34,7 @@
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/cFamilyMessageBox.h"
 #include "ui/cLayout.h"
+#include "ui/cProfileScene.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -134,6 +135,8 @@ bool cClanChatItem::initWithData(const stFAMILY_CHAT_LIST_DATA& entry) {
     m_building = false;
     if (!built) return false;
     const std::string text = entry.text;
+    if (!entry.isMine && (entry.displayType == FAM_CHAT_DISPLAY_TEXT || entry.displayType == FAM_CHAT_DISPLAY_EMOTICON))
+        addSenderPicture();
     switch (entry.displayType) {
         case FAM_CHAT_DISPLAY_TEXT:
             SetText(this, "<text>rate", GradeName(entry.senderUID));
@@ -171,6 +174,22 @@ bool cClanChatItem::initWithData(const stFAMILY_CHAT_LIST_DATA& entry) {
         default: break;
     }
     return true;
+}
+
+void cClanChatItem::addSenderPicture() {
+    CCQ7UILayerEx* layer = CCQ7UILayerEx::simpleUI(kRoomFile, "chat_other_layer");
+    if (!layer) return;
+    addChild(layer, 1);
+    gfx::Node* place = layer->getControl("<layer>thumbnail");
+    cProfileScene* picture = place ? cProfileScene::node() : nullptr;
+    if (!picture) return;
+    // A member's own picture or card; anyone else a default card.
+    if (cFamilyMemberInfo* member = Clans()->getMember(m_entry.senderUID))
+        picture->initWithFamilyMemberInfo(member->getInfo(), nullptr, nullptr);
+    else
+        picture->initWithItemInfo(-1, 0, nullptr, nullptr);
+    picture->updateSize(place->getContentSize(), true);
+    place->addChild(picture);
 }
 
 void cClanChatItem::updateTime() {

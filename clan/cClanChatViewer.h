@@ -42,6 +42,9 @@ protected:
     cClanChatItem() = default;
 
 private:
+    /// The sender's picture of another member's line ("chat_other_layer", "<layer>thumbnail").
+    void addSenderPicture();
+
     bool m_building = false;
     std::string m_scene;
     std::string m_text;  ///< the authored request line, before its placeholders are filled

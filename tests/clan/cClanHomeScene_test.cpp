@@ -170,6 +170,9 @@ protected:
             for (const char* text : {"<text>body", "<text>title", "<text>time", "<text>rate"})
                 utiltest::TextTrack(row, text, 10, 70, 370, 10);
         }
+        auto& picture = w.multiScene("chat_other_layer", 500);
+        picture.bound(0, {0, 0}, {80, 80});
+        utiltest::LayerTrack(picture, "<layer>thumbnail", 0, 80, 80, 0);
         auto& notice = w.multiScene("system_message", 500);
         notice.bound(0, {0, 0}, {380, 40});
         for (const char* text : {"<text>system1", "<text>system2"}) utiltest::TextTrack(notice, text, 10, 35, 370, 5);
@@ -767,6 +770,14 @@ TEST_F(ClanHomeTest, EachDisplayTypeBuildsItsRowAndACardTheCatalogueLacksIsNoRow
         ASSERT_NE(nullptr, row);
         EXPECT_EQ(c.scene, row->getSceneName());
         EXPECT_EQ(0u, FontText(row, c.control).find(c.shown)) << FontText(row, c.control);
+        // Another member's line carries his picture; the own and the notices none.
+        int pictures = 0;
+        for (gfx::Node* child : row->getChildren()) {
+            auto* layer = dynamic_cast<CCQ7UILayer*>(child);
+            gfx::Node* place = layer ? layer->getControl("<layer>thumbnail") : nullptr;
+            if (place) pictures += static_cast<int>(place->getChildrenCount());
+        }
+        EXPECT_EQ(c.entry.displayType == FAM_CHAT_DISPLAY_TEXT && !c.entry.isMine ? 1 : 0, pictures);
     }
 }
 
