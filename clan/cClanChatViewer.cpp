@@ -35,6 +35,8 @@
 #include "ui/cFamilyMessageBox.h"
 #include "ui/cLayout.h"
 #include "ui/cProfileScene.h"
+#include "items/cCardInfoScene.h"
+#include "items/cLuckyItemInfoScene.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -47,6 +49,8 @@ constexpr char kRoomFile[] = "spr/clan_room.q7spr";
 constexpr char kEmoticonFile[] = "spr/pop_emoticon_base.q7spr";
 constexpr char kTimeKey[] = "clanChatTime";
 constexpr int kDonateMessage = 15132;
+constexpr int kTagLuckyItemSlot = 619;
+constexpr int kTagCardSlot = 597;
 const char* const kFilterKeys[3] = {"mg11212", "mg11213", "mg11214"};
 
 cClanManager* Clans() { return cSingleton<cClanManager>::sharedClass(); }
@@ -176,6 +180,39 @@ bool cClanChatItem::initWithData(const stFAMILY_CHAT_LIST_DATA& entry) {
     return true;
 }
 
+void cClanChatItem::updateThumbnail(cCardTarnelItem* card, cSkillItem* accessory) {
+    gfx::Node* thumb = getControl("<layer>thumb");
+    if (!thumb) return;
+    thumb->removeAllChildren();
+    gfx::Node* picture = nullptr;
+    if (m_entry.ItemType == TYPE_FAMILY_ITEM_SUPPORT_CHARACTER) {
+        cGlobal* global = cSingleton<cGlobal>::getInstance();
+        cInventory* inventory = global ? global->getInventory() : nullptr;
+        const _ITEM_INFO* row = inventory ? inventory->GetItemInfo(m_entry.ItemIndex) : nullptr;
+        cCardInfoScene* view = row ? cCardInfoScene::node() : nullptr;
+        // The level shows only for an owned card.
+        if (view && view->InitCardInfo(row, card ? card->GetHaveItem() : nullptr, nullptr, nullptr)) {
+            view->setTag(kTagCardSlot);
+            picture = view;
+        }
+    } else if (cLuckyItemInfoScene* slot = cLuckyItemInfoScene::node()) {
+        const bool built = accessory ? slot->InitLuckyItemInfo(accessory, nullptr, nullptr, 0, false)
+                                     : slot->InitLuckyItemInfo(m_entry.ItemIndex, nullptr, nullptr, 0, false);
+        if (built) {
+            slot->SetCollection();
+            slot->setTag(kTagLuckyItemSlot);
+            picture = slot;
+        }
+    }
+    if (!picture) return;
+    const gfx::Size place = thumb->getContentSize();
+    const gfx::Size size = picture->getContentSize();
+    if (size.width > 0 && size.height > 0)
+        picture->setScale(std::min(place.width / size.width, place.height / size.height));
+    picture->setPosition(gfx::Vec2(place.width / 2.0f, place.height / 2.0f));
+    thumb->addChild(picture);
+}
+
 void cClanChatItem::addSenderPicture() {
     CCQ7UILayerEx* layer = CCQ7UILayerEx::simpleUI(kRoomFile, "chat_other_layer");
     if (!layer) return;
@@ -245,17 +282,20 @@ bool cClanChatItem::updateSupportCard() {
     // What the player owns of the item and what its next level needs.
     int owned = 0, needed = 0;
     bool atMax = false;
+    cCardTarnelItem* card = nullptr;
+    cSkillItem* accessory = nullptr;
     if (m_entry.ItemType == TYPE_FAMILY_ITEM_SUPPORT_CHARACTER) {
-        if (const cCardTarnelItem* card = inventory->GetCardItemForItemUID(m_entry.ItemIndex)) {
+        if ((card = inventory->GetCardItemForItemUID(m_entry.ItemIndex))) {
             owned = card->getHaveCount();
             needed = card->getNextLevelCount();
             atMax = card->isMaxLevelCard();
         }
-    } else if (const cSkillItem* accessory = inventory->GetSkillItemForSkillUID(m_entry.ItemIndex)) {
+    } else if ((accessory = inventory->GetSkillItemForSkillUID(m_entry.ItemIndex))) {
         owned = accessory->getHaveCount();
         needed = accessory->getNextLevelCount();
         atMax = accessory->isMaxEnchant();
     }
+    updateThumbnail(card, accessory);
     std::string have = atMax ? Text("mg4547") : Text("mgi11118");
     STRINGUTIL::replace(have, "##ITEMOWNED##", std::to_string(std::max(owned, 0)));
     STRINGUTIL::replace(have, "##LEVELUPCNT##", std::to_string(needed));

@@ -13,6 +13,9 @@
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/CCQ7UILayerEx.h"
 
+class cCardTarnelItem;
+class cSkillItem;
+
 /// One row of the clan chat: a copy of its entry drawn by its display type. Made by `createWithData`
 /// (autoreleased, null when the entry cannot be drawn: an unknown type, a card the catalogue lacks).
 class cClanChatItem : public CCQ7UILayerEx, public cMailboxReceiveEffectDelegate {
@@ -44,6 +47,8 @@ protected:
 private:
     /// The sender's picture of another member's line ("chat_other_layer", "<layer>thumbnail").
     void addSenderPicture();
+    /// The requested item's picture in "<layer>thumb", with the owned card or accessory when there is one.
+    void updateThumbnail(cCardTarnelItem* card, cSkillItem* accessory);
 
     bool m_building = false;
     std::string m_scene;

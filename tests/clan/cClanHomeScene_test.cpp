@@ -185,6 +185,7 @@ protected:
             card.track("<_text>txt2", 4).setScript("##USERNAME## asks for ##REQUESTNAME##", 10, 190, 370, 160);
             utiltest::TextTrack(card, "<text>gauge_number", 10, 150, 370, 120);
             utiltest::TextTrack(card, "<_text>have_num2", 10, 110, 370, 80);
+            utiltest::LayerTrack(card, "<layer>thumb", 10, 80, 80, 10);
         }
         // The move effects: half a second each, carrying the avatar in "<scene>character".
         for (const char* name : {"Vanishing_eft", "clan_appear_eft"}) {
@@ -778,6 +779,9 @@ TEST_F(ClanHomeTest, EachDisplayTypeBuildsItsRowAndACardTheCatalogueLacksIsNoRow
             if (place) pictures += static_cast<int>(place->getChildrenCount());
         }
         EXPECT_EQ(c.entry.displayType == FAM_CHAT_DISPLAY_TEXT && !c.entry.isMine ? 1 : 0, pictures);
+        if (gfx::Node* thumb = row->getControl("<layer>thumb")) {
+            EXPECT_NE(nullptr, thumb->getChildByTag(619)) << "the accessory's slot";
+        }
     }
 }
 
