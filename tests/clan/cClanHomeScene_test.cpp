@@ -128,21 +128,23 @@ protected:
     bool writeHomeLayouts() {
         Q7SprWriter w;
         w.sheet(32, 16);
+        // A multi-scene of the length (ms) over the size.
+        auto scene = [&w](const char* name, int length, float width, float height) -> q7spr::MultiScene& {
+            auto& m = w.multiScene(name, length);
+            m.bound(0, {0, 0}, {width, height});
+            return m;
+        };
         w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
-        auto& main = w.multiScene("clan_room_main", 1000);
-        main.bound(0, {0, 0}, {1280, 720});
+        auto& main = scene("clan_room_main", 1000, 1280, 720);
         for (const char* name : {"<layer>background", "<layer>characters", "<layer>message", "<layer>hud",
                                  "<layer>btn_request", "<_layer>top"})
             utiltest::LayerTrack(main, name, 0, 720, 1280, 0);
-        auto& top = w.multiScene("top", 500);
-        top.bound(0, {0, 0}, {1280, 80});
+        auto& top = scene("top", 500, 1280, 80);
         for (const char* name : {"<text>clan_name", "<text>member", "<text>trophy"})
             utiltest::TextTrack(top, name, 10, 70, 400, 10);
-        auto& floor = w.multiScene("home_bg", 1000);
-        floor.bound(0, {0, 0}, {1280, 720});
+        auto& floor = scene("home_bg", 1000, 1280, 720);
         utiltest::LayerTrack(floor, "<layer>area", 0, 50, 10, 40);
-        auto& button = w.multiScene("Btn_request", 1000);
-        button.bound(0, {0, 0}, {200, 100});
+        auto& button = scene("Btn_request", 1000, 200, 100);
         for (const char* name : {"<scene>time_bg", "<btn>event_weekend", "<btn>receive", "<btn>request",
                                  "<btn>request_weekend", "<btn>request_D"})
             utiltest::ButtonTrack(button, name, 100, 50);
@@ -150,35 +152,28 @@ protected:
         utiltest::LayerTrack(button, "<_layer>card_icon", 0, 100, 50, 50);
         utiltest::LayerTrack(button, "<layer>effect", 0, 100, 200, 0);
         for (const char* name : {"request_eft", "receive_item_eft"}) {
-            auto& effect = w.multiScene(name, 500);
-            effect.bound(0, {0, 0}, {10, 10});
+            auto& effect = scene(name, 500, 10, 10);
             utiltest::ButtonTrack(effect, "<scene>spark", 5, 5);
         }
         // The chat viewer, its open button and the rows.
-        auto& log = w.multiScene("chat_log1", 1000);
-        log.bound(0, {0, 0}, {400, 600});
+        auto& log = scene("chat_log1", 1000, 400, 600);
         log.track("<_scroll>chat_log", 4).setScript("<scroll>", 0, 560, 400, 0);
         utiltest::LayerTrack(log, "<layer>bg", 0, 600, 400, 0);
         utiltest::LayerTrack(log, "<layer>openbtn", 0, 100, 100, 0);
         utiltest::TextTrack(log, "<_text>filtering", 10, 590, 200, 570);
-        auto& open = w.multiScene("chat_open_btn", 500);
-        open.bound(0, {0, 0}, {100, 100});
+        auto& open = scene("chat_open_btn", 500, 100, 100);
         for (const char* name : {"<btn>open", "<_scene>new", "<scene>bg"}) utiltest::ButtonTrack(open, name, 50, 50);
         for (const char* name : {"chat_me", "chat_other"}) {
-            auto& row = w.multiScene(name, 500);
-            row.bound(0, {0, 0}, {380, 80});
+            auto& row = scene(name, 500, 380, 80);
             for (const char* text : {"<text>body", "<text>title", "<text>time", "<text>rate"})
                 utiltest::TextTrack(row, text, 10, 70, 370, 10);
         }
-        auto& picture = w.multiScene("chat_other_layer", 500);
-        picture.bound(0, {0, 0}, {80, 80});
+        auto& picture = scene("chat_other_layer", 500, 80, 80);
         utiltest::LayerTrack(picture, "<layer>thumbnail", 0, 80, 80, 0);
-        auto& notice = w.multiScene("system_message", 500);
-        notice.bound(0, {0, 0}, {380, 40});
+        auto& notice = scene("system_message", 500, 380, 40);
         for (const char* text : {"<text>system1", "<text>system2"}) utiltest::TextTrack(notice, text, 10, 35, 370, 5);
         for (const char* name : {"chat_request_item", "chat_request_Card"}) {
-            auto& card = w.multiScene(name, 500);
-            card.bound(0, {0, 0}, {380, 200});
+            auto& card = scene(name, 500, 380, 200);
             for (const char* control : {"<btn>donate", "<btn>donate_d", "<btn>info", "<scene>bg_me", "<scene>bg_other"})
                 utiltest::ButtonTrack(card, control, 300, 50);
             card.track("<_text>txt1", 4).setScript("##USERNAME## asks for ##REQUESTNAME##", 10, 190, 370, 160);
@@ -189,13 +184,11 @@ protected:
         }
         // The move effects: half a second each, carrying the avatar in "<scene>character".
         for (const char* name : {"Vanishing_eft", "clan_appear_eft"}) {
-            auto& effect = w.multiScene(name, 500);
-            effect.bound(0, {0, 0}, {100, 100});
+            auto& effect = scene(name, 500, 100, 100);
             utiltest::ButtonTrack(effect, "<scene>character", 50, 0);
         }
         // The settings panel.
-        auto& settings = w.multiScene("chat_setting1", 500);
-        settings.bound(0, {0, 0}, {300, 200});
+        auto& settings = scene("chat_setting1", 500, 300, 200);
         utiltest::LayerTrack(settings, "<layer>bg", 0, 200, 300, 0);
         for (int c = 1; c <= 6; ++c) {
             utiltest::ButtonTrack(settings, "<_btn>color" + std::to_string(c), 40.0f * c, 50);
@@ -204,8 +197,7 @@ protected:
         // The chat balloons: 200 x 80 with a frame and a tail.
         w.scene("tail", 500).cell(-5, -5, 5, 5, -1, 0).bound(0, {-5, -5}, {5, 5});
         for (const char* name : {"chat_balloon_me", "chat_balloon_other"}) {
-            auto& balloon = w.multiScene(name, 1000);
-            balloon.bound(0, {0, 0}, {200, 80});
+            auto& balloon = scene(name, 1000, 200, 80);
             utiltest::TextTrack(balloon, "<bound>", 0, 80, 200, 0);
             msgbox_test::balloonFrameTracks(balloon);
             balloon.track("<_text>body", 4).setScript("", 10, 70, 190, 10);
