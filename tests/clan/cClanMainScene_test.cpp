@@ -479,7 +479,10 @@ TEST_F(ClanMainSceneTest, NoticesByStatusAreMarkedReadAndSeen) {
         settle();
         EXPECT_EQ(c.after, manager->getCurSceneID());
         EXPECT_EQ(c.queued, queuedBody());
-        EXPECT_EQ(std::vector<int>{15112}, sentIds());
+        // Entering the clan home sends its own entry requests before the notice's answer.
+        const bool entered = c.after == SCENE_CLANHOME && c.shown != SCENE_CLANHOME;
+        const std::vector<int> sent = entered ? std::vector<int>{15105, 15130, 15112} : std::vector<int>{15112};
+        EXPECT_EQ(sent, sentIds());
         EXPECT_EQ(700, clans->loadFamilyStatusChangeTime());
     }
     std::remove(clans->familyStatusFilePath().c_str());
