@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ClientTagCodes.h"
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
 #include "net/MsgWireRecords.h"
@@ -23,26 +24,10 @@ namespace gfx {
 class Node;
 }  // namespace gfx
 
-/// Node tags of the clan home.
-enum eClanHomeTag : int {
-    tagClanGoldenKeyEventWidget = 647,
-    tagClanSupportItemListPopup = 648,
-    tagClanDonatePointWidget = 649,
-    tagClanSupportItemPopup = 650,
-    tagClanHomeBase = 654,
-    tagClanHomeChatViewer = 655,
-    tagClanItemSupportStatus = 656,
-    tagClanHomeChatOptionWidget = 657,
-    tagClanEmoticonWidget = 658,
-    tagClanKeyAppearEffect = 659,
-    tagClanMoveCharacterEffect = 660,
-    tagClanSupportBtnEffect = 661,
-    tagClanMoveEffect = 662,
-    tagClanCharacterToken = 663,
-    tagClanCharacterName = 664,
-    tagClanHomeChatInputController = 665,
-    tagClanHomePlayerBase = 2000,  ///< an avatar: 2000 + slot
-};
+/// Node tags of the clan home beyond the shared tag table: an avatar is 2000 + slot; the emoticon picker is the
+/// table's emoji widget.
+constexpr int tagClanHomePlayerBase = 2000;
+constexpr int tagClanEmoticonWidget = tagClanEmojiWidget;
 
 /// The top bar of the clan home ("top" of "spr/clan_room.q7spr"): the shown clan's emblem, name, ranking
 /// score and the members present. Made by `node()` (autoreleased, null when the scene does not load).
