@@ -711,10 +711,10 @@ void CGameResultFailPopup::onKeyReleased(int keyCode, gfx::Event* event) {
 
 CGameSpecialModeRewardPopup* CGameSpecialModeRewardPopup::node() {
     return gfx::init_autorelease(new (std::nothrow) CGameSpecialModeRewardPopup(),
-                                 [](CGameSpecialModeRewardPopup* made) { return made->init(); });
+                                 [](CGameSpecialModeRewardPopup* made) { return made->InitPopup(); });
 }
 
-bool CGameSpecialModeRewardPopup::init() {
+bool CGameSpecialModeRewardPopup::InitPopup() {
     if (!initWithMultiSceneOfFile(kResultFile, "Reward_one_N", false, kPopupOpenActionType_Default)) return false;
     if (gfx::Node* ok = getControl("<btn>ok")) ok->setVisible(false);
     PlayEffect(0.2f, [this] { SetEffectTitle(); });

@@ -49,7 +49,8 @@ public:
     /// Null when the file does not load.
     static CGameSpecialModeRewardPopup* node();
 
-    bool init() override;
+    /// Builds the popup and starts its effect; false when the file does not load.
+    bool InitPopup();
     /// Runs the step after the seconds.
     void PlayEffect(float delay, std::function<void()> step);
     void SetEffectTitle();

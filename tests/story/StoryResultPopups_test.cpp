@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/cCallTrace.h"
 #include "core/cGlobal.h"
+#include "data/ClientLobbyRecords.h"
+#include "items/cCardInfoScene.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Event.h"
 #include "story/CGamePausePopup.h"
@@ -373,6 +376,107 @@ TEST_F(StoryResultPopupsTest, TheFailPopupShowsTheBannerOfTheFinishTypeAndItsCom
     popup->onKeyReleased(6, &back);
     EXPECT_EQ(0, CStoryModeWorldMap::s_iMapOpenEffectKind) << "Back";
     EXPECT_EQ(0, CStoryModeWorldMap::s_iStoryModeRetryStageIndex);
+}
+
+TEST_F(StoryResultPopupsTest, TheChainOpensTheLevelUpCeremonyOnlyAtTheThresholdWithALevelRow) {
+    files->Write("Data/GameResultPopup.dat", std::vector<_GAME_RESULT_POPUP>{{0, 1}});
+    ASSERT_TRUE(tables->LoadGameResultPopup("Data/GameResultPopup.dat"));
+    const struct {
+        const char* what;
+        bool levelUp;
+        int rewardKind;  ///< the level row's second field; -1: no row
+        bool ceremony;
+    } cases[] = {
+        {"no level-up", false, 1, false},
+        {"a level-up with a reward row", true, 1, true},
+        {"a row without a reward", true, 0, false},
+        {"no row", true, -1, false},
+    };
+    for (const auto& c : cases) {
+        tables->clearData();
+        ASSERT_TRUE(tables->LoadGameResultPopup("Data/GameResultPopup.dat"));
+        if (c.rewardKind >= 0) {
+            files->Write("Data/PlayerLvReward.dat", std::vector<stLevelRewardTableInfo>{{1, c.rewardKind, 0}});
+            ASSERT_TRUE(tables->LoadPlayerLvReward("Data/PlayerLvReward.dat"));
+        }
+        if (gfx::Node* old = shown()) old->removeFromParent();
+        CGameResultPopup* popup = show(endInfo(0, 1, false, kCoinItem));
+        ASSERT_NE(nullptr, popup);
+        popup->setLevelUp(c.levelUp);
+        cCallTrace::clear();
+        popup->CommandNextStep();
+        EXPECT_EQ(c.ceremony, cCallTrace::contains("cLevelupContentsOpen::show(1,1,501)")) << c.what;
+        EXPECT_FALSE(popup->getLevelUp()) << c.what;
+    }
+}
+
+TEST_F(StoryResultPopupsTest, TheSpecialStagesRewardShowsTheItemByTypeAndOkReceivesTheDirectReward) {
+    CGameSpecialModeRewardPopup* popup = CGameSpecialModeRewardPopup::node();
+    ASSERT_NE(nullptr, popup);
+    recording(SCENE_GAMERESULT)->addChild(popup, 103, kStoryResultPopupTag);
+    EXPECT_FALSE(visible(popup, "<btn>ok"));
+    step(0.85f);
+    gfx::Node* cube = popup->getControl("<layer>cube");
+    ASSERT_FALSE(cube->getChildren().empty()) << "the stage's reward item after the title and the cube effect";
+    EXPECT_NE(nullptr, dynamic_cast<cCardInfoScene*>(cube->getChildren().front())) << "a character card";
+    step(0.3f);
+    EXPECT_TRUE(visible(popup, "<btn>ok"));
+
+    const struct {
+        const char* what;
+        int item;
+        bool currency;
+        bool card;
+        bool pending;  ///< a direct reward of kind 133 is held
+        bool leaves;
+    } cases[] = {
+        {"gold with a reward held", kCoinItem, true, false, true, true},
+        {"a card with a reward held", kCardItem, false, true, true, false},
+        {"a card without one", kCardItem, false, true, false, true},
+    };
+    cNavigationSystem* navigation = cSingleton<cNavigationSystem>::sharedClass();
+    for (const auto& c : cases) {
+        cube->removeAllChildren();
+        gfx::Node* holder = popup->getControl("<layer>eft_cube");
+        holder->setUserValue(c.item);
+        popup->SetReward(holder);
+        EXPECT_EQ(c.currency, popup->isCurrencyReward()) << c.what;
+        bool card = false;
+        for (gfx::Node* child : cube->getChildren()) card = card || dynamic_cast<cCardInfoScene*>(child);
+        EXPECT_EQ(c.card, card) << c.what << ": a card widget only for a card";
+        navigation->ClearDirectRewardVector(0);
+        if (c.pending) navigation->AddDirectRewardVector(0, 133, 9001);
+        CStoryModeWorldMap::s_iMapOpenEffectKind = -1;
+        popup->onCommand(nullptr, "<btn>ok");
+        EXPECT_EQ(-1, navigation->GetDirectRewardVectorForMailUID(0, 133)) << c.what << ": received";
+        EXPECT_EQ(c.leaves ? OPEN_EFFECT_KIND_RETRY_SPECIALSTAGE : -1, CStoryModeWorldMap::s_iMapOpenEffectKind)
+            << c.what;
+    }
+    CStoryModeWorldMap::s_iMapOpenEffectKind = -1;
+    gfx::EventKeyboard back(6, false);
+    popup->onKeyReleased(6, &back);
+    EXPECT_EQ(OPEN_EFFECT_KIND_RETRY_SPECIALSTAGE, CStoryModeWorldMap::s_iMapOpenEffectKind) << "Back leaves";
+    EXPECT_EQ(kStage, CStoryModeWorldMap::s_iStoryModeRetryStageIndex);
+}
+
+TEST_F(StoryResultPopupsTest, TheEpisodeQuestResultLeavesForTheMyItemsSceneOnEveryWayOut) {
+    for (const char* way : {"<btn>popClose", "back", "reveal closed"}) {
+        CEpisodeQuestResult* popup = CEpisodeQuestResult::simplePopup("spr/pop_result.q7spr", "Fail_N", false, 0);
+        ASSERT_NE(nullptr, popup);
+        gfx::RefPtr<CEpisodeQuestResult> hold(popup);
+        EXPECT_FALSE(popup->getUINode()->isVisible()) << "hidden until its effect";
+        stories()->setChangeSceneID(0);
+        const std::string name = way;
+        if (name == "back") {
+            gfx::EventKeyboard back(6, false);
+            popup->onKeyReleased(6, &back);
+        } else if (name == "reveal closed") {
+            popup->CloseFunc(nullptr);
+        } else {
+            popup->onCommand(nullptr, way);
+        }
+        EXPECT_EQ(SCENE_MYITEMMAIN, stories()->getChangeSceneID()) << way;
+    }
 }
 
 }  // namespace
