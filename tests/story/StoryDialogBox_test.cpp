@@ -3,8 +3,6 @@
 // made once for a run of the same index.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,24 +11,18 @@
 #include "data/cPlayer.h"
 #include "host/engine/EngineTestHooks.h"
 #include "story/StoryStagePopups.h"
-#include "support/Q7SprWriter.h"
-#include "tests/story/StoryFixture.h"
+#include "tests/story/StoryPopupFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7UILayer.h"
-#include "ui/FakeFontFolder.h"
 
 using namespace STORYMODE;
 
 namespace {
 
-class StoryDialogBoxTest : public storytest::StoryFixture {
+class StoryDialogBoxTest : public storytest::StoryPopupFixture {
 protected:
     void SetUp() override {
-        StoryFixture::SetUp();
-        ::mkdir((files->root() + "spr").c_str(), 0755);
-        ASSERT_TRUE(fonts.make((files->root() + "font_XXXXXX").c_str()));
-        savedFont = CCQ7UILayer::s_defaultFontName;
-        CCQ7UILayer::s_defaultFontName = fonts.fontPath;
+        StoryPopupFixture::SetUp();
         writeSprites();
         addStage(1001);
         ASSERT_EQ(1, start(1001));
@@ -38,11 +30,8 @@ protected:
     }
     void TearDown() override {
         if (gfx::Node* box = shownBox()) box->removeFromParent();
-        CCQ7UILayer::s_defaultFontName = savedFont;
-        StoryFixture::TearDown();
+        StoryPopupFixture::TearDown();
     }
-    FakeFontFolder fonts;   ///< the text controls' font
-    std::string savedFont;  ///< the default font before the test
     void writeSprites() {
         Q7SprWriter spr;
         spr.sheet(32, 16);
@@ -51,23 +40,15 @@ protected:
         spr.multiScene("storymode_talkbase", 1000).bound(0, {0, 0}, {400, 300});
         auto& talk = spr.multiScene("talk", 1000);
         talk.bound(0, {0, 0}, {400, 300});
-        for (const char* sprite : {"<scene>TaptheContinue", "<scene>speechbubble", "<scene>touch"})
-            talk.track(sprite, 1).scene = 0;
-        auto& skip = talk.track("<btn>skip", 1);
-        skip.scene = 0;
-        skip.hasHeader = true;
-        for (const char* layer : {"<layer>character", "<layer>content"}) talk.track(layer, 4).setScript("", 0, 100, 100, 0);
-        for (const char* text : {"<_text>content", "<text>touch"}) {
-            auto& track = talk.track(text, 4);
-            track.hasText = true;
-            track.text.rect[2] = 300;
-            track.text.rect[3] = 40;
-        }
+        for (const char* name : {"<scene>TaptheContinue", "<scene>speechbubble", "<scene>touch"}) sprite(talk, name);
+        button(talk, "<btn>skip");
+        for (const char* name : {"<layer>character", "<layer>content"}) layer(talk, name);
+        for (const char* name : {"<_text>content", "<text>touch"}) text(talk, name, 300, 40);
         spr.multiScene("speaker", 1000).bound(0, {0, 0}, {50, 50});
         auto& mask = spr.multiScene("mask", 1000);
         mask.bound(0, {0, 0}, {400, 300});
-        mask.track("<scene>hole", 1).scene = 0;
-        ASSERT_TRUE(spr.write(files->root() + "spr/StoryMode.q7spr"));
+        sprite(mask, "<scene>hole");
+        ASSERT_TRUE(write(spr, "StoryMode.q7spr"));
     }
     /// A talk row of the type with the talk layer and a speaker picture.
     _STORYMODE_DIALOGINFO& addRow(int index, int type, int passoverType, int seconds, int next) {

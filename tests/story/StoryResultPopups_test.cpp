@@ -3,8 +3,6 @@
 // command's way out, and the special stage's reward by item type with its direct reward.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,11 +16,9 @@
 #include "story/CGamePausePopup.h"
 #include "story/CStoryModeWorldMap.h"
 #include "story/StoryResultPopups.h"
-#include "support/Q7SprWriter.h"
-#include "tests/story/StoryFixture.h"
+#include "tests/story/StoryPopupFixture.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Sprite.h"
-#include "ui/FakeFontFolder.h"
 #include "ui/cImgNumber.h"
 #include "ui/cNavigationSystem.h"
 
@@ -35,14 +31,10 @@ constexpr int kRewardId = 5;
 constexpr int kCoinItem = 70007;
 constexpr int kCardItem = 70002;
 
-class StoryResultPopupsTest : public storytest::StoryFixture {
+class StoryResultPopupsTest : public storytest::StoryPopupFixture {
 protected:
     void SetUp() override {
-        StoryFixture::SetUp();
-        ::mkdir((files->root() + "spr").c_str(), 0755);
-        ASSERT_TRUE(fonts.make((files->root() + "font_XXXXXX").c_str()));
-        savedFont = CCQ7UILayer::s_defaultFontName;
-        CCQ7UILayer::s_defaultFontName = fonts.fontPath;
+        StoryPopupFixture::SetUp();
         writeSprites();
         STORY_MODE_BASEINFO base{};  // a stage with its reward row (rows already loaded are kept)
         base.StoryModeIndex = kStage;
@@ -73,8 +65,7 @@ protected:
     }
     void TearDown() override {
         if (gfx::Node* popup = shown()) popup->removeFromParent();
-        CCQ7UILayer::s_defaultFontName = savedFont;
-        StoryFixture::TearDown();
+        StoryPopupFixture::TearDown();
     }
     void addItem(int id, int type, int character) {
         _ITEM_INFO row{};
@@ -86,12 +77,6 @@ protected:
         files->Write("Data/ItemList.dat", itemRows);
         EXPECT_TRUE(tables->getTarnelItem()->LoadItemInfoList("Data/ItemList.dat"));
     }
-    static void text(q7spr::MultiScene& m, const char* name) {
-        auto& track = m.track(name, 4);
-        track.hasText = true;
-        track.text.rect[2] = 200;
-        track.text.rect[3] = 20;
-    }
     void writeSprites() {
         Q7SprWriter digits;
         digits.sheet(32, 16);
@@ -99,7 +84,7 @@ protected:
         auto& glyphs = digits.multiScene("digits", 300);
         for (const char* glyph : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", "-"})
             glyphs.track(glyph, 1).scene = 0;
-        ASSERT_TRUE(digits.write(files->root() + "spr/num.q7spr"));
+        ASSERT_TRUE(write(digits, "num.q7spr"));
 
         Q7SprWriter spr;
         spr.sheet(32, 16);
@@ -109,7 +94,7 @@ protected:
         for (const char* t : {"<text>coin", "<text>exp"}) text(win, t);
         for (const char* s : {"<scene>gold", "<scene>exp", "<_scene>star1", "<_scene>star2", "<_scene>star3",
                               "<_scene>completion"})
-            win.track(s, 1).scene = 0;
+            sprite(win, s);
         for (const char* n : {"<imgNum>score_number02", "<imgNum>score_number03", "<_imgNum>score_number04"}) {
             auto& t = win.track(n, 4);
             t.setScript("imgnum", 0, 40, 200, 0);
@@ -119,12 +104,8 @@ protected:
                               "<_layer>rewardicon", "<_layer>cardpack_img", "<_layer>cardpack_eft",
                               "<_layer>cardpack_eft_2", "<layer>gold_eft", "<layer>exp_eft", "<layer>eft_item_1",
                               "<layer>eft_item_2", "<layer>Eft_Reward_Title"})
-            win.track(l, 4).setScript("", 0, 100, 100, 0);
-        for (const char* b : {"<btn>close", "<btn>retry", "<btn>next"}) {
-            auto& t = win.track(b, 1);
-            t.scene = 0;
-            t.hasHeader = true;
-        }
+            layer(win, l);
+        for (const char* b : {"<btn>close", "<btn>retry", "<btn>next"}) button(win, b);
         const std::pair<const char*, unsigned> effects[] = {
             {"Eft_Reward_Title", 1000},      {"Eft_Reward_Icon_Gold", 1000}, {"Eft_Reward_Icon_Exp", 1000},
             {"Eft_Reward_On_Storymode", 1000}, {"Eft_Reward_Star", 500},     {"Eft_Reward_cardpack", 2000},
@@ -135,21 +116,15 @@ protected:
         auto& rule = fail.track("<_layer>rule", 4);
         rule.setScript("", 0, 100, 200, 0);
         rule.start = 500;
-        for (const char* b : {"<btn>quit", "<btn>retry", "<btn>next"}) {
-            auto& t = fail.track(b, 1);
-            t.scene = 0;
-            t.hasHeader = true;
-        }
+        for (const char* b : {"<btn>quit", "<btn>retry", "<btn>next"}) button(fail, b);
         auto& special = spr.multiScene("Reward_one_N", 1000);
         special.bound(0, {0, 0}, {600, 400});
         for (const char* l : {"<layer>Eft_Reward_Title", "<layer>ef_f", "<layer>ef_b", "<layer>eft_cube", "<layer>cube",
                               "<layer>eft_item_1"})
-            special.track(l, 4).setScript("", 0, 100, 100, 0);
+            layer(special, l);
         text(special, "<text>cube");
-        auto& ok = special.track("<btn>ok", 1);
-        ok.scene = 0;
-        ok.hasHeader = true;
-        ASSERT_TRUE(spr.write(files->root() + "spr/pop_result.q7spr"));
+        button(special, "<btn>ok");
+        ASSERT_TRUE(write(spr, "pop_result.q7spr"));
 
         Q7SprWriter banners;
         banners.sheet(32, 16);
@@ -157,7 +132,7 @@ protected:
         for (const char* b : {"GameEffectEnd_Triple", "GameEffectEnd_Line", "GameEffectEnd_Magic", "GameEffectEnd_turn",
                               "graduation_lose", "GameEffectEnd_Bankruptcy"})
             banners.multiScene(b, 500).bound(0, {0, 0}, {400, 100});
-        ASSERT_TRUE(banners.write(files->root() + "spr/img_font_ingame1.q7spr"));
+        ASSERT_TRUE(write(banners, "img_font_ingame1.q7spr"));
     }
     static stSTORYMODE_GAMEENDINFO endInfo(int oriScore, int newScore, bool bonus, int item) {
         stSTORYMODE_GAMEENDINFO info{};
@@ -188,8 +163,6 @@ protected:
         return node && node->isVisible();
     }
 
-    FakeFontFolder fonts;
-    std::string savedFont;
     std::vector<_ITEM_INFO> itemRows;
 };
 

@@ -3,8 +3,6 @@
 // in automatic play) over stepped time.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <string>
 #include <vector>
 
@@ -16,12 +14,10 @@
 #include "ingame/controller/cMapBase.h"
 #include "ingame/scene/CSceneGame.h"
 #include "story/StoryStagePopups.h"
-#include "support/Q7SprWriter.h"
-#include "tests/story/StoryFixture.h"
+#include "tests/story/StoryPopupFixture.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
-#include "ui/FakeFontFolder.h"
 
 using namespace STORYMODE;
 
@@ -47,14 +43,10 @@ public:
     std::vector<Call> calls;
 };
 
-class StoryStageEffectsTest : public storytest::StoryFixture {
+class StoryStageEffectsTest : public storytest::StoryPopupFixture {
 protected:
     void SetUp() override {
-        StoryFixture::SetUp();
-        ::mkdir((files->root() + "spr").c_str(), 0755);
-        ASSERT_TRUE(fonts.make((files->root() + "font_XXXXXX").c_str()));
-        savedFont = CCQ7UILayer::s_defaultFontName;
-        CCQ7UILayer::s_defaultFontName = fonts.fontPath;
+        StoryPopupFixture::SetUp();
         writeSprites();
         _STORYMODE_SUBINFO& row = addStage(1001);
         for (int kind = 0; kind < 3; ++kind) {
@@ -75,21 +67,7 @@ protected:
         game->removeFromParent();
         game.reset();
         cSingleton<CInGameData>::purgeSharedClass();
-        CCQ7UILayer::s_defaultFontName = savedFont;
-        StoryFixture::TearDown();
-    }
-    static void text(q7spr::MultiScene& m, const char* name) {
-        auto& track = m.track(name, 4);
-        track.hasText = true;
-        track.text.rect[2] = 200;
-        track.text.rect[3] = 20;
-    }
-    static void sprite(q7spr::MultiScene& m, const char* name) { m.track(name, 1).scene = 0; }
-    static void layer(q7spr::MultiScene& m, const char* name) { m.track(name, 4).setScript("", 0, 100, 100, 0); }
-    static void button(q7spr::MultiScene& m, const char* name) {
-        auto& t = m.track(name, 1);
-        t.scene = 0;
-        t.hasHeader = true;
+        StoryPopupFixture::TearDown();
     }
     void writeSprites() {
         Q7SprWriter ingame;
@@ -105,7 +83,7 @@ protected:
         auto& bonus = ingame.multiScene("Quest_success_1", 3000);
         bonus.bound(0, {0, 0}, {100, 100});
         text(bonus, "<_text>sub_mission2");
-        ASSERT_TRUE(ingame.write(files->root() + "spr/storymode_ingame.q7spr"));
+        ASSERT_TRUE(write(ingame, "storymode_ingame.q7spr"));
 
         Q7SprWriter story;
         story.sheet(32, 16);
@@ -124,7 +102,7 @@ protected:
         story.multiScene("storymode_talkbase", 1000).bound(0, {0, 0}, {400, 300});
         for (const char* s : {"star_01", "star_02", "star_03", "storymode_success", "Storymode_QuestClose_eft_icon"})
             story.multiScene(s, 500).bound(0, {0, 0}, {10, 10});
-        ASSERT_TRUE(story.write(files->root() + "spr/StoryMode.q7spr"));
+        ASSERT_TRUE(write(story, "StoryMode.q7spr"));
     }
     static void step(float seconds) { gfx::test::stepFrames(static_cast<int>(seconds / 0.05f + 0.5f), 0.05f); }
     static void achieve(int kind) {
@@ -157,8 +135,6 @@ protected:
         return names;
     }
 
-    FakeFontFolder fonts;
-    std::string savedFont;
     gfx::RefPtr<CSceneGame> game;
     StoryController* controller = nullptr;
 };
