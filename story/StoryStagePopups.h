@@ -171,6 +171,7 @@ private:
 /// - Close types: 0 taps ignored, 1 intro (a tap jumps to the shown state), 2 a bonus shown (a tap goes on),
 ///   3 flying (a tap jumps to the end), 4 closing.
 /// - In automatic play each bonus goes on by itself after 4.5 s.
+/// - Without the guide it ends where it would fly in, and still asks to clear the stop flag 32.
 /// - Main thread only.
 class CMissionInformationPopup : public CCQ7PopupEx, public cSkipFunction {
 public:

@@ -487,7 +487,7 @@ bool CMissionInformationPopup::onPadKeyState(int key, bool pressed, float time) 
 void CMissionInformationPopup::CloseEffect() {
     const CInGameData* data = cSingleton<CInGameData>::getInstance();
     CGameGuideSpecialBonus* guide = GetGuideSpecialBonusPopup();
-    if (!data || !data->getGameScene() || !guide) return;
+    if (!data || !data->getGameScene()) return;
     switch (m_closeType) {
     case 4:
         closePopup();
@@ -503,6 +503,10 @@ void CMissionInformationPopup::CloseEffect() {
         return;
     }
     m_closeType = 0;
+    if (!guide) {
+        CloseEffectEnd();  // nothing to fly into: the game must not stay stopped
+        return;
+    }
     if (auto* bonus = dynamic_cast<CCQ7AnimationUILayerEx*>(getChildByTag(kBonusTag))) bonus->SetSectionLoopSkip();
     const gfx::Size size = getContentSize();
     const gfx::Vec2 star = guide->GetSpecialBonusGuideStarLayerPosition();
@@ -519,9 +523,7 @@ void CMissionInformationPopup::CloseEffect() {
 
 void CMissionInformationPopup::CloseEffectEnd() {
     setVisible(false);
-    CGameGuideSpecialBonus* guide = GetGuideSpecialBonusPopup();
-    if (!guide) return;
-    guide->SetEffectCompleteList();
+    if (CGameGuideSpecialBonus* guide = GetGuideSpecialBonusPopup()) guide->SetEffectCompleteList();
     if (cMapBase* map = controller()) map->NET_STORY_EFFECT_SKIP(600, nullptr, eSTORYMODE_GAMESTOPFLAG_MISSIONEXPRESS, false, false);
     after(this, 0.6f, [this] {
         m_closeType = 4;
@@ -546,9 +548,7 @@ void CMissionInformationPopup::CloseEffectDone() {
     if (m_closeType < 3) return;
     m_closeType = 4;
     setVisible(false);
-    CGameGuideSpecialBonus* guide = GetGuideSpecialBonusPopup();
-    if (!guide) return;
-    guide->SetEffectDoneCompleteList();
+    if (CGameGuideSpecialBonus* guide = GetGuideSpecialBonusPopup()) guide->SetEffectDoneCompleteList();
     if (cMapBase* map = controller()) map->NET_STORY_EFFECT_SKIP(0, nullptr, eSTORYMODE_GAMESTOPFLAG_MISSIONEXPRESS, false, false);
     closePopup();
 }

@@ -341,6 +341,22 @@ TEST_F(StoryStageEffectsTest, ASkipAtEachStepJumpsToTheNextSkipPointOnly) {
     EXPECT_EQ(nullptr, game->getChildByTag(kStoryMissionPopupTag));
 }
 
+TEST_F(StoryStageEffectsTest, WithoutTheGuideTheMissionPopupStillEndsAndAsksToClearItsFlag) {
+    CMissionInformationPopup* popup = addMission();
+    ASSERT_NE(nullptr, popup);
+    popup->SetSpecialBonusKind(0b010);
+    step(1.1f);
+    step(1.5f);
+    ASSERT_EQ(2, popup->getCloseEffectType());
+    popup->closePopup();
+    EXPECT_FALSE(popup->isVisible());
+    std::vector<int> values;
+    EXPECT_EQ(1u, callsOf("skip", nullptr, &values).size());
+    EXPECT_EQ(std::vector<int>{eSTORYMODE_GAMESTOPFLAG_MISSIONEXPRESS}, values);
+    step(0.7f);
+    EXPECT_EQ(nullptr, game->getChildByTag(kStoryMissionPopupTag));
+}
+
 TEST_F(StoryStageEffectsTest, InAutomaticPlayEachBonusGoesOnAfterFourAndAHalfSeconds) {
     ASSERT_NE(nullptr, addGuide());
     cRoom* room = cSingleton<cRoom>::sharedClass();
