@@ -114,9 +114,9 @@ void CGameStartEffectPopup::UpdateUI() {
     const std::string win = popups::tableText(fixed(row->WinConditionText, sizeof(row->WinConditionText)));
     if (IsEpisodeQuestMode()) {
         const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
-        const _stCharacterEpisodeInfo row2 =
+        const _stCharacterEpisodeInfo episodeRow =
             tables ? tables->GetCharacterEpisodeInfo(row->StoryModeIndex) : _stCharacterEpisodeInfo{};
-        if (const _stCharacterEpisodeInfo* episode = row2.nIndex ? &row2 : nullptr) {
+        if (const _stCharacterEpisodeInfo* episode = episodeRow.nIndex ? &episodeRow : nullptr) {
             popups::setLabel(this, "<_text>txt01", popups::tableText(popups::fixed(episode->episodeTitle)));
             popups::setLabel(this, "<_text>txt02", win);
             gfx::Node* icon = getControl("<_scene>icon");

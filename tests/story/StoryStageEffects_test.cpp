@@ -78,12 +78,18 @@ protected:
         for (const char* s : {"<scene>TaptheContinue", "<scene>bg"}) sprite(start, s);
         text(start, "<_text>UI_mission");
         ingame.multiScene("Stage_1_ef", 1000).bound(0, {0, 0}, {10, 10});
+        ingame.multiScene("Stage_2", 1000).bound(0, {0, 0}, {400, 300});
         ingame.multiScene("Stage_tap", 500).bound(0, {0, 0}, {10, 10});
         ingame.multiScene("Quest_success", 1000).bound(0, {0, 0}, {100, 100});
         auto& bonus = ingame.multiScene("Quest_success_1", 3000);
         bonus.bound(0, {0, 0}, {100, 100});
         text(bonus, "<_text>sub_mission2");
         ASSERT_TRUE(write(ingame, "storymode_ingame.q7spr"));
+        Q7SprWriter special;
+        special.sheet(32, 16);
+        special.scene("cell", 500).cell(0, 0, 100, 40, -1, 0).bound(0, {0, 0}, {100, 40});
+        special.multiScene("Special_startui", 1000).bound(0, {0, 0}, {400, 300});
+        ASSERT_TRUE(write(special, "specialstage.q7spr"));
 
         Q7SprWriter story;
         story.sheet(32, 16);
@@ -187,6 +193,31 @@ TEST_F(StoryStageEffectsTest, TheStartEffectTakesInputAfterItsIntroAndPostsTheGu
         step(0.2f);
         EXPECT_EQ(nullptr, controller->getChildByTag(kStoryStartEffectTag)) << in.input << ": gone after 1.42 s";
     }
+}
+
+TEST_F(StoryStageEffectsTest, TheStartEffectsSceneFollowsTheStagesMode) {
+    const struct {
+        const char* what;
+        int gameMode;
+        bool special;
+        const char* file;
+        const char* scene;
+    } cases[] = {
+        {"a normal stage", 0, false, "spr/storymode_ingame.q7spr", "Stage_1"},
+        {"an episode quest", eSTORYMODE_GAMEMODE_EPISODEQUEST, false, "spr/storymode_ingame.q7spr", "Stage_2"},
+        {"an episode quest in a special stage", eSTORYMODE_GAMEMODE_EPISODEQUEST, true, "spr/storymode_ingame.q7spr",
+         "Stage_2"},
+        {"a special stage", 0, true, "spr/specialstage.q7spr", "Special_startui"},
+    };
+    for (const auto& c : cases) {
+        tables->m_mapStoryModeSubInfo[1001].GameMode = c.gameMode;
+        CStorySpecialStageModeManager::sharedClass()->setSpecialMode(c.special);
+        gfx::RefPtr<CGameStartEffectPopup> popup(CGameStartEffectPopup::createPopup());
+        ASSERT_NE(nullptr, popup.get()) << c.what;
+        EXPECT_EQ(c.file, popup->getSprFileName()) << c.what;
+        EXPECT_EQ(c.scene, popup->getMultiSceneName()) << c.what;
+    }
+    CStorySpecialStageModeManager::sharedClass()->setSpecialMode(false);
 }
 
 TEST_F(StoryStageEffectsTest, TheGuideOpensAndClosesWithItsButtonsBackKeyAndPad) {
