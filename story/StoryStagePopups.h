@@ -205,7 +205,6 @@ private:
 
     int m_closeType = 0;       ///< what a tap does
     std::vector<int> m_kinds;  ///< kinds still to show
-    bool m_flagCleared = false;
 };
 
 /// The story talk box ("storymode_talkbase" of "spr/StoryMode.q7spr"): the rows of "Data/StoryMode_Dialog.dat"
