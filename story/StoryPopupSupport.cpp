@@ -2,6 +2,8 @@
 #include "story/StoryPopupSupport.h"
 
 #include "core/cSoundManager.h"
+#include "script/CScriptMgr.h"
+#include "text/cUtil.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -21,6 +23,14 @@ bool setLabel(CCQ7UILayer* layer, const char* control, const std::string& text) 
 
 void playSound(int effect) {
     if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(effect, false);
+}
+
+bool takeCommand(const char* command, int sound) {
+    constexpr int kCommandDelayTag = 10009;
+    if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, kCommandDelayTag)) return false;
+    playSound(sound);
+    if (CScriptMgr* tutorial = CScriptMgr::getInstance()) tutorial->onCommand(command);
+    return true;
 }
 
 CCQ7SpriteACT* playOnce(const std::string& file, const std::string& scene) {

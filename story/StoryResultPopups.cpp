@@ -578,14 +578,13 @@ void CGameResultPopup::onCommand(gfx::Node*, const char* command) {
     if (!command) return;
     const std::string name = command;
     const int stage = m_stageInfo.nStage;
+    if (!STORYMODE::popups::takeCommand(command, name == "<btn>next" ? kSoundSystem : kSoundButton)) return;
     if (name == "<btn>next") {
-        STORYMODE::popups::playSound(kSoundSystem);
         if (CommandNextStep()) return;
         if (m_nextOpen) exitStory(0, stage, kNextStageKind);
         else exitStory(0, STORYMODE::GetNextStageIndex(stage, stage / 1000), STORYMODE::OPEN_EFFECT_KIND_RETRY_STAGE);
         return;
     }
-    STORYMODE::popups::playSound(kSoundButton);
     if (name == "<btn>close") {
         ProcessSkip();
     } else if (name == "<btn>retry") {
@@ -688,8 +687,7 @@ void CGameResultFailPopup::UpdateUI() {
 }
 
 void CGameResultFailPopup::OnCommand(gfx::Node*, const char* command) {
-    if (!command) return;
-    STORYMODE::popups::playSound(kSoundButton);
+    if (!STORYMODE::popups::takeCommand(command, kSoundButton)) return;
     const std::string name = command;
     const bool special = STORYMODE::IsSpecialStageMode() && !STORYMODE::IsEpisodeQuestMode();
     if (name == "<btn>retry" || name == "<btn>next") {
@@ -769,8 +767,7 @@ void CGameSpecialModeRewardPopup::SetReward(gfx::Node* layer) {
 }
 
 void CGameSpecialModeRewardPopup::onCommand(gfx::Node*, const char* command) {
-    STORYMODE::popups::playSound(kSoundButton);
-    if (!command || std::string(command) != "<btn>ok") return;
+    if (!STORYMODE::popups::takeCommand(command, kSoundButton) || std::string(command) != "<btn>ok") return;
     cNavigationSystem* navigation = cSingleton<cNavigationSystem>::getInstance();
     const int64_t mail = navigation ? navigation->GetDirectRewardVectorForMailUID(0, 133) : -1;
     if (mail != -1) {
@@ -882,8 +879,8 @@ void CEpisodeQuestResult::SetEffect() {
 }
 
 void CEpisodeQuestResult::onCommand(gfx::Node*, const char* command) {
-    STORYMODE::popups::playSound(kSoundButton);
-    if (command && std::string(command) == "<btn>popClose") exitStory(kExitToMyItems, 0, kNoneKind);
+    if (!STORYMODE::popups::takeCommand(command, kSoundButton)) return;
+    if (std::string(command) == "<btn>popClose") exitStory(kExitToMyItems, 0, kNoneKind);
 }
 
 void CEpisodeQuestResult::onKeyReleased(int keyCode, gfx::Event* event) {

@@ -336,8 +336,7 @@ void CDialogBox::Update(float elapsed) {
 }
 
 void CDialogBox::OnCommand(gfx::Node*, void* command) {
-    popups::playSound(kSoundButton);
-    if (!command) return;
+    if (!popups::takeCommand(static_cast<const char*>(command), kSoundButton)) return;
     const std::string name = static_cast<const char*>(command);
     if (name == "<btn>skip" || name == "<btn>close") CloseDialogBox();
 }

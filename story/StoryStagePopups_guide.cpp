@@ -331,7 +331,7 @@ gfx::Vec2 CGameGuideSpecialBonus::GetSpecialBonusGuideStarLayerPosition() {
 
 void CGameGuideSpecialBonus::onCommand(gfx::Node*, const char* command) {
     if (!command || !INGAME::BOARD::IsGameTouchEnable() || m_hold) return;
-    popups::playSound(kSoundButton);
+    if (!popups::takeCommand(command, kSoundButton)) return;
     const std::string name = command;
     if (name == "<btn>open" || name == "<_btn>close") {
         m_autoClose = false;

@@ -283,6 +283,7 @@ TEST_F(StoryResultPopupsTest, EachCommandLeavesWithItsSceneStageAndOpenEffectKin
         CGameResultPopup* popup = show(info);
         ASSERT_NE(nullptr, popup) << c.command;
         CStoryModeWorldMap::s_iMapOpenEffectKind = -1;
+        step(0.35f);  // the screen's command delay
         popup->onCommand(nullptr, c.command);
         EXPECT_EQ(c.kind, CStoryModeWorldMap::s_iMapOpenEffectKind) << c.command;
         EXPECT_EQ(c.stage, CStoryModeWorldMap::s_iStoryModeRetryStageIndex) << c.command;
@@ -340,11 +341,15 @@ TEST_F(StoryResultPopupsTest, TheFailPopupShowsTheBannerOfTheFinishTypeAndItsCom
     for (const auto& c : commands) {
         CStorySpecialStageModeManager::sharedClass()->setSpecialMode(c.special);
         CStoryModeWorldMap::s_iMapOpenEffectKind = -1;
+        step(0.35f);
         popup->onCommand(nullptr, c.command);
         EXPECT_EQ(c.kind, CStoryModeWorldMap::s_iMapOpenEffectKind) << c.command << (c.special ? " special" : "");
         EXPECT_EQ(kStage, CStoryModeWorldMap::s_iStoryModeRetryStageIndex) << c.command;
     }
     CStorySpecialStageModeManager::sharedClass()->setSpecialMode(false);
+    CStoryModeWorldMap::s_iMapOpenEffectKind = -1;
+    popup->onCommand(nullptr, "<btn>retry");
+    EXPECT_EQ(-1, CStoryModeWorldMap::s_iMapOpenEffectKind) << "a second press within 0.3 s does nothing";
     gfx::EventKeyboard back(6, false);
     popup->onKeyReleased(6, &back);
     EXPECT_EQ(0, CStoryModeWorldMap::s_iMapOpenEffectKind) << "Back";
@@ -420,6 +425,7 @@ TEST_F(StoryResultPopupsTest, TheSpecialStagesRewardShowsTheItemByTypeAndOkRecei
         navigation->ClearDirectRewardVector(0);
         if (c.pending) navigation->AddDirectRewardVector(0, 133, 9001);
         CStoryModeWorldMap::s_iMapOpenEffectKind = -1;
+        step(0.35f);
         popup->onCommand(nullptr, "<btn>ok");
         EXPECT_EQ(-1, navigation->GetDirectRewardVectorForMailUID(0, 133)) << c.what << ": received";
         EXPECT_EQ(c.leaves ? OPEN_EFFECT_KIND_RETRY_SPECIALSTAGE : -1, CStoryModeWorldMap::s_iMapOpenEffectKind)
@@ -446,6 +452,7 @@ TEST_F(StoryResultPopupsTest, TheEpisodeQuestResultLeavesForTheMyItemsSceneOnEve
         } else if (name == "reveal closed") {
             popup->CloseFunc(nullptr);
         } else {
+            step(0.35f);
             popup->onCommand(nullptr, way);
         }
         EXPECT_EQ(SCENE_MYITEMMAIN, stories()->getChangeSceneID()) << way;

@@ -250,11 +250,15 @@ TEST_F(StoryStageEffectsTest, TheGuideOpensAndClosesWithItsButtonsBackKeyAndPad)
     EXPECT_TRUE(guide->getOpenType());
     guide->SetHold();
     EXPECT_FALSE(guide->getOpenType());
+    step(0.35f);  // the screen's command delay
     guide->onCommand(nullptr, "<btn>open");
     EXPECT_FALSE(guide->getOpenType()) << "held";
     guide->SetHoldClear();
     guide->onCommand(nullptr, "<btn>open");
     EXPECT_TRUE(guide->getOpenType());
+    guide->onCommand(nullptr, "<_btn>close");
+    EXPECT_TRUE(guide->getOpenType()) << "within the command delay";
+    step(0.35f);
     guide->setAutoCloseView(true);
     guide->SetViewAutoClose();
     EXPECT_FALSE(guide->getOpenType()) << "an opening by itself closes by itself";
