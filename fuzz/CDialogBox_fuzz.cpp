@@ -16,7 +16,7 @@
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
 #include "story/StoryStagePopups.h"
-#include "support/Q7SprWriter.h"
+#include "tests/story/StoryDialogData.h"
 
 namespace {
 
@@ -42,17 +42,7 @@ cDataFileManager& Tables() {
 std::string Bytes(const void* data, size_t size) { return std::string(static_cast<const char*>(data), size); }
 
 _STORYMODE_DIALOGINFO Row(int index, int type, int passover, int seconds, int next, int mask) {
-    _STORYMODE_DIALOGINFO row{};
-    row.nDialogIndex = index;
-    row.nDialogType = type;
-    std::strcpy(row.strDescription, "##UserName##");
-    std::strcpy(row.strDialogRoute, "spr/StoryMode.q7spr");
-    std::strcpy(row.strDialogMultiScene, "talk");
-    std::strcpy(row.strImageRoute, "-");
-    std::strcpy(row.strContentRoute, "0");
-    row.nPassoverType = passover;
-    row.nPassoverTime = seconds;
-    row.nContinueDialogIndex = next;
+    _STORYMODE_DIALOGINFO row = storytest::TalkRow(index, type, passover, seconds, next);
     row.nMaskIndex = mask;
     return row;
 }
@@ -63,30 +53,14 @@ ORVITH_FUZZ_INIT() {
     gfx::test::resetEngine();
     RunningScene() = gfx::Scene::create();
     gfx::Director::getInstance()->runWithScene(RunningScene().get());
-    Q7SprWriter spr;
-    spr.sheet(32, 16);
-    spr.scene("cell", 500).cell(0, 0, 100, 40, -1, 0).bound(0, {0, 0}, {100, 40});
-    spr.scene("black_box", 500).cell(0, 0, 100, 40, -1, 0).bound(0, {0, 0}, {100, 40});
-    spr.multiScene("storymode_talkbase", 1000).bound(0, {0, 0}, {400, 300});
-    auto& talk = spr.multiScene("talk", 1000);
-    talk.bound(0, {0, 0}, {400, 300});
-    for (const char* sprite : {"<scene>TaptheContinue", "<scene>speechbubble", "<scene>touch", "<btn>skip"})
-        talk.track(sprite, 1).scene = 0;
-    for (const char* layer : {"<layer>character", "<layer>content"}) talk.track(layer, 4).setScript("", 0, 100, 100, 0);
-    auto& mask = spr.multiScene("mask", 1000);
-    mask.bound(0, {0, 0}, {400, 300});
-    mask.track("<scene>hole", 1).scene = 0;
+    const Q7SprWriter spr = storytest::TalkSprites();
     if (!fuzzsupport::WriteFile(fuzzsupport::TempDir() + "/spr/StoryMode.q7spr", spr.json())) std::abort();
     Q7FileUtils::SetResourcePath((fuzzsupport::TempDir() + "/").c_str());
     Tables();
 }
 
 ORVITH_FUZZ_SEEDS(seeds) {
-    _STORYMODE_MASKINFO hole{};
-    hole.nMaskIndex = 5;
-    std::strcpy(hole.strFileName, "spr/StoryMode.q7spr");
-    std::strcpy(hole.strMultiScene, "mask");
-    hole.nSizeX = hole.nSizeY = 10;
+    const _STORYMODE_MASKINFO hole = storytest::MaskRow(5);
     const std::vector<_STORYMODE_DIALOGINFO> chain = {Row(10, 0, 0, 1, 11, 5), Row(11, 1, 1, 0, 12, 5),
                                                       Row(12, 3, 0, 0, 13, -1), Row(13, 2, 1, 5, -1, 5)};
     const std::vector<_STORYMODE_DIALOGINFO> loop = {Row(20, 3, 0, 0, 21, -1), Row(21, 3, 0, 0, 20, -1)};

@@ -11,6 +11,7 @@
 #include "data/cPlayer.h"
 #include "host/engine/EngineTestHooks.h"
 #include "story/StoryStagePopups.h"
+#include "tests/story/StoryDialogData.h"
 #include "tests/story/StoryPopupFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7UILayer.h"
@@ -33,49 +34,16 @@ protected:
         StoryPopupFixture::TearDown();
     }
     void writeSprites() {
-        Q7SprWriter spr;
-        spr.sheet(32, 16);
-        spr.scene("cell", 500).cell(0, 0, 100, 40, -1, 0).bound(0, {0, 0}, {100, 40});
-        spr.scene("black_box", 500).cell(0, 0, 100, 40, -1, 0).bound(0, {0, 0}, {100, 40});
-        spr.multiScene("storymode_talkbase", 1000).bound(0, {0, 0}, {400, 300});
-        auto& talk = spr.multiScene("talk", 1000);
-        talk.bound(0, {0, 0}, {400, 300});
-        for (const char* name : {"<scene>TaptheContinue", "<scene>speechbubble", "<scene>touch"}) sprite(talk, name);
-        button(talk, "<btn>skip");
-        for (const char* name : {"<layer>character", "<layer>content"}) layer(talk, name);
-        for (const char* name : {"<_text>content", "<text>touch"}) text(talk, name, 300, 40);
-        spr.multiScene("speaker", 1000).bound(0, {0, 0}, {50, 50});
-        auto& mask = spr.multiScene("mask", 1000);
-        mask.bound(0, {0, 0}, {400, 300});
-        sprite(mask, "<scene>hole");
+        Q7SprWriter spr = storytest::TalkSprites();
         ASSERT_TRUE(write(spr, "StoryMode.q7spr"));
     }
     /// A talk row of the type with the talk layer and a speaker picture.
     _STORYMODE_DIALOGINFO& addRow(int index, int type, int passoverType, int seconds, int next) {
         _STORYMODE_DIALOGINFO& row = tables->m_mapStoryModeDialogInfo[index];
-        row = _STORYMODE_DIALOGINFO{};
-        row.nDialogIndex = index;
-        row.nDialogType = type;
-        std::strcpy(row.strDescription, "Hi ##UserName##");
-        std::strcpy(row.strDialogRoute, "spr/StoryMode.q7spr");
-        std::strcpy(row.strDialogMultiScene, "talk");
-        std::strcpy(row.strImageRoute, "spr/StoryMode.q7spr");
-        std::strcpy(row.strImageMultiScene, "speaker");
-        std::strcpy(row.strContentRoute, "-");
-        row.nPassoverType = passoverType;
-        row.nPassoverTime = seconds;
-        row.nContinueDialogIndex = next;
-        row.nMaskIndex = -1;
+        row = storytest::TalkRow(index, type, passoverType, seconds, next);
         return row;
     }
-    void addMask(int index) {
-        _STORYMODE_MASKINFO& mask = tables->m_mapStoryModeMaskInfo[index];
-        mask = _STORYMODE_MASKINFO{};
-        mask.nMaskIndex = index;
-        std::strcpy(mask.strFileName, "spr/StoryMode.q7spr");
-        std::strcpy(mask.strMultiScene, "mask");
-        mask.nSizeX = mask.nSizeY = 10;
-    }
+    void addMask(int index) { tables->m_mapStoryModeMaskInfo[index] = storytest::MaskRow(index); }
     CDialogBox* shownBox() const {
         gfx::Node* scene = manager->getCurScene();
         return scene ? dynamic_cast<CDialogBox*>(scene->getChildByTag(kStoryDialogBoxTag)) : nullptr;
