@@ -394,7 +394,8 @@ bool CGameResultPopup::EffectStar() {
         std::snprintf(starName, sizeof(starName), "<_scene>star%d", star);
         gfx::Node* layer = getControl(layerName);
         gfx::Node* shown = getControl(starName);
-        CCQ7SpriteACT* effect = layer ? CCQ7SpriteACT::spriteMultiSceneWithFile(kResultFile, "Eft_Reward_Star") : nullptr;
+        CCQ7SpriteACT* effect =
+            layer ? CCQ7SpriteACT::spriteMultiSceneWithFile(kResultFile, "Eft_Reward_Star") : nullptr;
         if (!effect) {
             if (shown) after(this, delay, [shown] { shown->setVisible(true); });
             continue;
@@ -660,7 +661,8 @@ void CGameResultFailPopup::UpdateUI() {
     const std::string banner = bannerOf(state ? state->m_nGameEndFinishType : 0);
     gfx::Node* rule = getControl("<_layer>rule");
     if (rule && !banner.empty()) {
-        if (CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile("spr/img_font_ingame1.q7spr", banner.c_str())) {
+        if (CCQ7SpriteACT* sprite =
+                CCQ7SpriteACT::spriteMultiSceneWithFile("spr/img_font_ingame1.q7spr", banner.c_str())) {
             const gfx::Size room = rule->getContentSize();
             const gfx::Size size = sprite->getContentSize();
             if (size.width > 0 && size.height > 0 && room.width > 0 && room.height > 0)
@@ -719,7 +721,9 @@ bool CGameSpecialModeRewardPopup::InitPopup() {
     return true;
 }
 
-void CGameSpecialModeRewardPopup::PlayEffect(float delay, std::function<void()> step) { after(this, delay, std::move(step)); }
+void CGameSpecialModeRewardPopup::PlayEffect(float delay, std::function<void()> step) {
+    after(this, delay, std::move(step));
+}
 
 void CGameSpecialModeRewardPopup::SetEffectTitle() {
     const float delay = addTitle(this) * 0.2f;

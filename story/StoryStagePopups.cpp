@@ -138,8 +138,9 @@ void CGameStartEffectPopup::UpdateUI() {
     if (special) {
         if (const _STORYMODE_MODEINFO* mode = GetStorySpecialModeInfo(row->ModeIndex)) {
             if (gfx::Node* image = getControl("<_layer>image")) {
-                if (CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile(
-                        popups::fixed(mode->StrFileNameInGame).c_str(), popups::fixed(mode->StrMultiSceneInGame).c_str())) {
+                if (CCQ7SpriteACT* sprite =
+                        CCQ7SpriteACT::spriteMultiSceneWithFile(popups::fixed(mode->StrFileNameInGame).c_str(),
+                                                                popups::fixed(mode->StrMultiSceneInGame).c_str())) {
                     sprite->aniSetPlayLoop(true);
                     sprite->playAnimation();
                     image->addChild(sprite);

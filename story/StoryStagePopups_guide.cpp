@@ -278,7 +278,8 @@ void CGameGuideSpecialBonus::SetHoldClear() {
         effect->setVolatilize(true);
         effect->playAnimation();
         layer->removeChildByTag(tagStoryMode_Effect_SpecialBonus_StartEffet, true);
-        layer->addChild(effect, tagStoryMode_Effect_SpecialBonus_StartEffet, tagStoryMode_Effect_SpecialBonus_StartEffet);
+        layer->addChild(effect, tagStoryMode_Effect_SpecialBonus_StartEffet,
+                        tagStoryMode_Effect_SpecialBonus_StartEffet);
     }
     after(this, 0.5f, [this] { UpdateButtonStarCount(); });
     m_hold = false;
@@ -524,7 +525,8 @@ void CMissionInformationPopup::CloseEffect() {
 void CMissionInformationPopup::CloseEffectEnd() {
     setVisible(false);
     if (CGameGuideSpecialBonus* guide = GetGuideSpecialBonusPopup()) guide->SetEffectCompleteList();
-    if (cMapBase* map = controller()) map->NET_STORY_EFFECT_SKIP(600, nullptr, eSTORYMODE_GAMESTOPFLAG_MISSIONEXPRESS, false, false);
+    if (cMapBase* map = controller())
+        map->NET_STORY_EFFECT_SKIP(600, nullptr, eSTORYMODE_GAMESTOPFLAG_MISSIONEXPRESS, false, false);
     after(this, 0.6f, [this] {
         m_closeType = 4;
         closePopup();
@@ -549,7 +551,8 @@ void CMissionInformationPopup::CloseEffectDone() {
     m_closeType = 4;
     setVisible(false);
     if (CGameGuideSpecialBonus* guide = GetGuideSpecialBonusPopup()) guide->SetEffectDoneCompleteList();
-    if (cMapBase* map = controller()) map->NET_STORY_EFFECT_SKIP(0, nullptr, eSTORYMODE_GAMESTOPFLAG_MISSIONEXPRESS, false, false);
+    if (cMapBase* map = controller())
+        map->NET_STORY_EFFECT_SKIP(0, nullptr, eSTORYMODE_GAMESTOPFLAG_MISSIONEXPRESS, false, false);
     closePopup();
 }
 

@@ -244,8 +244,11 @@ TEST_F(StoryDialogBoxTest, EachDialogTypeTakesItsSlotAndTreatsTheOtherSpeakerByT
     }
     CDialogBox* box = CDialogBox::createDialogBox(30);
     for (int type : {0, 4, 1, 5, 2, 6, 3, 7, -2}) {
-        const int expected = type == 0 || type == 4 ? 428 : type == 1 || type == 5 ? 429 : type == 2 || type == 6 ? 430
-                                                                                                           : type == 3 ? 431 : 0;
+        const int expected = type == 0 || type == 4   ? 428
+                             : type == 1 || type == 5 ? 429
+                             : type == 2 || type == 6 ? 430
+                             : type == 3              ? 431
+                                                      : 0;
         EXPECT_EQ(expected, box->GetCurrentLayerTag(type)) << type;
     }
     EXPECT_EQ(box->GetCurrentLayerTag(tables->m_mapStoryModeDialogInfo[30].nDialogType), box->GetCurrentLayerTag(-1));
@@ -258,7 +261,7 @@ TEST_F(StoryDialogBoxTest, AMaskIsMadeOnceForARunOfTheSameIndex) {
     for (int i = 0; i < 5; ++i) addRow(40 + i, 0, 0, 1, -1).nMaskIndex = masks[i];
     CDialogBox* box = CDialogBox::createDialogBox(40);
     ASSERT_NE(nullptr, box);
-    const auto mask = [&] { return box->getChildByTag(tagStoryMode_DialogBox_Mask); };
+    const auto mask = [&] { return box->getChildByTag(STORYMODE::tagStoryMode_DialogBox_Mask); };
     ASSERT_NE(nullptr, mask());
     EXPECT_EQ(5, mask()->getUserValue());
     box->SetDialogBox(41);

@@ -18,7 +18,8 @@ inline Q7SprWriter TalkSprites() {
     spr.multiScene("storymode_talkbase", 1000).bound(0, {0, 0}, {400, 300});
     auto& talk = spr.multiScene("talk", 1000);
     talk.bound(0, {0, 0}, {400, 300});
-    for (const char* name : {"<scene>TaptheContinue", "<scene>speechbubble", "<scene>touch"}) talk.track(name, 1).scene = 0;
+    for (const char* name : {"<scene>TaptheContinue", "<scene>speechbubble", "<scene>touch"})
+        talk.track(name, 1).scene = 0;
     auto& skip = talk.track("<btn>skip", 1);
     skip.scene = 0;
     skip.hasHeader = true;

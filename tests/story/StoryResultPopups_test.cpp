@@ -310,7 +310,8 @@ TEST_F(StoryResultPopupsTest, TheFailPopupShowsTheBannerOfTheFinishTypeAndItsCom
                    {0, "GameEffectEnd_Bankruptcy"}, {12, "GameEffectEnd_Bankruptcy"}};
     for (const auto& b : banners) {
         cSingleton<cGlobal>::sharedClass()->m_nGameEndFinishType = b.finish;
-        CGameResultFailPopup* popup = CGameResultFailPopup::simplePopup("spr/pop_result.q7spr", "Fail_N", kStage, false, 0);
+        CGameResultFailPopup* popup =
+            CGameResultFailPopup::simplePopup("spr/pop_result.q7spr", "Fail_N", kStage, false, 0);
         ASSERT_NE(nullptr, popup) << b.finish;
         gfx::RefPtr<CGameResultFailPopup> hold(popup);
         gfx::Node* rule = popup->getControl("<_layer>rule");
@@ -334,9 +335,12 @@ TEST_F(StoryResultPopupsTest, TheFailPopupShowsTheBannerOfTheFinishTypeAndItsCom
         bool special;
         int kind;
     } commands[] = {
-        {"<btn>retry", false, OPEN_EFFECT_KIND_RETRY_STAGE}, {"<btn>next", false, OPEN_EFFECT_KIND_RETRY_STAGE},
-        {"<btn>quit", false, OPEN_EFFECT_KIND_EXIT_STAGE},  {"<btn>retry", true, OPEN_EFFECT_KIND_RETRY_SPECIALSTAGE},
-        {"<btn>next", true, OPEN_EFFECT_KIND_RETRY_SPECIALSTAGE}, {"<btn>quit", true, OPEN_EFFECT_KIND_EXIT_SPECIALSTAGE},
+        {"<btn>retry", false, OPEN_EFFECT_KIND_RETRY_STAGE},
+        {"<btn>next", false, OPEN_EFFECT_KIND_RETRY_STAGE},
+        {"<btn>quit", false, OPEN_EFFECT_KIND_EXIT_STAGE},
+        {"<btn>retry", true, OPEN_EFFECT_KIND_RETRY_SPECIALSTAGE},
+        {"<btn>next", true, OPEN_EFFECT_KIND_RETRY_SPECIALSTAGE},
+        {"<btn>quit", true, OPEN_EFFECT_KIND_EXIT_SPECIALSTAGE},
     };
     for (const auto& c : commands) {
         CStorySpecialStageModeManager::sharedClass()->setSpecialMode(c.special);

@@ -98,8 +98,8 @@ protected:
         guide.bound(0, {0, 0}, {300, 200});
         sprite(guide, "<scene>bg");
         for (const char* s : {"<scene>star01_s", "<scene>star02_s", "<scene>star03_s"}) sprite(guide, s);
-        for (const char* t : {"<_text>explain_win", "<_text>win_01", "<_text>win_02", "<_text>win_03", "<_text>win_01_not",
-                              "<_text>win_02_not", "<_text>win_03_not"})
+        for (const char* t : {"<_text>explain_win", "<_text>win_01", "<_text>win_02", "<_text>win_03",
+                              "<_text>win_01_not", "<_text>win_02_not", "<_text>win_03_not"})
             text(guide, t);
         for (const char* b : {"<btn>open", "<_btn>close", "<_btn>guide"}) button(guide, b);
         for (const char* l : {"<_layer>star", "<_layer>eft_success01", "<_layer>eft_success02", "<_layer>eft_success03",
@@ -289,7 +289,8 @@ TEST_F(StoryStageEffectsTest, TheGuideShowsThisGamesStarsAndEarlierOnesDimmed) {
 
     gfx::Node* stars = guide->getControl("<_layer>star");
     const auto starScene = [&]() -> std::string {
-        auto* shown = dynamic_cast<CCQ7Sprite*>(stars->getChildByTag(tagStoryMode_Effect_SpecialBonus_StartLayer));
+        auto* shown =
+            dynamic_cast<CCQ7Sprite*>(stars->getChildByTag(STORYMODE::tagStoryMode_Effect_SpecialBonus_StartLayer));
         return shown ? shown->getMultiSceneName() : "";
     };
     guide->UpdateButtonStarCount();
