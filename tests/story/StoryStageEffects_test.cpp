@@ -307,6 +307,42 @@ TEST_F(StoryStageEffectsTest, TheGuideShowsThisGamesStarsAndEarlierOnesDimmed) {
     EXPECT_TRUE(guide->getControl("<_text>win_02")->isVisible()) << "the entries of condition type 31";
 }
 
+TEST_F(StoryStageEffectsTest, TheGuideMarksTheCompletedBonusesOneAfterAnotherAndUpdatesTheirEntries) {
+    armBonuses();
+    CGameGuideSpecialBonus* guide = addGuide();
+    ASSERT_NE(nullptr, guide);
+    achieve(0);
+    achieve(2);
+    guide->AddCompleteSpecialBonusKind(0);
+    guide->AddCompleteSpecialBonusKind(2);
+    guide->SetEffectCompleteList();
+    EXPECT_TRUE(guide->getOpenType());
+    EXPECT_TRUE(guide->getAutoCloseView());
+    EXPECT_TRUE(guide->getCompleteList().empty());
+    const auto mark = [&](const char* layer) {
+        gfx::Node* holder = guide->getControl(layer);
+        return holder && !holder->getChildren().empty() && holder->getChildren().front()->isVisible();
+    };
+    const struct {
+        float at;  ///< seconds after the call
+        bool first, third;            ///< the success mark plays (0.5 s, then it removes itself)
+        bool firstEntry, thirdEntry;  ///< the entry shows the bonus as won
+    } times[] = {{0.1f, false, false, false, false},
+                 {0.2f, true, false, false, false},
+                 {0.45f, true, true, false, false},
+                 {0.7f, false, true, true, false},
+                 {0.95f, false, false, true, true}};
+    float now = 0.0f;
+    for (const auto& t : times) {
+        step(t.at - now);
+        now = t.at;
+        EXPECT_EQ(t.first, mark("<_layer>eft_success01")) << t.at;
+        EXPECT_EQ(t.third, mark("<_layer>eft_success03")) << t.at;
+        EXPECT_EQ(t.firstEntry, guide->getControl("<_text>win_01")->isVisible()) << t.at;
+        EXPECT_EQ(t.thirdEntry, guide->getControl("<_text>win_03")->isVisible()) << t.at;
+    }
+}
+
 TEST_F(StoryStageEffectsTest, TheMissionPopupShowsEachNewBonusThenFliesIntoTheGuideAndClearsItsFlag) {
     CGameGuideSpecialBonus* guide = addGuide();
     ASSERT_NE(nullptr, guide);
