@@ -17,6 +17,7 @@
 #include "data/cDataFileManager.h"
 #include "data/cEventInfo.h"
 #include "data/cTermEventInfo.h"
+#include "host/engine/Clock.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/render/Q7FileUtils.h"
 #include "progress/MISSION.h"
@@ -278,6 +279,12 @@ TEST_F(LobbyEventTest, JoiningTheTermAttendanceQueuesItsPopup) {
 // --- timeline events ---
 
 TEST_F(LobbyEventTest, TimelineListsReplaceTheOldOneAndResetPassedCounts) {
+    // The wall clock stands still: a second passing on a loaded machine would reset the later record too.
+    struct FrozenClock {
+        FrozenClock() { gfx::Clock::setWallSeconds(kNow); }
+        ~FrozenClock() { gfx::Clock::clearOverride(); }
+    } frozen;
+    global->setServerTime(kNow);
     OWNED_TIMELINE_EVENT passed{};
     passed.eventSeq = 1;
     passed.joinCount = 4;
