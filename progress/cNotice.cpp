@@ -21,21 +21,22 @@ constexpr float kKeyNoticeSeconds = 4.5f;
 
 cNotice* cNotice::create(const char* file, const char* scene, const cNoticeOption& option) {
     cNotice* toast = createSceneLayer<cNotice>();
-    if (!toast || !toast->initWithMultiSceneOfFile(file, scene, option.initFlag, option.openAction)) return nullptr;
+    if (!toast || !toast->initWithMultiSceneOfFile(file, scene, option.useBackColorLayer, option.openActionType))
+        return nullptr;
     toast->setOption(option);
     return toast;
 }
 
 void cNotice::setOption(const cNoticeOption& option) {
     m_option = option;
-    setPopupCloseActionType(option.closeAction);
-    enableAutoCloseByTouch(option.closeOnTapInside, option.closeOnTapOutside);
-    if (option.autoClose) {
+    setPopupCloseActionType(option.closeActionType);
+    enableAutoCloseByTouch(option.useTouchCloseInside, option.useTouchCloseOutside);
+    if (option.useAutoClose) {
         setAutoCloseActionWithTime(option.autoCloseTime);
     } else {
         stopActionByTag(kAutoCloseActionTag);
     }
-    if (option.centred) {
+    if (option.moveToCenter) {
         adjustUINodeToCenter();
     } else {
         cLayout::setPositionByAnchor(this, cLayout::eVerticalAnchor_Center);
@@ -73,7 +74,7 @@ cNotice* cNotice::showNoticeToSceneCenter(const char* text, float seconds) {
     cCallTrace::recordCall("cNotice::showNoticeToSceneCenter", std::string(text ? text : "") + ", " + time);
     cNoticeOption option;
     option.autoCloseTime = seconds;
-    option.centred = true;
+    option.moveToCenter = 1;
     return showNoticeToScene(kFile, kScene, text, option);
 }
 
@@ -83,7 +84,7 @@ cNotice* cNotice::showNoticeToSceneCenterWithStringKey(const char* key) {
     const std::string text = table && key ? std::string(table->getText(key).c_str()) : std::string(key ? key : "");
     cNoticeOption option;
     option.autoCloseTime = kKeyNoticeSeconds;
-    option.centred = true;
+    option.moveToCenter = 1;
     return showNoticeToScene(kFile, kScene, text.c_str(), option);
 }
 
@@ -93,6 +94,6 @@ cNotice* cNotice::showNoticeWithNode(const char* file, const char* scene, const 
 
 cNotice* cNotice::showNoticeWithNodeCenter(const char* file, const char* scene, const char* text, gfx::Node* node) {
     cNoticeOption option;
-    option.centred = true;
+    option.moveToCenter = 1;
     return showNoticeWithParam(node, file, scene, text, option);
 }

@@ -2,19 +2,8 @@
 #pragma once
 
 #include "core/SceneFactory.h"
+#include "core/cNoticeOption.h"
 #include "ui/CCQ7ResizablePopupEx.h"
-
-/// The options of a toast; the constructor sets the defaults.
-struct cNoticeOption {
-    bool initFlag = false;            ///< the flag argument of the popup's build (a dim layer)
-    bool autoClose = true;            ///< closes by itself
-    float autoCloseTime = 4.5f;       ///< seconds until it closes
-    bool closeOnTapInside = true;     ///< a tap that ends inside closes it
-    bool closeOnTapOutside = true;    ///< a tap that ends outside closes it
-    int openAction = 3;               ///< ePopupOpenActionType (vertical scale-in)
-    int closeAction = 3;              ///< ePopupCloseActionType
-    bool centred = false;             ///< centre the UI; otherwise pin it to its pivot and place it by its anchor
-};
 
 /// A toast: a resizable popup that takes one text. A new toast on a node replaces the one shown there (tag 102,
 /// z-order 120). Owned by the node it is added to.

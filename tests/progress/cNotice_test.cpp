@@ -39,7 +39,7 @@ TEST_F(NoticeTest, ToastsTakeTheirOptionsAndReplaceEachOtherOnANode) {
     EXPECT_EQ(centred->getLocalZOrder(), cNotice::kZOrder);
     EXPECT_EQ(centred->getBodyText(), "from the table");
     EXPECT_FLOAT_EQ(centred->getOption().autoCloseTime, 4.5f);
-    EXPECT_TRUE(centred->getOption().centred);
+    EXPECT_TRUE(centred->getOption().moveToCenter);
     EXPECT_FALSE(centred->isPivotPlacement());
 
     cNotice* timed = cNotice::showNoticeToSceneCenter("brief", 2.2f);
@@ -53,8 +53,8 @@ TEST_F(NoticeTest, ToastsTakeTheirOptionsAndReplaceEachOtherOnANode) {
     gfx::Node* holder = gfx::Node::create();
     popups()->addChild(holder);
     cNoticeOption stay;
-    stay.autoClose = false;
-    stay.closeOnTapOutside = false;
+    stay.useAutoClose = false;
+    stay.useTouchCloseOutside = false;
     cNotice* kept = cNotice::showNoticeWithParam(holder, "spr/pop_common.q7spr", "server_alert_ingame", "kept", stay);
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(kept->isPivotPlacement()) << "not centred: pinned to its pivot";
