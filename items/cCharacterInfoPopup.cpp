@@ -228,14 +228,14 @@ void cCharacterInfoPopup::SetCharacterInfo() {
     std::string stack = Text(atMax ? "mg4547" : "mgi2159");
     STRINGUTIL::replace(stack, "##CARDSTACKNUM##", static_cast<long long>(m_copies));
     STRINGUTIL::replace(stack, "##UPGRADENUM##", m_needed);
+    // The text stands also when the bar's file does not open.
+    SetFont(this, "<_text>num", stack);
     gfx::Node* levelGauge = getControl("<_layer>gauge_Lv");
     if (levelGauge) {
         levelGauge->removeAllChildrenWithCleanup(true);
         const float ratio = Ratio(m_copies, m_needed);
         cUtil::SetTokenGuage(levelGauge, kGaugeFile, "Card_gauge_1", getControlAsCCQ7Font("<_text>num"), ratio, ratio,
                              stack.c_str(), true, !atMax, 0.2f, false);
-    } else {
-        SetFont(this, "<_text>num", stack);
     }
     cUtil::setCharacterGaugeEft(getControl("<_scene>arr_up_blue"), getControlAsCCQ7Sprite("<_scene>arr_up_green"),
                                 m_itemInfoUID, levelGauge, "Card_gauge_1_u_eft", -1);
