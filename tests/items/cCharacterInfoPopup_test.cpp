@@ -134,7 +134,8 @@ TEST_F(CharacterPopupTest, TheInformationPopupFillsItsGaugesTextsAndHint) {
     std::snprintf(character.GainInformation, sizeof(character.GainInformation), "%s", "gain7");
     character.HowToGetType = 2;
     loadTexts({{"desc7", "a brave hero"}, {"gain7", "from the shop"}, {"mg5687", "none"},
-               {"mgi2165", "##CURRENTLUCK##/##MAXLUCK##"}, {"mgi2159", "##CARDSTACKNUM##/##UPGRADENUM##"}});
+               {"mgi2165", "##CURRENTLUCK##/##MAXLUCK##"}, {"mgi2159", "##CARDSTACKNUM##/##UPGRADENUM##"},
+               {"mg4547", "MAX"}});
     struct Case {
         const char* name;
         int level;  ///< 0: not owned
@@ -153,7 +154,9 @@ TEST_F(CharacterPopupTest, TheInformationPopupFillsItsGaugesTextsAndHint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         inventory()->ClearCardInven();
-        if (c.level > 0) ASSERT_NE(ownCard(700, kCard, c.level, c.copies), nullptr);
+        if (c.level > 0) {
+            ASSERT_NE(ownCard(700, kCard, c.level, c.copies), nullptr);
+        }
         cCharacterInfoPopup* popup = cCharacterInfoPopup::create(kCard, false, c.catalogue, false, false);
         ASSERT_TRUE(cardpopup::AddToPopupLayer(popup, cCharacterInfoPopup::kTag));
         gfx::test::stepFrames(15, 0.02f);
@@ -180,6 +183,19 @@ TEST_F(CharacterPopupTest, TheInformationPopupFillsItsGaugesTextsAndHint) {
         EXPECT_EQ(stackGauge->getChildrenCount(), 1u);
         cardpopup::RemoveFromPopupLayer(cCharacterInfoPopup::kTag);
     }
+    // An owned card at its maximum level has no cost row for the next: "mg4547" over an empty bar.
+    inventory()->ClearCardInven();
+    ASSERT_NE(ownCard(700, kCard, 7, 4), nullptr);
+    gfx::RefPtr<cCharacterInfoPopup> top(cCharacterInfoPopup::create(kCard, false, false, false, false));
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->getCopiesNeeded(), 0);
+    EXPECT_EQ(textOf(top.get(), "<_text>num"), "MAX");
+    gfx::Node* topGauge = top->getControl("<_layer>gauge_Lv");
+    ASSERT_EQ(topGauge->getChildrenCount(), 1u);
+    auto* topBar = dynamic_cast<CCQ7Sprite*>(topGauge->getChildren().at(0));
+    ASSERT_NE(topBar, nullptr);
+    EXPECT_FLOAT_EQ(topBar->aniGetProgressRatio(), 0.0f) << "4 copies against none needed";
+    inventory()->ClearCardInven();
     // No luck ability: the maximum is 0 and the numbers give way to "mg5687".
     setModifiers({2, 1, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2});
     gfx::RefPtr<cCharacterInfoPopup> noLuck(cCharacterInfoPopup::create(kCard, false, false, false, false));
