@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "core/cGlobal.h"
-#include "core/cSoundManager.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "data/cTarnelItemManager.h"
-#include "script/CScriptMgr.h"
+#include "host/engine/Menu.h"
+#include "items/CardPopupHelpers.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
+#include "text/AbilityValues.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
@@ -114,6 +115,66 @@ void cCharacterDetailAbilityInfo::SetCharacterAbilityInfo() {
     cUtil::GetCardAbillityForOtherUser(m_maxValues, m_itemId, maxLevel);
     SetLuckyAbility();
     SetDiscountAbility();
+    SetSpecialAbility();
+}
+
+void cCharacterDetailAbilityInfo::SetSpecialAbility() {
+    cDataFileManager* tables = Tables();
+    cTarnelItemManager* items = tables ? tables->getTarnelItem() : nullptr;
+    const _ITEM_INFO* row = items ? items->GetItemInfo(m_itemId) : nullptr;
+    if (!row) return;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    cInventory* inventory = global ? global->getInventory() : nullptr;
+    const bool mine = global && m_uid == global->GetMyPlayerInfo()->UI.userUID;
+    std::vector<_stCharSpecialAbility> list;
+    if (mine)
+        cUtil::getCharacterSpecialAbilityList(m_level, row->characterType, list, -1,
+                                              !(inventory && inventory->GetCardItemForItemUID(m_itemId)));
+    else
+        cUtil::getCharacterSpecialAbilityList(m_level, row->characterType, list, m_otherUser ? 3 : 2, false);
+    for (int g = 1; g <= kSpecialSlots; ++g)
+        if (auto* button = dynamic_cast<gfx::MenuItem*>(getControl(Numbered("<btn>bg%02d", g).c_str())))
+            button->setEnabled(false);
+    for (int g = 1; g <= kSpecialSlots && g <= static_cast<int>(list.size()); ++g) {
+        const _stCharSpecialAbility& entry = list[static_cast<size_t>(g - 1)];
+        if (gfx::Node* icon = getControl(Numbered("<_layer>skill%02d", g).c_str())) {
+            cUtil::setSpecialAbilityIcon(icon, entry);
+            icon->setVisible(true);
+        }
+        if (gfx::Node* effect = getControl(Numbered("<_layer>eft_bg%02d", g).c_str())) {
+            effect->removeAllChildrenWithCleanup(true);
+            if (entry.isOpen)
+                if (CCQ7Sprite* sprite = CCQ7Sprite::spriteMultiSceneWithFile(kFile, "Stats_Pop_eft_bg")) {
+                    sprite->aniSetPlayLoop(true);
+                    effect->addChild(sprite);
+                }
+        }
+        auto* button = dynamic_cast<gfx::MenuItemSprite*>(getControl(Numbered("<btn>bg%02d", g).c_str()));
+        if (!button) continue;
+        button->setEnabled(true);
+        // The description balloon reads the entry's place in the list from the button's tag.
+        button->setTag(g - 1);
+        const int kind = entry.abilityType;
+        if (kind <= 0) continue;
+        button->setUserValue(kind == 13 || kind == 14 ? entry.abilityValue : kind);
+        if (entry.isOpen && (kind == 13 || kind == 14)) {
+            if (auto* image = dynamic_cast<CCQ7Sprite*>(button->getNormalImage()))
+                image->setMultiSceneWithName(kind == 14 ? "homeskill_bg1" : "homeskill_bg2");
+        } else if (!entry.isOpen) {
+            gfx::Node* lock = getControl(Numbered("<_layer>ability_lv%d", g).c_str());
+            if (!lock) continue;
+            lock->removeAllChildrenWithCleanup(true);
+            const bool below = m_level < entry.nOpenLevel;
+            CCQ7UILayerEx* mark = CCQ7UILayerEx::simpleUI(kFile, below ? "skill_lock2" : "skill_lock1");
+            if (!mark) continue;
+            if (below) {
+                std::string text = Text("mg1977");
+                STRINGUTIL::replace(text, "##Level##", entry.nOpenLevel);
+                SetText(mark, "<_text>ability_lv", text, true);
+            }
+            lock->addChild(mark);
+        }
+    }
 }
 
 void cCharacterDetailAbilityInfo::SetLuckyAbility() {
@@ -196,8 +257,7 @@ void cCharacterDetailAbilityInfo::fillPanel(const Panel& panel) {
 
 void cCharacterDetailAbilityInfo::OnCommand(gfx::Node* sender, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
-    cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
+    if (!cardpopup::TakeCommand(name, 7)) return;
     if (name == "<btn>x") {
         closePopup(nullptr);
         return;

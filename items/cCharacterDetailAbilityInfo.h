@@ -20,6 +20,7 @@ public:
     static constexpr int kTag = 602;
     static constexpr int kTagLuckPanel = 603;
     static constexpr int kTagDiscountPanel = 604;
+    static constexpr int kSpecialSlots = 5;
 
     /// Owner, card item, another player's card, card level (-1: worked out), show the maximum level.
     static cCharacterDetailAbilityInfo* create(long long uid, int itemId, bool otherUser, int level, bool showMax);
@@ -31,6 +32,8 @@ public:
     void SetCharacterAbilityInfo();
     void SetLuckyAbility();
     void SetDiscountAbility();
+    /// The special abilities in the buttons "<btn>bg%02d" (1 to 5) with their icons, effects and locks.
+    void SetSpecialAbility();
     void OnCommand(gfx::Node* sender, void* command);
 
     long long getUserUID() const { return m_uid; }

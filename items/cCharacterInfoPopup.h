@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/CCQ7PopupEx.h"
 
 class CCQ7Font;
+class CCQ7UILayerEx;
+struct _stCharSpecialAbility;
 
 /// The popup that shows a character card's information ("Popup_card_info_N" of "spr/My_Item_card.q7spr",
 /// tag 601).
@@ -28,7 +31,11 @@ public:
     /// Refills the level, the luck and discount texts and icons, and the buttons.
     void SetCharacterInfo();
     void SetAbilityText(CCQ7Font* font, const char* text, bool visible);
+    /// Fills the slots "<layer>skill_%d" with the special abilities that open with the level.
+    void SetAbilitybyLevel();
     void SetBtn();
+    /// The balloon "mg5357" next to the control (18 points, direction 3), closing on a touch and after 2 s.
+    void ViewOpenQuestBalloon(gfx::Node* control);
     void OnCommand(gfx::Node* sender, void* command);
 
     int getItemInfoUID() const { return m_itemInfoUID; }
@@ -40,11 +47,24 @@ public:
     /// Copies owned and copies needed for the next level (0 without a cost row).
     int64_t getCopiesOwned() const { return m_copies; }
     int getCopiesNeeded() const { return m_needed; }
+    /// The seconds after which a quest button that can be taken shows its balloon.
+    static constexpr float kQuestBalloonDelay = 1.0f;
+    /// Values of "<btn>ability_showBalloon" that name a text balloon instead of an ability.
+    static constexpr int kBalloonBelowLevel = 1;
+    static constexpr int kBalloonQuestOpen = 2;
 
 protected:
     cCharacterInfoPopup() = default;
 
 private:
+    /// A help balloon of "spr/My_Item_card.q7spr" with the text by the anchor, closing on a touch and after 2 s.
+    void showBalloon(gfx::Node* anchor, const std::string& text, float gap, int direction, float maxWidth);
+    /// "<btn>ability_showBalloon": a text balloon by the button's value, else the ability's description.
+    void onAbilityBalloon(gfx::Node* button);
+    void fillAbilitySlot(CCQ7UILayerEx* line, const _stCharSpecialAbility& entry, int index);
+    /// Moves "<_btn>info1" / "<_btn>info2" right by the text widths of "<_text>lucky" / "<_text>discount".
+    void moveInfoButtons();
+
     int m_itemInfoUID = 0;        ///< the shown item
     bool m_showMax = false;       ///< first option: show at the maximum level
     bool m_catalogue = false;     ///< second option: a catalogue entry
@@ -52,6 +72,7 @@ private:
     bool m_upgradeAllowed = false;///< third option: the upgrade buttons may appear
     int m_characterType = 0;
     int m_level = 0;
+    bool m_owned = false;         ///< the player owns a card of the item
     int64_t m_copies = 0;
     int m_needed = 0;
 };

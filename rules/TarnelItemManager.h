@@ -146,6 +146,8 @@ public:
     /// The lucky-chance rows ("Data/LuckyChanceProbability.dat"), a replaced map.
     bool LoadLuckyChanceProbability(const char* path);
     int GetLuckyChanceProbabilitySize() const { return static_cast<int>(m_mapLuckyChance.size()); }
+    /// The lucky-chance rows keyed by the random-box index of the box item.
+    const std::map<int, LUCKYBUNUS_SELECT_INFO>& GetLuckyBonusSelectInfoMap() const { return m_mapLuckyChance; }
     /// Draws the box index for a box item: the normal or (lucky = 1) the lucky box of its row; -1 when
     /// the item has no usable row or the drawn index is not a known box index.
     int GetLuckyChanceProbability(const _ITEM_INFO* item, int& lucky);

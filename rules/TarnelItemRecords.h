@@ -79,7 +79,7 @@ struct LUCKYBUNUS_SELECT_INFO {
     int32_t luckyWeight;         ///< +8 weight of the lucky result
     int32_t normalRandomBoxIndex;///< +12 random-box index drawn for the normal result
     int32_t luckyRandomBoxIndex; ///< +16 random-box index drawn for the lucky result
-    uint8_t reserved20[48];      ///< +20 not read here
+    char cEventViewMessage[3][16]; ///< +20 string-table keys of the box's event texts ("-1": none)
     int32_t GetKey() const { return randomBoxIndex; }
 };
 
@@ -259,6 +259,7 @@ static_assert(offsetof(_ITEM_INFO, itemType) == 24 && offsetof(_ITEM_INFO, itemV
 static_assert(sizeof(_ITEM_MODIFY_INFO) == 8, "_ITEM_MODIFY_INFO is 8 bytes");
 static_assert(sizeof(_RANDOM_BOX_INFO) == 16, "_RANDOM_BOX_INFO is 16 bytes");
 static_assert(sizeof(LUCKYBUNUS_SELECT_INFO) == 68, "LUCKYBUNUS_SELECT_INFO is 68 bytes");
+static_assert(offsetof(LUCKYBUNUS_SELECT_INFO, cEventViewMessage) == 20, "LUCKYBUNUS_SELECT_INFO event texts at 20");
 static_assert(sizeof(_PRICE_TIER_INFO) == 52 && offsetof(_PRICE_TIER_INFO, priceText) == 20, "_PRICE_TIER_INFO");
 static_assert(sizeof(_BOX_TYPE_INFO) == 132 && offsetof(_BOX_TYPE_INFO, openEffect) == 68, "_BOX_TYPE_INFO");
 static_assert(sizeof(_RESELLING_INFO) == 48, "_RESELLING_INFO is 48 bytes");

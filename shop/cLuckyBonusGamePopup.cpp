@@ -6,6 +6,7 @@
 #include <map>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
@@ -619,8 +620,26 @@ void cLuckyBonusGamePopup::createEffect() {
 }
 
 void cLuckyBonusGamePopup::updateShowEventUI() {
-    // Not wired yet: the event texts ("event_box%d" under "<layer>event%d") will come from the item manager's event
-    // row of the paid spin's random box; that table is not loaded yet, so no event text shows.
+    const _ITEM_INFO* row = ItemRow(ItemOf(kDia));
+    TarnelItemManager* items = Global()->GetTarnelItemManager();
+    if (!row || !items) return;
+    const auto& rows = items->GetLuckyBonusSelectInfoMap();
+    const auto found = rows.find(row->randomBoxIndex);
+    if (found == rows.end()) return;
+    std::vector<std::string> keys;
+    for (const auto& field : found->second.cEventViewMessage) {
+        const std::string key(field, strnlen(field, sizeof(field)));
+        // An empty field names no text, as "-1" does.
+        if (!key.empty() && key != "-1") keys.push_back(key);
+    }
+    if (keys.empty()) return;
+    const int n = static_cast<int>(keys.size());
+    gfx::Node* host = getControl(Numbered("<layer>event%d", n));
+    if (!host || host->getChildByTag(LUCKY_BONUS_EVENT_LIST)) return;
+    CCQ7UILayer* box = CCQ7UILayer::simpleUI(kFile, Numbered("event_box%d", n).c_str());
+    if (!box) return;
+    for (int i = 1; i <= n; ++i) SetText(box, Numbered("<_text>event%d", i).c_str(), Text(keys[i - 1].c_str()).c_str());
+    host->addChild(box, 0, LUCKY_BONUS_EVENT_LIST);
 }
 
 void cLuckyBonusGamePopup::updateTimeUI() {

@@ -106,6 +106,8 @@ public:
     void setArrowVisible(bool visible);
     void setReadyEffectVisible(bool visible);
     void createEffect();
+    /// The paid box's lucky-chance row names up to three event texts: the keys other than "-1" fill the scene
+    /// "event_box<n>" under "<layer>event<n>" (n keys; added once).
     void updateShowEventUI();
     void updateTimeUI();
     void UpdateTime(float dt);

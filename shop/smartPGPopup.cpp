@@ -11,6 +11,10 @@
 #include "core/cSoundManager.h"
 #include "data/cItemInfo.h"
 #include "data/cPlayer.h"
+#include "host/engine/ActionComposites.h"
+#include "host/engine/ActionInstants.h"
+#include "host/engine/ActionIntervals.h"
+#include "host/engine/Touch.h"
 #include "net/cNet.h"
 #include "platform/cIAPManager.h"
 #include "shop/ShopUi.h"
@@ -20,6 +24,7 @@
 #include "shop/smartPurchasingGuidance.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7UILayer.h"
+#include "ui/CCQ7UILayerEx.h"
 #include "ui/PopupSequenceTypes.h"
 #include "ui/cPopUpManager.h"
 
@@ -108,7 +113,42 @@ void smartPGPopup::onKeyReleased(int keyCode, gfx::Event* event) {
 
 bool smartPGPopup::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
     CCQ7PopupEx::onTouchBegan(touch, event);
+    if (!touch || !m_rewardList) return true;
+    for (size_t i = 0; i < m_rewards.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        gfx::Node* item = m_rewardList->getControl(Numbered("<_layer>item%d", index));
+        if (!item) continue;
+        const gfx::Vec2 local = item->convertToNodeSpace(touch->getLocation());
+        const gfx::Size& size = item->getContentSize();
+        if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) continue;
+        gfx::Node* anchor = index == 1 ? m_rewardList->getControl("<scene>bg") : item->getParent();
+        const float offset = size.width / 2 - (index == 1 ? 18.0f : 0.0f);
+        showRewardTip(anchor, m_rewards[i], touch->getLocation().x, offset);
+        break;
+    }
     return true;
+}
+
+CCQ7UILayerEx* smartPGPopup::showRewardTip(gfx::Node* sprite, int item, float x, float offset) {
+    gfx::Node* parent = sprite ? sprite->getParent() : nullptr;
+    if (!parent) return nullptr;
+    CCQ7UILayerEx* tip = CCQ7UILayerEx::simpleUI("spr/pop_daily_bonus.q7spr", "tooltip1");
+    if (!tip) return nullptr;
+    const bool right = x < kTipSideX;
+    const float side = right ? 1.0f : -1.0f;
+    gfx::Node* box = tip->getControl("<layer>size");
+    const gfx::Size size = box ? box->getContentSize() : tip->getContentSize();
+    gfx::Vec2 at = sprite->getPosition();
+    at.x += side * (offset + size.width / 2);
+    at.y += size.height / 3;
+    tip->setPosition(at);
+    for (int n = 1; n <= 4; ++n)
+        if (gfx::Node* arrow = tip->getControl(Numbered("<scene>arrow%d", n))) arrow->setVisible(n == (right ? 2 : 4));
+    if (gfx::Node* icon = tip->getControl("<layer>item1")) cUtil::AddIconImage(icon, 0, item, -1, -1, -1, false);
+    cUtil::SetIconName(tip->getControlAsCCQ7Font("<text>item1"), item, -1, -1, -1);
+    parent->addChild(tip, kTipZ);
+    tip->runAction(gfx::Sequence::create(gfx::DelayTime::create(kTipSeconds), gfx::RemoveSelf::create()));
+    return tip;
 }
 
 void smartPGPopup::closeByItemInfoID(int itemId) {

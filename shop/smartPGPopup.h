@@ -7,6 +7,7 @@
 #include "ui/CCQ7PopupEx.h"
 
 class CCQ7UILayer;
+class CCQ7UILayerEx;
 class smartPurchasingGuidanceObject;
 
 /// The offer of a guided package: the package's scene of "spr/pop_recommend.q7spr" (else "recommend_pop1"),
@@ -17,11 +18,16 @@ class smartPurchasingGuidanceObject;
 /// Points of attention:
 /// - The base popup's Back-key close is off; Back asks the close question.
 /// - A verified store purchase of the package item closes the offer (`didEndBuySuccess`).
+/// - A touch on a reward shows its tooltip for 5 s; touches are always swallowed.
 /// - Main thread only.
 class smartPGPopup : public CCQ7PopupEx {
 public:
     static constexpr int kCloseTag = 42;
     static constexpr int kListZ = 1104;
+    static constexpr int kTipZ = 100;
+    static constexpr float kTipSeconds = 5.0f;
+    /// Touches left of this x put the tooltip right of its anchor, others left.
+    static constexpr float kTipSideX = 700.0f;
 
     static smartPGPopup* node();
     /// Builds the offer of the package; false when neither scene loads (the popup stays empty).
@@ -30,6 +36,9 @@ public:
     void buildPurchaseGuideView();
     void OnCommand(gfx::Node* sender, void* command);
     void showCloseConfirmPopup();
+    /// The tooltip "tooltip1" of "spr/pop_daily_bonus.q7spr" with the item's icon and name, next to the sprite
+    /// (offset away, on the side of the touch x) in the sprite's parent; null when it cannot be made.
+    CCQ7UILayerEx* showRewardTip(gfx::Node* sprite, int item, float x, float offset);
     /// Closes the offer when it sells the item.
     void closeByItemInfoID(int itemId);
     /// Closes the offer shown at sequence 75 when it sells the item.

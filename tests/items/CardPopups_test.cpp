@@ -241,12 +241,14 @@ TEST_F(CardPopupsTest, TheInformationPopupOpensTheCompareTheAlertOrTheQuest) {
 
     gfx::Node* quest = info->getControl("<btn>more1");
     quest->setUserValue(kQuestSkill);
+    pastDelay();
     info->OnCommand(quest, const_cast<char*>("<btn>more1"));
     EXPECT_NE(dynamic_cast<cCharacterEquipAlertPopup*>(popupOf(611)), nullptr)
         << "a playable quest of an unequipped card asks for the equip first";
     EXPECT_EQ(popupOf(612), nullptr);
 
     equip(61);
+    pastDelay();
     info->OnCommand(quest, const_cast<char*>("<btn>more1"));
     auto* shownQuest = dynamic_cast<cCharacterQuestInfoPopup*>(popupOf(612));
     ASSERT_NE(shownQuest, nullptr);

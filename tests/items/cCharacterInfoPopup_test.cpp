@@ -7,6 +7,7 @@
 
 #include "CardWidgetFixture.h"
 #include "core/cCallTrace.h"
+#include "items/CardPopupHelpers.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -74,7 +75,11 @@ protected:
         add("Popup_card_info_N", {"<btn>upgrade", "<btn>upgrade_d", "<text>MaxLv", "<_text>gold", "<_text>gold_d",
                                   "<scene>luck", "<scene>discount", "<_text>gauge_num1", "<_text>gauge_num2",
                                   "<text>Level", "<text>title", "<text>Notfound", "<scene>gauge_Lv", "<btn>more1",
-                                  "<btn>equip", "<_text>num", "<btn>Close", "<btn>more"});
+                                  "<btn>equip", "<_text>num", "<btn>Close", "<btn>more", "<_layer>gauge",
+                                  "<_layer>gauge02", "<_layer>gauge_Lv", "<scene>howtoget", "<_text>howtoget02",
+                                  "<text>description_character", "<layer>token_eft", "<layer>token_eft_b"});
+        add("Popup_card_info_eft_token", {});
+        add("Popup_card_info_eft_token_b", {});
         add("Stats_Pop", {"<layer>Stats_Luck", "<layer>Stats_Discount", "<scene>bg_dark_1", "<scene>bg_dark_2",
                           "<btn>x"});
         std::vector<std::string> rows;
@@ -113,6 +118,89 @@ TEST_F(CharacterPopupTest, TheInformationPopupKeepsItsOptionsAndTag) {
     CCQ7Sprite* luck = popup->getControlAsCCQ7Sprite("<scene>luck");
     ASSERT_NE(luck, nullptr);
     EXPECT_EQ(luck->aniGetDrawingNo(), luck->getMultiSceneNo("icon_luck_2"));
+}
+
+TEST_F(CharacterPopupTest, TheInformationPopupFillsItsGaugesTextsAndHint) {
+    Q7SprWriter gauges;
+    gauges.sheet(32, 16);
+    for (const char* scene : {"gauge_mint", "gauge_purple", "Card_gauge_1"}) {
+        auto& m = gauges.multiScene(scene, 1000);
+        m.bound(0, {0, 0}, {100, 10});
+        m.track("<bound>", 4).setScript("<bound>", 0, 10, 100, 0);
+    }
+    ASSERT_TRUE(writeSpr("spr/gauge01.q7spr", gauges));
+    _CharacterData& character = tables->m_mapCharacterData[kType];
+    std::snprintf(character.characterDesc, sizeof(character.characterDesc), "%s", "desc7");
+    std::snprintf(character.GainInformation, sizeof(character.GainInformation), "%s", "gain7");
+    character.HowToGetType = 2;
+    loadTexts({{"desc7", "a brave hero"}, {"gain7", "from the shop"}, {"mg5687", "none"},
+               {"mgi2165", "##CURRENTLUCK##/##MAXLUCK##"}, {"mgi2159", "##CARDSTACKNUM##/##UPGRADENUM##"},
+               {"mg4547", "MAX"}});
+    struct Case {
+        const char* name;
+        int level;  ///< 0: not owned
+        int64_t copies;
+        bool catalogue;
+        const char* stack;
+        float stackRatio;
+        bool hint;
+    };
+    // Luck 6 against a maximum of 12 at level 1; level n + 1 costs n + 1 copies.
+    const Case cases[] = {
+        {"not owned", 0, 0, false, "0/2", 0.0f, true},
+        {"owned", 1, 1, false, "1/2", 0.5f, false},
+        {"owned, catalogue view", 1, 1, true, "1/2", 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inventory()->ClearCardInven();
+        if (c.level > 0) {
+            ASSERT_NE(ownCard(700, kCard, c.level, c.copies), nullptr);
+        }
+        cCharacterInfoPopup* popup = cCharacterInfoPopup::create(kCard, false, c.catalogue, false, false);
+        ASSERT_TRUE(cardpopup::AddToPopupLayer(popup, cCharacterInfoPopup::kTag));
+        gfx::test::stepFrames(15, 0.02f);
+        EXPECT_EQ(textOf(popup, "<text>description_character"), "a brave hero");
+        EXPECT_EQ(textOf(popup, "<_text>gauge_num2"), "6/12");
+        CCQ7Sprite* luck = popup->getControlAsCCQ7Sprite("<scene>luck");
+        EXPECT_EQ(luck->aniGetDrawingNo(), luck->getMultiSceneNo("icon_luck_1")) << "exactly half";
+        auto* mint = dynamic_cast<CCQ7Sprite*>(popup->getControl("<_layer>gauge")->getChildByTag(1));
+        ASSERT_NE(mint, nullptr);
+        EXPECT_FLOAT_EQ(mint->aniGetProgressRatio(), 0.5f);
+        EXPECT_EQ(textOf(popup, "<_text>num"), c.stack);
+        gfx::Node* stackGauge = popup->getControl("<_layer>gauge_Lv");
+        ASSERT_EQ(stackGauge->getChildrenCount(), 1u) << "one bar, however often filled";
+        auto* bar = dynamic_cast<CCQ7Sprite*>(stackGauge->getChildren().at(0));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->aniGetProgressRatio(), c.stackRatio);
+        EXPECT_EQ(shown(popup, "<scene>howtoget"), c.hint);
+        if (c.hint) {
+            EXPECT_EQ(textOf(popup, "<_text>howtoget02"), "from the shop");
+        }
+        EXPECT_EQ(popup->getControl("<layer>token_eft")->getChildrenCount(), 1u);
+        popup->SetCharacterInfo();
+        EXPECT_EQ(popup->getControl("<layer>token_eft")->getChildrenCount(), 1u) << "a refill replaces the effect";
+        EXPECT_EQ(stackGauge->getChildrenCount(), 1u);
+        cardpopup::RemoveFromPopupLayer(cCharacterInfoPopup::kTag);
+    }
+    // An owned card at its maximum level has no cost row for the next: "mg4547" over an empty bar.
+    inventory()->ClearCardInven();
+    ASSERT_NE(ownCard(700, kCard, 7, 4), nullptr);
+    gfx::RefPtr<cCharacterInfoPopup> top(cCharacterInfoPopup::create(kCard, false, false, false, false));
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->getCopiesNeeded(), 0);
+    EXPECT_EQ(textOf(top.get(), "<_text>num"), "MAX");
+    gfx::Node* topGauge = top->getControl("<_layer>gauge_Lv");
+    ASSERT_EQ(topGauge->getChildrenCount(), 1u);
+    auto* topBar = dynamic_cast<CCQ7Sprite*>(topGauge->getChildren().at(0));
+    ASSERT_NE(topBar, nullptr);
+    EXPECT_FLOAT_EQ(topBar->aniGetProgressRatio(), 0.0f) << "4 copies against none needed";
+    inventory()->ClearCardInven();
+    // No luck ability: the maximum is 0 and the numbers give way to "mg5687".
+    setModifiers({2, 1, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2});
+    gfx::RefPtr<cCharacterInfoPopup> noLuck(cCharacterInfoPopup::create(kCard, false, false, false, false));
+    ASSERT_TRUE(noLuck);
+    EXPECT_EQ(textOf(noLuck.get(), "<_text>gauge_num2"), "none");
 }
 
 TEST_F(CharacterPopupTest, UpgradeButtonsFollowTheOwnedCard) {

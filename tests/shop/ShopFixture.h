@@ -34,6 +34,7 @@ public:
     using cTarnelItemManager::m_mapTicketGrow;
     using cTarnelItemManager::m_mapCardAbility;
     using cTarnelItemManager::m_mapLevelCost;
+    using cTarnelItemManager::m_mapLuckyChance;
 };
 
 /// A button track over the layout's first scene at (x, y).

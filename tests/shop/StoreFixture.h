@@ -28,6 +28,7 @@ struct TicketRows : cTarnelItemManager {
 struct StoreTables : cDataFileManager {
     using cDataFileManager::m_gachaItem;
     using cDataFileManager::m_mapGrowPackageUIInfo;
+    using cDataFileManager::m_mapIconInfo;
     using cDataFileManager::m_mapPackageItem;
     using cDataFileManager::m_multimapPackageItemReward;
     using cDataFileManager::m_vecCommunityInfo;

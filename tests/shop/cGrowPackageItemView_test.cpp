@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "shop/PlayerLevel.h"
 #include "shop/ShopUi.h"
 #include "shop/StoreFixture.h"
 #include "shop/cGrowPackageItemView.h"
+#include "shop/cLevelupItemView.h"
 #include "ui/CCQ7MenuItemSprite.h"
 
 namespace {
@@ -30,6 +32,9 @@ protected:
         Controls(w.multiScene("grow_package_btn_1", 1000),
                  {"<scene>dark", "<text>level", "<text>reward", "<layer>reward", "<scene>check", "<scene>checkbox",
                   "<scene>new", "<btn>Receive", "<_layer>eft"});
+        Controls(w.multiScene("Level_pop2", 1000),
+                 {"<text>level_num", "<scene>frame01", "<scene>frame02", "<scene>completion1", "<_layer>item1",
+                  "<_text>item1", "<_layer>item2", "<_text>item2", "<_layer>item3", "<_text>item3"});
         ASSERT_TRUE(writeSpr("spr/lobby_bg_infor.q7spr", w));
         Q7SprWriter tile = LayoutWriter();
         Controls(tile.multiScene("grow_tile", 1000),
@@ -153,6 +158,59 @@ TEST_F(GrowPackageTest, TheTileShowsTheNextStepAndTheCurrencyCodeTexts) {
     EXPECT_TRUE(shopui::Shown(tile, "<_btn>buydone"));
     EXPECT_TRUE(shopui::Shown(tile, "<_scene>new")) << "step 2 waits";
     EXPECT_EQ(cShopGrow::create(999), nullptr) << "no UI row";
+}
+
+TEST_F(GrowPackageTest, TheLevelEntryShowsItsStateAndPutsTheCurrencyInTheFirstFilledSlot) {
+    loadTexts({{"mg3405", "Level ##level##"}, {"name17001", "Gold pack"}, {"name17002", "Dice box"},
+               {"gold.n", "##AMOUNT## gold"}});
+    auto* named = new MemoryItems();  // the icon texts read the table holder's own item table
+    for (int id : {17001, 17002}) named->m_mapItemInfo[id] = addItem(id, 0, CURRENCY_GOLD);
+    tables->setTarnelItem(named);
+    _IconInfo goldIcon{};
+    goldIcon.kind = 2;
+    goldIcon.index = CURRENCY_GOLD;
+    std::snprintf(goldIcon.formatIndex, sizeof(goldIcon.formatIndex), "gold.n");
+    tables->m_mapIconInfo[2].emplace(CURRENCY_GOLD, goldIcon);
+    const std::string untouched = "<text>";  // the layout's own text
+    struct Case {
+        int level;
+        stLevelupRewardCurrency currency;
+        std::vector<int> items;
+        bool complete;
+        std::vector<std::string> names;  ///< the three slots' texts
+    };
+    const std::vector<Case> cases = {
+        {5, {CURRENCY_GOLD, 300}, {17001, 0, 17002}, true, {"300 gold", untouched, "Dice box"}},
+        {6, {CURRENCY_GOLD, 0}, {0, 17002, 17001}, false, {untouched, "Dice box", "Gold pack"}},
+        {4, {CURRENCY_GOLD, 300}, {0, 17001}, true, {untouched, "300 gold", untouched}},
+    };
+    for (const Case& c : cases) {
+        cLevelupItemView* view = cLevelupItemView::create(c.level, c.currency, c.items);
+        ASSERT_NE(view, nullptr);
+        const std::string at = "level " + std::to_string(c.level);
+        EXPECT_EQ(view->getLevel(), c.level);
+        EXPECT_EQ(view->isComplete(), c.complete) << at;
+        EXPECT_EQ(shopui::TextOf(view, "<text>level_num"), "Level " + std::to_string(c.level));
+        EXPECT_EQ(shopui::Shown(view, "<scene>frame01"), !c.complete) << at;
+        EXPECT_EQ(shopui::Shown(view, "<scene>frame02"), c.complete) << at;
+        EXPECT_EQ(shopui::Shown(view, "<scene>completion1"), c.complete) << at;
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(shopui::TextOf(view, ("<_text>item" + std::to_string(k)).c_str()), c.names[static_cast<size_t>(k - 1)])
+                << at << " slot " << k;
+    }
+}
+
+TEST_F(GrowPackageTest, OnlyTheLevelEntryOfThePlayersLevelTakesTheValue) {
+    cLevelupItemView* view = cLevelupItemView::node();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getLevel(), -1) << "before setData";
+    cRewardItemView* base = view;
+    int out = 0;
+    EXPECT_TRUE(base->checkup(5, 42, out));
+    EXPECT_EQ(out, 42);
+    out = 0;
+    EXPECT_FALSE(base->checkup(6, 42, out));
+    EXPECT_EQ(out, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // popup's second spin.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,11 @@ protected:
         OPTION_CONSTANTS_LOADED = true;
         MAX_COIN = 1000;
         Q7SprWriter w = LayoutWriter();
-        Controls(w.multiScene("wheel_lucky", 1000), {"<btn>close", "<layer>remaintimetext"});
+        Controls(w.multiScene("wheel_lucky", 1000),
+                 {"<btn>close", "<layer>remaintimetext", "<layer>event1", "<layer>event2", "<layer>event3"});
+        Controls(w.multiScene("event_box1", 1000), {"<_text>event1"});
+        Controls(w.multiScene("event_box2", 1000), {"<_text>event1", "<_text>event2"});
+        Controls(w.multiScene("event_box3", 1000), {"<_text>event1", "<_text>event2", "<_text>event3"});
         Controls(w.multiScene("btn", 1000), {"<btn>Free", "<btn>lucky", "<btn>event", "<_text>lucky"});
         for (int v = 1; v <= 3; ++v) Controls(w.multiScene("Result_Usertype3_" + std::to_string(v), 1000), {});
         Controls(w.multiScene("Result_Usertype", 1000), {"<layer>eft_roulette", "<layer>eft_arrow"});
@@ -183,6 +188,45 @@ TEST_F(LuckyBonusTest, AFreeSpinsResultOffersThePaidSecondSpin) {
     step(0.4f);
     ASSERT_TRUE(result->sendCommand("<btn>Btn02"));
     EXPECT_EQ(sentBodies(10021), std::vector<std::string>{spinBody(kAgainItem)});
+}
+
+TEST_F(LuckyBonusTest, ThePaidBoxsEventTextsFillTheBoxOfTheirCount) {
+    items.m_mapItemInfo[kDiaItem].randomBoxIndex = 4;
+    loadTexts({{"ev.a", "Double prize"}, {"ev.b", "Until Sunday"}});
+    struct Case {
+        std::vector<const char*> keys;  ///< the row's three fields
+        int layer;                      ///< the event layer that gets the box, 0 for none
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        {{"ev.a", "-1", "ev.b"}, 2, {"Double prize", "Until Sunday"}},
+        {{"-1", "ev.b", ""}, 1, {"Until Sunday"}},
+        {{"-1", "-1", "-1"}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        LUCKYBUNUS_SELECT_INFO row{};
+        row.randomBoxIndex = 4;
+        for (int i = 0; i < 3; ++i)
+            std::snprintf(row.cEventViewMessage[i], sizeof(row.cEventViewMessage[i]), "%s", c.keys[i]);
+        items.m_mapLuckyChance[4] = row;
+        cLuckyBonusGamePopup* popup = roulette();
+        ASSERT_NE(popup, nullptr);
+        for (int n = 1; n <= 3; ++n) {
+            gfx::Node* host = popup->getControl("<layer>event" + std::to_string(n));
+            ASSERT_NE(host, nullptr);
+            auto* box = dynamic_cast<CCQ7UILayer*>(host->getChildByTag(cLuckyBonusGamePopup::LUCKY_BONUS_EVENT_LIST));
+            EXPECT_EQ(box != nullptr, n == c.layer) << c.keys[0] << " " << n;
+            if (!box) continue;
+            for (size_t i = 0; i < c.texts.size(); ++i)
+                EXPECT_EQ(shopui::TextOf(box, ("<_text>event" + std::to_string(i + 1)).c_str()), c.texts[i]);
+        }
+        popup->updateShowEventUI();
+        EXPECT_EQ(popup->getControl("<layer>event" + std::to_string(c.layer == 0 ? 1 : c.layer))->getChildrenCount(),
+                  c.layer == 0 ? 0u : 1u)
+            << "a second call adds no second box";
+        manager->getCurScenePopupLayer()->removeChildByTag(cLuckyBonusGamePopup::kTag, true);
+    }
+    items.m_mapLuckyChance.erase(4);
 }
 
 }  // namespace

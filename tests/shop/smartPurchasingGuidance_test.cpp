@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "data/cDataFileManager.h"
+#include "host/engine/Touch.h"
 #include "host/engine/UserDefault.h"
 #include "rules/TarnelItemRecords_shop.h"
 #include "shop/PlayerLevel.h"
 #include "shop/ShopFixture.h"
+#include "shop/ShopUi.h"
 #include "shop/cFirstBuyPackPopup.h"
 #include "shop/smartPGPopup.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "ui/CCQ7UILayerEx.h"
 #include "ui/PopupSequenceTypes.h"
 #include "ui/cPopUpManager.h"
 
@@ -280,6 +284,93 @@ TEST_F(GuidanceTest, TheFirstBuyOfferIsQueuedAt76OncePerDay) {
     EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("saw_discount_diamond", -1), 2);
     EXPECT_EQ(guidance->getPurchaseObjectTime(1), 2);
     EXPECT_FALSE(guidance->checkShowPurchasePopup(-1, 1)) << "once a day";
+}
+
+TEST_F(GuidanceTest, ATouchedRewardShowsItsTipBesideItForFiveSeconds) {
+    Q7SprWriter offer = LayoutWriter();
+    Controls(offer.multiScene("recommend_pack", 1000), {"<layer>list", "<_text>coast", "<_text>Krw", "<btn>close"});
+    Controls(offer.multiScene("list2", 1000), {"<scene>bg", "<_layer>item1", "<_text>item1", "<_layer>item2", "<_text>item2"});
+    ASSERT_TRUE(writeSpr("spr/pop_recommend.q7spr", offer));
+    Q7SprWriter tips = LayoutWriter();
+    Controls(tips.multiScene("tooltip1", 1000), {"<layer>size", "<scene>arrow1", "<scene>arrow2", "<scene>arrow3",
+                                                 "<scene>arrow4", "<layer>item1", "<text>item1"});
+    ASSERT_TRUE(writeSpr("spr/pop_daily_bonus.q7spr", tips));
+    loadTexts({{"name17001", "Gold pack"}, {"name17002", "Dice box"}});
+    auto* named = new MemoryItems();  // the icon texts read the table holder's own item table
+    for (int id : {17001, 17002}) named->m_mapItemInfo[id] = addItem(id, 0, CURRENCY_GOLD);
+    cSingleton<cDataFileManager>::sharedClass()->setTarnelItem(named);
+    smartPurchasingGuidanceObject p = package(1, 7, 99);
+    p.rewards = {17001, 17002};
+    smartPGPopup* popup = smartPGPopup::node();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->InitPop(p));
+    manager->getCurScenePopupLayer()->addChild(popup);
+    CCQ7UILayer* list = popup->getRewardList();
+    ASSERT_NE(list, nullptr);
+    gfx::Node* first = list->getControl("<_layer>item1");
+    gfx::Node* second = list->getControl("<_layer>item2");
+    gfx::Node* bg = list->getControl("<scene>bg");
+    ASSERT_TRUE(first && second && bg && bg->getParent());
+    second->setPositionX(first->getPositionX() + 3 * first->getContentSize().width);  // apart from the first
+
+    auto tipsIn = [](gfx::Node* parent) {
+        std::vector<CCQ7UILayerEx*> found;
+        for (gfx::Node* child : parent->getChildren())
+            if (auto* tip = dynamic_cast<CCQ7UILayerEx*>(child); tip && tip->getControl("<layer>size") && child->getLocalZOrder() == smartPGPopup::kTipZ)
+                found.push_back(tip);
+        return found;
+    };
+    auto touchAt = [popup](gfx::Node* layer, float fx) {
+        const gfx::Size& size = layer->getContentSize();
+        const gfx::Vec2 at = layer->convertToWorldSpace(gfx::Vec2(size.width * fx, size.height / 2));
+        gfx::Touch touch;
+        touch.setTouchInfo(1, at.x, at.y);
+        return popup->onTouchBegan(&touch, nullptr);
+    };
+    gfx::Node* size = nullptr;
+
+    EXPECT_TRUE(touchAt(first, -1.0f)) << "a touch beside the rewards is swallowed";
+    EXPECT_TRUE(tipsIn(bg->getParent()).empty());
+    EXPECT_TRUE(touchAt(first, 0.5f));
+    std::vector<CCQ7UILayerEx*> shown = tipsIn(bg->getParent());
+    ASSERT_EQ(shown.size(), 1u) << "the first reward's tip hangs beside the list's background";
+    CCQ7UILayerEx* tip = shown[0];
+    size = tip->getControl("<layer>size");
+    const float x = first->convertToWorldSpace(gfx::Vec2(first->getContentSize().width / 2, 0)).x;
+    const float side = x < smartPGPopup::kTipSideX ? 1.0f : -1.0f;
+    const float offset = first->getContentSize().width / 2 - 18;
+    EXPECT_FLOAT_EQ(tip->getPositionX(), bg->getPositionX() + side * (offset + size->getContentSize().width / 2));
+    EXPECT_FLOAT_EQ(tip->getPositionY(), bg->getPositionY() + size->getContentSize().height / 3);
+    EXPECT_EQ(shopui::TextOf(tip, "<text>item1"), "Gold pack");
+    step(4.9f);
+    EXPECT_EQ(tipsIn(bg->getParent()).size(), 1u);
+    step(0.2f);
+    EXPECT_TRUE(tipsIn(bg->getParent()).empty()) << "gone after 5 s";
+
+    EXPECT_TRUE(touchAt(second, 0.5f));
+    ASSERT_NE(second->getParent()->getParent(), nullptr);
+    shown = tipsIn(second->getParent()->getParent());
+    ASSERT_EQ(shown.size(), 1u) << "the second reward's tip hangs beside the reward's parent";
+    EXPECT_EQ(shopui::TextOf(shown[0], "<text>item1"), "Dice box");
+
+    // The side follows the touch x: right of the anchor below 700, left from it.
+    struct Case {
+        float x;
+        float direction;
+        const char* arrow;
+        const char* hidden;
+    };
+    for (const Case& c : {Case{699.0f, 1.0f, "<scene>arrow2", "<scene>arrow4"}, Case{700.0f, -1.0f, "<scene>arrow4", "<scene>arrow2"}}) {
+        CCQ7UILayerEx* made = popup->showRewardTip(second, 17002, c.x, 10.0f);
+        ASSERT_NE(made, nullptr);
+        const float half = made->getControl("<layer>size")->getContentSize().width / 2;
+        EXPECT_FLOAT_EQ(made->getPositionX(), second->getPositionX() + c.direction * (10.0f + half)) << c.x;
+        EXPECT_TRUE(shopui::Shown(made, c.arrow)) << c.x;
+        EXPECT_FALSE(shopui::Shown(made, c.hidden)) << c.x;
+        EXPECT_FALSE(shopui::Shown(made, "<scene>arrow1"));
+        EXPECT_FALSE(shopui::Shown(made, "<scene>arrow3"));
+    }
+    EXPECT_EQ(popup->showRewardTip(nullptr, 17002, 0.0f, 0.0f), nullptr);
 }
 
 }  // namespace
