@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "clan/ClanScreenSupport.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
@@ -37,10 +38,7 @@ inline int64_t MyUID() {
 }
 
 /// A balance option of the clan group (0 without the global state).
-inline int64_t FamilyOption(int index) {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->GetOptionGroupValue(OG_FAMILY, index) : 0;
-}
+using clanui::FamilyOption;
 
 /// A client option (0 without the tables).
 inline int64_t ClientOption(int index) {

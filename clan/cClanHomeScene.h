@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ClientTagCodes.h"
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
 #include "net/MsgWireRecords.h"
@@ -23,24 +24,9 @@ namespace gfx {
 class Node;
 }  // namespace gfx
 
-/// Node tags of the clan home.
-enum eClanHomeTag : int {
-    tagClanGoldenKeyEventWidget = 647,
-    tagClanSupportItemListPopup = 648,
-    tagClanDonatePointWidget = 649,
-    tagClanSupportItemPopup = 650,
-    tagClanHomeBase = 654,
-    tagClanHomeChatViewer = 655,
-    tagClanItemSupportStatus = 656,
-    tagClanHomeChatOptionWidget = 657,
-    tagClanEmoticonWidget = 658,
-    tagClanKeyAppearEffect = 659,
-    tagClanMoveCharacterEffect = 660,
-    tagClanSupportBtnEffect = 661,
-    tagClanMoveEffect = 662,
-    tagClanCharacterToken = 663,
-    tagClanCharacterName = 664,
-    tagClanHomeChatInputController = 665,
+/// Node tags of the clan home beyond the client's tag codes.
+enum : int {
+    tagClanEmoticonWidget = tagClanEmojiWidget,
     tagClanHomePlayerBase = 2000,  ///< an avatar: 2000 + slot
 };
 
