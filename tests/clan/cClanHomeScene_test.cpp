@@ -426,7 +426,9 @@ TEST_F(ClanHomeTest, ItemSupportErrorsShowTheirBoxAndOtherFailuresTheClanErrorBo
     enterHome();
     cUiPopupLayer* popups = manager->getCurScenePopupLayer();
     // A request answer closes the request popups of their classes only.
-    popups->addChild(cClanRequestItemListPopup::node(), 0, tagClanSupportItemListPopup);
+    struct ListPopup : cClanRequestItemListPopup {};
+    popups->addChild(gfx::init_autorelease(new ListPopup(), [](ListPopup* made) { return made->CCQ7PopupEx::init(); }), 0,
+                     tagClanSupportItemListPopup);
     gfx::Node* other = gfx::Node::create();
     popups->addChild(other, 0, tagClanSupportItemPopup);
     receive(25205, nettest::Fields().i32(31).rec(Support(7, 3, 0, 0, kNow + 60)));
