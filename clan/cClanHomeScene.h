@@ -24,11 +24,10 @@ namespace gfx {
 class Node;
 }  // namespace gfx
 
-/// Node tags of the clan home beyond the client's tag codes.
-enum : int {
-    tagClanEmoticonWidget = tagClanEmojiWidget,
-    tagClanHomePlayerBase = 2000,  ///< an avatar: 2000 + slot
-};
+/// Node tags of the clan home beyond the shared tag table: an avatar is 2000 + slot; the emoticon picker is the
+/// table's emoji widget.
+constexpr int tagClanHomePlayerBase = 2000;
+constexpr int tagClanEmoticonWidget = tagClanEmojiWidget;
 
 /// The top bar of the clan home ("top" of "spr/clan_room.q7spr"): the shown clan's emblem, name, ranking
 /// score and the members present. Made by `node()` (autoreleased, null when the scene does not load).
