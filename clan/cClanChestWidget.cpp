@@ -112,7 +112,7 @@ bool cClanChestWidget::init() {
     const bool built = initWithMultiSceneOfFile(kFile, "clan_chest");
     m_building = false;
     if (!built) return false;
-    setCommandTarget(this, &cClanChestWidget::onCommand);
+    setCommandTarget(this, &cClanChestWidget::onChestCommand);
     cLayout::addPositionByAnchor(this, cLayout::eVerticalAnchor_Center);
     return true;
 }
@@ -139,8 +139,9 @@ void cClanChestWidget::setData() {
         clans->setGameChestKeyReward(0);
     }
     const stFAMILY_INFO& clan = clans->getFamilyInfo();
+    // Not below 0: more keys won than the clan holds still shows the chest (the animation starts from 0 too).
     const int32_t keys = clan.GoldenKey_EventSeq == event->getEventSeq()
-                             ? clanchest::Keys32(clan.GoldenKey - clanchest::Keys32(earned))
+                             ? std::max(clanchest::Keys32(clan.GoldenKey - clanchest::Keys32(earned)), 0)
                              : 0;
     const Figures figures = clanchest::FiguresOf(group, keys);
     if (!figures.row) return;
@@ -192,7 +193,7 @@ void cClanChestWidget::UpdateReceive() {
     if (state == 3) SetText(this, "<_text>open", Text("mg11177"));
 }
 
-void cClanChestWidget::onCommand(gfx::Node*, void* command) {
+void cClanChestWidget::onChestCommand(gfx::Node*, void* command) {
     const char* text = static_cast<const char*>(command);
     if (!text) return;
     if (std::strcmp(text, "<btn>chest_blank") == 0)

@@ -67,7 +67,7 @@ public:
     /// The controls of the event state.
     void UpdateReceive();
     void onTick(float dt);
-    void onCommand(gfx::Node* sender, void* command);
+    void onChestCommand(gfx::Node* sender, void* command);
     /// Plans and runs the gauge's fills from `GoldenKey - keys` on.
     void addGoldenKey(int keys);
 

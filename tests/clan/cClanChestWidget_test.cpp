@@ -184,6 +184,13 @@ TEST_F(ClanChestTest, WidgetLeavesTheLastGamesKeysOutAndShowsTheTopLevelFull) {
     setClanKeys(75, kSeq - 1);
     widget->setData();
     EXPECT_EQ("0/10", TextOf(widget, "<text>gauge_1")) << "keys of another event count as none";
+
+    setClanKeys(3);
+    clans->setGameChestKeyReward(9);
+    widget->getControlAsCCQ7Font("<text>num1")->setText("");
+    widget->setData();
+    EXPECT_EQ("Lv 0/3", TextOf(widget, "<text>num1")) << "more keys won than held start from an empty chest";
+    EXPECT_EQ("0/10", TextOf(widget, "<text>gauge_1"));
 }
 
 TEST_F(ClanChestTest, StateTablesOfTheWidgetAndBothViews) {
@@ -375,7 +382,7 @@ TEST_F(ClanChestTest, ClaimSendsTheRewardRequestOnlyWhileGathering) {
         global->setDirectEventReciveSeq(0);
         cClanChestWidget* widget = cClanChestWidget::node();
         ASSERT_NE(nullptr, widget);
-        widget->onCommand(nullptr, const_cast<char*>("<btn>open"));
+        widget->onChestCommand(nullptr, const_cast<char*>("<btn>open"));
         auto* own = create_func<cClanInfoMeRewardLayer>::create();
         ASSERT_NE(nullptr, own);
         net->clearSentMessages();
