@@ -250,6 +250,47 @@ TEST_F(ClanChestTest, StateTablesOfTheWidgetAndBothViews) {
     }
 }
 
+TEST_F(ClanChestTest, TimersFollowThePhasesOverSteppedTime) {
+    loadTexts({{"mg11310", "gather keys"}, {"mg11311", "open now"}, {"mg11248", "over"}, {"mg11177", "open"}});
+    addEvent(300, 10, -2);  // gathering in 2 s, the end in 10 s
+    setClanKeys(15);
+    setProgress(0, 1);
+    cClanChestWidget* widget = shownWidget();
+    ASSERT_NE(nullptr, widget);
+    widget->setData();
+    auto* own = create_func<cClanInfoMeRewardLayer>::create();
+    ASSERT_NE(nullptr, own);
+    lobby()->addChild(own);
+    EXPECT_FALSE(Shown(widget, "<btn>open"));
+    EXPECT_EQ("gather keys", TextOf(own, "<text>event_message"));
+
+    gfx::Clock::setWallSeconds(kNow + 3);
+    step(1.05f);
+    EXPECT_TRUE(Shown(widget, "<btn>open")) << "the phase change updates the state";
+    EXPECT_TRUE(Shown(own, "<btn>open"));
+    EXPECT_EQ("open now", TextOf(own, "<text>event_message"));
+    EXPECT_TRUE(Shown(widget, "<_text>time"));
+
+    gfx::Clock::setWallSeconds(kNow + 11);
+    step(1.05f);
+    EXPECT_FALSE(Shown(widget, "<_text>time"));
+    EXPECT_FALSE(Shown(widget, "<btn>open"));
+    EXPECT_EQ("over", TextOf(own, "<text>event_message"));
+    EXPECT_FALSE(Shown(own, "<_text>time_txt"));
+}
+
+TEST_F(ClanChestTest, ChestTouchOpensTheOwnClanPopupOnItsRewardTab) {
+    cClanChestWidget* widget = cClanChestWidget::node();
+    ASSERT_NE(nullptr, widget);
+    widget->onChestCommand(nullptr, const_cast<char*>("<btn>chest_blank"));
+    auto* popup = dynamic_cast<cClanInfoMePopup*>(popups()->getChildByTag(tagClanInfoMePopup));
+    ASSERT_NE(nullptr, popup);
+    EXPECT_EQ(cClanInfoTabPopup::kTabReward, popup->getTab());
+    ASSERT_NE(nullptr, popup->getRewardLayer());
+    EXPECT_TRUE(popup->getRewardLayer()->isVisible());
+    popups()->removeAllChildrenWithCleanup(true);
+}
+
 TEST_F(ClanChestTest, KeyAnimationPassesEachLevel) {
     struct Case {
         const char* name;
