@@ -11,6 +11,7 @@
 #include "clan/cClanInfoMePopup.h"
 #include "data/cDataFileManager.h"
 #include "data/cEventInfo.h"
+#include "data/cInventory.h"
 #include "host/engine/ActionComposites.h"
 #include "host/engine/ActionInstants.h"
 #include "lobby/cGNBManager.h"
@@ -25,6 +26,9 @@
 namespace clanchest {
 
 namespace {
+
+constexpr int kGoldenKeyEventKind = 143;
+constexpr size_t kGroupAt = 591;  // nValue1 of the event record
 
 cDataFileManager* Tables() { return cSingleton<cDataFileManager>::getInstance(); }
 
@@ -53,8 +57,25 @@ Figures FiguresOf(int group, int keys) {
 }
 
 const cEventInfo* Event() {
-    cClanManager* clans = cSingleton<cClanManager>::getInstance();
-    return clans ? clans->getGoldenKeyEventInfo() : nullptr;
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    cInventory* inventory = global ? global->getInventory() : nullptr;
+    return inventory ? inventory->GetEventInfoByKind(kGoldenKeyEventKind) : nullptr;
+}
+
+int32_t Group(const cEventInfo& event) {
+    int32_t group = 0;
+    std::memcpy(&group, event.getEventInfo().raw + kGroupAt, sizeof(group));
+    return group;
+}
+
+const std::vector<_stFamilyGetChestKeyData>& ChestKeyRows(const cDataFileManager& tables) {
+    // The rows are a protected member of the tables; this reads them in place.
+    struct Rows : cDataFileManager {
+        static const std::vector<_stFamilyGetChestKeyData>& of(const cDataFileManager& t) {
+            return t.*(&Rows::m_vecFamilyGetChestKey);
+        }
+    };
+    return Rows::of(tables);
 }
 
 int32_t ClanKeys(const stFAMILY_INFO& clan, const cEventInfo& event) {
@@ -130,7 +151,7 @@ void cClanChestWidget::setData() {
     const cEventInfo* event = clanchest::Event();
     if (!event) return;
     cClanManager* clans = Clans();
-    const int group = event->getValue1();
+    const int group = clanchest::Group(*event);
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     const int max = tables ? tables->GetFamilyChestMaxLevel(group) : 0;
     int64_t earned = clans->getGameChestKeyReward();
@@ -242,7 +263,7 @@ void cClanChestWidget::addGoldenKey(int keys) {
     const cEventInfo* event = clanchest::Event();
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     if (!event || !tables) return;
-    const int group = event->getValue1();
+    const int group = clanchest::Group(*event);
     const int32_t total = clanchest::Keys32(Clans()->getFamilyInfo().GoldenKey);
     m_keysShown = std::max(clanchest::Keys32(int64_t{total} - keys), 0);
     m_keysPending = keys;
@@ -311,7 +332,7 @@ void cClanChestWidget::onProgressStart() {
     const cEventInfo* event = clanchest::Event();
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     if (!event || !tables) return;
-    const int group = event->getValue1();
+    const int group = clanchest::Group(*event);
     const stFAMILYCHESTINFO* row = tables->GetFamilyChestInfoByCount(group, m_keysShown);
     const stFAMILYCHESTINFO* next = row ? tables->GetFamilyChestInfoByLevel(group, row->nChan_Chst_Level + 1) : nullptr;
     if (!next) return;
@@ -338,12 +359,12 @@ void cClanChestWidget::startLevelUpAnimation() {
 }
 
 void cClanChestWidget::onProgressReset() {
-    if (const cEventInfo* event = clanchest::Event()) updateChest(event->getValue1(), m_keysShown);
+    if (const cEventInfo* event = clanchest::Event()) updateChest(clanchest::Group(*event), m_keysShown);
 }
 
 void cClanChestWidget::onProgressFinished() {
     if (const cEventInfo* event = clanchest::Event())
-        updateChest(event->getValue1(), clanchest::Keys32(Clans()->getFamilyInfo().GoldenKey));
+        updateChest(clanchest::Group(*event), clanchest::Keys32(Clans()->getFamilyInfo().GoldenKey));
 }
 
 void cClanChestWidget::updateChest(int group, int keys) {

@@ -3,11 +3,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/create_func.h"
 
+class cDataFileManager;
 class cEventInfo;
+struct _stFamilyGetChestKeyData;
 class CCQ7Sprite;
 struct stFAMILY_INFO;
 struct stFAMILYCHESTINFO;
@@ -29,6 +32,10 @@ struct Figures {
 Figures FiguresOf(int group, int keys);
 /// The golden-key event (kind 143), or null.
 const cEventInfo* Event();
+/// The event's chest group (its nValue1).
+int32_t Group(const cEventInfo& event);
+/// The rows of "Data/GetChestKey.dat" in file order.
+const std::vector<_stFamilyGetChestKeyData>& ChestKeyRows(const cDataFileManager& tables);
 /// The clan's keys of the event: its count when they belong to the event, else 0 (32-bit).
 int32_t ClanKeys(const stFAMILY_INFO& clan, const cEventInfo& event);
 /// A key count as 32-bit signed.

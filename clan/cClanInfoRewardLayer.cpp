@@ -100,7 +100,7 @@ bool cClanRewardLayer::load() {
 void cClanRewardLayer::buildClanInfoMeRewardLayer() {
     const cEventInfo* event = clanchest::Event();
     if (!event) return;
-    const int group = event->getValue1();
+    const int group = clanchest::Group(*event);
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     const int max = tables ? tables->GetFamilyChestMaxLevel(group) : 0;
     const int32_t keys = clanchest::ClanKeys(clanRecord(), *event);
@@ -185,8 +185,8 @@ void cClanRewardLayer::fillMembers(const std::vector<const stFAMILY_MEMBER_INFO*
 void cClanRewardLayer::showBalloon() {
     gfx::Node* anchor = getControl("<layer>balloon");
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
-    if (!anchor || !tables || tables->GetChestKeyRows().size() < kBalloonRows) return;
-    const std::vector<_stFamilyGetChestKeyData>& rows = tables->GetChestKeyRows();
+    if (!anchor || !tables || clanchest::ChestKeyRows(*tables).size() < kBalloonRows) return;
+    const std::vector<_stFamilyGetChestKeyData>& rows = clanchest::ChestKeyRows(*tables);
     std::string text = Text("mg11245");
     const size_t picks[] = {0, 1, 2, 3, 8};
     for (size_t n = 0; n < 5; ++n)

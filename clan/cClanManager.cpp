@@ -730,8 +730,6 @@ int32_t ProgressField(const cEventUserInfo* progress, size_t at) {
 
 }  // namespace
 
-const cEventInfo* cClanManager::getGoldenKeyEventInfo() const { return EventOfKind(kGoldenKeyEventKind); }
-
 bool cClanManager::isGoldenKeyEvent() const { return Runs(EventOfKind(kGoldenKeyEventKind), ServerTime()); }
 
 bool cClanManager::isGoldenKeyGatherTime() const {

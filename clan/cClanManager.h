@@ -19,8 +19,6 @@
 #include "net/MsgWireRecords.h"
 #include "text/GeometryUtil.h"
 
-class cEventInfo;
-
 /// The clan state (cSingleton<cClanManager>), reset by `Init` at every game login and filled by the clan
 /// answers. The application object deletes it at the end of the process.
 ///
@@ -207,8 +205,6 @@ public:
     int GetGoldenKeyEventState() const;
     /// The event of kind 143 runs (start <= now <= end).
     bool isGoldenKeyEvent() const;
-    /// The golden-key event's record (kind 143), or null.
-    const cEventInfo* getGoldenKeyEventInfo() const;
     /// It runs and its gathering phase has begun (now > its get-limit time).
     bool isGoldenKeyGatherTime() const;
     /// The member joined before the event began.

@@ -216,8 +216,6 @@ public:
     bool LoadFamilyGetChestKeyData(const char* path);
     /// The first chest-key row with the team flag and win condition (the user count is not compared), or null.
     const _stFamilyGetChestKeyData* GetChestKey(int teamFlag, int winConditionType) const;
-    /// The chest-key rows in file order.
-    const std::vector<_stFamilyGetChestKeyData>& GetChestKeyRows() const { return m_vecFamilyGetChestKey; }
     bool LoadCharaterCollection(const char* path);
 
     // Outside the load sequence (scripts call them with files of their own).

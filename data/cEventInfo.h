@@ -36,8 +36,6 @@ public:
     int64_t getRecordEndTime() const { return readField<int64_t>(499); }
     /// GET_LIMIT_DATETIME: the last moment the event's reward can be taken.
     int64_t getGetLimitTime() const { return readField<int64_t>(507); }
-    /// nValue1 (int32 at 591): the golden-key event's chest group.
-    int32_t getValue1() const { return readField<int32_t>(591); }
     /// CONDITION_OPTION[index] (0 outside 0..7).
     int32_t getConditionOption(int index) const {
         return index >= 0 && index < 8 ? readField<int32_t>(555 + 4 * index) : 0;
