@@ -9,9 +9,9 @@
 
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanManager.h"
+#include "clan/cClanInfoRewardLayer.h"
 #include "clan/cClanMemberGradeSetPopup.h"
 #include "clan/cClanSettingPopup.h"
-#include "core/cCallTrace.h"
 #include "data/cDataFileManager.h"
 #include "net/cNet.h"
 #include "social/cFriendBaseScene.h"
@@ -90,20 +90,14 @@ Row* FindRow(CCQ7ScrollLayer* list, int64_t uid) {
 
 }  // namespace
 
-// --- reward tab ---
-
-void cClanRewardTab::rebuild() { cCallTrace::record("cClanRewardTab::rebuild"); }
-
-void cClanRewardTab::SetMemberList() { cCallTrace::record("cClanRewardTab::SetMemberList"); }
-
 // --- the frame of both clan popups ---
 
-bool cClanInfoTabPopup::initTabs(gfx::Node* infoLayer, int tab) {
+bool cClanInfoTabPopup::initTabs(gfx::Node* infoLayer, cClanRewardLayer* rewardLayer, int tab) {
     if (!CCQ7PopupEx::initWithMultiSceneOfFile(kTabFile, "lobby_clan_info", true, 1)) return false;
     setCommandTarget(this, &cClanInfoTabPopup::onTabPopupCommand);
     gfx::Node* host = getControl("<layer>list");
     m_infoLayer = infoLayer;
-    m_rewardLayer = cClanRewardTab::create();
+    m_rewardLayer = rewardLayer;
     for (gfx::Node* layer : {m_infoLayer, static_cast<gfx::Node*>(m_rewardLayer)})
         if (layer) (host ? host : this)->addChild(layer);
     SetTab(tab);
@@ -126,7 +120,7 @@ void cClanInfoTabPopup::SetTab(int tab) {
 }
 
 void cClanInfoTabPopup::updateGoldendKeyEvent() {
-    if (m_rewardLayer) m_rewardLayer->rebuild();
+    if (m_rewardLayer) m_rewardLayer->buildClanInfoMeRewardLayer();
 }
 
 void cClanInfoTabPopup::onTabPopupCommand(gfx::Node*, void* command) {
@@ -550,7 +544,7 @@ void cClanInfoMeLayer::onInfoMeCommand(gfx::Node*, void* command) {
 
 bool cClanInfoMePopup::init(int tab) {
     m_layer = create_func<cClanInfoMeLayer>::create();
-    return initTabs(m_layer, tab);
+    return initTabs(m_layer, create_func<cClanInfoMeRewardLayer>::create(), tab);
 }
 
 void cClanInfoMePopup::show() { show(kTabInfo); }

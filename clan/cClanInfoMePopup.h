@@ -13,17 +13,8 @@
 #include "ui/create_func.h"
 
 class cClanInfoMeLayer;
+class cClanRewardLayer;
 class CCQ7ScrollLayer;
-
-/// The golden-key reward view of a clan popup's second tab.
-// Not wired yet: will be the golden-key reward view (chest, key counts and the members' keys); an empty node that
-// records its rebuilds ("cClanRewardTab::rebuild", "cClanRewardTab::SetMemberList") for now.
-class cClanRewardTab : public gfx::Node {
-public:
-    GFX_CREATE_FUNC(cClanRewardTab)
-    void rebuild();
-    void SetMemberList();
-};
 
 /// The frame of the two clan information popups ("lobby_clan_info" of "spr/lobby_tabbg.q7spr", dimmed, open
 /// action 1): tab 0 a clan page, tab 1 the reward view, locked (tab 0 shown instead) while no golden-key event
@@ -35,7 +26,7 @@ class cClanInfoTabPopup : public CCQ7PopupEx {
 public:
     enum { kTabInfo = 0, kTabReward = 1 };
 
-    cClanRewardTab* getRewardLayer() const { return m_rewardLayer; }
+    cClanRewardLayer* getRewardLayer() const { return m_rewardLayer; }
     int getTab() const { return m_tab; }
     /// Shows the tab (the shown tab's button disabled) and the golden-key lock.
     void SetTab(int tab);
@@ -46,11 +37,11 @@ public:
 
 protected:
     cClanInfoTabPopup() = default;
-    /// Loads the frame, puts the page and a reward view into "<layer>list" and shows the tab; false when the
+    /// Loads the frame, puts the page and the reward view into "<layer>list" and shows the tab; false when the
     /// frame does not load.
-    bool initTabs(gfx::Node* infoLayer, int tab);
+    bool initTabs(gfx::Node* infoLayer, cClanRewardLayer* rewardLayer, int tab);
 
-    cClanRewardTab* m_rewardLayer = nullptr;  ///< child of "<layer>list"
+    cClanRewardLayer* m_rewardLayer = nullptr;  ///< child of "<layer>list"
 
 private:
     gfx::Node* m_infoLayer = nullptr;  ///< child of "<layer>list"

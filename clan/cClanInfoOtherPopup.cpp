@@ -8,6 +8,7 @@
 
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanInfoMePopup.h"
+#include "clan/cClanInfoRewardLayer.h"
 #include "clan/cClanLobby.h"
 #include "clan/cClanManager.h"
 #include "net/cNet.h"
@@ -157,7 +158,7 @@ void cClanInfoOtherPopup::show(const stFAMILY_INFO& clan, int tab) {
 
 bool cClanInfoOtherPopup::init(const stFAMILY_INFO& clan, int tab) {
     m_layer = create_func<cClanInfoOtherLayer>::create(clan);
-    return initTabs(m_layer, tab);
+    return initTabs(m_layer, create_func<cClanInfoOtherRewardLayer>::create(clan), tab);
 }
 
 int64_t cClanInfoOtherPopup::getFamID() const { return m_layer ? int64_t{m_layer->getClanInfo().FamID} : 0; }

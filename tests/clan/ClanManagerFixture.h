@@ -289,6 +289,28 @@ protected:
         line.bound(0, {0, 0}, {880, 30});
         for (const char* name : {"<text>join_list", "<text>not_donation"})
             utiltest::TextTrack(line, name, 10, 28, 800, 2);
+        // The golden-key reward view, its member row and the help balloon.
+        auto& chest = w.multiScene("Clan_chest", 1000);
+        chest.bound(0, {0, 0}, {900, 600});
+        for (const char* name : {"<text>chest_level", "<text>total_key", "<_text>gauge", "<text>notification",
+                                 "<text>guide", "<_text>time_txt", "<text>event_message", "<text>member"})
+            utiltest::TextTrack(chest, name, 10, 590, 400, 560);
+        for (const char* name : {"<btn>help", "<scene>gauge_bg", "<scene>icon_key", "<btn>open", "<scene>received",
+                                 "<scene>received_dimmed", "<scene>time", "<btn>refresh"})
+            control(chest, name, 450, 550);
+        for (const char* name : {"<layer>chest", "<_layer>gauge_bar", "<layer>balloon"})
+            layer(chest, name, 0, 600, 200, 520);
+        chest.track("<scroll>List", 4).setScript("<scroll>", 0, 500, 900, 0);
+        auto& keyRow = w.multiScene("Chest_list", 1000);
+        keyRow.bound(0, {0, 0}, {880, 80});
+        for (const char* name : {"<_text>ranking", "<_text>ID", "<_text>Rating", "<_text>txt_key"})
+            utiltest::TextTrack(keyRow, name, 100, 70, 400, 40);
+        for (const char* name : {"<_scene>bg_me", "<btn>list"}) control(keyRow, name, 440, 40);
+        for (const char* name : {"<_layer>ranking", "<_layer>smallCard", "<_layer>arena"})
+            layer(keyRow, name, 0, 80, 80, 0);
+        auto& help = w.multiScene("balloon", 1000);
+        help.bound(0, {0, 0}, {300, 100});
+        utiltest::TextTrack(help, "<text>body", 10, 90, 290, 10);
         auto& balloon = w.multiScene("btn_balloon", 1000);
         balloon.bound(0, {0, 0}, {200, 150});
         for (const char* name : {"<btn>01", "<btn>02", "<btn>03"}) control(balloon, name, 100, 75);

@@ -16,6 +16,7 @@
 #include "clan/cClanHomeAvatars.h"
 #include "clan/cClanHomeScene.h"
 #include "clan/cClanMainScene.h"
+#include "clan/cClanReceiveItemEffectLayer.h"
 #include "clan/cClanRequestItemListPopup.h"
 #include "core/cSceneManager.h"
 #include "host/server/cLoginStandIn.h"
@@ -426,7 +427,9 @@ TEST_F(ClanHomeTest, ItemSupportErrorsShowTheirBoxAndOtherFailuresTheClanErrorBo
     enterHome();
     cUiPopupLayer* popups = manager->getCurScenePopupLayer();
     // A request answer closes the request popups of their classes only.
-    popups->addChild(cClanRequestItemListPopup::node(), 0, tagClanSupportItemListPopup);
+    struct ListPopup : cClanRequestItemListPopup {};
+    popups->addChild(gfx::init_autorelease(new ListPopup(), [](ListPopup* made) { return made->CCQ7PopupEx::init(); }), 0,
+                     tagClanSupportItemListPopup);
     gfx::Node* other = gfx::Node::create();
     popups->addChild(other, 0, tagClanSupportItemPopup);
     receive(25205, nettest::Fields().i32(31).rec(Support(7, 3, 0, 0, kNow + 60)));
@@ -884,17 +887,26 @@ TEST_F(ClanHomeTest, AReconnectFreesTheTapsEntersAgainOrReturnsToTheLobbyWithout
 }
 
 TEST_F(ClanHomeTest, AReceiveResultOpensTheEffectAfterTheButtonEffectInTheHomeAndAtOnceInTheClanScene) {
+    Q7SprWriter w;
+    w.sheet(32, 16);
+    w.multiScene("main2", 500).bound(0, {0, 0}, {1280, 720});
+    ASSERT_TRUE(writeSpr("spr/buy_character_card.q7spr", w));
+    // The received count and the request of the effect on the current popup layer (null when none).
+    auto effect = [this]() -> std::string {
+        for (gfx::Node* child : manager->getCurScenePopupLayer()->getChildren())
+            if (auto* layer = dynamic_cast<cClanReceiveItemEffectLayer*>(child))
+                return std::to_string(layer->getCount()) + "," + std::to_string(int64_t{layer->getRecord().SupportID});
+        return "";
+    };
     enterHome();
-    cCallTrace::clear();
     receive(25207, nettest::Fields().i32(31).i32(2).rec(Support(5, 3, 3, 0, kNow)));
-    EXPECT_FALSE(cCallTrace::contains("cClanReceiveItemEffectLayer::create(2,5)"));
+    EXPECT_EQ("", effect());
     step(0.35f);
-    EXPECT_TRUE(cCallTrace::contains("cClanReceiveItemEffectLayer::create(2,5)"));
+    EXPECT_EQ("2,5", effect());
 
     showScene(SCENE_CLANMAIN);
-    cCallTrace::clear();
     receive(25207, nettest::Fields().i32(31).i32(1).rec(Support(5, 3, 3, 0, kNow)));
-    EXPECT_TRUE(cCallTrace::contains("cClanReceiveItemEffectLayer::create(1,5)"));
+    EXPECT_EQ("1,5", effect());
 }
 
 TEST_F(ClanHomeTest, AColourButtonSendsOnlyAnotherColourAndTheMarkFollowsTheAnswer) {

@@ -9,6 +9,7 @@
 #include "clan/ClanManagerFixture.h"
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanInfoMePopup.h"
+#include "clan/cClanInfoRewardLayer.h"
 #include "clan/cClanMemberGradeSetPopup.h"
 #include "net/WireBytes.h"
 #include "ui/CCQ7ScrollLayer.h"
