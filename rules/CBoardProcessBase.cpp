@@ -415,17 +415,16 @@ void CBoardProcessBase::SetLimitTurnTime(uint32_t tick) {
     m_uLimitTurnTime = deadline > 0 ? static_cast<uint64_t>(deadline) : 0;  // the armed flag is left as it is
 }
 
-stSTRUCT_INFO* CBoardProcessBase::GetStructInfo(int block, bool) {
-    if (block < 0 || block >= MAX_STRUCT_INFO_NUM || block >= m_iMaxValidBlockNum) return nullptr;
-    return &m_stStructInfo[block];
+const stRgnBlockInfo* CBoardProcessBase::GetRgnInfo(int pos) { return ScanRgnInfo(RgnScanBoard(), pos); }
+
+const stMapRgnInfo* CBoardProcessBase::RgnScanBoard() {
+    CRoomBase* room = GetRoom();
+    if (!room || !room->HaveChan()) return nullptr;
+    return GetMapRgnInfo();
 }
 
-const stRgnBlockInfo* CBoardProcessBase::GetRgnInfo(int pos) {
-    CRoomBase* room = GetRoom();
-    if (!room || !room->HaveChan()) return BlankRgnInfo();
-    const stMapRgnInfo* board = GetMapRgnInfo();
-    if (!board) return BlankRgnInfo();
-    const stRgnBlockInfo* block = board->GetBlock(pos);
+const stRgnBlockInfo* CBoardProcessBase::ScanRgnInfo(const stMapRgnInfo* board, int pos) {
+    const stRgnBlockInfo* block = board ? board->GetBlock(pos) : nullptr;
     return block ? block : BlankRgnInfo();
 }
 
@@ -466,16 +465,17 @@ PLAYSTATE* CBoardProcessBase::GetPlayState(int pnum) {
     return play ? play : BlankPlayState();
 }
 
+// Without a room the blank records (play state 0, user id -1) give false.
 bool CBoardProcessBase::IsPlay(int pnum) {
-    if (!IsPlayerNumber(pnum) || !GetRoom()) return false;
+    if (!IsPlayerNumber(pnum)) return false;
     PLAYSTATE* play = GetPlayState(pnum);
     return play->PlayState != 0 && play->bBankruptFlag == 0;
 }
 
 bool CBoardProcessBase::IsInGame(int pnum) {
-    if (!IsPlayerNumber(pnum) || !GetRoom()) return false;
-    PLAYSTATE* play = GetPlayState(pnum);
-    return GetUserInfo(pnum)->userUID != -1 && play->JoinState == 1 && play->PlayState == 1;
+    if (!IsPlayerNumber(pnum)) return false;
+    const PLAYSTATE* play = GetPlayState(pnum);
+    return play->JoinState == 1 && play->PlayState == 1 && GetUserInfo(pnum)->userUID != -1;
 }
 
 void CBoardProcessBase::GetTurnList(int32_t out[4]) {

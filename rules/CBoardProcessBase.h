@@ -343,6 +343,11 @@ public:
     virtual void SetNowTurnPNum(int pnum);
     /// The block record of `pos` on the current board, or a shared blank record.
     virtual const stRgnBlockInfo* GetRgnInfo(int pos);
+    /// The board GetRgnInfo reads (null when it reads blank records), resolved once so that a scan of
+    /// every block skips the room and board look-ups of each call.
+    const stMapRgnInfo* RgnScanBoard();
+    /// GetRgnInfo's record of `pos` on a board of RgnScanBoard.
+    static const stRgnBlockInfo* ScanRgnInfo(const stMapRgnInfo* board, int pos);
     /// The board tables held by the room, or null.
     virtual CRgnInfo* GetMainRgnInfo();
     /// The room's map kind when it is 0..8, else -1.
@@ -901,7 +906,10 @@ public:
     bool IsLimitTurnTimeArmed() const { return m_bLimitTurnTimeCheck != 0; }
     int GetMaxValidBlockNum() const { return m_iMaxValidBlockNum; }
     /// The ownership record of a valid block of the board (below the valid block count), else null.
-    stSTRUCT_INFO* GetStructInfo(int block, bool unused = false);
+    stSTRUCT_INFO* GetStructInfo(int block, bool = false) {
+        if (block < 0 || block >= MAX_STRUCT_INFO_NUM || block >= m_iMaxValidBlockNum) return nullptr;
+        return &m_stStructInfo[block];
+    }
     void SetNextTurnRequest(bool on) { m_bNextTurnRequest = on ? 1 : 0; }
     void SetSkipEscalation(bool on) { m_bSkipEscalation = on ? 1 : 0; }
     const std::vector<int>& GetChanceCardDeck() const { return m_vecChanceCardDeck; }

@@ -119,16 +119,19 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
     CRoomBase* room = GetRoom();
     if (!room || !IsPlayerNumber(pnum)) return 0;
     const int blocks = GetMaxValidBlockNum();
+    // The room is there: an own block is the team's without asking IsMyAndTeamStruct.
     auto teamOwned = [&](int b) {
         const stSTRUCT_INFO* record = GetStructInfo(b);
-        return record && record->bOwnerFlag && IsMyAndTeamStruct(record, pnum);
+        return record && record->bOwnerFlag && (record->OwnerServPNum == pnum || IsMyAndTeamStruct(record, pnum));
     };
+    const stMapRgnInfo* scan = RgnScanBoard();
+    auto rgn = [scan](int b) { return ScanRgnInfo(scan, b); };
 
     // 1. Every tour and beach block.
     int tours = 0;
     int toursOwned = 0;
     for (int b = 0; b < blocks; ++b) {
-        if (!IsTourKind(GetRgnInfo(b)->ePosType)) continue;
+        if (!IsTourKind(rgn(b)->ePosType)) continue;
         ++tours;
         if (teamOwned(b)) ++toursOwned;
     }
@@ -142,7 +145,7 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
             int total = 0;
             int owned = 0;
             for (int b = first; b < first + side && b < blocks; ++b) {
-                if (!IsLineKind(GetRgnInfo(b)->ePosType)) continue;
+                if (!IsLineKind(rgn(b)->ePosType)) continue;
                 ++total;
                 if (teamOwned(b)) ++owned;
             }
@@ -157,7 +160,7 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
     bool held[kMonopolyGroups] = {};
     int monopolies = 0;
     for (int b = 0; b < blocks; ++b) {
-        const int group = GetRgnInfo(b)->cGroupNo;
+        const int group = rgn(b)->cGroupNo;
         if (group >= kMonopolyGroups || held[group] || !teamOwned(b) || !GetStructInfo(b)->bMonopolyFlag) continue;
         held[group] = true;
         ++monopolies;
@@ -188,10 +191,13 @@ void CBoardProcessBase::GetMonopolyBlock(int pnum, int& tourOut, int& lineOut, i
     const stMapRgnInfo* board = GetMapRgnInfo();
     if (!room || !board || !IsPlayerNumber(pnum)) return;
     const int blocks = GetMaxValidBlockNum();
+    // The room is there: an own block is the team's without asking IsMyAndTeamStruct.
     auto teamOwned = [&](int b) {
         const stSTRUCT_INFO* record = GetStructInfo(b);
-        return record && record->bOwnerFlag && IsMyAndTeamStruct(record, pnum);
+        return record && record->bOwnerFlag && (record->OwnerServPNum == pnum || IsMyAndTeamStruct(record, pnum));
     };
+    const stMapRgnInfo* scan = RgnScanBoard();
+    auto rgn = [scan](int b) { return ScanRgnInfo(scan, b); };
     auto unowned = [&](int b) { return !GetStructInfo(b)->bOwnerFlag; };
 
     if (room->CheckChannelGuidInfoWinType(FinishType_AllTour)) {
@@ -199,7 +205,7 @@ void CBoardProcessBase::GetMonopolyBlock(int pnum, int& tourOut, int& lineOut, i
         int mine = 0;
         int firstFree = -1;
         for (int b = 0; b < blocks; ++b) {
-            if (!IsTourKind(GetRgnInfo(b)->ePosType)) continue;
+            if (!IsTourKind(rgn(b)->ePosType)) continue;
             ++total;
             if (teamOwned(b)) ++mine;
             else if (unowned(b) && firstFree == -1) firstFree = b;
@@ -216,7 +222,7 @@ void CBoardProcessBase::GetMonopolyBlock(int pnum, int& tourOut, int& lineOut, i
             for (int b = 0; b < blocks; ++b) {
                 int bside = b / side;
                 if (bside > 3) bside = 3;
-                if (bside != line || !IsLineKind(GetRgnInfo(b)->ePosType)) continue;
+                if (bside != line || !IsLineKind(rgn(b)->ePosType)) continue;
                 ++total;
                 if (teamOwned(b)) ++mine;
                 else if (unowned(b) && firstFree == -1) firstFree = b;
@@ -232,8 +238,8 @@ void CBoardProcessBase::GetMonopolyBlock(int pnum, int& tourOut, int& lineOut, i
         int cities[kMonopolyGroups] = {};
         int mine[kMonopolyGroups] = {};
         for (int b = 0; b < blocks; ++b) {
-            const int group = GetRgnInfo(b)->cGroupNo;
-            if (group >= kMonopolyGroups || GetRgnInfo(b)->ePosType != PosType_State) continue;
+            const int group = rgn(b)->cGroupNo;
+            if (group >= kMonopolyGroups || rgn(b)->ePosType != PosType_State) continue;
             ++cities[group];
             if (teamOwned(b)) ++mine[group];
         }
@@ -247,7 +253,7 @@ void CBoardProcessBase::GetMonopolyBlock(int pnum, int& tourOut, int& lineOut, i
         if (complete == 2 && missingOne != -1) {
             // The lowest-numbered city of the incomplete group that the team does not hold.
             for (int b = 0; b < blocks && tripleOut == -1; ++b)
-                if (GetRgnInfo(b)->ePosType == PosType_State && GetRgnInfo(b)->cGroupNo == missingOne && !teamOwned(b))
+                if (rgn(b)->ePosType == PosType_State && rgn(b)->cGroupNo == missingOne && !teamOwned(b))
                     tripleOut = b;
         }
     }

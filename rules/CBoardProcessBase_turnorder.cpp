@@ -506,9 +506,9 @@ void CBoardProcessBase::sendGameFinishWarnning(int pnum, int block) {
     if (!room || !board || !IsPlayerNumber(pnum)) return;
     const int blocks = static_cast<int>(board->iBlockNum < MAX_STRUCT_INFO_NUM ? board->iBlockNum : MAX_STRUCT_INFO_NUM);
     if (block < 0 || block >= blocks) return;
-    auto owned = [&](int b) {
+    auto owned = [&](int b) {  // the room is there: an own block is the team's
         const stSTRUCT_INFO* record = GetStructInfo(b);
-        return record && record->bOwnerFlag && IsMyAndTeamStruct(record, pnum);
+        return record && record->bOwnerFlag && (record->OwnerServPNum == pnum || IsMyAndTeamStruct(record, pnum));
     };
     auto isLineKind = [](int kind) { return kind == PosType_State || kind == PosType_Tour || kind == PosType_Beach; };
     auto isTourKind = [](int kind) { return kind == PosType_Tour || kind == PosType_Beach; };

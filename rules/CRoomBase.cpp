@@ -30,9 +30,6 @@ CRoomBase::CRoomBase(CBoardProcessBase& engine) : m_BoardProcess(engine) {
 
 CRoomBase::~CRoomBase() = default;
 
-USERINFO* CRoomBase::GetUserInfo(int pnum) { return IsPlayerNumber(pnum) ? &m_stUserInfo[pnum] : nullptr; }
-PLAYSTATE* CRoomBase::GetPlayState(int pnum) { return IsPlayerNumber(pnum) ? &m_stPlayState[pnum] : nullptr; }
-CGamePlayInfo* CRoomBase::GetGamePlayInfo(int pnum) { return IsPlayerNumber(pnum) ? &m_GamePlayInfo[pnum] : nullptr; }
 
 int CRoomBase::GetPNum(int unum) {
     for (int seat = 0; seat < 4; ++seat) {

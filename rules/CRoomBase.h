@@ -61,11 +61,13 @@ public:
     ROOMINFO* GetRoomInfo() { return &m_stRoomInfo; }
     stETC_ROOM_INFO* GetEtcRoomInfo() { return &m_stEtcRoomInfo; }
     /// The seat's user record, null outside 0..3.
-    USERINFO* GetUserInfo(int pnum);
+    USERINFO* GetUserInfo(int pnum) { return static_cast<unsigned>(pnum) < 4u ? &m_stUserInfo[pnum] : nullptr; }
     /// The seat's play record, null outside 0..3.
-    PLAYSTATE* GetPlayState(int pnum);
+    PLAYSTATE* GetPlayState(int pnum) { return static_cast<unsigned>(pnum) < 4u ? &m_stPlayState[pnum] : nullptr; }
     /// The seat's engine record, null outside 0..3.
-    CGamePlayInfo* GetGamePlayInfo(int pnum);
+    CGamePlayInfo* GetGamePlayInfo(int pnum) {
+        return static_cast<unsigned>(pnum) < 4u ? &m_GamePlayInfo[pnum] : nullptr;
+    }
     /// The seat whose user id is valid (neither 0 nor -1) and whose user number equals `unum`, else -1.
     virtual int GetPNum(int unum);
     /// The seat whose 64-bit user id equals `uid` (none for 0 or -1), else -1.

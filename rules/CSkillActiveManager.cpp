@@ -94,14 +94,14 @@ bool CSkillActiveManager::IsOpponent(int pnum, int other) {
     return other != pnum && IsSeatedAndPlaying(other) && !IsSameTeam(pnum, other);
 }
 
-std::vector<int> CSkillActiveManager::NextInTurnOrder(int pnum, int count) {
-    std::vector<int> players;
+CSkillActiveManager::SeatList CSkillActiveManager::NextInTurnOrder(int pnum, int count) {
+    SeatList players;
     if (!m_pBoardProcess || !IsPlayerNumber(pnum)) return players;
     int other = pnum;
-    for (int step = 0; step < count; ++step) {
+    for (int step = 0; step < count && players.size < 4; ++step) {
         other = m_pBoardProcess->GetNextTurnPnum(other);
         if (other == pnum || !IsPlayerNumber(other)) break;
-        players.push_back(other);
+        players.seats[players.size++] = other;
     }
     return players;
 }
@@ -264,8 +264,9 @@ int CSkillActiveManager::DotoSkillInitVariable(int pnum) {
 
 int CSkillActiveManager::DotoGlobalSkillTurnVauleDec(int pnum, int) {
     if (!GetPlayerInfo(pnum)) return 0;
-    std::vector<int> players{pnum};
-    for (int other : NextInTurnOrder(pnum, 3)) players.push_back(other);
+    SeatList players;
+    players.seats[players.size++] = pnum;
+    for (int other : NextInTurnOrder(pnum, 3)) players.seats[players.size++] = other;  // at most three
     for (int player : players) {
         CGamePlayInfo* info = GetPlayerInfo(player);
         if (!info) continue;

@@ -240,8 +240,16 @@ private:
     bool IsOpponent(int pnum, int other);
     /// Seated (user present, joined) and playing.
     bool IsSeatedAndPlaying(int pnum);
-    /// The players after `pnum` in turn order (at most `count`), stopping when the order comes back.
-    std::vector<int> NextInTurnOrder(int pnum, int count);
+    /// Up to four player numbers in order, held without allocation (walked by a range for).
+    struct SeatList {
+        int seats[4] = {};
+        int size = 0;
+        const int* begin() const { return seats; }
+        const int* end() const { return seats + size; }
+    };
+    /// The players after `pnum` in turn order (at most `count`, at most four), stopping when the order
+    /// comes back.
+    SeatList NextInTurnOrder(int pnum, int count);
     /// A skill check with the conventions of the skills (landmark -1, effect, count, no override).
     bool Check(int pnum, int type, ACTIVE_SKILL_INFO& out, bool sendEffect = true, bool countUse = true,
                int chanceOverride = 0, int* value = nullptr, int landmarkIndex = -1);
