@@ -38,7 +38,8 @@ public:
     bool checkUsePCS(int position) const;
     /// The current puzzle's free slots of the grade, table order.
     std::vector<PUZZLE_PCS_INFO> receiveCanUseIndex(int grade) const;
-    /// One held piece of the grade into a random free slot of it; nothing without a free slot or a piece.
+    /// One held piece of the grade into a random free slot of it, saved at once; the board is redrawn when the
+    /// flight lands. Nothing without a free slot or a piece.
     void usePuzzle(int grade);
     /// Every grade's free slots from the held pieces: all in table order when enough are held, else as many
     /// random ones as are held.
@@ -49,6 +50,7 @@ public:
     void update();
     void updatePuzzle(CCQ7UILayer* board);
     void upcatePCS();
+    void updateReward();
     void didFinishUseAnimation();
     void savePuzzleState();
     void loadPuzzleState();
@@ -64,6 +66,9 @@ protected:
 
 private:
     int drawBetween(int low, int high) const;
+    /// The flight of a spent piece to its slot; false when none is shown.
+    bool startFlight(int grade, int position);
+    void updateGauge();
     void setGradeButtonsEnabled(bool enabled);
 
     const PUZZLE_MAP_INFO* m_record = nullptr;   ///< the current puzzle, or none
