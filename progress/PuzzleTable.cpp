@@ -108,10 +108,19 @@ CCQ7UILayerEx* WholePicture(const PUZZLE_MAP_INFO& puzzle) {
     return picture;
 }
 
+gfx::Size SizeOf(const gfx::Node* node) {
+    if (!node) return gfx::Size();
+    if (auto* ui = dynamic_cast<const CCQ7UILayer*>(node)) {
+        const gfx::Size own = ui->getUIRect().size;
+        if (own.width > 0 && own.height > 0) return own;
+    }
+    return node->getContentSize();
+}
+
 float FitInto(gfx::Node* layer, gfx::Node* picture) {
     if (!layer || !picture) return 1.0f;
     const gfx::Size area = layer->getContentSize();
-    const gfx::Size own = picture->getContentSize();
+    const gfx::Size own = SizeOf(picture);
     if (area.width <= 0 || area.height <= 0 || own.width <= 0 || own.height <= 0) return picture->getScale();
     const float scale = std::min(area.width / own.width, area.height / own.height);
     picture->setScale(scale);

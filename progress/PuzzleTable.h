@@ -8,6 +8,8 @@
 
 #include "data/ClientGuideRecords.h"
 
+#include "host/engine/Types.h"
+
 namespace gfx {
 class Node;
 }
@@ -38,6 +40,8 @@ void ShowStars(CCQ7UILayer* controls, int difficulty);
 /// The board picture of the puzzle ("spr/" + fileName, MultiSceneName) with every mask and grade layer hidden;
 /// null when it does not load.
 CCQ7UILayerEx* WholePicture(const PUZZLE_MAP_INFO& puzzle);
+/// The size of a UI layer's own multi-scene ("<bound>"), else the node's content size.
+gfx::Size SizeOf(const gfx::Node* node);
 /// Scales `picture` uniformly to fit `layer` (a layer without a positive size keeps the scale); answers the
 /// scale used.
 float FitInto(gfx::Node* layer, gfx::Node* picture);

@@ -157,7 +157,7 @@ void cPuzzleCollection::updateList() {
             cPuzzleCollectionItem* item = cPuzzleCollectionItem::create();
             if (!item) continue;
             item->setInfo(puzzle);
-            const gfx::Size size = item->getContentSize();
+            const gfx::Size size = puzzletable::SizeOf(item);
             if (!row) {
                 row = gfx::Node::create();
                 row->setContentSize(gfx::Size(scroll->getContentSize().width, size.height));

@@ -122,7 +122,7 @@ void cPuzzleGuide::setSprContent(CCQ7ScrollLayer* scroll, const _PUZZLEGUIDEMAIN
         const int n = static_cast<int>(made.size());
         const float listWidth = list->getContentSize().width;
         for (int k = 0; k < n; ++k) {
-            const float rowWidth = made[k]->getContentSize().width;
+            const float rowWidth = puzzletable::SizeOf(made[k]).width;
             // One row is centred (the even spread divides by n - 1).
             const float x = n == 1 ? (listWidth - rowWidth) / 2
                                    : k * (rowWidth + (listWidth - n * rowWidth) / (n - 1));
