@@ -441,8 +441,14 @@ TEST_F(PuzzleScreensTest, SceneOpensTheListBoardAndBackAgain) {
     scene->StartScene();
     ASSERT_NE(scene->getIntro(), nullptr);
 
-    scene->EnterFrameByIndex(2);
+    cPuzzleIntro* intro = scene->getIntro();
+    tap(intro, "<btn>center");
+    step(0.6f);
+    tap(intro, "<btn>arrow_left");
+    step(0.6f);
+    tap(intro, "<btn>select");
     EXPECT_EQ(scene->getIntro(), nullptr);
+    EXPECT_EQ(scene->getCategory(), 2) << "the intro hands over its book";
     cPuzzleFrame* frame = scene->getFrame();
     ASSERT_NE(frame, nullptr);
     auto* list = dynamic_cast<cPuzzleList*>(frame->getContent());
