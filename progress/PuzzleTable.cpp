@@ -16,6 +16,7 @@
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayerEx.h"
 
 namespace puzzletable {
@@ -125,6 +126,12 @@ float FitInto(gfx::Node* layer, gfx::Node* picture) {
     const float scale = std::min(area.width / own.width, area.height / own.height);
     picture->setScale(scale);
     return scale;
+}
+
+void CloseDropDown(gfx::Node* dropDown) {
+    if (!dropDown) return;
+    dropDown->setVisible(false);
+    if (auto* sprite = dynamic_cast<CCQ7Sprite*>(dropDown)) sprite->stopAnimation();
 }
 
 void EnableButton(gfx::Node* button, bool enabled) {

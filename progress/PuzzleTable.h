@@ -46,6 +46,8 @@ gfx::Size SizeOf(const gfx::Node* node);
 /// scale used.
 float FitInto(gfx::Node* layer, gfx::Node* picture);
 
+/// Hides a drop-down and stops its animation; nothing without it.
+void CloseDropDown(gfx::Node* dropDown);
 /// Enables or disables a button without the disabled tint; nothing for another node.
 void EnableButton(gfx::Node* button, bool enabled);
 /// A command of the puzzle screens: "" while the 0.3 s command delay runs; else sound 7 plays, the scripts see

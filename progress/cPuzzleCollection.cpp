@@ -9,17 +9,10 @@
 #include "progress/PuzzleTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7ScrollLayer.h"
-#include "ui/CCQ7Sprite.h"
 
 namespace {
 
 constexpr int kItemsPerRow = 3;
-
-void CloseDropDown(gfx::Node* dropDown) {
-    if (!dropDown) return;
-    dropDown->setVisible(false);
-    if (auto* sprite = dynamic_cast<CCQ7Sprite*>(dropDown)) sprite->stopAnimation();
-}
 
 /// Toggles a drop-down; answers whether it is open now (false without it).
 bool ToggleDropDown(gfx::Node* dropDown) {
@@ -106,8 +99,8 @@ void cPuzzleCollection::InitTab() {
             m_groups[button] = n;
         }
     }
-    CloseDropDown(getControl("<scene>tap_bg1"));
-    CloseDropDown(getControl("<scene>tap_bg2"));
+    puzzletable::CloseDropDown(getControl("<scene>tap_bg1"));
+    puzzletable::CloseDropDown(getControl("<scene>tap_bg2"));
 }
 
 void cPuzzleCollection::setSortType(int type) {

@@ -12,18 +12,6 @@
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7ScrollLayer.h"
-#include "ui/CCQ7Sprite.h"
-
-namespace {
-
-/// Hides a drop-down and stops its animation.
-void CloseDropDown(gfx::Node* dropDown) {
-    if (!dropDown) return;
-    dropDown->setVisible(false);
-    if (auto* sprite = dynamic_cast<CCQ7Sprite*>(dropDown)) sprite->stopAnimation();
-}
-
-}  // namespace
 
 cPuzzleListItem* cPuzzleListItem::create() {
     return init_autorelease(new (std::nothrow) cPuzzleListItem(), [](cPuzzleListItem* item) {
@@ -96,7 +84,7 @@ void cPuzzleList::InitTab() {
                              puzzletable::Field(categories[i].categoryName, sizeof categories[i].categoryName));
         m_buttons[button] = category;
     }
-    CloseDropDown(getControl("<scene>tap_bg"));
+    puzzletable::CloseDropDown(getControl("<scene>tap_bg"));
 }
 
 void cPuzzleList::setCategory(int category) {
@@ -143,6 +131,6 @@ void cPuzzleList::OnCommand(gfx::Node*, void* command) {
     }
     auto found = m_buttons.find(name);
     if (found == m_buttons.end()) return;
-    CloseDropDown(dropDown);
+    puzzletable::CloseDropDown(dropDown);
     setCategory(found->second);
 }
