@@ -33,6 +33,7 @@ public:
     void onKeyReleased(int keyCode, gfx::Event* event) override;
     void didClickBack() override;
 
+    using cSceneBase::update;
     void update();
     void buildFrame();
     /// The intro's choice: the frame on the list of the category.
