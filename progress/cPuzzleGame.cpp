@@ -83,8 +83,6 @@ const char* cPuzzleGame::GradeLetter(int grade) {
     return grade >= 1 && grade <= kGradeCount ? kLetters[grade - 1] : "";
 }
 
-int cPuzzleGame::drawBetween(int low, int high) const { return m_random ? m_random(low, high) : GetRandomValue(low, high); }
-
 void cPuzzleGame::setPuzzleIndex(int index) {
     const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     m_record = tables ? tables->getPuzzleMapDataByIndex(index) : nullptr;
@@ -116,7 +114,7 @@ void cPuzzleGame::usePuzzle(int grade) {
     if (free.empty() || !m_record) return;
     if (!Pieces()->usePCS(getCurrentCategory(), grade, 1)) return;
     m_newlyPlaced.clear();
-    const int k = std::clamp(drawBetween(0, static_cast<int>(free.size()) - 1), 0, static_cast<int>(free.size()) - 1);
+    const int k = GetRandomValue(0, static_cast<int>(free.size()) - 1);
     m_placed[free[k].position] = true;
     m_newlyPlaced[free[k].position] = true;
     setGradeButtonsEnabled(false);
@@ -158,8 +156,7 @@ void cPuzzleGame::AutoPuzzle() {
             } else {
                 free = receiveCanUseIndex(grade);
                 if (free.empty()) break;
-                const int last = static_cast<int>(free.size()) - 1;
-                position = free[std::clamp(drawBetween(0, last), 0, last)].position;
+                position = free[GetRandomValue(0, static_cast<int>(free.size()) - 1)].position;
             }
             m_placed[position] = true;
             m_newlyPlaced[position] = true;
