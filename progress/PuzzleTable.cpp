@@ -5,12 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
 #include "host/engine/UserDefault.h"
 #include "progress/GuideContent.h"
 #include "progress/cPuzzleGame.h"
-#include "script/CScriptMgr.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -137,17 +135,6 @@ void CloseDropDown(gfx::Node* dropDown) {
 void EnableButton(gfx::Node* button, bool enabled) {
     if (auto* tinted = dynamic_cast<CCQ7MenuItemSpriteEx*>(button)) tinted->setIsSetDisableColor(false);
     if (auto* item = dynamic_cast<CCQ7MenuItemSprite*>(button)) item->setEnabled(enabled);
-}
-
-std::string TakeCommand(void* command) {
-    constexpr float kCommandDelay = 0.3f;
-    constexpr int kCommandDelayTag = 10009;
-    constexpr int kButtonSound = 7;
-    if (!command || cUtil::CheckAndSetCommandDelay(kCommandDelay, nullptr, kCommandDelayTag)) return std::string();
-    const std::string name = static_cast<const char*>(command);
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kButtonSound, false);
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
-    return name;
 }
 
 }  // namespace puzzletable

@@ -50,8 +50,5 @@ float FitInto(gfx::Node* layer, gfx::Node* picture);
 void CloseDropDown(gfx::Node* dropDown);
 /// Enables or disables a button without the disabled tint; nothing for another node.
 void EnableButton(gfx::Node* button, bool enabled);
-/// A command of the puzzle screens: "" while the 0.3 s command delay runs; else sound 7 plays, the scripts see
-/// the command and its name is answered.
-std::string TakeCommand(void* command);
 
 }  // namespace puzzletable

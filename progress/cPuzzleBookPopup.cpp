@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/cSceneManager.h"
+#include "progress/GuideContent.h"
 #include "progress/PuzzleTable.h"
 #include "progress/cPuzzleCollection.h"
 #include "progress/cPuzzleGuide.h"
@@ -43,7 +44,7 @@ void cPuzzleBookPopup::setState(int type) {
 }
 
 void cPuzzleBookPopup::OnCommand(gfx::Node*, void* command) {
-    const std::string name = puzzletable::TakeCommand(command);
+    const std::string name = guidecontent::TakeCommand(command);
     if (name == "<btn>tab_1") setState(kGuide);
     else if (name == "<btn>tab_2") setState(kAlbum);
     else if (name == "<btn>close") closePopup();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 
+#include "progress/GuideContent.h"
 #include "progress/PuzzleTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7ScrollLayer.h"
@@ -65,7 +66,7 @@ void cPuzzleCollectionItem::setImage() {
     layer->addChild(picture);
 }
 
-void cPuzzleCollectionItem::OnCommand(gfx::Node*, void* command) { puzzletable::TakeCommand(command); }
+void cPuzzleCollectionItem::OnCommand(gfx::Node*, void* command) { guidecontent::TakeCommand(command); }
 
 cPuzzleCollection* cPuzzleCollection::create() {
     return init_autorelease(new (std::nothrow) cPuzzleCollection(), [](cPuzzleCollection* album) {
@@ -192,7 +193,7 @@ std::vector<int> cPuzzleCollection::listedIndexes() const {
 }
 
 void cPuzzleCollection::OnCommand(gfx::Node*, void* command) {
-    const std::string name = puzzletable::TakeCommand(command);
+    const std::string name = guidecontent::TakeCommand(command);
     if (name.empty()) return;
     gfx::Node* order = getControl("<scene>tap_bg1");
     gfx::Node* groups = getControl("<scene>tap_bg2");

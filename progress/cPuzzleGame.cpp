@@ -7,7 +7,6 @@
 #include <cstring>
 #include <new>
 
-#include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
 #include "data/cPuzzleManager.h"
 #include "host/engine/UserDefault.h"
@@ -16,7 +15,6 @@
 #include "progress/cPuzzleUseEffect.h"
 #include "host/engine/Actions.h"
 #include "ui/CCQ7Sprite.h"
-#include "script/CScriptMgr.h"
 #include "text/RandomValue.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
@@ -26,7 +24,6 @@
 
 namespace {
 
-constexpr int kButtonSound = 7;
 constexpr int kBoardTag = 0;
 constexpr const char* kEffectFile = "spr/Puzzle_ef.q7spr";
 
@@ -353,10 +350,7 @@ void cPuzzleGame::loadPuzzleState() {
 }
 
 void cPuzzleGame::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
-    const std::string name = static_cast<const char*>(command);
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kButtonSound, false);
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
+    const std::string name = guidecontent::TakeCommand(command);
     if (name == "<btn>arrow_left") {
         changePuzzle(-1);
     } else if (name == "<btn>arrow_right") {

@@ -134,7 +134,7 @@ void cPuzzleGuide::setSprContent(CCQ7ScrollLayer* scroll, const _PUZZLEGUIDEMAIN
 }
 
 void cPuzzleGuide::OnCommand(gfx::Node*, void* command) {
-    const std::string name = puzzletable::TakeCommand(command);
+    const std::string name = guidecontent::TakeCommand(command);
     auto found = m_tabs.find(name);
     if (found == m_tabs.end()) return;
     m_shown = found->first;

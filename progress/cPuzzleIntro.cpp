@@ -130,7 +130,7 @@ void cPuzzleIntro::roll(const char* multiScene, int tag, int kind, int step) {
 }
 
 void cPuzzleIntro::OnCommand(gfx::Node*, void* command) {
-    const std::string name = puzzletable::TakeCommand(command);
+    const std::string name = guidecontent::TakeCommand(command);
     if (name == "<btn>center") {
         callbackEndFunc();
     } else if (name == "<btn>select") {

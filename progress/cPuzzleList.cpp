@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/cPuzzleManager.h"
+#include "progress/GuideContent.h"
 #include "progress/PuzzleTable.h"
 #include "progress/cPuzzleScene.h"
 #include "text/cUtil.h"
@@ -56,7 +57,7 @@ void cPuzzleListItem::setNew() {
 }
 
 void cPuzzleListItem::OnCommand(gfx::Node*, void* command) {
-    if (puzzletable::TakeCommand(command) != "<btn>back") return;
+    if (guidecontent::TakeCommand(command) != "<btn>back") return;
     if (cPuzzleScene* scene = cPuzzleScene::current()) scene->EnterPuzzle(m_info.index);
 }
 
@@ -120,7 +121,7 @@ void cPuzzleList::SetScrollItemEnable(bool enabled) {
 }
 
 void cPuzzleList::OnCommand(gfx::Node*, void* command) {
-    const std::string name = puzzletable::TakeCommand(command);
+    const std::string name = guidecontent::TakeCommand(command);
     gfx::Node* dropDown = getControl("<scene>tap_bg");
     if (name == "<btn>map") {
         if (!dropDown) return;

@@ -7,6 +7,7 @@
 
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
+#include "progress/GuideContent.h"
 #include "progress/PuzzleTable.h"
 #include "progress/cPuzzleBookPopup.h"
 #include "progress/cPuzzleGame.h"
@@ -151,7 +152,7 @@ void cPuzzleFrame::EnterPuzzle(int index) {
 }
 
 void cPuzzleFrame::OnCommand(gfx::Node*, void* command) {
-    const std::string name = puzzletable::TakeCommand(command);
+    const std::string name = guidecontent::TakeCommand(command);
     if (name == "<btn>Puzzle") setState(0, kModeList);
     else if (name == "<btn>Puzzle1") setState(1, kModeNone);
     else if (name == "<_btn>info") cPuzzleBookPopup::show(cPuzzleBookPopup::kGuide);

@@ -156,6 +156,7 @@ TEST_F(MapGuideTest, TabsSlidesDotsArrowsAndTheSwipe) {
     EXPECT_FALSE(popup->getControl("<btn>arrow_L")->isVisible());
     EXPECT_FALSE(popup->getControl("<btn>arrow_R")->isVisible());
 
+    step(0.35f);  // the command delay
     popup->OnCommand(nullptr, const_cast<char*>("<btn>guide_next"));
     EXPECT_EQ(subTitle(popup), "z") << "outside the slideshow there are no map kinds to move to";
 }
@@ -215,6 +216,8 @@ TEST_F(MapGuideTest, TheTutorialButtonNeedsTheLevelAndAPlaceOutsideTheRoom) {
         EXPECT_EQ(subTitle(popup), c.subTitle);
         EXPECT_EQ(popup->getControl("<btn>tutorial")->isVisible(), c.shown) << c.subTitle << ": level 1";
         popup->OnCommand(nullptr, const_cast<char*>("<btn>arrow_R"));
+        popup->OnCommand(nullptr, const_cast<char*>("<btn>arrow_R"));  // within the command delay: ignored
+        step(0.35f);
     }
     cMapGuidePopupnew::hide();
 
