@@ -47,28 +47,34 @@ int withTelegramRecord(defaulTel* telegram, F&& run) {
     return 1;
 }
 
-/// A telegram's record `R` and the members carrying the operation's arguments after (delay, sender), in order:
-/// the delayed post fills a new record from the arguments, the row reads them back for the operation.
-template <class R, auto... Fields>
-struct TelegramRecord {
+/// A telegram's record and the members (of `Read`) carrying the operation's arguments after (delay, sender), in
+/// order: the delayed post fills a new `Posted` (`Read` or derived from it) from the arguments, the row reads any
+/// `Read` back for the operation.
+template <class Posted, class Read, auto... Fields>
+struct TelegramRecordAs {
+    static_assert(std::is_base_of_v<Read, Posted>, "the row reads a base of the posted record");
+    static constexpr bool kHasRecord = true;
     /// A new record holding `args`, one per member.
     template <class... A>
-    static R* make(const A&... args) {
+    static Posted* make(const A&... args) {
         static_assert(sizeof...(A) == sizeof...(Fields), "one argument per record member");
-        R* record = new R();
+        Posted* record = new Posted();
         ((record->*Fields = static_cast<std::remove_reference_t<decltype(record->*Fields)>>(args)), ...);
         return record;
     }
-    static constexpr bool kHasRecord = true;
-    static defaulTel* empty() { return new R(); }
+    static defaulTel* empty() { return new Posted(); }
     /// `Op(0, sender, members...)`; a record of another type runs nothing and answers 0, or 1 when `Lenient`.
     template <class Owner, auto Op, bool Lenient>
     static int run(Owner& owner, defaulTel* telegram, CMessengerObject* sender) {
         const int handled =
-            withTelegramRecord<R>(telegram, [&](R& t) { (owner.*Op)(0, sender, t.*Fields...); });
+            withTelegramRecord<Read>(telegram, [&](Read& t) { (owner.*Op)(0, sender, t.*Fields...); });
         return Lenient ? 1 : handled;
     }
 };
+
+/// The record `R` posted and read alike.
+template <class R, auto... Fields>
+using TelegramRecord = TelegramRecordAs<R, R, Fields...>;
 
 /// A telegram whose operation takes no arguments: its delayed post carries an empty `R` (none for void); the
 /// operation runs whatever the record.

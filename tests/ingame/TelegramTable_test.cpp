@@ -117,9 +117,18 @@ const std::type_info* rowRecordType(const std::vector<TelegramRow<Owner>>& rows,
     return &typeid(made);
 }
 
+/// Each id's row makes a record of the type given (null: none).
+template <class Owner>
+void expectRecordTypes(const std::vector<TelegramRow<Owner>>& rows,
+                       const std::vector<std::pair<int, const std::type_info*>>& cases) {
+    for (const auto& [id, type] : cases) {
+        const std::type_info* made = rowRecordType(rows, id);
+        EXPECT_TRUE(type ? made && *made == *type : !made) << id;
+    }
+}
+
 TEST(TelegramTableTest, ARowMakesTheRecordOfItsDelayedPost) {
-    const auto& controller = cMapBase::telegramTable();
-    const std::vector<std::pair<int, const std::type_info*>> controllerCases = {
+    expectRecordTypes(cMapBase::telegramTable(), {
         {TELEGRAM::NET_DONE_THROW, &typeid(stNET_DONE_THROW)},
         {TELEGRAM::NET_DONE_THROW_BOMB, &typeid(stNET_DONE_THROW)},
         {TELEGRAM::NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE, &typeid(stNET_TRAVEL_MYLAND_MOVE_CHOICE)},
@@ -128,14 +137,16 @@ TEST(TelegramTableTest, ARowMakesTheRecordOfItsDelayedPost) {
         {TELEGRAM::NET_SELECET_CARD, nullptr},
         {TELEGRAM::INGAME_GAMEOVER, nullptr},
         {TELEGRAM::IGNORED, nullptr},
-    };
-    for (const auto& [id, type] : controllerCases) {
-        const std::type_info* made = rowRecordType(controller, id);
-        EXPECT_TRUE(type ? made && *made == *type : !made) << id;
-    }
-    const std::type_info* blockUp = rowRecordType(CObjectBlock::telegramTable(), BLOCK_TELEGRAM::BLOCK_UP);
-    EXPECT_TRUE(blockUp && *blockUp == typeid(stBLOCKUP));
-    EXPECT_EQ(nullptr, rowRecordType(CObjectBlock::telegramTable(), BLOCK_TELEGRAM::BLOCK_INIT));
+    });
+    // The block's rows make the record its post carries, which may derive from the one the row reads.
+    expectRecordTypes(CObjectBlock::telegramTable(), {
+        {BLOCK_TELEGRAM::BLOCK_UP, &typeid(stBLOCKUP)},
+        {BLOCK_TELEGRAM::BLOCK_GAMEOVER_WARNING, &typeid(stBLOCK_GAMEOVER_WARNING)},
+        {BLOCK_TELEGRAM::BLOCK_ACTIVE_EFFECT, &typeid(stBLOCK_ACTIVE_EFFECT)},
+        {BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_TRANSFERCITY, &typeid(stBLOCK_SELECT_CHANCECARD_TRANSFERCITY)},
+        {BLOCK_TELEGRAM::BLOCK_SHOWEFFECT_SKILLEVENT, &typeid(stSKILLEVENT_MESSAGE)},
+        {BLOCK_TELEGRAM::BLOCK_INIT, nullptr},
+    });
 }
 
 /// Every id once, sorted, named, and inside the receiver's id ranges.
