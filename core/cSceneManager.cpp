@@ -39,6 +39,7 @@
 #include "net/cStaticScheduler.h"
 #include "platform/BluetoothInterface.h"
 #include "progress/cCollectionAchievementScene.h"
+#include "progress/cPuzzleScene.h"
 #include "progress/cRollNoticeBox.h"
 #include "room/cMatchModeScene.h"
 #include "room/cRankScene.h"
@@ -187,6 +188,7 @@ void cSceneManager::RestoreScene(SCENE keep) {
     _InsertScene(SCENE_MYITEMMAIN, cMyItemMain::scene());
     _InsertScene(SCENE_GAMERESULT, cGameResultScene::scene());
     _InsertScene(SCENE_COLLECTION_ACHIEVEMENT, cCollectionAchievementScene::scene());
+    _InsertScene(SCENE_____11, cPuzzleScene::scene());
     _InsertScene(SCENE_CLANMAIN, cClanMainScene::scene());
     _InsertScene(SCENE_CLANHOME, cClanHomeScene::scene());
 }

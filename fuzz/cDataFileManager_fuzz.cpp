@@ -13,6 +13,7 @@
 #include "fuzz/FuzzDataFolder.h"
 #include "fuzz/FuzzSupport.h"
 #include "host/render/Q7Log.h"
+#include "progress/PuzzleTable.h"
 #include "tests/data/ClientDataSet.h"
 
 namespace {
@@ -91,7 +92,10 @@ void Exercise(cDataFileManager& tables) {
         tables.getIngameAlarmMessage(key, key % 10);
         tables.GetCumulativeLoginTimeRewardBy(key * 600);
         cPuzzleManager::sharedClass()->getNew(key);
+        puzzletable::PlacedCount(key);
+        puzzletable::Puzzles(key);
     }
+    puzzletable::Categories();
     std::multimap<int, _stGachaBanner> banners;
     tables.getGachaBanners(banners);
     tables.GetCharacterColloectionFirstIndex();

@@ -3,12 +3,15 @@
 
 #include <cstdio>
 
+#include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
 #include "host/engine/UserDefault.h"
 #include "progress/GuideRows.h"
 #include "progress/cGuideContentList.h"
 #include "progress/cGuideEnhanceList.h"
+#include "script/CScriptMgr.h"
 #include "text/cStringTable.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7ResizablePopupEx.h"
@@ -191,6 +194,17 @@ void ShowQuestionToolTip(CCQ7UILayer* controls, int main, int sub, int n) {
     tip->enableAutoCloseByTouch(true, true);
     tip->adjustUINodeToPivot(true);
     anchor->addChild(tip, 1000);
+}
+
+std::string TakeCommand(void* command) {
+    constexpr float kCommandDelay = 0.3f;
+    constexpr int kCommandDelayTag = 10009;
+    constexpr int kButtonSound = 7;
+    if (!command || cUtil::CheckAndSetCommandDelay(kCommandDelay, nullptr, kCommandDelayTag)) return std::string();
+    const std::string name = static_cast<const char*>(command);
+    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kButtonSound, false);
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
+    return name;
 }
 
 }  // namespace guidecontent

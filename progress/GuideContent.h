@@ -46,6 +46,10 @@ void ShowQuestionToolTip(CCQ7UILayer* controls, int main, int sub, int n);
 /// The tooltip number of a "<btn>tooltip%d" command (1 to 30), else 0.
 int ToolTipNumber(const std::string& command);
 
+/// A command of a guide or puzzle screen: "" while the screen's 0.3 s command delay runs; else sound 7 plays,
+/// the scripts see the command and its name is answered.
+std::string TakeCommand(void* command);
+
 /// The tag of the question tooltip.
 constexpr int kQuestionToolTipTag = 537;
 

@@ -11,14 +11,12 @@
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
-#include "core/cSoundManager.h"
 #include "data/TutorialRewardInfo.h"
 #include "data/cDataFileManager.h"
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Touch.h"
 #include "progress/GuideContent.h"
-#include "script/CScriptMgr.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
@@ -28,7 +26,6 @@
 
 namespace {
 
-constexpr int kButtonSound = 7;
 constexpr const char* kSlideshowScene = "cdn_guide";
 constexpr const char* kDotFile = "spr/guide.q7spr";
 
@@ -331,10 +328,8 @@ void cMapGuidePopupnew::onKeyReleased(int keyCode, gfx::Event* event) {
 }
 
 void cMapGuidePopupnew::OnCommand(gfx::Node* node, void* command) {
-    if (!command) return;
-    const std::string name = static_cast<const char*>(command);
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kButtonSound, false);
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
+    const std::string name = guidecontent::TakeCommand(command);
+    if (name.empty()) return;
     if (name == "<btn>cancel") {
         closePopup();
     } else if (name == "<btn>arrow_L") {

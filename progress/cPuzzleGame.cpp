@@ -6,14 +6,15 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <set>
 
-#include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
 #include "data/cPuzzleManager.h"
 #include "host/engine/UserDefault.h"
 #include "progress/GuideContent.h"
-#include "script/CScriptMgr.h"
+#include "progress/PuzzleTable.h"
+#include "progress/cPuzzleUseEffect.h"
+#include "host/engine/Actions.h"
+#include "ui/CCQ7Sprite.h"
 #include "text/RandomValue.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
@@ -23,8 +24,19 @@
 
 namespace {
 
-constexpr int kButtonSound = 7;
 constexpr int kBoardTag = 0;
+constexpr const char* kEffectFile = "spr/Puzzle_ef.q7spr";
+
+/// A multi-scene sprite played once and removed when it ends; null when it does not load.
+CCQ7Sprite* PlayOnce(const char* file, const char* multiScene) {
+    CCQ7Sprite* sprite = CCQ7Sprite::spriteMultiSceneWithFile(file, multiScene);
+    if (!sprite) return nullptr;
+    sprite->aniSetPlayLoop(false);
+    sprite->playAnimation();
+    sprite->runAction(gfx::Sequence::create(gfx::DelayTime::create(sprite->getMultiSceneLength(multiScene)),
+                                            gfx::RemoveSelf::create(true)));
+    return sprite;
+}
 
 std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
@@ -34,6 +46,18 @@ std::string TableText(const char* key) {
 }
 
 cPuzzleManager* Pieces() { return cSingleton<cPuzzleManager>::sharedClass(); }
+
+gfx::Vec2 WorldCentre(const gfx::Node* node) {
+    const gfx::Size size = node->getContentSize();
+    return node->convertToWorldSpace(gfx::Vec2(size.width / 2, size.height / 2));
+}
+
+/// Scales `node` uniformly by the smaller ratio of `area` to `own` (both positive) and centres it in `area`.
+void FitCentred(gfx::Node* node, const gfx::Size& area, const gfx::Size& own) {
+    if (own.width > 0 && own.height > 0 && area.width > 0 && area.height > 0)
+        node->setScale(std::min(area.width / own.width, area.height / own.height));
+    node->setPosition(gfx::Vec2(area.width / 2, area.height / 2));
+}
 
 }  // namespace
 
@@ -56,8 +80,6 @@ const char* cPuzzleGame::GradeLetter(int grade) {
     return grade >= 1 && grade <= kGradeCount ? kLetters[grade - 1] : "";
 }
 
-int cPuzzleGame::drawBetween(int low, int high) const { return m_random ? m_random(low, high) : GetRandomValue(low, high); }
-
 void cPuzzleGame::setPuzzleIndex(int index) {
     const cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     m_record = tables ? tables->getPuzzleMapDataByIndex(index) : nullptr;
@@ -65,6 +87,7 @@ void cPuzzleGame::setPuzzleIndex(int index) {
     m_placed.clear();
     loadPuzzleState();
     update();
+    updateReward();
     upcatePCS();
 }
 
@@ -88,13 +111,27 @@ void cPuzzleGame::usePuzzle(int grade) {
     if (free.empty() || !m_record) return;
     if (!Pieces()->usePCS(getCurrentCategory(), grade, 1)) return;
     m_newlyPlaced.clear();
-    const int k = std::clamp(drawBetween(0, static_cast<int>(free.size()) - 1), 0, static_cast<int>(free.size()) - 1);
+    const int k = GetRandomValue(0, static_cast<int>(free.size()) - 1);
     m_placed[free[k].position] = true;
     m_newlyPlaced[free[k].position] = true;
     setGradeButtonsEnabled(false);
     savePuzzleState();
-    // No flight effect is built here: the placement ends at once.
-    didFinishUseAnimation();
+    if (!startFlight(grade, free[k].position)) didFinishUseAnimation();
+}
+
+bool cPuzzleGame::startFlight(int grade, int position) {
+    char name[32];
+    std::snprintf(name, sizeof name, "<_scene>%s", GradeLetter(grade));
+    gfx::Node* start = getControl(name);
+    gfx::Node* holder = getControl("<layer>Puzzle");
+    if (!start || !holder) return false;
+    gfx::Vec2 target(0, 0);
+    if (auto* board = dynamic_cast<CCQ7UILayer*>(holder->getChildByTag(kBoardTag))) {
+        std::snprintf(name, sizeof name, "<layer>Grade%02d", position);
+        if (gfx::Node* slot = board->getControl(name)) target = WorldCentre(slot);
+    }
+    // Without a flight (no popup layer) the placement ends at once, so the grade buttons come back.
+    return cPuzzleUseEffect::show(WorldCentre(start), target, this) != nullptr;
 }
 
 void cPuzzleGame::AutoPuzzle() {
@@ -116,8 +153,7 @@ void cPuzzleGame::AutoPuzzle() {
             } else {
                 free = receiveCanUseIndex(grade);
                 if (free.empty()) break;
-                const int last = static_cast<int>(free.size()) - 1;
-                position = free[std::clamp(drawBetween(0, last), 0, last)].position;
+                position = free[GetRandomValue(0, static_cast<int>(free.size()) - 1)].position;
             }
             m_placed[position] = true;
             m_newlyPlaced[position] = true;
@@ -174,6 +210,43 @@ void cPuzzleGame::update() {
         STRINGUTIL::replace(text, "##ALL_PIECE##", std::to_string(m_record->pcsCount));
         progress->setText(text.c_str());
     }
+    updateGauge();
+}
+
+void cPuzzleGame::updateGauge() {
+    gfx::Node* gauge = getControl("<layer>gauge");
+    if (!gauge || !m_record) return;
+    auto* bar = dynamic_cast<CCQ7Sprite*>(gauge->getChildByTag(0));
+    if (!bar) {
+        bar = CCQ7Sprite::spriteMultiSceneWithFile("spr/gauge01.q7spr", "gauge_Puzzle");
+        if (!bar) return;
+        bar->stopAnimation();
+        gauge->addChild(bar, 0, 0);
+    }
+    const int placed = static_cast<int>(m_placed.size());
+    const float ratio = placed >= m_record->pcsCount ? 1.0f : static_cast<float>(placed) / m_record->pcsCount;
+    cUtil::UpdateGaugeWithLayer(gauge, bar, ratio);
+    if (CCQ7Sprite* glow = PlayOnce(kEffectFile, "Gauge_ui_eft")) addChild(glow);
+    const gfx::Size bound = bar->getScriptRect(bar->aniGetDrawingNo(), "<bound>").size;
+    const gfx::Vec2 at(bound.width * ratio - bound.width * 0.03f, bound.height * 0.5f);
+    for (int tag = 1; tag <= 2; ++tag) {
+        bar->removeChildByTag(tag, true);
+        if (CCQ7Sprite* spark = PlayOnce(kEffectFile, tag == 1 ? "Gauge_eft_1" : "Gauge_eft_2")) {
+            spark->setPosition(at);
+            bar->addChild(spark, 0, tag);
+        }
+    }
+    gauge->setVisible(true);
+}
+
+void cPuzzleGame::updateReward() {
+    if (!m_record) return;
+    const int reward = m_record->rewardUID_01;
+    if (gfx::Node* icon = getControl("<layer>Reward")) {
+        icon->removeAllChildrenWithCleanup(true);
+        cUtil::AddIconImage(icon, 0, reward, 0, -1, 0, false);
+    }
+    puzzletable::ReplaceInText(this, "<text>Rewardnum", "##ITEM_COUNT##", cUtil::SetVauleNum(nullptr, reward, 0, -1, 1, 0));
 }
 
 void cPuzzleGame::updatePuzzle(CCQ7UILayer* board) {
@@ -187,7 +260,27 @@ void cPuzzleGame::updatePuzzle(CCQ7UILayer* board) {
         slot->removeAllChildrenWithCleanup(true);
         const bool placed = checkUsePCS(piece.position);
         anyFree = anyFree || !placed;
-        if (!placed) slot->setVisible(true);
+        const gfx::Size area = slot->getContentSize();
+        if (!placed) {
+            const std::string scene = std::string("icon_") + GradeLetter(piece.grade);
+            if (CCQ7Sprite* icon = CCQ7Sprite::spriteSceneWithFile(kFile, scene.c_str())) {
+                gfx::Rect bounds;
+                icon->aniGetBoundingRect(bounds, true);
+                FitCentred(icon, area, bounds.size);
+                slot->addChild(icon);
+            }
+            slot->setVisible(true);
+        }
+        if (m_newlyPlaced.count(piece.position)) {
+            char effect[32];
+            std::snprintf(effect, sizeof effect, "Puzzle_%dPiec_EF", m_record ? m_record->pcsCount : 0);
+            if (CCQ7Sprite* shine = PlayOnce(kEffectFile, effect)) {
+                gfx::Rect bounds;
+                shine->aniGetBoundingRect(bounds, true);
+                shine->setPosition(gfx::Vec2(area.width / 2 - bounds.getMidX(), area.height / 2 - bounds.getMidY()));
+                slot->addChild(shine);
+            }
+        }
         std::snprintf(name, sizeof name, "<scene>Mask_%02d", piece.position);
         if (gfx::Node* mask = board->getControl(name)) mask->setVisible(!placed);
     }
@@ -252,22 +345,12 @@ void cPuzzleGame::savePuzzleState() {
 
 void cPuzzleGame::loadPuzzleState() {
     if (!m_record) return;
-    const std::string value = gfx::UserDefault::getInstance()->getStringForKey(StateKey(m_record->index).c_str(), "");
-    if (value.empty()) return;
-    std::vector<int> numbers;
-    cUtil::stringSplitInt(value, ",", numbers);
-    std::set<int> own;
-    for (const PUZZLE_PCS_INFO& piece : m_pieces) own.insert(piece.position);
     // Only positions of the puzzle's own slots count; a repeated one counts once.
-    for (int number : numbers)
-        if (own.count(number)) m_placed[number] = true;
+    for (int position : puzzletable::LoadPlaced(m_record->index)) m_placed[position] = true;
 }
 
 void cPuzzleGame::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
-    const std::string name = static_cast<const char*>(command);
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kButtonSound, false);
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
+    const std::string name = guidecontent::TakeCommand(command);
     if (name == "<btn>arrow_left") {
         changePuzzle(-1);
     } else if (name == "<btn>arrow_right") {

@@ -1,7 +1,6 @@
 // @file The puzzle board: the slots of one puzzle, filled by spending held pieces, and their local placements.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,8 +22,6 @@ public:
     static constexpr const char* kFile = "spr/Puzzle.q7spr";
     static constexpr const char* kMultiScene = "Puzzle";
     static constexpr int kGradeCount = 6;
-    /// Draw of an integer in low..high (both included).
-    using RandomFunc = std::function<int(int low, int high)>;
 
     static cPuzzleGame* create();
     /// The settings key of a puzzle's placements.
@@ -38,7 +35,8 @@ public:
     bool checkUsePCS(int position) const;
     /// The current puzzle's free slots of the grade, table order.
     std::vector<PUZZLE_PCS_INFO> receiveCanUseIndex(int grade) const;
-    /// One held piece of the grade into a random free slot of it; nothing without a free slot or a piece.
+    /// One held piece of the grade into a random free slot of it, saved at once; the board is redrawn when the
+    /// flight lands. Nothing without a free slot or a piece.
     void usePuzzle(int grade);
     /// Every grade's free slots from the held pieces: all in table order when enough are held, else as many
     /// random ones as are held.
@@ -49,6 +47,7 @@ public:
     void update();
     void updatePuzzle(CCQ7UILayer* board);
     void upcatePCS();
+    void updateReward();
     void didFinishUseAnimation();
     void savePuzzleState();
     void loadPuzzleState();
@@ -57,18 +56,18 @@ public:
     const PUZZLE_MAP_INFO* getRecord() const { return m_record; }
     const std::map<int, bool>& getPlaced() const { return m_placed; }
     const std::map<int, bool>& getNewlyPlaced() const { return m_newlyPlaced; }
-    void setRandomForTest(RandomFunc random) { m_random = std::move(random); }
 
 protected:
     cPuzzleGame() = default;
 
 private:
-    int drawBetween(int low, int high) const;
+    /// The flight of a spent piece to its slot; false when none is shown.
+    bool startFlight(int grade, int position);
+    void updateGauge();
     void setGradeButtonsEnabled(bool enabled);
 
     const PUZZLE_MAP_INFO* m_record = nullptr;   ///< the current puzzle, or none
     std::vector<PUZZLE_PCS_INFO> m_pieces;       ///< its piece rows, table order
     std::map<int, bool> m_placed;                ///< filled positions
     std::map<int, bool> m_newlyPlaced;           ///< positions filled by the last placement
-    RandomFunc m_random;                         ///< the draw (GetRandomValue when empty)
 };

@@ -21,7 +21,7 @@
 #include "host/engine/Event.h"
 #include "ingame/scene/cGameResultScene.h"
 #include "platform/TovikLogAPI.h"
-#include "progress/cTotalGuidePopup.h"
+#include "progress/cGuidePopup.h"
 #include "rules/CRgnInfo.h"
 #include "script/CScriptMgr.h"
 #include "shop/cLevelupContentsOpen.h"
@@ -598,8 +598,8 @@ void CGameResultPopup::onCommand(gfx::Node*, const char* command) {
     } else if (name == "<btn>randombox") {
         CommandNextStep();
     } else if (name == "<btn>guide") {
-        cTotalGuidePopup::SaveTabInfo(4);
-        cTotalGuidePopup::ShowGuidePopup(1);
+        cGuidePopup::SaveTabInfo(4);
+        cGuidePopup::ShowGuidePopup(1);
     }
 }
 

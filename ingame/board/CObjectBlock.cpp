@@ -1,5 +1,6 @@
 // @file One block: creation, states, lift, the tenth-frame labels, ownership and side queries.
 #include "ingame/board/CObjectBlock.h"
+#include "ingame/board/CObjectBlockTelegrams.h"
 
 #include <new>
 #include <string>
@@ -65,10 +66,7 @@ void CObjectBlock::postTelegram(defaulTel* telegram, int delayMs, CMessengerObje
 // --- creation and states ---
 
 void CObjectBlock::BLOCK_INIT(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_INIT);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_INIT>(delayMs, sender)) return;
     changeState(0);
 }
 
@@ -156,25 +154,13 @@ void CObjectBlock::Execute() {
 
 void CObjectBlock::BLOCK_UP(int delayMs, CMessengerObject* sender, bool blink, float duration, bool force) {
     if (m_bRaised && !force) return;
-    if (delayMs >= 1) {
-        auto* t = new stBLOCKUP();
-        t->bBlink = blink;
-        t->bForce = force;
-        t->fDuration = duration;
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_UP);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_UP>(delayMs, sender, blink, duration, force)) return;
     blockUp(duration, blink);
 }
 
 void CObjectBlock::BLOCK_POS_ORIGIN(int delayMs, CMessengerObject* sender, float duration) {
     if (m_bRaised) return;
-    if (delayMs >= 1) {
-        auto* t = new stBLOCKPOSORIGIN();
-        t->fDuration = duration;
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_POS_ORIGIN);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_POS_ORIGIN>(delayMs, sender, duration)) return;
     blockPosOrigin(duration);
 }
 
@@ -208,26 +194,17 @@ void CObjectBlock::blockTouchPossibleEffect(bool on) {
 
 
 void CObjectBlock::BLOCK_CHANGE_STATE_DICE_CONTROL(int delayMs, CMessengerObject* sender) {
-    if (delayMs > 0) {
-        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_DICE_CONTROL);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_DICE_CONTROL>(delayMs, sender)) return;
     if (getState() != 21) changeState(21);
 }
 
 void CObjectBlock::BLOCK_CHANGE_STATE_DIMMED(int delayMs, CMessengerObject* sender) {
-    if (delayMs > 0) {
-        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_DIMMED);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_DIMMED>(delayMs, sender)) return;
     if (getState() != 22) changeState(22);
 }
 
 void CObjectBlock::BLOCK_CHANGE_STATE_UNDIMMED(int delayMs, CMessengerObject* sender) {
-    if (delayMs > 0) {
-        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_UNDIMMED);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_UNDIMMED>(delayMs, sender)) return;
     if (getState() == 22) changeState(1);
 }
 
@@ -320,12 +297,7 @@ void CObjectBlock::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP(int delayMs, CMes
     enterSelection(delayMs, sender, 24, BLOCK_TELEGRAM::BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP);
 }
 void CObjectBlock::BLOCK_SELECT_EXCHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat) {
-    if (delayMs >= 1) {
-        auto* t = new stBLOCK_SELECT_CHANCECARD_CHANGECITY();
-        t->iAttackerSvrPNum = serverSeat;
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_SELECT_EXCHANGECITY);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_SELECT_EXCHANGECITY>(delayMs, sender, serverSeat)) return;
     storeChoice(serverSeat, m_AttackGKNum);
     changeState(18);
 }
@@ -340,37 +312,19 @@ void CObjectBlock::BLOCK_SELECT_OLYMPIC(int delayMs, CMessengerObject* sender) {
     enterSelection(delayMs, sender, 2, BLOCK_TELEGRAM::BLOCK_SELECT_OLYMPIC);
 }
 void CObjectBlock::BLOCK_SELECT_CHANCECARD_ATTACK(int delayMs, CMessengerObject* sender, int serverSeat, int card) {
-    if (delayMs >= 1) {
-        auto* t = new stBLOCK_SELECT_CHANCECARD_ATTACK();
-        t->iAttackerSvrPNum = serverSeat;
-        t->iCardNum = card;
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_ATTACK);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_ATTACK>(delayMs, sender, serverSeat, card)) return;
     storeChoice(serverSeat, card);
     changeState(5);
 }
 void CObjectBlock::BLOCK_SELECT_CHANCECARD_CHANGECITY(int delayMs, CMessengerObject* sender, int serverSeat,
                                                       int card) {
-    if (delayMs >= 1) {
-        auto* t = new stBLOCK_SELECT_CHANCECARD_CHANGECITY();
-        t->iAttackerSvrPNum = serverSeat;
-        t->iCardNum = card;
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_CHANGECITY);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_CHANGECITY>(delayMs, sender, serverSeat, card)) return;
     storeChoice(serverSeat, card);
     changeState(7);
 }
 void CObjectBlock::BLOCK_SELECT_CHANCECARD_TRANSFERCITY(int delayMs, CMessengerObject* sender, int serverSeat,
                                                         int card) {
-    if (delayMs >= 1) {
-        auto* t = new stBLOCK_SELECT_CHANCECARD_TRANSFERCITY();
-        t->iAttackerSvrPNum = serverSeat;
-        t->iCardNum = card;
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_TRANSFERCITY);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_TRANSFERCITY>(delayMs, sender, serverSeat, card)) return;
     storeChoice(serverSeat, card);
     changeState(6);
 }
@@ -424,10 +378,7 @@ long long CObjectBlock::getBlockRealSellPrice() const {
 // --- order, opacity and tint ---
 
 void CObjectBlock::BLOCK_ZORDER_RAISE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_ZORDER_RAISE);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_ZORDER_RAISE>(delayMs, sender)) return;
     gfx::Node* board = getParent();
     if (!board) return;
     if (!m_bZOrderRaised) m_nBaseZOrder = getLocalZOrder();
@@ -436,10 +387,7 @@ void CObjectBlock::BLOCK_ZORDER_RAISE(int delayMs, CMessengerObject* sender) {
 }
 
 void CObjectBlock::BLOCK_ZORDER_ORIGIN(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_ZORDER_ORIGIN);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_ZORDER_ORIGIN>(delayMs, sender)) return;
     gfx::Node* board = getParent();
     if (!board || !m_bZOrderRaised) return;
     m_bZOrderRaised = false;
@@ -447,26 +395,12 @@ void CObjectBlock::BLOCK_ZORDER_ORIGIN(int delayMs, CMessengerObject* sender) {
 }
 
 void CObjectBlock::BLOCK_OPACITY(int delayMs, CMessengerObject* sender, float duration, int opacity) {
-    if (delayMs >= 1) {
-        auto* t = new stBLOCK_OPACITY();
-        t->fDuration = duration;
-        t->cOpacity = static_cast<uint8_t>(opacity);
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_OPACITY);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_OPACITY>(delayMs, sender, duration, opacity)) return;
     blockOpacityAction(duration, opacity);
 }
 
 void CObjectBlock::BLOCK_TINT_TO(int delayMs, CMessengerObject* sender, int ms, int red, int green, int blue) {
-    if (delayMs >= 1) {
-        auto* t = new stBLOCK_TINT_TO();
-        t->iDurationMs = ms;
-        t->cRed = static_cast<uint8_t>(red);
-        t->cGreen = static_cast<uint8_t>(green);
-        t->cBlue = static_cast<uint8_t>(blue);
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_TINT_TO);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_TINT_TO>(delayMs, sender, ms, red, green, blue)) return;
     blockTint(static_cast<float>(ms) / 1000.f, red, green, blue);
 }
 
@@ -481,13 +415,7 @@ void FadeTree(gfx::Node* node, float duration, gfx::GLubyte opacity) {
 }  // namespace
 
 void CObjectBlock::BLOCK_OPCITY_TO(int delayMs, CMessengerObject* sender, int ms, int opacity) {
-    if (delayMs >= 1) {
-        auto* t = new stBLOCK_OPCITY_TO();
-        t->iDurationMs = ms;
-        t->cOpacity = static_cast<uint8_t>(opacity);
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_OPCITY_TO);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_OPCITY_TO>(delayMs, sender, ms, opacity)) return;
     FadeTree(this, static_cast<float>(ms) / 1000.f, static_cast<gfx::GLubyte>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity));
 }
 

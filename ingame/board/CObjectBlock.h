@@ -561,6 +561,11 @@ protected:
     int m_nGateTarget = -1;  ///< theme park: block the rail leads to
     /// Posts a telegram of this block to itself.
     void postTelegram(defaulTel* telegram, int delayMs, CMessengerObject* sender, int messageId);
+    /// The delayed post of the block's telegram `Id`: false when the operation acts now (delay below 1); else a
+    /// record holding `args` is posted to this block and true is answered (the record is that of the telegram's
+    /// line in CObjectBlockTelegrams.h).
+    template <int Id, class... A>
+    bool delayedPost(int delayMs, CMessengerObject* sender, const A&... args);
     /// The class-wide values of a choice: the card user, the card, the own user number; not answered yet.
     static void storeChoice(int serverSeat, int card);
     /// Enters a selection state of a setter.

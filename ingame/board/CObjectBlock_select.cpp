@@ -8,6 +8,7 @@
 #include "host/engine/Touch.h"
 #include "ingame/board/BlockTelegrams.h"
 #include "ingame/board/CObjectBlock.h"
+#include "ingame/board/CObjectBlockTelegrams.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/CInGameData.h"
@@ -322,10 +323,7 @@ void CObjectBlock::toggleMustSell() {
 // --- story magic build ---
 
 void CObjectBlock::BLOCK_MAGIC_BUILD(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_MAGIC_BUILD);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_MAGIC_BUILD>(delayMs, sender)) return;
     stSTRUCT_CELL cell{};
     cell.cCell[PROPERTY_KIND_LAND] = cell.cCell[PROPERTY_KIND_VILLA] = 1;
     cell.cCell[PROPERTY_KIND_BUILDING] = cell.cCell[PROPERTY_KIND_HOTEL] = 1;

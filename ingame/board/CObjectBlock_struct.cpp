@@ -1,6 +1,7 @@
 // @file The block's structures: build, destroy, recolour and the silent rebuild from the structure state.
 #include "ingame/board/BlockTelegrams.h"
 #include "ingame/board/CObjectBlock.h"
+#include "ingame/board/CObjectBlockTelegrams.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
@@ -18,14 +19,6 @@ namespace {
 
 constexpr int kLandTag = 4, kHotelTag = 5, kBuildingTag = 6, kVillaTag = 7, kLandmarkTag = 8, kTowerTag = 9,
               kSpecialTag = 10;
-
-/// Posts a structure telegram of two ints.
-defaulTel* structRecord(int colour, int kind) {
-    auto* t = new stSTRUCT_BUILD_DESTROY();
-    t->iColor = colour;
-    t->iKind = kind;
-    return t;
-}
 
 }  // namespace
 
@@ -232,14 +225,7 @@ void CObjectBlock::ufoDestroy(int tag) {
 }
 
 void CObjectBlock::BLOCK_BUILD_LAND(int delayMs, CMessengerObject* sender, int colour, int kind, int resortKind) {
-    if (delayMs >= 1) {
-        auto* t = new stSTRUCT_LAND_BUILD_DESTROY();
-        t->iColor = colour;
-        t->iKind = kind;
-        t->iResortKind = resortKind;
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_BUILD_LAND);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_BUILD_LAND>(delayMs, sender, colour, kind, resortKind)) return;
     m_nOwnerColor = colour;
     const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
     const int posType = map ? map->GetPosType(m_nBlockIndex) : 0;
@@ -255,14 +241,7 @@ void CObjectBlock::BLOCK_BUILD_LAND(int delayMs, CMessengerObject* sender, int c
 }
 
 void CObjectBlock::BLOCK_DESTROY_LAND(int delayMs, CMessengerObject* sender, int colour, int kind, int resortKind) {
-    if (delayMs >= 1) {
-        auto* t = new stSTRUCT_LAND_BUILD_DESTROY();
-        t->iColor = colour;
-        t->iKind = kind;
-        t->iResortKind = resortKind;
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_DESTROY_LAND);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_DESTROY_LAND>(delayMs, sender, colour, kind, resortKind)) return;
     const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
     const int posType = map ? map->GetPosType(m_nBlockIndex) : 0;
     if (posType == 1 || posType == 2) {
@@ -281,10 +260,7 @@ void CObjectBlock::BLOCK_DESTROY_LAND(int delayMs, CMessengerObject* sender, int
 
 #define BLOCK_STRUCT_OP(OP, ID, NAME, TAG, PROPERTY, BUILD)                                                  \
     void CObjectBlock::OP(int delayMs, CMessengerObject* sender, int colour, int kind) {                      \
-        if (delayMs >= 1) {                                                                                    \
-            postTelegram(structRecord(colour, kind), delayMs, sender, BLOCK_TELEGRAM::ID);                     \
-            return;                                                                                            \
-        }                                                                                                      \
+        if (delayedPost<BLOCK_TELEGRAM::ID>(delayMs, sender, colour, kind)) return;                            \
         if (BUILD) m_nOwnerColor = colour;                                                                     \
         if (!BUILD && kind == 2 && PROPERTY != PROPERTY_KIND_LANDMARK) {                                       \
             ufoDestroy(m_nLowerDepth + TAG);                                                                   \
@@ -315,12 +291,7 @@ void CObjectBlock::BlockBuildActionClear() {
 void CObjectBlock::ClearBuildAnimations() { BlockBuildActionClear(); }
 
 void CObjectBlock::BLOCK_UPDATE_STRUCT_COLOR(int delayMs, CMessengerObject* sender, int colour) {
-    if (delayMs >= 1) {
-        auto* t = new stBLOCK_UPDATE_STRUCT_COLOR();
-        t->iColor = colour;
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_UPDATE_STRUCT_COLOR);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_UPDATE_STRUCT_COLOR>(delayMs, sender, colour)) return;
     changeStructColor(colour);
 }
 
@@ -361,10 +332,7 @@ void CObjectBlock::changeStructColor(int colour) {
 }
 
 void CObjectBlock::BLOCK_REFRESH(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_REFRESH);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_REFRESH>(delayMs, sender)) return;
     refresh();
 }
 
@@ -430,18 +398,12 @@ void CObjectBlock::refresh() {
 }
 
 void CObjectBlock::BLOCK_BUILD_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind) {
-    if (delayMs >= 1) {
-        postTelegram(structRecord(index, kind), delayMs, sender, BLOCK_TELEGRAM::BLOCK_BUILD_SPECIAL);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_BUILD_SPECIAL>(delayMs, sender, index, kind)) return;
     manageStruct("Special", m_nLowerDepth + kSpecialTag, m_nMapKind == 8 ? 0 : index, true, kind, m_nOwnerColor);
 }
 
 void CObjectBlock::BLOCK_DESTROY_SPECIAL(int delayMs, CMessengerObject* sender, int index, int kind) {
-    if (delayMs >= 1) {
-        postTelegram(structRecord(index, kind), delayMs, sender, BLOCK_TELEGRAM::BLOCK_DESTROY_SPECIAL);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_DESTROY_SPECIAL>(delayMs, sender, index, kind)) return;
     manageStruct("Special", m_nLowerDepth + kSpecialTag, index, false, kind, m_nOwnerColor);
 }
 
@@ -459,10 +421,7 @@ int CObjectBlock::towerZOrder() const {
 }
 
 void CObjectBlock::BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour) {
-    if (delayMs >= 1) {
-        postTelegram(structRecord(colour, kind), delayMs, sender, BLOCK_TELEGRAM::BLOCK_BUILD_TOWER);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_BUILD_TOWER>(delayMs, sender, kind, colour)) return;
     gfx::Node* board = getParent();
     if (!board) return;
     const int tag = m_nLowerDepth + kTowerTag;
@@ -514,10 +473,7 @@ void CObjectBlock::BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int 
 }
 
 void CObjectBlock::BLOCK_DESTROY_TOWER(int delayMs, CMessengerObject* sender, int kind, int colour) {
-    if (delayMs >= 1) {
-        postTelegram(structRecord(colour, kind), delayMs, sender, BLOCK_TELEGRAM::BLOCK_DESTROY_TOWER);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_DESTROY_TOWER>(delayMs, sender, kind, colour)) return;
     manageStruct("Tower", m_nLowerDepth + kTowerTag, 0, false, kind, colour);
 }
 
@@ -536,14 +492,7 @@ CCQ7SpriteACT* CObjectBlock::getCarrotSpr(int kind, int colour, int scene) {
 }
 
 void CObjectBlock::BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int kind, int colour, int oldColour) {
-    if (delayMs >= 1) {
-        auto* t = new stSTRUCT_BUILD_DESTROY();
-        t->iColor = kind;  // the carrot's record: kind, colour, previous colour
-        t->iKind = colour;
-        t->iThird = oldColour;
-        postTelegram(t, delayMs, sender, BLOCK_TELEGRAM::BLOCK_BUILD_CARROT);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_BUILD_CARROT>(delayMs, sender, kind, colour, oldColour)) return;
     gfx::Node* board = getParent();
     if (!board) return;
     const int tag = m_nLowerDepth + kTowerTag;
@@ -574,10 +523,7 @@ void CObjectBlock::BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int
 }
 
 void CObjectBlock::BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_LANDMARK_NIGHTOPEN);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_LANDMARK_NIGHTOPEN>(delayMs, sender)) return;
     changeNightOpenLandMark();
 }
 

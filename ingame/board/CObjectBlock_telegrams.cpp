@@ -4,150 +4,28 @@
 
 #include "ingame/board/BlockTelegrams.h"
 #include "ingame/board/CObjectBlock.h"
+#include "ingame/board/CObjectBlockTelegrams.h"
 #include "ingame/controller/TelegramTable.h"
 
 namespace T = BLOCK_TELEGRAM;
 
 namespace {
 
-stPNumTel* intRecord(int value) {
-    auto* t = new stPNumTel();
-    t->iValue = value;
-    return t;
-}
-
-template <class R>
-R* oneInt(int value, bool flag = false) {
-    auto* t = new R();
-    t->iValue = value;
-    t->bFlag = flag;
-    return t;
-}
-
-// Rows of the block: ids of BLOCK_TELEGRAM, the operation of the same name; a record of another type is refused.
-#define BLOCK_ROW0(OP) ORVITH_TELEGRAM_ROW0(CObjectBlock, T, OP)
-#define BLOCK_ROW(OP, R, ...) ORVITH_TELEGRAM_ROW(CObjectBlock, T, OP, R, __VA_ARGS__)
+// Rows of the block, from its telegram lines: ids of BLOCK_TELEGRAM, the operation of the same name; a record of
+// another type is refused.
+#define BLOCK_ROW(OP, POSTED, READ, ...) \
+    ORVITH_TELEGRAM_SPEC_ROW(CObjectBlock, T, OP, blocktel::Telegram<T::OP>::Spec, false),
+#define BLOCK_BARE_ROW(OP) BLOCK_ROW(OP, void, void)
 
 /// The block's telegrams, one row each.
 const TelegramRow<CObjectBlock> kBlockRows[] = {
-    BLOCK_ROW0(BLOCK_INIT),
-    BLOCK_ROW0(BLOCK_IDLE),
-    BLOCK_ROW0(BLOCK_ACTIVITY_CHANGE),
-    BLOCK_ROW0(BLOCK_ZORDER_RAISE),
-    BLOCK_ROW0(BLOCK_ZORDER_ORIGIN),
-    BLOCK_ROW0(BLOCK_OPEN_FESTIVAL),
-    BLOCK_ROW0(BLOCK_OPEN_OLYMPIC),
-    BLOCK_ROW0(BLOCK_OPEN_BIGFESTIVAL),
-    BLOCK_ROW0(BLOCK_DELETE_OLYMPIC),
-    BLOCK_ROW0(BLOCK_DELETE_ALL_FESTIVAL),
-    BLOCK_ROW0(BLOCK_SELECT_OLYMPIC),
-    BLOCK_ROW0(BLOCK_EFFECT_IDLE_TOUR),
-    BLOCK_ROW0(BLOCK_SELECT_FREE_BUILD),
-    BLOCK_ROW0(BLOCK_DONT_TOUCH_ME),
-    BLOCK_ROW0(BLOCK_SELECT_MAGIC_BUILD),
-    BLOCK_ROW0(BLOCK_SELECT_FORCE_TAKEOVER),
-    BLOCK_ROW0(BLOCK_THROW_FESTIVAL),
-    BLOCK_ROW0(BLOCK_EFFECT_BLOCK_FIREWORKS),
-    BLOCK_ROW0(BLOCK_EFFECT_OLYMPIC_BLOCK),
-    BLOCK_ROW0(BLOCK_EFFECT_END_OLYMPIC),
-    BLOCK_ROW0(BLOCK_DELETE_EFFECT_OLYMPIC),
-    BLOCK_ROW0(BLOCK_EFFECT_OLYMPIC),
-    BLOCK_ROW0(BLOCK_EFFECT_IDLE_OLYMPIC_BLOCK),
-    BLOCK_ROW0(BLOCK_EFFECT_ISLAND),
-    BLOCK_ROW0(BLOCK_DELETE_EFFECT_ISLAND),
-    BLOCK_ROW0(BLOCK_EFFECT_IDLE_ISLAND),
-    BLOCK_ROW0(BLOCK_EFFECT_TOLLS_UP),
-    BLOCK_ROW0(BLOCK_EFFECT_TOLLS_FIREWORK),
-    BLOCK_ROW0(BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND),
-    BLOCK_ROW0(BLOCK_EFFECT_FESTIVAL),
-    BLOCK_ROW0(BLOCK_MONOPOLY),
-    BLOCK_ROW0(BLOCK_MONOPOLY_TEXT),
-    BLOCK_ROW0(BLOCK_EARTHQUAKE_BOUNCE),
-    BLOCK_ROW0(BLOCK_DELETE_ALARM),
-    BLOCK_ROW0(BLOCK_REFRESH),
-    BLOCK_ROW0(BLOCK_EASY_RECOM),
-    BLOCK_ROW0(BLOCK_LANDMARK_NIGHTOPEN),
-    BLOCK_ROW0(BLOCK_CREATE_BOMB),
-    BLOCK_ROW0(BLOCK_TAKE_AIM),
-    BLOCK_ROW0(BLOCK_BOMB_IS_GOT),
-    BLOCK_ROW0(BLOCK_MAGIC_BUILD),
-    BLOCK_ROW0(BLOCK_CHANGE_STATE_DICE_CONTROL),
-    BLOCK_ROW0(BLOCK_CHANGE_STATE_DIMMED),
-    BLOCK_ROW0(BLOCK_CHANGE_STATE_UNDIMMED),
-    BLOCK_ROW0(BLOCK_TOLL_TEXTBOX),
-    BLOCK_ROW0(BLOCK_CHANGE_STATE_KITBROOK_SELECT_BLOCK_UP),
-    BLOCK_ROW0(BLOCK_CHANGE_STATE_KITBROOK_SELECT_BUILD_UP),
-    BLOCK_ROW0(BLOCK_RAISE_EFFECT),
-    BLOCK_ROW0(BLOCK_RAISE_RELEASE),
-    BLOCK_ROW0(BLOCK_RAISE_PRECEDENCE_EFFECT),
-    BLOCK_ROW0(BLOCK_KITBROOK_REMOTE_BUILD_EFFECT),
-    BLOCK_ROW0(BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT),
-    BLOCK_ROW0(BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE),
-    BLOCK_ROW0(BLOCK_KITBROOK_START_BLOCK_NEWFEATURE),
-    BLOCK_ROW0(BLOCK_KITBROOK_HERMES_EFFECT),
-    BLOCK_ROW0(BLOCK_ACTIVE_BLACK_HOLE),
-    BLOCK_ROW0(BLOCK_DEACTIVE_BLACK_HOLE),
-    BLOCK_ROW0(BLOCK_ACTIVE_WHITE_HOLE),
-    BLOCK_ROW0(BLOCK_DEACTIVE_WHITE_HOLE),
-    BLOCK_ROW0(BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_GROW),
-    BLOCK_ROW0(BLOCK_EFFECT_MAGIC_ITEM_STEAL_PASSMULTY_DECREASE),
-    BLOCK_ROW0(BLOCK_EFFECT_MAPEVENT_GET_ITEM),
-    BLOCK_ROW0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_CHECK),
-    BLOCK_ROW0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_START),
-    BLOCK_ROW0(BLOCK_EFFECT_MAGIC_ITEM_ONE_MOMENT_STOP_END),
-    BLOCK_ROW0(BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD),
-    BLOCK_ROW(BLOCK_UP, stBLOCKUP, t.bBlink, t.fDuration, t.bForce),
-    BLOCK_ROW(BLOCK_POS_ORIGIN, stBLOCKPOSORIGIN, t.fDuration),
-    BLOCK_ROW(BLOCK_OPACITY, stBLOCK_OPACITY, t.fDuration, t.cOpacity),
-    BLOCK_ROW(BLOCK_BUILD_LAND, stSTRUCT_LAND_BUILD_DESTROY, t.iColor, t.iKind, t.iResortKind),
-    BLOCK_ROW(BLOCK_DESTROY_LAND, stSTRUCT_LAND_BUILD_DESTROY, t.iColor, t.iKind, t.iResortKind),
-    BLOCK_ROW(BLOCK_BUILD_VILLA, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
-    BLOCK_ROW(BLOCK_BUILD_BUILDING, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
-    BLOCK_ROW(BLOCK_BUILD_HOTEL, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
-    BLOCK_ROW(BLOCK_BUILD_LANDMARK, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
-    BLOCK_ROW(BLOCK_DESTROY_VILLA, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
-    BLOCK_ROW(BLOCK_DESTROY_BUILDING, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
-    BLOCK_ROW(BLOCK_DESTROY_HOTEL, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
-    BLOCK_ROW(BLOCK_DESTROY_LANDMARK, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
-    BLOCK_ROW(BLOCK_BUILD_SPECIAL, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
-    BLOCK_ROW(BLOCK_DESTROY_SPECIAL, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind),
-    // The tower operations take the kind first.
-    BLOCK_ROW(BLOCK_BUILD_TOWER, stSTRUCT_BUILD_DESTROY, t.iKind, t.iColor),
-    BLOCK_ROW(BLOCK_DESTROY_TOWER, stSTRUCT_BUILD_DESTROY, t.iKind, t.iColor),
-    BLOCK_ROW(BLOCK_BUILD_CARROT, stSTRUCT_BUILD_DESTROY, t.iColor, t.iKind, t.iThird),
-    BLOCK_ROW(BLOCK_EFFECT_TOUR, stPNumTel, t.iValue),
-    BLOCK_ROW(BLOCK_EFFECT_START_TOUR, stPNumTel, t.iValue),
-    BLOCK_ROW(BLOCK_DELETE_EFFECT_START_TOUR, stPNumTel, t.iValue),
-    BLOCK_ROW(BLOCK_THROW_BOMB, stPNumTel, t.iValue),
-    BLOCK_ROW(BLOCK_SELECT_EXCHANGECITY, stBLOCK_SELECT_CHANCECARD_CHANGECITY, t.iAttackerSvrPNum),
-    BLOCK_ROW(BLOCK_SELECT_CHANCECARD_ATTACK, stBLOCK_SELECT_CHANCECARD_ATTACK, t.iAttackerSvrPNum, t.iCardNum),
-    BLOCK_ROW(BLOCK_SELECT_CHANCECARD_TRANSFERCITY, stBLOCK_SELECT_CHANCECARD_ATTACK, t.iAttackerSvrPNum, t.iCardNum),
-    BLOCK_ROW(BLOCK_SELECT_CHANCECARD_CHANGECITY, stBLOCK_SELECT_CHANCECARD_ATTACK, t.iAttackerSvrPNum, t.iCardNum),
-    BLOCK_ROW(BLOCK_EFFECT_SALARY, stBLOCK_EFFECT_SALARY, t.llAmount, t.iPlayer),
-    BLOCK_ROW(BLOCK_EFFECT_TOLLS, stBLOCK_EFFECT_TOLLS, t.iPlayer, t.llAmount),
-    BLOCK_ROW(BLOCK_EFFECT_TOLLS_UP_BY_BOMB, stBLOCK_MULTIPLE_EFFECT, t.iFirst, t.iSecond),
-    BLOCK_ROW(BLOCK_MULTIPLE_EFFECT, stBLOCK_MULTIPLE_EFFECT, t.iFirst, t.iSecond),
-    BLOCK_ROW(BLOCK_UPDATE_STRUCT_COLOR, stBLOCK_UPDATE_STRUCT_COLOR, t.iColor),
-    BLOCK_ROW(BLOCK_TINT_TO, stBLOCK_TINT_TO, t.iDurationMs, t.cRed, t.cGreen, t.cBlue),
-    BLOCK_ROW(BLOCK_OPCITY_TO, stBLOCK_OPCITY_TO, t.iDurationMs, t.cOpacity),
-    BLOCK_ROW(BLOCK_EFFECT_ODD_EVEN, stBLOCK_EFFECT_ODD_EVEN, t.bOn),
-    BLOCK_ROW(BLOCK_ACTIVE_EFFECT, stBLOCK_EFFECT_ODD_EVEN, t.bOn),
-    BLOCK_ROW(BLOCK_ALARM, stBLOCK_ALARM, t.iAlarmId, t.iDisplayMs),
-    BLOCK_ROW(BLOCK_GAMEOVER_WARNING, stBLOCK_ONE_INT, t.iValue),
-    BLOCK_ROW(BLOCK_ATTACK_RECOM, stBLOCK_ONE_INT, t.iValue),
-    BLOCK_ROW(BLOCK_EFFECT_CHANCECARD_ICON, stBLOCK_ONE_INT, t.iValue),
-    BLOCK_ROW(BLOCK_EFFECT_MAPEVENT_LINEITEM, stBLOCK_ONE_INT, t.iValue),
-    BLOCK_ROW(BLOCK_EFFECT_STUNBUBBLE_TRAP, stBLOCK_ONE_INT, t.iValue),
-    BLOCK_ROW(BLOCK_RECOM, stBLOCK_ONE_INT, t.iValue, t.bFlag),
-    BLOCK_ROW(BLOCK_EFFECT_MAPEVENT_ITEM, stBLOCK_ONE_INT, t.iValue, t.bFlag),
-    BLOCK_ROW(BLOCK_HOMESKILL_EFFECT, stHOMESKILL_EFFECT, t.iSeat),
-    BLOCK_ROW(BLOCK_SHOWEFFECT_SKILLEVENT, stSKILLEVENT_MESSAGE, t.bHasParams ? &t.stParams : nullptr),
-    BLOCK_ROW(BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START, stBLOCK_EFFECT_SHADOW_INSULZA, t.iSeat, t.iValue),
-    BLOCK_ROW(BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END, stBLOCK_EFFECT_SHADOW_INSULZA, t.iSeat, t.iValue),
+    ORVITH_BLOCK_TELEGRAMS(BLOCK_ROW, BLOCK_BARE_ROW)
+    ORVITH_TELEGRAM_ROW(CObjectBlock, T, BLOCK_SHOWEFFECT_SKILLEVENT, stSKILLEVENT_MESSAGE,
+                        t.bHasParams ? &t.stParams : nullptr),
 };
 
+#undef BLOCK_BARE_ROW
 #undef BLOCK_ROW
-#undef BLOCK_ROW0
 
 }  // namespace
 
@@ -169,10 +47,7 @@ constexpr const char* kTextBaseFile = "spr/GameEffectTextBase.q7spr";
 /// An operation without arguments: posted when delayed, else `BODY` runs.
 #define BLOCK_OP0(OP, BODY)                                                   \
     void CObjectBlock::OP(int delayMs, CMessengerObject* sender) {            \
-        if (delayMs >= 1) {                                                   \
-            postTelegram(nullptr, delayMs, sender, T::OP);                    \
-            return;                                                           \
-        }                                                                     \
+        if (delayedPost<T::OP>(delayMs, sender)) return;                      \
         BODY;                                                                 \
     }
 
@@ -226,9 +101,8 @@ BLOCK_OP0(BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD, effectNow(T::BLOCK_EFFECT_MAGIC_IT
 /// once they name the start effect the next change plays.
 #define BLOCK_PENDING_OP0(OP, PENDING, BODY)                                  \
     void CObjectBlock::OP(int delayMs, CMessengerObject* sender) {            \
-        if (delayMs >= 1) {                                                   \
+        if (delayedPost<T::OP>(delayMs, sender)) {                            \
             m_nPendingMultipleEffect = -1;                                    \
-            postTelegram(nullptr, delayMs, sender, T::OP);                    \
             return;                                                           \
         }                                                                     \
         m_nPendingMultipleEffect = PENDING;                                   \
@@ -242,12 +116,8 @@ BLOCK_PENDING_OP0(BLOCK_EFFECT_TOLLS_UP_BY_MAGICWAND, 4, textBanner(kTextBaseFil
 #undef BLOCK_PENDING_OP0
 
 void CObjectBlock::BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int delayMs, CMessengerObject* sender, int flag, int multiple) {
-    if (delayMs >= 1) {
+    if (delayedPost<T::BLOCK_EFFECT_TOLLS_UP_BY_BOMB>(delayMs, sender, flag, multiple)) {
         m_nPendingMultipleEffect = -1;
-        auto* t = new stBLOCK_MULTIPLE_EFFECT();
-        t->iFirst = flag;
-        t->iSecond = multiple;
-        postTelegram(t, delayMs, sender, T::BLOCK_EFFECT_TOLLS_UP_BY_BOMB);
         return;
     }
     m_stStructInfo.iSpecialFlag = flag;
@@ -259,10 +129,7 @@ void CObjectBlock::BLOCK_EFFECT_TOLLS_UP_BY_BOMB(int delayMs, CMessengerObject* 
 /// An operation of one int carried in `stPNumTel`.
 #define BLOCK_OP_INT(OP, BODY)                                                \
     void CObjectBlock::OP(int delayMs, CMessengerObject* sender, int value) { \
-        if (delayMs >= 1) {                                                   \
-            postTelegram(intRecord(value), delayMs, sender, T::OP);           \
-            return;                                                           \
-        }                                                                     \
+        if (delayedPost<T::OP>(delayMs, sender, value)) return;               \
         BODY;                                                                 \
     }
 BLOCK_OP_INT(BLOCK_EFFECT_TOUR, tourEffectNow(T::BLOCK_EFFECT_TOUR, value))
@@ -274,10 +141,7 @@ BLOCK_OP_INT(BLOCK_THROW_BOMB, boardEffect("spr/specialstage_bomb.q7spr", "Bomb_
 /// An operation of one int (and a flag) carried in a record of `stBLOCK_ONE_INT`.
 #define BLOCK_OP_ONE(OP, RECORD, BODY)                                        \
     void CObjectBlock::OP(int delayMs, CMessengerObject* sender, int value) { \
-        if (delayMs >= 1) {                                                   \
-            postTelegram(oneInt<RECORD>(value), delayMs, sender, T::OP);      \
-            return;                                                           \
-        }                                                                     \
+        if (delayedPost<T::OP>(delayMs, sender, value)) return;               \
         BODY;                                                                 \
     }
 BLOCK_OP_ONE(BLOCK_GAMEOVER_WARNING, stBLOCK_GAMEOVER_WARNING, gameOverWarningNow(value))
@@ -288,84 +152,45 @@ BLOCK_OP_ONE(BLOCK_EFFECT_STUNBUBBLE_TRAP, stBLOCK_EFFECT_STUNBUBBLE_TRAP, stunB
 #undef BLOCK_OP_ONE
 
 void CObjectBlock::BLOCK_RECOM(int delayMs, CMessengerObject* sender, int kind, bool flag) {
-    if (delayMs < 1) return recomNow(kind);
-    postTelegram(oneInt<stBLOCK_RECOM>(kind, flag), delayMs, sender, T::BLOCK_RECOM);
+    if (!delayedPost<T::BLOCK_RECOM>(delayMs, sender, kind, flag)) recomNow(kind);
 }
 
 void CObjectBlock::BLOCK_EFFECT_MAPEVENT_ITEM(int delayMs, CMessengerObject* sender, int serial, bool animate) {
-    if (delayMs < 1) return mapEventItemNow(serial);
-    postTelegram(oneInt<stBLOCK_EFFECT_MAPEVENT_ITEM>(serial, animate), delayMs, sender, T::BLOCK_EFFECT_MAPEVENT_ITEM);
+    if (!delayedPost<T::BLOCK_EFFECT_MAPEVENT_ITEM>(delayMs, sender, serial, animate)) mapEventItemNow(serial);
 }
 
 void CObjectBlock::BLOCK_HOMESKILL_EFFECT(int delayMs, CMessengerObject* sender, int skill) {
-    if (delayMs < 1) return homeSkillEffectNow(skill);
-    auto* t = new stHOMESKILL_EFFECT();
-    t->iSeat = skill;  // the block's record carries the skill in its first int
-    postTelegram(t, delayMs, sender, T::BLOCK_HOMESKILL_EFFECT);
+    if (!delayedPost<T::BLOCK_HOMESKILL_EFFECT>(delayMs, sender, skill)) homeSkillEffectNow(skill);
 }
 
 void CObjectBlock::BLOCK_EFFECT_SALARY(int delayMs, CMessengerObject* sender, long long amount, int player) {
-    if (delayMs < 1) {
-        salaryNow(amount, player);
-        return;
-    }
-    auto* t = new stBLOCK_EFFECT_SALARY();
-    t->llAmount = amount;
-    t->iPlayer = player;
-    postTelegram(t, delayMs, sender, T::BLOCK_EFFECT_SALARY);
+    if (delayedPost<T::BLOCK_EFFECT_SALARY>(delayMs, sender, amount, player)) return;
+    salaryNow(amount, player);
 }
 
 void CObjectBlock::BLOCK_EFFECT_TOLLS(int delayMs, CMessengerObject* sender, int seat, long long amount) {
-    if (delayMs < 1) {
-        tollsNow(seat, amount);
-        return;
-    }
-    auto* t = new stBLOCK_EFFECT_TOLLS();
-    t->iPlayer = seat;
-    t->llAmount = amount;
-    postTelegram(t, delayMs, sender, T::BLOCK_EFFECT_TOLLS);
+    if (delayedPost<T::BLOCK_EFFECT_TOLLS>(delayMs, sender, seat, amount)) return;
+    tollsNow(seat, amount);
 }
 
 void CObjectBlock::BLOCK_MULTIPLE_EFFECT(int delayMs, CMessengerObject* sender, int pending, int multiple) {
-    if (delayMs < 1) {
-        multipleEffectNow(pending, multiple);
-        return;
-    }
-    auto* t = new stBLOCK_MULTIPLE_EFFECT();
-    t->iFirst = pending;
-    t->iSecond = multiple;
-    postTelegram(t, delayMs, sender, T::BLOCK_MULTIPLE_EFFECT);
+    if (delayedPost<T::BLOCK_MULTIPLE_EFFECT>(delayMs, sender, pending, multiple)) return;
+    multipleEffectNow(pending, multiple);
 }
 
 void CObjectBlock::BLOCK_EFFECT_ODD_EVEN(int delayMs, CMessengerObject* sender, bool on) {
-    if (delayMs < 1) {
-        reachMarkerNow(on);
-        return;
-    }
-    auto* t = new stBLOCK_EFFECT_ODD_EVEN();
-    t->bOn = on;
-    postTelegram(t, delayMs, sender, T::BLOCK_EFFECT_ODD_EVEN);
+    if (delayedPost<T::BLOCK_EFFECT_ODD_EVEN>(delayMs, sender, on)) return;
+    reachMarkerNow(on);
 }
 
 void CObjectBlock::BLOCK_ACTIVE_EFFECT(int delayMs, CMessengerObject* sender, bool on) {
-    if (delayMs < 1) {
-        reachMarkerNow(on);
-        return;
-    }
-    auto* t = new stBLOCK_ACTIVE_EFFECT();
-    t->bOn = on;
-    postTelegram(t, delayMs, sender, T::BLOCK_ACTIVE_EFFECT);
+    if (delayedPost<T::BLOCK_ACTIVE_EFFECT>(delayMs, sender, on)) return;
+    reachMarkerNow(on);
 }
 
 void CObjectBlock::BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarm, int ms) {
-    if (delayMs < 1) {
-        alarmNow(alarm, ms);
-        return;
-    }
-    auto* t = new stBLOCK_ALARM();
-    t->iAlarmId = alarm;
-    t->iDisplayMs = ms;
-    postTelegram(t, delayMs, sender, T::BLOCK_ALARM);
+    if (delayedPost<T::BLOCK_ALARM>(delayMs, sender, alarm, ms)) return;
+    alarmNow(alarm, ms);
 }
 
 void CObjectBlock::BLOCK_SHOWEFFECT_SKILLEVENT(int delayMs, CMessengerObject* sender, stSKILLEVENT_PARAMS* params) {
@@ -383,25 +208,13 @@ void CObjectBlock::BLOCK_SHOWEFFECT_SKILLEVENT(int delayMs, CMessengerObject* se
 
 void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START(int delayMs, CMessengerObject* sender, int seat,
                                                                int value) {
-    if (delayMs < 1) {
-        shadowEffectNow(true);
-        return;
-    }
-    auto* t = new stBLOCK_EFFECT_SHADOW_INSULZA();
-    t->iSeat = seat;
-    t->iValue = value;
-    postTelegram(t, delayMs, sender, T::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START);
+    if (delayedPost<T::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_START>(delayMs, sender, seat, value)) return;
+    shadowEffectNow(true);
 }
 
 void CObjectBlock::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END(int delayMs, CMessengerObject* sender, int seat,
                                                              int value) {
-    if (delayMs < 1) {
-        shadowEffectNow(false);
-        return;
-    }
-    auto* t = new stBLOCK_EFFECT_SHADOW_INSULZA();
-    t->iSeat = seat;
-    t->iValue = value;
-    postTelegram(t, delayMs, sender, T::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END);
+    if (delayedPost<T::BLOCK_EFFECT_MAGIC_ITEM_SHADOW_INSULZA_END>(delayMs, sender, seat, value)) return;
+    shadowEffectNow(false);
 }
 

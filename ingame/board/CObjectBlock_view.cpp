@@ -12,6 +12,7 @@
 #include "ingame/board/BlockTelegrams.h"
 #include "ingame/board/BoardImages.h"
 #include "ingame/board/CObjectBlock.h"
+#include "ingame/board/CObjectBlockTelegrams.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/board/INGAME_DATA.h"
@@ -257,10 +258,7 @@ void CObjectBlock::UpdateBlockTextFontRotation(CCQ7FontEx* font) {
 }
 
 void CObjectBlock::BLOCK_ACTIVITY_CHANGE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_ACTIVITY_CHANGE);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_ACTIVITY_CHANGE>(delayMs, sender)) return;
     m_bActivityAfter = true;
     switchScene(m_pTile.get(), m_strTileScene + "_after");
 }
@@ -609,10 +607,7 @@ int CObjectBlock::tollTextBoxKind(int* skill) {
 }
 
 void CObjectBlock::BLOCK_TOLL_TEXTBOX(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, BLOCK_TELEGRAM::BLOCK_TOLL_TEXTBOX);
-        return;
-    }
+    if (delayedPost<BLOCK_TELEGRAM::BLOCK_TOLL_TEXTBOX>(delayMs, sender)) return;
     if (STORYMODE::GetSpecialModeType() == 3) return;
     int skill = 0;
     const int kind = tollTextBoxKind(&skill);

@@ -2,20 +2,24 @@
 #pragma once
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "ingame/controller/CMessenger.h"
 
 /// One row of a receiver's telegram table: the id, the function that reads the record and runs the operation
-/// at once (delay 0), and the operation's name.
+/// at once (delay 0), the operation's name and the maker of the record its delayed post carries.
 template <class Owner>
 struct TelegramRow {
     /// 1 when the telegram was handled, 0 when the receiver refuses it (a record of another type).
     using Run = int (*)(Owner& owner, defaulTel* telegram, CMessengerObject* sender);
+    /// A new empty record of the telegram's type; null when the telegram carries none.
+    using Record = defaulTel* (*)();
     int id;
     Run run;
     const char* name;
+    Record record = nullptr;
 };
 
 /// The rows sorted by id, for `findTelegramRow`.
@@ -43,6 +47,68 @@ int withTelegramRecord(defaulTel* telegram, F&& run) {
     return 1;
 }
 
+/// A telegram's record and the members (of `Read`) carrying the operation's arguments after (delay, sender), in
+/// order: the delayed post fills a new `Posted` (`Read` or derived from it) from the arguments, the row reads any
+/// `Read` back for the operation.
+template <class Posted, class Read, auto... Fields>
+struct TelegramRecordAs {
+    static_assert(std::is_base_of_v<Read, Posted>, "the row reads a base of the posted record");
+    static constexpr bool kHasRecord = true;
+    /// A new record holding `args`, one per member.
+    template <class... A>
+    static Posted* make(const A&... args) {
+        static_assert(sizeof...(A) == sizeof...(Fields), "one argument per record member");
+        Posted* record = new Posted();
+        ((record->*Fields = static_cast<std::remove_reference_t<decltype(record->*Fields)>>(args)), ...);
+        return record;
+    }
+    static defaulTel* empty() { return new Posted(); }
+    /// `Op(0, sender, members...)`; a record of another type runs nothing and answers 0, or 1 when `Lenient`.
+    template <class Owner, auto Op, bool Lenient>
+    static int run(Owner& owner, defaulTel* telegram, CMessengerObject* sender) {
+        const int handled =
+            withTelegramRecord<Read>(telegram, [&](Read& t) { (owner.*Op)(0, sender, t.*Fields...); });
+        return Lenient ? 1 : handled;
+    }
+};
+
+/// The record `R` posted and read alike.
+template <class R, auto... Fields>
+using TelegramRecord = TelegramRecordAs<R, R, Fields...>;
+
+/// A telegram whose operation takes no arguments: its delayed post carries an empty `R` (none for void); the
+/// operation runs whatever the record.
+template <class R = void>
+struct TelegramBare {
+    static defaulTel* make() {
+        if constexpr (std::is_void_v<R>) {
+            return nullptr;
+        } else {
+            return new R();
+        }
+    }
+    static constexpr bool kHasRecord = !std::is_void_v<R>;
+    static defaulTel* empty() { return make(); }
+    template <class Owner, auto Op, bool>
+    static int run(Owner& owner, defaulTel*, CMessengerObject* sender) {
+        (owner.*Op)(0, sender);
+        return 1;
+    }
+};
+
+/// The member pointers of a record's fields, for `TelegramRecord` (up to six).
+#define ORVITH_TELEGRAM_FIELDS_1(R, a) &R::a
+#define ORVITH_TELEGRAM_FIELDS_2(R, a, b) &R::a, &R::b
+#define ORVITH_TELEGRAM_FIELDS_3(R, a, b, c) &R::a, &R::b, &R::c
+#define ORVITH_TELEGRAM_FIELDS_4(R, a, b, c, d) &R::a, &R::b, &R::c, &R::d
+#define ORVITH_TELEGRAM_FIELDS_5(R, a, b, c, d, e) &R::a, &R::b, &R::c, &R::d, &R::e
+#define ORVITH_TELEGRAM_FIELDS_6(R, a, b, c, d, e, f) &R::a, &R::b, &R::c, &R::d, &R::e, &R::f
+#define ORVITH_TELEGRAM_FIELDS_PICK(_1, _2, _3, _4, _5, _6, NAME, ...) NAME
+#define ORVITH_TELEGRAM_FIELDS(R, ...)                                                                     \
+    ORVITH_TELEGRAM_FIELDS_PICK(__VA_ARGS__, ORVITH_TELEGRAM_FIELDS_6, ORVITH_TELEGRAM_FIELDS_5,            \
+                                ORVITH_TELEGRAM_FIELDS_4, ORVITH_TELEGRAM_FIELDS_3, ORVITH_TELEGRAM_FIELDS_2, \
+                                ORVITH_TELEGRAM_FIELDS_1, )(R, __VA_ARGS__)
+
 /// The run of an operation without a record: `Op(0, sender)`, always handled.
 template <class Owner, void (Owner::*Op)(int, CMessengerObject*)>
 int runTelegramOperation(Owner& owner, defaulTel*, CMessengerObject* sender) {
@@ -68,7 +134,7 @@ int acceptTelegram(Owner&, defaulTel*, CMessengerObject*) {
             [](Owner& o, defaulTel* telegram, CMessengerObject* s) {                                      \
                 return withTelegramRecord<R>(telegram, [&](R& t) { o.OP(0, s, __VA_ARGS__); });          \
             },                                                                                            \
-            #OP                                                                                           \
+            #OP, &TelegramRecord<R>::empty                                                                \
     }
 
 /// As `ORVITH_TELEGRAM_ROW`, but the id counts as handled (1) when the record is of another type: nothing runs.
@@ -79,5 +145,12 @@ int acceptTelegram(Owner&, defaulTel*, CMessengerObject*) {
                 withTelegramRecord<R>(telegram, [&](R& t) { o.OP(0, s, __VA_ARGS__); });                 \
                 return 1;                                                                                 \
             },                                                                                            \
-            #OP                                                                                           \
+            #OP, &TelegramRecord<R>::empty                                                                \
+    }
+
+/// The row of a telegram described by `Spec` (a `TelegramRecord` or a `TelegramBare`): `IDS::OP` runs
+/// `Owner::OP`.
+#define ORVITH_TELEGRAM_SPEC_ROW(Owner, IDS, OP, Spec, Lenient)                                          \
+    TelegramRow<Owner> {                                                                                  \
+        IDS::OP, &Spec::template run<Owner, &Owner::OP, Lenient>, #OP, Spec::kHasRecord ? &Spec::empty : nullptr \
     }

@@ -21,6 +21,7 @@
 #include "ingame/controller/cGamePacketReader.h"
 #include "ingame/controller/TelegramPacks.h"
 #include "ingame/controller/TelegramTable.h"
+#include "ingame/controller/cMapBaseTelegrams.h"
 #include "ingame/scene/CSceneGame.h"
 #include "script/CScriptMgr.h"
 #include "script/cScriptSystem.h"
@@ -297,75 +298,25 @@ void cMapBase::ResetTurnProcess() { m_nSpecialBuildBlock = -1; }
 
 namespace {
 
-// Rows of the controller: ids of TELEGRAM, the operation of the same name. An id is handled even when its record
-// is of another type (nothing runs then).
-#define MAP_ROW0(OP) ORVITH_TELEGRAM_ROW0(cMapBase, TELEGRAM, OP)
-#define MAP_ROW(OP, R, ...) ORVITH_TELEGRAM_ROW_LENIENT(cMapBase, TELEGRAM, OP, R, __VA_ARGS__)
+// Rows of the controller, from its telegram lines: ids of TELEGRAM, the operation of the same name. An id is
+// handled even when its record is of another type (nothing runs then).
+#define MAP_ROW(OP, HELD, R, ...) \
+    ORVITH_TELEGRAM_SPEC_ROW(cMapBase, TELEGRAM, OP, mapbase::Telegram<TELEGRAM::OP>::Spec, true),
+#define MAP_BARE_ROW(OP, HELD, R) MAP_ROW(OP, HELD, R)
 #define MAP_ACCEPT_ROW(OP) TelegramRow<cMapBase>{TELEGRAM::OP, &acceptTelegram<cMapBase>, #OP}
 
-/// The scene's effects: sounds, the block alarm, game over and the story-mode UI.
-const TelegramRow<cMapBase> kEffectRows[] = {
-    MAP_ROW(INGAME_PLAY_SOUND, stINGAME_PLAY_SOUND, t.iEffectId),
-    MAP_ROW(NET_BLOCK_ALARM, stBLOCK_ALARM, t.iAlarmId, t.iDisplayMs),
-    MAP_ROW0(INGAME_GAMEOVER),
-    MAP_ROW0(INGAME_GAMEOVER_EFFECT),
-    MAP_ROW(INGAME_STORYMODE_GAMEOVER, stNET_STORYMODE_GAMEOVER_EFFECT, t.bWon != 0, t.iFinishType, t.iValue),
-    MAP_ROW(INGAME_STORYMODE_GAMEOVER_EFFECT, stNET_STORYMODE_GAMEOVER_EFFECT, t.bWon != 0, t.iFinishType, t.iValue),
-    MAP_ROW(INGAME_STORYMODE_GAMERESULT_UI, stNET_STORYMODE_GAMERESULT_UI, t.stEndInfo),
-    MAP_ROW0(INGAME_STORYMODE_GAMESTART_EFFECT),
-    MAP_ROW(INGAME_STORYMODE_VISIBLE_GAMEGUIDE, stNET_STORYMODE_GAMEUI_VISIBLE, t.iKind, t.bFlag != 0),
-    MAP_ROW(INGAME_STORYMODE_UPDATE_GAMEGUIDE, stNET_STORYMODE_GAMEUI_UPDATE, t.bFlag != 0, t.iValue, t.iBonusKind),
-    MAP_ROW0(INGAME_STORYMODE_EFFECT_GAMEGUIDE),
-    MAP_ROW(INGAME_STORYMODE_DIALOGBOX, stNET_STORYMODE_DIALOGBOX, t.iDialogId),
+/// The scene's effects (sounds, the block alarm, game over, the story-mode UI) and the players' answers sent to
+/// the game server.
+const TelegramRow<cMapBase> kRows[] = {
+    ORVITH_MAPBASE_TELEGRAMS(MAP_ROW, MAP_BARE_ROW)
     MAP_ACCEPT_ROW(INGAME_STORYMODE_RESERVED_320),
-    MAP_ROW(INGAME_STORYMODE_MAGICSTRUCT_SELECT, stNET_SPECIAL_STAGE_MAGICSTRUCT, t.iSvrPNum, t.iValue),
-    MAP_ROW(INGAME_STORYMODE_FORCETAKEOVER_SELECT, stNET_SPECIAL_STAGE_FORCETAKEOVER, t.iSvrPNum),
-    MAP_ROW(INGAME_STORYMODE_SPECIALMODENOTICE, stNET_SPECIAL_STAGE__MODE_NOTICE, t.iSvrPNum, t.bFlag != 0),
-};
-
-/// The players' answers sent to the game server.
-const TelegramRow<cMapBase> kAnswerRows[] = {
-    MAP_ROW0(NET_SELECET_CARD),
-    MAP_ROW(NET_DONE_THROW, stNET_DONE_THROW, t.iGauge, t.iValue),
-    MAP_ROW0(NET_ASK_OUTROOM),
-    MAP_ROW0(NET_DONE_MOVE_PLAYER),
-    MAP_ROW0(NET_DONE_THROW_DICE_EFFECT),
-    MAP_ROW(NET_CHANGE_STRUCT, stNET_CHANGE_STRUCT, t.iBlock, t.bFlag != 0, t.stCell),
-    MAP_ROW(NET_ISLAND_CHARGE_PAY, stNET_ISLAND_CHARGE_PAY, t.iChoice),
-    MAP_ROW(NET_CHANCE_CARD_CHECK, stNET_CHANCE_CARD_CHECK, t.bFlag1 != 0, t.bFlag2 != 0),
-    MAP_ROW(NET_CREATE_OLYMPIC, stNET_CREATE_OLYMPIC, t.iValue, t.bFlag != 0),
-    MAP_ROW(NET_SPACE_TRAVEL, stNET_SPACE_TRAVEL, t.iValue, t.bFlag != 0),
-    MAP_ROW(NET_BLACKHOLE, stNET_BLACKHOLE, t.iValue, t.bFlag != 0),
-    MAP_ROW(NET_CHANGE_STRUCT_SHOW, stNET_CHANGE_STRUCT_SHOW, t.iValue, t.bFlag != 0),
     MAP_ACCEPT_ROW(NET_RESERVED_1012),
-    MAP_ROW0(NET_TAX_CHECK),
-    MAP_ROW(NET_TAKE_OVER, stNET_TAKE_OVER, t.bAccept != 0),
-    MAP_ROW0(NET_ADD_LOAN),
-    MAP_ROW0(NET_BANKRUPTCY),
-    MAP_ROW(NET_DECIDED_PLAY_TURN, stNET_DECIDED_PLAY_TURN, t.iValue),
-    MAP_ROW(NET_KEEP_CHANCE_CARD_USE, stNET_KEEP_CHANCE_CARD_USE, t.iValue, t.bFlag != 0),
-    MAP_ROW(NET_AUTOPLAY, stNET_AUTOPLAY, static_cast<char>(t.cLevel)),
-    MAP_ROW0(NET_BOKBULBOK_CARD_OK),
-    MAP_ROW0(NET_BOKBULBOK_TARGET_MAKE_OK),
-    MAP_ROW0(NET_DONE_MOVE_PLAYER_GATE),
-    MAP_ROW(NET_STORY_EFFECT_SKIP, stNET_STORY_EFFECT_SKIP, t.iValue, t.bFlag1 != 0, t.bFlag2 != 0),
-    MAP_ROW(NET_SPECIAL_STAGE_EFFECT_DONE, stNET_SPECIAL_STAGE_EFFECT_DONE, t.iValue),
-    MAP_ROW(NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT, stNET_SPECIAL_STAGE_FORCETAKEOVER_SELECT, t.iValue),
-    MAP_ROW(NET_FORCE_TAKE_OVER, stNET_FORCE_TAKE_OVER, t.bAccept != 0, t.iBlock),
-    MAP_ROW(NET_DONE_THROW_BOMB, stNET_DONE_THROW, t.iGauge, t.iValue),
-    MAP_ROW(NET_SPECIAL_STAGE_APPLY_MODE, stNET_SPECIAL_STAGE_APPLY_MODE, t.bApply != 0),
-    MAP_ROW(NET_MOVE_SPECIAL_RGN_CHOICE_DONE, stMOVE_SPECIAL_RGN_CHOICE_DONE, t.iFirst, t.iSecond),
-    MAP_ROW(NET_SHADOW_WANT_MOVE, stNET_SHADOW_WANT_MOVE, t.iFirst, t.iSecond),
-    MAP_ROW(NET_REMOTE_TAKE_OVER, stNET_REMOTE_TAKE_OVER, t.iFirst, t.iSecond),
-    MAP_ROW(NET_TRAVEL_MYLAND_MOVE_CHOICE, stNET_TRAVEL_MYLAND_MOVE_CHOICE, t.iFirst, t.iSecond),
-    MAP_ROW(NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE, stNET_TRAVEL_MYLAND_MOVE_CHOICE, t.iFirst, t.iSecond),
-    MAP_ROW(NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE, stNET_TRAVEL_MYLAND_MOVE_CHOICE, t.iFirst, t.iSecond),
     MAP_ACCEPT_ROW(IGNORED),
 };
 
 #undef MAP_ACCEPT_ROW
+#undef MAP_BARE_ROW
 #undef MAP_ROW
-#undef MAP_ROW0
 
 }  // namespace
 
@@ -385,9 +336,7 @@ int cMapBase::OnMessage(defaulTel* telegram, int messageId, CMessengerObject* se
 
 const std::vector<TelegramRow<cMapBase>>& cMapBase::telegramTable() {
     static const std::vector<TelegramRow<cMapBase>> table = [] {
-        std::vector<TelegramRow<cMapBase>> rows(std::begin(kEffectRows), std::end(kEffectRows));
-        rows.insert(rows.end(), std::begin(kAnswerRows), std::end(kAnswerRows));
-        return sortedTelegramRows(std::move(rows));
+        return sortedTelegramRows(std::vector<TelegramRow<cMapBase>>(std::begin(kRows), std::end(kRows)));
     }();
     return table;
 }

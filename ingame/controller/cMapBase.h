@@ -419,6 +419,11 @@ protected:
     bool deferred(int delayMs, CMessengerObject* sender, int messageId, bool heldByOverlay, Fill fill);
     /// The same for an operation without arguments (no pack).
     bool deferredBare(int delayMs, CMessengerObject* sender, int messageId, bool heldByOverlay);
+    /// The delayed post of the controller's own telegram `Id`: false when the operation acts now; else a record
+    /// holding `args` is posted to this controller and true is answered (the record and the overlay rule are
+    /// those of the telegram's line in cMapBaseTelegrams.h).
+    template <int Id, class... A>
+    bool delayedPost(int delayMs, CMessengerObject* sender, const A&... args);
     /// The own user number (the local player's user record).
     static int myUserNum();
     /// The own server seat.

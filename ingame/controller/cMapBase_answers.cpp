@@ -10,6 +10,7 @@
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/TelegramPacks.h"
 #include "ingame/controller/cMapBaseDeferred.h"
+#include "ingame/controller/cMapBaseTelegrams.h"
 #include "ingame/controller/cMapBaseView.h"
 #include "net/cNet.h"
 #include "script/cScriptSystem.h"
@@ -57,122 +58,69 @@ bool cMapBase::deferredBare(int delayMs, CMessengerObject* sender, int messageId
 // --- answers ---
 
 void cMapBase::NET_SELECET_CARD(int delayMs, CMessengerObject* sender) {
-    if (deferredBare(delayMs, sender, TELEGRAM::NET_SELECET_CARD, true)) return;
+    if (delayedPost<TELEGRAM::NET_SELECET_CARD>(delayMs, sender)) return;
     net()->SendCS_DECIDED_PLAY_TURN(myUserNum(), 0);
 }
 
 void cMapBase::NET_DONE_THROW(int delayMs, CMessengerObject* sender, int gauge, int value) {
-    if (deferred<stNET_DONE_THROW>(delayMs, sender, TELEGRAM::NET_DONE_THROW, true, [&](stNET_DONE_THROW& pack) {
-            pack.iGauge = gauge;
-            pack.iValue = value;
-        }))
-        return;
+    if (delayedPost<TELEGRAM::NET_DONE_THROW>(delayMs, sender, gauge, value)) return;
     net()->SendCS_DONE_THROW_DICE(myUserNum(), mapbase::ThrowGauge(gauge), value);
 }
 
 void cMapBase::NET_DONE_THROW_BOMB(int delayMs, CMessengerObject* sender, int gauge, int value) {
-    if (deferred<stNET_DONE_THROW>(delayMs, sender, TELEGRAM::NET_DONE_THROW_BOMB, true, [&](stNET_DONE_THROW& pack) {
-            pack.iGauge = gauge;
-            pack.iValue = value;
-        }))
-        return;
+    if (delayedPost<TELEGRAM::NET_DONE_THROW_BOMB>(delayMs, sender, gauge, value)) return;
     net()->SendCS_STORY_THROW_BOMB(myUserNum(), mapbase::ThrowGauge(gauge), value);
 }
 
 void cMapBase::NET_ASK_OUTROOM(int delayMs, CMessengerObject* sender) {
-    if (deferredBare(delayMs, sender, TELEGRAM::NET_ASK_OUTROOM, true)) return;
+    if (delayedPost<TELEGRAM::NET_ASK_OUTROOM>(delayMs, sender)) return;
     const ROOMINFO* room = cSingleton<cGlobal>::sharedClass()->getRoomInfo();
     net()->SendCS_ASK_OUTROOM(room ? room->RoomNum : 0, myUserNum(), myPlayer()->UI.userUID, 0);
 }
 
 void cMapBase::NET_DONE_MOVE_PLAYER(int delayMs, CMessengerObject* sender) {
-    if (deferredBare(delayMs, sender, TELEGRAM::NET_DONE_MOVE_PLAYER, true)) return;
+    if (delayedPost<TELEGRAM::NET_DONE_MOVE_PLAYER>(delayMs, sender)) return;
     net()->SendCS_DONE_MOVE_PLAYER(myUserNum());
 }
 
 void cMapBase::NET_DONE_THROW_DICE_EFFECT(int delayMs, CMessengerObject* sender) {
-    if (deferredBare(delayMs, sender, TELEGRAM::NET_DONE_THROW_DICE_EFFECT, true)) return;
+    if (delayedPost<TELEGRAM::NET_DONE_THROW_DICE_EFFECT>(delayMs, sender)) return;
     net()->SendCS_DONE_THROW_DICE_EFFECT(myUserNum());
 }
 
 void cMapBase::NET_CHANGE_STRUCT(int delayMs, CMessengerObject* sender, int block, bool flag, stSTRUCT_CELL cell) {
     if (isScriptLayer()) g_pScriptSystem->setChangeStructCell(cell);
-    if (deferred<stNET_CHANGE_STRUCT>(delayMs, sender, TELEGRAM::NET_CHANGE_STRUCT, true,
-                                      [&](stNET_CHANGE_STRUCT& pack) {
-                                          pack.iBlock = block;
-                                          pack.bFlag = flag ? 1 : 0;
-                                          pack.stCell = cell;
-                                      }))
-        return;
+    if (delayedPost<TELEGRAM::NET_CHANGE_STRUCT>(delayMs, sender, block, flag, cell)) return;
     net()->SendCS_CHANGE_STRUCT(myUserNum(), block, flag, cell);
 }
 
 void cMapBase::NET_ISLAND_CHARGE_PAY(int delayMs, CMessengerObject* sender, int choice) {
-    if (deferred<stNET_ISLAND_CHARGE_PAY>(delayMs, sender, TELEGRAM::NET_ISLAND_CHARGE_PAY, true,
-                                          [&](stNET_ISLAND_CHARGE_PAY& pack) { pack.iChoice = choice; }))
-        return;
+    if (delayedPost<TELEGRAM::NET_ISLAND_CHARGE_PAY>(delayMs, sender, choice)) return;
     net()->SendCS_ISLAND_CHARGE_PAY(myUserNum(), choice);
 }
 
 void cMapBase::NET_CHANCE_CARD_CHECK(int delayMs, CMessengerObject* sender, bool flag1, bool flag2) {
-    if (deferred<stNET_CHANCE_CARD_CHECK>(delayMs, sender, TELEGRAM::NET_CHANCE_CARD_CHECK, true,
-                                          [&](stNET_CHANCE_CARD_CHECK& pack) {
-                                              pack.bFlag1 = flag1 ? 1 : 0;
-                                              pack.bFlag2 = flag2 ? 1 : 0;
-                                          }))
-        return;
+    if (delayedPost<TELEGRAM::NET_CHANCE_CARD_CHECK>(delayMs, sender, flag1, flag2)) return;
     net()->SendCS_CHANCE_CARD_CHECK(myUserNum(), flag1, flag2);
 }
 
-namespace {
-
-/// Fills a (value, byte flag) pack.
-template <class Pack>
-auto valueFlag(int value, bool flag) {
-    return [value, flag](Pack& pack) {
-        pack.iValue = value;
-        pack.bFlag = flag ? 1 : 0;
-    };
-}
-
-/// Fills a (first, second) pack.
-template <class Pack>
-auto twoValues(int first, int second) {
-    return [first, second](Pack& pack) {
-        pack.iFirst = first;
-        pack.iSecond = second;
-    };
-}
-
-}  // namespace
-
 void cMapBase::NET_CREATE_OLYMPIC(int delayMs, CMessengerObject* sender, int block, bool flag) {
-    if (deferred<stNET_CREATE_OLYMPIC>(delayMs, sender, TELEGRAM::NET_CREATE_OLYMPIC, true,
-                                       valueFlag<stNET_CREATE_OLYMPIC>(block, flag)))
-        return;
+    if (delayedPost<TELEGRAM::NET_CREATE_OLYMPIC>(delayMs, sender, block, flag)) return;
     net()->SendCS_CREATE_OLYMPIC(myUserNum(), block, flag);
 }
 
 void cMapBase::NET_SPACE_TRAVEL(int delayMs, CMessengerObject* sender, int block, bool flag) {
-    if (deferred<stNET_SPACE_TRAVEL>(delayMs, sender, TELEGRAM::NET_SPACE_TRAVEL, true,
-                                     valueFlag<stNET_SPACE_TRAVEL>(block, flag)))
-        return;
+    if (delayedPost<TELEGRAM::NET_SPACE_TRAVEL>(delayMs, sender, block, flag)) return;
     net()->SendCS_SPACE_TRAVEL(myUserNum(), block, flag);
 }
 
 void cMapBase::NET_BLACKHOLE(int delayMs, CMessengerObject* sender, int block, bool flag) {
-    if (deferred<stNET_BLACKHOLE>(delayMs, sender, TELEGRAM::NET_BLACKHOLE, true,
-                                  valueFlag<stNET_BLACKHOLE>(block, flag)))
-        return;
+    if (delayedPost<TELEGRAM::NET_BLACKHOLE>(delayMs, sender, block, flag)) return;
     net()->SendCS_BLACKHOLE_CHOOSE(myUserNum(), block, flag);
 }
 
 void cMapBase::NET_BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarmId, int displayMs) {
-    if (deferred<stBLOCK_ALARM>(delayMs, sender, TELEGRAM::NET_BLOCK_ALARM, false, [&](stBLOCK_ALARM& pack) {
-            pack.iAlarmId = alarmId;
-            pack.iDisplayMs = displayMs;
-        }))
-        return;
+    if (delayedPost<TELEGRAM::NET_BLOCK_ALARM>(delayMs, sender, alarmId, displayMs)) return;
     CCQ7ResizablePopupEx* popup = alarmMessage(alarmId);
     if (popup && g_pAlarmBoard) {
         g_pAlarmBoard->ALARM_CREATE(popup, kAlarmKind, kAlarmNumber, static_cast<float>(displayMs));
@@ -180,221 +128,161 @@ void cMapBase::NET_BLOCK_ALARM(int delayMs, CMessengerObject* sender, int alarmI
 }
 
 void cMapBase::NET_CHANGE_STRUCT_SHOW(int delayMs, CMessengerObject* sender, int value, bool flag) {
-    if (deferred<stNET_CHANGE_STRUCT_SHOW>(delayMs, sender, TELEGRAM::NET_CHANGE_STRUCT_SHOW, true,
-                                           valueFlag<stNET_CHANGE_STRUCT_SHOW>(value, flag)))
-        return;
+    if (delayedPost<TELEGRAM::NET_CHANGE_STRUCT_SHOW>(delayMs, sender, value, flag)) return;
     net()->SendCS_CHANGE_STRUCT_SHOW(myUserNum(), value, flag);
 }
 
 void cMapBase::NET_CS_ATTACK(int, CMessengerObject*) {}
 
 void cMapBase::NET_TAX_CHECK(int delayMs, CMessengerObject* sender) {
-    if (deferredBare(delayMs, sender, TELEGRAM::NET_TAX_CHECK, true)) return;
+    if (delayedPost<TELEGRAM::NET_TAX_CHECK>(delayMs, sender)) return;
     net()->SendCS_TAX_CHECKED(myUserNum());
 }
 
 void cMapBase::NET_TAKE_OVER(int delayMs, CMessengerObject* sender, bool accept) {
-    if (deferred<stNET_TAKE_OVER>(delayMs, sender, TELEGRAM::NET_TAKE_OVER, true,
-                                  [&](stNET_TAKE_OVER& pack) { pack.bAccept = accept ? 1 : 0; }))
-        return;
+    if (delayedPost<TELEGRAM::NET_TAKE_OVER>(delayMs, sender, accept)) return;
     const int block = g_pObjPlayer[0] ? g_pObjPlayer[0]->getCurrentBlock() : -1;
     net()->SendCS_TAKE_OVER(myUserNum(), block, accept);
 }
 
 void cMapBase::NET_FORCE_TAKE_OVER(int delayMs, CMessengerObject* sender, bool accept, int block) {
-    if (deferred<stNET_FORCE_TAKE_OVER>(delayMs, sender, TELEGRAM::NET_FORCE_TAKE_OVER, true,
-                                        [&](stNET_FORCE_TAKE_OVER& pack) {
-                                            pack.bAccept = accept ? 1 : 0;
-                                            pack.iBlock = block;
-                                        }))
-        return;
+    if (delayedPost<TELEGRAM::NET_FORCE_TAKE_OVER>(delayMs, sender, accept, block)) return;
     net()->SendCS_TAKE_OVER(myUserNum(), block, accept);
 }
 
 void cMapBase::NET_ADD_LOAN(int delayMs, CMessengerObject* sender) {
-    if (deferred<defaulTel>(delayMs, sender, TELEGRAM::NET_ADD_LOAN, true, [](defaulTel&) {})) return;
+    if (delayedPost<TELEGRAM::NET_ADD_LOAN>(delayMs, sender)) return;
     net()->SendCS_ADD_LOAN(myUserNum());
 }
 
 void cMapBase::NET_BANKRUPTCY(int delayMs, CMessengerObject* sender) {
-    if (deferredBare(delayMs, sender, TELEGRAM::NET_BANKRUPTCY, true)) return;
+    if (delayedPost<TELEGRAM::NET_BANKRUPTCY>(delayMs, sender)) return;
     net()->SendCS_BANKRUPTCY(myUserNum(), true);
 }
 
 void cMapBase::NET_DECIDED_PLAY_TURN(int delayMs, CMessengerObject* sender, int value) {
-    if (deferred<stNET_DECIDED_PLAY_TURN>(delayMs, sender, TELEGRAM::NET_DECIDED_PLAY_TURN, true,
-                                          [&](stNET_DECIDED_PLAY_TURN& pack) { pack.iValue = value; }))
-        return;
+    if (delayedPost<TELEGRAM::NET_DECIDED_PLAY_TURN>(delayMs, sender, value)) return;
     net()->SendCS_DECIDED_PLAY_TURN(myUserNum(), value);
 }
 
 void cMapBase::NET_KEEP_CHANCE_CARD_USE(int delayMs, CMessengerObject* sender, int value, bool flag) {
-    if (deferred<stNET_KEEP_CHANCE_CARD_USE>(delayMs, sender, TELEGRAM::NET_KEEP_CHANCE_CARD_USE, true,
-                                             valueFlag<stNET_KEEP_CHANCE_CARD_USE>(value, flag)))
-        return;
+    if (delayedPost<TELEGRAM::NET_KEEP_CHANCE_CARD_USE>(delayMs, sender, value, flag)) return;
     net()->SendCS_KEEP_CHANCE_CARD_USE(myUserNum(), value, flag);
 }
 
 void cMapBase::NET_AUTOPLAY(int delayMs, CMessengerObject* sender, char level) {
-    if (deferred<stNET_AUTOPLAY>(delayMs, sender, TELEGRAM::NET_AUTOPLAY, true,
-                                 [&](stNET_AUTOPLAY& pack) { pack.cLevel = static_cast<uint8_t>(level); }))
-        return;
+    if (delayedPost<TELEGRAM::NET_AUTOPLAY>(delayMs, sender, level)) return;
     if (myPlayer()->Ps.cAutoPlay == static_cast<uint8_t>(level)) return;
     net()->SendCS_AUTOPLAY(myUserNum(), level);
 }
 
 void cMapBase::NET_BOKBULBOK_CARD_OK(int delayMs, CMessengerObject* sender) {
-    if (deferredBare(delayMs, sender, TELEGRAM::NET_BOKBULBOK_CARD_OK, true)) return;
+    if (delayedPost<TELEGRAM::NET_BOKBULBOK_CARD_OK>(delayMs, sender)) return;
     net()->SendCS_BOKBULBOK_CARD_OK(myUserNum());
 }
 
 void cMapBase::NET_BOKBULBOK_TARGET_MAKE_OK(int delayMs, CMessengerObject* sender) {
-    if (deferredBare(delayMs, sender, TELEGRAM::NET_BOKBULBOK_TARGET_MAKE_OK, true)) return;
+    if (delayedPost<TELEGRAM::NET_BOKBULBOK_TARGET_MAKE_OK>(delayMs, sender)) return;
     net()->SendCS_BOKBULBOK_TARGET_MAKE_OK(myUserNum());
 }
 
 void cMapBase::NET_DONE_MOVE_PLAYER_GATE(int delayMs, CMessengerObject* sender) {
-    if (deferredBare(delayMs, sender, TELEGRAM::NET_DONE_MOVE_PLAYER_GATE, true)) return;
+    if (delayedPost<TELEGRAM::NET_DONE_MOVE_PLAYER_GATE>(delayMs, sender)) return;
     net()->SendCS_DONE_MOVE_PLAYER_GATE(myUserNum());
 }
 
 void cMapBase::NET_STORY_EFFECT_SKIP(int delayMs, CMessengerObject* sender, int value, bool flag1, bool flag2) {
-    if (deferred<stNET_STORY_EFFECT_SKIP>(delayMs, sender, TELEGRAM::NET_STORY_EFFECT_SKIP, true,
-                                          [&](stNET_STORY_EFFECT_SKIP& pack) {
-                                              pack.iValue = value;
-                                              pack.bFlag1 = flag1 ? 1 : 0;
-                                              pack.bFlag2 = flag2 ? 1 : 0;
-                                          }))
-        return;
+    if (delayedPost<TELEGRAM::NET_STORY_EFFECT_SKIP>(delayMs, sender, value, flag1, flag2)) return;
     net()->SendCS_STORY_RESULT_EFFECT_SKIP(value, flag1, flag2);
 }
 
 void cMapBase::NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT(int delayMs, CMessengerObject* sender, int block) {
-    if (deferred<stNET_SPECIAL_STAGE_FORCETAKEOVER_SELECT>(
-            delayMs, sender, TELEGRAM::NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT, true,
-            [&](stNET_SPECIAL_STAGE_FORCETAKEOVER_SELECT& pack) { pack.iValue = block; }))
-        return;
+    if (delayedPost<TELEGRAM::NET_SPECIAL_STAGE_FORCETAKEOVER_SELECT>(delayMs, sender, block)) return;
     net()->SendCS_STORY_FORCETAKEOVER_SELECT(myUserNum(), block);
 }
 
 void cMapBase::NET_SPECIAL_STAGE_EFFECT_DONE(int delayMs, CMessengerObject* sender, int value) {
-    if (deferred<stNET_SPECIAL_STAGE_EFFECT_DONE>(delayMs, sender, TELEGRAM::NET_SPECIAL_STAGE_EFFECT_DONE, true,
-                                                  [&](stNET_SPECIAL_STAGE_EFFECT_DONE& pack) { pack.iValue = value; }))
-        return;
+    if (delayedPost<TELEGRAM::NET_SPECIAL_STAGE_EFFECT_DONE>(delayMs, sender, value)) return;
     net()->SendCS_STORY_SPECIAL_STAGE_EFFECT_DONE(value);
 }
 
 void cMapBase::NET_SPECIAL_STAGE_APPLY_MODE(int delayMs, CMessengerObject* sender, bool apply) {
-    if (deferred<stNET_SPECIAL_STAGE_APPLY_MODE>(delayMs, sender, TELEGRAM::NET_SPECIAL_STAGE_APPLY_MODE, true,
-                                                 [&](stNET_SPECIAL_STAGE_APPLY_MODE& pack) {
-                                                     pack.bApply = apply ? 1 : 0;
-                                                 }))
-        return;
+    if (delayedPost<TELEGRAM::NET_SPECIAL_STAGE_APPLY_MODE>(delayMs, sender, apply)) return;
     net()->SendCS_STORY_APPLY_MODE(apply);
     NET_STORY_EFFECT_SKIP(0, this, 64, false, false);
 }
 
 void cMapBase::NET_MOVE_SPECIAL_RGN_CHOICE_DONE(int delayMs, CMessengerObject* sender, int first, int second) {
-    if (deferred<stMOVE_SPECIAL_RGN_CHOICE_DONE>(delayMs, sender, TELEGRAM::NET_MOVE_SPECIAL_RGN_CHOICE_DONE, true,
-                                                 twoValues<stMOVE_SPECIAL_RGN_CHOICE_DONE>(first, second)))
-        return;
+    if (delayedPost<TELEGRAM::NET_MOVE_SPECIAL_RGN_CHOICE_DONE>(delayMs, sender, first, second)) return;
     net()->SendCS_MOVE_SPECIAL_RGN_CHOICE_DONE(myServerSeat(), first, second);
 }
 
 void cMapBase::NET_SHADOW_WANT_MOVE(int delayMs, CMessengerObject* sender, int first, int second) {
-    if (deferred<stNET_SHADOW_WANT_MOVE>(delayMs, sender, TELEGRAM::NET_SHADOW_WANT_MOVE, true,
-                                         twoValues<stNET_SHADOW_WANT_MOVE>(first, second)))
-        return;
+    if (delayedPost<TELEGRAM::NET_SHADOW_WANT_MOVE>(delayMs, sender, first, second)) return;
     net()->SendCS_SHADOW_WANT_MOVE(myServerSeat(), first, second);
 }
 
 void cMapBase::NET_REMOTE_TAKE_OVER(int delayMs, CMessengerObject* sender, int first, int second) {
-    if (deferred<stNET_REMOTE_TAKE_OVER>(delayMs, sender, TELEGRAM::NET_REMOTE_TAKE_OVER, true,
-                                         twoValues<stNET_REMOTE_TAKE_OVER>(first, second)))
-        return;
+    if (delayedPost<TELEGRAM::NET_REMOTE_TAKE_OVER>(delayMs, sender, first, second)) return;
     net()->SendCS_REMOTE_TAKE_OVER(myServerSeat(), first, second);
 }
 
 void cMapBase::NET_TRAVEL_MYLAND_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int first, int second) {
-    if (deferred<stNET_TRAVEL_MYLAND_MOVE_CHOICE>(delayMs, sender, TELEGRAM::NET_TRAVEL_MYLAND_MOVE_CHOICE, true,
-                                                  twoValues<stNET_TRAVEL_MYLAND_MOVE_CHOICE>(first, second)))
-        return;
+    if (delayedPost<TELEGRAM::NET_TRAVEL_MYLAND_MOVE_CHOICE>(delayMs, sender, first, second)) return;
     net()->SendCS_TRAVEL_MYLAND_MOVE_CHOICE(myServerSeat(), first, second);
 }
 
 void cMapBase::NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int first, int second) {
-    if (deferred<stNET_TRAVEL_MYLAND_MOVE_CHOICE>(delayMs, sender, TELEGRAM::NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE,
-                                                  true, twoValues<stNET_TRAVEL_MYLAND_MOVE_CHOICE>(first, second)))
-        return;
+    if (delayedPost<TELEGRAM::NET_TRAVEL_MYLAND_LINE_MOVE_CHOICE>(delayMs, sender, first, second)) return;
     net()->SendCS_TRAVEL_MYLAND_LINE_MOVE_CHOICE(myServerSeat(), first, second);
 }
 
 void cMapBase::NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(int delayMs, CMessengerObject* sender, int first, int second) {
-    if (deferred<stNET_TRAVEL_MYLAND_MOVE_CHOICE>(delayMs, sender, TELEGRAM::NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE,
-                                                  true, twoValues<stNET_TRAVEL_MYLAND_MOVE_CHOICE>(first, second)))
-        return;
+    if (delayedPost<TELEGRAM::NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE>(delayMs, sender, first, second)) return;
     net()->SendCS_TRAVEL_SPECIAL_RGN_MOVE_CHOICE(myServerSeat(), first, second);
 }
 
 // --- game-over and story presentation: the posting ---
 
 void cMapBase::INGAME_PLAY_SOUND(int delayMs, CMessengerObject* sender, int effectId) {
-    if (deferred<stINGAME_PLAY_SOUND>(delayMs, sender, TELEGRAM::INGAME_PLAY_SOUND, true,
-                                      [&](stINGAME_PLAY_SOUND& pack) { pack.iEffectId = effectId; }))
-        return;
+    if (delayedPost<TELEGRAM::INGAME_PLAY_SOUND>(delayMs, sender, effectId)) return;
     cSingleton<cSoundManager>::sharedClass()->PlaySE(effectId, false);
 }
 
 void cMapBase::INGAME_GAMEOVER(int delayMs, CMessengerObject* sender) {
-    if (!deferredBare(delayMs, sender, TELEGRAM::INGAME_GAMEOVER, true)) GameOverNow();
+    if (!delayedPost<TELEGRAM::INGAME_GAMEOVER>(delayMs, sender)) GameOverNow();
 }
 
 void cMapBase::INGAME_GAMEOVER_EFFECT(int delayMs, CMessengerObject* sender) {
-    if (!deferredBare(delayMs, sender, TELEGRAM::INGAME_GAMEOVER_EFFECT, true)) GameOverEffectNow();
+    if (!delayedPost<TELEGRAM::INGAME_GAMEOVER_EFFECT>(delayMs, sender)) GameOverEffectNow();
 }
 
 void cMapBase::INGAME_STORYMODE_GAMEOVER(int delayMs, CMessengerObject* sender, bool won, int finishType,
                                          int value) {
-    if (!deferred<stNET_STORYMODE_GAMEOVER_EFFECT>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_GAMEOVER, false,
-                                                   [&](stNET_STORYMODE_GAMEOVER_EFFECT& pack) {
-                                                       pack.bWon = won ? 1 : 0;
-                                                       pack.iFinishType = finishType;
-                                                       pack.iValue = value;
-                                                   }))
+    if (!delayedPost<TELEGRAM::INGAME_STORYMODE_GAMEOVER>(delayMs, sender, won, finishType, value))
         StoryGameOverNow(won, finishType, value);
 }
 
 void cMapBase::INGAME_STORYMODE_GAMEOVER_EFFECT(int delayMs, CMessengerObject* sender, bool won, int finishType,
                                                 int value) {
-    if (!deferred<stNET_STORYMODE_GAMEOVER_EFFECT>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_GAMEOVER_EFFECT,
-                                                   false, [&](stNET_STORYMODE_GAMEOVER_EFFECT& pack) {
-                                                       pack.bWon = won ? 1 : 0;
-                                                       pack.iFinishType = finishType;
-                                                       pack.iValue = value;
-                                                   }))
+    if (!delayedPost<TELEGRAM::INGAME_STORYMODE_GAMEOVER_EFFECT>(delayMs, sender, won, finishType, value))
         StoryGameOverEffectNow(won, finishType, value);
 }
 
 void cMapBase::INGAME_STORYMODE_GAMERESULT_UI(int delayMs, CMessengerObject* sender,
                                               stSTORYMODE_GAMEENDINFO endInfo) {
-    if (!deferred<stNET_STORYMODE_GAMERESULT_UI>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_GAMERESULT_UI, false,
-                                                 [&](stNET_STORYMODE_GAMERESULT_UI& pack) { pack.stEndInfo = endInfo; }))
+    if (!delayedPost<TELEGRAM::INGAME_STORYMODE_GAMERESULT_UI>(delayMs, sender, endInfo))
         StoryGameResultNow(endInfo);
 }
 
 void cMapBase::INGAME_STORYMODE_GAMESTART_EFFECT(int delayMs, CMessengerObject* sender) {
-    if (deferredBare(delayMs, sender, TELEGRAM::INGAME_STORYMODE_GAMESTART_EFFECT, false)) return;
+    if (delayedPost<TELEGRAM::INGAME_STORYMODE_GAMESTART_EFFECT>(delayMs, sender)) return;
     if (gfx::Node* effect = STORYMODE::CGameStartEffectPopup::createPopup())
         addChild(effect, kStoryStagePopupTag, kStoryStagePopupTag);
 }
 
 void cMapBase::INGAME_STORYMODE_VISIBLE_GAMEGUIDE(int delayMs, CMessengerObject* sender, int kind, bool flag) {
-    if (deferred<stNET_STORYMODE_GAMEUI_VISIBLE>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_VISIBLE_GAMEGUIDE, false,
-                                                 [&](stNET_STORYMODE_GAMEUI_VISIBLE& pack) {
-                                                     pack.iKind = kind;
-                                                     pack.bFlag = flag ? 1 : 0;
-                                                 }))
-        return;
+    if (delayedPost<TELEGRAM::INGAME_STORYMODE_VISIBLE_GAMEGUIDE>(delayMs, sender, kind, flag)) return;
     CSceneGame* scene = mapbase::gameScene();
     if (!scene || STORYMODE::IsSpecialStageMode() || STORYMODE::IsEpisodeQuestMode()) return;
     STORYMODE::CGameGuideSpecialBonus* guide = bonusGuide(scene, true);
@@ -406,13 +294,7 @@ void cMapBase::INGAME_STORYMODE_VISIBLE_GAMEGUIDE(int delayMs, CMessengerObject*
 
 void cMapBase::INGAME_STORYMODE_UPDATE_GAMEGUIDE(int delayMs, CMessengerObject* sender, bool flag, int value,
                                                  int bonusKind) {
-    if (deferred<stNET_STORYMODE_GAMEUI_UPDATE>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_UPDATE_GAMEGUIDE, false,
-                                                [&](stNET_STORYMODE_GAMEUI_UPDATE& pack) {
-                                                    pack.bFlag = flag ? 1 : 0;
-                                                    pack.iValue = value;
-                                                    pack.iBonusKind = bonusKind;
-                                                }))
-        return;
+    if (delayedPost<TELEGRAM::INGAME_STORYMODE_UPDATE_GAMEGUIDE>(delayMs, sender, flag, value, bonusKind)) return;
     CSceneGame* scene = mapbase::gameScene();
     if (!scene) return;
     if (!STORYMODE::IsSpecialStageMode() && !STORYMODE::IsEpisodeQuestMode()) {
@@ -440,12 +322,11 @@ void cMapBase::INGAME_STORYMODE_UPDATE_GAMEGUIDE(int delayMs, CMessengerObject* 
 }
 
 void cMapBase::INGAME_STORYMODE_EFFECT_GAMEGUIDE(int delayMs, CMessengerObject* sender) {
-    deferredBare(delayMs, sender, TELEGRAM::INGAME_STORYMODE_EFFECT_GAMEGUIDE, false);
+    delayedPost<TELEGRAM::INGAME_STORYMODE_EFFECT_GAMEGUIDE>(delayMs, sender);
 }
 
 void cMapBase::INGAME_STORYMODE_DIALOGBOX(int delayMs, CMessengerObject* sender, int dialogId) {
-    if (!deferred<stNET_STORYMODE_DIALOGBOX>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_DIALOGBOX, false,
-                                             [&](stNET_STORYMODE_DIALOGBOX& pack) { pack.iDialogId = dialogId; }))
+    if (!delayedPost<TELEGRAM::INGAME_STORYMODE_DIALOGBOX>(delayMs, sender, dialogId))
         STORYMODE::CDialogBox::createDialogBox(dialogId);
 }
 
@@ -459,30 +340,18 @@ void cMapBase::INGAME_STORYMODE_MAGICWAND(int, CMessengerObject*, int value) {
 
 void cMapBase::INGAME_STORYMODE_MAGICSTRUCT_SELECT(int delayMs, CMessengerObject* sender, int serverSeat,
                                                    int value) {
-    if (!deferred<stNET_SPECIAL_STAGE_MAGICSTRUCT>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_MAGICSTRUCT_SELECT,
-                                                   false, [&](stNET_SPECIAL_STAGE_MAGICSTRUCT& pack) {
-                                                       pack.iSvrPNum = serverSeat;
-                                                       pack.iValue = value;
-                                                   }))
+    if (!delayedPost<TELEGRAM::INGAME_STORYMODE_MAGICSTRUCT_SELECT>(delayMs, sender, serverSeat, value))
         StoryMagicStructSelectNow(serverSeat);
 }
 
 void cMapBase::INGAME_STORYMODE_FORCETAKEOVER_SELECT(int delayMs, CMessengerObject* sender, int serverSeat) {
-    if (!deferred<stNET_SPECIAL_STAGE_FORCETAKEOVER>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_FORCETAKEOVER_SELECT,
-                                                     false, [&](stNET_SPECIAL_STAGE_FORCETAKEOVER& pack) {
-                                                         pack.iSvrPNum = serverSeat;
-                                                     }))
+    if (!delayedPost<TELEGRAM::INGAME_STORYMODE_FORCETAKEOVER_SELECT>(delayMs, sender, serverSeat))
         StoryForceTakeOverSelectNow(serverSeat);
 }
 
 void cMapBase::INGAME_STORYMODE_SPECIALMODENOTICE(int delayMs, CMessengerObject* sender, int serverSeat,
                                                   bool flag) {
-    if (deferred<stNET_SPECIAL_STAGE__MODE_NOTICE>(delayMs, sender, TELEGRAM::INGAME_STORYMODE_SPECIALMODENOTICE, true,
-                                                   [&](stNET_SPECIAL_STAGE__MODE_NOTICE& pack) {
-                                                       pack.iSvrPNum = serverSeat;
-                                                       pack.bFlag = flag ? 1 : 0;
-                                                   }))
-        return;
+    if (delayedPost<TELEGRAM::INGAME_STORYMODE_SPECIALMODENOTICE>(delayMs, sender, serverSeat, flag)) return;
     CSceneGame* scene = mapbase::gameScene();
     if (!scene) return;
     scene->removeChildWithZorderTag(kStoryPopupGroup, 25);

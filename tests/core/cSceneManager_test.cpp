@@ -61,7 +61,7 @@ TEST_F(SceneManagerFixture, InitRegistersTheStartUpScenesAndRestoreAddsTheRest) 
     EXPECT_EQ(manager->m_debuginfo[1], -1);
 
     manager->RestoreScene(SCENE_NONE);
-    EXPECT_EQ(manager->getRegisteredSceneIDs(), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 19, 20, 22, 23, 25, 26,
+    EXPECT_EQ(manager->getRegisteredSceneIDs(), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 19, 20, 22, 23, 25, 26, 29,
                                                                   30, 31, 32, 35, 36}));
     EXPECT_EQ(manager->GetScene(static_cast<SCENE>(7), false), nullptr);
 }

@@ -31,6 +31,8 @@
 #include "ingame/scene/CUIPopUp.h"
 #include "ingame/scene/cChatUiLayer.h"
 #include "ingame/scene/hud/CGameHudBtnLayer.h"
+#include "progress/cGuidePopup.h"
+#include "progress/cTotalGuidePopup.h"
 #include "ingame/scene/popups/CPurchasePopUp.h"
 #include "room/cRoomScene.h"
 #include "script/cScriptLayer.h"
@@ -989,6 +991,28 @@ TEST_F(SceneGameTest, TheChatSenderSendsTextsAndKeepsTheDeveloperCommandsInDebug
 #else
     EXPECT_EQ(4u, sentIds().size());
 #endif
+}
+
+TEST_F(SceneGameTest, TheHudsGuideButtonOpensTheInGameGuideOnTheScene) {
+    writeSprites();
+    showBoxesOnTheScene();  // the game scene is the current one
+    Q7SprWriter layout;
+    layout.sheet(8, 8);
+    layout.multiScene("guide", 1000).bound(0, {0, 0}, {400, 300});
+    ASSERT_TRUE(layout.write(dir->path() + "/spr/guide_ingame.q7spr"));
+    _GUIDEMAININFO group{};
+    group.bytes[0] = 1;  // group 1, the kind the HUD opens
+    std::memcpy(group.bytes + 20, "guide_ingame.q7spr", 18);
+    std::memcpy(group.bytes + 84, "guide", 5);
+    cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
+    tables->setGuideMainInfo({group});
+    gfx::RefPtr<CGameHudBtnLayer> buttons = CGameHudBtnLayer::create();
+    ASSERT_TRUE(buttons);
+    buttons->onCommand(nullptr, const_cast<char*>("<btn>Guide"));
+    EXPECT_NE(nullptr, dynamic_cast<cGuidePopup*>(test->getChildByTag(cGuidePopup::kGameSceneTag)));
+    EXPECT_EQ(nullptr, test->getPopupLayer()->getChildByTag(cTotalGuidePopup::kTag)) << "not the lobby guide";
+    test->removeChildByTag(cGuidePopup::kGameSceneTag, true);
+    tables->setGuideMainInfo({});
 }
 
 TEST_F(SceneGameTest, TheGuideButtonFadesInOverTheScriptsDuration) {

@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/board/BlockTelegrams.h"
 #include "ingame/controller/TelegramIds.h"
+#include "ingame/controller/TelegramPacks.h"
 #include "ingame/controller/cMapBase.h"
 
 namespace {
@@ -56,6 +60,93 @@ TEST(TelegramTableTest, RecordsOfAnotherTypeAreRefusedWithNothingRun) {
     EXPECT_EQ(0, withTelegramRecord<stPNumTel>(&other, [&](stPNumTel&) { seen = 1; }));
     EXPECT_EQ(0, withTelegramRecord<stPNumTel>(nullptr, [&](stPNumTel&) { seen = 1; }));
     EXPECT_EQ(0, seen);
+}
+
+struct Pack : defaulTel {
+    int32_t iFirst = 0;
+    uint8_t bFlag = 0;
+    uint8_t cLevel = 0;
+};
+
+struct PackReceiver {
+    std::vector<int> seen;
+    void op(int delayMs, CMessengerObject*, int first, bool flag, char level) {
+        seen = {delayMs, first, flag ? 1 : 0, level};
+    }
+    void bare(int delayMs, CMessengerObject*) { seen = {delayMs, -1}; }
+};
+
+TEST(TelegramTableTest, ARecordCarriesTheArgumentsInItsMembersAndBackToTheOperation) {
+    using Spec = TelegramRecord<Pack, ORVITH_TELEGRAM_FIELDS(Pack, iFirst, bFlag, cLevel)>;
+    std::unique_ptr<Pack> pack(Spec::make(-7, true, static_cast<char>(3)));
+    EXPECT_EQ(-7, pack->iFirst);
+    EXPECT_EQ(1, pack->bFlag);
+    EXPECT_EQ(3, pack->cLevel);
+
+    PackReceiver receiver;
+    EXPECT_EQ(1, (Spec::run<PackReceiver, &PackReceiver::op, false>(receiver, pack.get(), nullptr)));
+    EXPECT_EQ((std::vector<int>{0, -7, 1, 3}), receiver.seen) << "the members in order, run at once";
+
+    struct Other : defaulTel {};
+    Other other;
+    receiver.seen.clear();
+    EXPECT_EQ(0, (Spec::run<PackReceiver, &PackReceiver::op, false>(receiver, &other, nullptr)));
+    EXPECT_EQ(1, (Spec::run<PackReceiver, &PackReceiver::op, true>(receiver, nullptr, nullptr))) << "lenient";
+    EXPECT_TRUE(receiver.seen.empty());
+
+    EXPECT_EQ(nullptr, TelegramBare<>::make());
+    EXPECT_EQ(1, (TelegramBare<>::run<PackReceiver, &PackReceiver::bare, false>(receiver, &other, nullptr)));
+    EXPECT_EQ((std::vector<int>{0, -1}), receiver.seen) << "a bare operation runs whatever the record";
+}
+
+/// The record type a row makes for `id`, or null for none (the id must have a row).
+template <class Owner>
+const std::type_info* rowRecordType(const std::vector<TelegramRow<Owner>>& rows, int id) {
+    const TelegramRow<Owner>* row = findTelegramRow(rows, id);
+    if (!row) {
+        ADD_FAILURE() << "no row " << id;
+        return nullptr;
+    }
+    if (!row->record) return nullptr;
+    std::unique_ptr<defaulTel> record(row->record());
+    if (!record) {
+        ADD_FAILURE() << "a null record " << id;
+        return nullptr;
+    }
+    const defaulTel& made = *record;
+    return &typeid(made);
+}
+
+/// Each id's row makes a record of the type given (null: none).
+template <class Owner>
+void expectRecordTypes(const std::vector<TelegramRow<Owner>>& rows,
+                       const std::vector<std::pair<int, const std::type_info*>>& cases) {
+    for (const auto& [id, type] : cases) {
+        const std::type_info* made = rowRecordType(rows, id);
+        EXPECT_TRUE(type ? made && *made == *type : !made) << id;
+    }
+}
+
+TEST(TelegramTableTest, ARowMakesTheRecordOfItsDelayedPost) {
+    expectRecordTypes(cMapBase::telegramTable(), {
+        {TELEGRAM::NET_DONE_THROW, &typeid(stNET_DONE_THROW)},
+        {TELEGRAM::NET_DONE_THROW_BOMB, &typeid(stNET_DONE_THROW)},
+        {TELEGRAM::NET_TRAVEL_SPECIAL_RGN_MOVE_CHOICE, &typeid(stNET_TRAVEL_MYLAND_MOVE_CHOICE)},
+        {TELEGRAM::INGAME_STORYMODE_GAMERESULT_UI, &typeid(stNET_STORYMODE_GAMERESULT_UI)},
+        {TELEGRAM::NET_ADD_LOAN, &typeid(defaulTel)},
+        {TELEGRAM::NET_SELECET_CARD, nullptr},
+        {TELEGRAM::INGAME_GAMEOVER, nullptr},
+        {TELEGRAM::IGNORED, nullptr},
+    });
+    // The block's rows make the record its post carries, which may derive from the one the row reads.
+    expectRecordTypes(CObjectBlock::telegramTable(), {
+        {BLOCK_TELEGRAM::BLOCK_UP, &typeid(stBLOCKUP)},
+        {BLOCK_TELEGRAM::BLOCK_GAMEOVER_WARNING, &typeid(stBLOCK_GAMEOVER_WARNING)},
+        {BLOCK_TELEGRAM::BLOCK_ACTIVE_EFFECT, &typeid(stBLOCK_ACTIVE_EFFECT)},
+        {BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_TRANSFERCITY, &typeid(stBLOCK_SELECT_CHANCECARD_TRANSFERCITY)},
+        {BLOCK_TELEGRAM::BLOCK_SHOWEFFECT_SKILLEVENT, &typeid(stSKILLEVENT_MESSAGE)},
+        {BLOCK_TELEGRAM::BLOCK_INIT, nullptr},
+    });
 }
 
 /// Every id once, sorted, named, and inside the receiver's id ranges.

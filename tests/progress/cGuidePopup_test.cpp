@@ -23,6 +23,8 @@
 #include "platform/PTWebView.h"
 #include "progress/cGuideContentList.h"
 #include "progress/cGuidePopup.h"
+#include "progress/cMapGuidePopupnew.h"
+#include "data/cRoom.h"
 #include "progress/cTotalGuidePopup.h"
 #include "support/Q7SprWriter.h"
 #include "text/UtilTablesFixture.h"
@@ -75,6 +77,12 @@ _GUIDECONTENTINFO ContentRow(int list) {
     std::string("row").copy(row.listMultiSceneName, sizeof row.listMultiSceneName - 1);
     return row;
 }
+
+struct GuideMapRows : cDataFileManager {
+    static std::vector<_GuideMapInfo>& rows(cDataFileManager* tables) {
+        return tables->*(&GuideMapRows::m_vecGuideMapInfo);
+    }
+};
 
 const auto& Button = utiltest::ButtonTrack;
 const auto& Layer = utiltest::LayerTrack;
@@ -315,6 +323,51 @@ TEST_F(GuidePopupTest, InGameGuideNumbersInsideItsGroupUnderItsOwnKey) {
     EXPECT_FALSE(enabled(guide, 4));
     EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey(cGuidePopup::kTabKey, 0), 4);
     EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey(cTotalGuidePopup::kTabKey, 0), 5);
+}
+
+TEST_F(GuidePopupTest, InTheGameSceneTheGuideSitsOnTheSceneAndShowsTheRunningMapsGuide) {
+    Q7SprWriter map;
+    map.sheet(32, 16);
+    map.multiScene("guide", 1000).bound(0, {0, 0}, {400, 300});
+    ASSERT_TRUE(writeSpr("spr/map_guide.q7spr", map));
+    _GuideMapInfo slide{};
+    slide.nMapKind = -1;
+    slide.nMainGroupIdx = 3;
+    slide.nSubGroundIdx = 1;
+    slide.iTutorialIndex = -1;
+    std::string("map_guide.q7spr").copy(slide.PopupSpr, sizeof slide.PopupSpr - 1);
+    std::string("guide").copy(slide.PopupMultiScene, sizeof slide.PopupMultiScene - 1);
+    GuideMapRows::rows(tables) = {slide};
+
+    // Outside the game scene the map information button opens nothing.
+    cGuidePopup::ShowGuidePopup(1);
+    ASSERT_NE(ingameGuide(), nullptr);
+    ingameGuide()->ShowInGameInfoPopup();
+    EXPECT_EQ(ingameGuide()->getChildByTag(cGuidePopup::kMapInfoTag), nullptr);
+    ingameGuide()->removeFromParent();
+
+    registerRecording({SCENE_INGAME});
+    showScene(SCENE_INGAME);
+    gfx::Node* game = recording(SCENE_INGAME);
+    cGuidePopup::ShowGuidePopup(1);
+    cGuidePopup::ShowGuidePopup(1);
+    int guides = 0;
+    for (gfx::Node* child : game->getChildren()) guides += child->getTag() == cGuidePopup::kGameSceneTag;
+    EXPECT_EQ(guides, 1) << "the new guide replaces the old";
+    auto* guide = dynamic_cast<cGuidePopup*>(game->getChildByTag(cGuidePopup::kGameSceneTag));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getLocalZOrder(), cGuidePopup::kGameSceneTag);
+    EXPECT_TRUE(guide->getControl("<btn>mapinfo")->isVisible());
+
+    ROOMINFO* room = cSingleton<cRoom>::getInstance()->getRoomInfo();
+    const int mapKind = room->mapKind;
+    room->mapKind = 3;
+    step(0.5f);
+    guide->OnCommand(nullptr, const_cast<char*>("<btn>mapinfo"));
+    EXPECT_NE(dynamic_cast<cMapGuidePopupnew*>(guide->getChildByTag(cGuidePopup::kMapInfoTag)), nullptr)
+        << "the guide of the room's map kind";
+    room->mapKind = mapKind;
+    guide->removeFromParent();
 }
 
 TEST_F(GuidePopupTest, ContentListTakesTheRowsOfItsSubTab) {

@@ -1,10 +1,13 @@
 // @file Tests of the map guide: tabs, slides, dots and arrows, the swipe, and the slideshow over map kinds.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "data/TutorialRewardInfo.h"
+#include "data/cRoom.h"
 #include "progress/cMapGuidePopupnew.h"
 #include "support/Q7SprWriter.h"
 #include "text/UtilTablesFixture.h"
@@ -153,6 +156,7 @@ TEST_F(MapGuideTest, TabsSlidesDotsArrowsAndTheSwipe) {
     EXPECT_FALSE(popup->getControl("<btn>arrow_L")->isVisible());
     EXPECT_FALSE(popup->getControl("<btn>arrow_R")->isVisible());
 
+    step(0.35f);  // the command delay
     popup->OnCommand(nullptr, const_cast<char*>("<btn>guide_next"));
     EXPECT_EQ(subTitle(popup), "z") << "outside the slideshow there are no map kinds to move to";
 }
@@ -185,6 +189,56 @@ TEST_F(MapGuideTest, SlideshowStepsOverTheMapKindsEveryFiveSeconds) {
 
     cMapGuidePopupnew::hide();
     EXPECT_EQ(guide(), nullptr);
+}
+
+TEST_F(MapGuideTest, TheTutorialButtonNeedsTheLevelAndAPlaceOutsideTheRoom) {
+    for (const auto& t : std::vector<std::array<int, 2>>{{501, 1}, {502, 2}}) {
+        TutorialRewardInfo info{};
+        info.tutorialUID = t[0];
+        info.tutorialType = 1;
+        info.nMinLv = t[1];
+        tables->setTutorialInfoForTest(info);
+    }
+    struct Case {
+        const char* subTitle;
+        int tutorial;
+        bool shown;
+    } const slides[] = {{"a", 501, true}, {"b", 502, false}, {"c", 503, false}, {"z", -1, false}};
+    std::vector<_GuideMapInfo>& rows = GuideRows::rows(tables);
+    for (const Case& c : slides) {
+        rows.push_back(Slide(-1, 7, 1, c.subTitle));
+        rows.back().iTutorialIndex = c.tutorial;
+    }
+    cMapGuidePopupnew::show(7, false);
+    cMapGuidePopupnew* popup = guide();
+    ASSERT_NE(popup, nullptr);
+    for (const Case& c : slides) {
+        EXPECT_EQ(subTitle(popup), c.subTitle);
+        EXPECT_EQ(popup->getControl("<btn>tutorial")->isVisible(), c.shown) << c.subTitle << ": level 1";
+        popup->OnCommand(nullptr, const_cast<char*>("<btn>arrow_R"));
+        popup->OnCommand(nullptr, const_cast<char*>("<btn>arrow_R"));  // within the command delay: ignored
+        step(0.35f);
+    }
+    cMapGuidePopupnew::hide();
+
+    ROOMINFO* room = cSingleton<cRoom>::getInstance()->getRoomInfo();
+    room->RoomNum = 1;
+    room->nUniqueKey = 1;
+    cMapGuidePopupnew::show(7, false);
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_FALSE(guide()->getControl("<btn>tutorial")->isVisible()) << "inside a room";
+    cMapGuidePopupnew::hide();
+    room->RoomNum = 0;
+    room->nUniqueKey = 0;
+
+    registerRecording({SCENE_ROOM});
+    showScene(SCENE_ROOM);
+    cMapGuidePopupnew::show(7, false);
+    auto* inRoomScene =
+        dynamic_cast<cMapGuidePopupnew*>(recording(SCENE_ROOM)->getPopupLayer()->getChildByTag(cMapGuidePopupnew::kTag));
+    ASSERT_NE(inRoomScene, nullptr);
+    EXPECT_FALSE(inRoomScene->getControl("<btn>tutorial")->isVisible()) << "in the room scene";
+    cMapGuidePopupnew::hide();
 }
 
 TEST_F(MapGuideTest, AGroupWithoutRowsOpensNothing) {

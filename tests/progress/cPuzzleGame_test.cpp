@@ -2,6 +2,8 @@
 // and moving between the puzzles of a category.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "host/engine/UserDefault.h"
 #include "progress/cPuzzleGame.h"
 #include "support/Q7SprWriter.h"
+#include "text/RandomValue.h"
 #include "text/UtilTablesFixture.h"
 
 namespace {
@@ -70,6 +73,15 @@ protected:
     static std::string stored(int index) {
         return gfx::UserDefault::getInstance()->getStringForKey(cPuzzleGame::StateKey(index).c_str(), "<none>");
     }
+    static std::vector<int> sorted(std::vector<int> positions) {
+        std::sort(positions.begin(), positions.end());
+        return positions;
+    }
+    static std::string joined(const std::vector<int>& positions) {
+        std::string text;
+        for (int position : positions) text += (text.empty() ? "" : ",") + std::to_string(position);
+        return text;
+    }
     std::vector<int> placed() const {
         std::vector<int> out;
         for (const auto& entry : game->getPlaced()) out.push_back(entry.first);
@@ -92,17 +104,22 @@ TEST_F(PuzzleGameTest, PlacementsRoundTripWithoutForeignOrRepeatedPositions) {
     EXPECT_EQ(placed(), (std::vector<int>{2, 11})) << "99 and -3 name no slot of the puzzle; 2 counts once";
 
     hold(1, 1, 1);
-    game->setRandomForTest([](int low, int high) { return low == high ? low : low + 1; });
-    game->usePuzzle(1);  // free: 5, 4, 6 -> the second, 4
-    EXPECT_EQ(placed(), (std::vector<int>{2, 4, 11}));
-    EXPECT_EQ(stored(7), "2,4,11") << "ascending, saved at once";
+    srand48(5);
+    const int drawn = std::vector<int>{5, 4, 6}[GetRandomValue(0, 2)];  // the free slots of grade 1
+    srand48(5);
+    game->usePuzzle(1);
+    const std::vector<int> expected = sorted({2, 11, drawn});
+    EXPECT_EQ(placed(), expected);
+    EXPECT_EQ(stored(7), joined(expected)) << "ascending, saved at once";
+    gfx::UserDefault::destroyInstance();
+    EXPECT_EQ(stored(7), joined(expected)) << "flushed: a new store reads it from its file";
     EXPECT_EQ(cPuzzleManager::sharedClass()->GetPCS(1, 1), 0) << "the last piece can be spent";
 
     game->usePuzzle(1);
     EXPECT_EQ(placed().size(), 3u) << "no piece held: nothing placed";
 
     game->setPuzzleIndex(7);
-    EXPECT_EQ(placed(), (std::vector<int>{2, 4, 11})) << "read back";
+    EXPECT_EQ(placed(), expected) << "read back";
 }
 
 TEST_F(PuzzleGameTest, AGradeWithoutAFreeSlotSpendsNothing) {
@@ -115,21 +132,28 @@ TEST_F(PuzzleGameTest, AGradeWithoutAFreeSlotSpendsNothing) {
 }
 
 TEST_F(PuzzleGameTest, AutoFillsInOrderWhenEnoughAreHeldElseAtRandom) {
-    game->setPuzzleIndex(7);
-    hold(1, 1, 2);  // 5 free slots of grade 1
-    hold(1, 2, 5);  // 2 free slots of grade 2
-    std::vector<std::pair<int, int>> draws;
-    game->setRandomForTest([&draws](int low, int high) {
-        draws.emplace_back(low, high);
-        return high;  // always the last free slot
-    });
-    game->AutoPuzzle();
-    EXPECT_EQ(placed(), (std::vector<int>{4, 6, 20, 21})) << "grade 1: 6 then 4 drawn; grade 2: both in order";
-    EXPECT_EQ(draws, (std::vector<std::pair<int, int>>{{0, 4}, {0, 3}})) << "the free list taken again per piece";
-    EXPECT_EQ(cPuzzleManager::sharedClass()->GetPCS(1, 1), 0);
-    EXPECT_EQ(cPuzzleManager::sharedClass()->GetPCS(1, 2), 3);
-    EXPECT_EQ(game->getNewlyPlaced().size(), 4u);
-    EXPECT_EQ(stored(7), "4,6,20,21");
+    for (long seed : {1L, 2L, 3L, 4L}) {
+        clearKeys();
+        game->setPuzzleIndex(7);
+        hold(1, 1, 2);  // 5 free slots of grade 1: two drawn, the free list taken again for each
+        hold(1, 2, 5);  // 2 free slots of grade 2: both, in table order
+        srand48(seed);
+        std::vector<int> free = {11, 2, 5, 4, 6};
+        std::vector<int> filled = {20, 21};
+        for (int piece = 0; piece < 2; ++piece) {
+            const int k = GetRandomValue(0, static_cast<int>(free.size()) - 1);
+            filled.push_back(free[k]);
+            free.erase(free.begin() + k);
+        }
+        srand48(seed);
+        game->AutoPuzzle();
+        const std::vector<int> expected = sorted(filled);
+        EXPECT_EQ(placed(), expected) << "seed " << seed;
+        EXPECT_EQ(cPuzzleManager::sharedClass()->GetPCS(1, 1), 0);
+        EXPECT_EQ(cPuzzleManager::sharedClass()->GetPCS(1, 2), 3);
+        EXPECT_EQ(game->getNewlyPlaced().size(), 4u);
+        EXPECT_EQ(stored(7), joined(expected));
+    }
 }
 
 TEST_F(PuzzleGameTest, ChangingPuzzleWrapsInsideTheCategory) {

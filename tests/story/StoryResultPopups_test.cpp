@@ -11,7 +11,10 @@
 #include "core/cGlobal.h"
 #include "data/ClientLobbyRecords.h"
 #include "items/cCardInfoScene.h"
+#include "progress/cGuidePopup.h"
+#include "progress/cTotalGuidePopup.h"
 #include "host/engine/EngineTestHooks.h"
+#include "host/engine/UserDefault.h"
 #include "host/engine/Event.h"
 #include "story/CGamePausePopup.h"
 #include "story/CStoryModeWorldMap.h"
@@ -298,6 +301,19 @@ TEST_F(StoryResultPopupsTest, EachCommandLeavesWithItsSceneStageAndOpenEffectKin
     popup->onKeyReleased(6, &back);
     EXPECT_EQ(0, CStoryModeWorldMap::s_iMapOpenEffectKind) << "Back";
     EXPECT_EQ(popup, shown()) << "the Back key does not close the popup itself";
+}
+
+TEST_F(StoryResultPopupsTest, TheGuideButtonKeepsTheInGameGuidesTabAndLeavesTheLobbyGuides) {
+    gfx::UserDefault* settings = gfx::UserDefault::getInstance();
+    settings->setIntegerForKey(cTotalGuidePopup::kTabKey, 7);
+    CGameResultPopup* popup = show(endInfo(0, 1, false, kCoinItem));
+    ASSERT_NE(nullptr, popup);
+    step(0.35f);  // the screen's command delay
+    popup->onCommand(nullptr, "<btn>guide");
+    EXPECT_EQ(4, settings->getIntegerForKey(cGuidePopup::kTabKey, 0));
+    EXPECT_EQ(7, settings->getIntegerForKey(cTotalGuidePopup::kTabKey, 0));
+    settings->deleteValueForKey(cGuidePopup::kTabKey);
+    settings->deleteValueForKey(cTotalGuidePopup::kTabKey);
 }
 
 TEST_F(StoryResultPopupsTest, TheFailPopupShowsTheBannerOfTheFinishTypeAndItsCommandsLeaveByKind) {
