@@ -12,6 +12,7 @@
 #include "data/cInventory.h"
 #include "host/engine/Actions.h"
 #include "host/engine/LayerColor.h"
+#include "items/cSelectTokenPopup.h"
 #include "items/rotationCardItem.h"
 #include "items/rotationTokenListScroll.h"
 #include "platform/TovikLogAPI.h"
@@ -132,6 +133,7 @@ void cCharacterCreateSceneV49::setStep(int step) {
                     m_tokenList->setOnSelect([this, rows](int index) {
                         if (!rows.empty()) onSeletectTokenFromList(rows[static_cast<size_t>(index) % rows.size()]);
                     });
+                    m_tokenList->setPadControls(layer->getControl("<btn>left"), layer->getControl("<btn>right"), scroll);
                     addChild(m_tokenList, 1);
                 }
             }
@@ -197,10 +199,11 @@ void cCharacterCreateSceneV49::refresh(eVantorDataType kind, void* data) {
 
 void cCharacterCreateSceneV49::onSeletectTokenFromList(const _FIRST_CREATE_CARD_INFO& card) {
     if (m_step != CardSelect2) return;
-    if (cUiPopupLayer* popups = getPopupLayer()) popups->removeChildByTag(kTagTokenPopup);
-    // The preview popup's screen: the step moves on as the popup opens.
-    (void)card;
-    setStep(CardSelected);
+    cUiPopupLayer* popups = getPopupLayer();
+    if (!popups) return;
+    popups->removeChildByTag(kTagTokenPopup);
+    // The popup moves the scene to step 5 as it opens.
+    if (cSelectTokenPopup* popup = cSelectTokenPopup::create(card)) popups->addChild(popup, 0, kTagTokenPopup);
 }
 
 void cCharacterCreateSceneV49::SendCreateCharacter() {
@@ -271,9 +274,6 @@ void cCharacterCreateSceneV49::onGo2NextScene() {
 
 bool cCharacterCreateSceneV49::onPadKeyState(int key, bool pressed, float dt) {
     (void)dt;
-    if (m_step == CardSelect2 && m_tokenList && pressed && !m_tokenList->isScrolling()) {
-        if (key == 1012) m_tokenList->OnCommand("<btn>left");
-        if (key == 1013) m_tokenList->OnCommand("<btn>right");
-    }
+    if (m_step == CardSelect2 && m_tokenList) m_tokenList->onPadKeyState(key, pressed);
     return true;
 }

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/cSoundManager.h"
+#include "host/engine/Menu.h"
+#include "text/cUtil.h"
 #include "ui/create_func.h"
 
 namespace {
@@ -115,7 +117,7 @@ void rotationTokenListScroll::onScrolling(int delta, float seconds, std::functio
     m_scrollElapsed = 0;
     m_scrollThen = std::move(then);
     m_scrolling = true;
-    if (seconds <= 0) update(0);
+    if (seconds <= 0) advanceScroll(0);
 }
 
 void rotationTokenListScroll::stopAutoScroll() {
@@ -124,7 +126,19 @@ void rotationTokenListScroll::stopAutoScroll() {
 }
 
 void rotationTokenListScroll::update(float dt) {
-    if (!m_scrolling) return;
+    for (Fade& fade : m_fade)
+        if (fade.on && fade.seconds > 0) fade.elapsed += dt;
+    if (m_touchBackIn >= 0) {
+        m_touchBackIn -= dt;
+        if (m_touchBackIn <= 0) {
+            m_touchBackIn = -1;
+            enableTouchValue();
+        }
+    }
+    if (m_scrolling) advanceScroll(dt);
+}
+
+void rotationTokenListScroll::advanceScroll(float dt) {
     m_scrollElapsed += dt;
     const float t = m_scrollTime > 0 ? m_scrollElapsed / m_scrollTime : 1.0f;
     if (t >= 1.0f) {
@@ -212,20 +226,86 @@ void rotationTokenListScroll::selectIndex(int index) {
     const float centre = m_slotX[3];
     for (const Placed& p : layout()) {
         if (p.index != index || !p.shown) continue;
-        auto select = [this, index]() {
-            m_selected = index;
-            if (m_onSelect) m_onSelect(index);
-        };
         if (p.x == centre) {
-            select();
+            showSelectTokenInfo(index);
         } else {
-            onScrolling(static_cast<int>(p.x - centre), kButtonSeconds, select);
+            onScrolling(static_cast<int>(p.x - centre), kButtonSeconds, [this, index]() { showSelectTokenInfo(index); });
         }
         return;
     }
 }
 
+void rotationTokenListScroll::showSelectTokenInfo(int index) {
+    m_selected = index;
+    static const int kDimmed[kSlots] = {0, 80, 50, 0, 50, 80, 0};
+    for (Fade& fade : m_fade) fade = Fade{};
+    const std::vector<Placed> placed = layout();
+    for (size_t i = 0; i < placed.size(); ++i) {
+        Fade& fade = m_fade[placed[i].slot];
+        fade.on = true;
+        fade.from = kDimmed[i < static_cast<size_t>(kSlots) ? i : kSlots - 1];
+    }
+    showUp();
+    if (m_onSelect) {
+        m_onSelect(index);
+    } else {
+        reactiveToken();
+    }
+}
+
 void rotationTokenListScroll::reactiveToken() {
     m_selected = -1;
-    enableTouchValue();
+    int shown = 0;
+    for (const Placed& p : layout()) {
+        if (!p.shown) continue;
+        Fade& fade = m_fade[p.slot];
+        const bool third = ++shown == 3;
+        fade.from = third ? 168 : (fade.on ? fade.from : p.alpha);
+        fade.on = true;
+        fade.delay = 0.1f;
+        fade.seconds = third ? 0.2f : 0.3f;
+        fade.elapsed = 0;
+    }
+    m_touchBackIn = 0.6f;
+}
+
+int rotationTokenListScroll::shownAlpha(int slot) const {
+    if (slot < 0 || slot >= kSlots) return 0;
+    int target = 0;
+    for (const Placed& p : layout())
+        if (p.slot == slot) target = p.alpha;
+    const Fade& fade = m_fade[slot];
+    if (!fade.on) return target;
+    if (fade.seconds <= 0 || fade.elapsed <= fade.delay) return fade.from;
+    const float t = (fade.elapsed - fade.delay) / fade.seconds;
+    if (t >= 1.0f) return target;
+    return fade.from + static_cast<int>(static_cast<float>(target - fade.from) * t);
+}
+
+void rotationTokenListScroll::setPadControls(gfx::Node* left, gfx::Node* right, gfx::Node* scroll) {
+    m_padLeft = left;
+    m_padRight = right;
+    m_padScroll = scroll;
+}
+
+bool rotationTokenListScroll::onPadKeyState(int key, bool pressed) {
+    if (m_scrolling || !pressed) return false;
+    gfx::Vec2 at;
+    if (key == 1012 || key == 1013) {
+        gfx::Node* button = (key == 1012 ? m_padLeft : m_padRight).get();
+        auto* item = dynamic_cast<gfx::MenuItem*>(button);
+        if (!button || !button->isVisible() || (item && !item->isEnabled())) return false;
+        const gfx::Rect box = button->getBoundingBox();
+        const gfx::Vec2 centre(box.getMidX(), box.getMidY());
+        at = button->getParent() ? button->getParent()->convertToWorldSpace(centre) : centre;
+    } else if (key == 1004) {
+        gfx::Node* scroll = m_padScroll.get();
+        if (!scroll) return false;
+        const gfx::Size size = scroll->getContentSize();
+        at = scroll->convertToWorldSpace(gfx::Vec2(size.width / 2, size.height / 2));
+    } else {
+        return false;
+    }
+    cUtil::MakeFakeTouchMessage(at.x, at.y, 0);
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/engine/Node.h"
+#include "host/engine/Ref.h"
 #include "rules/TarnelItemRecords.h"
 
 /// The rotating strip of first-creation tokens. The geometry is kept apart from the drawing so that the
@@ -73,11 +74,22 @@ public:
     /// The entry under a strip x (slot order), -1 when none.
     int entryAt(float x) const;
 
+    /// Pad keys while no scroll runs: 1012 / 1013 a fake touch at the centre of the left / right button (when it
+    /// is visible and enabled), 1004 at the centre of the scroll layer. Answers whether a touch was made.
+    bool onPadKeyState(int key, bool pressed);
+    /// The buttons and the scroll layer the pad keys touch; any may be null.
+    void setPadControls(gfx::Node* left, gfx::Node* right, gfx::Node* scroll);
+
     void setOnSelect(std::function<void(int index)> onSelect) { m_onSelect = std::move(onSelect); }
     /// Selects the entry: centred at once, otherwise scrolled to the centre in 0.2 s first.
     void selectIndex(int index);
     int getSelectedIndex() const { return m_selected; }
+    /// Remembers the entry, dims the shown entries in layout order to 0, 80, 50, 0, 50, 80, 0 and reports it.
+    void showSelectTokenInfo(int index);
+    /// Forgets the selection; the shown entries fade back to their layout alpha, touches come back after 0.6 s.
     void reactiveToken();
+    /// The alpha an entry shows now: its layout value, or the selection's dimmed or fading value.
+    int shownAlpha(int slot) const;
 
 protected:
     rotationTokenListScroll() = default;
@@ -85,6 +97,7 @@ protected:
 
 private:
     int wrap(int offset) const;
+    void advanceScroll(float dt);
 
     int m_entries = 0;
     int m_w = 0;
@@ -105,4 +118,13 @@ private:
     int64_t m_lastMs = 0;
     int m_selected = -1;
     std::function<void(int)> m_onSelect;
+    gfx::RefPtr<gfx::Node> m_padLeft, m_padRight, m_padScroll;
+    /// Per display slot: the alpha set by a selection and the fade back to the layout (delay, seconds, elapsed).
+    struct Fade {
+        bool on = false;
+        int from = 0;
+        float delay = 0, seconds = 0, elapsed = 0;
+    };
+    Fade m_fade[kSlots];
+    float m_touchBackIn = -1;  ///< seconds until touches come back, -1 when none pending
 };
