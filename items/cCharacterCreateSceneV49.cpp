@@ -122,20 +122,14 @@ void cCharacterCreateSceneV49::setStep(int step) {
         }
         case CardSelect: {
             dropTokenList();
-            std::vector<_FIRST_CREATE_CARD_INFO> rows = firstCreateRows();
-            const size_t entries = rows.size() <= 5 ? rows.size() * 2 : rows.size();
-            auto* layer = dynamic_cast<CCQ7UILayer*>(animationLayer());
-            gfx::Node* scroll = layer ? layer->getControl("<layer>scroll") : nullptr;
-            const int width = scroll ? static_cast<int>(scroll->getContentSize().width) : 0;
-            if (scroll) {
-                m_tokenList = rotationTokenListScroll::create(static_cast<int>(entries), width);
-                if (m_tokenList) {
-                    m_tokenList->setOnSelect([this, rows](int index) {
-                        if (!rows.empty()) onSeletectTokenFromList(rows[static_cast<size_t>(index) % rows.size()]);
-                    });
-                    m_tokenList->setPadControls(layer->getControl("<btn>left"), layer->getControl("<btn>right"), scroll);
-                    addChild(m_tokenList, 1);
-                }
+            const std::vector<_FIRST_CREATE_CARD_INFO> rows = firstCreateRows();
+            if (!rows.empty()) m_tokenList = rotationTokenListScroll::create(kSelectFile, "select_before", rows,
+                                                                           animationLayer());
+            if (m_tokenList) {
+                m_tokenList->setOnSelect([this, rows](int index) {
+                    onSeletectTokenFromList(rows[static_cast<size_t>(index) % rows.size()]);
+                });
+                addChild(m_tokenList, 1);
             }
             m_step = CardSelect2;
             break;

@@ -2,12 +2,16 @@
 #include "items/rotationTokenListScroll.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
 #include <string>
 
 #include "core/cSoundManager.h"
+#include "host/engine/Actions.h"
+#include "items/rotationCardItem.h"
+#include "ui/CCQ7AnimationUILayerEx.h"
 #include "host/engine/Menu.h"
 #include "text/cUtil.h"
 #include "ui/create_func.h"
@@ -18,12 +22,121 @@ constexpr float kButtonSeconds = 0.2f;
 constexpr float kFlingSeconds = 0.6f;
 constexpr float kSnapSeconds = 0.05f;
 constexpr float kHalfPi = 1.5707963f;
+constexpr float kBackOvershoot = 1.70158f;
 
 }  // namespace
 
 rotationTokenListScroll* rotationTokenListScroll::create(int entries, int width) {
     return init_autorelease(new (std::nothrow) rotationTokenListScroll(),
                             [&](rotationTokenListScroll* strip) { return strip->initStrip(entries, width); });
+}
+
+rotationTokenListScroll* rotationTokenListScroll::create(const char* file, const char* scene,
+                                                         const std::vector<_FIRST_CREATE_CARD_INFO>& rows,
+                                                         gfx::Node* cardIn) {
+    return init_autorelease(new (std::nothrow) rotationTokenListScroll(), [&](rotationTokenListScroll* strip) {
+        return strip->initScreen(file, scene, rows, cardIn);
+    });
+}
+
+bool rotationTokenListScroll::initScreen(const char* file, const char* scene,
+                                         const std::vector<_FIRST_CREATE_CARD_INFO>& rows, gfx::Node* cardIn) {
+    CCQ7AnimationUILayerEx* screen = CCQ7AnimationUILayerEx::simpleUI(file, scene);
+    gfx::Node* scroll = screen ? screen->getControl("<layer>scroll") : nullptr;
+    if (!scroll) return false;
+    const size_t entries = rows.size() <= 5 ? rows.size() * 2 : rows.size();
+    if (!initStrip(static_cast<int>(entries), static_cast<int>(scroll->getContentSize().width))) return false;
+    m_screen = screen;
+    addChild(screen);
+    screen->setCommandTarget(this, &rotationTokenListScroll::onScreenCommand);
+    setPadControls(screen->getControl("<btn>left"), screen->getControl("<btn>right"), scroll);
+    m_inner = gfx::Node::create();
+    m_inner->setContentSize(scroll->getContentSize());
+    scroll->addChild(m_inner.get());
+    for (size_t i = 0; i < entries; ++i) {
+        rotationCardItem* item = rotationCardItem::create(rows[i % rows.size()], static_cast<int>(i), true);
+        if (!item) continue;
+        m_items.resize(i + 1);
+        m_items[i] = item;
+        m_inner->addChild(item);
+        item->getLayer()->setCommandTarget(this, &rotationTokenListScroll::onScreenCommand);
+    }
+    showUp();
+    if (cardIn) prevAnimationAction(cardIn);
+    return true;
+}
+
+rotationCardItem* rotationTokenListScroll::getItem(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < m_items.size() ? m_items[static_cast<size_t>(index)].get()
+                                                                     : nullptr;
+}
+
+void rotationTokenListScroll::onScreenCommand(gfx::Node* sender, void* command) {
+    const std::string name = command ? static_cast<const char*>(command) : "";
+    if (name == "<btn>token") {
+        OnCommandToken(sender);
+    } else {
+        OnCommand(name.c_str());
+    }
+}
+
+void rotationTokenListScroll::OnCommandToken(gfx::Node* button) {
+    cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
+    if (!m_touchEnabled || !button) return;
+    m_touchEnabled = false;
+    stopAutoScroll();
+    selectIndex(button->getTag());
+}
+
+void rotationTokenListScroll::prevAnimationAction(gfx::Node* layer) {
+    auto* screen = dynamic_cast<CCQ7UILayer*>(layer);
+    if (!screen) return;
+    const std::vector<Placed> placed = layout();
+    for (int n = 5; n <= 9; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "<_layer>card%02d", n);
+        gfx::Node* place = screen->getControl(name);
+        auto* card = place ? dynamic_cast<rotationCardItem*>(place->getChildByTag(100)) : nullptr;
+        if (!card) continue;
+        CardIn grow{card, 1.0f, card->getChildAlpha(), card->getChildAlpha()};
+        for (const Placed& p : placed) {
+            if (p.index != n - 5) continue;
+            grow.scale = p.scale;
+            grow.alpha = p.alpha;
+        }
+        m_cardIn.push_back(grow);
+    }
+    m_cardInLayer = layer;
+    m_cardInElapsed = 0;
+    m_touchEnabled = false;
+    showUp();
+}
+
+void rotationTokenListScroll::advanceCardIn(float dt) {
+    m_cardInElapsed += dt;
+    const float t = m_cardInElapsed >= kButtonSeconds ? 1.0f : m_cardInElapsed / kButtonSeconds;
+    const float eased = t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
+    for (const CardIn& grow : m_cardIn) {
+        grow.card->setChildScale(1.0f + (grow.scale - 1.0f) * eased);
+        grow.card->setChildAlpha(grow.from + static_cast<int>(static_cast<float>(grow.alpha - grow.from) * t));
+    }
+    if (t >= 1.0f) closePrevAnimation();
+}
+
+void rotationTokenListScroll::closePrevAnimation() {
+    m_cardInElapsed = -1;
+    m_cardIn.clear();
+    if (m_cardInLayer) m_cardInLayer->removeFromParent();
+    m_cardInLayer = nullptr;
+    showUp();
+    enableTouchValue();
+}
+
+void rotationTokenListScroll::fadeText(int opacity, float seconds) {
+    gfx::Node* text = m_screen ? m_screen->getControl("<text>img_text") : nullptr;
+    if (!text) return;
+    text->stopAllActions();
+    text->runAction(gfx::FadeTo::create(seconds, static_cast<uint8_t>(opacity)));
 }
 
 bool rotationTokenListScroll::initStrip(int entries, int width) {
@@ -107,6 +220,20 @@ std::vector<rotationTokenListScroll::Placed> rotationTokenListScroll::layout() c
 
 void rotationTokenListScroll::showUp() {
     m_offset = wrap(m_offset);
+    if (m_items.empty()) return;
+    for (const gfx::RefPtr<rotationCardItem>& item : m_items)
+        if (item) item->setVisible(false);
+    // The card-in cards stand in for the items until they have grown into place.
+    if (m_cardInElapsed >= 0) return;
+    for (const Placed& p : layout()) {
+        rotationCardItem* item = getItem(p.index);
+        if (!item || !p.shown) continue;
+        item->setVisible(true);
+        item->setPosition(gfx::Vec2(p.x, p.y));
+        item->setLocalZOrder(p.z);
+        item->setChildScale(p.scale);
+        item->setChildAlpha(shownAlpha(p.slot));
+    }
 }
 
 void rotationTokenListScroll::onScrolling(int delta, float seconds, std::function<void()> then) {
@@ -126,8 +253,13 @@ void rotationTokenListScroll::stopAutoScroll() {
 }
 
 void rotationTokenListScroll::update(float dt) {
-    for (Fade& fade : m_fade)
-        if (fade.on && fade.seconds > 0) fade.elapsed += dt;
+    bool fading = false;
+    for (Fade& fade : m_fade) {
+        if (!fade.on || fade.seconds <= 0 || fade.elapsed >= fade.delay + fade.seconds) continue;
+        fade.elapsed += dt;
+        fading = true;
+    }
+    if (m_cardInElapsed >= 0) advanceCardIn(dt);
     if (m_touchBackIn >= 0) {
         m_touchBackIn -= dt;
         if (m_touchBackIn <= 0) {
@@ -135,7 +267,11 @@ void rotationTokenListScroll::update(float dt) {
             enableTouchValue();
         }
     }
-    if (m_scrolling) advanceScroll(dt);
+    if (m_scrolling) {
+        advanceScroll(dt);
+    } else if (fading) {
+        showUp();
+    }
 }
 
 void rotationTokenListScroll::advanceScroll(float dt) {
@@ -246,6 +382,7 @@ void rotationTokenListScroll::showSelectTokenInfo(int index) {
         fade.from = kDimmed[i < static_cast<size_t>(kSlots) ? i : kSlots - 1];
     }
     showUp();
+    fadeText(0, 0.1f);
     if (m_onSelect) {
         m_onSelect(index);
     } else {
@@ -267,6 +404,8 @@ void rotationTokenListScroll::reactiveToken() {
         fade.elapsed = 0;
     }
     m_touchBackIn = 0.6f;
+    fadeText(255, 0.2f);
+    showUp();
 }
 
 int rotationTokenListScroll::shownAlpha(int slot) const {

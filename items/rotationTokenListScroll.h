@@ -16,6 +16,9 @@
 /// - An empty strip or a width w below 1 lays out and scrolls nothing.
 /// - One scroll at a time (`kTagScroll`); `update` advances it on stepped time.
 /// - Main thread only.
+class CCQ7UILayer;
+class rotationCardItem;
+
 class rotationTokenListScroll : public gfx::Node {
 public:
     static constexpr int kTagScroll = 102;
@@ -33,6 +36,12 @@ public:
     };
 
     static rotationTokenListScroll* create(int entries, int width);
+    /// The drawn strip: the screen `scene` of `file` with "<layer>scroll", "<btn>left", "<btn>right" and
+    /// "<text>img_text"; one item per row (twice over for 5 rows or fewer) in an inner layer of the scroll layer.
+    /// With `cardIn`, its cards "<_layer>card05".."<_layer>card09" (tag 100) grow into the items' places over
+    /// 0.2 s, then the card-in layer is removed. Null when the screen or its scroll layer is missing.
+    static rotationTokenListScroll* create(const char* file, const char* scene,
+                                           const std::vector<_FIRST_CREATE_CARD_INFO>& rows, gfx::Node* cardIn);
 
     /// w, the slots, the strip length and the half-sine table for a strip `width` pixels wide; offset 0.
     void autoCalcRect(int width);
@@ -50,7 +59,8 @@ public:
     int correctPosition(bool left, int offset) const;
     /// The entries of the current offset in slot order.
     std::vector<Placed> layout() const;
-    /// Lays the entries out (hook for the drawn strip).
+    /// Wraps the offset and draws the layout onto the items: hidden but for the shown slots, placed at the slot
+    /// x and y with their z order, scale and current alpha.
     void showUp();
 
     /// Scrolls by delta plus its snap over `seconds` (sine ease-out), then runs `then`; nothing while a scroll
@@ -80,6 +90,14 @@ public:
     /// The buttons and the scroll layer the pad keys touch; any may be null.
     void setPadControls(gfx::Node* left, gfx::Node* right, gfx::Node* scroll);
 
+    /// A token button's command: its tag is the entry; touches stop until the strip comes back.
+    void OnCommandToken(gfx::Node* button);
+    /// The card-in cards grow and fade towards the items of the same index; `closePrevAnimation` ends it.
+    void prevAnimationAction(gfx::Node* layer);
+    void closePrevAnimation();
+    rotationCardItem* getItem(int index) const;
+    CCQ7UILayer* getScreen() const { return m_screen.get(); }
+
     void setOnSelect(std::function<void(int index)> onSelect) { m_onSelect = std::move(onSelect); }
     /// Selects the entry: centred at once, otherwise scrolled to the centre in 0.2 s first.
     void selectIndex(int index);
@@ -94,10 +112,15 @@ public:
 protected:
     rotationTokenListScroll() = default;
     bool initStrip(int entries, int width);
+    bool initScreen(const char* file, const char* scene, const std::vector<_FIRST_CREATE_CARD_INFO>& rows,
+                    gfx::Node* cardIn);
 
 private:
     int wrap(int offset) const;
     void advanceScroll(float dt);
+    void advanceCardIn(float dt);
+    void onScreenCommand(gfx::Node* sender, void* command);
+    void fadeText(int opacity, float seconds);
 
     int m_entries = 0;
     int m_w = 0;
@@ -127,4 +150,16 @@ private:
     };
     Fade m_fade[kSlots];
     float m_touchBackIn = -1;  ///< seconds until touches come back, -1 when none pending
+    gfx::RefPtr<CCQ7UILayer> m_screen;                  ///< child; null for a bare strip
+    gfx::RefPtr<gfx::Node> m_inner;                     ///< in the scroll layer; holds the items
+    std::vector<gfx::RefPtr<rotationCardItem>> m_items;  ///< children of the inner layer, by entry
+    /// The card-in cards growing into the strip: card, target scale and alpha.
+    struct CardIn {
+        gfx::RefPtr<rotationCardItem> card;
+        float scale;
+        int from, alpha;
+    };
+    std::vector<CardIn> m_cardIn;
+    gfx::RefPtr<gfx::Node> m_cardInLayer;
+    float m_cardInElapsed = -1;  ///< seconds into the card-in, -1 when none runs
 };

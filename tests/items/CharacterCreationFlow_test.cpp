@@ -12,6 +12,7 @@
 #include "host/engine/LayerColor.h"
 #include "items/cCharacterCreateSceneV49.h"
 #include "items/cSelectTokenPopup.h"
+#include "items/rotationCardItem.h"
 #include "items/rotationTokenListScroll.h"
 #include "RevealFiles.h"
 #include "net/WireBytes.h"
@@ -26,8 +27,8 @@ namespace {
 
 using Scene = cCharacterCreateSceneV49;
 
-/// The creation scene made current on the running scene, the box layouts, two first-creation rows (items 31
-/// and 32) and "spr/CharacterSelect.q7spr" with every screen the scene opens.
+/// The creation scene made current on the running scene, the box layouts, four first-creation rows (items 31
+/// to 34, names "tk_a" to "tk_d") and "spr/CharacterSelect.q7spr" with every screen the scene opens.
 class CreationFlowTest : public msgbox_test::MessageBoxFixture {
 protected:
     void SetUp() override {
@@ -38,23 +39,24 @@ protected:
         tables->clearData();
         gDataFileMan = tables;
         inventory()->setTarnelItemManager(tables->getTarnelItem());
-        std::vector<_ITEM_INFO> items(2);
-        for (int i = 0; i < 2; ++i) items[static_cast<size_t>(i)].itemInfoUID = 31 + i;
+        std::vector<_ITEM_INFO> items(4);
+        for (int i = 0; i < 4; ++i) items[static_cast<size_t>(i)].itemInfoUID = 31 + i;
         ASSERT_TRUE(writeFile("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(items.data()),
                                                                 items.size() * sizeof(_ITEM_INFO))));
         ASSERT_TRUE(tables->getTarnelItem()->LoadItemInfoList("Data/ItemList.dat"));
-        std::vector<_FIRST_CREATE_CARD_INFO> rows(2);
-        for (int i = 0; i < 2; ++i) {
+        std::vector<_FIRST_CREATE_CARD_INFO> rows(4);
+        for (int i = 0; i < 4; ++i) {
             rows[static_cast<size_t>(i)].itemInfoUID = 31 + i;
             const int32_t offset = -40;
             std::memcpy(reinterpret_cast<char*>(&rows[static_cast<size_t>(i)]) + 4, &offset, 4);
-            std::memcpy(reinterpret_cast<char*>(&rows[static_cast<size_t>(i)]) + 8, i ? "tk_b" : "tk_a", 5);
+            const char key[5] = {'t', 'k', '_', static_cast<char>('a' + i), 0};
+            std::memcpy(reinterpret_cast<char*>(&rows[static_cast<size_t>(i)]) + 8, key, 5);
         }
         ASSERT_TRUE(writeFile("Data/FirstCreateCardInfo.dat",
                               std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(rows[0]))));
         ASSERT_TRUE(tables->getTarnelItem()->LoadFirstCreateCardInfo("Data/FirstCreateCardInfo.dat"));
         ASSERT_TRUE(writeSpr(cSelectTokenPopup::kFile, screens()));
-        loadTexts({{"tk_a", "Ash"}, {"tk_b", "Birch"}, {"mg3822", "Notice"}});
+        loadTexts({{"tk_a", "Ash"}, {"tk_b", "Birch"}, {"tk_c", "Cedar"}, {"tk_d", "Damson"}, {"mg3822", "Notice"}});
 
         scripts = new CScriptMgr();
         scene = Scene::node();
@@ -79,9 +81,10 @@ protected:
 
     static Q7SprWriter screens() {
         Q7SprWriter w = buttonAndPanelWriter();
-        auto& cards = itemstest::RevealLayout(w, "CardIn", {"<layer>scroll", "<_layer>card05"});
-        addSceneTrack(cards, "<btn>left", 0, 10, 100);    // centre (60, 120)
-        addSceneTrack(cards, "<btn>right", 0, 290, 100);  // centre (340, 120)
+        itemstest::RevealLayout(w, "CardIn", {"<_layer>card05", "<_layer>card06"});
+        auto& strip = itemstest::RevealLayout(w, "select_before", {"<layer>scroll", "<text>img_text"});
+        addSceneTrack(strip, "<btn>left", 0, 10, 100);    // centre (60, 120)
+        addSceneTrack(strip, "<btn>right", 0, 290, 100);  // centre (340, 120)
         itemstest::RevealLayout(w, "Intro", {});
         itemstest::RevealLayout(w, "tokenLayer", {"<layer>token", "<btn>token", "<scene>shadow"});
         itemstest::RevealLayout(w, "select_cover", {"<layer>03", "<text>tokenname", "<btn>close", "<btn>select",
@@ -91,11 +94,12 @@ protected:
         return w;
     }
 
-    /// The scene at step 4 with its strip (400 px wide: w 80, four entries).
+    /// The scene at step 4 with its strip (400 px wide: w 80, eight entries).
     rotationTokenListScroll* atTheChoice() {
         scene->setStep(Scene::CardIn);
         scene->refresh(static_cast<eVantorDataType>(47), nullptr);
         EXPECT_EQ(scene->getStep(), Scene::CardSelect2);
+        step(0.25f);  // the card-in cards grow into the strip
         return scene->getTokenList();
     }
     gfx::Node* tokenPopup() { return scene->getPopupLayer()->getChildByTag(cSelectTokenPopup::kTag); }
@@ -107,8 +111,7 @@ protected:
         return at;
     }
     gfx::Vec2 worldCentre(const char* control) {
-        auto* cards = dynamic_cast<CCQ7UILayer*>(scene->getChildByTag(Scene::kTagAnimation));
-        gfx::Node* node = cards->getControl(control);
+        gfx::Node* node = scene->getTokenList()->getScreen()->getControl(control);
         const gfx::Rect box = node->getBoundingBox();
         return node->getParent()->convertToWorldSpace(gfx::Vec2(box.getMidX(), box.getMidY()));
     }
@@ -118,10 +121,54 @@ protected:
     Scene* scene = nullptr;
 };
 
+TEST_F(CreationFlowTest, TheCardInCardsGrowIntoTheStripThenTheStripTakesOver) {
+    scene->setStep(Scene::CardIn);
+    auto* cards = dynamic_cast<CCQ7UILayer*>(scene->getChildByTag(Scene::kTagAnimation));
+    ASSERT_NE(cards, nullptr);
+    auto* card = dynamic_cast<rotationCardItem*>(cards->getControl("<_layer>card05")->getChildByTag(Scene::kTagCardItem));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getShadow(), nullptr) << "the card-in cards have no shadow";
+    gfx::RefPtr<rotationCardItem> keep(card);
+    scene->refresh(static_cast<eVantorDataType>(47), nullptr);
+    rotationTokenListScroll* strip = scene->getTokenList();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isTouchEnabled());
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(strip->getItem(i)->isVisible()) << i;
+
+    // Entry 0 sits in slot 1 (x 0): it is where card 05 goes.
+    const rotationTokenListScroll::Placed target = strip->layout()[1];
+    ASSERT_EQ(target.index, 0);
+    step(0.1f);
+    EXPECT_GT(card->getChildScale(), 1.0f) << "eased back in: halfway the card still leans back";
+    step(0.15f);
+    EXPECT_EQ(scene->getChildByTag(Scene::kTagAnimation), nullptr) << "the card-in layer is gone";
+    EXPECT_FLOAT_EQ(card->getChildScale(), target.scale);
+    EXPECT_EQ(card->getChildAlpha(), target.alpha);
+    EXPECT_TRUE(strip->isTouchEnabled());
+
+    rotationCardItem* item = strip->getItem(0);
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_FLOAT_EQ(item->getPositionX(), target.x);
+    EXPECT_NEAR(item->getPositionY(), target.y, 1e-3);
+    EXPECT_EQ(item->getLocalZOrder(), target.z);
+    EXPECT_EQ(item->getChildAlpha(), target.alpha);
+    ASSERT_NE(item->getShadow(), nullptr);
+    item->setChildAlpha(200);
+    EXPECT_EQ(item->getShadow()->getOpacity(), 200 * 114 / 255);
+    EXPECT_FALSE(strip->getItem(strip->layout()[0].index)->isVisible()) << "slot 0 stays hidden";
+    EXPECT_FALSE(strip->getItem(6)->isVisible()) << "outside the slots";
+
+    strip->OnCommand("<btn>right");
+    step(0.25f);
+    EXPECT_FALSE(item->isVisible()) << "entry 0 has moved on to the hidden slot 0";
+    ASSERT_EQ(strip->layout()[1].index, 1);
+    EXPECT_FLOAT_EQ(strip->getItem(1)->getPositionX(), 0.0f) << "the layout is drawn again after a scroll";
+}
+
 TEST_F(CreationFlowTest, ATapOpensThePreviewAndResultCodeThreeLeadsBackToTheChoice) {
     rotationTokenListScroll* strip = atTheChoice();
     ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(strip->getEntryCount(), 4) << "two rows, twice over";
+    EXPECT_EQ(strip->getEntryCount(), 8) << "four rows, twice over";
     EXPECT_EQ(strip->getItemWidth(), 80);
 
     const float centre = strip->slotX(3) + 40;
@@ -130,11 +177,13 @@ TEST_F(CreationFlowTest, ATapOpensThePreviewAndResultCodeThreeLeadsBackToTheChoi
     auto* popup = dynamic_cast<cSelectTokenPopup*>(tokenPopup());
     ASSERT_NE(popup, nullptr);
     const int shown = popup->getCard().itemInfoUID;
-    const int first = inventory()->GetTarnelItemManager()->GetFirstCreateCardList()[0].itemInfoUID;
-    EXPECT_EQ(shown, first) << "entry 2 of two rounds is the first row";
+    const int third = inventory()->GetTarnelItemManager()->GetFirstCreateCardList()[2].itemInfoUID;
+    EXPECT_EQ(shown, third) << "the centred entry 2 is the third row";
     EXPECT_EQ(scene->getStep(), Scene::CardSelected) << "the popup moves the scene on as it opens";
     const std::string key = cSelectTokenPopup::nameKeyOf(popup->getCard());
-    EXPECT_EQ(popup->getControlAsCCQ7Font("<text>tokenname")->getText(), key == "tk_a" ? "Ash" : "Birch");
+    const std::string names[] = {"Ash", "Birch", "Cedar", "Damson"};
+    ASSERT_EQ(key.size(), 4u);
+    EXPECT_EQ(popup->getControlAsCCQ7Font("<text>tokenname")->getText(), names[key[3] - 'a']);
     EXPECT_EQ(cSelectTokenPopup::nameOffsetOf(popup->getCard()), -40);
     EXPECT_EQ(strip->shownAlpha(3), 0) << "the chosen entry gives way to the preview";
     EXPECT_EQ(strip->shownAlpha(1), 80);
@@ -181,8 +230,8 @@ TEST_F(CreationFlowTest, ClosingThePreviewLeavesItsCoverAndReturnsToTheChoice) {
 TEST_F(CreationFlowTest, PadKeysTouchTheButtonsOrTheStripCentreOnlyAtTheChoiceAndAtRest) {
     rotationTokenListScroll* strip = atTheChoice();
     ASSERT_NE(strip, nullptr);
-    auto* cards = dynamic_cast<CCQ7UILayer*>(scene->getChildByTag(Scene::kTagAnimation));
-    gfx::Node* scroll = cards->getControl("<layer>scroll");
+    CCQ7UILayer* screen = strip->getScreen();
+    gfx::Node* scroll = screen->getControl("<layer>scroll");
     const gfx::Vec2 middle = scroll->convertToWorldSpace(gfx::Vec2(200, 150));
     struct Row {
         int key;
@@ -208,7 +257,7 @@ TEST_F(CreationFlowTest, PadKeysTouchTheButtonsOrTheStripCentreOnlyAtTheChoiceAn
     EXPECT_FLOAT_EQ(worldCentre("<btn>left").x - worldCentre("<btn>right").x, -280.0f);
 
     scene->getPopupLayer()->removeAllChildren();
-    cards->getControl("<btn>left")->setVisible(false);
+    screen->getControl("<btn>left")->setVisible(false);
     scene->onPadKeyState(1012, true, 0);
     strip->OnCommand("<btn>right");
     ASSERT_TRUE(strip->isScrolling());
