@@ -10,10 +10,10 @@
 
 #include "core/cSoundManager.h"
 #include "host/engine/Actions.h"
-#include "items/rotationCardItem.h"
-#include "ui/CCQ7AnimationUILayerEx.h"
 #include "host/engine/Menu.h"
+#include "items/rotationCardItem.h"
 #include "text/cUtil.h"
+#include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/create_func.h"
 
 namespace {

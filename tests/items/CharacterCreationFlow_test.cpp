@@ -8,6 +8,7 @@
 
 #include "core/cGlobal.h"
 #include "data/cInventory.h"
+#include "data/cPlayer.h"
 #include "host/engine/Director.h"
 #include "host/engine/LayerColor.h"
 #include "items/cCharacterCreateSceneV49.h"
@@ -17,6 +18,7 @@
 #include "RevealFiles.h"
 #include "net/WireBytes.h"
 #include "script/CScriptMgr.h"
+#include "social/cNameInputPopup.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/MessageBoxFixture.h"
@@ -39,8 +41,10 @@ protected:
         tables->clearData();
         gDataFileMan = tables;
         inventory()->setTarnelItemManager(tables->getTarnelItem());
-        std::vector<_ITEM_INFO> items(4);
+        std::vector<_ITEM_INFO> items(5);
         for (int i = 0; i < 4; ++i) items[static_cast<size_t>(i)].itemInfoUID = 31 + i;
+        items[4].itemInfoUID = cNameInputConfirmPopup::kChangeItem;
+        items[4].sellPrice = 50;
         ASSERT_TRUE(writeFile("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(items.data()),
                                                                 items.size() * sizeof(_ITEM_INFO))));
         ASSERT_TRUE(tables->getTarnelItem()->LoadItemInfoList("Data/ItemList.dat"));
@@ -267,6 +271,28 @@ TEST_F(CreationFlowTest, PadKeysTouchTheButtonsOrTheStripCentreOnlyAtTheChoiceAn
     scene->setStep(Scene::CardSelected);
     scene->onPadKeyState(1004, true, 0);
     EXPECT_TRUE(markers().empty()) << "only the choice passes keys to the strip";
+}
+
+TEST_F(CreationFlowTest, ANicknameChangeSendsTheChangeItemAndTheNicknameWhenTheDiamondsSuffice) {
+    cPlayer* me = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo();
+    ASSERT_NE(me, nullptr);
+    me->UI.Coin = 50;
+    me->UI.Coin_P = 0;
+    net->setRecordSentBytes(true);
+    net->clearSentMessages();
+    cNameInputConfirmPopup* change = cNameInputConfirmPopup::node();
+    ASSERT_NE(change, nullptr);
+    gfx::RefPtr<cNameInputConfirmPopup> keep(change);
+    change->InitNameInputConfirm(true, "Zo\xC3\xAB\xE2\x98\x85", 0, 0);
+    change->OnCommand(change, const_cast<char*>("<btn>ok"));
+    ASSERT_EQ(net->getSentMessages().size(), 1u);
+    EXPECT_EQ(net->getSentMessages()[0].id, 11015);
+    std::string expected(69, '\0');
+    const int32_t item = cNameInputConfirmPopup::kChangeItem;
+    std::memcpy(&expected[0], &item, 4);
+    std::memcpy(&expected[4], "Zo\xC3\xAB\xE2\x98\x85", 7);
+    EXPECT_EQ(net->getSentMessages()[0].bytes, nettest::Plain(11015, nettest::Bytes(expected.begin(), expected.end())));
+    EXPECT_EQ(scene->getStep(), Scene::noneStep) << "a change leaves the creation scene alone";
 }
 
 }  // namespace
