@@ -10,6 +10,8 @@
 
 #include "core/cSoundManager.h"
 #include "host/engine/Actions.h"
+#include "host/engine/Clock.h"
+#include "host/engine/Touch.h"
 #include "host/engine/Menu.h"
 #include "items/rotationCardItem.h"
 #include "text/cUtil.h"
@@ -49,6 +51,8 @@ bool rotationTokenListScroll::initScreen(const char* file, const char* scene,
     m_screen = screen;
     addChild(screen);
     screen->setCommandTarget(this, &rotationTokenListScroll::onScreenCommand);
+    // Only the buttons take touches above the strip; the rest of the screen and the items leave them to it.
+    screen->preventTouchInside(false);
     setPadControls(screen->getControl("<btn>left"), screen->getControl("<btn>right"), scroll);
     m_inner = gfx::Node::create();
     m_inner->setContentSize(scroll->getContentSize());
@@ -60,10 +64,42 @@ bool rotationTokenListScroll::initScreen(const char* file, const char* scene,
         m_items[i] = item;
         m_inner->addChild(item);
         item->getLayer()->setCommandTarget(this, &rotationTokenListScroll::onScreenCommand);
+        item->getLayer()->preventTouchInside(false);
     }
     showUp();
     if (cardIn) prevAnimationAction(cardIn);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
     return true;
+}
+
+gfx::Vec2 rotationTokenListScroll::stripPoint(gfx::Touch* touch) const {
+    const gfx::Vec2 world = touch->getLocation();
+    return m_padScroll ? m_padScroll->convertToNodeSpace(world) : convertToNodeSpace(world);
+}
+
+bool rotationTokenListScroll::onTouchBegan(gfx::Touch* touch, gfx::Event*) {
+    if (!touch || !m_screen || !m_touchEnabled || !isVisible()) return false;
+    for (gfx::Node* button : {m_padLeft.get(), m_padRight.get()}) {
+        if (!button || !button->isVisible() || !button->getParent()) continue;
+        if (button->getBoundingBox().containsPoint(button->getParent()->convertToNodeSpace(touch->getLocation())))
+            return false;
+    }
+    const gfx::Vec2 at = stripPoint(touch);
+    const gfx::Size size = m_padScroll ? m_padScroll->getContentSize() : getContentSize();
+    if (at.x < 0 || at.y < 0 || at.x >= size.width || at.y >= size.height) return false;
+    touchBegan(at.x, at.y, gfx::Clock::wallMilliseconds());
+    return m_touching;
+}
+
+void rotationTokenListScroll::onTouchMoved(gfx::Touch* touch, gfx::Event*) {
+    if (touch) touchMoved(stripPoint(touch).x, gfx::Clock::wallMilliseconds());
+}
+
+void rotationTokenListScroll::onTouchEnded(gfx::Touch* touch, gfx::Event*) {
+    if (!touch) return;
+    const gfx::Vec2 at = stripPoint(touch);
+    touchEnded(at.x, at.y, gfx::Clock::wallMilliseconds());
 }
 
 rotationCardItem* rotationTokenListScroll::getItem(int index) const {
@@ -140,7 +176,7 @@ void rotationTokenListScroll::fadeText(int opacity, float seconds) {
 }
 
 bool rotationTokenListScroll::initStrip(int entries, int width) {
-    if (!gfx::Node::init()) return false;
+    if (!gfx::Layer::init()) return false;
     m_entries = entries > 0 ? entries : 0;
     autoCalcRect(width);
     scheduleUpdate();

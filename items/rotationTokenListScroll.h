@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/engine/Node.h"
+#include "host/engine/Layer.h"
 #include "host/engine/Ref.h"
 #include "rules/TarnelItemRecords.h"
 
@@ -19,7 +19,7 @@
 class CCQ7UILayer;
 class rotationCardItem;
 
-class rotationTokenListScroll : public gfx::Node {
+class rotationTokenListScroll : public gfx::Layer {
 public:
     static constexpr int kTagScroll = 102;
     static constexpr int kSlots = 7;
@@ -72,9 +72,15 @@ public:
 
     /// "<btn>right" / "<btn>left": one slot in 0.2 s while touches are allowed.
     void OnCommand(const char* name);
-    bool isTouchEnabled() const { return m_touchEnabled; }
+    bool isTouchAllowed() const { return m_touchEnabled; }
     void enableTouchValue();
     void setTouchAllowed(bool allowed) { m_touchEnabled = allowed; }
+
+    /// Engine touches of the drawn strip: taken inside the scroll layer (not on the left / right buttons), in
+    /// the scroll layer's coordinates and the clock's milliseconds.
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
 
     /// Touch path on strip coordinates and milliseconds of the injectable clock.
     void touchBegan(float x, float y, int64_t ms);
@@ -120,6 +126,8 @@ private:
     void advanceScroll(float dt);
     void advanceCardIn(float dt);
     void onScreenCommand(gfx::Node* sender, void* command);
+    /// The touch in the scroll layer's coordinates.
+    gfx::Vec2 stripPoint(gfx::Touch* touch) const;
     void fadeText(int opacity, float seconds);
 
     int m_entries = 0;

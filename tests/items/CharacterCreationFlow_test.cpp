@@ -9,7 +9,9 @@
 #include "core/cGlobal.h"
 #include "data/cInventory.h"
 #include "data/cPlayer.h"
+#include "host/engine/Clock.h"
 #include "host/engine/Director.h"
+#include "host/engine/EngineTestHooks.h"
 #include "host/engine/LayerColor.h"
 #include "items/cCharacterCreateSceneV49.h"
 #include "items/cSelectTokenPopup.h"
@@ -72,6 +74,7 @@ protected:
         manager->setCurScene(scene);
     }
     void TearDown() override {
+        gfx::Clock::clearOverride();
         manager->setCurScene(lobby());
         scene->removeFromParent();
         scene->release();
@@ -136,7 +139,7 @@ TEST_F(CreationFlowTest, TheCardInCardsGrowIntoTheStripThenTheStripTakesOver) {
     scene->refresh(static_cast<eVantorDataType>(47), nullptr);
     rotationTokenListScroll* strip = scene->getTokenList();
     ASSERT_NE(strip, nullptr);
-    EXPECT_FALSE(strip->isTouchEnabled());
+    EXPECT_FALSE(strip->isTouchAllowed());
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(strip->getItem(i)->isVisible()) << i;
 
     // Entry 0 sits in slot 1 (x 0): it is where card 05 goes.
@@ -148,7 +151,7 @@ TEST_F(CreationFlowTest, TheCardInCardsGrowIntoTheStripThenTheStripTakesOver) {
     EXPECT_EQ(scene->getChildByTag(Scene::kTagAnimation), nullptr) << "the card-in layer is gone";
     EXPECT_FLOAT_EQ(card->getChildScale(), target.scale);
     EXPECT_EQ(card->getChildAlpha(), target.alpha);
-    EXPECT_TRUE(strip->isTouchEnabled());
+    EXPECT_TRUE(strip->isTouchAllowed());
 
     rotationCardItem* item = strip->getItem(0);
     EXPECT_TRUE(item->isVisible());
@@ -175,9 +178,13 @@ TEST_F(CreationFlowTest, ATapOpensThePreviewAndResultCodeThreeLeadsBackToTheChoi
     EXPECT_EQ(strip->getEntryCount(), 8) << "four rows, twice over";
     EXPECT_EQ(strip->getItemWidth(), 80);
 
+    // A tap on the centred entry, through the engine's touches.
     const float centre = strip->slotX(3) + 40;
-    strip->touchBegan(centre, 50, 1000);
-    strip->touchEnded(centre, 50, 1050);
+    const gfx::Vec2 world = strip->getScreen()->getControl("<layer>scroll")->convertToWorldSpace(gfx::Vec2(centre, 50));
+    gfx::Clock::setWallMilliseconds(1000000);
+    gfx::test::touchBeginAt(1, world);
+    gfx::Clock::advanceMilliseconds(50);
+    gfx::test::touchEndAt(1, world);
     auto* popup = dynamic_cast<cSelectTokenPopup*>(tokenPopup());
     ASSERT_NE(popup, nullptr);
     const int shown = popup->getCard().itemInfoUID;
