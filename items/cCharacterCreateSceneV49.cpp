@@ -214,10 +214,15 @@ void cCharacterCreateSceneV49::onBackKeyFromScript(int key) {
     if (key != 6) return;
     if (cUiPopupLayer* popups = getPopupLayer()) {
         for (int tag : {31, kTagNameInput, kTagNameConfirm, 507, kTagTokenPopup}) {
-            if (gfx::Node* popup = popups->getChildByTag(tag)) {
+            gfx::Node* popup = popups->getChildByTag(tag);
+            if (!popup) continue;
+            // A popup closes through its own close, so that its on-close step runs (the preview's return to 4).
+            if (auto* closable = dynamic_cast<CCQ7Popup*>(popup)) {
+                closable->closePopup();
+            } else {
                 popup->removeFromParent();
-                return;
             }
+            return;
         }
     }
     cMessageBox::ShowMessageBoxTerminate();

@@ -232,7 +232,16 @@ TEST_F(CreationFlowTest, ClosingThePreviewLeavesItsCoverAndReturnsToTheChoice) {
     step(0.05f);
     EXPECT_EQ(scene->getStep(), Scene::CardSelect2);
 
-    popup = nullptr;
+    // Back in step 5 closes the preview the same way.
+    scene->onSeletectTokenFromList(inventory()->GetTarnelItemManager()->GetFirstCreateCardList()[0]);
+    ASSERT_NE(tokenPopup(), nullptr);
+    EXPECT_EQ(scene->getStep(), Scene::CardSelected);
+    ASSERT_TRUE(scripts->getBackKeyCallBack());
+    scripts->getBackKeyCallBack()(6, nullptr);
+    step(0.05f);
+    EXPECT_EQ(scene->getStep(), Scene::CardSelect2);
+    EXPECT_EQ(tokenPopup(), nullptr);
+
     scene->setStep(Scene::wait4ServerConfirm);
     scene->onSeletectTokenFromList(inventory()->GetTarnelItemManager()->GetFirstCreateCardList()[0]);
     EXPECT_EQ(tokenPopup(), nullptr) << "outside the choice no preview opens";
