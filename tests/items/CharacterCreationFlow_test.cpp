@@ -37,12 +37,7 @@ class CreationFlowTest : public msgbox_test::MessageBoxFixture {
 protected:
     void SetUp() override {
         MessageBoxFixture::SetUp();
-        cSingleton<cDataFileManager>::purgeSharedClass();
-        tables = new utiltest::TestTables();
-        cSingleton<cDataFileManager>::setInstance(tables);
-        tables->clearData();
-        gDataFileMan = tables;
-        inventory()->setTarnelItemManager(tables->getTarnelItem());
+        tables = utiltest::InstallTestTables();
         std::vector<_ITEM_INFO> items(5);
         for (int i = 0; i < 4; ++i) items[static_cast<size_t>(i)].itemInfoUID = 31 + i;
         items[4].itemInfoUID = cNameInputConfirmPopup::kChangeItem;
@@ -79,9 +74,7 @@ protected:
         scene->removeFromParent();
         scene->release();
         scripts->release();
-        inventory()->setTarnelItemManager(nullptr);
-        cSingleton<cDataFileManager>::purgeSharedClass();
-        gDataFileMan = nullptr;
+        utiltest::RemoveTestTables();
         MessageBoxFixture::TearDown();
     }
     static cInventory* inventory() { return cSingleton<cGlobal>::sharedClass()->getInventory(); }
