@@ -406,7 +406,11 @@ TEST_F(FriendBaseSceneTest, RequestAndRecommendationRowsCutLongNamesAndTheInvita
         EXPECT_TRUE(cut(c.row)) << "shortened with \"...\" at the field's width";
     }
     request.setNickName("Wu");
-    EXPECT_FALSE(cut(friends->GetRegisteredSomeoneList(&request, false))) << "a short name stays whole";
+    request.setLastLoginUpdateTime(static_cast<int>(kNow - 7200));
+    CCQ7UILayerEx* shortRow = friends->GetRegisteredSomeoneList(&request, false);
+    EXPECT_FALSE(cut(shortRow)) << "a short name stays whole";
+    EXPECT_TRUE(visible(shortRow, "<_text>time"));
+    EXPECT_EQ("2 hours", text(shortRow, "<_text>time")) << "the login line of the friend rows";
 
     gfx::RefPtr<CCQ7UILayerEx> invite(friends->GetFriendInviteList());
     ASSERT_NE(nullptr, invite.get());
