@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/cSceneManager.h"
-#include "core/cSoundManager.h"
 #include "host/engine/Actions.h"
+#include "items/CardPopupHelpers.h"
 #include "items/cCharacterCreateSceneV49.h"
 #include "script/CScriptMgr.h"
 #include "text/cStringTable.h"
@@ -103,8 +103,8 @@ void cSelectTokenPopup::onEnter() {
 }
 
 void cSelectTokenPopup::onPopupCommand(gfx::Node*, void* command) {
-    cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     const std::string name = command ? static_cast<const char*>(command) : "";
+    if (!cardpopup::TakeCommand(name, 7)) return;
     if (name == "<btn>close") {
         closePopup();
         return;

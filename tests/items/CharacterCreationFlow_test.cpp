@@ -193,8 +193,8 @@ TEST_F(CreationFlowTest, ATapOpensThePreviewAndResultCodeThreeLeadsBackToTheChoi
     EXPECT_EQ(strip->shownAlpha(1), 80);
 
     popup->sendCommand("<btn>select");
-    ASSERT_EQ(scripts->getCommandsForTest().size(), 1u);
-    EXPECT_EQ(scripts->getCommandsForTest()[0], "<radio>select1");
+    EXPECT_EQ(scripts->getCommandsForTest(), (std::vector<std::string>{"<btn>select", "<radio>select1"}))
+        << "the press, then the choice's radio";
 
     // The server refuses the nickname with code 3: its box answers back to the choice.
     std::string message = nettest::Plain(17000, nettest::Bytes{3, 0, 0, 0});
