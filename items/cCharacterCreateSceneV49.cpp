@@ -12,6 +12,7 @@
 #include "data/cInventory.h"
 #include "host/engine/Actions.h"
 #include "host/engine/LayerColor.h"
+#include "items/cSelectTokenPopup.h"
 #include "items/rotationCardItem.h"
 #include "items/rotationTokenListScroll.h"
 #include "platform/TovikLogAPI.h"
@@ -121,19 +122,14 @@ void cCharacterCreateSceneV49::setStep(int step) {
         }
         case CardSelect: {
             dropTokenList();
-            std::vector<_FIRST_CREATE_CARD_INFO> rows = firstCreateRows();
-            const size_t entries = rows.size() <= 5 ? rows.size() * 2 : rows.size();
-            auto* layer = dynamic_cast<CCQ7UILayer*>(animationLayer());
-            gfx::Node* scroll = layer ? layer->getControl("<layer>scroll") : nullptr;
-            const int width = scroll ? static_cast<int>(scroll->getContentSize().width) : 0;
-            if (scroll) {
-                m_tokenList = rotationTokenListScroll::create(static_cast<int>(entries), width);
-                if (m_tokenList) {
-                    m_tokenList->setOnSelect([this, rows](int index) {
-                        if (!rows.empty()) onSeletectTokenFromList(rows[static_cast<size_t>(index) % rows.size()]);
-                    });
-                    addChild(m_tokenList, 1);
-                }
+            const std::vector<_FIRST_CREATE_CARD_INFO> rows = firstCreateRows();
+            if (!rows.empty()) m_tokenList = rotationTokenListScroll::create(kSelectFile, "select_before", rows,
+                                                                           animationLayer());
+            if (m_tokenList) {
+                m_tokenList->setOnSelect([this, rows](int index) {
+                    onSeletectTokenFromList(rows[static_cast<size_t>(index) % rows.size()]);
+                });
+                addChild(m_tokenList, 1);
             }
             m_step = CardSelect2;
             break;
@@ -197,10 +193,11 @@ void cCharacterCreateSceneV49::refresh(eVantorDataType kind, void* data) {
 
 void cCharacterCreateSceneV49::onSeletectTokenFromList(const _FIRST_CREATE_CARD_INFO& card) {
     if (m_step != CardSelect2) return;
-    if (cUiPopupLayer* popups = getPopupLayer()) popups->removeChildByTag(kTagTokenPopup);
-    // The preview popup's screen: the step moves on as the popup opens.
-    (void)card;
-    setStep(CardSelected);
+    cUiPopupLayer* popups = getPopupLayer();
+    if (!popups) return;
+    popups->removeChildByTag(kTagTokenPopup);
+    // The popup moves the scene to step 5 as it opens.
+    if (cSelectTokenPopup* popup = cSelectTokenPopup::create(card)) popups->addChild(popup, 0, kTagTokenPopup);
 }
 
 void cCharacterCreateSceneV49::SendCreateCharacter() {
@@ -217,10 +214,15 @@ void cCharacterCreateSceneV49::onBackKeyFromScript(int key) {
     if (key != 6) return;
     if (cUiPopupLayer* popups = getPopupLayer()) {
         for (int tag : {31, kTagNameInput, kTagNameConfirm, 507, kTagTokenPopup}) {
-            if (gfx::Node* popup = popups->getChildByTag(tag)) {
+            gfx::Node* popup = popups->getChildByTag(tag);
+            if (!popup) continue;
+            // A popup closes through its own close, so that its on-close step runs (the preview's return to 4).
+            if (auto* closable = dynamic_cast<CCQ7Popup*>(popup)) {
+                closable->closePopup();
+            } else {
                 popup->removeFromParent();
-                return;
             }
+            return;
         }
     }
     cMessageBox::ShowMessageBoxTerminate();
@@ -271,9 +273,6 @@ void cCharacterCreateSceneV49::onGo2NextScene() {
 
 bool cCharacterCreateSceneV49::onPadKeyState(int key, bool pressed, float dt) {
     (void)dt;
-    if (m_step == CardSelect2 && m_tokenList && pressed && !m_tokenList->isScrolling()) {
-        if (key == 1012) m_tokenList->OnCommand("<btn>left");
-        if (key == 1013) m_tokenList->OnCommand("<btn>right");
-    }
+    if (m_step == CardSelect2 && m_tokenList) m_tokenList->onPadKeyState(key, pressed);
     return true;
 }

@@ -7,7 +7,7 @@
 
 #include "core/cCallTrace.h"
 #include "core/cSceneManager.h"
-#include "core/cSoundManager.h"
+#include "items/CardPopupHelpers.h"
 #include "ui/CCQ7Font.h"
 #include "text/cStringTable.h"
 
@@ -65,8 +65,8 @@ void cReqFullMagicChest::continueRequest(gfx::Node* request) {
 }
 
 void cReqFullMagicChest::onPopupCommand(gfx::Node*, void* command) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const char* name = static_cast<const char*>(command);
+    if (!name || !cardpopup::TakeCommand(name, 7)) return;
     close(name && strcasecmp(name, "<btn>yesBtn") == 0);
 }
 

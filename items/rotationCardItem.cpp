@@ -14,7 +14,6 @@ rotationCardItem* rotationCardItem::create(const _FIRST_CREATE_CARD_INFO& row, i
 }
 
 bool rotationCardItem::initWithRow(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow) {
-    (void)shadow;
     if (!gfx::Node::init()) return false;
     m_scale = 1.0f;
     m_row = row;
@@ -26,6 +25,19 @@ bool rotationCardItem::initWithRow(const _FIRST_CREATE_CARD_INFO& row, int index
         if (m_token) {
             m_baseScaleX = m_token->getScaleX();
             m_baseScaleY = m_token->getScaleY();
+        }
+    }
+    // The strip's items stand on a shadow; the card-in cards have none.
+    if (gfx::Node* found = m_layer->getControl("<scene>shadow")) {
+        found->setVisible(shadow);
+        if (shadow) {
+            m_shadow = found;
+            m_shadow->setScaleX(m_shadow->getScaleX() * 0.6f);
+            m_shadow->setScaleY(m_shadow->getScaleY() * 0.6f);
+            m_shadow->setPositionY(m_shadow->getPositionY() + 62.0f);
+            m_shadowScaleX = m_shadow->getScaleX();
+            m_shadowScaleY = m_shadow->getScaleY();
+            m_shadow->setOpacity(kShadowAlpha);
         }
     }
     if (auto* button = dynamic_cast<gfx::MenuItem*>(m_layer->getControl("<btn>token"))) {
@@ -43,6 +55,7 @@ void rotationCardItem::setChildAlpha(int alpha) {
     m_alpha = alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
     setCascadeOpacityEnabled(true);
     setOpacity(static_cast<uint8_t>(m_alpha));
+    if (m_shadow) m_shadow->setOpacity(static_cast<uint8_t>(m_alpha * kShadowAlpha / 255));
 }
 
 void rotationCardItem::setChildScale(float scale) {

@@ -20,6 +20,10 @@ public:
     void setChildAlpha(int alpha);
     void setChildScale(float scale);
     CCQ7AnimationUILayerEx* getLayer() const { return m_layer; }
+    /// "<scene>shadow" of a strip item (raised by 62, 0.6 of its size, 114 / 255 of the item's alpha); null else.
+    gfx::Node* getShadow() const { return m_shadow; }
+
+    static constexpr int kShadowAlpha = 114;
 
 protected:
     rotationCardItem() = default;
@@ -29,7 +33,9 @@ private:
     _FIRST_CREATE_CARD_INFO m_row{};
     CCQ7AnimationUILayerEx* m_layer = nullptr;  ///< child; the token screen
     gfx::Node* m_token = nullptr;                ///< the drawn token, owned by the screen; null without one
+    gfx::Node* m_shadow = nullptr;               ///< owned by the screen; null without a shadow
     float m_baseScaleX = 1.0f, m_baseScaleY = 1.0f;
+    float m_shadowScaleX = 1.0f, m_shadowScaleY = 1.0f;
     int m_alpha = 255;
     float m_scale = 1.0f;
 };

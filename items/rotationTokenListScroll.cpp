@@ -2,12 +2,20 @@
 #include "items/rotationTokenListScroll.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
 #include <string>
 
 #include "core/cSoundManager.h"
+#include "host/engine/Actions.h"
+#include "host/engine/Clock.h"
+#include "host/engine/Touch.h"
+#include "host/engine/Menu.h"
+#include "items/rotationCardItem.h"
+#include "text/cUtil.h"
+#include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/create_func.h"
 
 namespace {
@@ -16,6 +24,7 @@ constexpr float kButtonSeconds = 0.2f;
 constexpr float kFlingSeconds = 0.6f;
 constexpr float kSnapSeconds = 0.05f;
 constexpr float kHalfPi = 1.5707963f;
+constexpr float kBackOvershoot = 1.70158f;
 
 }  // namespace
 
@@ -24,8 +33,150 @@ rotationTokenListScroll* rotationTokenListScroll::create(int entries, int width)
                             [&](rotationTokenListScroll* strip) { return strip->initStrip(entries, width); });
 }
 
+rotationTokenListScroll* rotationTokenListScroll::create(const char* file, const char* scene,
+                                                         const std::vector<_FIRST_CREATE_CARD_INFO>& rows,
+                                                         gfx::Node* cardIn) {
+    return init_autorelease(new (std::nothrow) rotationTokenListScroll(), [&](rotationTokenListScroll* strip) {
+        return strip->initScreen(file, scene, rows, cardIn);
+    });
+}
+
+bool rotationTokenListScroll::initScreen(const char* file, const char* scene,
+                                         const std::vector<_FIRST_CREATE_CARD_INFO>& rows, gfx::Node* cardIn) {
+    CCQ7AnimationUILayerEx* screen = CCQ7AnimationUILayerEx::simpleUI(file, scene);
+    gfx::Node* scroll = screen ? screen->getControl("<layer>scroll") : nullptr;
+    if (!scroll) return false;
+    const size_t entries = rows.size() <= 5 ? rows.size() * 2 : rows.size();
+    if (!initStrip(static_cast<int>(entries), static_cast<int>(scroll->getContentSize().width))) return false;
+    m_screen = screen;
+    addChild(screen);
+    screen->setCommandTarget(this, &rotationTokenListScroll::onScreenCommand);
+    // Only the buttons take touches above the strip; the rest of the screen and the items leave them to it.
+    screen->preventTouchInside(false);
+    setPadControls(screen->getControl("<btn>left"), screen->getControl("<btn>right"), scroll);
+    m_inner = gfx::Node::create();
+    m_inner->setContentSize(scroll->getContentSize());
+    scroll->addChild(m_inner.get());
+    for (size_t i = 0; i < entries; ++i) {
+        rotationCardItem* item = rotationCardItem::create(rows[i % rows.size()], static_cast<int>(i), true);
+        if (!item) continue;
+        m_items.resize(i + 1);
+        m_items[i] = item;
+        m_inner->addChild(item);
+        item->getLayer()->setCommandTarget(this, &rotationTokenListScroll::onScreenCommand);
+        item->getLayer()->preventTouchInside(false);
+    }
+    showUp();
+    if (cardIn) prevAnimationAction(cardIn);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    return true;
+}
+
+gfx::Vec2 rotationTokenListScroll::stripPoint(gfx::Touch* touch) const {
+    const gfx::Vec2 world = touch->getLocation();
+    return m_padScroll ? m_padScroll->convertToNodeSpace(world) : convertToNodeSpace(world);
+}
+
+bool rotationTokenListScroll::onTouchBegan(gfx::Touch* touch, gfx::Event*) {
+    if (!touch || !m_screen || !m_touchEnabled || !isVisible()) return false;
+    for (gfx::Node* button : {m_padLeft.get(), m_padRight.get()}) {
+        if (!button || !button->isVisible() || !button->getParent()) continue;
+        if (button->getBoundingBox().containsPoint(button->getParent()->convertToNodeSpace(touch->getLocation())))
+            return false;
+    }
+    const gfx::Vec2 at = stripPoint(touch);
+    const gfx::Size size = m_padScroll ? m_padScroll->getContentSize() : getContentSize();
+    if (at.x < 0 || at.y < 0 || at.x >= size.width || at.y >= size.height) return false;
+    touchBegan(at.x, at.y, gfx::Clock::wallMilliseconds());
+    return m_touching;
+}
+
+void rotationTokenListScroll::onTouchMoved(gfx::Touch* touch, gfx::Event*) {
+    if (touch) touchMoved(stripPoint(touch).x, gfx::Clock::wallMilliseconds());
+}
+
+void rotationTokenListScroll::onTouchEnded(gfx::Touch* touch, gfx::Event*) {
+    if (!touch) return;
+    const gfx::Vec2 at = stripPoint(touch);
+    touchEnded(at.x, at.y, gfx::Clock::wallMilliseconds());
+}
+
+rotationCardItem* rotationTokenListScroll::getItem(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < m_items.size() ? m_items[static_cast<size_t>(index)].get()
+                                                                     : nullptr;
+}
+
+void rotationTokenListScroll::onScreenCommand(gfx::Node* sender, void* command) {
+    const std::string name = command ? static_cast<const char*>(command) : "";
+    if (name == "<btn>token") {
+        OnCommandToken(sender);
+    } else {
+        OnCommand(name.c_str());
+    }
+}
+
+void rotationTokenListScroll::OnCommandToken(gfx::Node* button) {
+    cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
+    if (!m_touchEnabled || !button) return;
+    m_touchEnabled = false;
+    stopAutoScroll();
+    selectIndex(button->getTag());
+}
+
+void rotationTokenListScroll::prevAnimationAction(gfx::Node* layer) {
+    auto* screen = dynamic_cast<CCQ7UILayer*>(layer);
+    if (!screen) return;
+    const std::vector<Placed> placed = layout();
+    for (int n = 5; n <= 9; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "<_layer>card%02d", n);
+        gfx::Node* place = screen->getControl(name);
+        auto* card = place ? dynamic_cast<rotationCardItem*>(place->getChildByTag(100)) : nullptr;
+        if (!card) continue;
+        CardIn grow{card, 1.0f, card->getChildAlpha(), card->getChildAlpha()};
+        for (const Placed& p : placed) {
+            if (p.index != n - 5) continue;
+            grow.scale = p.scale;
+            grow.alpha = p.alpha;
+        }
+        m_cardIn.push_back(grow);
+    }
+    m_cardInLayer = layer;
+    m_cardInElapsed = 0;
+    m_touchEnabled = false;
+    showUp();
+}
+
+void rotationTokenListScroll::advanceCardIn(float dt) {
+    m_cardInElapsed += dt;
+    const float t = m_cardInElapsed >= kButtonSeconds ? 1.0f : m_cardInElapsed / kButtonSeconds;
+    const float eased = t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
+    for (const CardIn& grow : m_cardIn) {
+        grow.card->setChildScale(1.0f + (grow.scale - 1.0f) * eased);
+        grow.card->setChildAlpha(grow.from + static_cast<int>(static_cast<float>(grow.alpha - grow.from) * t));
+    }
+    if (t >= 1.0f) closePrevAnimation();
+}
+
+void rotationTokenListScroll::closePrevAnimation() {
+    m_cardInElapsed = -1;
+    m_cardIn.clear();
+    if (m_cardInLayer) m_cardInLayer->removeFromParent();
+    m_cardInLayer = nullptr;
+    showUp();
+    enableTouchValue();
+}
+
+void rotationTokenListScroll::fadeText(int opacity, float seconds) {
+    gfx::Node* text = m_screen ? m_screen->getControl("<text>img_text") : nullptr;
+    if (!text) return;
+    text->stopAllActions();
+    text->runAction(gfx::FadeTo::create(seconds, static_cast<uint8_t>(opacity)));
+}
+
 bool rotationTokenListScroll::initStrip(int entries, int width) {
-    if (!gfx::Node::init()) return false;
+    if (!gfx::Layer::init()) return false;
     m_entries = entries > 0 ? entries : 0;
     autoCalcRect(width);
     scheduleUpdate();
@@ -105,6 +256,20 @@ std::vector<rotationTokenListScroll::Placed> rotationTokenListScroll::layout() c
 
 void rotationTokenListScroll::showUp() {
     m_offset = wrap(m_offset);
+    if (m_items.empty()) return;
+    for (const gfx::RefPtr<rotationCardItem>& item : m_items)
+        if (item) item->setVisible(false);
+    // The card-in cards stand in for the items until they have grown into place.
+    if (m_cardInElapsed >= 0) return;
+    for (const Placed& p : layout()) {
+        rotationCardItem* item = getItem(p.index);
+        if (!item || !p.shown) continue;
+        item->setVisible(true);
+        item->setPosition(gfx::Vec2(p.x, p.y));
+        item->setLocalZOrder(p.z);
+        item->setChildScale(p.scale);
+        item->setChildAlpha(shownAlpha(p.slot));
+    }
 }
 
 void rotationTokenListScroll::onScrolling(int delta, float seconds, std::function<void()> then) {
@@ -115,7 +280,7 @@ void rotationTokenListScroll::onScrolling(int delta, float seconds, std::functio
     m_scrollElapsed = 0;
     m_scrollThen = std::move(then);
     m_scrolling = true;
-    if (seconds <= 0) update(0);
+    if (seconds <= 0) advanceScroll(0);
 }
 
 void rotationTokenListScroll::stopAutoScroll() {
@@ -124,7 +289,28 @@ void rotationTokenListScroll::stopAutoScroll() {
 }
 
 void rotationTokenListScroll::update(float dt) {
-    if (!m_scrolling) return;
+    bool fading = false;
+    for (Fade& fade : m_fade) {
+        if (!fade.on || fade.seconds <= 0 || fade.elapsed >= fade.delay + fade.seconds) continue;
+        fade.elapsed += dt;
+        fading = true;
+    }
+    if (m_cardInElapsed >= 0) advanceCardIn(dt);
+    if (m_touchBackIn >= 0) {
+        m_touchBackIn -= dt;
+        if (m_touchBackIn <= 0) {
+            m_touchBackIn = -1;
+            enableTouchValue();
+        }
+    }
+    if (m_scrolling) {
+        advanceScroll(dt);
+    } else if (fading) {
+        showUp();
+    }
+}
+
+void rotationTokenListScroll::advanceScroll(float dt) {
     m_scrollElapsed += dt;
     const float t = m_scrollTime > 0 ? m_scrollElapsed / m_scrollTime : 1.0f;
     if (t >= 1.0f) {
@@ -212,20 +398,89 @@ void rotationTokenListScroll::selectIndex(int index) {
     const float centre = m_slotX[3];
     for (const Placed& p : layout()) {
         if (p.index != index || !p.shown) continue;
-        auto select = [this, index]() {
-            m_selected = index;
-            if (m_onSelect) m_onSelect(index);
-        };
         if (p.x == centre) {
-            select();
+            showSelectTokenInfo(index);
         } else {
-            onScrolling(static_cast<int>(p.x - centre), kButtonSeconds, select);
+            onScrolling(static_cast<int>(p.x - centre), kButtonSeconds, [this, index]() { showSelectTokenInfo(index); });
         }
         return;
     }
 }
 
+void rotationTokenListScroll::showSelectTokenInfo(int index) {
+    m_selected = index;
+    static const int kDimmed[kSlots] = {0, 80, 50, 0, 50, 80, 0};
+    for (Fade& fade : m_fade) fade = Fade{};
+    const std::vector<Placed> placed = layout();
+    for (size_t i = 0; i < placed.size(); ++i) {
+        Fade& fade = m_fade[placed[i].slot];
+        fade.on = true;
+        fade.from = kDimmed[i < static_cast<size_t>(kSlots) ? i : kSlots - 1];
+    }
+    showUp();
+    fadeText(0, 0.1f);
+    if (m_onSelect) {
+        m_onSelect(index);
+    } else {
+        reactiveToken();
+    }
+}
+
 void rotationTokenListScroll::reactiveToken() {
     m_selected = -1;
-    enableTouchValue();
+    int shown = 0;
+    for (const Placed& p : layout()) {
+        if (!p.shown) continue;
+        Fade& fade = m_fade[p.slot];
+        const bool third = ++shown == 3;
+        fade.from = third ? 168 : (fade.on ? fade.from : p.alpha);
+        fade.on = true;
+        fade.delay = 0.1f;
+        fade.seconds = third ? 0.2f : 0.3f;
+        fade.elapsed = 0;
+    }
+    m_touchBackIn = 0.6f;
+    fadeText(255, 0.2f);
+    showUp();
+}
+
+int rotationTokenListScroll::shownAlpha(int slot) const {
+    if (slot < 0 || slot >= kSlots) return 0;
+    int target = 0;
+    for (const Placed& p : layout())
+        if (p.slot == slot) target = p.alpha;
+    const Fade& fade = m_fade[slot];
+    if (!fade.on) return target;
+    if (fade.seconds <= 0 || fade.elapsed <= fade.delay) return fade.from;
+    const float t = (fade.elapsed - fade.delay) / fade.seconds;
+    if (t >= 1.0f) return target;
+    return fade.from + static_cast<int>(static_cast<float>(target - fade.from) * t);
+}
+
+void rotationTokenListScroll::setPadControls(gfx::Node* left, gfx::Node* right, gfx::Node* scroll) {
+    m_padLeft = left;
+    m_padRight = right;
+    m_padScroll = scroll;
+}
+
+bool rotationTokenListScroll::onPadKeyState(int key, bool pressed) {
+    if (m_scrolling || !pressed) return false;
+    gfx::Vec2 at;
+    if (key == 1012 || key == 1013) {
+        gfx::Node* button = (key == 1012 ? m_padLeft : m_padRight).get();
+        auto* item = dynamic_cast<gfx::MenuItem*>(button);
+        if (!button || !button->isVisible() || (item && !item->isEnabled())) return false;
+        const gfx::Rect box = button->getBoundingBox();
+        const gfx::Vec2 centre(box.getMidX(), box.getMidY());
+        at = button->getParent() ? button->getParent()->convertToWorldSpace(centre) : centre;
+    } else if (key == 1004) {
+        gfx::Node* scroll = m_padScroll.get();
+        if (!scroll) return false;
+        const gfx::Size size = scroll->getContentSize();
+        at = scroll->convertToWorldSpace(gfx::Vec2(size.width / 2, size.height / 2));
+    } else {
+        return false;
+    }
+    cUtil::MakeFakeTouchMessage(at.x, at.y, 0);
+    return true;
 }

@@ -4,7 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "host/engine/Node.h"
+#include "host/engine/Layer.h"
+#include "host/engine/Ref.h"
 #include "rules/TarnelItemRecords.h"
 
 /// The rotating strip of first-creation tokens. The geometry is kept apart from the drawing so that the
@@ -15,7 +16,10 @@
 /// - An empty strip or a width w below 1 lays out and scrolls nothing.
 /// - One scroll at a time (`kTagScroll`); `update` advances it on stepped time.
 /// - Main thread only.
-class rotationTokenListScroll : public gfx::Node {
+class CCQ7UILayer;
+class rotationCardItem;
+
+class rotationTokenListScroll : public gfx::Layer {
 public:
     static constexpr int kTagScroll = 102;
     static constexpr int kSlots = 7;
@@ -32,6 +36,12 @@ public:
     };
 
     static rotationTokenListScroll* create(int entries, int width);
+    /// The drawn strip: the screen `scene` of `file` with "<layer>scroll", "<btn>left", "<btn>right" and
+    /// "<text>img_text"; one item per row (twice over for 5 rows or fewer) in an inner layer of the scroll layer.
+    /// With `cardIn`, its cards "<_layer>card05".."<_layer>card09" (tag 100) grow into the items' places over
+    /// 0.2 s, then the card-in layer is removed. Null when the screen or its scroll layer is missing.
+    static rotationTokenListScroll* create(const char* file, const char* scene,
+                                           const std::vector<_FIRST_CREATE_CARD_INFO>& rows, gfx::Node* cardIn);
 
     /// w, the slots, the strip length and the half-sine table for a strip `width` pixels wide; offset 0.
     void autoCalcRect(int width);
@@ -49,7 +59,8 @@ public:
     int correctPosition(bool left, int offset) const;
     /// The entries of the current offset in slot order.
     std::vector<Placed> layout() const;
-    /// Lays the entries out (hook for the drawn strip).
+    /// Wraps the offset and draws the layout onto the items: hidden but for the shown slots, placed at the slot
+    /// x and y with their z order, scale and current alpha.
     void showUp();
 
     /// Scrolls by delta plus its snap over `seconds` (sine ease-out), then runs `then`; nothing while a scroll
@@ -61,9 +72,15 @@ public:
 
     /// "<btn>right" / "<btn>left": one slot in 0.2 s while touches are allowed.
     void OnCommand(const char* name);
-    bool isTouchEnabled() const { return m_touchEnabled; }
+    bool isTouchAllowed() const { return m_touchEnabled; }
     void enableTouchValue();
     void setTouchAllowed(bool allowed) { m_touchEnabled = allowed; }
+
+    /// Engine touches of the drawn strip: taken inside the scroll layer (not on the left / right buttons), in
+    /// the scroll layer's coordinates and the clock's milliseconds.
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
 
     /// Touch path on strip coordinates and milliseconds of the injectable clock.
     void touchBegan(float x, float y, int64_t ms);
@@ -73,18 +90,45 @@ public:
     /// The entry under a strip x (slot order), -1 when none.
     int entryAt(float x) const;
 
+    /// Pad keys while no scroll runs: 1012 / 1013 a fake touch at the centre of the left / right button (when it
+    /// is visible and enabled), 1004 at the centre of the scroll layer. Answers whether a touch was made.
+    bool onPadKeyState(int key, bool pressed);
+    /// The buttons and the scroll layer the pad keys touch; any may be null.
+    void setPadControls(gfx::Node* left, gfx::Node* right, gfx::Node* scroll);
+
+    /// A token button's command: its tag is the entry; touches stop until the strip comes back.
+    void OnCommandToken(gfx::Node* button);
+    /// The card-in cards grow and fade towards the items of the same index; `closePrevAnimation` ends it.
+    void prevAnimationAction(gfx::Node* layer);
+    void closePrevAnimation();
+    rotationCardItem* getItem(int index) const;
+    CCQ7UILayer* getScreen() const { return m_screen.get(); }
+
     void setOnSelect(std::function<void(int index)> onSelect) { m_onSelect = std::move(onSelect); }
     /// Selects the entry: centred at once, otherwise scrolled to the centre in 0.2 s first.
     void selectIndex(int index);
     int getSelectedIndex() const { return m_selected; }
+    /// Remembers the entry, dims the shown entries in layout order to 0, 80, 50, 0, 50, 80, 0 and reports it.
+    void showSelectTokenInfo(int index);
+    /// Forgets the selection; the shown entries fade back to their layout alpha, touches come back after 0.6 s.
     void reactiveToken();
+    /// The alpha an entry shows now: its layout value, or the selection's dimmed or fading value.
+    int shownAlpha(int slot) const;
 
 protected:
     rotationTokenListScroll() = default;
     bool initStrip(int entries, int width);
+    bool initScreen(const char* file, const char* scene, const std::vector<_FIRST_CREATE_CARD_INFO>& rows,
+                    gfx::Node* cardIn);
 
 private:
     int wrap(int offset) const;
+    void advanceScroll(float dt);
+    void advanceCardIn(float dt);
+    void onScreenCommand(gfx::Node* sender, void* command);
+    /// The touch in the scroll layer's coordinates.
+    gfx::Vec2 stripPoint(gfx::Touch* touch) const;
+    void fadeText(int opacity, float seconds);
 
     int m_entries = 0;
     int m_w = 0;
@@ -105,4 +149,25 @@ private:
     int64_t m_lastMs = 0;
     int m_selected = -1;
     std::function<void(int)> m_onSelect;
+    gfx::RefPtr<gfx::Node> m_padLeft, m_padRight, m_padScroll;
+    /// Per display slot: the alpha set by a selection and the fade back to the layout (delay, seconds, elapsed).
+    struct Fade {
+        bool on = false;
+        int from = 0;
+        float delay = 0, seconds = 0, elapsed = 0;
+    };
+    Fade m_fade[kSlots];
+    float m_touchBackIn = -1;  ///< seconds until touches come back, -1 when none pending
+    gfx::RefPtr<CCQ7UILayer> m_screen;                  ///< child; null for a bare strip
+    gfx::RefPtr<gfx::Node> m_inner;                     ///< in the scroll layer; holds the items
+    std::vector<gfx::RefPtr<rotationCardItem>> m_items;  ///< children of the inner layer, by entry
+    /// The card-in cards growing into the strip: card, target scale and alpha.
+    struct CardIn {
+        gfx::RefPtr<rotationCardItem> card;
+        float scale;
+        int from, alpha;
+    };
+    std::vector<CardIn> m_cardIn;
+    gfx::RefPtr<gfx::Node> m_cardInLayer;
+    float m_cardInElapsed = -1;  ///< seconds into the card-in, -1 when none runs
 };

@@ -13,6 +13,8 @@
 #include "host/engine/Touch.h"
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords_events.h"
+#include "script/CScriptMgr.h"
+#include "story/StoryPopupSupport.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -305,8 +307,9 @@ void cAttendanceEvent::showRewardTip(gfx::Node* slot, int day) {
 }
 
 void cAttendanceEvent::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return;
     const std::string name = static_cast<const char*>(command);
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
     if (name == "<btn>close") closePopup();
     if (m_stamping) return;
     for (int n = 1; n <= 4; ++n)
@@ -467,8 +470,7 @@ bool cTermAttendanceEvent::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
 }
 
 void cTermAttendanceEvent::OnCommand(gfx::Node*, void* command) {
-    Sound(kSoundClick);
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kSoundClick)) return;
     const std::string name = static_cast<const char*>(command);
     if (name == "<btn>ok" || name == "<btn>close") {
         stopAllActions();

@@ -7,10 +7,10 @@
 
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
-#include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
 #include "data/cPlayer.h"
 #include "data/cTarnelItemManager.h"
+#include "story/StoryPopupSupport.h"
 #include "text/CLocalizeManager.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
@@ -231,9 +231,8 @@ CCQ7UILayer* cRankingGuidePopup::GetRewardUILayer(const _ALLRANK_REWARD_INFO* re
 }
 
 void cRankingGuidePopup::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), 7)) return;
     const std::string name = static_cast<const char*>(command);
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     if (name == "<btn>close") {
         closePopup();
     } else if (name == "<btn>Nation_Ranking_reward") {

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
 #include "shop/ShopUi.h"
 #include "shop/cLevelupContentsOpen.h"
@@ -134,6 +135,9 @@ void cContentsOpenLayer::setVisibleBtn() {
 
 void cContentsOpenLayer::OnCommand(gfx::Node*, void* command) {
     const std::string name = Name(command);
+    if (CommandDelayed()) return;
+    ToTutorial(name);
+    Sound(SE_BTNCLICK);
     if (name == "<btn>arrow_01") goRight();
     else if (name == "<btn>arrow_02") goLeft();
 }

@@ -208,6 +208,8 @@ void cCurrencyShopPopup::setPurchaseGuideView() {
 }
 
 void cCurrencyShopPopup::OnCommand(gfx::Node*, void* command) {
+    if (CommandDelayed()) return;
+    ToTutorial(Name(command));
     Sound(SE_BTNCLICK);
     if (Name(command) == "<btn>close") closePopup(nullptr);
 }

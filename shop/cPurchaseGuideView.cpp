@@ -106,6 +106,8 @@ void cPurchaseGuideView::onEnter() {
 }
 
 void cPurchaseGuideView::OnCommand(gfx::Node*, void* command) {
+    if (CommandDelayed()) return;
+    ToTutorial(Name(command));
     Sound(SE_BTNCLICK);
     if (Name(command) != "<btn>more") return;
     cUiPopupLayer* layer = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/cSoundManager.h"
+#include "shop/ShopUi.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
 #include "ui/Q7String.h"
@@ -36,6 +37,8 @@ void cRemainNoticeBox::AddChangeRemainCount() {
 
 void cRemainNoticeBox::OnCommand(gfx::Node*, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
+    if (shopui::CommandDelayed()) return;
+    shopui::ToTutorial(name);
     cSingleton<cSoundManager>::sharedClass()->PlaySE(SE_BTNCLICK, false);
     if (name == "<btn>okBtn") closePopup(nullptr);
 }

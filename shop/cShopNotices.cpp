@@ -70,6 +70,8 @@ bool cTodayShowPopup::InitPopup() {
 
 void cTodayShowPopup::OnCommand(gfx::Node*, void* command) {
     const std::string name = Name(command);
+    if (CommandDelayed()) return;
+    ToTutorial(name);
     Sound(SE_BTNCLICK);
     if (name == "<btn>yesBtn" || name == "<btn>noBtn" || name == "<btn>closeBtn") {
         closePopup(nullptr);

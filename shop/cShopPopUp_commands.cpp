@@ -11,6 +11,7 @@
 #include "platform/cKZFacebook.h"
 #include "script/CScriptMgr.h"
 #include "shop/cCurrencyShopPopup.h"
+#include "shop/ShopUi.h"
 #include "data/cPlayer.h"
 #include "core/cOption.h"
 #include "text/cUtil.h"
@@ -26,8 +27,11 @@ std::string Name(void* command) { return command ? static_cast<const char*>(comm
 
 void Sound(int se) { cSingleton<cSoundManager>::sharedClass()->PlaySE(se, false); }
 
-void ToTutorial(const std::string& name) {
+/// False while the shop's command delay runs; else the tutorial manager hears the command.
+bool TakeCommand(const std::string& name) {
+    if (shopui::CommandDelayed()) return false;
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
+    return true;
 }
 
 bool OutGameScriptInControl() {
@@ -42,8 +46,8 @@ cSceneManager* Scenes() { return cSingleton<cSceneManager>::sharedClass(); }
 
 void cShopPopUp::OnCommandBuyItem(gfx::Node*, void* command) {
     const std::string name = Name(command);
+    if (!TakeCommand(name)) return;
     gfx::RefPtr<cShopPopUp> keep(this);
-    ToTutorial(name);
     if (name == m_buttonName) {
         Sound(kSoundConfirm);
         buyShopItem();
@@ -58,8 +62,8 @@ void cShopPopUp::OnCommandBuyItem(gfx::Node*, void* command) {
 
 void cShopPopUp::OnCommandBuyMagicItem(gfx::Node*, void* command) {
     const std::string name = Name(command);
+    if (!TakeCommand(name)) return;
     gfx::RefPtr<cShopPopUp> keep(this);
-    ToTutorial(name);
     if (name == "<btn>buy") {
         Sound(kSoundConfirm);
         if (!OutGameScriptInControl()) {
@@ -76,6 +80,7 @@ void cShopPopUp::OnCommandBuyMagicItem(gfx::Node*, void* command) {
 
 void cShopPopUp::OnCommandBuyDice(gfx::Node*, void* command) {
     const std::string name = Name(command);
+    if (!TakeCommand(name)) return;
     gfx::RefPtr<cShopPopUp> keep(this);
     if (name == "<btn>buy1" || name == "<btn>buy2") {
         Sound(kSoundConfirm);
@@ -90,6 +95,7 @@ void cShopPopUp::OnCommandBuyDice(gfx::Node*, void* command) {
 
 void cShopPopUp::OnCommandBuyCurrency(gfx::Node*, void* command) {
     const std::string name = Name(command);
+    if (!TakeCommand(name)) return;
     gfx::RefPtr<cShopPopUp> keep(this);
     if (name == "<btn>buy") {
         Sound(kSoundConfirm);
@@ -103,9 +109,9 @@ void cShopPopUp::OnCommandBuyCurrency(gfx::Node*, void* command) {
 
 void cShopPopUp::OnCommandBuyItemConnectAccount(gfx::Node*, void* command) {
     const std::string name = Name(command);
+    if (!TakeCommand(name)) return;
     gfx::RefPtr<cShopPopUp> keep(this);
     Sound(SE_BTNCLICK);
-    ToTutorial(name);
     if (name == "<btn>FB") {
         cOption* option = Global()->getOption();
         if (option && option->isChildChatLock()) cUtil::ShowNoticeMessage("mg11216");
@@ -120,6 +126,7 @@ void cShopPopUp::OnCommandBuyItemConnectAccount(gfx::Node*, void* command) {
 
 void cShopPopUp::OnCommandBuySuccess(gfx::Node*, void* command) {
     const std::string name = Name(command);
+    if (!TakeCommand(name)) return;
     gfx::RefPtr<cShopPopUp> keep(this);
     Sound(SE_BTNCLICK);
     if (name == "<btn>ok") {
@@ -136,6 +143,7 @@ void cShopPopUp::OnCommandBuySuccess(gfx::Node*, void* command) {
 
 void cShopPopUp::OnCommandBuySuccessDice(gfx::Node*, void* command) {
     const std::string name = Name(command);
+    if (!TakeCommand(name)) return;
     gfx::RefPtr<cShopPopUp> keep(this);
     Sound(SE_BTNCLICK);
     if (name == "<btn>go") {
@@ -149,6 +157,7 @@ void cShopPopUp::OnCommandBuySuccessDice(gfx::Node*, void* command) {
 
 void cShopPopUp::OnCommandErrorCurrencyMax(gfx::Node*, void* command) {
     const std::string name = Name(command);
+    if (!TakeCommand(name)) return;
     gfx::RefPtr<cShopPopUp> keep(this);
     Sound(SE_BTNCLICK);
     if (name == "<btn>yesBtn" || name == "<btn>closeBtn") closePopup(nullptr);
@@ -156,6 +165,7 @@ void cShopPopUp::OnCommandErrorCurrencyMax(gfx::Node*, void* command) {
 
 void cShopPopUp::OnCommandError(gfx::Node*, void* command) {
     const std::string name = Name(command);
+    if (!TakeCommand(name)) return;
     gfx::RefPtr<cShopPopUp> keep(this);
     Sound(SE_BTNCLICK);
     if (name == "<btn>closeBtn" || name == "<btn>okBtn") closePopup(nullptr);
@@ -163,6 +173,7 @@ void cShopPopUp::OnCommandError(gfx::Node*, void* command) {
 
 void cShopPopUp::OnCommandErrorInventoryMax(gfx::Node*, void* command) {
     const std::string name = Name(command);
+    if (!TakeCommand(name)) return;
     gfx::RefPtr<cShopPopUp> keep(this);
     Sound(SE_BTNCLICK);
     if (name == "<btn>noBtn") {

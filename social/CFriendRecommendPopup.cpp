@@ -175,7 +175,8 @@ void CFriendRecommendPopup::OnCommand(gfx::Node* sender, void* command) {
 
 void CFriendRecommendPopup::onSimpleCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
-    if (name && strcasecmp(name, "<btn>close") == 0) closePopup();
+    if (!name || !social::commandPrologue(name)) return;
+    if (strcasecmp(name, "<btn>close") == 0) closePopup();
 }
 
 void CFriendRecommendPopup::OpenFriendDetailPopup(const GAMEOVERUSERINFO* record) {

@@ -32,6 +32,11 @@ void setText(CCQ7UILayer* layer, const char* control, const std::string& text) {
     if (CCQ7Font* font = layer ? layer->getControlAsCCQ7Font(control) : nullptr) font->setText(text.c_str());
 }
 
+void setShortText(CCQ7UILayer* layer, const char* control, const std::string& text) {
+    if (CCQ7Font* font = layer ? layer->getControlAsCCQ7Font(control) : nullptr)
+        font->setTextCanonical(text.c_str(), font->getContentSize().width, "...");
+}
+
 void setVisible(CCQ7UILayer* layer, const char* control, bool visible) {
     if (gfx::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
 }

@@ -22,6 +22,8 @@ void playSound(int sound);
 cUiPopupLayer* currentPopups();
 /// The layer's font control shows the text (nothing without the layer or control).
 void setText(CCQ7UILayer* layer, const char* control, const std::string& text);
+/// As setText, the text cut with "..." to the control's width.
+void setShortText(CCQ7UILayer* layer, const char* control, const std::string& text);
 /// Shows or hides the layer's control (nothing without the layer or control).
 void setVisible(CCQ7UILayer* layer, const char* control, bool visible);
 /// Enables or disables the layer's button (nothing without the layer or a button of that name).

@@ -41,6 +41,7 @@
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7ScrollLayer.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/cMessageBox.h"
 #include "ui/cNavigationSystem.h"
@@ -52,6 +53,8 @@
 namespace {
 
 const char kFriendFile[] = "spr/friend.q7spr";
+const char kGaugeFile[] = "spr/gauge01.q7spr";
+constexpr int kTagGaugeBar = 1;
 const char kUpdateKey[] = "cFriendBaseScene::UpdateLimitTime";
 constexpr int kKeyBack = 6;
 constexpr int kSoundOk = 52;
@@ -430,12 +433,13 @@ CCQ7UILayerEx* cFriendBaseScene::GetRegisteredSomeoneList(cFriendInfo* friendInf
             card->addChild(picture);
         }
     }
-    social::setText(row, "<_text>name", friendInfo->getNickName());
+    social::setShortText(row, "<_text>name", friendInfo->getNickName());
     std::string level = Text("mg2509");
     STRINGUTIL::replace(level, "##Level##", friendInfo->getLevel());
     social::setText(row, "<_text>lv", level);
     if (gfx::Node* emblem = row->getControl("<_layer>emblem"))
         cUtil::addRankEmblem(emblem, friendInfo->getScore(), friendInfo->getRank());
+    cFriendListItem::showClanAndLogin(row, friendInfo);
     if (gfx::Node* button = row->getControl("<btn>friend_list")) {
         button->setUserData(AsData(uid));
         if (auto* sprite = dynamic_cast<CCQ7MenuItemSpriteEx*>(button)) sprite->setSelectScale(1.01f);
@@ -467,7 +471,7 @@ CCQ7UILayerEx* cFriendBaseScene::GetRecommandList(_stRECOMMAND_FRIEND_INFO& reco
             card->addChild(picture);
         }
     }
-    social::setText(row, "<_text>name", Field(recommended.snsNickName, sizeof recommended.snsNickName));
+    social::setShortText(row, "<_text>name", Field(recommended.snsNickName, sizeof recommended.snsNickName));
     std::string level = Text("mg2509");
     CRgnInfo* rgn = Global()->getRgnInfo();
     STRINGUTIL::replace(level, "##Level##", rgn ? rgn->GetExpToLevel(recommended.exp) : 1);
@@ -482,6 +486,12 @@ CCQ7UILayerEx* cFriendBaseScene::GetRecommandList(_stRECOMMAND_FRIEND_INFO& reco
             holder->addChild(buttons);
         }
     }
+    return row;
+}
+
+CCQ7UILayerEx* cFriendBaseScene::GetFriendInviteList() {
+    CCQ7UILayerEx* row = CCQ7UILayerEx::simpleUI(kFriendFile, "facebook_list");
+    if (row) row->setCommandTarget(this, &cFriendBaseScene::OnCommandBMFriend);
     return row;
 }
 
@@ -509,12 +519,23 @@ CCQ7UILayerEx* cFriendBaseScene::GetFriendRewardList() {
     STRINGUTIL::replace(gauge, "##FacebookInviteFriend##", std::min(friends, required));
     STRINGUTIL::replace(gauge, "##MAX##", required);
     social::setText(layer, "<_text>txt_guagee", gauge);
+    const float ratio = required > 0 ? std::min(1.0f, static_cast<float>(friends) / static_cast<float>(required)) : 0.0f;
+    if (gfx::Node* holder = layer->getControl("<_layer>gauge"); holder && ratio > 0) {
+        if (CCQ7Sprite* bar = CCQ7Sprite::spriteMultiSceneWithFile(kGaugeFile, "gauge_Long_big3")) {
+            holder->addChild(bar, 0, kTagGaugeBar);
+            cUtil::UpdateGaugeWithLayer(holder, bar, ratio);
+        }
+    }
     if (gfx::Node* holder = layer->getControl("<layer>btn")) {
         const std::string amount = cUtil::NumToMoney(invite.getRewardCoin(step), 0, nullptr);
         if (CCQ7UILayerEx* claim = CCQ7UILayerEx::simpleUI(kFriendFile, "reward_list_btn")) {
             claim->setVisible(enabled);
             claim->setCommandTarget(this, &cFriendBaseScene::OnCommandFBFriendReward);
             social::setText(claim, "<_text>Ruby", amount);
+            if (CCQ7Sprite* effect = CCQ7Sprite::spriteMultiSceneWithFile(kFriendFile, "reward_list_btn_ef")) {
+                claim->addChild(effect);
+                effect->playAnimation();
+            }
             holder->addChild(claim, 0, kTagReward);
         }
         if (CCQ7UILayerEx* disabled = CCQ7UILayerEx::simpleUI(kFriendFile, "reward_list_btn_d")) {
@@ -991,11 +1012,19 @@ void cFriendBaseScene::showBalloon(cFriendListItem* row, int64_t uid) {
     cClanManager* clan = cSingleton<cClanManager>::getInstance();
     social::setEnabled(balloon, "<btn>03", !(clan && clan->CheckFamilySendInviteUser(uid)));
     gfx::Vec2 at = anchor->convertToWorldSpace(gfx::Vec2(0, 0));
-    // Kept inside the list: shifted up when it would leave the list's bottom.
+    // Kept inside the list's clip: the balloon and the list move by the same amount, so it stays at its row.
     if (CCQ7ScrollLayer* list = getList()) {
-        const gfx::Vec2 bottom = list->convertToWorldSpace(gfx::Vec2(0, 0));
-        const float overflow = bottom.y - (at.y - balloon->getUIRect().size.height);
-        if (overflow > 0) at.y += overflow;
+        const gfx::Rect clip = list->getClippingRectInWorld();
+        const gfx::Rect& box = balloon->getUIRect();
+        float shift = 0;
+        if (at.y + box.getMinY() < clip.getMinY()) shift = clip.getMinY() - (at.y + box.getMinY());
+        else if (at.y + box.getMaxY() > clip.getMaxY()) shift = clip.getMaxY() - (at.y + box.getMaxY());
+        if (shift != 0) {
+            at.y += shift;
+            gfx::Node* content = list->getContainer();
+            content->setPositionY(content->getPositionY() + shift);
+            list->updateItemVisible();
+        }
     }
     balloon->setPosition(layer->convertToNodeSpace(at));
     layer->addChild(balloon, 0, kTagBalloon);

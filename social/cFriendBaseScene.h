@@ -90,6 +90,8 @@ public:
     static std::vector<int64_t> sortedUids(std::vector<std::pair<SortKey, int64_t>> keys, int direction);
 
     CCQ7UILayerEx* GetFriendRewardList();
+    /// The invitation row ("facebook_list"), its commands to `OnCommandBMFriend`; made for the scripts.
+    CCQ7UILayerEx* GetFriendInviteList();
     CCQ7UILayerEx* GetRegisteredSomeoneList(cFriendInfo* info, bool sent);
     CCQ7UILayerEx* GetRecommandList(_stRECOMMAND_FRIEND_INFO& info);
 

@@ -108,44 +108,49 @@ void cFriendListItem::setInfo(cFriendInfo* info) {
         score->setText(text.c_str());
     }
     if (gfx::Node* emblem = getControl("<_layer>emblem")) cUtil::addRankEmblem(emblem, info->getScore(), info->getRank());
-    if (gfx::Node* clan = getControl("<_layer>clan_emblem")) {
+    showClanAndLogin(this, info);
+    if (auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(getControl("<btn>friend_list"))) button->setSelectScale(1.01f);
+    if (gfx::Node* flag = getControl("<_layer>Flag"))
+        cUtil::SetNationFlag(flag, info->getNationCode().c_str(), info->getNationPlayer(), false);
+}
+
+void cFriendListItem::showClanAndLogin(CCQ7UILayer* row, cFriendInfo* info) {
+    if (gfx::Node* clan = row->getControl("<_layer>clan_emblem")) {
         stFAMILY_EMBLEM_LIST_DATA emblem{};
         std::memcpy(&emblem, &info->getEmblemInfo(), std::min(sizeof emblem, sizeof(stEMBLEM_INFO)));
         cUtil::addClanEmblem(clan, static_cast<int>(info->getFamID()), emblem);
     }
-    social::setVisible(this, "<_text>time_on", false);
-    social::setVisible(this, "<_text>time", false);
-    if (cUtil::getIsAIPlayer(m_uid)) {
+    social::setVisible(row, "<_text>time_on", false);
+    social::setVisible(row, "<_text>time", false);
+    if (cUtil::getIsAIPlayer(info->getUserUID())) {
         cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
         const auto comments = tables ? tables->getMapNpcMents() : std::map<int, _NPC_MentString>();
         if (!comments.empty()) {
             // A draw of its own: the shared generator of the rules is neither reseeded nor advanced.
             auto pick = comments.begin();
             std::advance(pick, RANDOM_VALUE::generate(0, static_cast<int64_t>(comments.size()) - 1));
-            const _NPC_MentString& row = pick->second;
-            const std::string key(reinterpret_cast<const char*>(row.reserved4), strnlen(reinterpret_cast<const char*>(row.reserved4), sizeof row.reserved4));
-            social::setText(this, "<_text>time_on", Text(key.c_str()));
-            social::setVisible(this, "<_text>time_on", true);
+            const _NPC_MentString& comment = pick->second;
+            const std::string key(reinterpret_cast<const char*>(comment.reserved4),
+                                  strnlen(reinterpret_cast<const char*>(comment.reserved4), sizeof comment.reserved4));
+            social::setText(row, "<_text>time_on", Text(key.c_str()));
+            social::setVisible(row, "<_text>time_on", true);
         }
     } else if (RegionEnabled(kRegionLoginLine)) {
         if (info->getIsLogin()) {
-            social::setText(this, "<_text>time_on", Text("mg2206"));
-            social::setVisible(this, "<_text>time_on", true);
-            social::setVisible(this, "<_scene>bg1", true);
+            social::setText(row, "<_text>time_on", Text("mg2206"));
+            social::setVisible(row, "<_text>time_on", true);
+            social::setVisible(row, "<_scene>bg1", true);
         } else {
             const int64_t last = info->getLastLoginUpdateTime();
             if (last <= 0) {
-                social::setText(this, "<_text>time", "No data");
-                social::setVisible(this, "<_text>time", true);
+                social::setText(row, "<_text>time", "No data");
+                social::setVisible(row, "<_text>time", true);
             } else if (Now() - last > 0) {
-                social::setText(this, "<_text>time", cFriendBaseScene::getLateTime(static_cast<long>(Now() - last)));
-                social::setVisible(this, "<_text>time", true);
+                social::setText(row, "<_text>time", cFriendBaseScene::getLateTime(static_cast<long>(Now() - last)));
+                social::setVisible(row, "<_text>time", true);
             }
         }
     }
-    if (auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(getControl("<btn>friend_list"))) button->setSelectScale(1.01f);
-    if (gfx::Node* flag = getControl("<_layer>Flag"))
-        cUtil::SetNationFlag(flag, info->getNationCode().c_str(), info->getNationPlayer(), false);
 }
 
 CCQ7UILayer* cFriendListItem::getButtonLayer() const {

@@ -34,6 +34,9 @@ public:
     static int inviteState(bool online, bool hidden, bool playing, bool mayInvite);
 
     void setInfo(cFriendInfo* info);
+    /// The row's clan emblem and login line: a computer player's random comment, else (with the region's login
+    /// line) online, or how long ago the friend was last seen.
+    static void showClanAndLogin(CCQ7UILayer* row, cFriendInfo* info);
     void setBtn(cFriendInfo* info);
     /// The 2 s refresh; answers whether a heart may be sent now and writes the next heart time (0 when none).
     bool updateBtn(int64_t& nextHeartTime);

@@ -6,10 +6,10 @@
 
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
-#include "core/cSoundManager.h"
 #include "data/cPlayer.h"
 #include "lobby/cUserInfoPopup.h"
 #include "net/cNet.h"
+#include "social/SocialCommand.h"
 #include "social/cNameInputPopup.h"
 #include "text/StringTableData.h"
 #include "text/cBadFilter.h"
@@ -120,8 +120,8 @@ bool cGreetingInputPopup::CheckInputGreeting() {
 }
 
 void cGreetingInputPopup::onPopupCommand(gfx::Node*, void* command) {
-    cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     const std::string name = command ? static_cast<const char*>(command) : "";
+    if (!social::commandPrologue(name.c_str())) return;
     gfx::RefPtr<cGreetingInputPopup> keep(this);
     if (name == "<btn>Btn") {
         if (m_textField) m_textField->onClickTrackMode(false);

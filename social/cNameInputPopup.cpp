@@ -8,7 +8,6 @@
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
-#include "core/cSoundManager.h"
 #include "data/cPlayer.h"
 #include "host/engine/Menu.h"
 #include "host/render/Q7XSprAni.h"
@@ -17,6 +16,7 @@
 #include "progress/cNotice.h"
 #include "rules/TarnelItemRecords.h"
 #include "script/CScriptMgr.h"
+#include "social/SocialCommand.h"
 #include "text/StringTableData.h"
 #include "text/TextUtil.h"
 #include "text/cBadFilter.h"
@@ -206,8 +206,8 @@ bool cNameInputPopup::isButtonPressed(const char* name) const {
 }
 
 void cNameInputPopup::OnCommand(gfx::Node*, void* command) {
-    cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     const std::string name = commandName(command);
+    if (!social::commandPrologue(name.c_str())) return;
     gfx::RefPtr<cNameInputPopup> keep(this);
     if (name == "<btn>ok") {
         if (m_textField) m_textField->onClickTrackMode(false);
@@ -260,8 +260,8 @@ bool cNameInputConfirmPopup::InitNameInputConfirm(bool change, const std::string
 }
 
 void cNameInputConfirmPopup::OnCommand(gfx::Node*, void* command) {
-    cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     const std::string name = commandName(command);
+    if (!social::commandPrologue(name.c_str())) return;
     gfx::RefPtr<cNameInputConfirmPopup> keep(this);
     if (name == "<btn>ok") {
         cNet* net = cSingleton<cNet>::sharedClass();

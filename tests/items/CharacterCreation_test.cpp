@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/cGlobal.h"
+#include "host/engine/EngineTestHooks.h"
 #include "items/cCharacterCreateSceneV49.h"
 #include "net/BuilderTestSupport.h"
 #include "script/CScriptMgr.h"
@@ -141,9 +143,10 @@ TEST_F(CharacterCreationTest, TheCreationConfirmationSendsTheNicknameAndMovesThe
     std::memcpy(&expected[4], &item, 4);
     std::memcpy(&expected[8], "Zo\xC3\xAB", 4);
     EXPECT_EQ(body(net->getSentMessages()[0]), expected);
-    ASSERT_EQ(scripts->getCommandsForTest().size(), 1u);
-    EXPECT_EQ(scripts->getCommandsForTest()[0], "");
+    EXPECT_EQ(scripts->getCommandsForTest(), (std::vector<std::string>{"<btn>ok", ""}))
+        << "the press, then the creation's own turn";
 
+    gfx::test::stepFrame(0.35f);  // the screen's command delay
     net->clearSentMessages();
     cNameInputConfirmPopup* change = cNameInputConfirmPopup::node();
     gfx::RefPtr<cNameInputConfirmPopup> keepChange(change);

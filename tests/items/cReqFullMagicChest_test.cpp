@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/cSceneManager.h"
 #include "host/engine/EngineTestHooks.h"
+#include "script/CScriptMgr.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/cUiPopupLayer.h"
@@ -46,6 +50,7 @@ TEST_F(ReqFullMagicChestTest, OnlyTheYesButtonRunsTheContinuationAndOnlyOnce) {
         int runs;
     } rows[] = {{"<btn>yesBtn", 1}, {"<BTN>YESBTN", 1}, {"<btn>noBtn", 0}, {"<btn>close", 0}};
     for (const auto& row : rows) {
+        CScriptMgr tutorial;
         int runs = 0;
         cReqFullMagicChest* popup = cReqFullMagicChest::show(layer(), 1, [&runs] { ++runs; });
         ASSERT_NE(popup, nullptr);
@@ -53,6 +58,7 @@ TEST_F(ReqFullMagicChestTest, OnlyTheYesButtonRunsTheContinuationAndOnlyOnce) {
         popup->onPopupCommand(nullptr, const_cast<char*>(row.command));
         popup->onPopupCommand(nullptr, const_cast<char*>(row.command));
         EXPECT_EQ(runs, row.runs) << row.command;
+        EXPECT_EQ(tutorial.getCommandsForTest(), std::vector<std::string>{row.command}) << "the second press came within 0.3 s";
         gfx::test::stepFrames(20, 0.05f);
         EXPECT_EQ(popup->getParent(), nullptr) << row.command << " closes the warning";
     }

@@ -10,6 +10,7 @@
 #include "AttendanceLayouts.h"
 #include "core/cGlobal.h"
 #include "progress/cAttendanceEvent.h"
+#include "script/CScriptMgr.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -69,6 +70,7 @@ protected:
 };
 
 TEST_F(AttendancePopupTest, TheSecondTabForDayTenWithItsThirdStampAnimated) {
+    CScriptMgr tutorial;
     cAttendanceEvent* popup = open(Daily::kKind28Days, 10, true);
     EXPECT_EQ(popup->getWeekStart(), 7);
     EXPECT_EQ(text(popup, "<text>num1"), "8");
@@ -87,6 +89,9 @@ TEST_F(AttendancePopupTest, TheSecondTabForDayTenWithItsThirdStampAnimated) {
     EXPECT_EQ(popup->getWeekStart(), 0);
     EXPECT_EQ(text(popup, "<text>num1"), "1");
     for (int slot = 1; slot <= 7; ++slot) EXPECT_EQ(stamps(popup, slot), 1u) << slot;
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>tab02"));
+    EXPECT_EQ(popup->getWeekStart(), 0) << "a second press within 0.3 s does nothing";
+    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>tab01", "<btn>tab01"}));
 }
 
 TEST_F(AttendancePopupTest, TheWeekOfDayNineAndTheCountdownEnd) {

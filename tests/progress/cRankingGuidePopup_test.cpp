@@ -7,6 +7,7 @@
 #include "core/GlobalRulesFixture.h"
 #include "data/cPlayer.h"
 #include "progress/cRankingGuidePopup.h"
+#include "script/CScriptMgr.h"
 #include "support/Q7SprWriter.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7Font.h"
@@ -165,6 +166,21 @@ TEST_F(RankingGuideTest, OneGuideAtATimeAndTheTabsSwitchThePage) {
     EXPECT_EQ(second->getTab(), cRankingGuidePopup::TAB_NATION);
     EXPECT_EQ(gradePage(second) ? gradePage(second)->getControl("<layer>item01") : nullptr, nullptr)
         << "the country page replaced the grades";
+}
+
+TEST_F(RankingGuideTest, ATabPressWithinTheCommandDelayIsIgnoredAndTheTutorialHearsThePressesTaken) {
+    CScriptMgr tutorial;
+    cRankingGuidePopup* popup = cRankingGuidePopup::show(cRankingGuidePopup::TAB_NATION);
+    ASSERT_NE(popup, nullptr);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>My_ranking"));
+    EXPECT_EQ(popup->getTab(), cRankingGuidePopup::TAB_MY_RANKING);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>Nation_Ranking_reward"));
+    EXPECT_EQ(popup->getTab(), cRankingGuidePopup::TAB_MY_RANKING) << "a second press within 0.3 s does nothing";
+    step(0.35f);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>Nation_Ranking_reward"));
+    EXPECT_EQ(popup->getTab(), cRankingGuidePopup::TAB_NATION);
+    EXPECT_EQ(tutorial.getCommandsForTest(),
+              (std::vector<std::string>{"<btn>My_ranking", "<btn>Nation_Ranking_reward"}));
 }
 
 TEST_F(RankingGuideTest, BracketTextsAndTheMarkerOfARankedPlayer) {

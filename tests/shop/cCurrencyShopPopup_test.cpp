@@ -156,6 +156,7 @@ TEST_F(CurrencyShopTest, TheFusionWarningStaysAwayOnceTicked) {
     for (bool expected : {true, false, true}) {
         warning->OnCommand(nullptr, const_cast<char*>("<btn>popup_1_check_grey"));
         EXPECT_EQ(gfx::UserDefault::getInstance()->getBoolForKey("TODAY_SHOW_FUSION", !expected), expected);
+        step(0.35f);  // the screen's command delay
     }
     warning->OnCommand(nullptr, const_cast<char*>("<btn>yesBtn"));
     step(1.0f);

@@ -58,6 +58,7 @@ protected:
     }
     /// The player buys item 504 and the server makes order 55 with the store payload "pay-1".
     void buyAndOrder() {
+        step(0.35f);  // the command delay of an earlier press
         cShopPopUp::show(4, global->GetItemInfo(504), cShopPopUp::kTag);
         ASSERT_NE(shopPopup(), nullptr);
         shopPopup()->sendCommand("<btn>buy");

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "shop/ShopFixture.h"
+#include "host/engine/Ref.h"
+#include "script/CScriptMgr.h"
 #include "shop/cFreeGachaEvent.h"
 #include "support/ProbeRecorder.h"
 
@@ -121,9 +123,11 @@ TEST_F(ShopPopUpTest, BuysSendTheirRequestBytes) {
         ASSERT_NE(popup, nullptr);
         popup->sendCommand("<btn>buy");
         EXPECT_EQ(onlyBody(row.id), row.body) << row.item;
+        step(0.35f);  // the screen's command delay
     }
     net->clearSentMessages();
     open(4, 518)->sendCommand("<btn>buy");
+    step(0.35f);
     EXPECT_TRUE(net->getSentMessages().empty()) << "item type 18 sends nothing";
 
     global->GetMyPlayerInfo()->UI.Gold = 10;
@@ -132,11 +136,27 @@ TEST_F(ShopPopUpTest, BuysSendTheirRequestBytes) {
     EXPECT_EQ(sent(9011), 0) << "a price the player cannot pay";
 }
 
+TEST_F(ShopPopUpTest, APressWithinTheCommandDelayIsDroppedAndTheTutorialHearsThePressTaken) {
+    CScriptMgr tutorial;
+    addItem(501, 5, CURRENCY_GOLD).sellPrice = 100;
+    global->GetMyPlayerInfo()->UI.Gold = 1000;
+    cShopPopUp* popup = open(4, 501);
+    ASSERT_NE(popup, nullptr);
+    gfx::RefPtr<cShopPopUp> keep(popup);
+    net->clearSentMessages();
+    popup->OnCommandBuyItem(nullptr, const_cast<char*>("<btn>buy"));
+    popup->OnCommandBuyItem(nullptr, const_cast<char*>("<btn>buy"));
+    EXPECT_EQ(sent(9011), 1) << "the second press within 0.3 s buys nothing";
+    EXPECT_EQ(tutorial.getCommandsForTest(), std::vector<std::string>{"<btn>buy"});
+    step(0.35f);
+}
+
 TEST_F(ShopPopUpTest, DiceBuysUseTheBasicOrTheDirectPrice) {
     addItem(503, 3, CURRENCY_GOLD, 100).directPrice = 5;
     global->GetMyPlayerInfo()->UI.Gold = 1000;
     global->GetMyPlayerInfo()->UI.Coin = 1000;
     open(9, 503)->sendCommand("<btn>buy1");
+    step(0.35f);  // the screen's command delay
     open(9, 503)->sendCommand("<btn>buy2");
     const std::vector<std::string> bodies = sentBodies(9011);
     ASSERT_EQ(bodies.size(), 2u);

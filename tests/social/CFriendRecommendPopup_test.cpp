@@ -13,6 +13,7 @@
 #include "ingame/controller/CInGameData.h"
 #include "ingame/scene/cGameResultScene.h"
 #include "ingame/scene/cResult.h"
+#include "script/CScriptMgr.h"
 #include "social/InviteFixture.h"
 #include "ui/cProfileScene.h"
 
@@ -142,6 +143,23 @@ TEST_F(FriendRecommendTest, RowsAddAndThePopupClosesWhenNobodyIsLeft) {
     popup->UpdateAddButton();
     step(1.0f);
     EXPECT_EQ(nullptr, popups()->getChildByTag(CFriendRecommendPopup::kTag)) << "nobody left to add";
+}
+
+TEST_F(FriendRecommendTest, ACloseWithinTheCommandDelayIsIgnoredAndTheTutorialHearsThePressesTaken) {
+    CScriptMgr tutorial;
+    result.Gui[0] = Record(kMyUid, 0);
+    result.Gui[1] = Record(701, 1, "Ann");
+    CFriendRecommendPopup* popup = CFriendRecommendPopup::createPopup(&result);
+    ASSERT_NE(nullptr, popup);
+    popups()->addChild(popup, 0, CFriendRecommendPopup::kTag);
+    popup->OnCommand(row(popup, 1)->getControl("<btn>add_friend"), const_cast<char*>("<btn>add_friend"));
+    popup->onSimpleCommand(nullptr, const_cast<char*>("<btn>close"));
+    step(1.0f);
+    EXPECT_EQ(popup, popups()->getChildByTag(CFriendRecommendPopup::kTag)) << "the close came within 0.3 s";
+    popup->onSimpleCommand(nullptr, const_cast<char*>("<btn>close"));
+    step(1.0f);
+    EXPECT_EQ(nullptr, popups()->getChildByTag(CFriendRecommendPopup::kTag));
+    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>add_friend", "<btn>close"}));
 }
 
 TEST_F(FriendRecommendTest, APlayerTheResultViewHoldsShowsHisOwnPictureOthersTheirCard) {

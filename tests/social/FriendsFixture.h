@@ -133,8 +133,9 @@ private:
                                       "<_layer>balloon", "<_layer>btn_FBrecicve", "<_layer>btn_recicve",
                                       "<layer>btn_balloon"})
                 utiltest::LayerTrack(row, layer, 0, 100, 100, 0);
-            for (const char* text : {"<_text>lv", "<_text>name", "<_text>score", "<_text>time_on", "<_text>time"})
+            for (const char* text : {"<_text>lv", "<_text>score", "<_text>time_on", "<_text>time"})
                 utiltest::TextTrack(row, text, 100, 90, 400, 10);
+            utiltest::TextTrack(row, "<_text>name", 100, 90, 200, 10);
             invitetest::Button(row, "<btn>friend_list", 500, 30);
             invitetest::Button(row, "<btn>cancel", 620, 30);
             invitetest::Button(row, "<_scene>bg1", 0, 0);
@@ -160,7 +161,31 @@ private:
             invitetest::Button(buttons, "<btn>info", 220, 30);
             invitetest::Button(buttons, "<btn>askforfriend", 330, 30);
         }
-        return writeSpr("spr/lobby_tabbg.q7spr", tab) && writeSpr("spr/friend.q7spr", w);
+        auto& reward = w.multiScene("facebook_reward", 1000);
+        reward.bound(0, {0, 0}, {1000, 100});
+        utiltest::TextTrack(reward, "<text>facebook", 0, 90, 300, 10);
+        utiltest::TextTrack(reward, "<_text>txt_guagee", 300, 90, 600, 50);
+        utiltest::LayerTrack(reward, "<_layer>gauge", 300, 40, 700, 10);
+        utiltest::LayerTrack(reward, "<layer>btn", 800, 100, 1000, 0);
+        for (const char* name : {"reward_list_btn", "reward_list_btn_d"}) {
+            auto& claim = w.multiScene(name, 1000);
+            claim.bound(0, {0, 0}, {200, 100});
+            invitetest::Button(claim, "<btn>askforfriend", 0, 30);
+            utiltest::TextTrack(claim, "<_text>Ruby", 100, 90, 200, 10);
+        }
+        w.multiScene("reward_list_btn_ef", 500).bound(0, {0, 0}, {200, 100});
+        auto& inviteRow = w.multiScene("facebook_list", 1000);
+        inviteRow.bound(0, {0, 0}, {1000, 100});
+        utiltest::TextTrack(inviteRow, "<text>facebook02", 0, 90, 500, 10);
+        utiltest::TextTrack(inviteRow, "<_text>facebook", 500, 90, 1000, 10);
+        invitetest::Button(inviteRow, "<btn>friendranking", 900, 30);
+        auto& balloon = w.multiScene("btn_balloon", 1000);
+        balloon.bound(0, {0, -150}, {200, 0});
+        balloon.track("<bound>", 4).setScript("<bound>", 0, 0, 200, -150);
+        utiltest::LayerTrack(balloon, "<scene>resize", 0, 0, 200, -150);
+        for (const char* button : {"<btn>01", "<btn>02", "<btn>03"}) invitetest::Button(balloon, button, 50, -50);
+        return writeSpr("spr/lobby_tabbg.q7spr", tab) && writeSpr("spr/friend.q7spr", w) &&
+               writeSpr("spr/gauge01.q7spr", q7spr::gaugeWriter("gauge_Long_big3"));
     }
 
     int64_t m_savedInviteLevel = 0;

@@ -14,6 +14,8 @@
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "social/FriendsFixture.h"
 #include "social/cFindFriendInputPopup.h"
+#include "ui/CCQ7FontEx.h"
+#include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayerEx.h"
 
 namespace {
@@ -27,6 +29,39 @@ protected:
         FriendsFixture::SetUp();
         global->setGotoState(2);  // the game tab
     }
+    void TearDown() override {
+        global->getInventory()->setTarnelItemManager(nullptr);
+        FriendsFixture::TearDown();
+    }
+    /// Three invitation reward steps of 3, 5 and 7 friends (1,000, 2,000, 3,000), none taken, and the given number
+    /// of playing social friends of a Facebook player.
+    void rewardSteps(int socialFriends) {
+        std::vector<_INVITE_FRIEND_REWARD_INFO> rows(3);
+        for (int i = 0; i < 3; ++i) {
+            rows[i] = _INVITE_FRIEND_REWARD_INFO{};
+            rows[i].values[0] = 3 + 2 * i;
+            rows[i].values[3] = 1000 * (i + 1);
+        }
+        ASSERT_TRUE(writeFile("Data/InviteFriendRewardItem.dat",
+                              std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof rows[0])));
+        ASSERT_TRUE(items.LoadInviteFriendRewardItemList("Data/InviteFriendRewardItem.dat"));
+        global->getInventory()->setTarnelItemManager(&items);
+        global->getFriendInviteInfo().setRewardInfo(0, 0, 0);
+        global->setFacebookID("fb-me");
+        global->setIsReceivedSocialFriendList(true);
+        playingFriends(socialFriends);
+    }
+    /// Playing social friends 601 onwards, added until there are `count`.
+    void playingFriends(int count) {
+        for (int64_t uid = 601; uid < 601 + count; ++uid) {
+            if (global->GetFriendInfo(uid)) continue;
+            cFriendInfo* social = addSocial(uid, "fb-" + std::to_string(uid), false, 0);
+            social->setIsFriend(true);
+            social->setLevel(1);
+        }
+    }
+
+    cTarnelItemManager items;
 };
 
 TEST_F(FriendBaseSceneTest, TimeAgoTextsAtTheirBounds) {
@@ -251,25 +286,7 @@ TEST_F(FriendBaseSceneTest, TabButtonsSwitchAndRestartTheButtonWait) {
 namespace {
 
 TEST_F(FriendBaseSceneTest, TheInvitationRewardClaimChain) {
-    cTarnelItemManager items;
-    std::vector<_INVITE_FRIEND_REWARD_INFO> rows(3);
-    for (int i = 0; i < 3; ++i) {
-        rows[i] = _INVITE_FRIEND_REWARD_INFO{};
-        rows[i].values[0] = 3 + 2 * i;
-        rows[i].values[3] = 1000 * (i + 1);
-    }
-    ASSERT_TRUE(writeFile("Data/InviteFriendRewardItem.dat",
-                          std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof rows[0])));
-    ASSERT_TRUE(items.LoadInviteFriendRewardItemList("Data/InviteFriendRewardItem.dat"));
-    global->getInventory()->setTarnelItemManager(&items);
-    global->getFriendInviteInfo().setRewardInfo(0, 0, 0);
-    global->setFacebookID("fb-me");
-    global->setIsReceivedSocialFriendList(true);
-    for (int64_t uid = 601; uid <= 603; ++uid) {
-        cFriendInfo* social = addSocial(uid, "fb-" + std::to_string(uid), false, 0);
-        social->setIsFriend(true);
-        social->setLevel(1);
-    }
+    rewardSteps(3);
     loadTexts({{"mg4145", "##FRIENDCOUNT## friends: ##FACEBOOKREWARD##"}});
     ASSERT_NE(nullptr, start());
     clearSent();
@@ -296,7 +313,111 @@ TEST_F(FriendBaseSceneTest, TheInvitationRewardClaimChain) {
     friends->OnCommandDirectGet(nullptr, const_cast<char*>("<btn>yesBtn"));
     EXPECT_FALSE(global->getIsDirectRecieve()) << "no reward mail left: the chain ends";
     EXPECT_EQ(nullptr, friends->getPopupLayer()->getChildByTag(cFriendBaseScene::kTagMessageBox));
-    global->getInventory()->setTarnelItemManager(nullptr);
+}
+
+TEST_F(FriendBaseSceneTest, TheRewardGaugeMovesInAFifthOfASecondToTheFriendsShare) {
+    rewardSteps(0);
+    ASSERT_NE(nullptr, start());
+    const struct {
+        int friends;
+        bool firstTaken;
+        float ratio;  // below 0: no bar
+    } cases[] = {{0, false, -1.0f}, {2, false, 2.0f / 3.0f}, {3, false, 1.0f}, {4, true, 0.8f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.friends);
+        playingFriends(c.friends);
+        if (c.firstTaken) global->getFriendInviteInfo().setRewardInfo(1, 0, 0);
+        CCQ7UILayerEx* row = friends->GetFriendRewardList();
+        ASSERT_NE(nullptr, row);
+        friends->addChild(row);
+        gfx::Node* holder = row->getControl("<_layer>gauge");
+        ASSERT_NE(nullptr, holder);
+        auto* bar = dynamic_cast<CCQ7Sprite*>(holder->getChildByTag(1));
+        if (c.ratio < 0) {
+            EXPECT_EQ(nullptr, bar) << "no bar while nobody plays";
+        } else {
+            ASSERT_NE(nullptr, bar);
+            step(0.15f);
+            EXPECT_GT(bar->aniGetProgressRatio(), 0.0f);
+            EXPECT_LT(bar->aniGetProgressRatio(), c.ratio - 0.01f) << "still moving";
+            step(0.1f);
+            EXPECT_NEAR(c.ratio, bar->aniGetProgressRatio(), 1e-4f) << "there after 0.2 s";
+        }
+        row->removeFromParent();
+    }
+}
+
+TEST_F(FriendBaseSceneTest, TheBalloonStaysInsideTheListAndTheListMovesWithIt) {
+    for (int64_t uid = 701; uid <= 707; ++uid) addBookmark(uid, "b" + std::to_string(uid), false, kNow - uid);
+    ASSERT_NE(nullptr, start());
+    friends->SetBookMarkFriend();
+    CCQ7ScrollLayer* list = friends->getList();
+    ASSERT_NE(nullptr, list);
+    ASSERT_EQ(7u, rows().size());
+    const gfx::Rect clip = list->getClippingRectInWorld();
+    const struct {
+        size_t row;
+        bool listAtEnd;
+        int moved;  // the list's move: up (1) for a row at the bottom, down (-1) for one above the top
+    } cases[] = {{1, false, 0}, {6, false, 1}, {0, true, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        list->setScrollPos(c.listAtEnd ? 1.0f : 0.0f);
+        gfx::Node* content = list->getContainer();
+        const float before = content->getPositionY();
+        cFriendListItem* row = rows()[c.row];
+        friends->showBalloon(row, row->getUserUID());
+        auto* balloon = dynamic_cast<CCQ7UILayer*>(friends->getPopupLayer()->getChildByTag(cFriendBaseScene::kTagBalloon));
+        ASSERT_NE(nullptr, balloon);
+        const gfx::Vec2 at = balloon->convertToWorldSpace(gfx::Vec2(0, 0));
+        const gfx::Rect& box = balloon->getUIRect();
+        EXPECT_GE(at.y + box.getMinY(), clip.getMinY() - 0.01f);
+        EXPECT_LE(at.y + box.getMaxY(), clip.getMaxY() + 0.01f);
+        const gfx::Vec2 anchor = row->getControl("<layer>btn_balloon")->convertToWorldSpace(gfx::Vec2(0, 0));
+        EXPECT_NEAR(anchor.y, at.y, 0.01f) << "the row moved with the balloon";
+        const float moved = content->getPositionY() - before;
+        EXPECT_EQ(c.moved, (moved > 0.01f) - (moved < -0.01f)) << moved;
+    }
+}
+
+TEST_F(FriendBaseSceneTest, RequestAndRecommendationRowsCutLongNamesAndTheInvitationRowCommandsTheGameTab) {
+    ASSERT_NE(nullptr, start());
+    const std::string whole(80, 'W');
+    cFriendInfo request;
+    request.setUserUID(801);
+    request.setNickName(whole);
+    _stRECOMMAND_FRIEND_INFO recommended{};
+    recommended.i64UserUID = 802;
+    std::memcpy(recommended.snsNickName, whole.c_str(), sizeof recommended.snsNickName - 1);
+    const std::string recommendedName(whole, 0, sizeof recommended.snsNickName - 1);
+    const struct {
+        CCQ7UILayerEx* row;
+        std::string name;
+    } cases[] = {{friends->GetRegisteredSomeoneList(&request, false), whole},
+                 {friends->GetRegisteredSomeoneList(&request, true), whole},
+                 {friends->GetRecommandList(recommended), recommendedName}};
+    auto cut = [](CCQ7UILayerEx* row) {
+        auto* name = dynamic_cast<CCQ7FontEx*>(row ? row->getControl("<_text>name") : nullptr);
+        return name && name->getAbbreviate() && name->getAbbreviationLimit() == name->getContentSize().width;
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(nullptr, c.row);
+        EXPECT_EQ(c.name, text(c.row, "<_text>name"));
+        EXPECT_TRUE(cut(c.row)) << "shortened with \"...\" at the field's width";
+    }
+    request.setNickName("Wu");
+    request.setLastLoginUpdateTime(static_cast<int>(kNow - 7200));
+    CCQ7UILayerEx* shortRow = friends->GetRegisteredSomeoneList(&request, false);
+    EXPECT_FALSE(cut(shortRow)) << "a short name stays whole";
+    EXPECT_TRUE(visible(shortRow, "<_text>time"));
+    EXPECT_EQ("2 hours", text(shortRow, "<_text>time")) << "the login line of the friend rows";
+
+    gfx::RefPtr<CCQ7UILayerEx> invite(friends->GetFriendInviteList());
+    ASSERT_NE(nullptr, invite.get());
+    const int direction = friends->getSortDirection();
+    step(0.5f);
+    EXPECT_TRUE(invite->sendCommand("<btn>friendranking"));
+    EXPECT_EQ(1 - direction, friends->getSortDirection()) << "its commands go to the game tab's handler";
 }
 
 }  // namespace

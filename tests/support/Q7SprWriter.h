@@ -237,6 +237,17 @@ inline std::vector<AseMesh> plateAndDie() {
     return {plate, die};
 }
 
+/// A gauge file: the 1 s multi-scene `name`, 100 x 10, one bar track (its ratio is the fill).
+inline Q7SprWriter gaugeWriter(const std::string& name) {
+    Q7SprWriter gauge;
+    gauge.sheet(32, 16);
+    gauge.scene("bar", 1000).cell(0, 0, 100, 10, -1, 0).bound(0, {0, 0}, {100, 10});
+    auto& bar = gauge.multiScene(name, 1000);
+    bar.bound(0, {0, 0}, {100, 10});
+    bar.track("bar", 1).scene = 0;
+    return gauge;
+}
+
 /// The text of a minimal ".ASE" file.
 inline std::string aseText(int first, int last, float speed, int ticks, const std::vector<AseMesh>& meshes) {
     std::ostringstream o;

@@ -86,26 +86,35 @@ public:
     }
 };
 
+/// Fresh empty tables as the data file manager, whose item rows the user's inventory reads (as after the table
+/// load); `RemoveTestTables` takes them away again.
+inline TestTables* InstallTestTables() {
+    cSingleton<cDataFileManager>::purgeSharedClass();
+    auto* tables = new TestTables();
+    cSingleton<cDataFileManager>::setInstance(tables);
+    tables->clearData();
+    gDataFileMan = tables;
+    cSingleton<cGlobal>::sharedClass()->getInventory()->setTarnelItemManager(tables->getTarnelItem());
+    return tables;
+}
+inline void RemoveTestTables() {
+    if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->getInventory()->setTarnelItemManager(nullptr);
+    cSingleton<cDataFileManager>::purgeSharedClass();
+    gDataFileMan = nullptr;
+}
+
 /// UtilSceneFixture plus an emptied table holder (its managers made) that is gDataFileMan, and the call trace
 /// cleared; everything purged afterwards.
 class UtilTablesFixture : public UtilSceneFixture {
 protected:
     void SetUp() override {
         UtilSceneFixture::SetUp();
-        cSingleton<cDataFileManager>::purgeSharedClass();
-        tables = new TestTables();
-        cSingleton<cDataFileManager>::setInstance(tables);
-        tables->clearData();
-        gDataFileMan = tables;
-        // The user's inventory reads the item rows of this holder, as after its table load.
-        cSingleton<cGlobal>::sharedClass()->getInventory()->setTarnelItemManager(tables->getTarnelItem());
+        tables = InstallTestTables();
         cCallTrace::clear();
     }
     void TearDown() override {
-        if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->getInventory()->setTarnelItemManager(nullptr);
         cSingleton<smartPurchasingGuidance>::purgeSharedClass();
-        cSingleton<cDataFileManager>::purgeSharedClass();
-        gDataFileMan = nullptr;
+        RemoveTestTables();
         UtilSceneFixture::TearDown();
     }
 

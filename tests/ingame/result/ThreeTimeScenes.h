@@ -39,13 +39,7 @@ inline void AddPlayCountScenes(q7spr::Q7SprWriter& pop) {
 
 /// "spr/gauge01.q7spr" under `root` with the 1 s "gauge_large_purple".
 inline bool WriteGauge(const std::string& root) {
-    q7spr::Q7SprWriter gauge;
-    gauge.sheet(32, 16);
-    gauge.scene("bar", 1000).cell(0, 0, 100, 10, -1, 0).bound(0, {0, 0}, {100, 10});
-    auto& purple = gauge.multiScene("gauge_large_purple", 1000);
-    purple.bound(0, {0, 0}, {100, 10});
-    purple.track("bar", 1).scene = 0;
-    return gauge.write(root + "/spr/gauge01.q7spr");
+    return q7spr::gaugeWriter("gauge_large_purple").write(root + "/spr/gauge01.q7spr");
 }
 
 /// Writes "ADD_ALL_EX" under `root` (a search path) and loads it as the string table.
