@@ -443,7 +443,7 @@ bool cClanReceiveItemPopup::init(int count, const FAMILY_ITEM_SUPPORT_INFO& reco
     setIsKeypad_closePopupEnabled(true);
     m_count = count;
     m_record = record;
-    setCommandTarget(this, &cClanReceiveItemPopup::onCommand);
+    setCommandTarget(this, &cClanReceiveItemPopup::onPopupCommand);
     if (!(type == TYPE_FAMILY_ITEM_SUPPORT_CHARACTER ? buildCardUI() : buildItemUI())) return false;
     buildUI();
     return true;
@@ -493,7 +493,7 @@ void cClanReceiveItemPopup::onUpdate(float) {
     if (left <= 0) unschedule(kTimeKey);
 }
 
-void cClanReceiveItemPopup::onCommand(gfx::Node*, void* command) {
+void cClanReceiveItemPopup::onPopupCommand(gfx::Node*, void* command) {
     const char* text = static_cast<const char*>(command);
     if (!text || !Prologue(text, kCommandDelay)) return;
     const std::string name = text;

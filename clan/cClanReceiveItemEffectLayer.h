@@ -103,7 +103,7 @@ public:
     using CCQ7PopupEx::init;
     bool init(int count, const FAMILY_ITEM_SUPPORT_INFO& record);
     void onUpdate(float dt);
-    void onCommand(gfx::Node* sender, void* command);
+    void onPopupCommand(gfx::Node* sender, void* command);
 
 protected:
     cClanReceiveItemPopup() = default;

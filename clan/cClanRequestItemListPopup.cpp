@@ -74,7 +74,7 @@ bool cClanRequestItemListPopup::init() {
     m_building = false;
     if (!built) return false;
     setIsKeypad_closePopupEnabled(true);
-    setCommandTarget(this, &cClanRequestItemListPopup::onCommand);
+    setCommandTarget(this, &cClanRequestItemListPopup::onListCommand);
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     cInventory* inventory = Inventory();
     cTarnelItemManager* items = inventory ? inventory->getTarnelItemManager() : nullptr;
@@ -189,7 +189,7 @@ void cClanRequestItemListPopup::fillCell(CCQ7UILayerEx* cell, int type, const st
     const bool card = type == TYPE_FAMILY_ITEM_SUPPORT_CHARACTER;
     if (card ? !clanitem::OwnedCard(item) : !clanitem::OwnedAccessory(item)) return;
     const bool open = cClanManager::isItemSupportDate(row.nAudience);
-    if (open) cell->setCommandTarget(this, &cClanRequestItemListPopup::onCommand);
+    if (open) cell->setCommandTarget(this, &cClanRequestItemListPopup::onListCommand);
     SetVisible(cell, "<scene>card_d", !open);
     SetVisible(cell, "<scene>tag", !open);
     SetValue(cell, card ? "<btn>select_card" : "<btn>select_item", item);
@@ -197,7 +197,7 @@ void cClanRequestItemListPopup::fillCell(CCQ7UILayerEx* cell, int type, const st
     clanitem::SetCopiesGauge(cell, type, item, {"<_scene>arr_up_blue", "<_scene>arr_up_green"});
 }
 
-void cClanRequestItemListPopup::onCommand(gfx::Node* sender, void* command) {
+void cClanRequestItemListPopup::onListCommand(gfx::Node* sender, void* command) {
     const char* text = CommandName(command);
     if (!text || !Prologue(text, kCommandDelay)) return;
     const std::string name = text;

@@ -31,7 +31,7 @@ public:
     void onUpdate(float dt);
     /// True while the item-support event runs; writes the time left.
     bool isUpdate();
-    void onCommand(gfx::Node* sender, void* command);
+    void onListCommand(gfx::Node* sender, void* command);
 
     /// The listed requests of the type (2 cards, 1 accessories), in display order.
     const std::vector<const stFAMILY_REQUEST_ITEM_LIST*>& getList(int type) const {
