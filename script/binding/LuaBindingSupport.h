@@ -34,6 +34,16 @@ int push_table_instance(lua_State* L, int index);
 /// Pushes nil for a null object, else the object under `type` (one Lua value per object).
 void tolua_pushusertype_ref_check(lua_State* L, void* object, const char* type);
 
+/// A file name from a script, taken relative to the writable root: the canonical path under the root is copied
+/// into `buffer` (of `size` bytes) and answered. Raises a Lua error naming `function` for a missing, absolute
+/// or too long name, one leaving the root (through ".." or a link) or when there is no root; the
+/// root itself is accepted only with `allowRoot`.
+const char* tolua_writablepath2(lua_State* L, const char* name, char* buffer, std::size_t size, bool allowRoot,
+                                const char* function);
+
+/// Pushes `size` bytes of a buffer made with new[] as one Lua text (nil without bytes) and frees the buffer.
+void tolua_pushbytes2(lua_State* L, unsigned char*& bytes, int size);
+
 /// The setter of a read-only variable: raises a Lua error.
 int tolua_readonly_set2(lua_State* L);
 

@@ -15,12 +15,22 @@
 --   * members held by value are read as fresh aliasing boxes outside the pointer cache;
 --   * values returned by value are pushed as owned copies that the collector of their type deletes;
 --   * the openers named by "$after_open NAME" lines of the package run after the generated pass;
---   * the JSON array builders, handed the address of one value, refuse a count above 1, and the texts the
---     JSON printers allocate are freed once pushed;
+--   * functions named by "$writable_path CLASS::NAME [root]" lines take their first argument as a name
+--     relative to the writable root, made canonical; an absolute name or one leaving the root raises a Lua
+--     error ("root" also accepts the root itself);
+--   * a writable text parameter (char*) is handed a copy of the script's text;
+--   * the picture store's bytes (myDb_SelectDb_Excute) start null and are pushed as a text of their size,
+--     then freed;
+--   * functions named by "$debug_only CLASS::NAME" lines are bound only in a debug build
+--     (ORVITH_DEBUG_STORY_CHEATS);
+--   * the JSON array builders and divideDigitNumber, handed the address of one value, refuse a count above 1,
+--     and the texts the JSON printers allocate are freed once pushed;
 --   * no date is written, so an unchanged package gives the same file.
 
 local after_open = {}
 local flatten = {}
+local writable_path = {}
+local debug_only = {}
 
 function preprocess_hook(p)
   p.code = string.gsub(p.code, "\n%s*%$after_open%s+([%w_]+)[^\n]*", function(name)
@@ -29,6 +39,14 @@ function preprocess_hook(p)
   end)
   p.code = string.gsub(p.code, "\n%s*%$flatten%s+([%w_]+)[^\n]*", function(name)
     flatten[name] = true
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$writable_path%s+([%w_:]+)([^\n]*)", function(name, rest)
+    writable_path[name] = string.find(rest, "root") and "true" or "false"
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$debug_only%s+([%w_]+)::([%w_]+)[^\n]*", function(class, name)
+    debug_only[#debug_only + 1] = { class = class, name = name }
     return "\n"
   end)
 end
@@ -44,15 +62,31 @@ function classNamespace:register(pre)
   pop()
 end
 
--- The JSON array builders read `count` values from the address of the single value Lua hands them.
+-- Functions that read or write `count` values at the address of the single value Lua hands them: the
+-- position of the count among the arguments.
 local single_value_builders = {
-  cJSON_CreateIntArray = true, cJSON_CreateFloatArray = true,
-  cJSON_CreateDoubleArray = true, cJSON_CreateStringArray = true,
+  cJSON_CreateIntArray = 2, cJSON_CreateFloatArray = 2,
+  cJSON_CreateDoubleArray = 2, cJSON_CreateStringArray = 2,
+  divideDigitNumber = 3,
 }
 
 function pre_call_hook(f)
+  -- A writable text parameter gets a copy: the native side must not write into Lua's own string.
+  for _, a in ipairs(f.args) do
+    if a.type == "char*" and a.ptr == "" and a.mod == "" and a.name ~= "" then
+      output('  std::string ' .. a.name .. '_copy = ' .. a.name .. ' ? ' .. a.name .. ' : "";')
+      output('  if (' .. a.name .. ') ' .. a.name .. ' = &' .. a.name .. '_copy[0];')
+    end
+  end
+  local rooted = writable_path[(f:inclass() or "") .. "::" .. f.name]
+  if rooted then
+    local path = f.args[1].name
+    output('  char ' .. path .. '_inRoot[4096];')
+    output('  ' .. path .. ' = tolua_writablepath2(tolua_S,' .. path .. ',' .. path .. '_inRoot,sizeof(' .. path ..
+           '_inRoot),' .. rooted .. ',"' .. f.name .. '");')
+  end
   if single_value_builders[f.name] then
-    local count = f.args[2].name
+    local count = f.args[single_value_builders[f.name]].name
     output('  if (' .. count .. ' > 1) tolua_error(tolua_S,"' .. f.name .. ': a count above 1 reads past the one value",NULL);')
   end
 end
@@ -106,6 +140,24 @@ local function rewrite(code)
     local _, uses = string.gsub(code, name .. "[^%w_]", "")
     if uses <= 1 then return "\n" end
   end)
+  -- The picture store's bytes: a new buffer of `size` bytes, not a terminated text.
+  code, n = string.gsub(code, "unsigned char%* bytes = [^\n]*(\n%s*int type = [^\n]*\n%s*{\n%s*bool tolua_ret = %(bool%)%s*cUtil::myDb_SelectDb_Excute%(key,size,bytes,type%);\n[^\n]*\n[^\n]*\n%s*)tolua_pushstring%(tolua_S,%(const char%*%)bytes%);",
+                     "unsigned char* bytes = nullptr;%1tolua_pushbytes2(tolua_S,bytes,size);")
+  assert(n == 1 or not string.find(code, "cUtil::myDb_SelectDb_Excute", 1, true), "the picture store's select was not found")
+  -- Debug-only functions: their definitions and registrations exist only in a debug build.
+  for _, entry in ipairs(debug_only) do
+    local tail = "_" .. entry.class .. "_" .. entry.name .. "%d%d"
+    local found = 0
+    code = string.gsub(code, "(\n#ifndef TOLUA_DISABLE_(tolua_[%w_]-" .. tail .. ")\n.-\n#endif //#ifndef TOLUA_DISABLE\n)",
+      function(block, cname)
+        if not string.find(cname, tail .. "$") then return nil end
+        found = found + 1
+        return "\n#ifdef ORVITH_DEBUG_STORY_CHEATS" .. block .. "#endif\n"
+      end)
+    code = string.gsub(code, "(\n%s*tolua_function%(tolua_S,\"" .. entry.name .. "\",tolua_[%w_]-" .. tail .. "%);)",
+                       "\n#ifdef ORVITH_DEBUG_STORY_CHEATS%1\n#endif")
+    assert(found > 0, "debug-only function not found: " .. entry.class .. "::" .. entry.name)
+  end
   -- The hand-written openers after the pass.
   if #after_open > 0 then
     local calls = {}
