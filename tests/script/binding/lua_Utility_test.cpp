@@ -18,6 +18,8 @@
 #include "story/CStoryModeManager.h"
 #include "support/ScopedTempDir.h"
 #include "text/CLocalizeManager.h"
+#include "text/cFunctionOnOff.h"
+#include "text/cStringTable.h"
 #include "text/cUtil.h"
 
 namespace {
@@ -80,9 +82,22 @@ TEST_F(UtilityBindingTest, StaticFunctionsAnswerOnTheClassTable) {
         // The count of digits, then the one digit written through the pointer.
         {"divideDigitNumber", "table.concat({cUtil:divideDigitNumber(int64(907), 0, 1, true)}, ',')", "1,7"},
         {"constants", "cUtil.LEFTSIDE .. cUtil.RIGHTSIDE", "12"},
+        {"cUtilRank", "(function() local r = cUtilRank() return r:GetCount() .. ',' .. r:GetRankScore(int64(5)) end)()",
+         "0,-1"},
+        {"CLocalizeManager", "CLocalizeManager:GetLocalizeFuncIDWithMapKind(8)", "59"},
+        {"CLocalizeManager", "CLocalizeManager:GetLocalizeFuncIDWithMapKind(3)", "0"},
+        {"cFunctionOnOff", "cFunctionOnOff():getFuncIDByName('none')", std::to_string(LOCALIZE_SARN_FUNCID_END)},
         {"variables", "tolua.type(cUtil.rankingMan)", "cUtilRank"},
     };
     for (const Row& row : rows) EXPECT_EQ(eval(row.expression), row.expected) << row.function;
+}
+
+TEST_F(UtilityBindingTest, TheStringTableIsMadeAndPurgedOnItsClassTable) {
+    EXPECT_EQ(run("local table = cStringTable:sharedClass()\n"
+                  "assert(tolua.type(table) == 'cStringTable' and cStringTable:sharedClass() == table)\n"
+                  "cStringTable:purgeSharedClass()"),
+              "");
+    EXPECT_EQ(cSingleton<cStringTable>::getInstance(), nullptr);
 }
 
 TEST_F(UtilityBindingTest, VariablesReachTheNativeStatics) {
