@@ -87,6 +87,10 @@ TEST_F(UtilityBindingTest, StaticFunctionsAnswerOnTheClassTable) {
         {"CLocalizeManager", "CLocalizeManager:GetLocalizeFuncIDWithMapKind(8)", "59"},
         {"CLocalizeManager", "CLocalizeManager:GetLocalizeFuncIDWithMapKind(3)", "0"},
         {"cFunctionOnOff", "cFunctionOnOff():getFuncIDByName('none')", std::to_string(LOCALIZE_SARN_FUNCID_END)},
+        {"CEventProgress",
+         "(function() local e = CEventProgress(1, 5, 2) e:SetCheckValue(4)\n"
+         "  return table.concat({e:GetType(), e:GetTargetValue(), e:GetCheckValue(), tostring(e:IsComplete())}, ',') end)()",
+         "1,5,4,false"},
         {"variables", "tolua.type(cUtil.rankingMan)", "cUtilRank"},
     };
     for (const Row& row : rows) EXPECT_EQ(eval(row.expression), row.expected) << row.function;
