@@ -1,0 +1,42 @@
+// @file Tests of the item and character family's binding through the real Lua interpreter: records reached
+// through their fields, text members as strings.
+#include <gtest/gtest.h>
+
+#include "LuaBindingFixture.h"
+#include <tolua++.h>
+
+#include "data/ClientItemRecords.h"
+#include "script/binding/lua_Gfx2d.h"
+#include "text/AbilityValues.h"
+
+namespace {
+
+class ItemClassesBindingTest : public luatest::LuaBindingTest {
+protected:
+    ItemClassesBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
+    void global(const char* name, void* object, const char* type) {
+        tolua_pushusertype(L, object, type);
+        lua_setglobal(L, name);
+    }
+};
+
+}  // namespace
+
+TEST_F(ItemClassesBindingTest, AbilityAndRatingRecordsAreReadAndWrittenThroughTheirFields) {
+    stDiceAbilityDetail detail{};
+    detail.ablityValue = 4;
+    stSKILL_EQUIP_RATING rating{};
+    rating.iRating = 2;
+    global("detail", &detail, "stDiceAbilityDetail");
+    global("rating", &rating, "stSKILL_EQUIP_RATING");
+    ASSERT_EQ(run("assert(detail.ablityValue == 4 and rating.iRating == 2)\n"
+                  "detail.abilityType = 3\ndetail.ablityName = 'luck'\ndetail.ablityMaxValue = 9\n"
+                  "rating.iSkillTypeUID = 70001\nrating.iRating = -1"),
+              "");
+    EXPECT_EQ(detail.abilityType, 3);
+    EXPECT_EQ(detail.ablityName, "luck");
+    EXPECT_EQ(detail.ablityMaxValue, 9);
+    EXPECT_EQ(rating.iSkillTypeUID, 70001);
+    EXPECT_EQ(rating.iRating, -1);
+    EXPECT_EQ(run("assert(type(cExchangeSystem) == 'table' and type(cMyItemMain) == 'table')"), "");
+}
