@@ -1,5 +1,5 @@
-// @file Tests of the item and character family's binding through the real Lua interpreter: records reached
-// through their fields, text members as strings.
+// @file Tests of the item, shop and mail families' binding through the real Lua interpreter: records reached
+// through their fields, accessor pairs with 64-bit values, owned objects.
 #include <gtest/gtest.h>
 
 #include "LuaBindingFixture.h"
@@ -14,6 +14,10 @@ namespace {
 class ItemClassesBindingTest : public luatest::LuaBindingTest {
 protected:
     ItemClassesBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
+    void SetUp() override {
+        LuaBindingTest::SetUp();
+        lua_register(L, "int64", luatest::makeInt64);
+    }
     void global(const char* name, void* object, const char* type) {
         tolua_pushusertype(L, object, type);
         lua_setglobal(L, name);
@@ -39,4 +43,15 @@ TEST_F(ItemClassesBindingTest, AbilityAndRatingRecordsAreReadAndWrittenThroughTh
     EXPECT_EQ(rating.iSkillTypeUID, 70001);
     EXPECT_EQ(rating.iRating, -1);
     EXPECT_EQ(run("assert(type(cExchangeSystem) == 'table' and type(cMyItemMain) == 'table')"), "");
+}
+
+TEST_F(ItemClassesBindingTest, TheMailBoxIsMadeByTheScriptAndKeepsItsPairs) {
+    EXPECT_EQ(run("local box = cMailBox()\n"
+                  "box:setTotalReceiveSPCount(12)\n"
+                  "box:setLastOwnedReceiveSPUid(int64(5))\n"
+                  "assert(box:getTotalReceiveSPCount() == 12)\n"
+                  "assert(tolua.type(box:getLastOwnedReceiveSPUid()) == '__int64')\n"
+                  "assert(box:getMailboxItemCount() == 0 and box:hasItem() == false)\n"
+                  "box = nil\ncollectgarbage()"),
+              "");
 }

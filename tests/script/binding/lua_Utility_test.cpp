@@ -24,18 +24,12 @@
 
 namespace {
 
-/// int64(n): an owned "__int64" for the arguments that take a 64-bit user value.
-int makeInt64(lua_State* L) {
-    tolua_pushvalue2<__int64>(L, static_cast<__int64>(luaL_checknumber(L, 1)), "__int64");
-    return 1;
-}
-
 class UtilityBindingTest : public luatest::LuaBindingTest {
 protected:
     UtilityBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
     void SetUp() override {
         LuaBindingTest::SetUp();
-        lua_register(L, "int64", makeInt64);
+        lua_register(L, "int64", luatest::makeInt64);
     }
     /// The value of a Lua expression as text ("error: ..." when it fails).
     std::string eval(const std::string& expression) {
