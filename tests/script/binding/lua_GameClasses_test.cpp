@@ -1,19 +1,20 @@
-// @file Tests of the item, shop and mail families' binding through the real Lua interpreter: records reached
-// through their fields, accessor pairs with 64-bit values, owned objects.
+// @file Tests of the item, shop, mail and lobby families' binding through the real Lua interpreter: records
+// reached through their fields, accessor pairs with 64-bit values, owned objects, class variables.
 #include <gtest/gtest.h>
 
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
 #include "data/ClientItemRecords.h"
+#include "progress/MISSION.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "text/AbilityValues.h"
 
 namespace {
 
-class ItemClassesBindingTest : public luatest::LuaBindingTest {
+class GameClassesBindingTest : public luatest::LuaBindingTest {
 protected:
-    ItemClassesBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
+    GameClassesBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
     void SetUp() override {
         LuaBindingTest::SetUp();
         lua_register(L, "int64", luatest::makeInt64);
@@ -26,7 +27,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ItemClassesBindingTest, AbilityAndRatingRecordsAreReadAndWrittenThroughTheirFields) {
+TEST_F(GameClassesBindingTest, AbilityAndRatingRecordsAreReadAndWrittenThroughTheirFields) {
     stDiceAbilityDetail detail{};
     detail.ablityValue = 4;
     stSKILL_EQUIP_RATING rating{};
@@ -45,7 +46,7 @@ TEST_F(ItemClassesBindingTest, AbilityAndRatingRecordsAreReadAndWrittenThroughTh
     EXPECT_EQ(run("assert(type(cExchangeSystem) == 'table' and type(cMyItemMain) == 'table')"), "");
 }
 
-TEST_F(ItemClassesBindingTest, TheMailBoxIsMadeByTheScriptAndKeepsItsPairs) {
+TEST_F(GameClassesBindingTest, TheMailBoxIsMadeByTheScriptAndKeepsItsPairs) {
     EXPECT_EQ(run("local box = cMailBox()\n"
                   "box:setTotalReceiveSPCount(12)\n"
                   "box:setLastOwnedReceiveSPUid(int64(5))\n"
@@ -54,4 +55,13 @@ TEST_F(ItemClassesBindingTest, TheMailBoxIsMadeByTheScriptAndKeepsItsPairs) {
                   "assert(box:getMailboxItemCount() == 0 and box:hasItem() == false)\n"
                   "box = nil\ncollectgarbage()"),
               "");
+}
+
+TEST_F(GameClassesBindingTest, AClassVariableOfANamespacedPopupIsTheNativeStatic) {
+    const bool saved = MISSION::cMissionPopup::s_bRecvRewardFlag;
+    ASSERT_EQ(run("cMissionPopup.s_bRecvRewardFlag = true"), "");
+    EXPECT_TRUE(MISSION::cMissionPopup::s_bRecvRewardFlag);
+    MISSION::cMissionPopup::s_bRecvRewardFlag = false;
+    EXPECT_EQ(run("assert(cMissionPopup.s_bRecvRewardFlag == false and MISSION == nil)"), "");
+    MISSION::cMissionPopup::s_bRecvRewardFlag = saved;
 }
