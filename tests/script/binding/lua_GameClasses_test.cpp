@@ -6,6 +6,7 @@
 #include <tolua++.h>
 
 #include "data/ClientItemRecords.h"
+#include "data/cPlayer.h"
 #include "progress/MISSION.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "text/AbilityValues.h"
@@ -18,6 +19,14 @@ protected:
     void SetUp() override {
         LuaBindingTest::SetUp();
         lua_register(L, "int64", luatest::makeInt64);
+    }
+    /// The 64-bit value of a global "__int64" (-12345 when it is not one).
+    std::int64_t int64Global(const char* name) {
+        lua_getglobal(L, name);
+        const bool is64 = tolua_isusertype(L, -1, "__int64", 0, nullptr) != 0;
+        const std::int64_t value = is64 ? *static_cast<std::int64_t*>(tolua_tousertype(L, -1, nullptr)) : -12345;
+        lua_pop(L, 1);
+        return value;
     }
     void global(const char* name, void* object, const char* type) {
         tolua_pushusertype(L, object, type);
@@ -64,4 +73,13 @@ TEST_F(GameClassesBindingTest, AClassVariableOfANamespacedPopupIsTheNativeStatic
     MISSION::cMissionPopup::s_bRecvRewardFlag = false;
     EXPECT_EQ(run("assert(cMissionPopup.s_bRecvRewardFlag == false and MISSION == nil)"), "");
     MISSION::cMissionPopup::s_bRecvRewardFlag = saved;
+}
+
+TEST_F(GameClassesBindingTest, ThePlayersStaticAndMemberFunctionsAnswerOwnedSixtyFourBitValues) {
+    ASSERT_EQ(run("local p = cPlayer()\nmaxGold = cPlayer:getMaxCurrency(1)\nownGold = p:getOwnCurrency(1)\n"
+                  "assert(cPlayer.getMaxCurrency(nil, 1) ~= maxGold, 'a new value on every call')"),
+              "");
+    cPlayer player;
+    EXPECT_EQ(int64Global("maxGold"), cPlayer::getMaxCurrency(1));
+    EXPECT_EQ(int64Global("ownGold"), player.getOwnCurrency(1));
 }
