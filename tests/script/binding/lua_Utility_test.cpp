@@ -75,6 +75,13 @@ TEST_F(UtilityBindingTest, StaticFunctionsAnswerOnTheClassTable) {
         {"getLocalTimeYYYYMMDD", "select(2, cUtil:getLocalTimeYYYYMMDD(0, 0, 0)) >= 1", "true"},
         // The count of digits, then the one digit written through the pointer.
         {"divideDigitNumber", "table.concat({cUtil:divideDigitNumber(int64(907), 0, 1, true)}, ',')", "1,7"},
+        // Four results; the bytes start empty, not as the script's text.
+        {"myDb_SelectDb_Excute",
+         "table.concat({tostring(select(1, cUtil:myDb_SelectDb_Excute('none', 5, 'abc', 7))),"
+         " select(2, cUtil:myDb_SelectDb_Excute('none', 5, 'abc', 7)),"
+         " tostring(select(3, cUtil:myDb_SelectDb_Excute('none', 5, 'abc', 7))),"
+         " select(4, cUtil:myDb_SelectDb_Excute('none', 5, 'abc', 7))}, ',')",
+         "false,0,nil,0"},
         {"constants", "cUtil.LEFTSIDE .. cUtil.RIGHTSIDE", "12"},
         {"cUtilRank", "(function() local r = cUtilRank() return r:GetCount() .. ',' .. r:GetRankScore(int64(5)) end)()",
          "0,-1"},
