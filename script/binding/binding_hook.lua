@@ -17,10 +17,14 @@
 --   * the openers named by "$after_open NAME" lines of the package run after the generated pass;
 --   * the JSON array builders, handed the address of one value, refuse a count above 1, and the texts the
 --     JSON printers allocate are freed once pushed;
+--   * a text member declared "char NAME[N] @ LUANAME;" (which tolua++ would take for an array of texts) is
+--     bound under LUANAME and reaches the native member NAME;
 --   * no date is written, so an unchanged package gives the same file.
 
 local after_open = {}
 local flatten = {}
+-- Renamed text members: the getter and setter stem "CLASS_LUANAME" to the native member name.
+local renamed_texts = {}
 
 function preprocess_hook(p)
   p.code = string.gsub(p.code, "\n%s*%$after_open%s+([%w_]+)[^\n]*", function(name)
@@ -30,6 +34,13 @@ function preprocess_hook(p)
   p.code = string.gsub(p.code, "\n%s*%$flatten%s+([%w_]+)[^\n]*", function(name)
     flatten[name] = true
     return "\n"
+  end)
+  p.code = string.gsub(p.code, "(\nstruct%s+([%w_]+)%s*)(%b{})", function(head, class, body)
+    body = string.gsub(body, "(\n%s*char%s+)([%w_]+)(%[[^%]\n]+%])%s*@%s*([%w_]+)%s*;", function(lead, member, dims, lua)
+      renamed_texts[class .. "_" .. lua] = member
+      return lead .. lua .. dims .. ";"
+    end)
+    return head .. body
   end)
 end
 
@@ -59,6 +70,13 @@ end
 
 local function rewrite(code)
   local n
+  -- Renamed text members reach their native member.
+  for stem, member in pairs(renamed_texts) do
+    code, n = string.gsub(code, "(static int tolua_[gs]et_" .. stem .. "%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+      return head .. string.gsub(body, "self%->[%w_]+([^%w_])", "self->" .. member .. "%1")
+    end)
+    assert(n == 2, "the accessors of the renamed text " .. stem .. " were not found")
+  end
   -- No date: the same package gives the same file.
   code = string.gsub(code, "(Generated automatically by [^\n]-) on [^\n]*%.", "%1.")
   -- Checks that always hold: self, index range.

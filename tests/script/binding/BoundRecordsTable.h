@@ -2,6 +2,7 @@
 // families, by its Lua name, where the native record holds it.
 #pragma once
 
+#include "core/cLoadingTip.h"
 #include "data/ClientGuideRecords.h"
 #include "data/ClientItemRecords.h"
 #include "data/ClientLobbyRecords.h"
@@ -35,9 +36,51 @@
 #include "rules/TarnelItemRecords_shop.h"
 #include "rules/TarnelItemRecords_story.h"
 #include "rules/stSTRUCT_INFO.h"
+#include "story/CStorySpecialStageModeManager.h"
 #include "text/AbilityValues.h"
+#include "text/ItemSortRecords.h"
 
 #define ORVITH_BOUND_RECORDS \
+    {"ABILITY_CORRECT", "data_records", sizeof(_ABILITY_CORRECT), {FIELD_AS(_ABILITY_CORRECT, factor, abilityCorrect)}}, \
+    {"BOX_TYPE_INFO", "data_records", sizeof(_BOX_TYPE_INFO), {FIELD_AS(_BOX_TYPE_INFO, boxKind, boxType), FIELD_AS(_BOX_TYPE_INFO, iconName, multiSceneName), FIELD_AS(_BOX_TYPE_INFO, openEffect, multiSceneNameEffect)}}, \
+    {"CARD_GROWTH_TYPE", "data_records", sizeof(_CARD_GROWTH_TYPE), {FIELD_AS(_CARD_GROWTH_TYPE, growthTypeId, nGrowthIdx), FIELD_AS(_CARD_GROWTH_TYPE, openLevel, nStartLevel), FIELD_AS(_CARD_GROWTH_TYPE, abilityIndex, nAbility_kind), FIELD_AS(_CARD_GROWTH_TYPE, reserved12, nGrowth_On), FIELD_AS(_CARD_GROWTH_TYPE, valueOpen, nAbility_MIN), FIELD_AS(_CARD_GROWTH_TYPE, valueMax, nAbility_MAX), FIELD_AS(_CARD_GROWTH_TYPE, skillUID, nSkilllUID), TEXT_FIELD_AS(_CARD_GROWTH_TYPE, reserved28, Growth_Explanation), FIELD_AS(_CARD_GROWTH_TYPE, episode, nEpisodeNum)}}, \
+    {"CARD_LEVEL_RATE", "data_records", sizeof(_CARD_LEVEL_RATE), {FIELD_AS(_CARD_LEVEL_RATE, total, rateSum), FIELD_AS(_CARD_LEVEL_RATE, weight, rateValue)}}, \
+    {"CONNECT_MOVECHANINFO", "account_records", sizeof(CONNECT_MOVECHANINFO), {FIELD(CONNECT_MOVECHANINFO, userUID), FIELD(CONNECT_MOVECHANINFO, UNum), FIELD(CONNECT_MOVECHANINFO, WaitPass)}}, \
+    {"CUBE_REWARD_INFO", "account_records", sizeof(_CUBE_REWARD_INFO), {FIELD_AS(_CUBE_REWARD_INFO, nKey, rewardGropuIndex), FIELD_AS(_CUBE_REWARD_INFO, nSubKey, rangkingGrade), FIELD_AS(_CUBE_REWARD_INFO, nLowKey, randomIndex), FIELD_AS(_CUBE_REWARD_INFO, nReward, stockID), FIELD_AS(_CUBE_REWARD_INFO, reserved16, skillstroreID), FIELD_AS(_CUBE_REWARD_INFO, nWeight, percent)}}, \
+    {"DAILY_GOLD_REWARD", "data_records", sizeof(DAILY_GOLD_REWARD), {FIELD_AS(DAILY_GOLD_REWARD, nRewardKind, Index), FIELD_AS(DAILY_GOLD_REWARD, nMinAmount, Min), FIELD_AS(DAILY_GOLD_REWARD, nMaxAmount, Max), FIELD_AS(DAILY_GOLD_REWARD, nWeight, Rate), TEXT_FIELD_AS(DAILY_GOLD_REWARD, reserved16, Resource)}}, \
+    {"LUCKYBUNUS_SELECT_INFO", "data_records", sizeof(LUCKYBUNUS_SELECT_INFO), {FIELD_AS(LUCKYBUNUS_SELECT_INFO, randomBoxIndex, nIndex), FIELD_AS(LUCKYBUNUS_SELECT_INFO, normalWeight, nNormalRate), FIELD_AS(LUCKYBUNUS_SELECT_INFO, luckyWeight, nLuckyRate), FIELD_AS(LUCKYBUNUS_SELECT_INFO, normalRandomBoxIndex, nNormalBox), FIELD_AS(LUCKYBUNUS_SELECT_INFO, luckyRandomBoxIndex, nLuckyBox)}}, \
+    {"LoadingTipInfo", "data_records", sizeof(LoadingTipInfo), {FIELD_AS(LoadingTipInfo, kind, type), FIELD_AS(LoadingTipInfo, textKey, stringId), FIELD_AS(LoadingTipInfo, weight, probability), FIELD_AS(LoadingTipInfo, minLevel, nlevel), FIELD_AS(LoadingTipInfo, maxLevel, maxlevel)}}, \
+    {"RANK_TIER_INFO", "account_records", sizeof(_RANK_TIER_INFO), {FIELD_AS(_RANK_TIER_INFO, nRankKind, grade), FIELD_AS(_RANK_TIER_INFO, nTier, tier), FIELD_AS(_RANK_TIER_INFO, nMinScore, initializationLimitPoint)}}, \
+    {"REWARD_FREE_BOX_TABLE", "data_records", sizeof(_REWARD_FREE_BOX_TABLE), {FIELD_AS(_REWARD_FREE_BOX_TABLE, nHighKey, GRADE), FIELD_AS(_REWARD_FREE_BOX_TABLE, nLowKey, LEVEL), FIELD_AS(_REWARD_FREE_BOX_TABLE, nWeight, RATE), FIELD_AS(_REWARD_FREE_BOX_TABLE, nReward, REWARD)}}, \
+    {"REWARD_THREE_TIME_GAME", "data_records", sizeof(_REWARD_THREE_TIME_GAME), {FIELD_AS(_REWARD_THREE_TIME_GAME, nKey, nTypeID), FIELD_AS(_REWARD_THREE_TIME_GAME, nActive, nOnOff), FIELD_AS(_REWARD_THREE_TIME_GAME, reserved8, nSockId), FIELD_AS(_REWARD_THREE_TIME_GAME, nHeldValue, nPlayCount), FIELD_AS(_REWARD_THREE_TIME_GAME, nHours, nResetTime_hour), TEXT_FIELD_AS(_REWARD_THREE_TIME_GAME, reserved20, mailContent)}}, \
+    {"REWAR_GAMERESULT_BONUS_RATE", "data_records", sizeof(REWAR_GAMERESULT_BONUS_RATE), {FIELD_AS(REWAR_GAMERESULT_BONUS_RATE, nKey, nSeedType), FIELD_AS(REWAR_GAMERESULT_BONUS_RATE, nBonusRate, nRate)}}, \
+    {"RebuyProductInfo", "data_records", sizeof(RebuyProductInfo), {FIELD_AS(RebuyProductInfo, nProductId, Index), FIELD_AS(RebuyProductInfo, nItemId, StockID), FIELD_AS(RebuyProductInfo, nFirstProduct, ShowIndex), FIELD_AS(RebuyProductInfo, nNextProduct, OverDaysIndex), FIELD_AS(RebuyProductInfo, nPeriodDays, OverDay)}}, \
+    {"RepurchaseItemInfo", "data_records", sizeof(_RepurchaseItemInfo), {FIELD_AS(_RepurchaseItemInfo, originalItemId, buyStockID), FIELD_AS(_RepurchaseItemInfo, repurchaseItemId, rebuyStockID)}}, \
+    {"SScBettingKangwonResult", "packet_records", sizeof(SScBettingKangwonResult), {FIELD(SScBettingKangwonResult, iSvrPNum), BOOL_FIELD(SScBettingKangwonResult, bSucceedFlag), BOOL_FIELD(SScBettingKangwonResult, applyAbilityWin), FIELD(SScBettingKangwonResult, stDiceNum), FIELD(SScBettingKangwonResult, cBettingCount), FIELD(SScBettingKangwonResult, iBettingMoneyType), FIELD(SScBettingKangwonResult, iBettingKind), BOOL_FIELD(SScBettingKangwonResult, bStopFlag), FIELD(SScBettingKangwonResult, tGainMoney), FIELD(SScBettingKangwonResult, stSkill)}}, \
+    {"SScBossRewardWeakPointUpdate", "packet_records", sizeof(SScBossRewardWeakPointUpdate), {FIELD_AS(SScBossRewardWeakPointUpdate, iRewardKind, iSvrPNum)}}, \
+    {"SScThemeparkBeforeOpenNight", "packet_records", sizeof(SScThemeparkBeforeOpenNight), {}}, \
+    {"SScThemeparkParadeCarArrival", "packet_records", sizeof(SScThemeparkParadeCarArrival), {FIELD_AS(SScThemeparkParadeCarArrival, cCount, btArrivalCount), FIELD_AS(SScThemeparkParadeCarArrival, iSvrPNum, iApplyPnum)}}, \
+    {"SScUseDiceFunc", "packet_records", sizeof(SScUseDiceFunc), {FIELD(SScUseDiceFunc, iSvrPNum), FIELD(SScUseDiceFunc, iDiceFuncKind), FIELD(SScUseDiceFunc, cDiceItemCnt), FIELD(SScUseDiceFunc, sPoint), FIELD(SScUseDiceFunc, sPoint_P)}}, \
+    {"TOKENEFFECT_DATA", "data_records", sizeof(_TOKENEFFECT_DATA), {FIELD_AS(_TOKENEFFECT_DATA, grade, tier), FIELD_AS(_TOKENEFFECT_DATA, effectFile, sprFileName), FIELD_AS(_TOKENEFFECT_DATA, effectScene, sprMultiScene)}}, \
+    {"USER_ACHIEVEMENT_LANDMARK", "account_records", sizeof(_USER_ACHIEVEMENT_LANDMARK), {FIELD_AS(_USER_ACHIEVEMENT_LANDMARK, nAchievementID, nBoxIndex), FIELD_AS(_USER_ACHIEVEMENT_LANDMARK, nLandmarkID, nLandMarkIndex), FIELD_AS(_USER_ACHIEVEMENT_LANDMARK, nCount, nCnt), FIELD_AS(_USER_ACHIEVEMENT_LANDMARK, nState, nLandmarkState)}}, \
+    {"USER_MILEAGE_SHOP_INFO", "account_records", sizeof(_USER_MILEAGE_SHOP_INFO), {FIELD_AS(_USER_MILEAGE_SHOP_INFO, itemId, nMileageId), FIELD_AS(_USER_MILEAGE_SHOP_INFO, buyCount, nBuyCount), FIELD_AS(_USER_MILEAGE_SHOP_INFO, periodTime, nBuyDate)}}, \
+    {"USER_TUTORIAL_INFO", "account_records", sizeof(_USER_TUTORIAL_INFO), {FIELD_AS(_USER_TUTORIAL_INFO, tutorialId, nTutorialKind), FIELD_AS(_USER_TUTORIAL_INFO, state, nFlag)}}, \
+    {"UserDiceBook", "data_records", sizeof(_UserDiceBook), {FIELD_AS(_UserDiceBook, nDiceItemID, itemInfoId), FIELD_AS(_UserDiceBook, nOwnedDice, OwnedUID), FIELD_AS(_UserDiceBook, nSequence, sequence), FIELD_AS(_UserDiceBook, nVisible, visible)}}, \
+    {"VipPopupInfo", "data_records", sizeof(VipPopupInfo), {FIELD_AS(VipPopupInfo, id, Grade)}}, \
+    {"_FRIEND_INFO", "account_records", sizeof(_FRIEND_INFO), {FIELD(_FRIEND_INFO, bNationPlayer), FIELD(_FRIEND_INFO, snsPic), FIELD(_FRIEND_INFO, FamName), FIELD(_FRIEND_INFO, weekMaxWinConsecutive), NUMBER64_FIELD(_FRIEND_INFO, currentWeekScore), NUMBER64_FIELD(_FRIEND_INFO, currentWeekScore2), FIELD(_FRIEND_INFO, currentWeekRank), FIELD(_FRIEND_INFO, weekWinNum), FIELD(_FRIEND_INFO, weekloseNum), FIELD(_FRIEND_INFO, weekTeamWinNum), FIELD(_FRIEND_INFO, weekTeamloseNum), FIELD(_FRIEND_INFO, currentScore), BOOL_FIELD(_FRIEND_INFO, bAlreadyFamilyInvited)}}, \
+    {"stBOARD_CARDSKILLINFO", "packet_records", sizeof(stBOARD_CARDSKILLINFO), {FIELD_AS(stBOARD_CARDSKILLINFO, skillUID, nSkillUID), FIELD_AS(stBOARD_CARDSKILLINFO, openLevel, nStart_Level), FIELD_AS(stBOARD_CARDSKILLINFO, maxLevel, nMax_Level), FIELD_AS(stBOARD_CARDSKILLINFO, level, nNow_Level), FIELD_AS(stBOARD_CARDSKILLINFO, kind, nType)}}, \
+    {"stCHARACTER_COLLECTION_EQUIP", "data_records", sizeof(stCHARACTER_COLLECTION_EQUIP), {FIELD_AS(stCHARACTER_COLLECTION_EQUIP, nCollectCount, nUserLevel), FIELD_AS(stCHARACTER_COLLECTION_EQUIP, nEquipCount, nEquipNum)}}, \
+    {"stFAMILY_DAILY_DONATE_LIMIT", "data_records", sizeof(stFAMILY_DAILY_DONATE_LIMIT), {FIELD_AS(stFAMILY_DAILY_DONATE_LIMIT, nKind, RankingGrade), FIELD_AS(stFAMILY_DAILY_DONATE_LIMIT, nMinLevel, MinLevel), FIELD_AS(stFAMILY_DAILY_DONATE_LIMIT, nMaxLevel, MaxLevel), FIELD_AS(stFAMILY_DAILY_DONATE_LIMIT, nLimit, RestrictionPoint)}}, \
+    {"stFAMILY_JOIN_LIMITED_GRADE", "data_records", sizeof(stFAMILY_JOIN_LIMITED_GRADE), {FIELD_AS(stFAMILY_JOIN_LIMITED_GRADE, nGrade, LimitedType), FIELD_AS(stFAMILY_JOIN_LIMITED_GRADE, reserved4, DisplayOrder), FIELD_AS(stFAMILY_JOIN_LIMITED_GRADE, nMinLevel, MinGrade), FIELD_AS(stFAMILY_JOIN_LIMITED_GRADE, nMaxLevel, MaxGrade), TEXT_FIELD_AS(stFAMILY_JOIN_LIMITED_GRADE, reserved16, GradeString)}}, \
+    {"stFAMILY_MEMBER_INFO", "account_records", sizeof(stFAMILY_MEMBER_INFO), {FIELD(stFAMILY_MEMBER_INFO, isOnline), FIELD(stFAMILY_MEMBER_INFO, isHideFlag), FIELD(stFAMILY_MEMBER_INFO, ObserveInfo), FIELD(stFAMILY_MEMBER_INFO, nLastUpdateTime_GoldenKey)}}, \
+    {"stFAMILY_MISSION_LEVEL", "data_records", sizeof(stFAMILY_MISSION_LEVEL), {FIELD_AS(stFAMILY_MISSION_LEVEL, nPoint, MinPoint), FIELD_AS(stFAMILY_MISSION_LEVEL, nLevel, Level)}}, \
+    {"stFAMILY_MISSION_MEMBER_POINT", "data_records", sizeof(stFAMILY_MISSION_MEMBER_POINT), {FIELD_AS(stFAMILY_MISSION_MEMBER_POINT, nCount, MinMemberCount), FIELD_AS(stFAMILY_MISSION_MEMBER_POINT, nPoint, LevelPoint)}}, \
+    {"stFAMILY_REQUEST_ITEM_COUNT", "data_records", sizeof(stFAMILY_REQUEST_ITEM_COUNT), {FIELD_AS(stFAMILY_REQUEST_ITEM_COUNT, nKey1, RequestType), FIELD_AS(stFAMILY_REQUEST_ITEM_COUNT, nKey2, RankingGrade), FIELD_AS(stFAMILY_REQUEST_ITEM_COUNT, nKey3, ItemGrade), FIELD_AS(stFAMILY_REQUEST_ITEM_COUNT, nCount, ItemCount)}}, \
+    {"stFAMILY_REQUEST_ITEM_LIST", "data_records", sizeof(stFAMILY_REQUEST_ITEM_LIST), {FIELD_AS(stFAMILY_REQUEST_ITEM_LIST, nIndex, GroupID), FIELD_AS(stFAMILY_REQUEST_ITEM_LIST, nItemId, RequestType), FIELD_AS(stFAMILY_REQUEST_ITEM_LIST, nMajor, RankingGrade), FIELD_AS(stFAMILY_REQUEST_ITEM_LIST, nMinor, RankingTier), FIELD_AS(stFAMILY_REQUEST_ITEM_LIST, nSecondKey, ItemIndex), FIELD_AS(stFAMILY_REQUEST_ITEM_LIST, nAudience, RequestDateType), FIELD_AS(stFAMILY_REQUEST_ITEM_LIST, reserved24, WeekendItemAlwaysShow)}}, \
+    {"stFirstBuy", "data_records", sizeof(_stFirstBuy), {FIELD_AS(_stFirstBuy, attendKind, type), FIELD_AS(_stFirstBuy, text28, multiScene), FIELD_AS(_stFirstBuy, items, item)}}, \
+    {"stGETCHESTKEY", "data_records", sizeof(stGETCHESTKEY), {FIELD_AS(stGETCHESTKEY, nKey1, nUserCount), FIELD_AS(stGETCHESTKEY, nKey2, nTeamFlag), FIELD_AS(stGETCHESTKEY, nKey3, nWinConditionType), FIELD_AS(stGETCHESTKEY, nResult, nAddGoldenKey)}}, \
+    {"stSC_FAM_INFO", "account_records", sizeof(stSC_FAM_INFO), {FIELD(stSC_FAM_INFO, requestType), FIELD(stSC_FAM_INFO, family_Info)}}, \
+    {"stSTORY_STAGE_INFO_SPECIAL", "account_records", sizeof(_stSTORY_STAGE_INFO_SPECIAL), {FIELD(_stSTORY_STAGE_INFO_SPECIAL, nWeekGroup), FIELD(_stSTORY_STAGE_INFO_SPECIAL, nTotalCount), FIELD(_stSTORY_STAGE_INFO_SPECIAL, nDayCount), FIELD(_stSTORY_STAGE_INFO_SPECIAL, nAddDayTicket), FIELD(_stSTORY_STAGE_INFO_SPECIAL, Clear_date)}}, \
     {"Ms_DestServerInfo", "account_records", sizeof(Ms_DestServerInfo), {FIELD(Ms_DestServerInfo, IP), FIELD(Ms_DestServerInfo, Port), FIELD(Ms_DestServerInfo, SeqNo), FIELD(Ms_DestServerInfo, GroupNo), FIELD(Ms_DestServerInfo, ChanNo), FIELD(Ms_DestServerInfo, SNum), BOOL_FIELD(Ms_DestServerInfo, bTest)}}, \
     {"USER_OPTION", "account_records", sizeof(USER_OPTION), {FIELD(USER_OPTION, isSPointRejectFlag), FIELD(USER_OPTION, isHideFlag), FIELD(USER_OPTION, bookmarkFriendOption), FIELD(USER_OPTION, coppa)}}, \
     {"OWNED_SKILL_INFO", "account_records", sizeof(OWNED_SKILL_INFO), {FIELD(OWNED_SKILL_INFO, ownedSkillUID), FIELD(OWNED_SKILL_INFO, SkillUID), FIELD(OWNED_SKILL_INFO, enchantNum), FIELD(OWNED_SKILL_INFO, nCount)}}, \
@@ -857,4 +900,10 @@
     "stScDotoThrowDice.iThrowDiceCount", \
     "stScDotoThrowDice.nGatherCount", \
     "stScDotoThrowDice.stSkillEscapeIsland", \
-    "stTUTORIAL_CLIENT_DATA.iTutorailIndex",
+    "stTUTORIAL_CLIENT_DATA.iTutorailIndex", \
+    "CUBE_REWARD_INFO.GetIndex", \
+    "CUBE_REWARD_INFO.MakeIndex", \
+    "LUCKYBUNUS_SELECT_INFO.cEventViewMessage", \
+    "REWARD_FREE_BOX_TABLE.GetKey", \
+    "VipPopupInfo.ItemMScneName", \
+    "stFAMILY_REQUEST_ITEM_COUNT.GetKey",

@@ -88,6 +88,15 @@ constexpr Kind kindOf() {
 #define BOOL_FIELD(S, F)                                                                                     \
     Field { #F, offsetof(S, F), 1, Kind::Bool, countOf<decltype(S::F)>(), false }
 
+// A field bound under the listed Lua name `L` where its header names it `F`.
+#define FIELD_AS(S, F, L)                                                                                    \
+    Field {                                                                                                  \
+        #L, offsetof(S, F), sizeof(std::remove_all_extents_t<decltype(S::F)>), kindOf<decltype(S::F)>(),     \
+            countOf<decltype(S::F)>(), isSignedOf<decltype(S::F)>()                                          \
+    }
+#define TEXT_FIELD_AS(S, F, L) \
+    Field { #L, offsetof(S, F), 1, Kind::Text, countOf<decltype(S::F)>(), false }
+
 const std::vector<Record>& records() {
     static const std::vector<Record> all = {
         ORVITH_BOUND_RECORDS
