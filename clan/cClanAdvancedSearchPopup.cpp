@@ -36,14 +36,7 @@ cClanAdvancedSearchPopup* cClanAdvancedSearchPopup::node() {
 bool cClanAdvancedSearchPopup::initAdvancedSearch() {
     if (!CCQ7PopupEx::initWithMultiSceneOfFile(kFile, "advanced_search", true, 1)) return false;
     setCommandTarget(this, &cClanAdvancedSearchPopup::onAdvancedSearchCommand);
-    cGlobal* global = Global();
-    if (TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr)
-        for (const auto& row : items->GetFamilyJoinLimitedGradeList()) m_joinGradeRows.push_back(row.second);
-    // By display order (the shared row comparison orders by the type).
-    std::sort(m_joinGradeRows.begin(), m_joinGradeRows.end(),
-              [](const stFAMILY_JOIN_LIMITED_GRADE& a, const stFAMILY_JOIN_LIMITED_GRADE& b) {
-                  return a.reserved4 < b.reserved4;
-              });
+    m_joinGradeRows = JoinGradeRows();
     if (!m_joinGradeRows.empty()) m_joinGrade = m_joinGradeRows.front().nGrade;
     updateRanking();
     updateMembers();
@@ -72,23 +65,9 @@ void cClanAdvancedSearchPopup::updateJoinType() {
     SetVisible(this, "<_scene>check3", m_onlyCanJoin);
 }
 
-int cClanAdvancedSearchPopup::joinGradeIndex() const {
-    for (size_t i = 0; i < m_joinGradeRows.size(); ++i)
-        if (m_joinGradeRows[i].nGrade == m_joinGrade) return static_cast<int>(i);
-    return -1;
-}
+int cClanAdvancedSearchPopup::joinGradeIndex() const { return JoinGradeIndex(m_joinGradeRows, m_joinGrade); }
 
-void cClanAdvancedSearchPopup::updateJoinGrade() {
-    const int index = joinGradeIndex();
-    std::string text;
-    if (index >= 0) {
-        const stFAMILY_JOIN_LIMITED_GRADE& row = m_joinGradeRows[static_cast<size_t>(index)];
-        text = Text(Name(reinterpret_cast<const char*>(row.reserved16), sizeof row.reserved16).c_str());
-    }
-    SetText(this, "<text>txt_limit", text);
-    SetVisible(this, "<btn>Left", index > 0);
-    SetVisible(this, "<btn>right", index >= 0 && index + 1 < static_cast<int>(m_joinGradeRows.size()));
-}
+void cClanAdvancedSearchPopup::updateJoinGrade() { ShowJoinGrade(this, m_joinGradeRows, m_joinGrade, "<btn>Left", "<btn>right"); }
 
 void cClanAdvancedSearchPopup::onAdvancedSearchCommand(gfx::Node*, void* command) {
     const char* text = static_cast<const char*>(command);

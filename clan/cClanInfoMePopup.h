@@ -1,61 +1,214 @@
-// @file The information popup of the player's own clan, its clan layer and member rows (so far what the clan
-// answers and the lobby call).
+// @file The information popup of the player's own clan: its clan page, member rows, join-request rows and the
+// reward tab.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "core/ClientTagCodes.h"
 #include "host/engine/Node.h"
+#include "net/MsgWireRecords.h"
+#include "ui/CCQ7PopupEx.h"
+#include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
 
-/// One member row of the own clan layer.
-class cClanInfoMeInfoItem : public gfx::Node {
+class cClanInfoMeLayer;
+class CCQ7ScrollLayer;
+
+/// The golden-key reward view of a clan popup's second tab.
+// Not wired yet: will be the golden-key reward view (chest, key counts and the members' keys); an empty node that
+// records its rebuilds ("cClanRewardTab::rebuild", "cClanRewardTab::SetMemberList") for now.
+class cClanRewardTab : public gfx::Node {
 public:
-    GFX_CREATE_FUNC(cClanInfoMeInfoItem)
-    int64_t getUserUID() const { return m_uid; }
-    void setUserUID(int64_t uid) { m_uid = uid; }
-    // Not wired yet: will fill the row from the member record; records "cClanInfoMeInfoItem::SetInfo(uid)".
-    void SetInfo();
-
-private:
-    int64_t m_uid = 0;  ///< the member of the row
+    GFX_CREATE_FUNC(cClanRewardTab)
+    void rebuild();
+    void SetMemberList();
 };
 
-/// The own clan page inside the popup: clan information, the member rows and the join requests.
-class cClanInfoMeLayer : public gfx::Node {
-public:
-    GFX_CREATE_FUNC(cClanInfoMeLayer)
-    // Not wired yet: will move an answered join request into the members or drop it; records the call for now.
-    void updateJoinOrRejectMember(int64_t uid, int result);
-    // Not wired yet: will refresh the clan information; records "cClanInfoMeLayer::SetClanInfo" for now.
-    void SetClanInfo();
-    // Not wired yet: will place the separators of the member list; records the call for now.
-    void SetScrollSeparationLine();
-    // Not wired yet: will remove the member's row; records "cClanInfoMeLayer::RemoveMemberInScroll(uid)" for now.
-    void RemoveMemberInScroll(int64_t uid, bool member);
-    // Not wired yet: will answer the member's row of the list; the child row of that uid for now (null when none).
-    cClanInfoMeInfoItem* GetItemInScroll(int64_t uid, bool member);
-};
-
-/// The popup of the player's own clan: popup-layer child 639.
+/// The frame of the two clan information popups ("lobby_clan_info" of "spr/lobby_tabbg.q7spr", dimmed, open
+/// action 1): tab 0 a clan page, tab 1 the reward view, locked (tab 0 shown instead) while no golden-key event
+/// runs; the tab buttons, the lock balloon and the close button.
 ///
 /// Points of attention:
 /// - Main thread only.
-class cClanInfoMePopup : public gfx::Node {
+class cClanInfoTabPopup : public CCQ7PopupEx {
 public:
-    static constexpr int kTag = 639;
+    enum { kTabInfo = 0, kTabReward = 1 };
 
-    GFX_CREATE_FUNC(cClanInfoMePopup)
-    bool init() override;
-    // Not wired yet: will open the popup on the current scene; records "cClanInfoMePopup::show" for now.
-    static void show();
-    /// The clan layer of the popup (null when it could not be made).
-    cClanInfoMeLayer* getInfoMeLayer() const { return m_layer; }
-    // Not wired yet: will rebuild the member lists; records "cClanInfoMePopup::SetMemberList" for now.
-    void SetMemberList();
-    // Not wired yet: will refresh the clan information; records "cClanInfoMePopup::SetClanInfo" for now.
-    void SetClanInfo();
-    // Not wired yet: will refresh the golden-key event of the popup; records the call for now.
+    cClanRewardTab* getRewardLayer() const { return m_rewardLayer; }
+    int getTab() const { return m_tab; }
+    /// Shows the tab (the shown tab's button disabled) and the golden-key lock.
+    void SetTab(int tab);
+    /// Rebuilds the reward tab for a changed golden-key event.
     void updateGoldendKeyEvent();
+    /// The command handler of the frame.
+    void onTabPopupCommand(gfx::Node* sender, void* command);
+
+protected:
+    cClanInfoTabPopup() = default;
+    /// Loads the frame, puts the page and a reward view into "<layer>list" and shows the tab; false when the
+    /// frame does not load.
+    bool initTabs(gfx::Node* infoLayer, int tab);
+
+    cClanRewardTab* m_rewardLayer = nullptr;  ///< child of "<layer>list"
 
 private:
-    cClanInfoMeLayer* m_layer = nullptr;  ///< child, owned by the popup
+    gfx::Node* m_infoLayer = nullptr;  ///< child of "<layer>list"
+    int m_tab = -1;
+};
+
+/// One member row of the own clan page ("List_claninfo_me"): picture, name, rating, rank, score and the action
+/// button of the member's state. Reads the member record each time it is refreshed.
+class cClanInfoMeInfoItem : public CCQ7UILayerEx {
+public:
+    using CCQ7UILayerEx::init;
+    bool init(cClanInfoMeLayer* layer, int64_t userUID, int sortType, int rowNumber);
+    int64_t getUserUID() const { return m_userUID; }
+    int getSortType() const { return m_sortType; }
+    int getRowNumber() const { return m_rowNumber; }
+    /// Refills the row from the member record (nothing without it).
+    void SetInfo();
+    /// The one action button of the member's state.
+    void SetButton();
+    /// The officer's action balloon, or the member's information.
+    void ShowButtonBalloon();
+    /// The command handler of the row and its balloon.
+    void onMemberItemCommand(gfx::Node* sender, void* command);
+
+protected:
+    template <class T>
+    friend struct create_func;
+    cClanInfoMeInfoItem() = default;
+
+private:
+    void onBalloonCommand(gfx::Node* sender, void* command);
+
+    int64_t m_userUID = 0;
+    cClanInfoMeLayer* m_layer = nullptr;  ///< not owned
+    int m_sortType = 0;   ///< the layer's sort when the row was made
+    int m_rowNumber = 0;  ///< shown rank number
+};
+
+/// One join-request row of the own clan page ("List_claninfo_me_join").
+class cClanInfoMeJoinItem : public CCQ7UILayerEx {
+public:
+    using CCQ7UILayerEx::init;
+    bool init(cClanInfoMeLayer* layer, int64_t userUID, int dbConnectID);
+    int64_t getUserUID() const { return m_userUID; }
+    /// The command handler of the row.
+    void onJoinItemCommand(gfx::Node* sender, void* command);
+
+protected:
+    template <class T>
+    friend struct create_func;
+    cClanInfoMeJoinItem() = default;
+
+private:
+    void onAnswerCommand(gfx::Node* sender, void* command, bool accept);
+
+    int64_t m_userUID = 0;
+    int m_dbConnectID = 0;
+    cClanInfoMeLayer* m_layer = nullptr;  ///< not owned
+};
+
+/// The own clan page ("Clan_info_me" of "spr/clan.q7spr"): the clan's record, its members in two groups (those
+/// with ranking points first, then a separator and the rest), sortable three ways, and the waiting join requests.
+///
+/// Made by `create_func<cClanInfoMeLayer>::create()` (autoreleased, null when the layout does not load), owned by
+/// the own clan popup.
+///
+/// Points of attention:
+/// - The same sort type again flips the direction; row numbers run from 1 when descending and from the member
+///   count down when ascending.
+/// - The join-request section shows only while the clan has room; its separator has item tag 100.
+/// - `s_refreshMemberTime` (server seconds) outlives the layer; the refresh wakes more than 10 s after it.
+/// - Main thread only.
+class cClanInfoMeLayer : public CCQ7UILayerEx {
+public:
+    static constexpr int kJoinSeparatorTag = 100;
+    static constexpr int64_t kRefreshSeconds = 10;
+    /// Server time of the last manual refresh of the member list.
+    static int64_t s_refreshMemberTime;
+
+    ~cClanInfoMeLayer() override;
+    void onEnter() override;
+    void onExit() override;
+    bool init() override;
+    /// Hides the drop-down first; never claims the touch.
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+
+    /// Copies the own clan's record and shows it.
+    void SetClanInfo();
+    /// Chooses the member sort: the current type again flips the direction.
+    void SetMemberListSort(int type);
+    /// Rebuilds the member rows, the separators and the join-request rows.
+    void SetMemberList();
+    /// The join-request separator: removed without waiting requests, else its counts rebuilt.
+    void SetScrollSeparationLine();
+    /// A join answer: an accepted user who is now a member gets a row; the user's request row goes.
+    void updateJoinOrRejectMember(int64_t uid, int result);
+    /// The member row (`member`) or the join-request row of the user, or null.
+    cClanInfoMeInfoItem* GetItemInScroll(int64_t uid, bool member);
+    cClanInfoMeJoinItem* GetJoinItemInScroll(int64_t uid);
+    void RemoveMemberInScroll(int64_t uid, bool member);
+    /// The refresh button's state.
+    void updateClanInfoMeLayer(float dt = 0);
+    /// Leave, the master's refusal, or dissolve, by the player's grade.
+    void OnCommandSecession();
+    /// The command handler of the page.
+    void onInfoMeCommand(gfx::Node* sender, void* command);
+
+    int getMemberSort() const { return m_memberSort; }
+    bool isAscending() const { return m_ascending; }
+    const stFAMILY_INFO& getClanInfo() const { return m_clanInfo; }
+    CCQ7ScrollLayer* getList() const;
+
+protected:
+    template <class T>
+    friend struct create_func;
+    cClanInfoMeLayer() = default;
+
+private:
+    void showDropDown(bool show);
+    void onSecessionAnswer(gfx::Node* sender, void* command, int request);
+    gfx::Node* makeLine(bool joinList);
+    std::string joinListText() const;
+
+    stFAMILY_INFO m_clanInfo{};  ///< copy of the own clan's record
+    int m_memberSort = 0;        ///< 1 login, 2 ranking points, 3 join time; 0 none
+    bool m_ascending = false;
+    bool m_building = false;     ///< inside the layout's build
+};
+
+/// The popup of the player's own clan ("lobby_clan_info" of "spr/lobby_tabbg.q7spr"): popup-layer child 639,
+/// dimmed, open action 1; tab 0 the clan page, tab 1 the reward view (locked while no golden-key event runs).
+///
+/// Made by `create_func<cClanInfoMePopup>::create(tab)` (autoreleased, null when the layout does not load)
+/// through `show`, owned by the current scene's popup layer.
+///
+/// Points of attention:
+/// - Main thread only.
+class cClanInfoMePopup : public cClanInfoTabPopup {
+public:
+    static constexpr int kTag = tagClanInfoMePopup;
+
+    using CCQ7PopupEx::init;
+    bool init(int tab);
+    /// Tab 0 on the current scene's popup layer, in place of an open one.
+    static void show();
+    static void show(int tab);
+    /// The clan page (null when it could not be made).
+    cClanInfoMeLayer* getInfoMeLayer() const { return m_layer; }
+    /// Rebuilds the member lists of both tabs.
+    void SetMemberList();
+    /// Refreshes the clan page's record.
+    void SetClanInfo();
+
+protected:
+    template <class T>
+    friend struct create_func;
+    cClanInfoMePopup() = default;
+
+private:
+    cClanInfoMeLayer* m_layer = nullptr;  ///< the clan page
 };

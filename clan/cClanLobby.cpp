@@ -10,7 +10,6 @@
 
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanCreatePopup.h"
-#include "clan/cClanMainScene.h"
 #include "clan/cClanManager.h"
 #include "clan/cClanSearchPopup.h"
 #include "core/cGlobal.h"
@@ -139,24 +138,7 @@ void cClanListLayer::SetTab(int tab) {
     if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->updateNew();
 }
 
-void cClanListLayer::showSortTexts(int type, const char* const keys[3]) {
-    const bool known = type >= 1 && type <= 3;
-    SetText(this, "<_text>sort", known ? Text(keys[type - 1]) : std::string());
-    const char* arrow = m_ascending ? "arrow_up" : "arrow_down";
-    if (CCQ7Sprite* sprite = getControlAsCCQ7Sprite("<_scene>Sortlist")) sprite->setMultiSceneWithName(arrow);
-    for (int entry = 1; entry <= 3; ++entry) {
-        char name[32];
-        std::snprintf(name, sizeof name, "<_text>list%02d", entry);
-        SetText(this, name, known ? Text(keys[entry - 1]) : std::string());
-        std::snprintf(name, sizeof name, "<_scene>list%02d", entry);
-        if (CCQ7Sprite* sprite = getControlAsCCQ7Sprite(name)) {
-            sprite->setVisible(entry == type);
-            if (entry == type) sprite->setMultiSceneWithName(arrow);
-        }
-        std::snprintf(name, sizeof name, "<_scene>select%02d", entry);
-        SetVisible(this, name, entry == type);
-    }
-}
+void cClanListLayer::showSortTexts(int type, const char* const keys[3]) { ShowSortTexts(this, type, m_ascending, keys); }
 
 void cClanListLayer::SetRecommandListSort(int type, bool force) {
     if (type == m_recommendSort && !force) m_ascending = !m_ascending;
@@ -287,11 +269,7 @@ void cClanListLayer::onListCommand(gfx::Node* sender, void* command) {
             if (cNet* net = Net()) net->SendCS_FAMILY_INVITE_OFFER_LIST();
         } else {
             s_refreshRecommandTime = ServerTime();
-            cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-            auto* scene = scenes && scenes->getCurSceneID() == SCENE_CLANMAIN
-                              ? dynamic_cast<cClanMainScene*>(scenes->GetSceneBase(SCENE_CLANMAIN))
-                              : nullptr;
-            if (scene && scene->getLobby()) scene->getLobby()->SendRecommandFamList();
+            if (cClanLobby* lobby = ShownLobby()) lobby->SendRecommandFamList();
         }
         updateClanListLayer();
     } else if (name == "<btn>bg" || name == "<btn>list") {

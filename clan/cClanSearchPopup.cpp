@@ -33,6 +33,21 @@ constexpr char kUpdateKey[] = "updateClanSearch";
 
 }  // namespace
 
+bool cClanSearchItem::init() {
+    // The layout's build runs init again: that inner call is the base's.
+    if (m_building) return CCQ7UILayerEx::init();
+    m_building = true;
+    const bool built = initWithMultiSceneOfFile(kFile, "pop_List_Search");
+    m_building = false;
+    if (!built) return false;
+    setCommandTarget(this, &cClanSearchItem::onSearchItemCommand);
+    return true;
+}
+
+void cClanSearchItem::onSearchItemCommand(gfx::Node*, void* command) {
+    if (const char* name = static_cast<const char*>(command)) Prologue(name, kCommandDelay);
+}
+
 cClanSearchPopup* cClanSearchPopup::node() {
     if (cClanSearchPopup* popup = init_autorelease(new (std::nothrow) cClanSearchPopup(),
                                                    [](cClanSearchPopup* p) { return p->initSearch(); }))
@@ -65,35 +80,7 @@ void cClanSearchPopup::show() {
 }
 
 void cClanSearchPopup::buildInput() {
-    CCQ7Font* place = getControlAsCCQ7Font("<text>searchClan");
-    if (!place) return;
-    place->setText("");
-    const cStringTable* table = cSingleton<cStringTable>::getInstance();
-    const _stringTableData* entry = table ? table->getTableData("mg11153") : nullptr;
-    const std::string font = entry && entry->font ? std::string(entry->font) : getFontName();
-    const float size = entry && entry->size > 0 ? static_cast<float>(entry->size) : place->getFontSize();
-    const std::string placeholder = Text("mg11153");
-    gfx::Node* content = place->getParent() ? place->getParent() : this;
-    CTextFieldTTFExt* input =
-        CTextFieldTTFExt::textFieldWithPlaceHolder(placeholder.c_str(), place->getContentSize(), 1, font.c_str(), size);
-    if (!input) return;
-    if (entry && entry->color.a != 0) input->setColor(gfx::Color3B(entry->color.r, entry->color.g, entry->color.b));
-    input->setPosition(place->getPosition());
-    input->setCharacterLimit(kInputLimit);
-    content->addChild(input);
-    CTextField* field = CTextField::create();
-    if (!field) return;
-    field->setTrackNode(input);
-    field->setTitle("");
-    field->setIsEnabled(true);
-    field->setPosition(place->getPosition());
-    field->setContentSize(place->getContentSize());
-    field->setInputLimit(kInputLimit);
-    field->setCustomIMEDelegate(this);
-    field->setTextFieldAboveKeyBoard(false, false, kInputLimit, "s2741", "s2742");
-    content->addChild(field, 2);
-    field->retain();
-    m_textField = field;
+    m_textField = LayInput(this, "<text>searchClan", "mg11153", Text("mg11153"), "", kInputLimit, this, 0);
 }
 
 void cClanSearchPopup::onEnter() {

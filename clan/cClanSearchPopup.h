@@ -5,7 +5,25 @@
 #include <string>
 
 #include "ui/CCQ7PopupEx.h"
+#include "ui/CCQ7UILayerEx.h"
 #include "ui/CTextField.h"
+#include "ui/create_func.h"
+
+/// A plain search result row ("pop_List_Search" of "spr/clan.q7spr"): its own command target, whose commands only
+/// run the clan screens' prologue. The search popup builds its rows from the layout directly.
+class cClanSearchItem : public CCQ7UILayerEx {
+public:
+    bool init() override;
+    void onSearchItemCommand(gfx::Node* sender, void* command);
+
+protected:
+    template <class T>
+    friend struct create_func;
+    cClanSearchItem() = default;
+
+private:
+    bool m_building = false;  ///< inside the layout's build
+};
 
 /// The popup that searches clans by name ("Pop_Search_Clan" of "spr/clan.q7spr"): popup-layer child 642, dimmed,
 /// open action 1. It lists the clans of the last search, filtered on the client when that search asked for

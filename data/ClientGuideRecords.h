@@ -346,16 +346,37 @@ struct _STORYMODE_EVENTINFO {
 
 /// One row of "Data/StoryMode_Dialog.dat" (338 bytes).
 struct _STORYMODE_DIALOGINFO {
-    int32_t nDialogIndex;       ///< +0 key
-    int32_t nDialogType;        ///< +4
-    uint8_t reserved8[330];     ///< +8 texts and switches of the dialogue box
+    int32_t nDialogIndex;             ///< +0 key
+    int32_t nDialogType;              ///< +4 talk slot: 0/4 first, 1/5 second, 2/6 third speaker, 3 overlay
+    char strDescription[16];          ///< +8 string-table key of the spoken text
+    char strDialogRoute[64];          ///< +24 file of the talk layer
+    char strDialogMultiScene[30];     ///< +88 its scene
+    char strImageRoute[64];           ///< +118 file of the speaker picture; "0" or "-": none
+    char strImageMultiScene[30];      ///< +182 its scene
+    int32_t nImageRomoveType;         ///< +212 what happens to the other speaker's layer
+    int32_t nPassoverType;            ///< +216 0: wait, then tap to go on; 1: closes by itself after the wait
+    int32_t nPassoverTime;            ///< +220 seconds of the wait (at least 0.3 s)
+    int32_t nDialogSkipDefine;        ///< +224 1: the skip button shows
+    int32_t nContinueDialogIndex;     ///< +228 the next row; negative: none
+    char strContentRoute[64];         ///< +232 file of the extra content; "0" or "-": none
+    char strContentMultiScene[30];    ///< +296 its scene
+    int32_t nDimmedLayer;             ///< +326 non-zero: dim the screen behind the box
+    int32_t nMaskIndex;               ///< +330 mask row
+    int32_t nEffectIndex;             ///< +334 in-game effect to play
     int32_t GetKey() const { return nDialogIndex; }
 };
 
 /// One row of "Data/StoryMode_Mask.dat" (122 bytes).
 struct _STORYMODE_MASKINFO {
     int32_t nMaskIndex;         ///< +0 key
-    uint8_t reserved4[118];     ///< +4
+    char strFileName[64];       ///< +4 file of the mask
+    char strMultiScene[30];     ///< +68 its scene
+    int32_t nPositionX;         ///< +98 centre of the hole, design coordinates
+    int32_t nPositionY;         ///< +102
+    int32_t nSizeX;             ///< +106 size of the hole, tenths of a design unit
+    int32_t nSizeY;             ///< +110
+    int32_t nLayout;            ///< +114 last two arguments of the mask layer
+    int32_t nTarget;            ///< +118
     int32_t GetKey() const { return nMaskIndex; }
 };
 

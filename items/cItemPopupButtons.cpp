@@ -1,10 +1,8 @@
 // @file Refreshing the buttons of the open item popups.
 #include "items/cItemPopupButtons.h"
 
-#include <string>
-
-#include "core/cCallTrace.h"
 #include "items/cCharacterUpgradeInfoPopup.h"
+#include "items/cMileageShopPopup.h"
 #include "items/cMyItemDiceDetailPopup.h"
 #include "items/cMyItemDiceUpgradePopup.h"
 
@@ -20,10 +18,10 @@ void cItemPopupButtons::refresh(gfx::Node* popup, int tag) {
     case cMyItemDiceUpgradePopup::kTag:
         if (auto* upgrade = dynamic_cast<cMyItemDiceUpgradePopup*>(popup)) upgrade->SetUpdateBtn();
         break;
-    case 596:
-        // Not wired yet: will refill the mileage buy popup (cMileageItemBuyPopup::SetMileageItem); records the
-        // call for now.
-        cCallTrace::recordCall("cItemPopupButtons::refresh", std::to_string(tag));
+    case cMileageItemBuyPopup::kTag:
+        // Texts, price and buttons only: the card stack stays as it is, so a purchase in flight goes on.
+        if (auto* buy = dynamic_cast<cMileageItemBuyPopup*>(popup))
+            if (buy->SetData()) buy->SetOther();
         break;
     default:
         break;

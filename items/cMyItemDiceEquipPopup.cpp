@@ -12,10 +12,12 @@
 #include "data/cPlayer.h"
 #include "data/cTarnelItem.h"
 #include "items/CardPopupHelpers.h"
+#include "items/cMyItemDiceInventory.h"
 #include "items/cMyItemDiceShared.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords.h"
 #include "text/cUtil.h"
+#include "ui/CCQ7ScrollLayerEx.h"
 #include "ui/cSimpleBalloon.h"
 
 using cardpopup::Numbered;
@@ -64,14 +66,14 @@ bool cMyItemDiceEquipPopup::init(long long ownedUid) {
 void cMyItemDiceEquipPopup::SetDice() {
     cGlobal* global = Global();
     cTarnelItem* equipped = global ? global->GetMyEquipDice() : nullptr;
-    cTarnelItem* offered = diceshared::Owned(m_ownedUid);
     if (gfx::Node* host = getControl("<layer>dice01")) {
         host->removeAllChildren();
-        if (equipped) diceshared::PutIcon(host, equipped->getItemInfo());
+        if (equipped && !equipped->isEmpty())
+            diceshared::PutCell(host, DICE_INVENTORY_TYPE_ICON, equipped->getOwnedItemUid());
     }
     if (gfx::Node* host = getControl("<layer>dice2")) {
         host->removeAllChildren();
-        if (offered) diceshared::PutIcon(host, offered->getItemInfo());
+        if (diceshared::Owned(m_ownedUid)) diceshared::PutCell(host, DICE_INVENTORY_TYPE_ICON, m_ownedUid);
     }
 }
 
@@ -172,22 +174,14 @@ bool cMyItemDiceReSellPopup::init() {
     return true;
 }
 
-std::vector<cTarnelItem*> cMyItemDiceReSellPopup::Candidates() {
-    std::vector<cTarnelItem*> dice;
-    cInventory* inventory = cardpopup::Inventory();
-    if (!inventory) return dice;
-    inventory->getItemsByItemTypeAndSort(dice, diceshared::kDiceItemType, 2, false);
-    dice.erase(std::remove_if(dice.begin(), dice.end(),
-                              [](cTarnelItem* item) {
-                                  return !item || item->isEmpty() || item->isEquipped() || item->getIsLock() ||
-                                         item->getItemInfoUid() == kBaseDice || item->getDiceSellPrice() <= 0;
-                              }),
-               dice.end());
-    return dice;
-}
-
 void cMyItemDiceReSellPopup::setInventory() {
-    const bool empty = Candidates().empty();
+    if (auto* grid = dynamic_cast<cMyItemDiceInventoryFrame*>(getChildByTag(kFrameTag))) {
+        grid->UpdateContent(false);
+    } else if (auto* scroll = dynamic_cast<CCQ7ScrollLayerEx*>(getControlAsCCQ7ScrollLayer("<scroll>dice"))) {
+        if (auto* made = create_func<cMyItemDiceInventoryFrame>::create(DICE_INVENTORY_TYPE_RESELL, scroll))
+            addChild(made, 0, kFrameTag);
+    }
+    const bool empty = cMyItemDiceInventoryFrame::ResellChoice().empty();
     if (empty) {
         diceshared::Restart(this, "<scene>edge_eft", false);
     } else {
@@ -197,9 +191,8 @@ void cMyItemDiceReSellPopup::setInventory() {
 }
 
 void cMyItemDiceReSellPopup::AddSelectItem(long long ownedUid) {
-    const std::vector<cTarnelItem*> offered = Candidates();
-    const bool candidate = std::any_of(offered.begin(), offered.end(),
-                                       [ownedUid](cTarnelItem* item) { return item->getOwnedItemUid() == ownedUid; });
+    const std::vector<int64_t> offered = cMyItemDiceInventoryFrame::ResellChoice();
+    const bool candidate = std::find(offered.begin(), offered.end(), ownedUid) != offered.end();
     if (candidate && std::find(m_selected.begin(), m_selected.end(), ownedUid) == m_selected.end())
         m_selected.push_back(ownedUid);
     m_last = ownedUid;

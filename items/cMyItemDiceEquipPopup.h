@@ -28,8 +28,8 @@ public:
     bool init(long long ownedUid);
     using CCQ7PopupEx::init;
 
-    // Not wired yet: will put dice cells of kind 0 (cMyItemDiceItem) into "<layer>dice01" and "<layer>dice2";
-    // the dice icons for now.
+    /// Dice cells of kind 0 (`cMyItemDiceItem`): the equipped dice in "<layer>dice01" (empty without one), the
+    /// offered dice in "<layer>dice2".
     void SetDice();
     void SetName();
     void updateEffect();
@@ -55,8 +55,9 @@ private:
 ///
 /// --- Points of attention ---
 /// - `show()` replaces an open resell popup; the resell answer (25021) removes it.
-/// - Candidates: owned dice that are not equipped, not locked, not item 60009 and have a resale price above 0,
-///   by descending owned uid. Only candidates can be selected.
+/// - Candidates: the dice of the resell grid (`cMyItemDiceInventoryFrame::ResellChoice`: owned, not equipped,
+///   not locked, not item 60009, a resale price above 0; by descending owned uid). Only candidates can be
+///   selected.
 /// - The total counts the selected dice still owned; the request goes for a non-empty selection once the gold
 ///   after the sale stays within the player's maximum.
 /// - Main thread only.
@@ -70,10 +71,8 @@ public:
     static cMyItemDiceReSellPopup* show();
     bool init() override;
 
-    /// The dice the resell list offers, in its order.
-    static std::vector<cTarnelItem*> Candidates();
-    // Not wired yet: will redraw the resell grid (cMyItemDiceInventoryFrame, mode 2, tag 635) over
-    // "<scroll>dice"; counts the candidates for the empty-list notice for now.
+    /// Redraws its resell grid (`cMyItemDiceInventoryFrame` in resell mode, tag 635, over "<scroll>dice"; made
+    /// on first use) and shows the empty-list notice when the grid offers nothing.
     void setInventory();
     void AddSelectItem(long long ownedUid);
     void DelSelectItem(long long ownedUid);

@@ -18,6 +18,7 @@
 #include "items/cMyItemAccShared.h"
 #include "items/cMyItemDiceInventoryLinks.h"
 #include "items/cMyItemMain.h"
+#include "items/cMyItemMainLinks.h"
 #include "items/cMyItemMainSupport.h"
 #include "lobby/cGNBManager.h"
 #include "text/CLocalizeManager.h"
@@ -285,8 +286,8 @@ void cMyItemDiceInventory::OnReceiveEnchantDice(const char* message, int length)
     // The cost was taken by the My Items scene's own handler of the same answer.
     updateInventory();
     cUiPopupLayer* layer = accshared::PopupLayer();
-    diceinventorylinks::UpdateDiceDetail(layer ? layer->getChildByTag(kTagDetailPopup) : nullptr);
-    diceinventorylinks::ShowDiceUpgradeResult(answer.item.OwnedItemUID, levelBefore);
+    myitemlinks::UpdateDiceDetail(layer ? layer->getChildByTag(kTagDetailPopup) : nullptr);
+    myitemlinks::ShowDiceUpgradeResult(answer.item.OwnedItemUID, levelBefore);
 }
 
 void cMyItemDiceInventory::DotoCloseMyItemDiceInventory() {

@@ -17,6 +17,7 @@
 #include "items/CardPopupHelpers.h"
 #include "items/cMyItemAccShared.h"
 #include "items/cMyItemDiceInventoryLinks.h"
+#include "items/cMyItemMainLinks.h"
 #include "rules/TarnelItemRecords.h"
 #include "text/AbilityValues.h"
 #include "text/ItemSortRecords.h"
@@ -357,7 +358,7 @@ void cMyItemDiceInventoryFrame::OnCommand(gfx::Node* /*sender*/, void* command) 
             diceinventorylinks::ShowDiceEquip(m_clickedUid);
         }
     } else if (name == "<btn>info") {
-        diceinventorylinks::ShowDiceDetail(m_clickedUid);
+        myitemlinks::ShowDiceDetail(m_clickedUid);
     } else {
         RemoveClickPopup();
     }

@@ -49,6 +49,13 @@ void PutIcon(gfx::Node* host, const _ITEM_INFO* row) {
     cUtil::AddItemIcon(host, file.c_str(), scene.c_str(), false, 0);
 }
 
+void PutCell(gfx::Node* host, DICE_INVENTORY_TYPE kind, int64_t ownedUid) {
+    if (!host) return;
+    host->removeAllChildren();
+    cMyItemDiceItem* cell = cMyItemDiceItem::node();
+    if (cell && cell->initItem(kind, ownedUid, nullptr)) host->addChild(cell);
+}
+
 CCQ7ClippingLayer* MakePreview(gfx::Node* host) {
     if (!host) return nullptr;
     CCQ7ClippingLayer* clip = CCQ7ClippingLayer::create();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "items/cMyItemDiceInventory.h"
 #include "text/AbilityValues.h"
 
 class CCQ7ClippingLayer;
@@ -34,6 +35,9 @@ std::string Description(const _ITEM_INFO* row);
 
 /// The host loses its children and receives the row's icon ("spr/" + icon file, icon scene).
 void PutIcon(gfx::Node* host, const _ITEM_INFO* row);
+/// The host loses its children and receives a dice cell of the kind for the owned uid (no grid: it takes no
+/// commands).
+void PutCell(gfx::Node* host, DICE_INVENTORY_TYPE kind, int64_t ownedUid);
 /// A clipping layer of the host's size (rectangle from (0, 0), anchored at (0, 0)) added to the host; null
 /// without a host.
 CCQ7ClippingLayer* MakePreview(gfx::Node* host);

@@ -92,8 +92,7 @@ void cMyItemDiceUpgradePopup::UpdateMyItemDiceUpgradePopup() {
 }
 
 void cMyItemDiceUpgradePopup::SetDice() {
-    if (cTarnelItem* dice = diceshared::Owned(m_ownedUid))
-        diceshared::PutIcon(getControl("<layer>dice"), dice->getItemInfo());
+    if (diceshared::Owned(m_ownedUid)) diceshared::PutCell(getControl("<layer>dice"), DICE_INVENTORY_TYPE_UPGRADE, m_ownedUid);
 }
 
 void cMyItemDiceUpgradePopup::SetLevel() {

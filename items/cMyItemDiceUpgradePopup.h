@@ -29,7 +29,7 @@ public:
     using CCQ7PopupEx::init;
 
     void UpdateMyItemDiceUpgradePopup();
-    // Not wired yet: will put a dice cell of kind 4 (cMyItemDiceItem) into "<layer>dice"; the dice icon for now.
+    /// "<layer>dice" gets a dice cell of kind 4 (`cMyItemDiceItem`).
     void SetDice();
     void SetLevel();
     void SetName();

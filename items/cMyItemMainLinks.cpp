@@ -31,11 +31,6 @@ public:
     }
 };
 
-CCQ7UILayerEx* placeholder(const char* name) {
-    cCallTrace::record(name);
-    return InventoryPlaceholder::make();
-}
-
 void recordUid(const char* name, int64_t value) { cCallTrace::recordCall(name, std::to_string(value)); }
 
 cUiPopupLayer* popupLayer() {

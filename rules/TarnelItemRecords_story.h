@@ -66,6 +66,10 @@ struct STORY_MODE_REWARD {
     int16_t nShort1;                  ///< +106 (file +104)
     int16_t nShort2;                  ///< +108 (file +106)
 
+    /// The experience a win gives (+12).
+    int32_t winExp() const { return carried12[0]; }
+    /// The reward item of a win (+16), 0 or less for none.
+    int32_t winItem() const { return carried12[1]; }
     /// The star box whose first item is the stage's reward item (+20).
     int32_t starRatioIndex() const { return carried12[2]; }
     /// Special bonus k's (0..2) reward, -1 for another k: its currency type (+24), currency value (+36), item

@@ -1,51 +1,272 @@
-// @file The story stage's popups on the game scene: the special stages' notice and magic wand (the others so far
-// the calls the in-game controller makes).
+// @file The story stage's popups on the game scene: the start effect, the talk boxes, the special bonus guide and
+// the mission information, the special stages' notice and magic wand.
 #pragma once
 
-#include "host/engine/Layer.h"
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/ClientGuideRecords.h"
+#include "ingame/board/INGAME_KEYPAD.h"
+#include "story/cSkipFunction.h"
+#include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7PopupX.h"
+#include "ui/Q7String.h"
 #include "ui/create_func.h"
+
+struct _stSTORY_STAGE_INFO;
+class CCQ7AnimationUILayerEx;
+class CCQ7Font;
+namespace gfx {
+class LayerColor;
+}
 
 namespace STORYMODE {
 
-/// The stage start effect.
-class CGameStartEffectPopup : public gfx::Layer {
+constexpr int kStoryStartEffectTag = 16777218;  ///< z-order and tag on the controller's node
+constexpr int kStoryMissionPopupTag = 16777219;      ///< z-order and tag on the game's UI layer
+constexpr int kSpecialBonusGuideTag = 16384;    ///< z-order and tag of the guide on the game's UI layer
+constexpr int kStoryDialogBoxTag = 16777223;         ///< z-order and tag on the current scene
+
+/// Children of the dialog box.
+enum eSTORYMODE_DIALOGBOX_TAG {
+    tagStoryMode_DialogBox_Talk1 = 428,
+    tagStoryMode_DialogBox_Talk2 = 429,
+    tagStoryMode_DialogBox_Talk3 = 430,
+    tagStoryMode_DialogBox_overlap = 431,
+    tagStoryMode_DialogBox_Character = 432,
+    tagStoryMode_DialogBox_Mask = 434,
+};
+
+/// Children of the guide's "<_layer>star".
+enum eSTORYMODE_GUIDE_STAR_TAG {
+    tagStoryMode_Effect_SpecialBonus_StartLayer = 426,
+    tagStoryMode_Effect_SpecialBonus_StartEffet = 427,
+};
+
+/// The stage start effect ("Stage_1" of "spr/storymode_ingame.q7spr", "Stage_2" in episode quests,
+/// "Special_startui" of "spr/specialstage.q7spr" in special stages): fades in for 1.42 s, waits for a touch, the
+/// Back key or pad 1004, fades out for 1.42 s, then opens the bonus guide and lets the local room leave its start
+/// pause (stop flag 8) through the controller's delayed telegrams.
+///
+/// Points of attention:
+/// - Input before the intro has played is ignored; the Back key never closes it directly.
+/// - Main thread only.
+class CGameStartEffectPopup : public CCQ7PopupEx {
 public:
-    // Not wired yet: will build the stage start effect popup; answers null (no effect) for now.
+    /// Null when the file does not load.
     static CGameStartEffectPopup* createPopup();
+
+    bool InitPopup();
+    /// The stage's texts and the faded-in background.
+    void UpdateUI();
+    /// The intro has played: "<scene>TaptheContinue" shows and input is taken.
+    void EffectStep1();
+    /// Input: stops taking input and fades out.
+    void EffectStep2();
+    /// Fades the dim out over the seconds, removes the popup after them and posts the guide (type 1) and the
+    /// effect skip of stop flag 8 to the game's controller.
+    void SetEndProcess(float seconds);
+    bool isAcceptingInput() const { return m_accepting; }
+
+    bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
+    void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
+    bool onPadKeyState(int key, bool pressed, float time) override;
+
+protected:
+    CGameStartEffectPopup() = default;
+
+private:
+    std::string m_file;         ///< the multi-scene file in use
+    std::string m_scene;        ///< its scene
+    bool m_accepting = false;   ///< the intro has played and no input came yet
 };
 
-/// The special bonus guide of a stage.
-class CGameGuideSpecialBonus : public gfx::Layer {
+/// The special bonus guide of a normal stage ("storymode_game" of "spr/StoryMode.q7spr"): slides open to list
+/// the win condition and the three bonuses with their stars, slides shut to a button with this game's star count.
+///
+/// Points of attention:
+/// - Registered as an in-game pad listener for its whole life.
+/// - Player input is ignored while the board takes no touches or while held (`SetHold` to `SetHoldClear`).
+/// - Main thread only.
+class CGameGuideSpecialBonus : public CCQ7PopupEx, public CCIngameKeypadDelegate {
 public:
-    // Not wired yet: will build the special bonus guide; answers null (no guide) for now.
+    /// Built by `initPopup`; null when the file does not load.
     static CGameGuideSpecialBonus* createPopup();
-    // Not wired yet: will open the guide with its start effect; does nothing.
-    virtual void SetEffectStartOpen() {}
-    // Not wired yet: will make the guide close by itself; does nothing.
-    virtual void SetViewAutoClose() {}
-    // Not wired yet: will show the guide's value and bonus kind with their effect; does nothing.
-    virtual void UpdateUIAndEffect(bool flag, int value, int bonusKind) {
-        (void)flag;
-        (void)value;
-        (void)bonusKind;
-    }
+    /// Without the scene (for scripts).
+    static CGameGuideSpecialBonus* node();
+    ~CGameGuideSpecialBonus() override;
+
+    bool getOpenType() const { return m_open; }
+    std::pair<float, float> getBgPos() const { return m_bgPos; }
+    void setBgPos(const std::pair<float, float>& pos) { m_bgPos = pos; }
+    std::pair<float, float> getStarPos() const { return m_starPos; }
+    void setStarPos(const std::pair<float, float>& pos) { m_starPos = pos; }
+    bool getAutoCloseView() const { return m_autoClose; }
+    void setAutoCloseView(bool on) { m_autoClose = on; }
+    bool getClickHold() const { return m_hold; }
+    void setClickHold(bool on) { m_hold = on; }
+    bool onIngamePadKeyState(int key, bool pressed) override;
+
+    bool initPopup();
+    void UpdateUI();
+    /// The entries whose condition type is `filter` (-1: all).
+    void UpdateSpecialUI(int filter);
+    void UpdateSpecialUI(const _STORYMODE_SUBINFO* row, const _stSTORY_STAGE_INFO* record, int kind);
+    void UpdateSpecialUIFirst() { updateKind(0); }
+    void UpdateSpecialUISecond() { updateKind(1); }
+    void UpdateSpecialUIThird() { updateKind(2); }
+    /// With `all` the kinds not in `bits` (the new ones wait for the mission popup); else the entries of `type`.
+    void UpdateUIAndEffect(bool all, int type, int bits);
+    void UpdateViewType(bool open, bool animate = true);
+    void UpdateVisible(bool open);
+    void UpdateAniVisible(bool open);
+    void UpdateStarIcon(bool open);
+    void UpdateButtonStarCount();
+    void SetViewOpen();
+    void SetViewClose();
+    void SetViewInverse();
+    void SetViewAutoClose();
+    void SetEffectStartOpen();
+    void SetEffectStartBg();
+    void SetEffectStartVisibleList();
+    void SetHold();
+    void SetHoldClear();
+    void AddCompleteSpecialBonusKind(int kind) { m_completed.push_back(kind); }
+    const std::vector<int>& getCompleteList() const { return m_completed; }
+    void SetEffectCompleteList();
+    void SetEffectDoneCompleteList();
+    /// Open: the left end of the win text; closed: the centre of the star button; (0, 0) without the control.
+    gfx::Vec2 GetSpecialBonusGuideStarLayerPosition();
+    void CommandForward(gfx::Node* node, const char* command) { onCommand(node, command); }
+
+    void onCommand(gfx::Node* sender, const char* command) override;
+    void onKeyReleased(int keyCode, gfx::Event* event) override;
+    /// Always false: the guide's keys come through `onIngamePadKeyState`.
+    bool onPadKeyState(int key, bool pressed, float time) override;
+
+protected:
+    CGameGuideSpecialBonus();
+
+private:
+    void updateKind(int kind);
+    /// Focus (and blink) the button when it is enabled.
+    void focusButton(const char* name);
+
+    bool m_open = false;                     ///< the panel is open
+    std::pair<float, float> m_bgPos{0, 0};   ///< background x closed, open
+    std::pair<float, float> m_starPos{0, 0}; ///< star x closed, open
+    bool m_autoClose = false;                ///< opened by itself, closes by itself
+    bool m_hold = false;                     ///< player input held off
+    std::vector<int> m_completed;            ///< completed kinds waiting for their effect
 };
 
-/// The mission information of a stage.
-class CMissionInformationPopup : public gfx::Layer {
+/// The mission information of a normal stage ("storymode_talkbase" of "spr/StoryMode.q7spr"): celebrates each
+/// newly achieved bonus, flies into the guide's star spot and clears stop flag 32. Its steps run through
+/// `cSkipFunction` (0 intro, 1 a bonus, 2 a bonus after a skip, 3 the end after a skip; skip points 2 and 3).
+///
+/// Points of attention:
+/// - Close types: 0 taps ignored, 1 intro (a tap jumps to the shown state), 2 a bonus shown (a tap goes on),
+///   3 flying (a tap jumps to the end), 4 closing.
+/// - In automatic play each bonus goes on by itself after 4.5 s.
+/// - Without the guide it ends where it would fly in, and still asks to clear the stop flag 32.
+/// - Main thread only.
+class CMissionInformationPopup : public CCQ7PopupEx, public cSkipFunction {
 public:
-    // Not wired yet: will build the mission information popup; answers null (no popup) for now.
+    /// Null when the file does not load.
     static CMissionInformationPopup* createPopup_MissionInformation();
-    // Not wired yet: will show the special bonus kind; does nothing.
-    virtual void SetSpecialBonusKind(int kind) { (void)kind; }
+
+    int getCloseEffectType() const { return m_closeType; }
+    void setCloseEffectType(int type) { m_closeType = type; }
+
+    bool InitPopup();
+    void SetSkipFunc();
+    /// Queues the kinds of the set bits; the intro starts when the queue was empty.
+    void SetSpecialBonusKind(int bits);
+    const std::vector<int>& getKindList() const { return m_kinds; }
+    void EffectStep1();
+    void EffectStep2();
+    void EffectStepDone();
+    void SetCloseOn();
+    void CloseEffect();
+    void CloseEffectEnd();
+    void CloseEffectDone();
+    void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
+    bool onPadKeyState(int key, bool pressed, float time) override;
+
+protected:
+    CMissionInformationPopup() = default;
+
+private:
+    /// The bonus animation of the first queued kind, handed to the guide; null without the row or the file.
+    CCQ7AnimationUILayerEx* showFirstKind();
+
+    int m_closeType = 0;       ///< what a tap does
+    std::vector<int> m_kinds;  ///< kinds still to show
 };
 
-/// The story talk boxes.
-class CDialogBox : public gfx::Layer {
+/// The story talk box ("storymode_talkbase" of "spr/StoryMode.q7spr"): the rows of "Data/StoryMode_Dialog.dat"
+/// in its speaker slots, with picture, extra content, dim and mask; rows chain through `nContinueDialogIndex`.
+///
+/// Points of attention:
+/// - One box per scene; the stop flag 4 is cleared only by `CloseDialogBox` (and when the box leaves its scene
+///   without it).
+/// - The wait runs down every 0.025 s and not while the stop flag 2 (pause) is set; it is at least 0.3 s.
+/// - Main thread only.
+class CDialogBox : public CCQ7PopupEx {
 public:
-    // Not wired yet: will show the story talk box of the dialog id; shows nothing and answers null for now.
+    /// The box of the current scene showing the row; null without a scene or when the file does not load.
     static CDialogBox* createDialogBox(int dialogId);
+    static CDialogBox* simplePopup(const char* file, const char* scene, bool dim, int openAction);
+
+    virtual int getDialogIndex() const { return m_dialogIndex; }
+    virtual void setDialogIndex(int index) { m_dialogIndex = index; }
+    virtual float getCarotPos() const { return m_caret; }
+    virtual void setCarotPos(float pos) { m_caret = pos; }
+    virtual float getWaitTime() const { return m_wait; }
+    virtual void setWaitTime(float seconds) { m_wait = seconds; }
+    virtual bool getAutoClose() const { return m_autoClose; }
+    virtual void setAutoClose(bool on) { m_autoClose = on; }
+    virtual const Q7String& getFullText() const { return m_fullText; }
+    virtual void setFullText(const Q7String& text) { m_fullText = text; }
+
+    /// True when the row exists (and is now shown).
+    bool SetDialogBox(int index);
+    void SetNextDialogBox();
+    void setLayerWithType(int type, int removeType);
+    void setLayerWithRemoveType(int removeType, int tag);
+    /// The talk slot of a dialog type (-1: the row on screen); 0 for none.
+    int GetCurrentLayerTag(int type);
+    CCQ7Font* GetCurrentTextBox();
+    bool IsCompleteTextBox();
+    void SetCompleteTextBox();
+    void setNextArrowTouch(bool show);
+    void ClearTextEffect();
+    void SetPassoverTime(int type, float seconds);
+    void Update(float elapsed);
+    void OnCommand(gfx::Node* node, void* command);
+    /// Clears the stop flag 4, detaches the box from its tag and closes it.
+    void CloseDialogBox(gfx::FiniteTimeAction* action = nullptr);
+    void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
+    bool onPadKeyState(int key, bool pressed, float time) override;
+    void onExit() override;
+    /// A tap on or off the box goes on (taps on).
+    bool isTapToClose() const { return m_bCloseOnInsideTap; }
+
+protected:
+    CDialogBox() = default;
+
+private:
+    CCQ7UILayer* currentLayer();
+
+    int m_dialogIndex = 0;     ///< the row on screen
+    float m_caret = 0.0f;      ///< caret position in the text
+    float m_wait = 0.0f;       ///< seconds until the box reacts
+    bool m_autoClose = false;  ///< closes by itself after the wait
+    Q7String m_fullText;       ///< the text of the row on screen
+    int m_atOnceChain = 0;     ///< rows in a row that replaced each other at once
 };
 
 /// The magic-wand effect of a special stage ("MagicWand_img" of "spr/specialstage.q7spr"): plays "MagicWnad_ef"

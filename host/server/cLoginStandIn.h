@@ -73,6 +73,9 @@ struct Script {
     int32_t storyClearFlag = 1;     ///< 18046 clear flag of the played stage
     int32_t storyNewExp = 150;      ///< 18046 experience after the stage
     int32_t episodeRewardResult = 1;  ///< 18048 result (above 0: the reward was given)
+    // The clan home (cClanHomeStandIn.cpp).
+    int32_t homeCardItem = 0;       ///< 25147 card of the player's avatar
+    int32_t homeMoveResult = 31;    ///< 25148 result
     std::map<int, std::string> bodyOverride;  ///< answer id -> body sent instead of the canned one
     std::vector<int> silent;        ///< answer ids never sent
     /// A message whose first bytes have arrived must be whole within this time (engine clock), or its
@@ -154,6 +157,8 @@ public:
     bool answerStory(const Received& message);
     /// The stage of the last stage start answered (0 before).
     int storyStage() const { return m_storyStage; }
+    /// Answers a clan home request (15105 enter, 15106 move, 15107 leave); false for any other message.
+    bool answerClanHome(const Received& message);
     /// The room created by the last 9005 (zero before).
     const std::string& roomRecord() const { return m_room; }
     /// Bodies of room messages the server sends of its own accord.
@@ -217,6 +222,8 @@ private:
     std::vector<std::string> m_log;  ///< why clients were closed or turned away
     std::vector<Received> m_received;
     std::string m_room;  ///< the ROOMINFO of the created room
+    int16_t m_homePosX = 0;  ///< the clan home position of the last 15105
+    int16_t m_homePosY = 0;
     size_t m_gamePacketsTotal = 0;  ///< game packets of every room so far
     std::vector<int> m_gamePacketIds;  ///< ids of the game packets sent
     int m_storyStage = 0;  ///< the stage of the last 10035

@@ -246,7 +246,7 @@ bool LoginStandIn::answerRoom(const Received& message) {
                     return true;
                 }
             }
-            return answerObserve(message) || answerStory(message);
+            return answerObserve(message) || answerStory(message) || answerClanHome(message);
     }
 }
 

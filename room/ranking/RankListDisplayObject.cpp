@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 
+#include "clan/cClanManager.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/ClientLobbyRecords.h"
@@ -57,6 +58,15 @@ void ReplaceInText(CCQ7UILayer* row, const char* name, const char* token, int va
     if (!font) return;
     std::string text = font->getText().c_str();
     STRINGUTIL::replace(text, token, std::to_string(value));
+    font->setText(text.c_str());
+}
+
+/// A text control's own text with the token replaced by a text.
+void ReplaceTokenInText(CCQ7UILayer* row, const char* name, const char* token, const std::string& value) {
+    auto* font = dynamic_cast<CCQ7Font*>(row->getControl(name));
+    if (!font) return;
+    std::string text = font->getText().c_str();
+    STRINGUTIL::replace(text, token, value);
     font->setText(text.c_str());
 }
 
@@ -161,8 +171,60 @@ void FriendRankInfoDisplayLayer::makeDisplayObject() {
     SetRowButton(this, "<btn>list", m_data.userUID);
 }
 
+ClanRankInfoDisplayLayer::RankChange ClanRankInfoDisplayLayer::rankChange(int rank, int lastRank, int& difference) {
+    difference = 0;
+    if (rank == lastRank) return RankChange::Same;
+    if (lastRank <= 0) return RankChange::New;
+    // Ranks are int32: the difference of two of them fits in 64 bits.
+    const int64_t moved = static_cast<int64_t>(rank) - lastRank;
+    difference = static_cast<int>(std::clamp<int64_t>(moved < 0 ? -moved : moved, 0, INT_MAX));
+    return moved < 0 ? RankChange::Up : RankChange::Down;
+}
+
 void ClanRankInfoDisplayLayer::makeDisplayObject() {
-    ShowRank(this, m_data.info.FamilyRank);
-    ranking::SetControlText(this, "<_text>name", std::string(m_data.FamName, strnlen(m_data.FamName, sizeof(m_data.FamName))));
-    ranking::SetControlText(this, "<_text>score", cUtil::NumToMoney(m_data.info.FamilyRankScore, -1, ","));
+    const FAMILY_RANK_INFO info = m_data.info;
+    const int64_t famID = info.FamID;
+    cClanManager* clans = cSingleton<cClanManager>::getInstance();
+    ranking::SetControlVisible(this, "<_scene>bg_my", clans && clans->isMyFamily(famID));
+    // The rank: "not ranked" below 1, a medal for 1 to 3, else the authored text with the rank.
+    const int rank = info.FamilyRank;
+    ranking::SetControlVisible(this, "<_text>notrank", rank <= 0);
+    ranking::SetControlVisible(this, "<_layer>ranking", rank >= 1 && rank <= 3);
+    ranking::SetControlVisible(this, "<_text>ranking", rank > 3);
+    if (rank >= 1 && rank <= 3) AddTopEmblem(this, rank);
+    if (rank > 3) ReplaceInText(this, "<_text>ranking", "##UserAllRank##", rank);
+    int difference = 0;
+    const RankChange change = rankChange(rank, info.Last_FamilyRank, difference);
+    for (const char* name : {"<_text>red", "<_text>blue", "<_text>new", "<_scene>red", "<_scene>blue", "<_scene>same"})
+        ranking::SetControlVisible(this, name, false);
+    switch (change) {
+        case RankChange::Same: ranking::SetControlVisible(this, "<_scene>same", true); break;
+        case RankChange::New:
+            ranking::SetControlVisible(this, "<_scene>blue", true);
+            ranking::SetControlVisible(this, "<_text>new", true);
+            break;
+        case RankChange::Up:
+        case RankChange::Down: {
+            const char* colour = change == RankChange::Up ? "blue" : "red";
+            const std::string scene = std::string("<_scene>") + colour, text = std::string("<_text>") + colour;
+            ranking::SetControlVisible(this, scene.c_str(), true);
+            ranking::SetControlVisible(this, text.c_str(), true);
+            ranking::SetControlText(this, text.c_str(), cUtil::NumToMoney(difference, -1, nullptr));
+            break;
+        }
+    }
+    if (gfx::Node* layer = getControl("<_layer>emblum")) {
+        const stEMBLEM_INFO emblem = m_data.EmblemInfo;
+        const stFAMILY_EMBLEM_LIST_DATA data{0, emblem.Mark, emblem.BackGround, emblem.Frame, emblem.ColorIndex};
+        cUtil::addClanEmblem(layer, static_cast<int>(std::clamp<int64_t>(famID, INT_MIN, INT_MAX)), data);
+    }
+    const std::string name(m_data.FamName, strnlen(m_data.FamName, sizeof(m_data.FamName)));
+    ReplaceTokenInText(this, "<_text>name", "##USERNAME##", name);
+    std::string members = TableText("mgi11078");
+    STRINGUTIL::replace(members, "##CLANMEMBER##", cUtil::NumToMoney(info.MemberCount, -1, nullptr));
+    STRINGUTIL::replace(members, "##MAXCLANMEMBER##", cUtil::NumToMoney(info.MaxMemberCount, -1, nullptr));
+    ranking::SetControlText(this, "<_text>num_member", members);
+    ReplaceTokenInText(this, "<_text>score", "##UserCurrentRankPoint##",
+                       cUtil::NumToMoney(info.FamilyRankScore, -1, nullptr));
+    SetRowButton(this, "<btn>list", famID);
 }

@@ -90,12 +90,17 @@ public:
     bool isRanked() const { return m_data.rank >= 1 || m_data.score > 0; }
 };
 
-/// A row of the clan list.
+/// A row of the clan list: rank, rank change, emblem, name, members, score, and the own clan's background.
 class ClanRankInfoDisplayLayer : public RankListDisplayObject<stSC_FAMILY_RANK_INFO, ClanRankInfoDisplayLayer> {
 public:
+    /// The change from the last rank: the same, up or down by a difference, or new (no last rank).
+    enum class RankChange { Same, Up, Down, New };
+
     using RankListDisplayObject::init;
     bool init(const stSC_FAMILY_RANK_INFO& row, const char* scene, void* target, CommandFunc command) {
         return initRow(row, scene, target, std::move(command));
     }
     void makeDisplayObject() override;
+    /// The change from `lastRank` to `rank`, with the places moved in `difference` (0 for same and new).
+    static RankChange rankChange(int rank, int lastRank, int& difference);
 };

@@ -15,11 +15,14 @@
 #include "data/cEventInfo.h"
 #include "data/cInventory.h"
 #include "rules/TarnelItemRecords_clan.h"
+#include "rules/TarnelItemRecords_rewards.h"
 #include "data/cPlayer.h"
 #include "host/engine/Clock.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7FileUtils.h"
 #include "net/cNet.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7MenuItemSprite.h"
 #include "ui/cPopUpManager.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/MessageBoxFixture.h"
@@ -192,7 +195,156 @@ protected:
             control(advanced, name, 400, 300);
         for (const char* name : {"<text>txt_ranking", "<text>txt_members", "<text>txt_limit"})
             utiltest::TextTrack(advanced, name, 100, 500, 400, 470);
-        return writeSpr("spr/clan.q7spr", w);
+        writeClanPopupLayouts(w, control, layer);
+        Q7SprWriter tabs;
+        tabs.sheet(32, 16);
+        tabs.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        auto& info = tabs.multiScene("lobby_clan_info", 1000);
+        info.bound(0, {0, 0}, {1000, 700});
+        layer(info, "<layer>list", 0, 650, 1000, 0);
+        layer(info, "<_layer>balloon_item", 800, 690, 900, 650);
+        for (const char* name : {"<btn>01", "<btn>02", "<btn>lock_Item", "<scene>lock_bg", "<_scene>lock_item_s",
+                                 "<btn>close"})
+            control(info, name, 900, 680);
+        utiltest::TextTrack(info, "<_text>lockItem", 700, 690, 800, 660);
+        Q7SprWriter medals;
+        medals.sheet(32, 16);
+        medals.scene("medal", 500).cell(-20, -20, 20, 20, -1, 0).bound(0, {-20, -20}, {20, 20});
+        for (const char* name : {"rank_01", "rank_02", "rank_03"}) {
+            auto& medal = medals.multiScene(name, 1000);
+            medal.bound(0, {-20, -20}, {20, 20});
+            control(medal, "<scene>medal", 0, 0);
+        }
+        return writeSpr("spr/clan.q7spr", w) && writeSpr("spr/lobby_tabbg.q7spr", tabs) &&
+               writeSpr("spr/emblem.q7spr", medals);
+    }
+
+    /// The creation, settings, emblem, grade and clan information layouts of "spr/clan.q7spr".
+    template <class Control, class Layer>
+    static void writeClanPopupLayouts(Q7SprWriter& w, Control control, Layer layer) {
+        auto& create = w.multiScene("Create_clan", 1000);
+        create.bound(0, {0, 0}, {800, 600});
+        for (const char* name : {"<text>txt_box1", "<text>txt_box2", "<text>txt_box1_d", "<text>txt_box2_d",
+                                 "<text>title", "<text>txt_limit", "<_text>price", "<_text>price_d", "<_text>create",
+                                 "<_text>create_d"})
+            utiltest::TextTrack(create, name, 100, 500, 600, 470);
+        for (const char* name : {"<scene>txt_box1", "<scene>txt_box2", "<scene>txt_box1_d", "<scene>txt_box2_d",
+                                 "<btn>edit_name", "<btn>bg_check1", "<btn>bg_check2", "<_scene>check1",
+                                 "<_scene>check2", "<btn>left", "<btn>right", "<btn>edit_emblem", "<btn>help",
+                                 "<btn>create", "<btn>save", "<scene>save_D", "<scene>create_D", "<btn>close"})
+            control(create, name, 400, 300);
+        for (const char* name : {"<layer>clan_icon", "<layer>emblem", "<layer>balloon", "<_layer>currency",
+                                 "<_layer>currency_d"})
+            layer(create, name, 10, 90, 90, 10);
+        auto& badges = w.multiScene("Select_badge", 1000);
+        badges.bound(0, {0, 0}, {600, 500});
+        utiltest::TextTrack(badges, "<text>description", 20, 490, 580, 460);
+        control(badges, "<btn>close", 550, 480);
+        badges.track("<scroll>badge_list", 4).setScript("<scroll>", 0, 450, 530, 0);
+        auto& cell = w.multiScene("emblem_item", 1000);
+        cell.bound(0, {0, 0}, {100, 80});
+        layer(cell, "<layer>item", 0, 80, 100, 0);
+        control(cell, "<btn>blank", 50, 40);
+        auto& grade = w.multiScene("clan_membership_pop", 1000);
+        grade.bound(0, {0, 0}, {800, 600});
+        for (const char* name : {"<text>txt1", "<text>txt2"}) utiltest::TextTrack(grade, name, 100, 500, 600, 470);
+        for (const char* name : {"<btn>selected_1", "<btn>selected_2", "<btn>selected_3", "<btn>selected_4",
+                                 "<scene>check1", "<scene>check2", "<scene>check3", "<scene>check4",
+                                 "<scene>bg_check1", "<scene>bg_check2", "<scene>bg_check3", "<scene>bg_check4",
+                                 "<btn>save", "<btn>expel", "<btn>help", "<btn>close"})
+            control(grade, name, 400, 300);
+        for (const char* name : {"<layer>icon1_1", "<layer>icon1_2", "<layer>tooltip"})
+            layer(grade, name, 10, 90, 90, 10);
+        // The own clan's page, its rows, the separator and the row balloon; the other clan's page and row.
+        for (const char* page : {"Clan_info_me", "Clan_info"}) {
+            auto& m = w.multiScene(page, 1000);
+            m.bound(0, {0, 0}, {900, 600});
+            for (const char* name : {"<text>Clan_name", "<text>member", "<text>ranking_P", "<text>master1",
+                                     "<text>type1", "<text>rankingTier1", "<text>intro", "<_text>sort",
+                                     "<_text>list01", "<_text>list02", "<_text>list03"})
+                utiltest::TextTrack(m, name, 10, 590, 400, 560);
+            for (const char* name : {"<scene>icon_Ranking", "<btn>setting", "<btn>secession", "<btn>refresh",
+                                     "<btn>sort", "<scene>list_bg", "<_scene>Sortlist", "<_scene>list01",
+                                     "<_scene>list02", "<_scene>list03", "<_scene>select01", "<_scene>select02",
+                                     "<_scene>select03", "<btn>ranking", "<btn>join", "<btn>SignUp",
+                                     "<scene>levellimit"})
+                control(m, name, 450, 550);
+            layer(m, "<layer>clan", 0, 600, 80, 520);
+            layer(m, "<layer>balloon01", 0, 600, 80, 520);
+            m.track("<scroll>List", 4).setScript("<scroll>", 0, 500, 900, 0);
+        }
+        for (const char* row : {"List_claninfo_me", "List_claninfo", "List_claninfo_me_join"}) {
+            auto& m = w.multiScene(row, 1000);
+            m.bound(0, {0, 0}, {880, 80});
+            for (const char* name : {"<_text>ID", "<_text>Rating", "<_text>ranking", "<_text>ranking_P", "<_text>Time"})
+                utiltest::TextTrack(m, name, 100, 70, 400, 40);
+            for (const char* name : {"<_scene>bg_me", "<_scene>bg", "<btn>list", "<btn>invite_online",
+                                     "<btn>invite_online_hide", "<btn>invite_offline", "<btn>invite_offline_hide",
+                                     "<btn>watch", "<btn>watch_D", "<btn>Accept", "<btn>reject"})
+                control(m, name, 440, 40);
+            for (const char* name : {"<_layer>smallCard", "<_layer>ranking", "<layer>btn_balloon", "<layer>balloon"})
+                layer(m, name, 0, 80, 80, 0);
+        }
+        auto& line = w.multiScene("Line", 1000);
+        line.bound(0, {0, 0}, {880, 30});
+        for (const char* name : {"<text>join_list", "<text>not_donation"})
+            utiltest::TextTrack(line, name, 10, 28, 800, 2);
+        auto& balloon = w.multiScene("btn_balloon", 1000);
+        balloon.bound(0, {0, 0}, {200, 150});
+        for (const char* name : {"<btn>01", "<btn>02", "<btn>03"}) control(balloon, name, 100, 75);
+    }
+
+    /// The text of a font control of the node ("" when either is missing).
+    static std::string TextOf(gfx::Node* node, const char* control) {
+        auto* layer = dynamic_cast<CCQ7UILayer*>(node);
+        CCQ7Font* font = layer ? layer->getControlAsCCQ7Font(control) : nullptr;
+        return font ? std::string(font->getText().c_str()) : std::string();
+    }
+    /// The body of the clan box (tag 641) and of the plain message box (tag 499) on the popup layer.
+    std::string clanBox() { return TextOf(popups()->getChildByTag(641), "<text>body"); }
+    std::string messageBox() { return TextOf(popups()->getChildByTag(499), "<text>body"); }
+    static bool Shown(CCQ7UILayer* layer, const char* control) {
+        gfx::Node* node = layer ? layer->getControl(control) : nullptr;
+        return node && node->isVisible();
+    }
+    static bool Enabled(CCQ7UILayer* layer, const char* control) {
+        auto* button = layer ? dynamic_cast<CCQ7MenuItemSprite*>(layer->getControl(control)) : nullptr;
+        return button && button->isEnabled();
+    }
+    /// Runs a command on the handler with the command delay cleared first.
+    template <class T, class Handler>
+    void press(T* target, Handler handler, const char* command, gfx::Node* sender = nullptr) {
+        lobby()->stopAllActions();
+        (target->*handler)(sender, const_cast<char*>(command));
+    }
+    struct JoinGrade {
+        int type, order;
+        int minGrade = 1, maxGrade = 5;  ///< the player grades the row admits
+    };
+    /// Join-grade rows written and loaded, with grade names "grade<type>".
+    void loadJoinGrades(const std::vector<JoinGrade>& rows) {
+        std::vector<stFAMILY_JOIN_LIMITED_GRADE> limits;
+        for (const JoinGrade& row : rows) {
+            stFAMILY_JOIN_LIMITED_GRADE limit{};
+            limit.nGrade = row.type;
+            limit.reserved4 = row.order;
+            limit.nMinLevel = row.minGrade;
+            limit.nMaxLevel = row.maxGrade;
+            std::snprintf(reinterpret_cast<char*>(limit.reserved16), sizeof limit.reserved16, "grade%d", row.type);
+            limits.push_back(limit);
+        }
+        ASSERT_TRUE(writeFile("Data/FamilyJoinLimitedGrade.dat",
+                              std::string(reinterpret_cast<const char*>(limits.data()), limits.size() * sizeof limits[0])));
+        ASSERT_TRUE(tables->getTarnelItem()->LoadFamilyJoinLimitedGrade("Data/FamilyJoinLimitedGrade.dat"));
+    }
+
+    /// The player's ranking grade (the grade table's rows all of that grade).
+    void loadPlayerGrade(int grade) {
+        std::vector<_ALLRANK_REWARD_INFO> rows(6);
+        for (_ALLRANK_REWARD_INFO& row : rows) row.nIndex = grade;
+        ASSERT_TRUE(writeFile("Data/AllRankRewardInfoPro.dat",
+                              std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof rows[0])));
+        ASSERT_TRUE(tables->getTarnelItem()->LoadAllRankRewardInfo("Data/AllRankRewardInfoPro.dat", true));
     }
 
     utiltest::TestTables* tables = nullptr;

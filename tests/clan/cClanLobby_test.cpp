@@ -9,6 +9,7 @@
 
 #include "clan/ClanManagerFixture.h"
 #include "clan/cClanAdvancedSearchPopup.h"
+#include "clan/cClanCreatePopup.h"
 #include "clan/cClanLobby.h"
 #include "clan/cClanSearchPopup.h"
 #include "rules/TarnelItemRecords_clan.h"
@@ -197,7 +198,7 @@ TEST_F(ClanLobbyTest, TheCreateButtonByLevelAndPenaltyAndTheReceiveButton) {
 
     gfx::Clock::setWallSeconds(kNow + 1800);
     page->onLobbyCommand(nullptr, const_cast<char*>("<btn>make_clan"));
-    EXPECT_TRUE(cCallTrace::contains("cClanCreatePopup::show"));
+    EXPECT_NE(nullptr, dynamic_cast<cClanCreatePopup*>(popups()->getChildByTag(cClanCreatePopup::kTag)));
 }
 
 TEST_F(ClanLobbyTest, AnInvitationRowRefusesAfterTheBoxOrAsksToJoin) {
@@ -381,4 +382,27 @@ TEST_F(ClanLobbyTest, TheAdvancedSearchStepsWithinItsBoundsAndSearchesWithItsCho
               nettest::BodiesOf(net->getSentMessages(), 15090)[0]);
     EXPECT_FALSE(clans->getLastSearchOnlyCanJoin());
     EXPECT_EQ(5, clans->getLastSearchJoinGrade());
+}
+
+TEST_F(ClanLobbyTest, TheRecommendedListAndTheNameSearchSendTheirOwnArguments) {
+    // A name search is remembered as the last search; the recommended list is not.
+    cClanSearchPopup::show();
+    auto* search = dynamic_cast<cClanSearchPopup*>(popups()->getChildByTag(cClanSearchPopup::kTag));
+    ASSERT_NE(search, nullptr);
+    search->getTextField()->setTitle("Red");
+    search->TextFieldDetachWithIME();
+    net->clearSentMessages();
+    lobby()->stopAllActions();
+    search->onSearchCommand(nullptr, const_cast<char*>("<btn>Search"));
+    cClanLobby* page = makeLobby();
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> bodies = nettest::BodiesOf(net->getSentMessages(), 15090);
+    ASSERT_EQ(2u, bodies.size());
+    EXPECT_EQ(nettest::Fields().u8(0).i32(0).text("Red", 33).i32(0).u8(1).i32(0).i32(0)
+                  .u8(0).u8(0).str(),
+              bodies[0]);
+    EXPECT_EQ(nettest::Fields().u8(0).i32(0).zeros(33).i32(0).u8(2).i32(0).i32(0).u8(0).u8(0).str(), bodies[1]);
+    EXPECT_EQ("Red", clans->getLastSearchName());
+    EXPECT_EQ(FAM_SEARCH_TYPE_RANDOM, clans->getLastSearchType()) << "the recommended list is not remembered";
+    EXPECT_FALSE(clans->getLastSearchOnlyCanJoin());
 }

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "clan/ClanManagerFixture.h"
+#include "clan/ClanScreenSupport.h"
 #include "clan/cClanHomeScene.h"
 #include "clan/cClanInfoMePopup.h"
 #include "clan/cClanInfoOtherPopup.h"
@@ -17,6 +19,7 @@
 #include "data/cBookMarkFriendInfo.h"
 #include "net/WireBytes.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7ScrollLayer.h"
 #include "ui/PopupSequenceTypes.h"
 #include "ui/cFamilyMessageBox.h"
 
@@ -90,9 +93,22 @@ protected:
     }
     template <class T>
     T* openPopup(int tag) {
-        T* popup = T::create();
-        popupLayer()->addChild(popup, 0, tag);
-        return popup;
+        if constexpr (std::is_same_v<T, cClanInfoMePopup>) {
+            cClanInfoMePopup::show();
+            return dynamic_cast<T*>(popupLayer()->getChildByTag(tag));
+        } else {
+            T* popup = T::create();
+            popupLayer()->addChild(popup, 0, tag);
+            return popup;
+        }
+    }
+    /// The member rows of the own clan popup's list, by uid.
+    std::vector<int64_t> memberRows(cClanInfoMePopup* popup) {
+        std::vector<int64_t> rows;
+        CCQ7ScrollLayer* list = popup && popup->getInfoMeLayer() ? popup->getInfoMeLayer()->getList() : nullptr;
+        for (int i = 0; list && i < list->getItemCount(); ++i)
+            if (auto* row = dynamic_cast<cClanInfoMeInfoItem*>(list->getItemByIndex(i))) rows.push_back(row->getUserUID());
+        return rows;
     }
     int queuedPopups() { return static_cast<int>(cSingleton<cPopUpManager>::sharedClass()->getQueuedCount()); }
 
@@ -242,18 +258,21 @@ TEST_F(ClanMainSceneTest, TheClanInformationOpensAPopupOrUpdatesTheOwnClanAndIts
 
     receive(kInfo, nettest::Fields().i32(31).i32(eFAM_INFO_REQUEST_TYPE_POPUP).rec(own));
     receive(kInfo, nettest::Fields().i32(31).i32(eFAM_INFO_REQUEST_TYPE_POPUP).rec(other));
-    EXPECT_TRUE(cCallTrace::contains("cClanInfoMePopup::show"));
-    EXPECT_TRUE(cCallTrace::contains("cClanInfoOtherPopup::show(88,0)"));
+    EXPECT_NE(nullptr, dynamic_cast<cClanInfoMePopup*>(popupLayer()->getChildByTag(cClanInfoMePopup::kTag)));
+    auto* shownOther = dynamic_cast<cClanInfoOtherPopup*>(popupLayer()->getChildByTag(cClanInfoOtherPopup::kTag));
+    ASSERT_NE(shownOther, nullptr);
+    EXPECT_EQ(88, shownOther->getFamID());
 
     receive(kInfo, nettest::Fields().i32(31).i32(eFAM_INFO_RESPONSE_TYPE_EMBLEM).rec(other));
     EXPECT_EQ(77, clans->getFamID()) << "another clan's change is not stored";
     receive(kInfo, nettest::Fields().i32(31).i32(eFAM_INFO_REQUEST_TYPE_RANK).rec(own));
     EXPECT_EQ(0, +clans->getFamilyInfo().EmblemInfo.Mark) << "ranking answers are not stored here";
 
-    openPopup<cClanInfoMePopup>(cClanInfoMePopup::kTag);
+    cClanInfoMePopup* mine = openPopup<cClanInfoMePopup>(cClanInfoMePopup::kTag);
+    ASSERT_NE(mine, nullptr);
     receive(kInfo, nettest::Fields().i32(31).i32(eFAM_INFO_RESPONSE_TYPE_EMBLEM).rec(own));
     EXPECT_EQ(4, +clans->getFamilyInfo().EmblemInfo.Mark);
-    EXPECT_TRUE(cCallTrace::contains("cClanInfoMePopup::SetClanInfo"));
+    EXPECT_EQ(4, +mine->getInfoMeLayer()->getClanInfo().EmblemInfo.Mark) << "the open page shows the new record";
     EXPECT_EQ(4, +(*friends)[9]->getEmblemInfo().Mark) << "a member's bookmark";
     EXPECT_EQ(0, +(*friends)[10]->getEmblemInfo().Mark) << "not a member";
 
@@ -279,13 +298,18 @@ TEST_F(ClanMainSceneTest, AnotherClansMemberListReplacesTheShownListAndLeavesThe
     EXPECT_EQ(3u, clans->getSearchMemberList().size());
     EXPECT_EQ(7, clans->getSearchMember(kMe)->getPopularPoint()) << "the own member's client values";
 
-    cClanInfoOtherPopup* other = openPopup<cClanInfoOtherPopup>(cClanInfoOtherPopup::kTag);
-    other->setFamID(88);
+    cClanInfoOtherPopup::show(Clan(88), 0);
+    auto* other = dynamic_cast<cClanInfoOtherPopup*>(popupLayer()->getChildByTag(cClanInfoOtherPopup::kTag));
+    ASSERT_NE(other, nullptr);
     receive(kMemberList, nettest::Fields().i64(88).u16(1).rec(Member(20, FM_STATUS_MEMBER, FM_GRADE_NORMAL, 88)));
     EXPECT_EQ(2u, clans->getMemberList().size());
     ASSERT_EQ(1u, clans->getSearchMemberList().size());
     EXPECT_NE(nullptr, clans->getSearchMember(20));
-    EXPECT_TRUE(cCallTrace::contains("cClanInfoOtherPopup::SetMemberList(88)"));
+    CCQ7ScrollLayer* rows = other->getInfoLayer()->getList();
+    ASSERT_EQ(2, rows->getItemCount()) << "the separator and the member without points";
+    auto* row = dynamic_cast<cClanInfoOtherItem*>(rows->getItemByIndex(1));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(20, row->getUserUID());
 }
 
 TEST_F(ClanMainSceneTest, CreateAndJoinAnswers) {
@@ -351,7 +375,9 @@ TEST_F(ClanMainSceneTest, JoinAnswersMoveAcceptedRequestsIntoTheMembers) {
     joinAs(FM_GRADE_MASTER);
     clans->updateJoinWaitUser(Member(8, FM_STATUS_JOIN_REQUEST));
     clans->updateJoinWaitUser(Member(9, FM_STATUS_JOIN_REQUEST));
-    openPopup<cClanInfoMePopup>(cClanInfoMePopup::kTag);
+    cClanInfoMePopup* popup = openPopup<cClanInfoMePopup>(cClanInfoMePopup::kTag);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(nullptr, popup->getInfoMeLayer()->GetJoinItemInScroll(9));
     receive(kJoinAnswers, nettest::Fields().i64(77).u16(3).i64(8).i32(6).i64(9).i32(2).i64(11).i32(6));
     EXPECT_NE(nullptr, clans->getMember(8));
     EXPECT_EQ(FM_STATUS_MEMBER, +clans->getMember(8)->getInfo()->MemberStatus);
@@ -359,8 +385,11 @@ TEST_F(ClanMainSceneTest, JoinAnswersMoveAcceptedRequestsIntoTheMembers) {
     EXPECT_EQ(nullptr, clans->getMember(11)) << "not a listed request";
     EXPECT_TRUE(clans->getJoinWaitUserList().empty());
     EXPECT_EQ(2, +clans->getFamilyInfo().MemberCount);
-    EXPECT_TRUE(cCallTrace::contains("cClanInfoMeLayer::updateJoinOrRejectMember(9,2)"));
-    EXPECT_TRUE(cCallTrace::contains("cClanInfoMeLayer::SetScrollSeparationLine"));
+    EXPECT_EQ(nullptr, popup->getInfoMeLayer()->GetJoinItemInScroll(9)) << "the refused request's row goes";
+    EXPECT_EQ(nullptr, popup->getInfoMeLayer()->GetJoinItemInScroll(8));
+    EXPECT_EQ((std::vector<int64_t>{kMe, 8}), memberRows(popup)) << "the accepted member gets a row";
+    EXPECT_EQ(nullptr, popup->getInfoMeLayer()->getList()->getItemByTag(cClanInfoMeLayer::kJoinSeparatorTag))
+        << "no request waits: the separator goes";
     EXPECT_EQ("accepted", boxBody());
 
     popupLayer()->removeAllChildren();
@@ -375,10 +404,12 @@ TEST_F(ClanMainSceneTest, AKickRemovesTheMemberOnlyForAHolderOfTheKickPermission
     EXPECT_NE(nullptr, clans->getMember(9)) << "no kick permission: the remove list tells";
 
     joinAs(FM_GRADE_NORMAL, {0, 0, 0, 1 << FM_PERMIT_KICK});
-    openPopup<cClanInfoMePopup>(cClanInfoMePopup::kTag);
+    cClanInfoMePopup* popup = openPopup<cClanInfoMePopup>(cClanInfoMePopup::kTag);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ((std::vector<int64_t>{9, kMe}), memberRows(popup));
     receive(kKick, nettest::Fields().i32(31).i64(9));
     EXPECT_EQ(nullptr, clans->getMember(9));
-    EXPECT_TRUE(cCallTrace::contains("cClanInfoMeLayer::RemoveMemberInScroll(9)"));
+    EXPECT_EQ((std::vector<int64_t>{kMe}), memberRows(popup));
 
     showScene(SCENE_CLANHOME);
     receive(kKick, nettest::Fields().i32(31).i64(kMe));
@@ -395,20 +426,24 @@ TEST_F(ClanMainSceneTest, MemberAddRemoveAndGradeLists) {
     EXPECT_FALSE(clans->isJoinWaitUser(8));
 
     clans->addSearchMemberInfo(Member(9));
+    loadTexts({{"mg11227", "special"}, {"mg11228", "normal"}});
+    tables->setClientOption(2, 64);  // rows rated by grade
     cClanInfoMePopup* popup = openPopup<cClanInfoMePopup>(cClanInfoMePopup::kTag);
-    cClanInfoMeInfoItem* row = cClanInfoMeInfoItem::create();
-    row->setUserUID(9);
-    popup->getInfoMeLayer()->addChild(row);
+    ASSERT_NE(popup, nullptr);
+    cClanInfoMeInfoItem* row = popup->getInfoMeLayer()->GetItemInScroll(9, true);
+    ASSERT_NE(row, nullptr);
+    const std::string before = TextOf(row, "<_text>Rating");
     receive(kGrades, nettest::Fields().u16(1).i64(9).i32(FM_GRADE_SPECIAL));
     EXPECT_EQ(FM_GRADE_SPECIAL, +clans->getMember(9)->getInfo()->MemberGrade);
     EXPECT_EQ(FM_GRADE_SPECIAL, +clans->getSearchMember(9)->getInfo()->MemberGrade);
-    EXPECT_TRUE(cCallTrace::contains("cClanInfoMeInfoItem::SetInfo(9)"));
+    EXPECT_NE(before, TextOf(row, "<_text>Rating")) << "the row shows the new grade";
+    EXPECT_EQ(clanui::Text(cClanManager::getStringMemberGrade(FM_GRADE_SPECIAL)), TextOf(row, "<_text>Rating"));
 
     receive(kMemberRemove, nettest::Fields().u16(2).i64(9).i64(50));
     EXPECT_EQ(nullptr, clans->getMember(9));
     EXPECT_EQ(nullptr, clans->getSearchMember(9));
     EXPECT_EQ(2, +clans->getFamilyInfo().MemberCount);
-    EXPECT_TRUE(cCallTrace::contains("cClanInfoMePopup::SetMemberList"));
+    EXPECT_EQ((std::vector<int64_t>{8, kMe}), memberRows(popup)) << "the open list is rebuilt";
 }
 
 TEST_F(ClanMainSceneTest, NoticesByStatusAreMarkedReadAndSeen) {
@@ -444,7 +479,10 @@ TEST_F(ClanMainSceneTest, NoticesByStatusAreMarkedReadAndSeen) {
         settle();
         EXPECT_EQ(c.after, manager->getCurSceneID());
         EXPECT_EQ(c.queued, queuedBody());
-        EXPECT_EQ(std::vector<int>{15112}, sentIds());
+        // Entering the clan home sends its own entry requests before the notice's answer.
+        const bool entered = c.after == SCENE_CLANHOME && c.shown != SCENE_CLANHOME;
+        const std::vector<int> sent = entered ? std::vector<int>{15105, 15130, 15112} : std::vector<int>{15112};
+        EXPECT_EQ(sent, sentIds());
         EXPECT_EQ(700, clans->loadFamilyStatusChangeTime());
     }
     std::remove(clans->familyStatusFilePath().c_str());

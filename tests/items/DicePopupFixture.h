@@ -1,5 +1,5 @@
-// @file Fixture of the dice popup tests: the dice screens with their script events, dice rows with prices and
-// abilities, owned dice, the player's gold and the sent requests.
+// @file Fixture of the dice popup tests: the dice screens (and the dice cell) with their script events, dice rows
+// with prices and abilities, owned dice, the player's gold and the sent requests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -229,6 +229,7 @@ private:
                                                             {"New_Ability_Stats_Discount", "+##DISCOUNTINCREASE##"}};
         for (const auto& row : rows)
             AuthoredText(RevealLayout(w, row.first, {"<text>stat", "<_text>luck_num"}), "<_text>luck_num2", row.second);
+        RevealLayout(w, "New_dice", {"<layer>dice_clipping", "<layer>dice01", "<text>lv", "<btn>blank", "<btn>info"});
         RevealLayout(w, "new_main_sell", {"<scroll>dice", "<scene>edge_eft", "<text>notification", "<_text>number",
                                           "<_text>number_dim", "<btn>resell", "<scene>resell_dim", "<btn>x"});
         return writeSpr("spr/My_Item_dice.q7spr", w) &&

@@ -18,9 +18,11 @@
 #include "items/cMyItemDiceCollectionDetailPopup.h"
 #include "items/cMyItemDiceDetailPopup.h"
 #include "items/cMyItemDiceEquipPopup.h"
+#include "items/cMyItemDiceInventory.h"
 #include "items/cMyItemDiceUpgradePopup.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7ClippingLayer.h"
+#include "ui/CCQ7ScrollLayerEx.h"
 #include "ui/CCQ7UILayerEx.h"
 
 namespace itemstest {
@@ -58,6 +60,11 @@ protected:
         if (auto* sell = dynamic_cast<cMyItemDiceReSellPopup*>(popup)) sell->OnCommand(nullptr, const_cast<char*>(name));
         if (auto* result = dynamic_cast<cMyItemDiceUpgradeResult*>(popup))
             result->OnCommand(nullptr, const_cast<char*>(name));
+    }
+    /// The single dice cell in a layer control (null unless there is exactly one).
+    static cMyItemDiceItem* cellIn(CCQ7UILayer* layer, const char* track) {
+        gfx::Node* host = layer ? layer->getControl(track) : nullptr;
+        return host && host->getChildrenCount() == 1 ? dynamic_cast<cMyItemDiceItem*>(host->getChildren().at(0)) : nullptr;
     }
     /// 64-bit little-endian bytes.
     static std::string le64(int64_t v) { return std::string(reinterpret_cast<const char*>(&v), 8); }
@@ -332,6 +339,18 @@ TEST_F(DicePopupsTest, TheEquipComparisonShowsBothColumnsAndSendsTheEquipRequest
     equip(21);
     cMyItemDiceEquipPopup* popup = cMyItemDiceEquipPopup::show(22);
     ASSERT_NE(popup, nullptr);
+    // Both dice as single-icon cells, the equipped one in column 1.
+    struct Column {
+        const char* host;
+        long long uid;
+    };
+    for (const Column& column : {Column{"<layer>dice01", 21}, Column{"<layer>dice2", 22}}) {
+        cMyItemDiceItem* cell = cellIn(popup, column.host);
+        ASSERT_NE(cell, nullptr) << column.host;
+        EXPECT_EQ(cell->getKind(), DICE_INVENTORY_TYPE_ICON) << column.host;
+        EXPECT_EQ(cell->getOwnedUid(), column.uid) << column.host;
+        EXPECT_FALSE(shown(cell, "<btn>blank")) << "a cell without a grid takes no commands";
+    }
     EXPECT_EQ(text(popup, "<text>name1"), "Red");
     EXPECT_EQ(text(popup, "<text>name2"), "Blue");
     EXPECT_EQ(text(popup, "<text>lucky_num1"), "40");
@@ -355,6 +374,8 @@ TEST_F(DicePopupsTest, TheEquipComparisonShowsBothColumnsAndSendsTheEquipRequest
     cMyItemDiceEquipPopup* alone = cMyItemDiceEquipPopup::show(22);
     ASSERT_NE(alone, nullptr);
     EXPECT_EQ(children(alone, "<layer>dice01"), 0u);
+    ASSERT_NE(cellIn(alone, "<layer>dice2"), nullptr);
+    EXPECT_EQ(cellIn(alone, "<layer>dice2")->getOwnedUid(), 22);
     EXPECT_EQ(text(alone, "<text>name1"), "<text>") << "the layout's own text";
     EXPECT_EQ(text(alone, "<text>name2"), "<text>");
 }
@@ -374,6 +395,11 @@ TEST_F(DicePopupsTest, UpgradingChecksTheGoldAndAsksForTheNextEnchantLevel) {
         cMyItemDiceUpgradePopup* popup = cMyItemDiceUpgradePopup::show(31);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getLevelsToAdd(), 1);
+        cMyItemDiceItem* cell = cellIn(popup, "<layer>dice");
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getKind(), DICE_INVENTORY_TYPE_UPGRADE);
+        EXPECT_EQ(cell->getOwnedUid(), 31);
+        EXPECT_FALSE(shown(cell, "<text>lv")) << "the upgrade cell shows no level";
         EXPECT_EQ(text(popup, "<text>title"), "Upgrade Red");
         EXPECT_EQ(text(popup, "<_text>YouHave_txt_num"), "have " + cUtil::NumToMoney(c.gold, -1, "_"));
         EXPECT_EQ(shown(popup, "<btn>Upgrade"), c.sent);
@@ -405,6 +431,7 @@ TEST_F(DicePopupsTest, UpgradingChecksTheGoldAndAsksForTheNextEnchantLevel) {
     EXPECT_TRUE(sent(10002).empty()) << "no level above the maximum";
     EXPECT_TRUE(max->getIsClosingPopup());
     cMyItemDiceUpgradePopup* gone = cMyItemDiceUpgradePopup::show(34);
+    EXPECT_EQ(children(gone, "<layer>dice"), 0u) << "no dice, no cell";
     command(gone, "<btn>Upgrade");
     EXPECT_TRUE(sent(10002).empty());
     EXPECT_TRUE(gone->getIsClosingPopup()) << "a dice no longer owned closes the popup";
@@ -523,14 +550,23 @@ TEST_F(DicePopupsTest, TheResellPopupOffersOnlySellableDiceAndTotalsTheSelection
     own(55, kRed, 2);  // 500 + (10 + 10) / 2 = 510
     own(56, kBlue);    // 500
     equip(51);
-    std::vector<int64_t> offered;
-    for (cTarnelItem* dice : cMyItemDiceReSellPopup::Candidates()) offered.push_back(dice->getOwnedItemUid());
-    EXPECT_EQ(offered, (std::vector<int64_t>{56, 55}));
+    EXPECT_EQ(cMyItemDiceInventoryFrame::ResellChoice(), (std::vector<int64_t>{56, 55}));
 
     cMyItemDiceReSellPopup* popup = cMyItemDiceReSellPopup::show();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(empty->getParent(), nullptr) << "replaced";
     EXPECT_FALSE(shown(popup, "<text>notification"));
+    // The popup's grid offers the same dice as resell cells over "<scroll>dice".
+    auto* grid = dynamic_cast<cMyItemDiceInventoryFrame*>(popup->getChildByTag(cMyItemDiceReSellPopup::kFrameTag));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->getMode(), DICE_INVENTORY_TYPE_RESELL);
+    EXPECT_EQ(static_cast<gfx::Node*>(grid->getScroll()), popup->getControl("<scroll>dice"));
+    auto gridUids = [grid] {
+        std::vector<int64_t> uids;
+        for (cMyItemDiceItem* cell : grid->getCells()) uids.push_back(cell->getOwnedUid());
+        return uids;
+    };
+    EXPECT_EQ(gridUids(), (std::vector<int64_t>{56, 55}));
     struct Step {
         bool add;
         int64_t uid;
@@ -554,6 +590,21 @@ TEST_F(DicePopupsTest, TheResellPopupOffersOnlySellableDiceAndTotalsTheSelection
     inventory()->DelItem(55);
     popup->updateLastSelectItem();
     EXPECT_EQ(popup->getTotalPrice(), 500) << "a dice no longer owned adds nothing";
+    popup->setInventory();
+    EXPECT_EQ(static_cast<gfx::Node*>(grid), popup->getChildByTag(cMyItemDiceReSellPopup::kFrameTag)) << "the grid is redrawn in place";
+    EXPECT_EQ(gridUids(), (std::vector<int64_t>{56}));
+
+    // A tap on a grid cell selects it in the popup, a second tap drops it (the sold 55 stays: the server decides).
+    popup->DelSelectItem(56);
+    cMyItemDiceItem* cell = grid->getCells().at(0);
+    for (bool on : {true, false}) {
+        pastDelay();
+        cell->OnCommand(nullptr, const_cast<char*>("<btn>blank"));
+        const std::vector<long long> selected = on ? std::vector<long long>{55, 56} : std::vector<long long>{55};
+        EXPECT_EQ(popup->getSelectItems(), selected);
+        EXPECT_EQ(cell->getSelected(), on);
+    }
+    EXPECT_EQ(popup->getTotalPrice(), 0);
 }
 
 TEST_F(DicePopupsTest, TheResellRequestNeedsASelectionAndRoomUnderTheGoldMaximum) {

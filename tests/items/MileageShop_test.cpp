@@ -1,5 +1,6 @@
 // @file Tests of the mileage shop: its offer list (grade filter, order, rows of six), its daily reset, the shop
-// popup's tiles, lazy rows, sort buttons and countdown, and the buy popup's stack, price and purchase request.
+// popup's tiles, lazy rows, sort buttons and countdown, and the buy popup's stack, price, purchase request and
+// button refresh.
 #include "items/cMileageShopPopup.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "data/GlobalClientRecords.h"
 #include "host/engine/Clock.h"
 #include "items/CardPopupHelpers.h"
+#include "items/cItemPopupButtons.h"
 #include "items/cMyItemMainLinks.h"
 #include "rules/TarnelItemRecords_shop.h"
 #include "tests/net/WireBytes.h"
@@ -407,6 +409,36 @@ TEST_F(MileagePopupTest, AnUnansweredPurchaseIsReleasedAfterTwentySecondsOrByARe
     points(50);
     press(buy, "<btn>01_dim");
     EXPECT_EQ(sent(15071).size(), 2u) << "not enough mileage: nothing is sent";
+}
+
+TEST_F(MileagePopupTest, TheButtonRefreshRedrawsThePriceButtonsAndLeavesAPurchaseInFlightAlone) {
+    offer(6, 3);
+    points(50);
+    cMileageItemBuyPopup* buy = cMileageItemBuyPopup::create(6);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(shown(buy, "<btn>01_dim"));
+    points(100);
+    cItemPopupButtons::refresh(buy, cMileageShopPopup::kTag);
+    EXPECT_TRUE(shown(buy, "<btn>01_dim")) << "another tag's refresh";
+    cItemPopupButtons::refresh(buy, cMileageItemBuyPopup::kTag);
+    EXPECT_TRUE(shown(buy, "<btn>01")) << "the points now pay the price";
+    EXPECT_FALSE(shown(buy, "<btn>01_dim"));
+
+    // The currency change of a purchase comes while its card flies: the stack and the flight go on.
+    press(buy, "<btn>01");
+    bought(6, 1);
+    buy->UpdateMileageItem(1);
+    gfx::Node* cards = buy->getControl("<layer>card");
+    const std::vector<int> before = stack(buy);
+    const size_t views = cards->getChildrenCount();
+    cItemPopupButtons::refresh(buy, cMileageItemBuyPopup::kTag);
+    EXPECT_EQ(stack(buy), before);
+    EXPECT_EQ(cards->getChildrenCount(), views) << "the flying card is still there";
+    EXPECT_EQ(textOf(buy, "<_text>money01_dim"), "200") << "the price of the second purchase";
+    EXPECT_TRUE(shown(buy, "<btn>01_dim"));
+    gfx::test::stepFrames(25, 0.02f);
+    EXPECT_TRUE(buy->getEnabled()) << "the flight ended and buying is possible again";
+    EXPECT_EQ(cards->getChildrenCount(), views - 1);
 }
 
 TEST_F(MileagePopupTest, TheMyItemsLinksOpenTheShopShowItsButtonAndPassThePurchaseToTheBuyPopup) {

@@ -422,7 +422,9 @@ TEST_F(RevealTest, ClosingOnTheStoryResultSceneHandsOnToTheStoryResultPopup) {
         ASSERT_TRUE(popup);
         cCallTrace::clear();
         popup->onTimeOutClose(20.0f);
-        EXPECT_EQ(cCallTrace::contains("CGameResultPopup::CloseFunc"), storyMode);
+        EXPECT_EQ(storyMode ? CGameResultPopup::Max_Result_Popup : CGameResultPopup::Result_Popup_None,
+                  story->getCommandPlayStep())
+            << "the story result's follow-up chain runs only in story mode";
         step(1.0f);
     }
     storytest::SetStoryMode(false);

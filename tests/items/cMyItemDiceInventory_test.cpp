@@ -10,6 +10,10 @@
 #include "DiceFixture.h"
 #include "core/cCallTrace.h"
 #include "host/engine/EngineTestHooks.h"
+#include "items/cMyItemDiceCollectionDetailPopup.h"
+#include "items/cMyItemDiceDetailPopup.h"
+#include "items/cMyItemDiceEquipPopup.h"
+#include "items/cMyItemDiceUpgradePopup.h"
 #include "items/cMyItemMainLinks.h"
 #include "net/WireBytes.h"
 #include "text/CLocalizeManager.h"
@@ -45,7 +49,8 @@ protected:
                    {"mg5187", "by level"},
                    {"mgi2233", "##DICEOWNED##/##MAXDICEOWNED##"},
                    {"mg4661", "details"},
-                   {"mg4843", "upgrade"}});
+                   {"mg4843", "upgrade"},
+                   {"dice7002", "Dice B"}});
         mainUI = CCQ7UILayerEx::simpleUI(cMyItemDiceInventory::kFile, "main");
         ASSERT_NE(mainUI, nullptr);
         popups()->addChild(mainUI);
@@ -72,6 +77,16 @@ protected:
         return dynamic_cast<CCQ7PopupEx*>(currentScene()->getChildByTag(cMyItemDiceInventoryFrame::kTagClickPopup));
     }
     gfx::Node* tooltip() { return popups()->getChildByTag(cMyItemDiceInventoryFrame::kTagTooltip); }
+    template <class Popup>
+    Popup* popupOn(int tag) {
+        return dynamic_cast<Popup*>(popups()->getChildByTag(tag));
+    }
+    /// The owned uid of the dice popup of the class open under its tag (0: none).
+    template <class Popup>
+    long long openFor() {
+        Popup* popup = popupOn<Popup>(Popup::kTag);
+        return popup ? popup->getOwnedUid() : 0;
+    }
     /// The owned uids (kinds 0 to 2) and book dice ids (kind 3, negated) of the grid's cells.
     static std::vector<long long> listed(const cMyItemDiceInventoryFrame* frame) {
         std::vector<long long> ids;
@@ -116,7 +131,13 @@ private:
                 panel.push_back(name);
             }
         diceLayout(w, "popup_bg_dice", panel);
-        diceLayout(w, "sell", {"<scroll>dice"}, 600, 240);
+        // The popups the inventory opens, with the controls the tests read.
+        diceLayout(w, "new_main_sell", {"<scroll>dice", "<text>notification"}, 600, 240);
+        diceLayout(w, "Popup_dice_info", {"<text>title=title"});
+        diceLayout(w, "New_Enhancement_pop", {"<layer>dice"});
+        diceLayout(w, "Dice_Comparison", {"<layer>dice01", "<layer>dice2"});
+        diceLayout(w, "Dice_Info_Collection", {"<text>title=title"});
+        diceLayout(w, "Upgrade_Complete_effect", {});
         diceLayout(w, "New_dice",
                    {"<scene>lock2", "<layer>dice_clipping", "<layer>dice01", "<text>lv=Lv ##DICELEVEL##",
                     "<text>equipped_txt", "<scene>equip", "<scene>selectframe_eft", "<scene>select",
@@ -276,26 +297,31 @@ TEST_F(DiceInventoryTest, TheResellGridOffersSixToARowWithoutEquippedLockedBaseO
     own(4, kUnpriced);
     for (int64_t uid = 5; uid <= 11; ++uid) own(uid, kDiceB, 1);
     equip(11);
-    CCQ7UILayerEx* sell = CCQ7UILayerEx::simpleUI(cMyItemDiceInventory::kFile, "sell");
+    // The resell popup's own grid.
+    cMyItemDiceReSellPopup* sell = cMyItemDiceReSellPopup::show();
     ASSERT_NE(sell, nullptr);
-    popups()->addChild(sell);
-    auto* scroll = dynamic_cast<CCQ7ScrollLayerEx*>(sell->getControlAsCCQ7ScrollLayer("<scroll>dice"));
-    auto* frame = create_func<cMyItemDiceInventoryFrame>::create(DICE_INVENTORY_TYPE_RESELL, scroll);
+    pastDelay();  // the popup's opening animation has ended: the cells stay where a touch finds them
+    auto* frame = dynamic_cast<cMyItemDiceInventoryFrame*>(sell->getChildByTag(cMyItemDiceInventoryFrame::kTag));
     ASSERT_NE(frame, nullptr);
-    sell->addChild(frame);
+    CCQ7ScrollLayerEx* scroll = frame->getScroll();
+    ASSERT_EQ(static_cast<gfx::Node*>(scroll), sell->getControl("<scroll>dice"));
+    EXPECT_FALSE(shown(sell, "<text>notification"));
     const std::vector<long long> offered = {10, 9, 8, 7, 6, 5, 1};
     EXPECT_EQ(listed(frame), offered);
     EXPECT_EQ(cMyItemDiceInventoryFrame::ResellChoice(), std::vector<int64_t>(offered.begin(), offered.end()));
     ASSERT_EQ(scroll->getItemCount(), 2);
     EXPECT_EQ(scroll->getItemByIndex(0)->getChildren().size(), 6u);
     for (cMyItemDiceItem* cell : frame->getCells()) EXPECT_EQ(cell->getKind(), DICE_INVENTORY_TYPE_RESELL);
-    // A tap selects the cell and tells the resell popup.
-    popups()->addChild(gfx::Node::create(), 0, 680);
+    // A tap selects the cell and the popup counts it; a second tap drops it.
     press(cellOf(frame, 9), false);
     EXPECT_TRUE(cellOf(frame, 9)->getSelected());
-    EXPECT_TRUE(cCallTrace::contains("cMyItemDiceReSellPopup::AddSelectItem(9)"));
+    EXPECT_EQ(sell->getSelectItems(), std::vector<long long>{9});
+    EXPECT_EQ(sell->getTotalPrice(), inventory()->GetItem(9)->getDiceSellPrice());
+    EXPECT_GT(sell->getTotalPrice(), 0);
     press(cellOf(frame, 9), false);
-    EXPECT_TRUE(cCallTrace::contains("cMyItemDiceReSellPopup::DelSelectItem(9)"));
+    EXPECT_FALSE(cellOf(frame, 9)->getSelected());
+    EXPECT_TRUE(sell->getSelectItems().empty());
+    EXPECT_EQ(sell->getTotalPrice(), 0);
     frame->SetSelectItem(5);
     EXPECT_TRUE(cellOf(frame, 5)->getSelected());
     EXPECT_FALSE(cellOf(frame, 9)->getSelected());
@@ -338,10 +364,10 @@ TEST_F(DiceInventoryTest, TheClickPopupTogglesPicksItsButtonTextAndSendsItsComma
         int64_t gold;
         const char* layout;
         const char* infoText;
-        const char* equipOpens;
-    } rows[] = {{3, 100, "new_popup_a01", "upgrade", "cMyItemDiceUpgradePopup::show(3)"},
-                {2, 99, "new_popup_a02", "details", "cMyItemDiceEquipPopup::show(2)"},
-                {6, 1000, "new_popup_a02", "details", "cMyItemDiceEquipPopup::show(6)"}};
+        bool upgrade;  // "<btn>equip" opens the upgrade popup (else the equip popup)
+    } rows[] = {{3, 100, "new_popup_a01", "upgrade", true},
+                {2, 99, "new_popup_a02", "details", false},
+                {6, 1000, "new_popup_a02", "details", false}};
     for (const auto& row : rows) {
         user().Gold = row.gold;
         frame->SetClickPopup(cellOf(frame, row.uid));
@@ -350,13 +376,15 @@ TEST_F(DiceInventoryTest, TheClickPopupTogglesPicksItsButtonTextAndSendsItsComma
         EXPECT_EQ(popup->getLocalZOrder(), cMyItemDiceInventoryFrame::kClickPopupZ);
         EXPECT_NE(popup->getControl("<layer>dice")->getChildByTag(cMyItemDiceInventoryFrame::kTagPopupDice), nullptr);
         EXPECT_EQ(text(popup, "<_text>info"), row.infoText) << row.uid;
-        cCallTrace::clear();
+        popups()->removeChildByTag(cMyItemDiceUpgradePopup::kTag);
+        popups()->removeChildByTag(cMyItemDiceEquipPopup::kTag);
         pastDelay();
         frame->OnCommand(nullptr, const_cast<char*>("<btn>equip"));
-        EXPECT_TRUE(cCallTrace::contains(row.equipOpens)) << row.uid;
+        EXPECT_EQ(openFor<cMyItemDiceUpgradePopup>(), row.upgrade ? row.uid : 0) << row.uid;
+        EXPECT_EQ(openFor<cMyItemDiceEquipPopup>(), row.upgrade ? 0 : row.uid) << row.uid;
         pastDelay();
         frame->OnCommand(nullptr, const_cast<char*>("<btn>info"));
-        EXPECT_TRUE(cCallTrace::contains("cMyItemDiceDetailPopup::show(" + std::to_string(row.uid) + ")"));
+        EXPECT_EQ(openFor<cMyItemDiceDetailPopup>(), row.uid);
     }
     // A second tap on the same dice closes the popup; another dice replaces it; any other button closes it.
     frame->SetClickPopup(cellOf(frame, 6));
@@ -453,7 +481,9 @@ TEST_F(DiceInventoryTest, ABookCellTapOpensTheCollectionDetail) {
     std::vector<cMyItemDiceItem*> cells = panel->getFrame()->getCells();
     ASSERT_FALSE(cells.empty());
     press(cells.front(), false);
-    EXPECT_TRUE(cCallTrace::contains("cMyItemDiceCollectionDetailPopup::show(" + std::to_string(kDiceE) + ")"));
+    auto* detail = popupOn<cMyItemDiceCollectionDetailPopup>(cMyItemDiceCollectionDetailPopup::kTag);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getItemId(), kDiceE);
 }
 
 // --- the script's upgrade answer ---
@@ -463,7 +493,10 @@ TEST_F(DiceInventoryTest, TheScriptsUpgradeAnswerStoresTheDiceWithoutPayingAgain
     user().Gold = 1000;
     cMyItemDiceInventory* panel = open();
     ASSERT_NE(panel, nullptr);
-    popups()->addChild(gfx::Node::create(), 0, 668);
+    cMyItemDiceDetailPopup* detail = cMyItemDiceDetailPopup::show(2);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->getControlAsCCQ7Font("<text>title"), nullptr);
+    detail->getControlAsCCQ7Font("<text>title")->setText("stale");
     stTARNEL_ITEM record = *inventory()->GetItem(2)->GetHaveItem();
     record.EnchantNum = 1;
     const Fields whole = Fields().rec(record).i32(5).i64(300);
@@ -474,8 +507,11 @@ TEST_F(DiceInventoryTest, TheScriptsUpgradeAnswerStoresTheDiceWithoutPayingAgain
     panel->OnReceiveEnchantDice(message.data(), static_cast<int>(message.size()));
     EXPECT_EQ(+inventory()->GetItem(2)->GetHaveItem()->EnchantNum, 1);
     EXPECT_EQ(+user().Gold, 1000) << "the scene's handler paid";
-    EXPECT_TRUE(cCallTrace::contains("cMyItemDiceDetailPopup::update"));
-    EXPECT_TRUE(cCallTrace::contains("cMyItemDiceUpgradeResult::show(2,0)"));
+    EXPECT_EQ(text(detail, "<text>title"), "Dice B") << "the open detail popup was redrawn";
+    auto* result = popupOn<cMyItemDiceUpgradeResult>(cMyItemDiceUpgradeResult::kTag);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getOwnedUid(), 2);
+    EXPECT_EQ(result->getLevelBefore(), 0);
     EXPECT_EQ(text(cellOf(panel->getFrame(), 2), "<text>lv"), "Lv 2");
 }
 
@@ -531,19 +567,21 @@ TEST_F(DiceInventoryTest, ThePanelsTabsCloseAndTheMenuIconLeadToTheirScenes) {
     const struct {
         const char* command;
         const char* call;
-    } rows[] = {{"<btn>btn_sell", "cMyItemDiceReSellPopup::show"},
-                {"<btn>item", "cMyItemMain::ShowMyItemAccInventory"},
+    } rows[] = {{"<btn>item", "cMyItemMain::ShowMyItemAccInventory"},
                 {"<btn>token", "cMyItemMain::ShowCharacterInventory"},
                 {"<btn>close", "cMyItemMain::CloseAllInventoryPopup"}};
+    command(panel, "<btn>btn_sell");
+    EXPECT_NE(popupOn<cMyItemDiceReSellPopup>(cMyItemDiceReSellPopup::kTag), nullptr);
+    popups()->removeChildByTag(cMyItemDiceReSellPopup::kTag);
     for (const auto& row : rows) {
         cCallTrace::clear();
         command(panel, row.command);
         EXPECT_TRUE(cCallTrace::contains(row.call)) << row.command;
     }
     EXPECT_TRUE(panel->getIsClosing());
-    cCallTrace::clear();
     command(panel, "<btn>btn_sell");
-    EXPECT_FALSE(cCallTrace::contains("cMyItemDiceReSellPopup::show")) << "a closing panel ignores commands";
+    EXPECT_EQ(popupOn<cMyItemDiceReSellPopup>(cMyItemDiceReSellPopup::kTag), nullptr)
+        << "a closing panel ignores commands";
 
     pastDelay();
     icon->OnCommand(nullptr, const_cast<char*>("<btn>mileage_shop"));

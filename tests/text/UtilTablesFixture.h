@@ -64,6 +64,8 @@ public:
     using cDataFileManager::m_mapProbabilityCount;
     using cDataFileManager::m_listFileChange;
     using cDataFileManager::m_vecFamilyEmblem;
+    using cDataFileManager::m_vecFamilyEmblemList;
+    using cDataFileManager::m_vecFamilyMembership;
     using cDataFileManager::m_vecFloatBanner;
     using cDataFileManager::m_vecTokenLevelSprite;
     using cDataFileManager::m_vecTutorialImagePopup;

@@ -200,7 +200,7 @@ TEST_F(ResultSceneTest, AStoryResultShowsThePopupOfTheStagesOutcome) {
         } else if (c.quest) {
             EXPECT_NE(nullptr, dynamic_cast<CEpisodeQuestResult*>(view)) << c.what;
         } else if (c.special) {
-            EXPECT_EQ(nullptr, view) << "the special stage's reward popup is not built yet";
+            EXPECT_EQ(nullptr, view) << "without its file the special stage's reward popup shows nothing";
         } else {
             auto* reward = dynamic_cast<CGameResultPopup*>(view);
             ASSERT_NE(nullptr, reward) << c.what;
