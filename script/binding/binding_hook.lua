@@ -21,6 +21,9 @@
 --     bound under LUANAME and reaches the native member NAME;
 --   * no date is written, so an unchanged package gives the same file.
 
+-- Byte arrays declared uint8_t are arrays of numbers (tolua++ takes every char array for a text).
+_basic['uint8_t'] = 'number'
+
 local after_open = {}
 local flatten = {}
 -- Renamed text members: the getter and setter stem "CLASS_LUANAME" to the native member name.

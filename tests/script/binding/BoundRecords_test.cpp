@@ -259,6 +259,26 @@ TEST_F(BoundRecordsTest, SixtyFourBitFieldsAliasAndTakeNumbers) {
     EXPECT_NE(run("h.index = 'text'"), "");
 }
 
+TEST_F(BoundRecordsTest, UserRecordReachesItsHeadThroughItsBase) {
+    USERINFO user{};
+    tolua_pushusertype(L, &user, "USERINFO");
+    lua_setglobal(L, "u");
+    ASSERT_EQ(run("u.userUID = 77\nu.NickName = string.rep('n', 100)\nu.OPTION.isHideFlag = 1\n"
+                  "u.FamID = 9\nu.UNum = 5\nu.sarnMemberId = 'm'\n"
+                  "assert(tolua.type(u) == 'USERINFO' and u.NickName == string.rep('n', 64))"),
+              "");
+    const int64_t uid = user.userUID;
+    const int64_t clan = user.FamID;
+    const int32_t number = user.UNum;
+    EXPECT_EQ(uid, 77);
+    EXPECT_EQ(clan, 9);
+    EXPECT_EQ(number, 5);
+    EXPECT_EQ(std::string(user.NickName), std::string(64, 'n'));
+    EXPECT_EQ(user.OPTION.isHideFlag, 1);
+    EXPECT_STREQ(user.sarnMemberId, "m");
+    EXPECT_EQ(user.snsUID[0], '\0') << "nothing else of the head changed";
+}
+
 TEST_F(BoundRecordsTest, FloatingEntriesNestTheirNoticeAndPointTheirBanner) {
     sFloatBanner banner{};
     banner.sort = 9;
