@@ -15,6 +15,8 @@
 --   * members held by value are read as fresh aliasing boxes outside the pointer cache;
 --   * values returned by value are pushed as owned copies that the collector of their type deletes;
 --   * the openers named by "$after_open NAME" lines of the package run after the generated pass;
+--   * the member functions named by "$debug_only CLASS NAME" lines (every form) are defined and registered
+--     only in a debug build (without NDEBUG);
 --   * the JSON array builders, handed the address of one value, refuse a count above 1, and the texts the
 --     JSON printers allocate are freed once pushed;
 --   * a text member declared "char NAME[N] @ LUANAME;" (which tolua++ would take for an array of texts) is
@@ -26,12 +28,18 @@ _basic['uint8_t'] = 'number'
 
 local after_open = {}
 local flatten = {}
+-- Debug-only member functions: { class, name } pairs.
+local debug_only = {}
 -- Renamed text members: the getter and setter stem "CLASS_LUANAME" to the native member name.
 local renamed_texts = {}
 
 function preprocess_hook(p)
   p.code = string.gsub(p.code, "\n%s*%$after_open%s+([%w_]+)[^\n]*", function(name)
     after_open[#after_open + 1] = name
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$debug_only%s+([%w_]+)%s+([%w_]+)[^\n]*", function(class, name)
+    debug_only[#debug_only + 1] = { class, name }
     return "\n"
   end)
   p.code = string.gsub(p.code, "\n%s*%$flatten%s+([%w_]+)[^\n]*", function(name)
@@ -127,6 +135,15 @@ local function rewrite(code)
     local _, uses = string.gsub(code, name .. "[^%w_]", "")
     if uses <= 1 then return "\n" end
   end)
+  -- Debug-only member functions: their definitions and registrations vanish with NDEBUG.
+  for _, entry in ipairs(debug_only) do
+    local stem = "tolua_[%w_]-_" .. entry[1] .. "_" .. entry[2] .. "%d%d"
+    code, n = string.gsub(code, "#ifndef TOLUA_DISABLE_(" .. stem .. ")\n", "#if !defined(TOLUA_DISABLE_%1) && !defined(NDEBUG)\n")
+    assert(n > 0, "the debug-only function " .. entry[1] .. "::" .. entry[2] .. " was not found")
+    code, n = string.gsub(code, "\n( *tolua_function%(tolua_S,\"" .. entry[2] .. "\"," .. stem .. "%);)",
+                          "\n#ifndef NDEBUG\n%1\n#endif")
+    assert(n > 0, "the registration of " .. entry[1] .. "::" .. entry[2] .. " was not found")
+  end
   -- The hand-written openers after the pass.
   if #after_open > 0 then
     local calls = {}

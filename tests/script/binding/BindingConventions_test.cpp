@@ -12,6 +12,7 @@
 #include "script/binding/sample/BindingSample.h"
 
 int tolua_BindingSample_open(lua_State* L);
+int tolua_BindingSampleRelease_open(lua_State* L);  // the same package compiled with NDEBUG
 
 namespace {
 
@@ -162,4 +163,30 @@ TEST_F(BindingConventionsTest, NilSelfAndNilObjectsAreRefusedBeforeNativeCode) {
                               "obj.pick(nil, 3)", "obj:twice(nil)", "obj:twice(5)", "obj.split(nil, 1, 2, 3)"})
         EXPECT_NE(run(chunk), "") << chunk;
     EXPECT_EQ(object.counter, 1);
+}
+
+class ReleaseBindingTest : public luatest::LuaBindingTest {
+protected:
+    ReleaseBindingTest() : LuaBindingTest(tolua_BindingSampleRelease_open) {}
+};
+
+TEST_F(BindingConventionsTest, DebugOnlyFunctionsAreBoundInADebugBuildWithEveryForm) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the test program itself is a release build";
+#endif
+    ASSERT_EQ(run("obj:reset(8)"), "");
+    EXPECT_EQ(object.counter, 8);
+    ASSERT_EQ(run("obj:reset()"), "");
+    EXPECT_EQ(object.counter, 0);
+}
+
+TEST_F(ReleaseBindingTest, DebugOnlyFunctionsAreAbsentFromAReleaseBuild) {
+    SampleObject object{4};
+    tolua_pushusertype(L, &object, "SampleObject");
+    lua_setglobal(L, "obj");
+    EXPECT_EQ(run("assert(SampleObject.reset == nil and obj.reset == nil)\n"
+                  "assert(obj:add(1) == 5 and type(SampleObject.pick) == 'function')"),
+              "");
+    EXPECT_NE(run("obj:reset(8)"), "");
+    EXPECT_EQ(object.counter, 5);
 }

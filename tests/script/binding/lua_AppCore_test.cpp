@@ -7,6 +7,7 @@
 
 #include "core/cNoticeOption.h"
 #include "core/cServerState.h"
+#include "core/cZoneManager.h"
 #include "core/stRunActionLink.h"
 #include "script/binding/lua_Gfx2d.h"
 
@@ -62,4 +63,34 @@ TEST_F(AppCoreBindingTest, LinkActionsServerStatesAndNoticeOptionsReachTheirFiel
     EXPECT_EQ(run("link:Clear()\nassert(link.iAction == -1 and link.strValue == '')\n"
                   "link:delete()\nassert(cServerState.delete == nil and cNoticeOption.delete == nil)"),
               "");
+}
+
+TEST_F(AppCoreBindingTest, ZoneManagersAnswerTheirZonesServersAndOverlay) {
+    ASSERT_EQ(run("zones = cZoneManager:new()\n"
+                  "assert(cZoneManager.ZONE_REAL == 0 and cZoneManager.ZONE_DEV == 3 and cZoneManager.ZONE_MAX == 4)\n"
+                  "assert(cZoneManager:getZoneString(1) == 'QA' and zones:getZoneString() == 'Real')\n"
+                  "zones:setServerCode('ASIA')\n"
+                  "assert(zones:getServerCode() == 'asia' and zones:getServerNum() == 428)\n"
+                  "assert(zones:getServerNum('europe') == 728 and zones:getServerState() == nil)\n"
+                  "assert(not zones:isEnableDisplayDebugInfo())\n"
+                  "zones:changeDisplayDebugInfo()\nassert(zones:isEnableDisplayDebugInfo())\n"
+                  "assert(zones:checkZone(cZoneManager.ZONE_REAL) and not zones:checkTestZone())"),
+              "");
+    cZoneManager* zones = global<cZoneManager>("zones");
+    ASSERT_NE(zones, nullptr);
+    EXPECT_TRUE(zones->getShowDebugInfo());
+#ifndef NDEBUG
+    // The developer switches: the zone comes back as the second result, the current one for a non-zone.
+    EXPECT_EQ(run("local moved, zone = zones:change_eZone(cZoneManager.ZONE_DEV)\n"
+                  "assert(moved and zone == 3 and zones:checkDevZone())\n"
+                  "moved, zone = zones:change_eZone(9)\n"
+                  "assert(not moved and zone == 3)\n"
+                  "zones:setReviewServer('10.0.0.7', 9300)\nzones:setAttachQAServer(true)\n"
+                  "assert(zones:isReviewServer() and zones:getServerState():getIP() == '10.0.0.7')\n"
+                  "assert(zones:getReviewServerState():getPort() == 9300)"),
+              "");
+    EXPECT_EQ(zones->getZone(), cZoneManager::ZONE_DEV);
+    EXPECT_TRUE(zones->isAttachQAServer());
+#endif
+    EXPECT_EQ(run("zones:delete()"), "");
 }

@@ -48,6 +48,9 @@ public:
     std::int64_t twice(std::int64_t value) const { return value * 2; }
     Inner* inner() { return &nested; }
     int add(int amount) { counter += amount; return counter; }
+    // A debug-only switch of two forms.
+    void reset() { counter = 0; }
+    void reset(int start) { counter = start; }
     /// Sums the depths, then deepens each cell by one (the caller sees the cells written back).
     int deepen(Inner cells[2]) {
         const int sum = cells[0].depth + cells[1].depth;
