@@ -17,6 +17,8 @@
 --   * the openers named by "$after_open NAME" lines of the package run after the generated pass;
 --   * the member functions named by "$debug_only CLASS NAME" lines (every form) are defined and registered
 --     only in a debug build (without NDEBUG);
+--   * pointers to the classes named by "$ref_class NAME" lines (the engine's reference-counted classes) are
+--     pushed by their reference id (tolua_pushusertype_ref_check), except objects a constructor hands to Lua;
 --   * the JSON array builders, handed the address of one value, refuse a count above 1, and the texts the
 --     JSON printers allocate are freed once pushed;
 --   * a text member declared "char NAME[N] @ LUANAME;" (which tolua++ would take for an array of texts) is
@@ -30,6 +32,8 @@ local after_open = {}
 local flatten = {}
 -- Debug-only member functions: { class, name } pairs.
 local debug_only = {}
+-- Classes whose objects are pushed by reference id.
+local ref_classes = {}
 -- Renamed text members: the getter and setter stem "CLASS_LUANAME" to the native member name.
 local renamed_texts = {}
 
@@ -40,6 +44,10 @@ function preprocess_hook(p)
   end)
   p.code = string.gsub(p.code, "\n%s*%$debug_only%s+([%w_]+)%s+([%w_]+)[^\n]*", function(class, name)
     debug_only[#debug_only + 1] = { class, name }
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$ref_class%s+([%w_]+)[^\n]*", function(name)
+    ref_classes[#ref_classes + 1] = name
     return "\n"
   end)
   p.code = string.gsub(p.code, "\n%s*%$flatten%s+([%w_]+)[^\n]*", function(name)
@@ -107,6 +115,16 @@ local function rewrite(code)
   -- Members held by value: a fresh box aliasing them, kept out of the pointer cache (a cached box of a first
   -- member would retype its record's own box).
   code = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)&(self%->[^,]-),", "tolua_pushmember2(tolua_S,(void*)&%1,")
+  -- Engine objects by reference id; a constructor's object stays a plain box that Lua may collect.
+  for _, class in ipairs(ref_classes) do
+    for _, spelled in ipairs({ class, "const " .. class }) do
+      code = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)([^,\n]-),(\"" .. spelled .. "\")%);(\n[^\n]*)",
+                         function(pointer, name, following)
+        if string.find(following, "tolua_register_gc", 1, true) then return nil end
+        return "tolua_pushusertype_ref_check(tolua_S," .. pointer .. "," .. name .. ");" .. following
+      end)
+    end
+  end
   -- 64-bit members take a Lua number as well as an "__int64".
   code = string.gsub(code, "(self%->[^\n=]-= )%*%(%(__int64%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
                      "%1tolua_toint64_2(tolua_S,%2)")
