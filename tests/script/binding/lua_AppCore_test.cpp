@@ -5,6 +5,7 @@
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
+#include "core/cGlobal.h"
 #include "core/cNoticeOption.h"
 #include "core/cServerState.h"
 #include "core/cZoneManager.h"
@@ -93,4 +94,39 @@ TEST_F(AppCoreBindingTest, ZoneManagersAnswerTheirZonesServersAndOverlay) {
     EXPECT_TRUE(zones->isAttachQAServer());
 #endif
     EXPECT_EQ(run("zones:delete()"), "");
+}
+
+TEST_F(AppCoreBindingTest, GlobalStateIsReachedThroughItsPairsWithoutItsSecrets) {
+    ASSERT_EQ(run("g = cGlobal:new()\n"
+                  "g:setMoneyPartition(7)\ng:setIsLogin(true)\ng:setFriendInviteGroupNum(-2)\n"
+                  "g:setNickName('lee')\ng:setKeyboardHeight(1.5)\n"
+                  "g:setStartSceneMessage(eSTARTSCENE_MESSAGE_TYPE_RPLIMIT)\n"
+                  "assert(g:getMoneyPartition() == 7 and g:getIsLogin() and g:getFriendInviteGroupNum() == -2)\n"
+                  "assert(g:getNickName() == 'lee' and g:getStartSceneMessage() == eSTARTSCENE_MESSAGE_TYPE_RPLIMIT)\n"
+                  "g:AddPrevScene(12, 3)\nassert(g:IsHavePrevScene(12) and g:getPrevScene() == 12)\n"
+                  "assert(cGlobal:isSkillItem(9999) and not cGlobal:isSkillItem(10000))\n"
+                  "assert(tolua.type(g.__cSingleton_cGlobal___) == 'cSingleton<cGlobal>')"),
+              "");
+    cGlobal* global = this->global<cGlobal>("g");
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(global->getMoneyPartition(), 7);
+    EXPECT_EQ(global->getFriendInviteGroupNum(), -2);
+    EXPECT_EQ(global->getNickName(), "lee");
+    EXPECT_FLOAT_EQ(global->getKeyboardHeight(), 1.5f);
+    EXPECT_EQ(global->getStartSceneMessage(), eSTARTSCENE_MESSAGE_TYPE_RPLIMIT);
+
+    for (const char* secret : {"AccessToken", "loginUUID", "CurVerifyKey"}) {
+        const std::string name = secret;
+        EXPECT_EQ(run("assert(cGlobal.get" + name + " == nil and cGlobal.set" + name + " == nil)"), "") << secret;
+    }
+    // The address overrides: queries everywhere, setters in a debug build only (refused in the live zone).
+    EXPECT_EQ(run("assert(not g:IsMasterIPSetFromLAN() and not g:IsCDNSetFromLAN() and g:getMasterServerPort() == 0)"),
+              "");
+#ifndef NDEBUG
+    EXPECT_EQ(run("assert(g:SetMasterIPFromLAN('10.0.0.2', 9000) == false and g:SetCDNUrlFromLAN('http://x') == false)"),
+              "");
+#else
+    EXPECT_EQ(run("assert(cGlobal.SetMasterIPFromLAN == nil and cGlobal.SetCDNUrlFromLAN == nil)"), "");
+#endif
+    EXPECT_EQ(run("g:delete()"), "");
 }
