@@ -128,5 +128,16 @@ TEST_F(AppCoreBindingTest, GlobalStateIsReachedThroughItsPairsWithoutItsSecrets)
 #else
     EXPECT_EQ(run("assert(cGlobal.SetMasterIPFromLAN == nil and cGlobal.SetCDNUrlFromLAN == nil)"), "");
 #endif
+    // Members alias the native ones; the map-kind list is also made on its own.
+    ASSERT_EQ(run("g.m_nFriendPlayCount = 3\ng.m_RunActionLink.iAction = 6\n"
+                  "g.m_EnableMapInfo:setRecommendMAP(4)\n"
+                  "assert(tolua.type(g.m_notice) == 'std::list<NOTICE_INFO>')\n"
+                  "local maps = cGlobal.CEnableMapInfo()\n"
+                  "maps:setRecommendMAP(5)\nassert(maps:getRecommendMAP() == 5 and maps:GetMapCount() == 0)\n"
+                  "assert(maps:GetMapByIndex(0) == -1 and maps:FindIdx(1) == -1 and maps:GetMapIndex(1) == 0)"),
+              "");
+    EXPECT_EQ(global->m_nFriendPlayCount, 3);
+    EXPECT_EQ(global->m_RunActionLink.iAction, 6);
+    EXPECT_EQ(global->m_EnableMapInfo.m_nRecommendMapKind, 4);
     EXPECT_EQ(run("g:delete()"), "");
 }
