@@ -8,6 +8,7 @@
 #include "core/cGlobal.h"
 #include "core/cNoticeOption.h"
 #include "core/cServerState.h"
+#include "core/cSoundManager.h"
 #include "core/cZoneManager.h"
 #include "core/stRunActionLink.h"
 #include "script/binding/lua_Gfx2d.h"
@@ -140,4 +141,19 @@ TEST_F(AppCoreBindingTest, GlobalStateIsReachedThroughItsPairsWithoutItsSecrets)
     EXPECT_EQ(global->m_RunActionLink.iAction, 6);
     EXPECT_EQ(global->m_EnableMapInfo.m_nRecommendMapKind, 4);
     EXPECT_EQ(run("g:delete()"), "");
+}
+
+TEST_F(AppCoreBindingTest, SoundManagersAreMadeAndAskedFromScripts) {
+    ASSERT_EQ(run("sound = cSoundManager:new()\n"
+                  "sound:setCurBGM(3)\nassert(sound:getCurBGM() == 3 and sound:getNextBGM() == 0)\n"
+                  "assert(sound:PlaySE(999, false) == 4294967295, 'an empty table plays nothing')\n"
+                  "sound:setBGMFileNameChange(1, 'a.ogg')\n"
+                  "assert(tolua.type(sound:getBGMTable()) == 'const std::map<int,std::string>')\n"
+                  "assert(tolua.type(sound.__cSingleton_cSoundManager___) == 'cSingleton<cSoundManager>')"),
+              "");
+    cSoundManager* sound = global<cSoundManager>("sound");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->getCurBGM(), 3);
+    EXPECT_TRUE(sound->getBGMTable().empty()) << "a missing row is not added";
+    EXPECT_EQ(run("sound:delete()"), "");
 }
