@@ -106,6 +106,7 @@ TEST_F(AppCoreBindingTest, GlobalStateIsReachedThroughItsPairsWithoutItsSecrets)
                   "assert(g:getNickName() == 'lee' and g:getStartSceneMessage() == eSTARTSCENE_MESSAGE_TYPE_RPLIMIT)\n"
                   "g:AddPrevScene(12, 3)\nassert(g:IsHavePrevScene(12) and g:getPrevScene() == 12)\n"
                   "assert(cGlobal:isSkillItem(9999) and not cGlobal:isSkillItem(10000))\n"
+                  "assert(select('#', g:GetRankRange(0, 0, 0, false)) == 3 and select('#', g:CheckMapLock(0, 0, 1)) == 2)\n"
                   "assert(tolua.type(g.__cSingleton_cGlobal___) == 'cSingleton<cGlobal>')"),
               "");
     cGlobal* global = this->global<cGlobal>("g");
