@@ -7,6 +7,7 @@
 
 #include "core/cGlobal.h"
 #include "core/cNoticeOption.h"
+#include "core/cSceneManager.h"
 #include "core/cServerState.h"
 #include "core/cSoundManager.h"
 #include "core/cZoneManager.h"
@@ -157,4 +158,23 @@ TEST_F(AppCoreBindingTest, SoundManagersAreMadeAndAskedFromScripts) {
     EXPECT_EQ(sound->getCurBGM(), 3);
     EXPECT_TRUE(sound->getBGMTable().empty()) << "a missing row is not added";
     EXPECT_EQ(run("sound:delete()"), "");
+}
+
+TEST_F(AppCoreBindingTest, SceneManagersKeepTheirBackKeyCountAndDebugInfoForScripts) {
+    ASSERT_EQ(run("scenes = cSceneManager:new()\n"
+                  "assert(cSceneManager.eOBSERVE_SEARCH_TYPE_NONE == 0 and cSceneManager.eOBSERVE_SEARCH_TYPE_CLUB == 3)\n"
+                  "assert(scenes:GetKeyBackEnable() and scenes.m_keyBackDisableCount == 0)\n"
+                  "scenes:setKeyBackEnabled(false)\nassert(not scenes:GetKeyBackEnable())\n"
+                  "scenes:setEasyGameLoading(true)\nassert(scenes:getEasyGameLoading())\n"
+                  "assert(scenes.m_debuginfo[0] == -1 and scenes.m_debuginfo[1] == -1)\n"
+                  "scenes.m_debuginfo[1] = 7\n"
+                  "assert(scenes:getCurScene() == nil and scenes.m_pPatchManager == nil)"),
+              "");
+    cSceneManager* scenes = global<cSceneManager>("scenes");
+    ASSERT_NE(scenes, nullptr);
+    EXPECT_EQ(scenes->m_keyBackDisableCount, 1);
+    EXPECT_EQ(scenes->m_debuginfo[1], 7);
+    EXPECT_TRUE(scenes->getEasyGameLoading());
+    EXPECT_NE(run("scenes.m_debuginfo[2] = 1"), "") << "the array holds two entries";
+    EXPECT_EQ(run("scenes:setKeyBackEnabled(true)\nscenes:delete()"), "");
 }
