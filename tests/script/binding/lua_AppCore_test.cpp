@@ -7,6 +7,7 @@
 
 #include "core/cGlobal.h"
 #include "core/cNoticeOption.h"
+#include "core/cRestartScene.h"
 #include "core/cSceneManager.h"
 #include "core/cServerState.h"
 #include "core/cSoundManager.h"
@@ -177,4 +178,23 @@ TEST_F(AppCoreBindingTest, SceneManagersKeepTheirBackKeyCountAndDebugInfoForScri
     EXPECT_TRUE(scenes->getEasyGameLoading());
     EXPECT_NE(run("scenes.m_debuginfo[2] = 1"), "") << "the array holds two entries";
     EXPECT_EQ(run("scenes:setKeyBackEnabled(true)\nscenes:delete()"), "");
+}
+
+TEST_F(AppCoreBindingTest, SceneLayersAndTransitionsAreReachedThroughTheirClasses) {
+    ASSERT_EQ(run("restart = cRestartScene:node()\n"
+                  "assert(tolua.type(restart) == 'cRestartScene' and type(restart.RestartApp) == 'function')\n"
+                  "assert(cSceneBase.new == nil and cVantorSlideTransition.new == nil, 'their constructors are protected')\n"
+                  "assert(cVantorSlideTransition.FADEIN == 0 and cVantorSlideTransition.SLIDE_DOWN == 3)"),
+              "");
+    // The restart scene's Lua base is the alias SCENEBASE, so the scene base's members are reached as itself.
+    cRestartScene* restart = global<cRestartScene>("restart");
+    ASSERT_NE(restart, nullptr);
+    tolua_pushusertype(L, static_cast<cSceneBase*>(restart), "cSceneBase");
+    lua_setglobal(L, "layer");
+    EXPECT_EQ(run("layer:setSceneID(SCENE_RESTART)\nassert(layer:getSceneID() == SCENE_RESTART)\n"
+                  "layer:setTouchUse(false)\nassert(not layer:getTouchUse())\n"
+                  "layer:setInforButtonState(2)\nassert(layer:getInforButtonState() == 2)\n"
+                  "assert(tolua.type(layer.__DPADController_JSON__) == 'DPADController_JSON')"),
+              "");
+    EXPECT_FALSE(restart->getTouchUse());
 }

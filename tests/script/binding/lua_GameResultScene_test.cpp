@@ -34,5 +34,6 @@ TEST_F(GameResultSceneBindingTest, TheSceneIsKnownByItsClassNameAsASceneWithNoFu
     lua_getglobal(L, "scene");
     EXPECT_EQ(scene.get(), tolua_tousertype(L, -1, nullptr));
     lua_pop(L, 1);
-    EXPECT_NE(run("scene:StartScene()"), "") << "no method is bound";
+    EXPECT_EQ(run("assert(scene.StartScene ~= nil and scene.StartScene == cSceneBase.StartScene)"), "")
+        << "the scene's members are its base's";
 }
