@@ -6,7 +6,10 @@
 #include <tolua++.h>
 
 #include "core/cGlobal.h"
+#include "core/cLoadingTip.h"
+#include "core/cLockManager.h"
 #include "core/cNoticeOption.h"
+#include "core/cPreLoadManager.h"
 #include "core/cRestartScene.h"
 #include "core/cSceneManager.h"
 #include "core/cServerState.h"
@@ -197,4 +200,28 @@ TEST_F(AppCoreBindingTest, SceneLayersAndTransitionsAreReachedThroughTheirClasse
                   "assert(tolua.type(layer.__DPADController_JSON__) == 'DPADController_JSON')"),
               "");
     EXPECT_FALSE(restart->getTouchUse());
+}
+
+TEST_F(AppCoreBindingTest, TipsLocksAndThePreloadCacheAnswerScripts) {
+    cLockManager locks;
+    tolua_pushusertype(L, &locks, "cLockManager");
+    lua_setglobal(L, "locks");
+    PRELOADDATA entry;
+    tolua_pushusertype(L, &entry, "PRELOADDATA");
+    lua_setglobal(L, "entry");
+    ASSERT_EQ(run("local tips = cLoadingTip()\n"
+                  "assert(type(tips:getSinglePlayTip(false)) == 'string' and cLoadingTip.delete == nil)\n"
+                  "locks:clear()\nassert(tolua.type(locks:getLockList()) == 'const std::set<__int64>')\n"
+                  "assert(cLockManager.new == nil, 'the lock manager is reached, not made')\n"
+                  "entry.fileNameByMapkind = 'board_2.spr'\nassert(entry.pNode == nil)\n"
+                  "pre = cPreLoadManager:new()\n"
+                  "pre:setLoadMapKind(3)\nassert(pre:getLoadMapKind() == 3 and not pre:getIsLoading())\n"
+                  "assert(pre:GetPreLoad('none.spr') == nil and pre:GetPreLoadData('none.spr') == nil)\n"
+                  "pre:AddIgnoreList('keep.spr')"),
+              "");
+    EXPECT_EQ(entry.fileName, "board_2.spr") << "the listed name reaches the header's member";
+    cPreLoadManager* cache = global<cPreLoadManager>("pre");
+    ASSERT_NE(cache, nullptr);
+    EXPECT_TRUE(cache->IsIgnoreList("keep.spr"));
+    EXPECT_EQ(run("pre:DelIgnoreList('keep.spr')\npre:delete()"), "");
 }
