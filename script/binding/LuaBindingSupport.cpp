@@ -110,16 +110,6 @@ void* tolua_tofieldusertype2(lua_State* L, int index, int key) {
     return found;
 }
 
-// Not wired yet: the engine's own classes will be pushed under the engine's reference ids once they are
-// bound; until then one tolua++ user value per object serves.
-void tolua_pushusertype_ref_check(lua_State* L, void* object, const char* type) {
-    if (!object) {
-        lua_pushnil(L);
-        return;
-    }
-    tolua_pushusertype(L, object, type);
-}
-
 const char* tolua_writablepath2(lua_State* L, const char* name, char* buffer, std::size_t size, bool allowRoot,
                                 const char* function) {
     bool ok = false;

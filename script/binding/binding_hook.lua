@@ -21,20 +21,40 @@
 --   * a writable text parameter (char*) is handed a copy of the script's text;
 --   * the picture store's bytes (myDb_SelectDb_Excute) start null and are pushed as a text of their size,
 --     then freed;
---   * functions named by "$debug_only CLASS::NAME" lines are bound only in a debug build
---     (ORVITH_DEBUG_STORY_CHEATS);
+--   * the member functions named by "$debug_only CLASS::NAME" lines (every form) are defined and registered
+--     only in a debug build (without NDEBUG);
+--   * pointers to the classes named by "$ref_class NAME" lines (the engine's reference-counted classes) are
+--     pushed by their reference id (tolua_pushusertype_ref_check), except objects a constructor hands to Lua;
 --   * the JSON array builders and divideDigitNumber, handed the address of one value, refuse a count above 1,
 --     and the texts the JSON printers allocate are freed once pushed;
+--   * a text member declared "char NAME[N] @ LUANAME;" (which tolua++ would take for an array of texts) is
+--     bound under LUANAME and reaches the native member NAME;
 --   * no date is written, so an unchanged package gives the same file.
+
+-- Byte arrays declared uint8_t are arrays of numbers (tolua++ takes every char array for a text).
+_basic['uint8_t'] = 'number'
 
 local after_open = {}
 local flatten = {}
 local writable_path = {}
+-- Debug-only member functions: { class, name } pairs.
 local debug_only = {}
+-- Classes whose objects are pushed by reference id.
+local ref_classes = {}
+-- Renamed text members: the getter and setter stem "CLASS_LUANAME" to the native member name.
+local renamed_texts = {}
 
 function preprocess_hook(p)
   p.code = string.gsub(p.code, "\n%s*%$after_open%s+([%w_]+)[^\n]*", function(name)
     after_open[#after_open + 1] = name
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$debug_only%s+([%w_]+)::([%w_]+)[^\n]*", function(class, name)
+    debug_only[#debug_only + 1] = { class, name }
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$ref_class%s+([%w_]+)[^\n]*", function(name)
+    ref_classes[#ref_classes + 1] = name
     return "\n"
   end)
   p.code = string.gsub(p.code, "\n%s*%$flatten%s+([%w_]+)[^\n]*", function(name)
@@ -45,9 +65,12 @@ function preprocess_hook(p)
     writable_path[name] = string.find(rest, "root") and "true" or "false"
     return "\n"
   end)
-  p.code = string.gsub(p.code, "\n%s*%$debug_only%s+([%w_]+)::([%w_]+)[^\n]*", function(class, name)
-    debug_only[#debug_only + 1] = { class = class, name = name }
-    return "\n"
+  p.code = string.gsub(p.code, "(\nstruct%s+([%w_]+)%s*)(%b{})", function(head, class, body)
+    body = string.gsub(body, "(\n%s*char%s+)([%w_]+)(%[[^%]\n]+%])%s*@%s*([%w_]+)%s*;", function(lead, member, dims, lua)
+      renamed_texts[class .. "_" .. lua] = member
+      return lead .. lua .. dims .. ";"
+    end)
+    return head .. body
   end)
 end
 
@@ -93,6 +116,13 @@ end
 
 local function rewrite(code)
   local n
+  -- Renamed text members reach their native member.
+  for stem, member in pairs(renamed_texts) do
+    code, n = string.gsub(code, "(static int tolua_[gs]et_" .. stem .. "%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+      return head .. string.gsub(body, "self%->[%w_]+([^%w_])", "self->" .. member .. "%1")
+    end)
+    assert(n == 2, "the accessors of the renamed text " .. stem .. " were not found")
+  end
   -- No date: the same package gives the same file.
   code = string.gsub(code, "(Generated automatically by [^\n]-) on [^\n]*%.", "%1.")
   -- Checks that always hold: self, index range.
@@ -112,6 +142,16 @@ local function rewrite(code)
   -- Members held by value: a fresh box aliasing them, kept out of the pointer cache (a cached box of a first
   -- member would retype its record's own box).
   code = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)&(self%->[^,]-),", "tolua_pushmember2(tolua_S,(void*)&%1,")
+  -- Engine objects by reference id; a constructor's object stays a plain box that Lua may collect.
+  for _, class in ipairs(ref_classes) do
+    for _, spelled in ipairs({ class, "const " .. class }) do
+      code = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)([^,\n]-),(\"" .. spelled .. "\")%);(\n[^\n]*)",
+                         function(pointer, name, following)
+        if string.find(following, "tolua_register_gc", 1, true) then return nil end
+        return "tolua_pushusertype_ref_check(tolua_S," .. pointer .. "," .. name .. ");" .. following
+      end)
+    end
+  end
   -- 64-bit members take a Lua number as well as an "__int64".
   code = string.gsub(code, "(self%->[^\n=]-= )%*%(%(__int64%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
                      "%1tolua_toint64_2(tolua_S,%2)")
@@ -140,23 +180,14 @@ local function rewrite(code)
     local _, uses = string.gsub(code, name .. "[^%w_]", "")
     if uses <= 1 then return "\n" end
   end)
-  -- The picture store's bytes: a new buffer of `size` bytes, not a terminated text.
-  code, n = string.gsub(code, "unsigned char%* bytes = [^\n]*(\n%s*int type = [^\n]*\n%s*{\n%s*bool tolua_ret = %(bool%)%s*cUtil::myDb_SelectDb_Excute%(key,size,bytes,type%);\n[^\n]*\n[^\n]*\n%s*)tolua_pushstring%(tolua_S,%(const char%*%)bytes%);",
-                     "unsigned char* bytes = nullptr;%1tolua_pushbytes2(tolua_S,bytes,size);")
-  assert(n == 1 or not string.find(code, "cUtil::myDb_SelectDb_Excute", 1, true), "the picture store's select was not found")
-  -- Debug-only functions: their definitions and registrations exist only in a debug build.
+  -- Debug-only member functions: their definitions and registrations vanish with NDEBUG.
   for _, entry in ipairs(debug_only) do
-    local tail = "_" .. entry.class .. "_" .. entry.name .. "%d%d"
-    local found = 0
-    code = string.gsub(code, "(\n#ifndef TOLUA_DISABLE_(tolua_[%w_]-" .. tail .. ")\n.-\n#endif //#ifndef TOLUA_DISABLE\n)",
-      function(block, cname)
-        if not string.find(cname, tail .. "$") then return nil end
-        found = found + 1
-        return "\n#ifdef ORVITH_DEBUG_STORY_CHEATS" .. block .. "#endif\n"
-      end)
-    code = string.gsub(code, "(\n%s*tolua_function%(tolua_S,\"" .. entry.name .. "\",tolua_[%w_]-" .. tail .. "%);)",
-                       "\n#ifdef ORVITH_DEBUG_STORY_CHEATS%1\n#endif")
-    assert(found > 0, "debug-only function not found: " .. entry.class .. "::" .. entry.name)
+    local stem = "tolua_[%w_]-_" .. entry[1] .. "_" .. entry[2] .. "%d%d"
+    code, n = string.gsub(code, "#ifndef TOLUA_DISABLE_(" .. stem .. ")\n", "#if !defined(TOLUA_DISABLE_%1) && !defined(NDEBUG)\n")
+    assert(n > 0, "the debug-only function " .. entry[1] .. "::" .. entry[2] .. " was not found")
+    code, n = string.gsub(code, "\n( *tolua_function%(tolua_S,\"" .. entry[2] .. "\"," .. stem .. "%);)",
+                          "\n#ifndef NDEBUG\n%1\n#endif")
+    assert(n > 0, "the registration of " .. entry[1] .. "::" .. entry[2] .. " was not found")
   end
   -- The hand-written openers after the pass.
   if #after_open > 0 then

@@ -32,4 +32,8 @@ TEST_F(GameResultSceneBindingTest, TheClassTableMakesTheSceneAndItsFunctionsReac
     EXPECT_EQ(run("scene:stopCoinCountSound()"), "");
     EXPECT_EQ(scene->getActionByTag(cGameResultScene::kTagCoinSound), nullptr);
     EXPECT_NE(run("cGameResultScene.stopCoinCountSound(nil)"), "") << "a nil self is refused";
+    EXPECT_EQ(run("assert(scene.PauseScene ~= nil and scene.PauseScene == cSceneBase.PauseScene)\n"
+                  "assert(scene.StartScene ~= cSceneBase.StartScene)"),
+              "")
+        << "the scene reaches its base's members and its own overrides";
 }

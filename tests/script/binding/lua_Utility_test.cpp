@@ -126,7 +126,7 @@ TEST_F(UtilityBindingTest, TheChecksumTokenIsNotBound) {
 }
 
 TEST_F(UtilityBindingTest, AReleaseBuildLeavesOutTheWithdrawalPurchaseAndCheatFunctions) {
-#ifdef ORVITH_DEBUG_STORY_CHEATS
+#ifndef NDEBUG
     const std::string expected = "true";
 #else
     const std::string expected = "false";
