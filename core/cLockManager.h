@@ -43,6 +43,10 @@ public:
     void SaveLockSkillItem();
     /// Empties the skill-item lock set (the intro scene, at every start).
     void ClearSkillItemLocks();
+    /// The same (the scripts' name).
+    void clear() { ClearSkillItemLocks(); }
+    /// The owned uids of the locked skill items, ascending.
+    const std::set<int64_t>& getLockList() const { return m_skillItemLocks; }
     std::string GetLockSkilItemLockFileName();
 
     std::string getLockCardListFile();

@@ -190,6 +190,13 @@ bool cZoneManager::applyMasterServerOverride(const char* value) {
     return true;
 }
 
+bool cZoneManager::change_eZone(int& zone) {
+    const bool valid = zone >= ZONE_REAL && zone < ZONE_MAX;
+    if (valid) m_zone = zone;
+    zone = m_zone;
+    return valid;
+}
+
 void cZoneManager::setServerCode(const std::string& code) { m_serverCode = toLower(code); }
 
 const cServerState* cZoneManager::getServerState() const {

@@ -48,6 +48,9 @@ public:
     int getZone() const { return m_zone; }
     /// Sets the zone (start-up code and tests); the file names and writable folders follow it.
     void setZone(int zone) { m_zone = zone; }
+    /// Moves to `zone` when it is one (ZONE_REAL to ZONE_DEV) and answers true; otherwise false. Either way
+    /// `zone` answers the zone now current.
+    bool change_eZone(int& zone);
     /// "Real", "QA", "Vantor", any other value "Dev".
     static std::string getZoneString(int zone);
     std::string getZoneString() const { return getZoneString(m_zone); }
@@ -117,6 +120,9 @@ public:
     /// The developer overlay of debug information is shown (toggled from the chat input).
     bool getShowDebugInfo() const { return m_showDebugInfo; }
     void setShowDebugInfo(bool show) { m_showDebugInfo = show; }
+    bool isEnableDisplayDebugInfo() const { return m_showDebugInfo; }
+    /// Turns the overlay on when it is off and off when it is on.
+    void changeDisplayDebugInfo() { m_showDebugInfo = !m_showDebugInfo; }
 
 private:
     /// Moves to zone with base address code (scrambled or plain); false when code is not https.

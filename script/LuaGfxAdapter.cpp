@@ -3,6 +3,10 @@
 
 #include "script/CLua.h"
 
+void LuaGfxAdapter::removeScriptObjectByObject(gfx::Ref* object) {
+    if (CLua* lua = CLua::getInstanceIfAny()) lua->removeScriptObjectByObject(object);
+}
+
 void LuaGfxAdapter::removeScriptHandler(int handler) { CLua::sharedClass()->removeScriptHandler(handler); }
 
 int LuaGfxAdapter::reallocateScriptHandler(int handler) { return CLua::sharedClass()->reallocateScriptHandler(handler); }

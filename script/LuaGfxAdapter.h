@@ -6,7 +6,8 @@
 #include "host/engine/ScriptEngineManager.h"
 
 /// The engine's script engine while the first Lua state lives: answers the Lua kind and forwards handler,
-/// text, file, global-function, event and assert requests to `CLua::sharedClass()`.
+/// text, file, global-function, event and assert requests to `CLua::sharedClass()`, and the end of an engine
+/// object to the state when it exists.
 ///
 /// Points of attention:
 /// - The engine's script-engine manager owns it; `CLua::release` removes (destroys) it.
@@ -16,7 +17,8 @@ public:
     ~LuaGfxAdapter() override = default;
 
     int getScriptType() override { return gfx::kScriptTypeLua; }
-    void removeScriptObjectByObject(gfx::Ref* object) override { (void)object; }
+    /// Empties the object's box in the first Lua state (when that state exists).
+    void removeScriptObjectByObject(gfx::Ref* object) override;
     void removeScriptHandler(int handler) override;
     int reallocateScriptHandler(int handler) override;
     int executeString(const char* codes) override;

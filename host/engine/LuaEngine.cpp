@@ -9,23 +9,15 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include "host/engine/LuaRefMapping.h"
+
 namespace gfx {
 
 namespace {
 
 const char kHandlerTable[] = "tolua_refid_func_mapping";
 
-// Pushes the handler table of the registry, making it on first use.
-void pushHandlerTable(lua_State* L) {
-    lua_pushstring(L, kHandlerTable);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) return;
-    lua_pop(L, 1);
-    lua_newtable(L);
-    lua_pushstring(L, kHandlerTable);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
-}
+void pushHandlerTable(lua_State* L) { pushRegistryTable(L, kHandlerTable); }
 
 }  // namespace
 
@@ -56,6 +48,8 @@ bool LuaEngine::init(lua_CFunction binding) {
 }
 
 void LuaEngine::openLibraries(lua_State* L) { luaL_openlibs(L); }
+
+void LuaEngine::removeScriptObjectByObject(Ref* object) { removeObjectByReferenceId(L_, object); }
 
 void LuaEngine::addLuaLoader(lua_CFunction loader) {
     if (!L_ || !loader) return;

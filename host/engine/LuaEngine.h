@@ -48,6 +48,8 @@ public:
     double executeFunctionByHandler(int handler, int numArgs);
 
     int getScriptType() override { return kScriptTypeLua; }
+    /// An engine object ends: its box in the state (pushed by reference id) is emptied.
+    void removeScriptObjectByObject(Ref* object) override;
     void removeScriptHandler(int handler) override;
     int reallocateScriptHandler(int handler) override;
     /// Compiles and runs the text; 0 on success, 1 on an error.

@@ -4,12 +4,13 @@
 #include <algorithm>
 
 #include "host/engine/EngineLog.h"
+#include "host/engine/RefIds.h"
 
 namespace gfx {
 
 Ref::Ref() : referenceCount_(1) {}
 
-Ref::~Ref() = default;
+Ref::~Ref() { forgetReferenceId(this); }
 
 void Ref::retain() { ++referenceCount_; }
 

@@ -1,8 +1,12 @@
 // @file Conversions shared by the bound functions of the script binding.
 #include "script/binding/LuaBindingSupport.h"
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <sys/stat.h>
 
 extern "C" {
 #include <lauxlib.h>
@@ -10,10 +14,56 @@ extern "C" {
 #include <tolua++.h>
 
 #include "host/render/Q7StringUtil.h"
+#include "text/CLocalizeManager.h"
 
 namespace {
 
 bool beyondTop(lua_State* L, int index) { return index > lua_gettop(L); }
+
+/// The path with links resolved, or "" when it does not exist.
+std::string realPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool within(const std::string& path, const std::string& root) {
+    return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                            path[root.size()] == '/');
+}
+
+/// `name` (relative) resolved under the writable root into `out`: "." and ".." folded, the root's links
+/// resolved, and the deepest existing part of the result still inside the root once its links are resolved.
+bool resolveUnderRoot(const char* name, bool allowRoot, std::string& out) {
+    CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
+    if (!name || name[0] == '/' || !localize || localize->GetWritableRootPath().empty()) return false;
+    std::string root = realPath(localize->GetWritableRootPath());
+    if (root.empty()) return false;
+    std::vector<std::string> parts;
+    for (const char* at = name; *at;) {
+        const char* end = std::strchr(at, '/');
+        const std::string part = end ? std::string(at, end) : std::string(at);
+        at = end ? end + 1 : at + part.size();
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (parts.empty()) return false;
+            parts.pop_back();
+        } else {
+            parts.push_back(part);
+        }
+    }
+    if (parts.empty() && !allowRoot) return false;
+    out = root;
+    for (const std::string& part : parts) out += "/" + part;
+    // The deepest part that exists, links resolved (a linked folder or file counts where it leads).
+    std::string existing = out;
+    while (existing != root && !exists(existing)) existing = existing.substr(0, existing.rfind('/'));
+    return within(realPath(existing), root);
+}
 
 }  // namespace
 
@@ -60,14 +110,25 @@ void* tolua_tofieldusertype2(lua_State* L, int index, int key) {
     return found;
 }
 
-// Not wired yet: the engine's own classes will be pushed under the engine's reference ids once they are
-// bound; until then one tolua++ user value per object serves.
-void tolua_pushusertype_ref_check(lua_State* L, void* object, const char* type) {
-    if (!object) {
-        lua_pushnil(L);
-        return;
+const char* tolua_writablepath2(lua_State* L, const char* name, char* buffer, std::size_t size, bool allowRoot,
+                                const char* function) {
+    bool ok = false;
+    {
+        std::string resolved;
+        if (resolveUnderRoot(name, allowRoot, resolved) && resolved.size() < size) {
+            std::memcpy(buffer, resolved.c_str(), resolved.size() + 1);
+            ok = true;
+        }
     }
-    tolua_pushusertype(L, object, type);
+    if (!ok) luaL_error(L, "%s: only a name inside the writable root is accepted", function);
+    return buffer;
+}
+
+void tolua_pushbytes2(lua_State* L, unsigned char*& bytes, int size) {
+    if (bytes && size > 0) lua_pushlstring(L, reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    else lua_pushnil(L);
+    delete[] bytes;
+    bytes = nullptr;
 }
 
 int tolua_readonly_set2(lua_State* L) {

@@ -13,6 +13,9 @@ extern "C" {
 }
 #include <tolua++.h>
 
+#include "host/engine/LuaRefMapping.h"
+#include "host/engine/Ref.h"
+
 /// The 64-bit integer of the binding: it crosses into Lua only as a "__int64" user value.
 using __int64 = std::int64_t;  // NOLINT(bugprone-reserved-identifier): the binding's type name
 
@@ -31,8 +34,23 @@ std::string toLuaStringArg(lua_State* L, int index);
 /// A table at `index` whose ".c_instance" is a user value is replaced by that value in its slot (answers 1);
 /// otherwise the stack is left and the answer is 0.
 int push_table_instance(lua_State* L, int index);
-/// Pushes nil for a null object, else the object under `type` (one Lua value per object).
-void tolua_pushusertype_ref_check(lua_State* L, void* object, const char* type);
+/// Pushes an engine object (nil for null) under `type` by its reference id: the same Lua value while the
+/// object lives, emptied when it ends.
+template <class T>
+void tolua_pushusertype_ref_check(lua_State* L, T* object, const char* type) {
+    static_assert(std::is_base_of_v<gfx::Ref, T>, "only the engine's reference-counted objects have reference ids");
+    gfx::pushObjectByReferenceId(L, object, const_cast<void*>(static_cast<const void*>(object)), type);
+}
+
+/// A file name from a script, taken relative to the writable root: the canonical path under the root is copied
+/// into `buffer` (of `size` bytes) and answered. Raises a Lua error naming `function` for a missing, absolute
+/// or too long name, one leaving the root (through ".." or a link) or when there is no root; the
+/// root itself is accepted only with `allowRoot`.
+const char* tolua_writablepath2(lua_State* L, const char* name, char* buffer, std::size_t size, bool allowRoot,
+                                const char* function);
+
+/// Pushes `size` bytes of a buffer made with new[] as one Lua text (nil without bytes) and frees the buffer.
+void tolua_pushbytes2(lua_State* L, unsigned char*& bytes, int size);
 
 /// The setter of a read-only variable: raises a Lua error.
 int tolua_readonly_set2(lua_State* L);

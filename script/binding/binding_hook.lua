@@ -15,21 +15,62 @@
 --   * members held by value are read as fresh aliasing boxes outside the pointer cache;
 --   * values returned by value are pushed as owned copies that the collector of their type deletes;
 --   * the openers named by "$after_open NAME" lines of the package run after the generated pass;
---   * the JSON array builders, handed the address of one value, refuse a count above 1, and the texts the
---     JSON printers allocate are freed once pushed;
+--   * functions named by "$writable_path CLASS::NAME [root]" lines take their first argument as a name
+--     relative to the writable root, made canonical; an absolute name or one leaving the root raises a Lua
+--     error ("root" also accepts the root itself);
+--   * a writable text parameter (char*) is handed a copy of the script's text;
+--   * the picture store's bytes (myDb_SelectDb_Excute) start null and are pushed as a text of their size,
+--     then freed;
+--   * the member functions named by "$debug_only CLASS::NAME" lines (every form) are defined and registered
+--     only in a debug build (without NDEBUG);
+--   * pointers to the classes named by "$ref_class NAME" lines (the engine's reference-counted classes) are
+--     pushed by their reference id (tolua_pushusertype_ref_check), except objects a constructor hands to Lua;
+--   * the JSON array builders and divideDigitNumber, handed the address of one value, refuse a count above 1,
+--     and the texts the JSON printers allocate are freed once pushed;
+--   * a text member declared "char NAME[N] @ LUANAME;" (which tolua++ would take for an array of texts) is
+--     bound under LUANAME and reaches the native member NAME;
 --   * no date is written, so an unchanged package gives the same file.
+
+-- Byte arrays declared uint8_t are arrays of numbers (tolua++ takes every char array for a text).
+_basic['uint8_t'] = 'number'
 
 local after_open = {}
 local flatten = {}
+local writable_path = {}
+-- Debug-only member functions: { class, name } pairs.
+local debug_only = {}
+-- Classes whose objects are pushed by reference id.
+local ref_classes = {}
+-- Renamed text members: the getter and setter stem "CLASS_LUANAME" to the native member name.
+local renamed_texts = {}
 
 function preprocess_hook(p)
   p.code = string.gsub(p.code, "\n%s*%$after_open%s+([%w_]+)[^\n]*", function(name)
     after_open[#after_open + 1] = name
     return "\n"
   end)
+  p.code = string.gsub(p.code, "\n%s*%$debug_only%s+([%w_]+)::([%w_]+)[^\n]*", function(class, name)
+    debug_only[#debug_only + 1] = { class, name }
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$ref_class%s+([%w_]+)[^\n]*", function(name)
+    ref_classes[#ref_classes + 1] = name
+    return "\n"
+  end)
   p.code = string.gsub(p.code, "\n%s*%$flatten%s+([%w_]+)[^\n]*", function(name)
     flatten[name] = true
     return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$writable_path%s+([%w_:]+)([^\n]*)", function(name, rest)
+    writable_path[name] = string.find(rest, "root") and "true" or "false"
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "(\nstruct%s+([%w_]+)%s*)(%b{})", function(head, class, body)
+    body = string.gsub(body, "(\n%s*char%s+)([%w_]+)(%[[^%]\n]+%])%s*@%s*([%w_]+)%s*;", function(lead, member, dims, lua)
+      renamed_texts[class .. "_" .. lua] = member
+      return lead .. lua .. dims .. ";"
+    end)
+    return head .. body
   end)
 end
 
@@ -44,21 +85,44 @@ function classNamespace:register(pre)
   pop()
 end
 
--- The JSON array builders read `count` values from the address of the single value Lua hands them.
+-- Functions that read or write `count` values at the address of the single value Lua hands them: the
+-- position of the count among the arguments.
 local single_value_builders = {
-  cJSON_CreateIntArray = true, cJSON_CreateFloatArray = true,
-  cJSON_CreateDoubleArray = true, cJSON_CreateStringArray = true,
+  cJSON_CreateIntArray = 2, cJSON_CreateFloatArray = 2,
+  cJSON_CreateDoubleArray = 2, cJSON_CreateStringArray = 2,
+  divideDigitNumber = 3,
 }
 
 function pre_call_hook(f)
+  -- A writable text parameter gets a copy: the native side must not write into Lua's own string.
+  for _, a in ipairs(f.args) do
+    if a.type == "char*" and a.ptr == "" and a.mod == "" and a.name ~= "" then
+      output('  std::string ' .. a.name .. '_copy = ' .. a.name .. ' ? ' .. a.name .. ' : "";')
+      output('  if (' .. a.name .. ') ' .. a.name .. ' = &' .. a.name .. '_copy[0];')
+    end
+  end
+  local rooted = writable_path[(f:inclass() or "") .. "::" .. f.name]
+  if rooted then
+    local path = f.args[1].name
+    output('  char ' .. path .. '_inRoot[4096];')
+    output('  ' .. path .. ' = tolua_writablepath2(tolua_S,' .. path .. ',' .. path .. '_inRoot,sizeof(' .. path ..
+           '_inRoot),' .. rooted .. ',"' .. f.name .. '");')
+  end
   if single_value_builders[f.name] then
-    local count = f.args[2].name
+    local count = f.args[single_value_builders[f.name]].name
     output('  if (' .. count .. ' > 1) tolua_error(tolua_S,"' .. f.name .. ': a count above 1 reads past the one value",NULL);')
   end
 end
 
 local function rewrite(code)
   local n
+  -- Renamed text members reach their native member.
+  for stem, member in pairs(renamed_texts) do
+    code, n = string.gsub(code, "(static int tolua_[gs]et_" .. stem .. "%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+      return head .. string.gsub(body, "self%->[%w_]+([^%w_])", "self->" .. member .. "%1")
+    end)
+    assert(n == 2, "the accessors of the renamed text " .. stem .. " were not found")
+  end
   -- No date: the same package gives the same file.
   code = string.gsub(code, "(Generated automatically by [^\n]-) on [^\n]*%.", "%1.")
   -- Checks that always hold: self, index range.
@@ -78,6 +142,16 @@ local function rewrite(code)
   -- Members held by value: a fresh box aliasing them, kept out of the pointer cache (a cached box of a first
   -- member would retype its record's own box).
   code = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)&(self%->[^,]-),", "tolua_pushmember2(tolua_S,(void*)&%1,")
+  -- Engine objects by reference id; a constructor's object stays a plain box that Lua may collect.
+  for _, class in ipairs(ref_classes) do
+    for _, spelled in ipairs({ class, "const " .. class }) do
+      code = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)([^,\n]-),(\"" .. spelled .. "\")%);(\n[^\n]*)",
+                         function(pointer, name, following)
+        if string.find(following, "tolua_register_gc", 1, true) then return nil end
+        return "tolua_pushusertype_ref_check(tolua_S," .. pointer .. "," .. name .. ");" .. following
+      end)
+    end
+  end
   -- 64-bit members take a Lua number as well as an "__int64".
   code = string.gsub(code, "(self%->[^\n=]-= )%*%(%(__int64%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
                      "%1tolua_toint64_2(tolua_S,%2)")
@@ -106,6 +180,15 @@ local function rewrite(code)
     local _, uses = string.gsub(code, name .. "[^%w_]", "")
     if uses <= 1 then return "\n" end
   end)
+  -- Debug-only member functions: their definitions and registrations vanish with NDEBUG.
+  for _, entry in ipairs(debug_only) do
+    local stem = "tolua_[%w_]-_" .. entry[1] .. "_" .. entry[2] .. "%d%d"
+    code, n = string.gsub(code, "#ifndef TOLUA_DISABLE_(" .. stem .. ")\n", "#if !defined(TOLUA_DISABLE_%1) && !defined(NDEBUG)\n")
+    assert(n > 0, "the debug-only function " .. entry[1] .. "::" .. entry[2] .. " was not found")
+    code, n = string.gsub(code, "\n( *tolua_function%(tolua_S,\"" .. entry[2] .. "\"," .. stem .. "%);)",
+                          "\n#ifndef NDEBUG\n%1\n#endif")
+    assert(n > 0, "the registration of " .. entry[1] .. "::" .. entry[2] .. " was not found")
+  end
   -- The hand-written openers after the pass.
   if #after_open > 0 then
     local calls = {}

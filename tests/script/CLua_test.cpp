@@ -13,7 +13,9 @@ extern "C" {
 #include "host/engine/ActionManager.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
+#include "host/engine/LuaRefMapping.h"
 #include "host/engine/Node.h"
+#include "host/engine/Ref.h"
 #include "host/engine/Scene.h"
 #include "host/engine/ScriptEngineManager.h"
 #include "script/CLua.h"
@@ -75,6 +77,16 @@ TEST_F(CLuaTest, CreationInstallsTheScriptEngineAndReleaseRemovesIt) {
     folder->write("a.lua", "loaded = (loaded or 0) + 1");
     EXPECT_EQ(engine->executeScriptFile("a.lua"), 0) << "the engine's requests reach the state";
     EXPECT_EQ(CLua::getState(), CLua::LUA_STATE_RUN);
+
+    struct Counted : gfx::Ref {};
+    auto* node = new Counted();
+    lua_State* L = lua->getLuaStack();
+    gfx::pushObjectByReferenceId(L, node, node, "Counted");
+    lua_setglobal(L, "node");
+    node->release();
+    lua_getglobal(L, "node");
+    EXPECT_EQ(*static_cast<void**>(lua_touserdata(L, -1)), nullptr) << "an ended engine object's box is emptied";
+    lua_pop(L, 1);
 
     CLua::release();
     EXPECT_EQ(CLua::getState(), CLua::LUA_STATE_NONE);

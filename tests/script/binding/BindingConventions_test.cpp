@@ -8,14 +8,18 @@
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
+#include "host/engine/LuaRefMapping.h"
+#include "host/engine/ScriptEngineManager.h"
 #include "script/binding/LuaBindingSupport.h"
 #include "script/binding/sample/BindingSample.h"
 
 int tolua_BindingSample_open(lua_State* L);
+int tolua_BindingSampleRelease_open(lua_State* L);  // the same package compiled with NDEBUG
 
 namespace {
 
 using bindingsample::CallLog;
+using bindingsample::SampleChildNode;
 using bindingsample::SampleObject;
 
 class BindingConventionsTest : public luatest::LuaBindingTest {
@@ -162,4 +166,59 @@ TEST_F(BindingConventionsTest, NilSelfAndNilObjectsAreRefusedBeforeNativeCode) {
                               "obj.pick(nil, 3)", "obj:twice(nil)", "obj:twice(5)", "obj.split(nil, 1, 2, 3)"})
         EXPECT_NE(run(chunk), "") << chunk;
     EXPECT_EQ(object.counter, 1);
+}
+
+class ReleaseBindingTest : public luatest::LuaBindingTest {
+protected:
+    ReleaseBindingTest() : LuaBindingTest(tolua_BindingSampleRelease_open) {}
+};
+
+TEST_F(BindingConventionsTest, DebugOnlyFunctionsAreBoundInADebugBuildWithEveryForm) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the test program itself is a release build";
+#endif
+    ASSERT_EQ(run("obj:reset(8)"), "");
+    EXPECT_EQ(object.counter, 8);
+    ASSERT_EQ(run("obj:reset()"), "");
+    EXPECT_EQ(object.counter, 0);
+}
+
+TEST_F(ReleaseBindingTest, DebugOnlyFunctionsAreAbsentFromAReleaseBuild) {
+    SampleObject object{4};
+    tolua_pushusertype(L, &object, "SampleObject");
+    lua_setglobal(L, "obj");
+    EXPECT_EQ(run("assert(SampleObject.reset == nil and obj.reset == nil)\n"
+                  "assert(obj:add(1) == 5 and type(SampleObject.pick) == 'function')"),
+              "");
+    EXPECT_NE(run("obj:reset(8)"), "");
+    EXPECT_EQ(object.counter, 5);
+}
+
+TEST_F(BindingConventionsTest, EngineObjectsArePushedByReferenceIdAndEmptiedWhenTheyEnd) {
+    // The installed script engine hears of an ended object; this one empties its box in the test's state.
+    struct StateEngine : gfx::ScriptEngineProtocol {
+        explicit StateEngine(lua_State* state) : L(state) {}
+        void removeScriptObjectByObject(gfx::Ref* ended) override { gfx::removeObjectByReferenceId(L, ended); }
+        lua_State* L;
+    };
+    struct Installed {
+        explicit Installed(lua_State* L) { gfx::ScriptEngineManager::getInstance()->setScriptEngine(new StateEngine(L)); }
+        ~Installed() { gfx::ScriptEngineManager::getInstance()->removeScriptEngine(); }
+    } installed(L);
+    object.child = new SampleChildNode(7);
+    ASSERT_EQ(run("base = obj:node()\n"
+                  "assert(rawequal(base, obj:node()) and tolua.type(base) == 'SampleNode' and base:value() == 7)\n"
+                  "local child = obj:childNode()\n"
+                  "assert(rawequal(base, child) and tolua.type(base) == 'SampleChildNode' and base:doubled() == 14)\n"
+                  "assert(tolua.type(obj:node()) == 'SampleChildNode')"),
+              "")
+        << "a push as the derived class retypes the one box; a push as the base keeps it";
+    object.child->release();
+    object.child = nullptr;
+    EXPECT_EQ(run("assert(obj:node() == nil)"), "");
+    EXPECT_NE(run("base:value()"), "") << "the box of an ended object refuses calls";
+    object.child = new SampleChildNode(3);
+    EXPECT_EQ(run("fresh = obj:node()\nassert(not rawequal(fresh, base) and fresh:value() == 3)"), "");
+    object.child->release();
+    object.child = nullptr;
 }

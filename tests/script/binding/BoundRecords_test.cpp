@@ -88,6 +88,15 @@ constexpr Kind kindOf() {
 #define BOOL_FIELD(S, F)                                                                                     \
     Field { #F, offsetof(S, F), 1, Kind::Bool, countOf<decltype(S::F)>(), false }
 
+// A field bound under the listed Lua name `L` where its header names it `F`.
+#define FIELD_AS(S, F, L)                                                                                    \
+    Field {                                                                                                  \
+        #L, offsetof(S, F), sizeof(std::remove_all_extents_t<decltype(S::F)>), kindOf<decltype(S::F)>(),     \
+            countOf<decltype(S::F)>(), isSignedOf<decltype(S::F)>()                                          \
+    }
+#define TEXT_FIELD_AS(S, F, L) \
+    Field { #L, offsetof(S, F), 1, Kind::Text, countOf<decltype(S::F)>(), false }
+
 const std::vector<Record>& records() {
     static const std::vector<Record> all = {
         ORVITH_BOUND_RECORDS
@@ -248,6 +257,26 @@ TEST_F(BoundRecordsTest, SixtyFourBitFieldsAliasAndTakeNumbers) {
     ASSERT_EQ(run("h.score[0] = key"), "");
     EXPECT_EQ(static_cast<int64_t>(record.score[0]), 5) << "a read member aliases it";
     EXPECT_NE(run("h.index = 'text'"), "");
+}
+
+TEST_F(BoundRecordsTest, UserRecordReachesItsHeadThroughItsBase) {
+    USERINFO user{};
+    tolua_pushusertype(L, &user, "USERINFO");
+    lua_setglobal(L, "u");
+    ASSERT_EQ(run("u.userUID = 77\nu.NickName = string.rep('n', 100)\nu.OPTION.isHideFlag = 1\n"
+                  "u.FamID = 9\nu.UNum = 5\nu.sarnMemberId = 'm'\n"
+                  "assert(tolua.type(u) == 'USERINFO' and u.NickName == string.rep('n', 64))"),
+              "");
+    const int64_t uid = user.userUID;
+    const int64_t clan = user.FamID;
+    const int32_t number = user.UNum;
+    EXPECT_EQ(uid, 77);
+    EXPECT_EQ(clan, 9);
+    EXPECT_EQ(number, 5);
+    EXPECT_EQ(std::string(user.NickName), std::string(64, 'n'));
+    EXPECT_EQ(user.OPTION.isHideFlag, 1);
+    EXPECT_STREQ(user.sarnMemberId, "m");
+    EXPECT_EQ(user.snsUID[0], '\0') << "nothing else of the head changed";
 }
 
 TEST_F(BoundRecordsTest, FloatingEntriesNestTheirNoticeAndPointTheirBanner) {

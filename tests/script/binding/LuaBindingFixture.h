@@ -11,8 +11,15 @@ extern "C" {
 }
 
 #include "host/engine/EngineTestHooks.h"
+#include "script/binding/LuaBindingSupport.h"
 
 namespace luatest {
+
+/// int64(n) in Lua: an owned "__int64" for the arguments that take a 64-bit user value.
+inline int makeInt64(lua_State* L) {
+    tolua_pushvalue2<__int64>(L, static_cast<__int64>(luaL_checknumber(L, 1)), "__int64");
+    return 1;
+}
 
 /// Opens the binding with `open` (which answers 1) into a new state with the standard libraries.
 class LuaBindingTest : public ::testing::Test {

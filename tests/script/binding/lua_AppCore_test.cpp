@@ -5,8 +5,16 @@
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
+#include "core/cGlobal.h"
+#include "core/cLoadingTip.h"
+#include "core/cLockManager.h"
 #include "core/cNoticeOption.h"
+#include "core/cPreLoadManager.h"
+#include "core/cRestartScene.h"
+#include "core/cSceneManager.h"
 #include "core/cServerState.h"
+#include "core/cSoundManager.h"
+#include "core/cZoneManager.h"
 #include "core/stRunActionLink.h"
 #include "script/binding/lua_Gfx2d.h"
 
@@ -62,4 +70,158 @@ TEST_F(AppCoreBindingTest, LinkActionsServerStatesAndNoticeOptionsReachTheirFiel
     EXPECT_EQ(run("link:Clear()\nassert(link.iAction == -1 and link.strValue == '')\n"
                   "link:delete()\nassert(cServerState.delete == nil and cNoticeOption.delete == nil)"),
               "");
+}
+
+TEST_F(AppCoreBindingTest, ZoneManagersAnswerTheirZonesServersAndOverlay) {
+    ASSERT_EQ(run("zones = cZoneManager:new()\n"
+                  "assert(cZoneManager.ZONE_REAL == 0 and cZoneManager.ZONE_DEV == 3 and cZoneManager.ZONE_MAX == 4)\n"
+                  "assert(cZoneManager:getZoneString(1) == 'QA' and zones:getZoneString() == 'Real')\n"
+                  "zones:setServerCode('ASIA')\n"
+                  "assert(zones:getServerCode() == 'asia' and zones:getServerNum() == 428)\n"
+                  "assert(zones:getServerNum('europe') == 728 and zones:getServerState() == nil)\n"
+                  "assert(not zones:isEnableDisplayDebugInfo())\n"
+                  "zones:changeDisplayDebugInfo()\nassert(zones:isEnableDisplayDebugInfo())\n"
+                  "assert(zones:checkZone(cZoneManager.ZONE_REAL) and not zones:checkTestZone())"),
+              "");
+    cZoneManager* zones = global<cZoneManager>("zones");
+    ASSERT_NE(zones, nullptr);
+    EXPECT_TRUE(zones->getShowDebugInfo());
+#ifndef NDEBUG
+    // The developer switches: the zone comes back as the second result, the current one for a non-zone.
+    EXPECT_EQ(run("local moved, zone = zones:change_eZone(cZoneManager.ZONE_DEV)\n"
+                  "assert(moved and zone == 3 and zones:checkDevZone())\n"
+                  "moved, zone = zones:change_eZone(9)\n"
+                  "assert(not moved and zone == 3)\n"
+                  "zones:setReviewServer('10.0.0.7', 9300)\nzones:setAttachQAServer(true)\n"
+                  "assert(zones:isReviewServer() and zones:getServerState():getIP() == '10.0.0.7')\n"
+                  "assert(zones:getReviewServerState():getPort() == 9300)"),
+              "");
+    EXPECT_EQ(zones->getZone(), cZoneManager::ZONE_DEV);
+    EXPECT_TRUE(zones->isAttachQAServer());
+#endif
+    EXPECT_EQ(run("zones:delete()"), "");
+}
+
+TEST_F(AppCoreBindingTest, GlobalStateIsReachedThroughItsPairsWithoutItsSecrets) {
+    ASSERT_EQ(run("g = cGlobal:new()\n"
+                  "g:setMoneyPartition(7)\ng:setIsLogin(true)\ng:setFriendInviteGroupNum(-2)\n"
+                  "g:setNickName('lee')\ng:setKeyboardHeight(1.5)\n"
+                  "g:setStartSceneMessage(eSTARTSCENE_MESSAGE_TYPE_RPLIMIT)\n"
+                  "assert(g:getMoneyPartition() == 7 and g:getIsLogin() and g:getFriendInviteGroupNum() == -2)\n"
+                  "assert(g:getNickName() == 'lee' and g:getStartSceneMessage() == eSTARTSCENE_MESSAGE_TYPE_RPLIMIT)\n"
+                  "g:AddPrevScene(12, 3)\nassert(g:IsHavePrevScene(12) and g:getPrevScene() == 12)\n"
+                  "assert(cGlobal:isSkillItem(9999) and not cGlobal:isSkillItem(10000))\n"
+                  "assert(select('#', g:GetRankRange(0, 0, 0, false)) == 3 and select('#', g:CheckMapLock(0, 0, 1)) == 2)\n"
+                  "assert(tolua.type(g.__cSingleton_cGlobal___) == 'cSingleton<cGlobal>')"),
+              "");
+    cGlobal* global = this->global<cGlobal>("g");
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(global->getMoneyPartition(), 7);
+    EXPECT_EQ(global->getFriendInviteGroupNum(), -2);
+    EXPECT_EQ(global->getNickName(), "lee");
+    EXPECT_FLOAT_EQ(global->getKeyboardHeight(), 1.5f);
+    EXPECT_EQ(global->getStartSceneMessage(), eSTARTSCENE_MESSAGE_TYPE_RPLIMIT);
+
+    for (const char* secret : {"AccessToken", "loginUUID", "CurVerifyKey"}) {
+        const std::string name = secret;
+        EXPECT_EQ(run("assert(cGlobal.get" + name + " == nil and cGlobal.set" + name + " == nil)"), "") << secret;
+    }
+    // The address overrides: queries everywhere, setters in a debug build only (refused in the live zone).
+    EXPECT_EQ(run("assert(not g:IsMasterIPSetFromLAN() and not g:IsCDNSetFromLAN() and g:getMasterServerPort() == 0)"),
+              "");
+#ifndef NDEBUG
+    EXPECT_EQ(run("assert(g:SetMasterIPFromLAN('10.0.0.2', 9000) == false and g:SetCDNUrlFromLAN('http://x') == false)"),
+              "");
+#else
+    EXPECT_EQ(run("assert(cGlobal.SetMasterIPFromLAN == nil and cGlobal.SetCDNUrlFromLAN == nil)"), "");
+#endif
+    // Members alias the native ones; the map-kind list is also made on its own.
+    ASSERT_EQ(run("g.m_nFriendPlayCount = 3\ng.m_RunActionLink.iAction = 6\n"
+                  "g.m_EnableMapInfo:setRecommendMAP(4)\n"
+                  "assert(tolua.type(g.m_notice) == 'std::list<NOTICE_INFO>')\n"
+                  "local maps = cGlobal.CEnableMapInfo()\n"
+                  "maps:setRecommendMAP(5)\nassert(maps:getRecommendMAP() == 5 and maps:GetMapCount() == 0)\n"
+                  "assert(maps:GetMapByIndex(0) == -1 and maps:FindIdx(1) == -1 and maps:GetMapIndex(1) == 0)"),
+              "");
+    EXPECT_EQ(global->m_nFriendPlayCount, 3);
+    EXPECT_EQ(global->m_RunActionLink.iAction, 6);
+    EXPECT_EQ(global->m_EnableMapInfo.m_nRecommendMapKind, 4);
+    EXPECT_EQ(run("g:delete()"), "");
+}
+
+TEST_F(AppCoreBindingTest, SoundManagersAreMadeAndAskedFromScripts) {
+    ASSERT_EQ(run("sound = cSoundManager:new()\n"
+                  "sound:setCurBGM(3)\nassert(sound:getCurBGM() == 3 and sound:getNextBGM() == 0)\n"
+                  "assert(sound:PlaySE(999, false) == 4294967295, 'an empty table plays nothing')\n"
+                  "sound:setBGMFileNameChange(1, 'a.ogg')\n"
+                  "assert(tolua.type(sound:getBGMTable()) == 'const std::map<int,std::string>')\n"
+                  "assert(tolua.type(sound.__cSingleton_cSoundManager___) == 'cSingleton<cSoundManager>')"),
+              "");
+    cSoundManager* sound = global<cSoundManager>("sound");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->getCurBGM(), 3);
+    EXPECT_TRUE(sound->getBGMTable().empty()) << "a missing row is not added";
+    EXPECT_EQ(run("sound:delete()"), "");
+}
+
+TEST_F(AppCoreBindingTest, SceneManagersKeepTheirBackKeyCountAndDebugInfoForScripts) {
+    ASSERT_EQ(run("scenes = cSceneManager:new()\n"
+                  "assert(cSceneManager.eOBSERVE_SEARCH_TYPE_NONE == 0 and cSceneManager.eOBSERVE_SEARCH_TYPE_CLUB == 3)\n"
+                  "assert(scenes:GetKeyBackEnable() and scenes.m_keyBackDisableCount == 0)\n"
+                  "scenes:setKeyBackEnabled(false)\nassert(not scenes:GetKeyBackEnable())\n"
+                  "scenes:setEasyGameLoading(true)\nassert(scenes:getEasyGameLoading())\n"
+                  "assert(scenes.m_debuginfo[0] == -1 and scenes.m_debuginfo[1] == -1)\n"
+                  "scenes.m_debuginfo[1] = 7\n"
+                  "assert(scenes:getCurScene() == nil and scenes.m_pPatchManager == nil)"),
+              "");
+    cSceneManager* scenes = global<cSceneManager>("scenes");
+    ASSERT_NE(scenes, nullptr);
+    EXPECT_EQ(scenes->m_keyBackDisableCount, 1);
+    EXPECT_EQ(scenes->m_debuginfo[1], 7);
+    EXPECT_TRUE(scenes->getEasyGameLoading());
+    EXPECT_NE(run("scenes.m_debuginfo[2] = 1"), "") << "the array holds two entries";
+    EXPECT_EQ(run("scenes:setKeyBackEnabled(true)\nscenes:delete()"), "");
+}
+
+TEST_F(AppCoreBindingTest, SceneLayersAndTransitionsAreReachedThroughTheirClasses) {
+    ASSERT_EQ(run("restart = cRestartScene:node()\n"
+                  "assert(tolua.type(restart) == 'cRestartScene' and type(restart.RestartApp) == 'function')\n"
+                  "assert(cSceneBase.new == nil and cVantorSlideTransition.new == nil, 'their constructors are protected')\n"
+                  "assert(cVantorSlideTransition.FADEIN == 0 and cVantorSlideTransition.SLIDE_DOWN == 3)"),
+              "");
+    // The restart scene's Lua base is the alias SCENEBASE, so the scene base's members are reached as itself.
+    cRestartScene* restart = global<cRestartScene>("restart");
+    ASSERT_NE(restart, nullptr);
+    tolua_pushusertype(L, static_cast<cSceneBase*>(restart), "cSceneBase");
+    lua_setglobal(L, "layer");
+    EXPECT_EQ(run("layer:setSceneID(SCENE_RESTART)\nassert(layer:getSceneID() == SCENE_RESTART)\n"
+                  "layer:setTouchUse(false)\nassert(not layer:getTouchUse())\n"
+                  "layer:setInforButtonState(2)\nassert(layer:getInforButtonState() == 2)\n"
+                  "assert(tolua.type(layer.__DPADController_JSON__) == 'DPADController_JSON')"),
+              "");
+    EXPECT_FALSE(restart->getTouchUse());
+}
+
+TEST_F(AppCoreBindingTest, TipsLocksAndThePreloadCacheAnswerScripts) {
+    cLockManager locks;
+    tolua_pushusertype(L, &locks, "cLockManager");
+    lua_setglobal(L, "locks");
+    PRELOADDATA entry;
+    tolua_pushusertype(L, &entry, "PRELOADDATA");
+    lua_setglobal(L, "entry");
+    ASSERT_EQ(run("local tips = cLoadingTip()\n"
+                  "assert(type(tips:getSinglePlayTip(false)) == 'string' and cLoadingTip.delete == nil)\n"
+                  "locks:clear()\nassert(tolua.type(locks:getLockList()) == 'const std::set<__int64>')\n"
+                  "assert(cLockManager.new == nil, 'the lock manager is reached, not made')\n"
+                  "entry.fileNameByMapkind = 'board_2.spr'\nassert(entry.pNode == nil)\n"
+                  "pre = cPreLoadManager:new()\n"
+                  "pre:setLoadMapKind(3)\nassert(pre:getLoadMapKind() == 3 and not pre:getIsLoading())\n"
+                  "assert(pre:GetPreLoad('none.spr') == nil and pre:GetPreLoadData('none.spr') == nil)\n"
+                  "pre:AddIgnoreList('keep.spr')"),
+              "");
+    EXPECT_EQ(entry.fileName, "board_2.spr") << "the listed name reaches the header's member";
+    cPreLoadManager* cache = global<cPreLoadManager>("pre");
+    ASSERT_NE(cache, nullptr);
+    EXPECT_TRUE(cache->IsIgnoreList("keep.spr"));
+    EXPECT_EQ(run("pre:DelIgnoreList('keep.spr')\npre:delete()"), "");
 }

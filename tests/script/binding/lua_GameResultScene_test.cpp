@@ -1,4 +1,4 @@
-// @file Tests of the game result scene's registration through the real Lua interpreter.
+// @file Tests of the game result scene's generated binding through the real Lua interpreter.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,21 +18,22 @@ protected:
 
 }  // namespace
 
-TEST_F(GameResultSceneBindingTest, TheSceneIsKnownByItsClassNameAsASceneWithNoFunctions) {
-    gfx::RefPtr<cGameResultScene> scene(cGameResultScene::node());
-    ASSERT_TRUE(scene);
-    tolua_pushusertype(L, scene.get(), "cGameResultScene");
-    lua_setglobal(L, "scene");
-    EXPECT_EQ(run("assert(type(cGameResultScene) == 'table')\n"
+TEST_F(GameResultSceneBindingTest, TheClassTableMakesTheSceneAndItsFunctionsReachIt) {
+    ASSERT_EQ(run("scene = cGameResultScene:node()\n"
                   "assert(tolua.type(scene) == 'cGameResultScene')\n"
-                  "local count = 0\n"
-                  "for name, value in pairs(cGameResultScene) do\n"
-                  "  if type(value) == 'function' and not name:match('^[%._]') then count = count + 1 end\n"
-                  "end\n"
-                  "assert(count == 0, 'functions: ' .. count)"),
+                  "assert(cGameResultScene.new == nil and cGameResultScene.delete == nil)\n"
+                  "scene:playCoinCountSound()"),
               "");
     lua_getglobal(L, "scene");
-    EXPECT_EQ(scene.get(), tolua_tousertype(L, -1, nullptr));
+    gfx::RefPtr<cGameResultScene> scene(static_cast<cGameResultScene*>(tolua_tousertype(L, -1, nullptr)));
     lua_pop(L, 1);
-    EXPECT_NE(run("scene:StartScene()"), "") << "no method is bound";
+    ASSERT_TRUE(scene);
+    EXPECT_NE(scene->getActionByTag(cGameResultScene::kTagCoinSound), nullptr) << "the coin loop runs";
+    EXPECT_EQ(run("scene:stopCoinCountSound()"), "");
+    EXPECT_EQ(scene->getActionByTag(cGameResultScene::kTagCoinSound), nullptr);
+    EXPECT_NE(run("cGameResultScene.stopCoinCountSound(nil)"), "") << "a nil self is refused";
+    EXPECT_EQ(run("assert(scene.PauseScene ~= nil and scene.PauseScene == cSceneBase.PauseScene)\n"
+                  "assert(scene.StartScene ~= cSceneBase.StartScene)"),
+              "")
+        << "the scene reaches its base's members and its own overrides";
 }

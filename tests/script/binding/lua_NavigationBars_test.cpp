@@ -85,7 +85,7 @@ TEST_F(NavigationBarsBindingTest, TheManagerForwardsItsMarksGuardAndBars) {
                       "assert(tolua.type(top) == 'cGNB_TopUI')\n"
                       "assert(tolua.type(gnb:GetBottomUI()) == 'cGNB_BottomUI')\n"
                       "assert(top.__cMailboxReceiveEffectDelegate__ ~= nil)\n"
-                      "assert(tolua.type(top:getControlByNameForJSON('<text>luna')) == 'Node')\n"
+                      "assert(tolua.type(top:getControlByNameForJSON('<text>luna')) == 'gfx::Node')\n"
                       "assert(top:getControlByNameForJSON('<btn>none') == nil)\n"
                       "gnb:SetVisibleGNB(false)\n"
                       "gnb:forceNewClear()"));

@@ -57,6 +57,8 @@ TEST_F(PlayBonusBindingTest, RollCommandsReachTheSelectorAndANilObjectIsAnError)
               "");
     EXPECT_EQ(roll.rolls, (std::vector<std::pair<int, int>>{{99, -1}, {100, 1}, {100, 11}}));
     EXPECT_NE(run("cRollSelectLayer.goLeft(nil)"), "");
-    EXPECT_EQ(run("assert(cPlayBonusInfo.create(PlayBonusInfoCreateType_Lobby) == nil)\ncPlayBonusInfo.SkipEffectSecond()"), "")
-        << "without the panel's sprite file no panel is made";
+    EXPECT_EQ(run("cPlayBonusInfo:SkipEffectSecond()\n"
+                  "assert(cPlayBonusInfo.new == nil and cRollSelectLayer.new == nil)"),
+              "")
+        << "both are made by their native factories only";
 }

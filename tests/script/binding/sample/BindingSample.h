@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "host/engine/Ref.h"
+
 namespace bindingsample {
 
 /// Which form of an overloaded call ran, and with what.
@@ -21,6 +23,23 @@ public:
 class SampleExtraBase {
 public:
     int extraValue() const { return 77; }
+};
+
+/// An engine object: pushed by its reference id.
+class SampleNode : public gfx::Ref {
+public:
+    explicit SampleNode(int value) : value_(value) {}
+    int value() const { return value_; }
+
+private:
+    int value_;
+};
+
+/// A class derived from an engine object: pushing the object as it retypes its box.
+class SampleChildNode : public SampleNode {
+public:
+    explicit SampleChildNode(int value) : SampleNode(value) {}
+    int doubled() const { return value() * 2; }
 };
 
 /// The sample object: overloads, reference parameters, 64-bit values, a text buffer, read-only and array
@@ -48,6 +67,9 @@ public:
     std::int64_t twice(std::int64_t value) const { return value * 2; }
     Inner* inner() { return &nested; }
     int add(int amount) { counter += amount; return counter; }
+    // A debug-only switch of two forms.
+    void reset() { counter = 0; }
+    void reset(int start) { counter = start; }
     /// Sums the depths, then deepens each cell by one (the caller sees the cells written back).
     int deepen(Inner cells[2]) {
         const int sum = cells[0].depth + cells[1].depth;
@@ -55,12 +77,17 @@ public:
         return sum;
     }
 
+    // The engine object the sample hands out, as its base and as itself.
+    SampleNode* node() { return child; }
+    SampleChildNode* childNode() { return child; }
+
     int counter = 0;
     char label[8] = "none";
     std::int64_t big = 0;
     const int fixed = 42;
     int slots[3] = {0, 0, 0};
     Inner nested;
+    SampleChildNode* child = nullptr;  ///< not owned
 
     inline static int destroyed = 0;
 };
