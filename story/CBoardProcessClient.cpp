@@ -339,21 +339,15 @@ void CBoardProcessClient::ProcessTurnStateStoryMode(bool timed) {
         }
         case STORYMODE_TURN_STATE_START_FESTIVAL: {
             SendSpecialBonusUpdate(0, false, 0);
+            // The start skills kept by the room: the money bonus, the adventure's level-up and kind 44.
             bool moneyBonus = false;
-            for (int seat = 0; seat < 4; ++seat) {
-                if (!IsInGame(seat)) continue;
-                ACTIVE_SKILL_INFO skill;
-                skill.Clear();
-                const int value = GetApplySkill(17, seat, skill, -1);
-                if (value > 0) {
-                    PLAYSTATE* play = GetPlayState(seat);
-                    const int64_t add = play->tPlayMoney * value / 100;
-                    play->tPlayMoney += add;
-                    WithDrawMoneyAcc(seat, add, 0);
-                    SendPlayMoneyState(-1, seat, add, 1, 0.0f, skill, seat);
-                    SendSkillEffect(seat, skill, 0.0f, -1, -1, static_cast<int>(value));
+            for (int seat = 0; seat < 4; ++seat)
+                if (IsInGame(seat) && GetGamePlayInfo(seat)->m_stPendingSkill[PENDING_SKILL_START_MONEY].iSkillUID > 0)
                     moneyBonus = true;
-                }
+            ProcessStartGameEffects();
+            for (int seat = 0; seat < 4; ++seat) {
+                const ACTIVE_SKILL_INFO limit = m_room.TakeLevelLimitSkill(seat);
+                if (limit.iSkillUID > 0) GetGamePlayInfo(seat)->m_stPendingSkill[PENDING_SKILL_LEVEL_UP] = limit;
             }
             if (moneyBonus) {
                 const int64_t total = m_room.GetEtcRoomInfo()->tWinTotGainMoney;
