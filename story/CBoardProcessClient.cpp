@@ -619,6 +619,7 @@ void CBoardProcessClient::ClearBoardProcessClient() {
     DeleteSpecialStageProcess();
     m_sleighDone = false;
     m_sleighReached = false;
+    m_pullSleigh = -1;
     m_occur.clear();
     m_pendingEndSet = false;
     m_pendingEnd = eDIALOGBOX_END_NONE;

@@ -15,6 +15,10 @@
 #include "story/CBoardProcessClient.h"
 #include "story/CRoomClient.h"
 #include "story/CStorySpecialStageModeManager.h"
+#include "data/GlobalDataManager.h"
+#include "ingame/board/INGAME_DATA.h"
+#include "tests/rules/LoadedRules.h"
+#include "tests/rules/RulesDataSet.h"
 #include "tests/story/LocalServerFixture.h"
 
 using namespace STORYMODE;
@@ -292,4 +296,62 @@ TEST_F(SpecialStageProcessTest, ABombPickedUpOnTheWayStopsTheGameUntilItsEffectI
     EXPECT_TRUE(IsGameStopFlag(eSTORYMODE_GAMESTOPFLAG_GETBOMB));
     request(30023, nettest::Fields().i32(eSTORYMODE_GAMESTOPFLAG_GETBOMB).u8(0).u8(0).str());
     EXPECT_FALSE(IsGameStopFlag(eSTORYMODE_GAMESTOPFLAG_GETBOMB)) << "the bomb's effect released the game";
+}
+
+// The sleigh stage on the theme-park board: the sleighs move in place of the parade car (30011), the card to the
+// parade car goes to the nearest sleigh ahead, and a seat on a sleigh has it pull the seats on its side (30012).
+TEST_F(SpecialStageProcessTest, SleighsMoveTakeTheParadeCardAndPullTheSeatsOnTheirSide) {
+    // The client's board, on which the sleighs wrap.
+    RulesDataSet set("story_sleighs");
+    GlobalDataManager options;
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    struct Restore {
+        ~Restore() {
+            if (room()) room()->SetRgnInfo(nullptr);
+            cSingleton<cGlobal>::sharedClass()->setRgnInfoStoryMode(nullptr);
+        }
+    } restore;
+    play(mode(STORYMODE_SPECIALSTAGE_MODE_SLEIGH));
+    global->setRgnInfoStoryMode(LoadRulesOf(set, options));
+    room()->SetRgnInfo(global->getRgnInfoStoryMode());
+    global->getRoomInfo()->mapKind = MapKind_ThemePark;
+    global->getRoomInfo()->seedType = 0;
+    ASSERT_GT(INGAME::DATA::GetBlockCount(), 30);
+    room()->GetRoomInfo()->mapKind = MapKind_ThemePark;
+    specials()->setIsSpecialStageModeActive(true);
+    EXPECT_EQ(-1, board()->GetParadeCardBlock(0)) << "no sleigh yet";
+    specials()->CreateSleigh(0);
+    specials()->MoveSleigh(0, 12);
+    specials()->CreateSleigh(1);
+    specials()->MoveSleigh(1, 28);
+
+    board()->ParadeCarMove();
+    ASSERT_EQ((std::vector<int>{30011, 30011}), sentIds());
+    EXPECT_EQ(nettest::Fields().i32(0).i32(13).str(), sent()[0].body);
+    EXPECT_EQ(nettest::Fields().i32(1).i32(29).str(), sent()[1].body);
+
+    const struct {
+        int from;
+        int sleigh;
+    } cards[] = {{20, 29}, {30, 13}, {13, 13}, {39, 13}};
+    for (const auto& row : cards) {
+        info(0)->m_iPos = row.from;
+        EXPECT_EQ(row.sleigh, board()->GetParadeCardBlock(0)) << "from " << row.from;
+    }
+
+    // Seat 0 reaches sleigh 0 on block 13: seats 1 and 2 share its side, seat 3 does not.
+    const int blocks[4] = {13, 15, 18, 35};
+    for (int seat = 0; seat < 4; ++seat) info(seat)->m_iPos = blocks[seat];
+    relay()->Clear();
+    board()->setSleighReached(true);
+    EXPECT_EQ(1, board()->GetParadePhase());
+    EXPECT_EQ(1, board()->DotoParadeCarTurn());
+    ASSERT_EQ(1, count(30012));
+    EXPECT_EQ(nettest::Fields().u8(2).i32(1).i32(2).i32(-1).i32(-1).i32(0).str(), last(30012).body);
+    EXPECT_EQ(0, count(24006)) << "no parade car";
+    EXPECT_EQ(2, board()->GetParadePhase());
+    relay()->Clear();
+    EXPECT_EQ(1, board()->DotoParadeCarTurn());
+    EXPECT_EQ(1, board()->GetNowTurnPNum()) << "seat 1 is pulled first";
+    EXPECT_EQ(13, info(1)->m_iPos) << "pulled back two blocks to the sleigh";
 }
