@@ -11,11 +11,14 @@
 
 #include "rules/CGamePlayInfo.h"
 #include "rules/GamePacketRecords.h"
+#include "rules/IBoardReader.h"
 #include "rules/StoryPacketRecords.h"
+#include "rules/cCiceroneAi.h"
 #include "story/CBoardProcessClient.h"
 #include "story/CRoomClient.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "data/GlobalDataManager.h"
+#include "data/cRoom.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "tests/rules/LoadedRules.h"
 #include "tests/rules/RulesDataSet.h"
@@ -354,4 +357,64 @@ TEST_F(SpecialStageProcessTest, SleighsMoveTakeTheParadeCardAndPullTheSeatsOnThe
     EXPECT_EQ(1, board()->DotoParadeCarTurn());
     EXPECT_EQ(1, board()->GetNowTurnPNum()) << "seat 1 is pulled first";
     EXPECT_EQ(13, info(1)->m_iPos) << "pulled back two blocks to the sleigh";
+}
+
+namespace {
+
+/// A shown board on which nothing is owned: what the advisor reads while it is set.
+class EmptyBoardView : public IBoardReader {
+public:
+    const stMapRgnInfo* GetMapRgnInfo() const override { return nullptr; }
+    int GetBlockViewCount() const override { return 0; }
+    const stSTRUCT_INFO* GetStructInfo(int) const override { return nullptr; }
+    bool IsOwnedBy(int, int) const override { return false; }
+    bool IsOwnedByTeam(int, int) const override { return false; }
+    bool IsOwnedByEnemy(int, int) const override { return false; }
+    int64_t GetDefaultStructPrice(int, int) const override { return 0; }
+    bool IsAdditionalConstruction(const stSTRUCT_INFO&, int) const override { return false; }
+    bool IsApplyMonopoly(int, EFinishType) const override { return false; }
+    int GetTokenBlock(int) const override { return 0; }
+    int GetTokenLapCount(int) const override { return 0; }
+    bool HasBoard() const override { return true; }
+    int GetApplyAbility(int, int) const override { return 0; }
+    int GetTurnState() const override { return -1; }
+    bool GetTipShown() const override { return false; }
+    int GetNowTurnPNum() const override { return -1; }
+    int GetPendingRuleChoice() const override { return 0; }
+    void RemoveEasyRecom() override {}
+    void MarkEasyRecom(int) override {}
+    void ClearTurnStateTipData() override {}
+    void ShowTipThinkBox(int, int, int, int) override {}
+    void ShowTipAdvice(int, int, int, int) override {}
+    void ShowTipCenterBox(int, int, int, int, bool) override {}
+    void ShowGuidePopup(int, bool, float, const std::string&) override {}
+};
+
+}  // namespace
+
+// A computer seat's magic-build block is the advice of the shown board: an advisor that sees no block ends the
+// firing, though the engine's records hold free cities; without a shown board those records decide.
+TEST_F(SpecialStageProcessTest, AComputersMagicBuildBlockIsTheShownBoardsAdvice) {
+    cSingleton<cRoom>::sharedClass();  // the client's room the advisor maps the seats with
+    IBoardReader* previous = cCiceroneAi::GetBoardReader();
+    struct Restore {
+        IBoardReader* reader;
+        ~Restore() { cCiceroneAi::SetBoardReader(reader); }
+    } restore{previous};
+    EmptyBoardView view;
+    for (IBoardReader* shown : {static_cast<IBoardReader*>(&view), static_cast<IBoardReader*>(nullptr)}) {
+        purgeStory();
+        play(mode(STORYMODE_SPECIALSTAGE_MODE_MAGICSTRUCT));
+        board()->SetNowTurnPNum(1);
+        room()->GetPlayState(1)->cAutoPlay = 2;
+        cCiceroneAi::SetBoardReader(shown);
+        fire();
+        for (int tick = 0; tick < 20 && board()->GetTurnState() >= STORYMODE_TURN_STATE_START_SPECIALSTAGEMODE &&
+                           board()->GetTurnState() <= STORYMODE_TURN_STATE_AFTER_SPECIAL_MODE_EFFECT;
+             ++tick)
+            tickAfter(1000);
+        EXPECT_GE(count(30007), 1) << "the choice was asked";
+        EXPECT_EQ(shown ? 0 : 1, count(SC_CHANGE_STRUCT)) << (shown ? "shown" : "not shown");
+        EXPECT_EQ(shown ? 0 : 1, +block(0).bOwnerFlag) << "the first free city";
+    }
 }
