@@ -354,6 +354,10 @@ void CBoardProcessClient::ProcessTurnStateStoryMode(bool timed) {
                 deliver(23016, &total, sizeof(total));
             }
             m_skills.SkillActiveTurnStart(GetNowTurnPNum());
+            if (m_room.IsOpeningFestivalScriptedAway(GetMaxValidBlockNum())) {
+                SetTurnState(STORYMODE_TURN_STATE_START_END_DIALOGBOX, GetNowTurnPNum(), false, false, 0);
+                return;
+            }
             DotoCreateFestival(m_room.GetEtcRoomInfo());
             SetTurnState(STORYMODE_TURN_STATE_START_END_DIALOGBOX, GetNowTurnPNum(), false, false,
                          GetFestivalMultiples().empty() ? 0 : 3);

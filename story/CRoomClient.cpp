@@ -252,6 +252,7 @@ void CRoomClient::StartGame() {
         RememberStartSkills(seat);
         ApplyStartToviItem(m_stUserInfo[seat].iUserNum, seat);
     }
+    LoadReadyActions();
     m_stRoomInfo.State = 2;
     m_stRoomInfo.shLeftGameTurnCount = static_cast<int16_t>(sub->MaxTurnCount);
     m_stRoomInfo.shMAXGameTurnCount = static_cast<int16_t>(sub->MaxTurnCount);
@@ -417,6 +418,32 @@ void CRoomClient::RememberStartSkills(int seat) {
             info.m_stPendingSkill[PENDING_SKILL_LEVEL_UP] = skill;
         if (m_board.GetApplySkill(SKILL_TYPE_ADVENTURE_MAX_LEVEL_LIMIT, seat, skill, -1) > 0) m_levelLimitSkill[seat] = skill;
     }
+}
+
+void CRoomClient::LoadReadyActions() {
+    const STORY_MODE_BASEINFO* base = GetStoryModeBaseInfo();
+    const _STORYMODE_SUBINFO* sub = GetStoryModeSubInfo();
+    const TarnelItemManager* items = m_board.GetItemManager();
+    if (!base || !sub || !items || base->TeamMatch != eSTORYMODE_MATCHTYPE_TEAM) return;
+    const READYACTION_MATCHINFO* match =
+        items->find_Ready_Action_MatchInfo(m_stRoomInfo.seedType, m_stRoomInfo.mapKind, sub->MatchAIControl);
+    if (!match) return;
+    m_bReadyAction = 1;
+    m_AIReadyAction.Action_clear();
+    m_UserReadyAction.Action_clear();
+    const READYACTION_TABLE* computers = items->Get_Ai_ReadyAction(match->nControlId);
+    const READYACTION_TABLE* user = items->Get_User_AiAction(match->nControlId);
+    m_mapAIReadyAction = computers ? *computers : READYACTION_TABLE();
+    m_mapUserReadyAction = user ? *user : READYACTION_TABLE();
+    const READACTION_MAPINFO* map = items->find_Ready_Action_Mapinfo(match->nMapInfo);
+    for (int i = 0; i < 3; ++i) m_iFestivalScriptRgn[i] = map ? map->values[i] : -1;
+}
+
+bool CRoomClient::IsOpeningFestivalScriptedAway(int blockCount) const {
+    if (!m_bReadyAction) return false;
+    for (int32_t block : m_iFestivalScriptRgn)
+        if (block >= 0 && block < blockCount) return false;
+    return true;
 }
 
 ACTIVE_SKILL_INFO CRoomClient::TakeLevelLimitSkill(int seat) {

@@ -122,6 +122,9 @@ public:
     /// The computer-player record of seat 1..3, null otherwise.
     const _STORYMODE_AI_INFO* GetAIPlayerWithPNum(int seat) const { return GetAIPlayerInfo(seat - 1); }
 
+    /// A ready-action match was loaded and none of its three festival blocks lies on the board.
+    bool IsOpeningFestivalScriptedAway(int blockCount) const;
+
     /// The adventure's level-limit start skill of the seat, handed once to the turn engine (empty otherwise).
     ACTIVE_SKILL_INFO TakeLevelLimitSkill(int seat);
 
@@ -135,6 +138,8 @@ private:
     void setAutoPlay(int seat, int level);
     /// The start skills that apply to the seat, kept in its play records for the turn engine.
     void RememberStartSkills(int seat);
+    /// A team stage with a match row takes its scripted choices and opening festival blocks.
+    void LoadReadyActions();
 
     CBoardProcessClient m_board;          ///< the local turn engine
     bool m_active = false;                ///< a game is prepared or running

@@ -8,12 +8,19 @@
 #include <cstdio>
 #include <functional>
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "data/cInventory.h"
 #include "data/cSkillManager.h"
+#include "data/cTarnelItemManager.h"
 #include "rules/CGamePlayInfo.h"
 #include "rules/GamePacketRecords.h"
 #include "rules/StoryPacketRecords.h"
+#include "rules/TarnelItemManager.h"
+#include "rules/TarnelItemRecords_story.h"
+#include "tests/story/ComputerSeatRows.h"
 #include "story/CCompareGameResult.h"
 #include "story/CStoryModeManager.h"
 #include "story/CStorySpecialStageModeManager.h"
@@ -351,4 +358,83 @@ TEST_F(StoryRoomTest, NoReportWithoutTheStagesBaseRecord) {
     stories()->setStoryModePlayStage(4242);
     _stSTORY_MODE_END_PACKET_DATA report;
     EXPECT_FALSE(room()->MakeGameEndPacket(report));
+}
+
+// A team stage with a match row takes the row's scripted choices for both sides and its festival blocks; the
+// opening festival is left out only when none of those blocks lies on the board.
+TEST_F(StoryRoomTest, ATeamStageWithAMatchRowLoadsItsReadyActions) {
+    constexpr int kTeamStage = 2001;
+    STORY_MODE_BASEINFO teamBase = bases.back();
+    teamBase.StoryModeIndex = kTeamStage;
+    teamBase.TeamMatch = eSTORYMODE_MATCHTYPE_TEAM;
+    bases.push_back(teamBase);
+    files->Write("Data/StoryMode_BaseInfo.dat", bases);
+    ASSERT_TRUE(tables->getTarnelItem()->LoadStoryModeBaseInfo("Data/StoryMode_BaseInfo.dat"));
+    _STORYMODE_SUBINFO& single = tables->m_mapStoryModeSubInfo[kStage];
+    single.AIIndex1 = single.AIIndex2 = single.AIIndex3 = 3;
+    single.MatchAIControl = 5;
+    _STORYMODE_SUBINFO& row = tables->m_mapStoryModeSubInfo[kTeamStage];
+    row = single;
+    row.StoryModeIndex = kTeamStage;
+    storytest::SetLevelThreeComputerRows(*tables);
+    struct CardItems : cTarnelItemManager {
+        CardItems() { m_mapItemInfo[storytest::kComputerCard] = storytest::ComputerCardRow(); }
+    } cards;
+    gGlobal = cSingleton<cGlobal>::sharedClass();  // the computers' cards are read through it
+    cInventory* inventory = gGlobal->getInventory();
+    cTarnelItemManager* previousCards = inventory->getTarnelItemManager();
+    inventory->setTarnelItemManager(&cards);
+    struct Restore {
+        cInventory* inventory;
+        cTarnelItemManager* items;
+        ~Restore() {
+            inventory->setTarnelItemManager(items);
+            gGlobal = nullptr;
+        }
+    } restore{inventory, previousCards};
+    TarnelItemManager* items = tables->getTarnelItem();
+    READYACTION_MATCHINFO match{};
+    match.nKey2 = 3;  // seed 0, map kind 3, the stage's match index
+    match.nKey3 = 5;
+    match.nControlId = 12;
+    match.nMapInfo = 2;
+    files->Write("Data/StoryMode_Multi_AI_Match.dat", std::vector<READYACTION_MATCHINFO>{match});
+    std::set<int> ids;
+    ASSERT_TRUE(items->Load_Ready_Action_MatchInfo("Data/StoryMode_Multi_AI_Match.dat", ids, ids));
+    files->Write("Data/StoryMode_AI_Control_12.dat", std::vector<READYACTION_INFO>{{1, 5, {6, 6, 0}}});
+    files->Write("Data/StoryMode_PlayerControl_12.dat", std::vector<READYACTION_INFO>{{1, 5, {1, 2, 0}}, {2, 8, {4, 0, 0}}});
+    ASSERT_TRUE(items->Load_Ai_ReadyAction("Data/StoryMode_AI_Control_12.dat", 12));
+    ASSERT_TRUE(items->Load_User_ReadyAction("Data/StoryMode_PlayerControl_12.dat", 12));
+
+    const struct {
+        READACTION_MAPINFO map;
+        bool festivalLeftOut;
+    } rows[] = {
+        {{2, {-1, -1, -1}}, true},
+        {{2, {-1, 4000, 7}}, false},
+        {{3, {6, 18, 25}}, true},  // no map row of the match: no blocks
+    };
+    for (const auto& c : rows) {
+        files->Write("Data/StoryMode_AI_MapInfo.dat", std::vector<READACTION_MAPINFO>{c.map});
+        ASSERT_TRUE(items->Load_Ready_Action_MapInfo("Data/StoryMode_AI_MapInfo.dat"));
+        purgeStory();
+        ASSERT_EQ(1, start(kTeamStage));
+        ASSERT_EQ(2, room()->GetRoomInfo()->State) << "loading";
+        EXPECT_EQ(1, +room()->m_bReadyAction);
+        EXPECT_EQ(1u, room()->m_mapAIReadyAction.size());
+        EXPECT_EQ(2u, room()->m_mapUserReadyAction.size());
+        const bool found = c.map.nIndex == match.nMapInfo;
+        EXPECT_EQ(found ? c.map.values[1] : -1, room()->m_iFestivalScriptRgn[1]) << c.map.nIndex;
+        EXPECT_EQ(c.festivalLeftOut, room()->IsOpeningFestivalScriptedAway(40)) << c.map.values[2];
+    }
+    // Another match index, or a single game: nothing loaded, the festival stays.
+    row.MatchAIControl = 6;
+    for (int stage : {kTeamStage, kStage}) {
+        purgeStory();
+        ASSERT_EQ(1, start(stage));
+        ASSERT_EQ(2, room()->GetRoomInfo()->State) << "loading";
+        EXPECT_EQ(0, +room()->m_bReadyAction) << stage;
+        EXPECT_TRUE(room()->m_mapUserReadyAction.empty());
+        EXPECT_FALSE(room()->IsOpeningFestivalScriptedAway(40));
+    }
 }
