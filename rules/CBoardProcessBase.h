@@ -25,6 +25,7 @@ struct SScPlayMoneyState;
 struct BOSS_SKILL;
 struct MoneyInfo;
 struct SScMonopoly;
+struct SScThemeparkParadeCarArrival;
 struct stChangeStructInfo;
 class CGamePlayInfo;
 class CRgnInfo;
@@ -318,6 +319,12 @@ public:
     virtual bool IsSameLine(int blockA, int blockB);
     /// Moves an active parade car one block along the ring (24005).
     virtual void ParadeCarMove();
+    /// The block on which the parade meets and gathers its players: the parade car's.
+    virtual int GetParadeBlock();
+    /// Announces the players the parade carries (24006).
+    virtual void SendParadeArrival(const SScThemeparkParadeCarArrival& packet);
+    /// Where the card to the parade car takes the seat: the running car's block, -1 without one.
+    virtual int GetParadeCardBlock(int pnum);
     /// CheckMonopoly, then CheckAllTour; answers the first result.
     virtual int CheckSetMission(int pnum, int block, bool set);
     /// Sets the monopoly of the block's colour group (1 when set) or clears it (`set` false), 22018.

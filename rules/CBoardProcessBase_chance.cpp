@@ -46,6 +46,12 @@ bool CBoardProcessBase::SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool 
     return true;
 }
 
+int CBoardProcessBase::GetParadeCardBlock(int) {
+    CRoomBase* room = GetRoom();
+    const stETC_ROOM_INFO* extra = room ? room->GetEtcRoomInfo() : nullptr;
+    return extra && extra->bParadeCar ? extra->iParadeCarPos : -1;
+}
+
 void CBoardProcessBase::InitRankGkNum(int column, int phaseRow) {
     std::memset(m_iGkLottery, 0, sizeof(m_iGkLottery));
     std::memset(m_iAiGkLottery, 0, sizeof(m_iAiGkLottery));
@@ -325,9 +331,9 @@ void CBoardProcessBase::ApplyChanceCardEffect(int pnum, int card, const stGkType
             }
             SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_MOVE_TO_BLACKHOLE, -1);
         } else if (mapKind == MapKind_ThemePark) {
-            const stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
-            if (extra->bParadeCar && extra->iParadeCarPos >= 0 && extra->iParadeCarPos < GetMaxValidBlockNum()) {
-                DotoMovePlayer(pnum, extra->iParadeCarPos, 1);
+            const int target = GetParadeCardBlock(pnum);
+            if (target >= 0 && target < GetMaxValidBlockNum()) {
+                DotoMovePlayer(pnum, target, 1);
                 return;
             }
             SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_MOVE_TO_PARADE_CAR, -1);

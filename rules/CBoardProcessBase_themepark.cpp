@@ -90,12 +90,21 @@ void CBoardProcessBase::ParadeCarMove() {
     SendPacketToAll(SC_THEMEPARK_PARADE_CAR_MOVE, &block, sizeof(block));
 }
 
+int CBoardProcessBase::GetParadeBlock() {
+    CRoomBase* room = GetRoom();
+    return room ? room->GetEtcRoomInfo()->iParadeCarPos : 0;
+}
+
+void CBoardProcessBase::SendParadeArrival(const SScThemeparkParadeCarArrival& packet) {
+    SendPacketToAll(SC_THEMEPARK_PARADE_CAR_ARRIVAL, &packet, sizeof(packet));
+}
+
 int CBoardProcessBase::GetParadeCarryDistance(int block) {
     CRoomBase* room = GetRoom();
     const stMapRgnInfo* board = GetMapRgnInfo();
     if (!room || !board) return 0;
     const int blocks = GetMaxValidBlockNum();
-    const int car = room->GetEtcRoomInfo()->iParadeCarPos;
+    const int car = GetParadeBlock();
     const int threshold = board->iTravelBlockNum;
     if (car != 0 && block == 0 && car >= threshold) return -(blocks - car);
     if (car == 0 && block >= threshold) return blocks - block;
@@ -110,7 +119,7 @@ int CBoardProcessBase::DotoParadeCarTurn() {
     if (m_iParadePhase == 1) {
         // The players on the car's side are queued in turn order.
         m_dequeParadePlayers.clear();
-        const int car = room->GetEtcRoomInfo()->iParadeCarPos;
+        const int car = GetParadeBlock();
         int other = current;
         for (int step = 0; step < 4; ++step) {
             other = GetNextTurnPnum(other);
@@ -126,7 +135,7 @@ int CBoardProcessBase::DotoParadeCarTurn() {
         packet.cCount = static_cast<uint8_t>(m_dequeParadePlayers.size());
         for (int i = 0; i < 4; ++i)
             packet.iSvrPNum[i] = i < static_cast<int>(m_dequeParadePlayers.size()) ? m_dequeParadePlayers[i] : -1;
-        SendPacketToAll(SC_THEMEPARK_PARADE_CAR_ARRIVAL, &packet, sizeof(packet));
+        SendParadeArrival(packet);
         if (!m_dequeParadePlayers.empty()) {
             m_iParadePhase = 2;
             return 1;

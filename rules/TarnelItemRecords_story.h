@@ -124,7 +124,8 @@ struct READYACTION_MATCHINFO {
     int32_t nKey3;          ///< +16 third key
     int32_t reserved20;     ///< +20
     int32_t nControlId;     ///< +24 control id (0 or less: none)
-    int32_t reserved28[2];  ///< +28
+    int32_t reserved28;     ///< +28
+    int32_t nMapInfo;       ///< +32 row of the ready-action map table
 };
 
 /// One row of "Data/StoryMode_AI_MapInfo.dat" (16 bytes), read by the story server.
@@ -171,7 +172,7 @@ static_assert(sizeof(STORY_MODE_BOX_PROBABILITY_RATIO) == 12, "STORY_MODE_BOX_PR
 static_assert(sizeof(_STORYMODE_CHARGENUMBER) == 12, "_STORYMODE_CHARGENUMBER is 12 bytes");
 static_assert(sizeof(SPECIALSTAGE_ENTRYTEMS) == 12, "SPECIALSTAGE_ENTRYTEMS is 12 bytes");
 static_assert(sizeof(READYACTION_MATCHINFO) == 36 && offsetof(READYACTION_MATCHINFO, nKey3) == 16 &&
-                  offsetof(READYACTION_MATCHINFO, nControlId) == 24,
+                  offsetof(READYACTION_MATCHINFO, nControlId) == 24 && offsetof(READYACTION_MATCHINFO, nMapInfo) == 32,
               "READYACTION_MATCHINFO");
 static_assert(sizeof(READACTION_MAPINFO) == 16, "READACTION_MAPINFO is 16 bytes");
 static_assert(sizeof(_AI_SP_POINT) == 76, "_AI_SP_POINT is 76 bytes");

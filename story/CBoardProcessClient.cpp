@@ -339,27 +339,25 @@ void CBoardProcessClient::ProcessTurnStateStoryMode(bool timed) {
         }
         case STORYMODE_TURN_STATE_START_FESTIVAL: {
             SendSpecialBonusUpdate(0, false, 0);
+            // The start skills kept by the room: the money bonus, the adventure's level-up and kind 44.
             bool moneyBonus = false;
-            for (int seat = 0; seat < 4; ++seat) {
-                if (!IsInGame(seat)) continue;
-                ACTIVE_SKILL_INFO skill;
-                skill.Clear();
-                const int value = GetApplySkill(17, seat, skill, -1);
-                if (value > 0) {
-                    PLAYSTATE* play = GetPlayState(seat);
-                    const int64_t add = play->tPlayMoney * value / 100;
-                    play->tPlayMoney += add;
-                    WithDrawMoneyAcc(seat, add, 0);
-                    SendPlayMoneyState(-1, seat, add, 1, 0.0f, skill, seat);
-                    SendSkillEffect(seat, skill, 0.0f, -1, -1, static_cast<int>(value));
+            for (int seat = 0; seat < 4; ++seat)
+                if (IsInGame(seat) && GetGamePlayInfo(seat)->m_stPendingSkill[PENDING_SKILL_START_MONEY].iSkillUID > 0)
                     moneyBonus = true;
-                }
+            ProcessStartGameEffects();
+            for (int seat = 0; seat < 4; ++seat) {
+                const ACTIVE_SKILL_INFO limit = m_room.TakeLevelLimitSkill(seat);
+                if (limit.iSkillUID > 0) GetGamePlayInfo(seat)->m_stPendingSkill[PENDING_SKILL_LEVEL_UP] = limit;
             }
             if (moneyBonus) {
                 const int64_t total = m_room.GetEtcRoomInfo()->tWinTotGainMoney;
                 deliver(23016, &total, sizeof(total));
             }
             m_skills.SkillActiveTurnStart(GetNowTurnPNum());
+            if (m_room.IsOpeningFestivalScriptedAway(GetMaxValidBlockNum())) {
+                SetTurnState(STORYMODE_TURN_STATE_START_END_DIALOGBOX, GetNowTurnPNum(), false, false, 0);
+                return;
+            }
             DotoCreateFestival(m_room.GetEtcRoomInfo());
             SetTurnState(STORYMODE_TURN_STATE_START_END_DIALOGBOX, GetNowTurnPNum(), false, false,
                          GetFestivalMultiples().empty() ? 0 : 3);
@@ -625,6 +623,7 @@ void CBoardProcessClient::ClearBoardProcessClient() {
     DeleteSpecialStageProcess();
     m_sleighDone = false;
     m_sleighReached = false;
+    m_pullSleigh = -1;
     m_occur.clear();
     m_pendingEndSet = false;
     m_pendingEnd = eDIALOGBOX_END_NONE;

@@ -110,9 +110,22 @@ public:
     /// The sleigh of this turn was placed (the sleigh mode does not fire again).
     bool getSleighDone() const { return m_sleighDone; }
     void setSleighDone(bool done) { m_sleighDone = done; }
-    /// A token reached a sleigh.
+    /// A token reached a sleigh: the parade meets its players there.
     bool getSleighReached() const { return m_sleighReached; }
-    void setSleighReached(bool reached) { m_sleighReached = reached; }
+    void setSleighReached(bool reached);
+
+    // ---- Sleighs in place of the parade car (the sleigh stage on the theme-park board) ----
+    /// Each created sleigh moves one block (30011).
+    void ParadeCarMove() override;
+    /// The parade's turn with the sleigh the turn seat stands on.
+    int DotoParadeCarTurn() override;
+    int GetParadeBlock() override;
+    /// 30012: the seats the sleigh pulls and the sleigh.
+    void SendParadeArrival(const SScThemeparkParadeCarArrival& packet) override;
+    /// The created sleigh nearest ahead of the seat, -1 when none (game notice 20 follows).
+    int GetParadeCardBlock(int pnum) override;
+    /// Special mode 7 is active on the theme-park board.
+    bool sleighStage();
     /// Records the bankrupt seat as the engine's bankruptcy does.
     void setBankruptPNum(int seat) { m_iBankruptPNum = seat; }
     bool IsThemeParkNight();
@@ -226,6 +239,7 @@ private:
     std::unique_ptr<CBoardSpecialStageProcess> m_special;  ///< the special stage's process, null outside one
     bool m_sleighDone = false;           ///< the sleigh of the turn was placed
     bool m_sleighReached = false;        ///< a token reached a sleigh
+    int m_pullSleigh = -1;               ///< the sleigh of the running pull, -1 none
 };
 
 }  // namespace STORYMODE

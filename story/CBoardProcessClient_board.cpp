@@ -14,6 +14,7 @@
 #include "story/CBoardProcessClient.h"
 #include "story/CRoomClient.h"
 #include "story/CStoryModeEventManager.h"
+#include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
 #include "text/RandomValue.h"
 
@@ -352,6 +353,114 @@ void CBoardProcessClient::ProcessChanceCardOpen(int card) {
         return;
     }
     CBoardProcessBase::ProcessChanceCardOpen(forced);
+}
+
+// ---- Sleighs ----
+
+namespace {
+
+constexpr int kMsgSleighMove = 30011;
+constexpr int kMsgSleighPull = 30012;
+
+#pragma pack(push, 1)
+/// 30011: a sleigh and its new block.
+struct stSleighMove {
+    int32_t index;
+    int32_t block;
+};
+/// 30012: the seats a sleigh pulls (-1 after the last) and the sleigh.
+struct stSleighPull {
+    uint8_t count;
+    int32_t seats[4];
+    int32_t index;
+};
+#pragma pack(pop)
+static_assert(sizeof(stSleighMove) == 8, "30011 is 8 bytes");
+static_assert(sizeof(stSleighPull) == 21, "30012 is 21 bytes");
+
+CStorySpecialStageModeManager* sleighs() { return cSingleton<CStorySpecialStageModeManager>::getInstance(); }
+
+}  // namespace
+
+bool CBoardProcessClient::sleighStage() {
+    return sleighs() && IsSpecialModeActive(kSpecialModeSleigh) && GetMapKind() == MapKind_ThemePark;
+}
+
+void CBoardProcessClient::setSleighReached(bool reached) {
+    m_sleighReached = reached;
+    if (reached && GetParadePhase() == 0) m_iParadePhase = 1;
+}
+
+void CBoardProcessClient::ParadeCarMove() {
+    if (!sleighStage()) {
+        CBoardProcessBase::ParadeCarMove();
+        return;
+    }
+    CStorySpecialStageModeManager* manager = sleighs();
+    for (int index = 0; index < SpecialStageMaxSleigh && manager->GetSleighCreated(index); ++index) {
+        manager->MoveSleigh(index, 1);
+        const stSleighMove body{index, manager->GetSleighPos(index)};
+        SendPacketToAll(kMsgSleighMove, &body, sizeof(body));
+    }
+}
+
+int CBoardProcessClient::DotoParadeCarTurn() {
+    if (!sleighStage()) return CBoardProcessBase::DotoParadeCarTurn();
+    if (GetParadePhase() == 1) {
+        // The sleigh the turn seat stands on gathers the pull.
+        CStorySpecialStageModeManager* manager = sleighs();
+        const int block = GetPlayerBlock(GetNowTurnPNum());
+        m_pullSleigh = -1;
+        for (int index = 0; index < SpecialStageMaxSleigh && m_pullSleigh < 0; ++index) {
+            const int at = manager->GetSleighPos(index);
+            if (manager->GetSleighCreated(index) && at >= 0 && at < GetMaxValidBlockNum() && at == block)
+                m_pullSleigh = index;
+        }
+        if (m_pullSleigh < 0) {
+            m_iParadePhase = 0;
+            return 0;
+        }
+    }
+    const int answer = CBoardProcessBase::DotoParadeCarTurn();
+    if (GetParadePhase() == 0) {
+        m_pullSleigh = -1;
+        m_sleighReached = false;
+    }
+    return answer;
+}
+
+int CBoardProcessClient::GetParadeBlock() {
+    if (!sleighStage() || m_pullSleigh < 0) return CBoardProcessBase::GetParadeBlock();
+    return sleighs()->GetSleighPos(m_pullSleigh);
+}
+
+void CBoardProcessClient::SendParadeArrival(const SScThemeparkParadeCarArrival& packet) {
+    if (!sleighStage()) {
+        CBoardProcessBase::SendParadeArrival(packet);
+        return;
+    }
+    stSleighPull body{};
+    body.count = packet.cCount;
+    for (int i = 0; i < 4; ++i) body.seats[i] = packet.iSvrPNum[i];
+    body.index = m_pullSleigh;
+    SendPacketToAll(kMsgSleighPull, &body, sizeof(body));
+}
+
+int CBoardProcessClient::GetParadeCardBlock(int pnum) {
+    if (!sleighStage()) return CBoardProcessBase::GetParadeCardBlock(pnum);
+    CStorySpecialStageModeManager* manager = sleighs();
+    const int blocks = GetMaxValidBlockNum();
+    const int from = GetPlayerBlock(pnum);
+    int best = -1, nearest = blocks;
+    for (int index = 0; index < SpecialStageMaxSleigh && manager->GetSleighCreated(index) && blocks > 0; ++index) {
+        const int at = manager->GetSleighPos(index);
+        const int ahead = ((at - from) % blocks + blocks) % blocks;
+        if (ahead < nearest) {
+            nearest = ahead;
+            best = at;
+        }
+    }
+    return best;
 }
 
 // ---- Betting percents ----

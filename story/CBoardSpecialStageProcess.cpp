@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "data/cPlayer.h"
+#include "data/cRoom.h"
+#include "rules/IBoardReader.h"
+#include "rules/cCiceroneAi.h"
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRoomBase.h"
 #include "rules/GamePacketRecords.h"
@@ -60,6 +63,30 @@ constexpr int kMsgChangeCity = 23003;
 constexpr int kExchangeChoiceKind = 12;
 constexpr int kCharacterBonusSkill = 66;
 constexpr int kMaxSpecialMultiple = 4;
+// The advisor's recommendation kinds of the computer's choices.
+constexpr int kRecommendFestival = 114;
+constexpr int kRecommendMagicBuild = 17467;
+constexpr int kRecommendForceTakeOver = 5124;
+constexpr int kRecommendExchangeMine = 8753;
+constexpr int kRecommendExchangeTheirs = 28724;
+
+/// The advisor's candidates of a recommendation kind for the server seat, best first. False when the advisor
+/// sees no board (a game without its board view): the caller then picks from the engine's records.
+bool advisedBlocks(int flags, int seat, std::vector<stBlockCompare>* list) {
+    IBoardReader* reader = cCiceroneAi::GetBoardReader();
+    cRoom* room = cSingleton<cRoom>::getInstance();
+    if (!reader || !reader->HasBoard() || !room) return false;
+    cSingleton<cCiceroneAi>::sharedClass()->GetRecommendBlock(flags, room->GetPNum_ByServPN(seat), list);
+    return true;
+}
+
+/// The advisor's best block (-1 none) in `block`; false when it sees no board.
+bool advisedBlock(int flags, int seat, int* block) {
+    std::vector<stBlockCompare> list;
+    if (!advisedBlocks(flags, seat, &list)) return false;
+    *block = list.empty() ? -1 : list.front().iBlock;
+    return true;
+}
 
 CStorySpecialStageModeManager* specials() { return cSingleton<CStorySpecialStageModeManager>::sharedClass(); }
 
@@ -641,7 +668,8 @@ void CBoardSpecialStageProcess::DotoThrowFestival() {
 
 void CBoardSpecialStageProcess::ProcessThrowFestival_Auto() {
     const int seat = turnSeat();
-    const int block = m_engine->GetExpensiveTollRgnNum(seat);
+    int block = -1;
+    if (!advisedBlock(kRecommendFestival, seat, &block)) block = m_engine->GetExpensiveTollRgnNum(seat);
     CGamePlayInfo* info = GetGamePlayInfo(seat);
     if (block < 0 || !info) {
         notice(5);
@@ -692,12 +720,13 @@ void CBoardSpecialStageProcess::ProcessChangeStructMagic_Auto() {
     const int seat = turnSeat();
     CGamePlayInfo* info = GetGamePlayInfo(seat);
     int chosen = -1;
-    for (int block = 0; block < blockCount() && chosen < 0; ++block) {
-        const stSTRUCT_INFO* record = getStructInfo(block);
-        if (record && posType(block) == PosType_State && (!record->bOwnerFlag || ownedByTeam(record, seat)) &&
-            !IsStructBuild(record, 4))
-            chosen = block;
-    }
+    if (!advisedBlock(kRecommendMagicBuild, seat, &chosen))
+        for (int block = 0; block < blockCount() && chosen < 0; ++block) {
+            const stSTRUCT_INFO* record = getStructInfo(block);
+            if (record && posType(block) == PosType_State && (!record->bOwnerFlag || ownedByTeam(record, seat)) &&
+                !IsStructBuild(record, 4))
+                chosen = block;
+        }
     if (!info || chosen < 0) {
         m_step = eSpecialStageStep_EndProcessing;
         return;
@@ -706,7 +735,8 @@ void CBoardSpecialStageProcess::ProcessChangeStructMagic_Auto() {
     info->m_stChangeStruct.iRgnNum = chosen;
     info->m_stChangeStruct.bBuildFlag = 1;
     for (int kind = 0; kind < 4; ++kind) info->m_stChangeStruct.stSturctCell.cCell[kind] = 1;
-    info->m_stChangeStruct.stSturctCell.cCell[4] = CanBuildLandMark(getStructInfo(chosen)) ? 1 : 0;
+    const stSTRUCT_INFO* record = getStructInfo(chosen);
+    info->m_stChangeStruct.stSturctCell.cCell[4] = record && CanBuildLandMark(record) ? 1 : 0;
     DotoMagicBuild();
 }
 
@@ -728,16 +758,17 @@ void CBoardSpecialStageProcess::ProcessForceTakeOver_Auto() {
     const int seat = turnSeat();
     int chosen = -1;
     int64_t best = -1;
-    for (int block = 0; block < blockCount(); ++block) {
-        const stSTRUCT_INFO* record = getStructInfo(block);
-        if (!record || !record->bOwnerFlag || posType(block) != PosType_State || IsStructBuild(record, 4)) continue;
-        if (!opponentOf(record->OwnerServPNum, seat)) continue;
-        const int64_t assets = m_engine->GetPlayerMoney(record->OwnerServPNum);
-        if (assets > best) {
-            best = assets;
-            chosen = block;
+    if (!advisedBlock(kRecommendForceTakeOver, seat, &chosen))
+        for (int block = 0; block < blockCount(); ++block) {
+            const stSTRUCT_INFO* record = getStructInfo(block);
+            if (!record || !record->bOwnerFlag || posType(block) != PosType_State || IsStructBuild(record, 4)) continue;
+            if (!opponentOf(record->OwnerServPNum, seat)) continue;
+            const int64_t assets = m_engine->GetPlayerMoney(record->OwnerServPNum);
+            if (assets > best) {
+                best = assets;
+                chosen = block;
+            }
         }
-    }
     CGamePlayInfo* info = GetGamePlayInfo(seat);
     if (chosen < 0 || !info) {
         notice(9);
@@ -785,6 +816,23 @@ void CBoardSpecialStageProcess::DoToExchangeCity() {
 
 void CBoardSpecialStageProcess::ProcessExchangeCity_Auto() {
     const int seat = turnSeat();
+    std::vector<stBlockCompare> mineList, theirList;
+    if (advisedBlocks(kRecommendExchangeMine, seat, &mineList) &&
+        advisedBlocks(kRecommendExchangeTheirs, seat, &theirList)) {
+        // The advisor's pairs in order, but none that hands the opponent a monopoly.
+        cCiceroneAi* advisor = cSingleton<cCiceroneAi>::sharedClass();
+        cRoom* room = cSingleton<cRoom>::getInstance();
+        for (const stBlockCompare& mine : mineList)
+            for (const stBlockCompare& theirs : theirList) {
+                const stSTRUCT_INFO* target = getStructInfo(theirs.iBlock);
+                if (!target || !target->bOwnerFlag) continue;
+                const int owner = target->OwnerServPNum;
+                if (advisor->CheckMonopoly(room->GetPNum_ByServPN(owner), mine.iBlock) != 0) continue;
+                if (exchange(mine.iBlock, theirs.iBlock, owner)) return;
+            }
+        SetTurnState(STORYMODE_TURN_STATE_AFTER_SPECIAL_MODE_EFFECT, seat, false, false, 2);
+        return;
+    }
     // The own block with the fewest structures against the opponents' block with the most.
     int mine = -1, other = -1;
     int64_t low = INT64_MAX, high = -1;

@@ -20,6 +20,7 @@
 #include "story/CStoryModeManager.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
+#include "text/RandomValue.h"
 #include "text/TimeUtil.h"
 
 namespace STORYMODE {
@@ -248,8 +249,10 @@ void CRoomClient::StartGame() {
         money += money * m_board.GetApplyAbility(12, seat) / 1000;
         m_stPlayState[seat].tPlayMoney = money;
         m_board.WithDrawMoneyAcc(seat, money, 0);
+        RememberStartSkills(seat);
         ApplyStartToviItem(m_stUserInfo[seat].iUserNum, seat);
     }
+    LoadReadyActions();
     m_stRoomInfo.State = 2;
     m_stRoomInfo.shLeftGameTurnCount = static_cast<int16_t>(sub->MaxTurnCount);
     m_stRoomInfo.shMAXGameTurnCount = static_cast<int16_t>(sub->MaxTurnCount);
@@ -338,6 +341,7 @@ void CRoomClient::Clear() {
     m_waiting = false;
     m_loaded = false;
     std::fill(std::begin(m_autoMarked), std::end(m_autoMarked), false);
+    for (ACTIVE_SKILL_INFO& skill : m_levelLimitSkill) skill = ACTIVE_SKILL_INFO::Empty();
     m_board.ClearBoardProcessClient();
     InitRoom();
 }
@@ -376,7 +380,77 @@ void CRoomClient::ApplyStartToviItem(int unum, int pnum) {
     if (m_board.GetApplySkill(18, pnum, skill, -1) > 0) {
         ++info.m_iDiceFuncCount1;
         ++info.m_iDiceFuncCount2;
+        info.m_stPendingSkill[PENDING_SKILL_DICE_ITEM] = skill;
     }
+}
+
+void CRoomClient::RememberStartSkills(int seat) {
+    CGamePlayInfo& info = m_GamePlayInfo[seat];
+    ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
+    // The drawn kinds apply when their value reaches a draw of 1 to 100; each goes to the record that uses it.
+    const auto drawn = [&](int kind) {
+        const int value = m_board.GetApplySkill(kind, seat, skill, -1);
+        return value > 0 && value >= GetBigRandomValue(1, 100);
+    };
+    const std::pair<int, ACTIVE_SKILL_INFO*> drawnKinds[] = {
+        {SKILL_TYPE_FREE_PASSMONEY, &info.m_stPendingFreeToll},
+        {SKILL_TYPE_GOLD_CARD_BOOSTER, &info.m_stPendingSkill[PENDING_SKILL_CHANCE_CARD_PREFERRED]},
+        {SKILL_TYPE_TRAVEL_CARD_BOOSTER, &info.m_stPendingSkill[PENDING_SKILL_CHANCE_CARD_TRAVEL]},
+        {SKILL_TYPE_BACKWARD, &info.m_stReverseSkill},
+        {SKILL_TYPE_DICE_VALUE_BOOSTER, &info.m_stDoubleDistanceSkill},
+        {SKILL_TYPE_PASS_ISLAND, &info.m_stPendingSkill[PENDING_SKILL_ISLAND_ESCAPE]},
+        {SKILL_TYPE_DICE_DOUBLE_BOSSTER, &info.m_stPendingDoubleSkill},
+    };
+    for (const auto& kind : drawnKinds)
+        if (drawn(kind.first)) *kind.second = skill;
+    if (m_board.GetApplySkill(SKILL_TYPE_SEED_MONEY_BOOSTER, seat, skill, -1) > 0)
+        info.m_stPendingSkill[PENDING_SKILL_START_MONEY] = skill;
+    if (m_board.GetApplySkill(SKILL_TYPE_SALARY_BONUS, seat, skill, -1) > 0) info.m_stPendingSalaryBonus = skill;
+    const int rate = m_board.GetApplySkill(SKILL_TYPE_DICE_TO_TARNELMONEY2, seat, skill, -1);
+    if (rate > 0) {
+        info.m_stDiceMoneySkill = skill;
+        info.m_dDiceMoneyRate = rate / 100.0;
+    } else if (drawn(SKILL_TYPE_DICE_TO_TARNELMONEY)) {
+        info.m_stDiceMoneySkill = skill;
+    }
+    if (IsAdventureMap()) {
+        if (m_board.GetApplySkill(SKILL_TYPE_ADVENTURE_START_LEVEL_SET, seat, skill, -1) > 0)
+            info.m_stPendingSkill[PENDING_SKILL_LEVEL_UP] = skill;
+        if (m_board.GetApplySkill(SKILL_TYPE_ADVENTURE_MAX_LEVEL_LIMIT, seat, skill, -1) > 0) m_levelLimitSkill[seat] = skill;
+    }
+}
+
+void CRoomClient::LoadReadyActions() {
+    const STORY_MODE_BASEINFO* base = GetStoryModeBaseInfo();
+    const _STORYMODE_SUBINFO* sub = GetStoryModeSubInfo();
+    const TarnelItemManager* items = m_board.GetItemManager();
+    if (!base || !sub || !items || base->TeamMatch != eSTORYMODE_MATCHTYPE_TEAM) return;
+    const READYACTION_MATCHINFO* match =
+        items->find_Ready_Action_MatchInfo(m_stRoomInfo.seedType, m_stRoomInfo.mapKind, sub->MatchAIControl);
+    if (!match) return;
+    m_bReadyAction = 1;
+    m_AIReadyAction.Action_clear();
+    m_UserReadyAction.Action_clear();
+    const READYACTION_TABLE* computers = items->Get_Ai_ReadyAction(match->nControlId);
+    const READYACTION_TABLE* user = items->Get_User_AiAction(match->nControlId);
+    m_mapAIReadyAction = computers ? *computers : READYACTION_TABLE();
+    m_mapUserReadyAction = user ? *user : READYACTION_TABLE();
+    const READACTION_MAPINFO* map = items->find_Ready_Action_Mapinfo(match->nMapInfo);
+    for (int i = 0; i < 3; ++i) m_iFestivalScriptRgn[i] = map ? map->values[i] : -1;
+}
+
+bool CRoomClient::IsOpeningFestivalScriptedAway(int blockCount) const {
+    if (!m_bReadyAction) return false;
+    for (int32_t block : m_iFestivalScriptRgn)
+        if (block >= 0 && block < blockCount) return false;
+    return true;
+}
+
+ACTIVE_SKILL_INFO CRoomClient::TakeLevelLimitSkill(int seat) {
+    ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
+    if (seat < 0 || seat > 3) return skill;
+    std::swap(skill, m_levelLimitSkill[seat]);
+    return skill;
 }
 
 }  // namespace STORYMODE

@@ -122,6 +122,12 @@ public:
     /// The computer-player record of seat 1..3, null otherwise.
     const _STORYMODE_AI_INFO* GetAIPlayerWithPNum(int seat) const { return GetAIPlayerInfo(seat - 1); }
 
+    /// A ready-action match was loaded and none of its three festival blocks lies on the board.
+    bool IsOpeningFestivalScriptedAway(int blockCount) const;
+
+    /// The adventure's level-limit start skill of the seat, handed once to the turn engine (empty otherwise).
+    ACTIVE_SKILL_INFO TakeLevelLimitSkill(int seat);
+
     bool IsThemeParkOpenNight() const { return m_stEtcRoomInfo.bThemeParkOpenNight != 0; }
     void SetThemeParkOpenNight(bool on) { m_stEtcRoomInfo.bThemeParkOpenNight = on ? 1 : 0; }
 
@@ -130,6 +136,10 @@ private:
     /// The sender of a special-stage answer is the turn seat, the mode is active and the state matches.
     int specialSeat(int unum, int state);
     void setAutoPlay(int seat, int level);
+    /// The start skills that apply to the seat, kept in its play records for the turn engine.
+    void RememberStartSkills(int seat);
+    /// A team stage with a match row takes its scripted choices and opening festival blocks.
+    void LoadReadyActions();
 
     CBoardProcessClient m_board;          ///< the local turn engine
     bool m_active = false;                ///< a game is prepared or running
@@ -143,6 +153,7 @@ private:
     uint32_t m_startTick = 0;             ///< millisecond tick of the preparation
     _STORYMODE_AI_INFO m_ai[3] = {};      ///< computer players of seats 1..3
     bool m_autoMarked[4] = {};            ///< full auto-play marked per seat
+    ACTIVE_SKILL_INFO m_levelLimitSkill[4] = {};  ///< adventure level-limit start skills until the opening
 };
 
 }  // namespace STORYMODE

@@ -1,8 +1,10 @@
-// @file Whole games on the recording stand-ins, from the start information to the end banner. A seeded engine game
-// stands in for the story relay's local server (or the game server): its packets, framed as the server sends them,
-// enter the network client's receive ring and reach the game scene through the scene manager's broadcast. The start
-// information starts scene 10, the controller shows the turns, and the game ends on the end banner: a won story
-// stage closes it through the effect skip and the stage end, an online game through the pending game-over call.
+// @file Whole games on the recording stand-ins, from the start information to the end banner. A story stage is
+// played against the local story server: its messages reach the game scene through the relay and the scene
+// manager's broadcast, and the client's requests go back through the relay. An online game replays a seeded engine
+// game standing in for the game server: its packets, framed as the server sends them, enter the network client's
+// receive ring. The start information starts scene 10, the controller shows the turns, and the game ends on the end
+// banner: a story stage closes it through the effect skip and the stage end, an online game through the pending
+// game-over call.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -26,13 +28,23 @@
 #include "ingame/controller/cFantasyLandMap.h"
 #include "ingame/scene/CGameEndPopup.h"
 #include "rules/StoryPacketRecords.h"
+#include "data/cDataFileManager.h"
+#include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
+#include "rules/CRulesTickSource.h"
+#include "rules/CStoryModeRgnInfo.h"
 #include "story/CNetworkManager.h"
+#include "story/CRoomClient.h"
+#include "story/CStoryModeEventManager.h"
 #include "story/CStoryModeManager.h"
+#include "story/CStorySpecialStageModeManager.h"
+#include "story/STORYMODE.h"
 #include "support/LoopbackServer.h"
 #include "tests/rules/ComputerGame.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/cNavigationSystem.h"
 #include "support/StoryModeState.h"
+#include "tests/story/ComputerSeatRows.h"
 
 namespace ingame_test {
 namespace {
@@ -100,6 +112,13 @@ private:
     cNet* m_net;
 };
 
+/// The item tables of the story stage: its base row and the computer players' card.
+class StageItems : public cTarnelItemManager {
+public:
+    void addBase(const STORY_MODE_BASEINFO& row) { m_mapStoryModeBase[row.StoryModeIndex] = row; }
+    void addItem(const _ITEM_INFO& row) { m_mapItemInfo[row.itemInfoUID] = row; }
+};
+
 class StoryGameTest : public GameFlowFixture {
 protected:
     void SetUp() override {
@@ -132,6 +151,10 @@ protected:
         cSingleton<cNavigationSystem>::purgeSharedClass();
         cSingleton<STORYMODE::CStoryModeManager>::purgeSharedClass();
         cSingleton<STORYMODE::CNetworkManager>::purgeSharedClass();
+        cSingleton<STORYMODE::CStoryModeEventManager>::purgeSharedClass();
+        cSingleton<STORYMODE::CStorySpecialStageModeManager>::purgeSharedClass();
+        if (stageItems) cSingleton<cGlobal>::sharedClass()->getInventory()->setTarnelItemManager(previousItems);
+        gGlobal = nullptr;
         storytest::SetStoryMode(false);  // also the win condition
         StoryScene::s_board = nullptr;
         storyBoard.reset();
@@ -183,14 +206,19 @@ protected:
         return bytes;
     }
 
-    /// The 92-byte story stage end: stage 3 cleared with its reward, new experience 120, bonus 1 / index 5.
+    /// The 92-byte story stage end: stage 1001 cleared with its reward, new experience 120, bonus 1 / index 5.
     static std::string stageEnd() {
         Fields body;
-        body.i64(0).i32(3).i32(0).i32(2).i32(1).i32(1).i64(0).i32(120).i32(0);
+        body.i64(0).i32(kStage).i32(0).i32(2).i32(1).i32(1).i64(0).i32(120).i32(0);
         body.i32(1).i32(5).i32(0).i32(0).i32(0).i32(1).i32(0).i32(0).i64(0).i32(0).i32(0);
         return body.str();
     }
 
+    std::string sentTrace() const {
+        std::string out;
+        for (int id : sentIds()) out += std::to_string(id) + " ";
+        return out;
+    }
     StoryScene* gameScene() const { return dynamic_cast<StoryScene*>(scenes->GetSceneBase(SCENE_INGAME)); }
     int count(const std::string& prefix) const {
         int n = 0;
@@ -204,9 +232,108 @@ protected:
         return n;
     }
 
-    /// Plays the seeded engine game of four computer players through the receive path: the start information
-    /// starts scene 10, then the turns until the engine's game is over (`finish` its finish type). The local
-    /// player is one of the four; the engine's own end of game is not sent (the tests send their end).
+    /// Stage 1001 on the plain board (seed 0) of three game turns against three computer players of level 3,
+    /// with the story rules data of the fixture's files; the player starts with 500,000, the computers with 20,000
+    /// (the player ends the richest).
+    void prepareLocalStage() {
+        auto* holder = new cDataFileManager();
+        cSingleton<cDataFileManager>::setInstance(holder);
+        holder->clearData();
+        gDataFileMan = holder;
+        stageItems = new StageItems();
+        holder->setTarnelItem(stageItems);
+        STORY_MODE_BASEINFO base{};
+        base.StoryModeIndex = kStage;
+        base.MapInfo = MapKind_World_8;
+        base.TeamMatch = 1;
+        stageItems->addBase(base);
+        stageItems->addItem(storytest::ComputerCardRow());
+        cGlobal* global = cSingleton<cGlobal>::sharedClass();
+        previousItems = global->getInventory()->getTarnelItemManager();
+        global->getInventory()->setTarnelItemManager(stageItems);
+        _STORYMODE_SUBINFO& row = holder->m_mapStoryModeSubInfo[kStage];
+        row.StoryModeIndex = kStage;
+        row.EpisodeIndex = 1;
+        row.MapKind = MapKind_World_8;
+        row.PlayerStartMoney = 500000;
+        row.MaxTurnCount = 3;
+        row.AIIndex1 = row.AIIndex2 = row.AIIndex3 = 3;
+        storytest::SetLevelThreeComputerRows(*holder);
+        gGlobal = global;
+        scenes->_InsertScene(SCENE_STORYMODE, scenemgr_test::makeRecordingScene(SCENE_STORYMODE));
+    }
+
+    /// 100 ms of the client's frames and of the local server's clock.
+    void step() {
+        engineTick.Advance(100);
+        advance(100);
+    }
+
+    /// Plays stage 1001 against the local story server from `StartStoryMode` to its end states: the test answers
+    /// for the player what the loading scene and the player would (loading complete, the turn-order card, the
+    /// start effect's close) and lets the game play for him; the controller shows the turns on the stand-ins.
+    void playLocalStage() {
+        ASSERT_NO_FATAL_FAILURE(prepareLocalStage());
+        RANDOM_VALUE::SetSeedSourceForTest([] { return 7u; });
+        srand48(5);
+        ASSERT_EQ(1, cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->StartStoryMode(kStage, 9001, 100, 200,
+                                                                                              false));
+        // The story rules data of the fixture's files, for the local server and the client alike.
+        auto* story = new CStoryModeRgnInfo();
+        story->SetGlobalDataManager(&balance);
+        ASSERT_TRUE(story->Load(files->StoryFiles()).empty());
+        cSingleton<cGlobal>::sharedClass()->setRgnInfoStoryMode(story);
+        STORYMODE::GetRoomClient()->SetRgnInfo(story);
+        STORYMODE::GetBoardProcessClient()->SetTickSource(&engineTick);
+        // The client's room holds the seats as the local room made them (the player at server seat 0).
+        for (int spn = 0; spn < 4; ++spn) seat(spn, spn, STORYMODE::GetRoomClient()->GetUserInfo(spn)->userUID);
+        auto* seen = dynamic_cast<scenemgr_test::RecordingScene*>(scenes->GetSceneBase(SCENE_STORYMODE));
+        ASSERT_NE(nullptr, seen);
+        const int unum = STORYMODE::GetRoomClient()->GetUserInfo(0)->iUserNum;
+        const auto request = [this](int id, const nettest::Bytes& body) {
+            const std::string message = nettest::Plain(static_cast<int16_t>(id), body);
+            net->sendToGamePacket(message.data(), static_cast<int>(message.size()));
+        };
+        size_t read = 0;
+        bool autoPlay = false;
+        Q7LogCapture::Start();
+        for (int frame = 0;
+             frame < 60000 && STORYMODE::GetBoardProcessClient()->GetTurnState() != STORYMODE_TURN_STATE_END_EFFECT;
+             ++frame) {
+            step();
+            for (; read < seen->received.size(); ++read) {
+                const int id = seen->received[read].id;
+                ++localIds[id];
+                if (id == 18027) request(15044, {});
+                if (id == SC_DECISION_PLAY_TURN) request(12008, Fields().i32(unum).i32(2).bytes());
+                if (id == SSC_STORYMODE_STARTEFFECT)
+                    request(30023, Fields().i32(STORYMODE::eSTORYMODE_GAMESTOPFLAG_START).u8(0).u8(0).bytes());
+                if (id == SC_STARTINFO && !autoPlay) {
+                    request(13011, Fields().i32(unum).u8(2).bytes());
+                    autoPlay = true;
+                }
+                if (id == SC_DONE_THROW_DICE) {
+                    SScDoneThrowDice dice{};
+                    std::memcpy(&dice, seen->received[read].bytes.data() + CCommMsg::kHeaderSize, sizeof(dice));
+                    localThrows.push_back(dice);
+                }
+            }
+        }
+        const std::vector<std::string> lines = Q7LogCapture::Stop();
+        for (const std::string& line : lines) EXPECT_EQ(std::string::npos, line.find("ignored")) << line;
+        game = gameScene();
+        ASSERT_NE(nullptr, game);
+        std::string trace;
+        for (const auto& entry : localIds) trace += std::to_string(entry.first) + "x" + std::to_string(entry.second) + " ";
+        ASSERT_EQ(STORYMODE_TURN_STATE_END_EFFECT, STORYMODE::GetBoardProcessClient()->GetTurnState())
+            << "seat " << STORYMODE::GetBoardProcessClient()->GetNowTurnPNum() << ", sent " << sentTrace()
+            << ", received " << trace;
+    }
+
+    /// Plays the seeded engine game of four computer players (standing in for the game server) through the receive
+    /// path: the start information starts scene 10, then the turns until the engine's game is over (`finish` its
+    /// finish type). The local player is one of the four; the engine's own end of game is not sent (the tests send
+    /// their end).
     void playSeededGame() {
         testsupport::ScopedTempDir engineDir("storygame_engine");
         ComputerGameHost host(engineDir.path(), true);
@@ -231,7 +358,6 @@ protected:
         EXPECT_NE(nullptr, g_pAlarmBoard);
         EXPECT_EQ(1, count("BOARD_SET_STARTINFO(0)"));
         EXPECT_EQ(9002, room()->GetPlayerInfo(1)->UI.userUID) << "server seat 0 at client seat 1";
-        if (STORYMODE::IsStoryMode()) script.send(30000, stSSC_STORYMODE_STARTEFFECT{0});
 
         // The turns, frame by frame, until the engine's game is over; no packet is turned away.
         Q7LogCapture::Start();
@@ -261,7 +387,13 @@ protected:
                                                count("token2.PLAYER_MOVE") + count("token3.PLAYER_MOVE"));
         EXPECT_GT(count("BOARD_CHANGE_TURN"), 0);
     }
+    static constexpr int kStage = 1001;
     cSceneManager* scenes = nullptr;
+    StageItems* stageItems = nullptr;  ///< the stage's item tables (the table holder's)
+    cTarnelItemManager* previousItems = nullptr;
+    CSteppedTickSource engineTick{1000};        ///< the local server's clock
+    std::map<int, int> localIds;                ///< the local server's messages by id
+    std::vector<SScDoneThrowDice> localThrows;  ///< its throws in order
     PacketScript script{nullptr};
     StoryScene* game = nullptr;  ///< scene 10 once started
     int finish = -1;             ///< the finish type of the engine's game
@@ -281,42 +413,66 @@ const WonBanner kWonBanners[] = {
     {6, "GameEffectEnd_time", "mg4799"},            {7, "GameEffectEnd_turn", "mg4800"},
 };
 
-TEST_F(StoryGameTest, ASeededStoryGameEndsOnItsBannerAndTheStoryResult) {
-    storytest::SetStoryMode(true);
-    storytest::SetGameWin(true);
+TEST_F(StoryGameTest, AStoryStageAgainstTheLocalServerEndsOnItsBannerAndTheStoryResult) {
     ASSERT_TRUE(tablesLoaded);
-    ASSERT_NO_FATAL_FAILURE(playSeededGame());
-    // The stage is won with the engine's finish: after the packet's second and the story end's 1.5 s, the banner.
-    stSSC_STORYMODE_GAMEEND end{};
-    end.iResult = finish;
-    end.iDelaySec = 1;
-    end.bWin = 1;
-    script.send(30002, end);
-    advance(1000);
-    EXPECT_EQ(nullptr, game->getChildByTag(0x200005));
-    advance(1800);
-    auto* banner = dynamic_cast<CGameEndPopup*>(game->getChildByTag(0x200005));
+    ASSERT_NO_FATAL_FAILURE(playLocalStage());
+    // The room as the local server made it: created once, started once, the player at server seat 0.
+    EXPECT_EQ(1, localIds[16009]);
+    EXPECT_EQ(1, localIds[SC_STARTINFO]);
+    EXPECT_EQ(game, scenes->getCurScene());
+    EXPECT_NE(nullptr, dynamic_cast<cFantasyLandMap*>(game->getMapProcess()));
+    EXPECT_EQ(storyBoard.get(), g_pObjBoard);
+    EXPECT_EQ(1, count("BOARD_SET_STARTINFO(0)"));
+    EXPECT_EQ(9001, room()->GetPlayerInfo(room()->GetPNum_ByServPN(0))->UI.userUID);
+    EXPECT_EQ(STORYMODE::kStoryAIPlayerUID[2], room()->GetPlayerInfo(room()->GetPNum_ByServPN(1))->UI.userUID);
+    // Every throw of the server is shown with its dice at the thrower's client seat.
+    std::vector<std::string> thrown;
+    for (const std::string& call : calls())
+        if (call.compare(0, 16, "BOARD_DICE_THROW") == 0) thrown.push_back(call);
+    ASSERT_GT(localThrows.size(), 4u);
+    ASSERT_EQ(localThrows.size(), thrown.size());
+    for (size_t i = 0; i < thrown.size(); ++i) {
+        const SScDoneThrowDice& t = localThrows[i];
+        const std::string dice = "," + std::to_string(t.iDice[0]) + "," + std::to_string(t.iDice[1]) + "," +
+                                 std::to_string(room()->GetPNum_ByServPN(t.iSvrPNum)) + ",";
+        EXPECT_NE(std::string::npos, thrown[i].find(dice)) << i << ": " << thrown[i];
+    }
+    EXPECT_EQ(localIds[21014], count("token0.PLAYER_MOVE") + count("token1.PLAYER_MOVE") +
+                                   count("token2.PLAYER_MOVE") + count("token3.PLAYER_MOVE"));
+    EXPECT_GT(count("BOARD_CHANGE_TURN"), 0);
+
+    // The server's game end (30002) brings the banner of the stage's finish by turns.
+    const int finish = STORYMODE::GetRoomClient()->GetFinishType();
+    EXPECT_EQ(FinishType_Turn, finish) << "three game turns";
+    EXPECT_TRUE(STORYMODE::IsWinCondition()) << "the richest at the end";
+    CGameEndPopup* banner = nullptr;
+    for (int waited = 0; waited < 20000 && !banner; waited += 100) {
+        step();
+        banner = dynamic_cast<CGameEndPopup*>(game->getChildByTag(0x200005));
+    }
     ASSERT_NE(nullptr, banner) << "finish type " << finish;
+    auto* seen = dynamic_cast<scenemgr_test::RecordingScene*>(scenes->GetSceneBase(SCENE_STORYMODE));
+    int ends = 0;
+    for (const auto& message : seen->received) ends += message.id == SSC_STORYMODE_GAMEEND;
+    EXPECT_EQ(1, ends);
     EXPECT_TRUE(storyBoard->getGameEnd());
     EXPECT_EQ(TELEGRAM::INGAME_STORYMODE_GAMERESULT_UI, banner->getWaitTelegramId()) << "the story win ends on 314";
-    const WonBanner* expected = nullptr;
-    for (const WonBanner& row : kWonBanners)
-        if (row.finishType == finish) expected = &row;
-    ASSERT_NE(nullptr, expected) << "finish type " << finish;
-    EXPECT_EQ(expected->emblem, EndBannerEmblem(banner));
-    EXPECT_EQ(expected->text, EndBannerText(banner, "<text>Tourism"));
-    advance(700);
-    EXPECT_TRUE(banner->getControl("<text>Tourism")->isVisible()) << "shown with the rule layer after 0.6 s";
-    EXPECT_EQ(0, sentCount(30023));
+    EXPECT_EQ("GameEffectEnd_turn", EndBannerEmblem(banner));
+    EXPECT_EQ("mg4800", EndBannerText(banner, "<text>Tourism"));
+    EXPECT_EQ(1, sentCount(30023)) << "only the start effect's close so far";
+    EXPECT_EQ(0, sentCount(10036)) << "the report waits for the end states";
 
-    // Its close asks the story server to skip the effect; the stage end then opens the story result.
+    // Its close asks the server to skip the effect; the end states then send the report, and the game server's
+    // stage end opens the story result.
     EXPECT_TRUE(banner->onPadKeyState(1004, true, 0.0f));
-    advance(40);
-    ASSERT_EQ(1, sentCount(30023));
+    for (int waited = 0; waited < 20000 && sentCount(10036) == 0; waited += 100) step();
+    ASSERT_EQ(2, sentCount(30023)) << "the start effect's close and the banner's";
     const std::vector<int> ids = sentIds();
-    const size_t skip = static_cast<size_t>(std::find(ids.begin(), ids.end(), 30023) - ids.begin());
+    const size_t skip = static_cast<size_t>(ids.rend() - std::find(ids.rbegin(), ids.rend(), 30023)) - 1;
     EXPECT_EQ(Fields().i32(0).u8(1).u8(1).str(), sentBody(skip).substr(0, 6)) << "effect 0, both flags";
-    EXPECT_TRUE(cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getForcedTurnState());
+    ASSERT_EQ(1, sentCount(10036)) << "the stage-end report";
+    const size_t report = static_cast<size_t>(std::find(ids.begin(), ids.end(), 10036) - ids.begin());
+    EXPECT_EQ(1513u, net->getSentMessages().at(report).bytes.size() - CCommMsg::kHeaderSize);
     EXPECT_EQ(SCENE_INGAME, scenes->getCurSceneID()) << "the banner waits for the stage end";
     script.deliver(18046, stageEnd());
     EXPECT_EQ(nullptr, game->getChildByTag(0x200005)) << "the result takes the banner away";
@@ -325,15 +481,12 @@ TEST_F(StoryGameTest, ASeededStoryGameEndsOnItsBannerAndTheStoryResult) {
     EXPECT_EQ("1", cSingleton<cNavigationSystem>::sharedClass()->peekSceneOptionData(25)) << "the story result";
     stSTORYMODE_GAMEENDINFO info;
     std::memcpy(static_cast<void*>(&info), &cSingleton<cGlobal>::sharedClass()->m_stStoryModeGameEndInfo, sizeof(info));
-    const int won = info.bWin, bonus = info.nBonusRewardFlag, bonusIndex = info.nQuestRewardItemID;
-    EXPECT_EQ(1, won);
+    const int bonus = info.nBonusRewardFlag, bonusIndex = info.nQuestRewardItemID;
     EXPECT_EQ(1, bonus);
     EXPECT_EQ(5, bonusIndex);
     int32_t stage = 0;
     std::memcpy(&stage, &info, sizeof(stage));
-    EXPECT_EQ(3, stage);
-    const int exp = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.exp;
-    EXPECT_EQ(120, exp);
+    EXPECT_EQ(kStage, stage);
     auto* result = dynamic_cast<scenemgr_test::RecordingScene*>(scenes->GetSceneBase(SCENE_GAMERESULT));
     ASSERT_NE(nullptr, result);
     EXPECT_EQ(1, result->startCount);

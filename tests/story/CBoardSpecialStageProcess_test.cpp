@@ -11,10 +11,17 @@
 
 #include "rules/CGamePlayInfo.h"
 #include "rules/GamePacketRecords.h"
+#include "rules/IBoardReader.h"
 #include "rules/StoryPacketRecords.h"
+#include "rules/cCiceroneAi.h"
 #include "story/CBoardProcessClient.h"
 #include "story/CRoomClient.h"
 #include "story/CStorySpecialStageModeManager.h"
+#include "data/GlobalDataManager.h"
+#include "data/cRoom.h"
+#include "ingame/board/INGAME_DATA.h"
+#include "tests/rules/LoadedRules.h"
+#include "tests/rules/RulesDataSet.h"
 #include "tests/story/LocalServerFixture.h"
 
 using namespace STORYMODE;
@@ -292,4 +299,122 @@ TEST_F(SpecialStageProcessTest, ABombPickedUpOnTheWayStopsTheGameUntilItsEffectI
     EXPECT_TRUE(IsGameStopFlag(eSTORYMODE_GAMESTOPFLAG_GETBOMB));
     request(30023, nettest::Fields().i32(eSTORYMODE_GAMESTOPFLAG_GETBOMB).u8(0).u8(0).str());
     EXPECT_FALSE(IsGameStopFlag(eSTORYMODE_GAMESTOPFLAG_GETBOMB)) << "the bomb's effect released the game";
+}
+
+// The sleigh stage on the theme-park board: the sleighs move in place of the parade car (30011), the card to the
+// parade car goes to the nearest sleigh ahead, and a seat on a sleigh has it pull the seats on its side (30012).
+TEST_F(SpecialStageProcessTest, SleighsMoveTakeTheParadeCardAndPullTheSeatsOnTheirSide) {
+    // The client's board, on which the sleighs wrap.
+    RulesDataSet set("story_sleighs");
+    GlobalDataManager options;
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    struct Restore {
+        ~Restore() {
+            if (room()) room()->SetRgnInfo(nullptr);
+            cSingleton<cGlobal>::sharedClass()->setRgnInfoStoryMode(nullptr);
+        }
+    } restore;
+    play(mode(STORYMODE_SPECIALSTAGE_MODE_SLEIGH));
+    global->setRgnInfoStoryMode(LoadRulesOf(set, options));
+    room()->SetRgnInfo(global->getRgnInfoStoryMode());
+    global->getRoomInfo()->mapKind = MapKind_ThemePark;
+    global->getRoomInfo()->seedType = 0;
+    ASSERT_GT(INGAME::DATA::GetBlockCount(), 30);
+    room()->GetRoomInfo()->mapKind = MapKind_ThemePark;
+    specials()->setIsSpecialStageModeActive(true);
+    EXPECT_EQ(-1, board()->GetParadeCardBlock(0)) << "no sleigh yet";
+    specials()->CreateSleigh(0);
+    specials()->MoveSleigh(0, 12);
+    specials()->CreateSleigh(1);
+    specials()->MoveSleigh(1, 28);
+
+    board()->ParadeCarMove();
+    ASSERT_EQ((std::vector<int>{30011, 30011}), sentIds());
+    EXPECT_EQ(nettest::Fields().i32(0).i32(13).str(), sent()[0].body);
+    EXPECT_EQ(nettest::Fields().i32(1).i32(29).str(), sent()[1].body);
+
+    const struct {
+        int from;
+        int sleigh;
+    } cards[] = {{20, 29}, {30, 13}, {13, 13}, {39, 13}};
+    for (const auto& row : cards) {
+        info(0)->m_iPos = row.from;
+        EXPECT_EQ(row.sleigh, board()->GetParadeCardBlock(0)) << "from " << row.from;
+    }
+
+    // Seat 0 reaches sleigh 0 on block 13: seats 1 and 2 share its side, seat 3 does not.
+    const int blocks[4] = {13, 15, 18, 35};
+    for (int seat = 0; seat < 4; ++seat) info(seat)->m_iPos = blocks[seat];
+    relay()->Clear();
+    board()->setSleighReached(true);
+    EXPECT_EQ(1, board()->GetParadePhase());
+    EXPECT_EQ(1, board()->DotoParadeCarTurn());
+    ASSERT_EQ(1, count(30012));
+    EXPECT_EQ(nettest::Fields().u8(2).i32(1).i32(2).i32(-1).i32(-1).i32(0).str(), last(30012).body);
+    EXPECT_EQ(0, count(24006)) << "no parade car";
+    EXPECT_EQ(2, board()->GetParadePhase());
+    relay()->Clear();
+    EXPECT_EQ(1, board()->DotoParadeCarTurn());
+    EXPECT_EQ(1, board()->GetNowTurnPNum()) << "seat 1 is pulled first";
+    EXPECT_EQ(13, info(1)->m_iPos) << "pulled back two blocks to the sleigh";
+}
+
+namespace {
+
+/// A shown board on which nothing is owned: what the advisor reads while it is set.
+class EmptyBoardView : public IBoardReader {
+public:
+    const stMapRgnInfo* GetMapRgnInfo() const override { return nullptr; }
+    int GetBlockViewCount() const override { return 0; }
+    const stSTRUCT_INFO* GetStructInfo(int) const override { return nullptr; }
+    bool IsOwnedBy(int, int) const override { return false; }
+    bool IsOwnedByTeam(int, int) const override { return false; }
+    bool IsOwnedByEnemy(int, int) const override { return false; }
+    int64_t GetDefaultStructPrice(int, int) const override { return 0; }
+    bool IsAdditionalConstruction(const stSTRUCT_INFO&, int) const override { return false; }
+    bool IsApplyMonopoly(int, EFinishType) const override { return false; }
+    int GetTokenBlock(int) const override { return 0; }
+    int GetTokenLapCount(int) const override { return 0; }
+    bool HasBoard() const override { return true; }
+    int GetApplyAbility(int, int) const override { return 0; }
+    int GetTurnState() const override { return -1; }
+    bool GetTipShown() const override { return false; }
+    int GetNowTurnPNum() const override { return -1; }
+    int GetPendingRuleChoice() const override { return 0; }
+    void RemoveEasyRecom() override {}
+    void MarkEasyRecom(int) override {}
+    void ClearTurnStateTipData() override {}
+    void ShowTipThinkBox(int, int, int, int) override {}
+    void ShowTipAdvice(int, int, int, int) override {}
+    void ShowTipCenterBox(int, int, int, int, bool) override {}
+    void ShowGuidePopup(int, bool, float, const std::string&) override {}
+};
+
+}  // namespace
+
+// A computer seat's magic-build block is the advice of the shown board: an advisor that sees no block ends the
+// firing, though the engine's records hold free cities; without a shown board those records decide.
+TEST_F(SpecialStageProcessTest, AComputersMagicBuildBlockIsTheShownBoardsAdvice) {
+    cSingleton<cRoom>::sharedClass();  // the client's room the advisor maps the seats with
+    IBoardReader* previous = cCiceroneAi::GetBoardReader();
+    struct Restore {
+        IBoardReader* reader;
+        ~Restore() { cCiceroneAi::SetBoardReader(reader); }
+    } restore{previous};
+    EmptyBoardView view;
+    for (IBoardReader* shown : {static_cast<IBoardReader*>(&view), static_cast<IBoardReader*>(nullptr)}) {
+        purgeStory();
+        play(mode(STORYMODE_SPECIALSTAGE_MODE_MAGICSTRUCT));
+        board()->SetNowTurnPNum(1);
+        room()->GetPlayState(1)->cAutoPlay = 2;
+        cCiceroneAi::SetBoardReader(shown);
+        fire();
+        for (int tick = 0; tick < 20 && board()->GetTurnState() >= STORYMODE_TURN_STATE_START_SPECIALSTAGEMODE &&
+                           board()->GetTurnState() <= STORYMODE_TURN_STATE_AFTER_SPECIAL_MODE_EFFECT;
+             ++tick)
+            tickAfter(1000);
+        EXPECT_GE(count(30007), 1) << "the choice was asked";
+        EXPECT_EQ(shown ? 0 : 1, count(SC_CHANGE_STRUCT)) << (shown ? "shown" : "not shown");
+        EXPECT_EQ(shown ? 0 : 1, +block(0).bOwnerFlag) << "the first free city";
+    }
 }

@@ -8,10 +8,19 @@
 #include <cstdio>
 #include <functional>
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "data/cInventory.h"
+#include "data/cSkillManager.h"
+#include "data/cTarnelItemManager.h"
+#include "rules/CGamePlayInfo.h"
 #include "rules/GamePacketRecords.h"
 #include "rules/StoryPacketRecords.h"
+#include "rules/TarnelItemManager.h"
+#include "rules/TarnelItemRecords_story.h"
+#include "tests/story/ComputerSeatRows.h"
 #include "story/CCompareGameResult.h"
 #include "story/CStoryModeManager.h"
 #include "story/CStorySpecialStageModeManager.h"
@@ -21,8 +30,32 @@ using namespace STORYMODE;
 
 namespace {
 
+/// Skill records the tests write directly.
+class StartSkills : public cSkillManager {
+public:
+    /// Skill `uid` of one kind and value (at every level).
+    void add(int uid, int kind, int value) {
+        SKILL_UID_INFO record;
+        std::memset(&record, 0, sizeof(record));
+        record.skillUID = uid;
+        record.skillDetail[0] = SKILL_DETAIL_INFO{kind, value, value};
+        record.groupIdx = -1;
+        record.growSkillType = -1;
+        m_mapSkillUID[uid] = record;
+    }
+};
+
 class StoryRoomTest : public storytest::LocalServerFixture {
 protected:
+    /// The player equips accessory skills `uids` (slots 0 up) of the table the room reads.
+    StartSkills* equip(const std::vector<int>& uids) {
+        auto* skills = new StartSkills();
+        tables->setSkillItem(skills);
+        USERINFO& player = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI;
+        player.activeSlotNum = static_cast<int32_t>(uids.size());
+        for (size_t slot = 0; slot < uids.size(); ++slot) player.skillSlotinfo[slot].SkillUID = uids[slot];
+        return skills;
+    }
     static int32_t i32(const std::string& bytes, size_t at) {
         int32_t value = 0;
         std::memcpy(&value, bytes.data() + at, sizeof(value));
@@ -120,6 +153,71 @@ TEST_F(StoryRoomTest, OnlySeatZeroReceives) {
         row.send();
         EXPECT_EQ(row.delivered ? 1 : 0, count(23010)) << row.name;
     }
+}
+
+// Each start skill the player holds is kept in the play record the engine reads for it; a drawn kind at 100
+// always passes its draw of 1 to 100.
+TEST_F(StoryRoomTest, TheStartSkillsAreKeptInThePlayRecordsTheEngineUses) {
+    const struct {
+        int kind;
+        int value;
+        std::function<const ACTIVE_SKILL_INFO&(CGamePlayInfo&)> record;
+    } rows[] = {
+        {SKILL_TYPE_FREE_PASSMONEY, 100, [](CGamePlayInfo& i) -> const ACTIVE_SKILL_INFO& { return i.m_stPendingFreeToll; }},
+        {SKILL_TYPE_GOLD_CARD_BOOSTER, 100,
+         [](CGamePlayInfo& i) -> const ACTIVE_SKILL_INFO& { return i.m_stPendingSkill[PENDING_SKILL_CHANCE_CARD_PREFERRED]; }},
+        {SKILL_TYPE_TRAVEL_CARD_BOOSTER, 100,
+         [](CGamePlayInfo& i) -> const ACTIVE_SKILL_INFO& { return i.m_stPendingSkill[PENDING_SKILL_CHANCE_CARD_TRAVEL]; }},
+        {SKILL_TYPE_BACKWARD, 100, [](CGamePlayInfo& i) -> const ACTIVE_SKILL_INFO& { return i.m_stReverseSkill; }},
+        {SKILL_TYPE_DICE_VALUE_BOOSTER, 100,
+         [](CGamePlayInfo& i) -> const ACTIVE_SKILL_INFO& { return i.m_stDoubleDistanceSkill; }},
+        {SKILL_TYPE_PASS_ISLAND, 100,
+         [](CGamePlayInfo& i) -> const ACTIVE_SKILL_INFO& { return i.m_stPendingSkill[PENDING_SKILL_ISLAND_ESCAPE]; }},
+        {SKILL_TYPE_DICE_DOUBLE_BOSSTER, 100,
+         [](CGamePlayInfo& i) -> const ACTIVE_SKILL_INFO& { return i.m_stPendingDoubleSkill; }},
+        {SKILL_TYPE_SEED_MONEY_BOOSTER, 1,
+         [](CGamePlayInfo& i) -> const ACTIVE_SKILL_INFO& { return i.m_stPendingSkill[PENDING_SKILL_START_MONEY]; }},
+        {SKILL_TYPE_SALARY_BONUS, 1, [](CGamePlayInfo& i) -> const ACTIVE_SKILL_INFO& { return i.m_stPendingSalaryBonus; }},
+        {SKILL_TYPE_DICE_TO_TARNELMONEY, 100,
+         [](CGamePlayInfo& i) -> const ACTIVE_SKILL_INFO& { return i.m_stDiceMoneySkill; }},
+        {SKILL_TYPE_ODD_BOOSTER, 1,
+         [](CGamePlayInfo& i) -> const ACTIVE_SKILL_INFO& { return i.m_stPendingSkill[PENDING_SKILL_DICE_ITEM]; }},
+    };
+    for (const auto& row : rows) {
+        purgeStory();
+        equip({700})->add(700, row.kind, row.value);
+        ASSERT_EQ(1, start(kStage)) << row.kind;
+        const int32_t uid = row.record(*room()->GetGamePlayInfo(0)).iSkillUID;
+        EXPECT_EQ(700, uid) << "kind " << row.kind;
+        EXPECT_EQ(0.0, room()->GetGamePlayInfo(0)->m_dDiceMoneyRate) << "kind " << row.kind;
+    }
+    // Kind 36 is the dice money at its own rate, before kind 24.
+    StartSkills* skills = equip({701, 702});
+    skills->add(701, SKILL_TYPE_DICE_TO_TARNELMONEY2, 25);
+    skills->add(702, SKILL_TYPE_DICE_TO_TARNELMONEY, 100);
+    purgeStory();
+    ASSERT_EQ(1, start(kStage));
+    const int32_t uid = room()->GetGamePlayInfo(0)->m_stDiceMoneySkill.iSkillUID;
+    EXPECT_EQ(701, uid);
+    EXPECT_EQ(0.25, room()->GetGamePlayInfo(0)->m_dDiceMoneyRate);
+    const int32_t freeToll = room()->GetGamePlayInfo(0)->m_stPendingFreeToll.iSkillUID;
+    EXPECT_EQ(0, freeToll) << "nothing else";
+}
+
+// The opening's state 78 pays the kept start-money skill once and reports the win total.
+TEST_F(StoryRoomTest, TheOpeningPaysTheStartMoneySkillAndReportsTheWinTotal) {
+    equip({703})->add(703, SKILL_TYPE_SEED_MONEY_BOOSTER, 10);
+    startPlaying();
+    room()->GetPlayState(0)->cAutoPlay = 2;  // the opening's base states then run on their deadlines
+    for (int step = 0; step < 20 && board()->GetTurnState() != STORYMODE_TURN_STATE_START_END_DIALOGBOX; ++step)
+        tickAfter(3000);
+    ASSERT_EQ(STORYMODE_TURN_STATE_START_END_DIALOGBOX, board()->GetTurnState());
+    EXPECT_EQ(kStartMoney + kStartMoney / 10, +room()->GetPlayState(0)->tPlayMoney);
+    const storytest::Sent total = last(23016);
+    ASSERT_EQ(8u, total.body.size());
+    EXPECT_EQ(kStartMoney / 10, i64(total.body, 0)) << "the room's win total";
+    const int32_t kept = room()->GetGamePlayInfo(0)->m_stPendingSkill[PENDING_SKILL_START_MONEY].iSkillUID;
+    EXPECT_EQ(0, kept) << "used once";
 }
 
 TEST_F(StoryRoomTest, TheSleighStageHidesTheParadeCarAndMarksTheGaugeOfItsThrows) {
@@ -260,4 +358,83 @@ TEST_F(StoryRoomTest, NoReportWithoutTheStagesBaseRecord) {
     stories()->setStoryModePlayStage(4242);
     _stSTORY_MODE_END_PACKET_DATA report;
     EXPECT_FALSE(room()->MakeGameEndPacket(report));
+}
+
+// A team stage with a match row takes the row's scripted choices for both sides and its festival blocks; the
+// opening festival is left out only when none of those blocks lies on the board.
+TEST_F(StoryRoomTest, ATeamStageWithAMatchRowLoadsItsReadyActions) {
+    constexpr int kTeamStage = 2001;
+    STORY_MODE_BASEINFO teamBase = bases.back();
+    teamBase.StoryModeIndex = kTeamStage;
+    teamBase.TeamMatch = eSTORYMODE_MATCHTYPE_TEAM;
+    bases.push_back(teamBase);
+    files->Write("Data/StoryMode_BaseInfo.dat", bases);
+    ASSERT_TRUE(tables->getTarnelItem()->LoadStoryModeBaseInfo("Data/StoryMode_BaseInfo.dat"));
+    _STORYMODE_SUBINFO& single = tables->m_mapStoryModeSubInfo[kStage];
+    single.AIIndex1 = single.AIIndex2 = single.AIIndex3 = 3;
+    single.MatchAIControl = 5;
+    _STORYMODE_SUBINFO& row = tables->m_mapStoryModeSubInfo[kTeamStage];
+    row = single;
+    row.StoryModeIndex = kTeamStage;
+    storytest::SetLevelThreeComputerRows(*tables);
+    struct CardItems : cTarnelItemManager {
+        CardItems() { m_mapItemInfo[storytest::kComputerCard] = storytest::ComputerCardRow(); }
+    } cards;
+    gGlobal = cSingleton<cGlobal>::sharedClass();  // the computers' cards are read through it
+    cInventory* inventory = gGlobal->getInventory();
+    cTarnelItemManager* previousCards = inventory->getTarnelItemManager();
+    inventory->setTarnelItemManager(&cards);
+    struct Restore {
+        cInventory* inventory;
+        cTarnelItemManager* items;
+        ~Restore() {
+            inventory->setTarnelItemManager(items);
+            gGlobal = nullptr;
+        }
+    } restore{inventory, previousCards};
+    TarnelItemManager* items = tables->getTarnelItem();
+    READYACTION_MATCHINFO match{};
+    match.nKey2 = 3;  // seed 0, map kind 3, the stage's match index
+    match.nKey3 = 5;
+    match.nControlId = 12;
+    match.nMapInfo = 2;
+    files->Write("Data/StoryMode_Multi_AI_Match.dat", std::vector<READYACTION_MATCHINFO>{match});
+    std::set<int> ids;
+    ASSERT_TRUE(items->Load_Ready_Action_MatchInfo("Data/StoryMode_Multi_AI_Match.dat", ids, ids));
+    files->Write("Data/StoryMode_AI_Control_12.dat", std::vector<READYACTION_INFO>{{1, 5, {6, 6, 0}}});
+    files->Write("Data/StoryMode_PlayerControl_12.dat", std::vector<READYACTION_INFO>{{1, 5, {1, 2, 0}}, {2, 8, {4, 0, 0}}});
+    ASSERT_TRUE(items->Load_Ai_ReadyAction("Data/StoryMode_AI_Control_12.dat", 12));
+    ASSERT_TRUE(items->Load_User_ReadyAction("Data/StoryMode_PlayerControl_12.dat", 12));
+
+    const struct {
+        READACTION_MAPINFO map;
+        bool festivalLeftOut;
+    } rows[] = {
+        {{2, {-1, -1, -1}}, true},
+        {{2, {-1, 4000, 7}}, false},
+        {{3, {6, 18, 25}}, true},  // no map row of the match: no blocks
+    };
+    for (const auto& c : rows) {
+        files->Write("Data/StoryMode_AI_MapInfo.dat", std::vector<READACTION_MAPINFO>{c.map});
+        ASSERT_TRUE(items->Load_Ready_Action_MapInfo("Data/StoryMode_AI_MapInfo.dat"));
+        purgeStory();
+        ASSERT_EQ(1, start(kTeamStage));
+        ASSERT_EQ(2, room()->GetRoomInfo()->State) << "loading";
+        EXPECT_EQ(1, +room()->m_bReadyAction);
+        EXPECT_EQ(1u, room()->m_mapAIReadyAction.size());
+        EXPECT_EQ(2u, room()->m_mapUserReadyAction.size());
+        const bool found = c.map.nIndex == match.nMapInfo;
+        EXPECT_EQ(found ? c.map.values[1] : -1, room()->m_iFestivalScriptRgn[1]) << c.map.nIndex;
+        EXPECT_EQ(c.festivalLeftOut, room()->IsOpeningFestivalScriptedAway(40)) << c.map.values[2];
+    }
+    // Another match index, or a single game: nothing loaded, the festival stays.
+    row.MatchAIControl = 6;
+    for (int stage : {kTeamStage, kStage}) {
+        purgeStory();
+        ASSERT_EQ(1, start(stage));
+        ASSERT_EQ(2, room()->GetRoomInfo()->State) << "loading";
+        EXPECT_EQ(0, +room()->m_bReadyAction) << stage;
+        EXPECT_TRUE(room()->m_mapUserReadyAction.empty());
+        EXPECT_FALSE(room()->IsOpeningFestivalScriptedAway(40));
+    }
 }

@@ -13,6 +13,7 @@
 #include "rules/StoryPacketRecords.h"
 #include "support/ScopedTempDir.h"
 #include "tests/rules/ComputerGame.h"
+#include "tests/story/ComputerSeatRows.h"
 #include "tests/story/LocalServerFixture.h"
 
 using namespace STORYMODE;
@@ -32,22 +33,8 @@ protected:
         _STORYMODE_SUBINFO& row = tables->m_mapStoryModeSubInfo[kStage];
         row.MaxTurnCount = 3;
         row.AIIndex1 = row.AIIndex2 = row.AIIndex3 = 3;
-        STORYMODE_AI_LEVELINFO level;
-        std::memset(&level, 0, sizeof(level));
-        level.nIndex = 3;
-        level.nEquipInfoIndex = 7;
-        level.nStartMoney = 20000;
-        tables->setStoryModeAILevelRows({level});
-        STORYMODE_AI_EQUIPINFO equip;
-        std::memset(&equip, 0, sizeof(equip));
-        equip.nEquipInfoIndex = 7;
-        equip.nCardNum = 1001;
-        tables->setStoryModeAIEquipRows({equip});
-        _ITEM_INFO card;
-        std::memset(&card, 0, sizeof(card));
-        card.itemInfoUID = 1001;
-        card.itemType = 2;
-        items.add(card);
+        storytest::SetLevelThreeComputerRows(*tables);
+        items.add(storytest::ComputerCardRow());
         global = cSingleton<cGlobal>::sharedClass();
         gGlobal = global;
         previousItems = global->getInventory()->getTarnelItemManager();
