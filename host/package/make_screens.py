@@ -121,6 +121,63 @@ def play_bar():
           [ms("SelectChannel", bar)])
 
 
+def story():
+    """The story road: the world map's parts ("spr/Map_ui.q7spr"), its loading ("spr/StoryModeWorldMapLoading.q7spr")
+    and episode 1's map ("spr/StoryModeStage0001.q7spr", multi-scene "bg": three stage nodes). story.tap holds
+    the first stage's button and the start popup's start button (both popups are authored on a whole screen)."""
+    def button_at(name, scene, x, y, label=None, w=300, h=120):
+        tracks = [scene_track(name, scene, x, y)]
+        if label:
+            tracks.append(text_track("<text>label_" + name[5:], x + 10, y + h - 10, x + w - 10, y + 10, label))
+        return tracks
+    top = [scene_track("bar", 0, 0, H - 80), text_track("<_text>number", 20, H - 10, 300, H - 70, ""),
+           text_track("<_text>touch", 320, H - 10, 600, H - 70, "")]
+    for i, name in enumerate(("<btn>box", "<btn>Mapicon_6", "<btn>Mapicon_6_completion", "<btn>Mapicon_8",
+                              "<btn>Mapicon_8_completion", "<_scene>box_d", "<_scene>check", "<_scene>new1")):
+        top.append(scene_track(name, 4, 700 + 60 * (i % 4), H - 70))
+    centre = [scene_track("<btn>arrow_left", 5, 20, 320), scene_track("<btn>arrow_right", 5, W - 80, 320),
+              layer_track("<layer>arrow_left", 20, 400, 80, 320), layer_track("<layer>arrow_right", W - 80, 400, W - 20, 320)]
+    # These layouts lie over the episode map: no whole-screen bounds, so taps between their parts reach the map.
+    bottom = [scene_track("<scene>textbg", 6, 0, 0)]
+    node = [scene_track("<scene>star_back", 7, 0, 0), layer_track("<layer>Touch", 0, 120, 160, 0),
+            layer_track("<layer>Character", 40, 110, 120, 30), layer_track("<layer>myseat_eft", 0, 120, 160, 0),
+            layer_track("<layer>myseat_eft_front", 0, 120, 160, 0), layer_track("<layer>balloon", 0, 180, 160, 120),
+            text_track("<text>OpenLv", 0, 30, 160, 0, "")]
+    for i, name in enumerate(("<scene>star_s01", "<scene>star_s02", "<scene>star_s03", "<scene>lock_level")):
+        node.append(scene_track(name, 8, 10 + 36 * i, 120))
+    # The start popup: the stage's title, its condition and rewards, start and close.
+    start = [scene_track("panel", 1, 240, 110), bound_track(),
+             text_track("<text>win_condition", 280, 560, 1000, 520, "##EpisodeNum##-##StageNum##")]
+    start += button_at("<btn>start", 2, 740, 150, "Start")
+    start.append(scene_track("<btn>close", 3, 960, 530))
+    for i, name in enumerate(("<text>reward", "<text>reward2", "<text>cardname", "<text>01", "<text>02", "<text>03",
+                              "<_text>01_S", "<_text>02_S", "<_text>03_S")):
+        start.append(text_track(name, 280, 500 - 30 * i, 700, 475 - 30 * i, ""))
+    for name in ("<layer>item", "<layer>reward", "<layer>reward_item"):
+        start.append(layer_track(name, 280, 240, 420, 150))
+    used = [scene_track("panel", 1, 240, 110), bound_track()] + button_at("<btn>start", 2, 740, 150, "Start")
+    used.append(scene_track("<btn>close", 3, 960, 530))
+    write(os.path.join(HERE, "spr", "Map_ui.q7spr"),
+          [box("topBar", W, 80), box("popupPanel", 800, 500), box("startButton", 300, 120), box("closeButton", 60, 60),
+           box("topButton", 50, 50), box("arrow", 60, 80), box("bottomBar", W, 60), box("stageNode", 160, 120),
+           box("star", 30, 30)],
+          [ms("WorldMapTop", top), ms("WorldMap", centre), ms("WorldMapBottom", bottom), ms("Character", node, (160, 120)),
+           ms("start_ui", start), ms("start_popup", used), ms("allclear", [scene_track("<btn>close", 3, 960, 530), bound_track()])])
+    write(os.path.join(HERE, "spr", "StoryModeWorldMapLoading.q7spr"), [box("background", W, H)],
+          [ms("loading", [scene_track("background", 0, 0, 0), bound_track()]),
+           ms("loading2", [scene_track("background", 0, 0, 0), bound_track()])])
+    # Episode 1: three stage nodes along the map, each a button with a node of the map's "Character" above it.
+    # The map is placed with its origin at the screen's centre: the tracks are authored around it.
+    cx, cy = W // 2, H // 2
+    stages = [scene_track("background", 0, -cx, -cy)]
+    for n, (x, y) in enumerate(((180, 360), (560, 420), (940, 360)), start=1):
+        x, y = x - cx, y - cy
+        stages += [scene_track("<btn>Stage%02d" % n, 1, x, y), scene_track("<_scene>Stage%d" % n, 2, x + 20, y + 130),
+                   layer_track("<_layer>Character%02d" % n, x, y + 250, x + 160, y + 130)]
+    write(os.path.join(HERE, "spr", "StoryModeStage0001.q7spr"),
+          [box("background", W, H), box("stageButton", 160, 110), box("stageMark", 120, 20)], [ms("bg", stages)])
+
+
 def font():
     """The default font of the screens: the stand-in's fonts cover every code point with fixed metrics."""
     with open(os.path.join(HERE, "font", "tovi.ttf"), "w") as out:
@@ -139,6 +196,7 @@ TEXTS = {
     "Play": "Play",
     "Quick match": "Quick match",
     "Story": "Story",
+    "Start": "Start",
     "Guest": "Guest",
     "Facebook": "Facebook",
     # Start-up, patch and login.
@@ -152,6 +210,8 @@ TEXTS = {
     "s2148": "Welcome!",
     # The lobby.
     "mgi1202": "Lv. ##LEVEL##",
+    # The story's world map.
+    "mg2890": "Stars ##CurrentStar## / ##MaxStar##",
     # The computer players of the game-server stand-in (their nicknames are keys).
     "aiplayer_name_1": "Computer Tova",
     "aiplayer_name_2": "Computer Brin",
@@ -496,6 +556,32 @@ def client_options():
     write_data("ClientOption.dat", struct.pack("<85q", *options))
 
 
+def story_tables():
+    """The story road's rows: stage 1001 (episode 1's first stage) in "StoryMode_BaseInfo.dat" (64 bytes: stage,
+    map kind 0, no level limit, difficulty 1, no stage before it, 99 plays a day, seed 0, single match, reward 1)
+    and "StoryMode_SubInfo.dat" (406 bytes: episode 1, map kind 0, two game turns, start money, computer level 1
+    in the three seats), shown without the in-game tutorial's notice ("StoryMode_Visible.dat": tutorial -1),
+    computer level 1 ("StoryMode_AI_Level.dat", 84 bytes: equipment 1, start money) wearing card item 1
+    ("StoryMode_AI_EquipInfo.dat", 72 bytes) and episode 1's rows ("StoryMode_EpisodeInfo.dat",
+    "Episode_info.dat")."""
+    base = bytearray(64)
+    struct.pack_into("<16i", base, 0, 1001, 0, 0, 1, 0, 0, 0, 99, 0, 0, 1, 0, 0, 0, 0, 0)
+    write_data("StoryMode_BaseInfo.dat", bytes(base))
+    sub = bytearray(406)
+    struct.pack_into("<9iqi3i", sub, 0, 1001, 0, 1, 0, 0, 2, 0, 0, 0, 2000000, 0, 1, 1, 1)
+    write_data("StoryMode_SubInfo.dat", bytes(sub))
+    write_data("StoryMode_Visible.dat", struct.pack("<3i", 1001, 0, -1))
+    level = bytearray(84)
+    struct.pack_into("<iiq", level, 0, 1, 1, 2000000)
+    struct.pack_into("<i", level, 40, -1)
+    write_data("StoryMode_AI_Level.dat", bytes(level))
+    equip = bytearray(72)
+    struct.pack_into("<ii", equip, 0, 1, 1)
+    write_data("StoryMode_AI_EquipInfo.dat", bytes(equip))
+    write_data("StoryMode_EpisodeInfo.dat", one_row(64))
+    write_data("Episode_info.dat", one_row(160))
+
+
 def tables():
     for name in EMPTY_TABLES + ["GrowthType.dat", "CardAbility.dat"]:
         if name not in ONE_ROW_TABLES:
@@ -508,6 +594,7 @@ def tables():
     rules_tables()
     client_options()
     turn_state_rows()
+    story_tables()
 
 
 if __name__ == "__main__":
@@ -516,6 +603,7 @@ if __name__ == "__main__":
     loading()
     lobby()
     play_bar()
+    story()
     font()
     string_table()
     tables()

@@ -244,6 +244,8 @@ void LoginStandIn::answer(int server, const Received& message) {
         put<int64_t>(time, m_script.serverTime);
         reply(kGame, 25030, time);
         if (m_script.sendLastLoginPacket) reply(kGame, 25191, std::string());
+        // The story progress: no stage played yet (an empty list opens the story).
+        if (m_script.sendStoryStageList) reply(kGame, 25068, std::string(2, '\0'));
     } else if (server == kGame && message.id == 15028) {
         std::string time;
         put<int64_t>(time, m_script.serverTime);

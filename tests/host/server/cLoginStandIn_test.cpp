@@ -178,12 +178,12 @@ TEST_F(LoginStandInTest, EachClientGetsItsOwnAnswersAndAPushGoesToTheNewest) {
     ASSERT_TRUE(second.request(15028, std::string()));
     ASSERT_TRUE(until([&] { return second.body(25030) != nullptr; }));
     ASSERT_TRUE(first.request(10030, std::string(2676, '\0')));
-    ASSERT_TRUE(until([&] { return first.body(25191) != nullptr; }));
+    ASSERT_TRUE(until([&] { return first.body(25068) != nullptr; }));
     EXPECT_EQ(second.body(16006), nullptr);
     EXPECT_EQ(first.body(15028), nullptr);
     // Sequence numbers count per connection.
     EXPECT_EQ(second.messages().back().sequence, 2);
-    EXPECT_EQ(first.messages().back().sequence, 4);
+    EXPECT_EQ(first.messages().back().sequence, 5);
 
     ASSERT_TRUE(server.push(1, 19001, standin::LoginStandIn::readyBody(1, 2, 0)));
     ASSERT_TRUE(until([&] { return second.body(19001) != nullptr; }));
@@ -305,7 +305,7 @@ TEST_F(LoginStandInRecordsTest, TheLoginAcceptAndTheLoginTimeMatchTheirDocumente
     ASSERT_TRUE(until([&] { return game.body(6000) != nullptr; }));
     ASSERT_TRUE(game.request(10030, std::string(2676, '\0')));
     ASSERT_TRUE(game.request(15137, std::string()));
-    ASSERT_TRUE(until([&] { return game.body(25214) != nullptr; }));
+    ASSERT_TRUE(until([&] { return game.body(25214) != nullptr && game.body(25068) != nullptr; }));
     const uint64_t now = 0x0000000171727374;
 
     // 16006: the 2,644-byte player block (user record, group and channel), the week, then the times.
@@ -320,6 +320,8 @@ TEST_F(LoginStandInRecordsTest, TheLoginAcceptAndTheLoginTimeMatchTheirDocumente
 
     EXPECT_EQ("", difference(Golden(8).i64(0, now).str(), game.body(25030)));
     EXPECT_EQ("", difference("", game.body(25191)));
+    // 25068: the story progress, a list of no stage records (a 16-bit count of 0).
+    EXPECT_EQ("", difference(Golden(2).i16(0, 0).str(), game.body(25068)));
     // 25214: the 20-byte cumulative login time record.
     EXPECT_EQ("", difference(Golden(20).i32(0, 0).i64(4, now + 86400).i64(12, now).str(), game.body(25214)));
 }
