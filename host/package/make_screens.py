@@ -70,7 +70,9 @@ def lobby():
 
     # The bars are anchored to the top or bottom of the screen: each is authored on a whole screen.
     y = H - 80
-    top = [scene_track("bar", 0, 0, y), layer_track("<layer>ID", 10, y + 72, 330, y + 8)]
+    # The top bar takes the touches of its own band only (its bounds).
+    top = [scene_track("bar", 0, 0, y), layer_track("<layer>ID", 10, y + 72, 330, y + 8),
+           bound_of(0, H, W, y)]
     x = 400
     for name, label in (("coin", "<text>luna"), ("ruby", "<text>cry"), ("m", "<text>point")):
         top += [scene_track("<scene>" + name, 2, x, y + 18), text_track(label, x + 50, y + 62, x + 200, y + 18, "0")]
@@ -86,14 +88,15 @@ def lobby():
         bottom += [scene_track(name, 4, x, 10), text_track("<text>label_" + name[5:], x + 5, 60, x + 135, 20, label)]
         x += 160
     bottom += [scene_track("<btn>play", 5, 930, 10), text_track("<text>label_play", 940, 80, 1250, 20, "Play")]
-    # The play bar (spr/SelectChannel.q7spr) slides up inside this layer.
-    bottom.append(layer_track("<layer>playbar", 0, H, W, 0))
+    # The play bar (spr/SelectChannel.q7spr) slides up inside this layer. The bar's bounds are those of its
+    # tracks, and it takes the touches inside them: the layer spans the play bar's band only.
+    bottom.append(layer_track("<layer>playbar", 0, 340, W, 0))
     info = [scene_track("panel", 6, 0, 0), text_track("<text>ID_name", 70, 60, 310, 35, ""),
             text_track("<text>ID_Level", 70, 32, 310, 5, "")]
     write(os.path.join(HERE, "spr", "gnb.q7spr"),
           [box("topBar", W, 80), box("bottomBar", W, 110), box("currency", 44, 44), box("menuButton", 56, 56),
            box("tabButton", 140, 80), box("playButton", 330, 90), box("idPanel", 320, 64)],
-          [ms("Lobby_top1", top), ms("Lobby_top2", top), ms("Lobby_ID", info, (320, 64)), ms("Lobby_bottom", bottom)])
+          [ms("Lobby_top1", top), ms("Lobby_top2", top), ms("Lobby_ID", info, (320, 64)), ms("Lobby_bottom", bottom, (W, 340))])
 
     frame = [scene_track("frame", 0, 140, 140), layer_track("<layer>token", 480, 520, 800, 220),
              scene_track("token", 1, 560, 230), layer_track("<layer>Dice", 840, 400, 980, 260),
@@ -121,6 +124,11 @@ def play_bar():
           [ms("SelectChannel", bar)])
 
 
+def bound_of(l, t, r, b):
+    """A "<bound>" track of that rectangle: the layer takes the touches inside it only."""
+    return {**bound_track(), "script": {"text": "<bound>", "rect": [l, t, r, b], "delay": 0}}
+
+
 def story():
     """The story road: the world map's parts ("spr/Map_ui.q7spr"), its loading ("spr/StoryModeWorldMapLoading.q7spr")
     and episode 1's map ("spr/StoryModeStage0001.q7spr", multi-scene "bg": three stage nodes). story.tap holds
@@ -130,15 +138,17 @@ def story():
         if label:
             tracks.append(text_track("<text>label_" + name[5:], x + 10, y + h - 10, x + w - 10, y + 10, label))
         return tracks
-    top = [scene_track("bar", 0, 0, H - 80), text_track("<_text>number", 20, H - 10, 300, H - 70, ""),
+    # These layouts lie over the episode map: their bounds hold their parts only, so taps between them reach it.
+    top = [scene_track("bar", 0, 0, H - 80), bound_of(0, H, W, H - 80),
+           text_track("<_text>number", 20, H - 10, 300, H - 70, ""),
            text_track("<_text>touch", 320, H - 10, 600, H - 70, "")]
     for i, name in enumerate(("<btn>box", "<btn>Mapicon_6", "<btn>Mapicon_6_completion", "<btn>Mapicon_8",
                               "<btn>Mapicon_8_completion", "<_scene>box_d", "<_scene>check", "<_scene>new1")):
         top.append(scene_track(name, 4, 700 + 60 * (i % 4), H - 70))
     centre = [scene_track("<btn>arrow_left", 5, 20, 320), scene_track("<btn>arrow_right", 5, W - 80, 320),
-              layer_track("<layer>arrow_left", 20, 400, 80, 320), layer_track("<layer>arrow_right", W - 80, 400, W - 20, 320)]
-    # These layouts lie over the episode map: no whole-screen bounds, so taps between their parts reach the map.
-    bottom = [scene_track("<scene>textbg", 6, 0, 0)]
+              layer_track("<layer>arrow_left", 20, 400, 80, 320), layer_track("<layer>arrow_right", W - 80, 400, W - 20, 320),
+              bound_of(0, 400, 80, 320)]
+    bottom = [scene_track("<scene>textbg", 6, 0, 0), bound_of(0, 60, W, 0)]
     node = [scene_track("<scene>star_back", 7, 0, 0), layer_track("<layer>Touch", 0, 120, 160, 0),
             layer_track("<layer>Character", 40, 110, 120, 30), layer_track("<layer>myseat_eft", 0, 120, 160, 0),
             layer_track("<layer>myseat_eft_front", 0, 120, 160, 0), layer_track("<layer>balloon", 0, 180, 160, 120),
@@ -212,6 +222,7 @@ TEXTS = {
     "mgi1202": "Lv. ##LEVEL##",
     # The story's world map.
     "mg2890": "Stars ##CurrentStar## / ##MaxStar##",
+    "##EpisodeNum##-##StageNum##": "Stage ##EpisodeNum##-##StageNum##",
     # The computer players of the game-server stand-in (their nicknames are keys).
     "aiplayer_name_1": "Computer Tova",
     "aiplayer_name_2": "Computer Brin",
@@ -578,6 +589,15 @@ def story_tables():
     equip = bytearray(72)
     struct.pack_into("<ii", equip, 0, 1, 1)
     write_data("StoryMode_AI_EquipInfo.dat", bytes(equip))
+    # The story rules' own tables: chance-card shares of the channel guide's groups 1 (players) and 2 (computer
+    # players), 48,384 bytes of equal shares each; equal weights of the 36 dice pairs (and their total); the
+    # roulette's 14 cards (three stage columns, target column 0) and 6 targets (five columns); one festival row.
+    write_data("StoryMode_GKPro1.dat", struct.pack("<12096i", *([1] * 12096)))
+    write_data("AI_GKPro2.dat", struct.pack("<12096i", *([1] * 12096)))
+    write_data("StoryMode_DicePercent.dat", struct.pack("<37i", *([1] * 36 + [36])))
+    write_data("StoryMode_BokbulbokCard.dat", b"".join(struct.pack("<5i", card, 1, 1, 1, 0) for card in range(14)))
+    write_data("StoryMode_BokbulbokTarget.dat", b"".join(struct.pack("<6i", target, 1, 1, 1, 1, 1) for target in range(6)))
+    write_data("StoryMode_FestivalBlockSet.dat", struct.pack("<3i", 0, 0, 2))
     write_data("StoryMode_EpisodeInfo.dat", one_row(64))
     write_data("Episode_info.dat", one_row(160))
 
