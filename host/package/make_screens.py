@@ -173,6 +173,19 @@ def story():
            box("star", 30, 30)],
           [ms("WorldMapTop", top), ms("WorldMap", centre), ms("WorldMapBottom", bottom), ms("Character", node, (160, 120)),
            ms("start_ui", start), ms("start_popup", used), ms("allclear", [scene_track("<btn>close", 3, 960, 530), bound_track()])])
+    # The stage's start effect in the game scene ("spr/storymode_ingame.q7spr", "Stage_1"): the stage's goal,
+    # then "tap to continue"; story.tap taps it away.
+    start_effect = [scene_track("<scene>bg", 0, 240, 260), text_track("<_text>UI_mission", 260, 440, 1020, 380, ""),
+                    scene_track("<scene>TaptheContinue", 1, 490, 280)]
+    write(os.path.join(HERE, "spr", "storymode_ingame.q7spr"), [box("banner", 800, 200), box("tapMark", 300, 40)],
+          [ms("Stage_1", start_effect)])
+    # The turn order's cards in the game scene ("spr/GameWinDecisionPlayTurn.q7spr", "chooseCard4"): story.tap
+    # picks the first card.
+    cards = [bound_track(), layer_track("<layer>title", 340, 600, 940, 520), scene_track("<scene>timer", 1, 610, 180)]
+    for i in range(4):
+        cards.append(scene_track("<btn>card%d" % i, 0, 160 + 260 * i, 260))
+    write(os.path.join(HERE, "spr", "GameWinDecisionPlayTurn.q7spr"), [box("card", 200, 200), box("timer", 60, 60)],
+          [ms("chooseCard4", cards)])
     write(os.path.join(HERE, "spr", "StoryModeWorldMapLoading.q7spr"), [box("background", W, H)],
           [ms("loading", [scene_track("background", 0, 0, 0), bound_track()]),
            ms("loading2", [scene_track("background", 0, 0, 0), bound_track()])])
@@ -223,6 +236,7 @@ TEXTS = {
     # The story's world map.
     "mg2890": "Stars ##CurrentStar## / ##MaxStar##",
     "##EpisodeNum##-##StageNum##": "Stage ##EpisodeNum##-##StageNum##",
+    "st_win1": "Finish the turns with the most money",
     # The computer players of the game-server stand-in (their nicknames are keys).
     "aiplayer_name_1": "Computer Tova",
     "aiplayer_name_2": "Computer Brin",
@@ -580,6 +594,7 @@ def story_tables():
     write_data("StoryMode_BaseInfo.dat", bytes(base))
     sub = bytearray(406)
     struct.pack_into("<9iqi3i", sub, 0, 1001, 0, 1, 0, 0, 2, 0, 0, 0, 2000000, 0, 1, 1, 1)
+    sub[210:210 + len(b"st_win1")] = b"st_win1"  # the goal's text key
     write_data("StoryMode_SubInfo.dat", bytes(sub))
     write_data("StoryMode_Visible.dat", struct.pack("<3i", 1001, 0, -1))
     level = bytearray(84)

@@ -23,7 +23,9 @@ import org.orvith.host.StandInConfig;
  * Usage: DesktopActivity [--lib PATH] [--frames N] [--fast] [--config FILE] [--tap SCENE:X,Y]... [--until SCENE]
  * - --lib: the library file; without it System.loadLibrary("orvith").
  * - --frames: how many frames (default: about 3 s at the animation interval).
- * - --fast: no sleeping; every frame gets exactly the animation interval as its delta.
+ * - --fast: no sleeping; every frame gets exactly the animation interval as its delta, and the engine clock
+ *   moves with the frames only (a stepped clock). With ORVITH_CLOCK_FILE set, the clock's tick is written
+ *   there every frame, for a server stand-in that keeps the client's pace.
  * - --config: a properties file of canned answers (see StandInConfig).
  * - --tap: while the scene named SCENE runs (as reported by onSceneChanged), a finger taps the frame
  *   pixel (X, Y), y down, once every TAP_PERIOD frames: the scripted player of the desktop run. Several
@@ -205,6 +207,9 @@ public final class DesktopActivity {
             return 1;
         }
 
+        if (fast) {
+            GfxRenderer.nativeSetSteppedClock(true, System.getenv("ORVITH_CLOCK_FILE"));
+        }
         double interval = GfxRenderer.nativeGetAnimationInterval();
         if (!(interval > 0.0 && interval < 1.0)) {
             interval = 1.0 / 60.0;
