@@ -73,6 +73,7 @@ LoginStandIn::LoginStandIn(Script script, unsigned short masterPort, unsigned sh
 
 LoginStandIn::~LoginStandIn() {
     closeClients();
+    if (m_clockFd >= 0) ::close(m_clockFd);
     for (int fd : m_listen) {
         if (fd >= 0) ::close(fd);
     }
@@ -465,7 +466,7 @@ int runMain(int argc, char** argv) {
     if (const char* package = std::getenv("ORVITH_PACKAGE_DIR")) {
         script.game.rowsPrefix = std::string(package) + "/Data/TurnState";
     }
-    const char* usage = "usage: %s [--master-port N] [--game-port N] [--rows PREFIX] [--game-speed N] [--turns N] [--trace 0|1]\n";
+    const char* usage = "usage: %s [--master-port N] [--game-port N] [--rows PREFIX] [--game-speed N] [--turns N] [--clock FILE] [--trace 0|1]\n";
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
         if (i + 1 >= argc) {
@@ -474,6 +475,11 @@ int runMain(int argc, char** argv) {
         }
         if (name == "--rows") {
             script.game.rowsPrefix = argv[i + 1];
+            continue;
+        }
+        if (name == "--clock") {
+            // The games follow the client's stepped clock (a --fast desktop run's ORVITH_CLOCK_FILE).
+            script.clockFile = argv[i + 1];
             continue;
         }
         if (name == "--trace") {

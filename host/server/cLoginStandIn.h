@@ -51,6 +51,9 @@ struct Script {
     // The quick match (a 9005 with the quick flag): a room of the rules engine per client.
     RoomRules game;                 ///< how its games are played (no game without turn-state rows)
     int gameSpeed = 1;              ///< milliseconds of game time per millisecond of the engine clock
+    /// The rooms' clock: empty for the stand-in's own engine clock, else a file whose first 8 bytes (little
+    /// endian) are a client's stepped clock in milliseconds, so the games keep that client's pace.
+    std::string clockFile;
     // Fault switches of the game.
     int closeMidGameAfter = -1;     ///< game packets sent before the game connection is closed; -1 never
     int lateTurn = -1;              ///< the turn change (21011, counted from 1) answered late; -1 none
@@ -210,6 +213,8 @@ private:
     void sendGamePacket(int number, int id, const std::string& body);
     /// Steps every playing room by the engine clock and releases late turns.
     void stepRooms();
+    /// Milliseconds of the rooms' clock (see `Script::clockFile`).
+    int64_t gameClockMs();
     Client* clientByNumber(int number);
     /// The client an answer goes to: the one being answered, else the newest of `server`; null when none.
     Client* target(int server);
@@ -228,6 +233,8 @@ private:
     size_t m_gamePacketsTotal = 0;  ///< game packets of every room so far
     std::vector<int> m_gamePacketIds;  ///< ids of the game packets sent
     int m_storyStage = 0;  ///< the stage of the last 10035
+    int m_clockFd = -1;     ///< the clock file, once opened
+    int64_t m_clockMs = 0;  ///< the last time read from it
 };
 
 /// A message as a server sends it: header, body, compressed when it pays, scrambled under `sequence`;
