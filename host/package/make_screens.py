@@ -201,6 +201,16 @@ def story():
           [box("background", W, H), box("stageButton", 160, 110), box("stageMark", 120, 20)], [ms("bg", stages)])
 
 
+def common_popups():
+    """The shared popups ("spr/pop_common.q7spr"): the disconnect box ("disconnect_notice3": body, tail and its
+    ok button, whose close runs the reconnect steps; the fault tests tap it) on a whole screen."""
+    box_tracks = [bound_track(), scene_track("panel", 0, 340, 200), text_track("<text>body", 370, 500, 910, 420, ""),
+                  text_track("<text>tail", 370, 410, 910, 330, ""), scene_track("<btn>ok", 1, 540, 220),
+                  text_track("<text>label_ok", 550, 290, 730, 230, "OK")]
+    write(os.path.join(HERE, "spr", "pop_common.q7spr"), [box("panel", 600, 340), box("okButton", 200, 80)],
+          [ms("disconnect_notice3", box_tracks)])
+
+
 def font():
     """The default font of the screens: the stand-in's fonts cover every code point with fixed metrics."""
     with open(os.path.join(HERE, "font", "tovi.ttf"), "w") as out:
@@ -231,6 +241,14 @@ TEXTS = {
     "s1555": "Loading your profile...",
     "s1544": "Entering the lobby...",
     "s2148": "Welcome!",
+    # The disconnect box.
+    "OK": "OK",
+    "s1975": "The connection to the server was lost.",
+    "s1976": "Tap OK to connect again.",
+    "s1977": "The network is unstable.",
+    "s1978": "Tap OK to connect again.",
+    "s2001": "The connection timed out.",
+    "s2002": "Tap OK to connect again.",
     # The lobby.
     "mgi1202": "Lv. ##LEVEL##",
     # The story's world map.
@@ -639,6 +657,7 @@ if __name__ == "__main__":
     lobby()
     play_bar()
     story()
+    common_popups()
     font()
     string_table()
     tables()

@@ -232,7 +232,9 @@ void LoginStandIn::takeMessages(Client& client) {
 }
 
 void LoginStandIn::answer(int server, const Received& message) {
-    if (server == kMaster && message.id == 4001) {
+    if (message.id == 100) {  // keep-alive -> its answer, on either server
+        reply(server, 101, std::string());
+    } else if (server == kMaster && message.id == 4001) {
         std::string body;
         put<int32_t>(body, m_script.destResult);
         body += destBody();
@@ -466,7 +468,8 @@ int runMain(int argc, char** argv) {
     if (const char* package = std::getenv("ORVITH_PACKAGE_DIR")) {
         script.game.rowsPrefix = std::string(package) + "/Data/TurnState";
     }
-    const char* usage = "usage: %s [--master-port N] [--game-port N] [--rows PREFIX] [--game-speed N] [--turns N] [--clock FILE] [--trace 0|1]\n";
+    const char* usage = "usage: %s [--master-port N] [--game-port N] [--rows PREFIX] [--game-speed N] [--turns N] [--clock FILE] [--trace 0|1]"
+                        " [--close-after PACKETS] [--late-turn N --late-ms MS]\n";
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
         if (i + 1 >= argc) {
@@ -501,6 +504,12 @@ int runMain(int argc, char** argv) {
             script.gameSpeed = static_cast<int>(value);
         } else if (name == "--turns" && value >= 1 && value <= 100) {
             script.game.turns = static_cast<int>(value);
+        } else if (name == "--close-after") {
+            script.closeMidGameAfter = static_cast<int>(value);
+        } else if (name == "--late-turn" && value >= 1) {
+            script.lateTurn = static_cast<int>(value);
+        } else if (name == "--late-ms") {
+            script.lateTurnMs = static_cast<int>(value);
         } else {
             std::fprintf(stderr, usage, argv[0]);
             return 2;
