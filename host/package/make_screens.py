@@ -211,6 +211,17 @@ def common_popups():
           [ms("disconnect_notice3", box_tracks)])
 
 
+def result():
+    """The game result ("spr/pop_result.q7spr", "Reward_N"): a panel with the result's texts and its OK, which
+    leaves to the lobby (quick.tap taps it), on a whole screen."""
+    tracks = [bound_track(), scene_track("panel", 0, 240, 110), text_track("<text>touchthescreen", 260, 200, 1020, 160, ""),
+              text_track("<text>cube", 260, 560, 1020, 520, ""), layer_track("<layer>monopoly", 260, 500, 1020, 300),
+              layer_track("<layer>eft_cube", 260, 500, 1020, 300), scene_track("<btn>OK", 1, 540, 120),
+              text_track("<text>label_OK", 550, 190, 730, 130, "OK")]
+    write(os.path.join(HERE, "spr", "pop_result.q7spr"), [box("panel", 800, 500), box("okButton", 200, 80)],
+          [ms("Reward_N", tracks)])
+
+
 def font():
     """The default font of the screens: the stand-in's fonts cover every code point with fixed metrics."""
     with open(os.path.join(HERE, "font", "tovi.ttf"), "w") as out:
@@ -658,6 +669,7 @@ if __name__ == "__main__":
     play_bar()
     story()
     common_popups()
+    result()
     font()
     string_table()
     tables()
