@@ -222,6 +222,13 @@ def result():
           [ms("Reward_N", tracks)])
 
 
+def board():
+    """The game scene's board background ("spr/GameBoardBlockBase.q7spr", "game_bg": a board of 8 blocks a side):
+    a table with the board's centre."""
+    write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), [box("table", W, H), box("centre", 680, 440)],
+          [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()])])
+
+
 def font():
     """The default font of the screens: the stand-in's fonts cover every code point with fixed metrics."""
     with open(os.path.join(HERE, "font", "tovi.ttf"), "w") as out:
@@ -670,6 +677,7 @@ if __name__ == "__main__":
     story()
     common_popups()
     result()
+    board()
     font()
     string_table()
     tables()
