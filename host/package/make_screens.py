@@ -225,8 +225,15 @@ def result():
 def board():
     """The game scene's board background ("spr/GameBoardBlockBase.q7spr", "game_bg": a board of 8 blocks a side):
     a table with the board's centre."""
+    # The dice button's place and touch rectangle on the board (story.tap taps it on the player's turns).
+    dice = [layer_track("<layer>diceLayer", 1080, 230, 1240, 70), layer_track("<layer>diceTouch", 1080, 230, 1240, 70)]
     write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), [box("table", W, H), box("centre", 680, 440)],
-          [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()])])
+          [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()] + dice)])
+    # The dice buttons ("spr/GameBtnDiceBase.q7spr"): the throw and the odd and even throws (hidden unless
+    # an odd/even charge is used), each with its normal, pressed and disabled images.
+    names = [(kind + suffix, 0 if suffix == "" else 1) for kind in ("Roll", "Odd", "Even") for suffix in ("", "_s", "_d")]
+    write(os.path.join(HERE, "spr", "GameBtnDiceBase.q7spr"), [box("roll", 160, 160), box("rollDown", 160, 160)],
+          [ms(name, [scene_track(name, scene, 0, 0)], (160, 160)) for name, scene in names])
 
 
 def font():
