@@ -236,6 +236,14 @@ def board():
           [ms(name, [scene_track(name, scene, 0, 0)], (160, 160)) for name, scene in names])
 
 
+def tokens():
+    """The players' tokens ("charspr/unknown_char.q7spr", "playerObj": the token of a character the tables do
+    not name): a standing box."""
+    os.makedirs(os.path.join(HERE, "charspr"), exist_ok=True)
+    write(os.path.join(HERE, "charspr", "unknown_char.q7spr"), [box("token", 60, 90)],
+          [ms("playerObj", [scene_track("token", 0, -30, 0)], (60, 90))])
+
+
 def font():
     """The default font of the screens: the stand-in's fonts cover every code point with fixed metrics."""
     with open(os.path.join(HERE, "font", "tovi.ttf"), "w") as out:
@@ -278,6 +286,7 @@ TEXTS = {
     "mgi1202": "Lv. ##LEVEL##",
     # The story's world map.
     "mg2890": "Stars ##CurrentStar## / ##MaxStar##",
+    "mg3768": "##TARGETNAME##",
     "##EpisodeNum##-##StageNum##": "Stage ##EpisodeNum##-##StageNum##",
     "st_win1": "Finish the turns with the most money",
     # The computer players of the game-server stand-in (their nicknames are keys).
@@ -685,6 +694,7 @@ if __name__ == "__main__":
     common_popups()
     result()
     board()
+    tokens()
     font()
     string_table()
     tables()
