@@ -244,6 +244,39 @@ def tokens():
           [ms("playerObj", [scene_track("token", 0, -30, 0)], (60, 90))])
 
 
+def huds():
+    """The players' HUDs in the game scene ("spr/hud.q7spr", "hud_1".."hud_4"): a panel, whose touch ("<btn>back")
+    opens the player's profile on the own HUD, with the name, the auto-play mark and the own-player mark. Each
+    HUD's design origin is its screen corner (slot 1: lower right, 2: lower left, 3: upper left, 4: upper right);
+    story.tap taps the own HUD's panel (pixel 970,655)."""
+    w, h, gap = 220, 130, 200
+    corners = [(-gap - w, 0), (gap, 0), (gap, -h), (-gap - w, -h)]
+    multis = []
+    for slot, (x, y) in enumerate(corners):
+        multis.append(ms("hud_%d" % (slot + 1), [
+            bound_of(x, y + h, x + w, y), scene_track("<btn>back", 0, x, y),
+            text_track("<text>playerName", x + 10, y + h - 10, x + w - 10, y + h - 50, ""),
+            layer_track("<_layer>autoIcon", x + 10, y + 50, x + 50, y + 10),
+            layer_track("<_layer>myPlayer", x + w - 50, y + h + 40, x + w - 10, y + h)]))
+    write(os.path.join(HERE, "spr", "hud.q7spr"), [box("panel", w, h), box("auto_01", 40, 40), box("myPlayer1", 40, 40)],
+          multis)
+
+
+def profile():
+    """The player's profile popup ("spr/info_pop.q7spr", "infopop1_N" on a whole screen): a panel with its close,
+    the pages' places and the bottom button row ("btn_layer3_N" in the game: the auto-play button, which story.tap
+    taps at pixel 640,540; "btn_layer4_N" elsewhere)."""
+    tracks = [bound_track(), scene_track("panel", 0, 240, 110), scene_track("<btn>exit", 1, 960, 530),
+              layer_track("<layer>info", 260, 590, 1020, 250), layer_track("<layer>info_weekly", 260, 590, 1020, 250),
+              layer_track("<layer>btn", 340, 230, 940, 130)]
+    row = [bound_of(0, 100, 600, 0), scene_track("<btn>autoPlay", 2, 200, 10),
+           text_track("<text>label_autoPlay", 210, 80, 390, 20, "Auto")]
+    write(os.path.join(HERE, "spr", "info_pop.q7spr"), [box("panel", 800, 500), box("closeButton", 60, 60),
+                                                        box("button", 200, 80)],
+          [ms("infopop1_N", tracks), ms("btn_layer3_N", row, (600, 100)),
+           ms("btn_layer4_N", [bound_of(0, 100, 600, 0)], (600, 100))])
+
+
 def font():
     """The default font of the screens: the stand-in's fonts cover every code point with fixed metrics."""
     with open(os.path.join(HERE, "font", "tovi.ttf"), "w") as out:
@@ -265,6 +298,7 @@ TEXTS = {
     "Start": "Start",
     "Guest": "Guest",
     "Facebook": "Facebook",
+    "Auto": "Auto",
     # Start-up, patch and login.
     "gs1531": "Version ##VERSION##",
     "s2092": "Checking for updates...",
@@ -284,11 +318,14 @@ TEXTS = {
     "s2002": "Tap OK to connect again.",
     # The lobby.
     "mgi1202": "Lv. ##LEVEL##",
+    "mgi2230": "Dice Lv. ##DICELEVEL##",
     # The story's world map.
     "mg2890": "Stars ##CurrentStar## / ##MaxStar##",
     "mg3768": "##TARGETNAME##",
     "##EpisodeNum##-##StageNum##": "Stage ##EpisodeNum##-##StageNum##",
     "st_win1": "Finish the turns with the most money",
+    # The player's profile popup: its page switch.
+    "mg3224": "Records",
     # The computer players of the game-server stand-in (their nicknames are keys).
     "aiplayer_name_1": "Computer Tova",
     "aiplayer_name_2": "Computer Brin",
@@ -695,6 +732,8 @@ if __name__ == "__main__":
     result()
     board()
     tokens()
+    huds()
+    profile()
     font()
     string_table()
     tables()

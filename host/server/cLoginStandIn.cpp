@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "data/GlobalClientRecords.h"
 #include "data/cPlayer.h"
 #include "host/engine/Clock.h"
 #include "host/server/StandInBytes.h"
@@ -284,6 +285,8 @@ void LoginStandIn::answer(int server, const Received& message) {
         reply(kGame, 18066, body);
     } else if (server == kGame && message.id == 15137) {
         reply(kGame, 25214, loginTimeBody());
+    } else if (server == kGame && message.id == 10008) {
+        reply(kGame, 18002, userDetailBody(message.body));
     } else if (server == kGame) {
         answerRoom(message);
     }
@@ -420,9 +423,25 @@ USERINFO LoginStandIn::clientUser() const {
     user.userUID = m_script.userUID;
     copyText(user.NickName, sizeof(user.NickName), m_script.nickName);
     user.exp = m_script.exp;
+    user.stCharInfo.itemInfoUID = m_script.cardItem;
     user.tUserMoney = m_script.money;
     user.UNum = 11;
     return user;
+}
+
+std::string LoginStandIn::userDetailBody(const std::string& asked) const {
+    // Connection number, user id: only the player's own record is known (1: no such user).
+    std::string body;
+    if (asked.size() < 12 || get<int64_t>(asked, 4) != m_script.userUID) {
+        put<int32_t>(body, 1);
+        return body;
+    }
+    _FRIEND_INFO detail{};
+    detail.userUID = m_script.userUID;
+    copyText(detail.NickName, sizeof(detail.NickName), m_script.nickName);
+    detail.exp = m_script.exp;
+    put<int32_t>(body, 0);
+    return body.append(reinterpret_cast<const char*>(&detail), sizeof(detail));
 }
 
 std::string LoginStandIn::acceptLoginBody() const {

@@ -32,6 +32,7 @@ struct Script {
     int64_t userUID = 1001;         ///< 16006 user record
     std::string nickName = "Tester";  ///< 16006 user record (empty: an account without a character)
     int32_t exp = 120;              ///< 16006 user record
+    int32_t cardItem = 1;           ///< 16006 user record: item id of the worn character card (the package's item)
     int64_t money = 50000;          ///< 16006 user record
     int16_t groupNumber = 2;        ///< 16006 group number of the player block
     int16_t channelNumber = 9;      ///< 16006 channel number of the player block
@@ -148,6 +149,8 @@ public:
     std::string gameVersionBody() const;
     std::string mapKindBody() const;
     std::string acceptLoginBody() const;
+    /// 18002 for a 10008 user-detail request: result 0 and the player's own record, else result 1.
+    std::string userDetailBody(const std::string& asked) const;
     /// The day's login-time record of the user record and of 25214 (the answer to 15137).
     std::string loginTimeBody() const;
     /// The account record the account checks are answered with.

@@ -29,7 +29,8 @@ import org.orvith.host.StandInConfig;
  * - --config: a properties file of canned answers (see StandInConfig).
  * - --tap: while the scene named SCENE runs (as reported by onSceneChanged), a finger taps the frame
  *   pixel (X, Y), y down, once every TAP_PERIOD frames: the scripted player of the desktop run. Several
- *   taps of one scene take turns in the order given.
+ *   taps of one scene take turns in the order given. "SCENE:X,Y@F" is a one-off tap: it joins the turns once
+ *   the scene has run F frames and leaves them after it was taken once.
  * - --until: the run ends UNTIL_FRAMES frames after the scene named SCENE started (or after --frames).
  *
  * Exit status: 0 after a clean run (also when the library asked to terminate), 1 when the library
@@ -48,15 +49,32 @@ public final class DesktopActivity {
         final String scene;
         final float x;
         final float y;
+        /** A one-off tap's scene age in frames before it joins the turns; -1 for a tap taken every turn. */
+        final int after;
+        boolean taken;
 
-        Tap(String scene, float x, float y) {
+        Tap(String scene, float x, float y, int after) {
             this.scene = scene;
             this.x = x;
             this.y = y;
+            this.after = after;
         }
 
-        /** "SCENE:X,Y"; null when malformed. */
+        /** "SCENE:X,Y" or "SCENE:X,Y@F"; null when malformed. */
         static Tap parse(String text) {
+            int after = -1;
+            int at = text.lastIndexOf('@');
+            if (at >= 0) {
+                try {
+                    after = Integer.parseInt(text.substring(at + 1));
+                } catch (NumberFormatException e) {
+                    return null;
+                }
+                if (after < 0) {
+                    return null;
+                }
+                text = text.substring(0, at);
+            }
             int colon = text.lastIndexOf(':');
             int comma = text.lastIndexOf(',');
             if (colon <= 0 || comma < colon) {
@@ -68,10 +86,15 @@ public final class DesktopActivity {
                 if (!(x >= 0 && x < WIDTH && y >= 0 && y < HEIGHT)) {
                     return null;
                 }
-                return new Tap(text.substring(0, colon), x, y);
+                return new Tap(text.substring(0, colon), x, y, after);
             } catch (NumberFormatException e) {
                 return null;
             }
+        }
+
+        /** Whether the tap takes part in the turns of a scene that has run `age` frames. */
+        boolean waiting(String current, int age) {
+            return scene.equals(current) && (after < 0 || (!taken && age >= after));
         }
     }
 
@@ -252,7 +275,14 @@ public final class DesktopActivity {
         int end = frames;
         boolean reached = false;
         Map<String, Integer> tapTurns = new HashMap<>();
+        String sceneSeen = null;
+        int sceneFrom = 0;
         for (int i = 0; i < end && !HostLoop.isStopRequested(); ++i) {
+            String current = scenes.current();
+            if (current == null ? sceneSeen != null : !current.equals(sceneSeen)) {
+                sceneSeen = current;
+                sceneFrom = i;
+            }
             if (i == pauseAt && i > 0) {
                 printer.note(peakMemory() + " after " + i + " frames");
                 printer.note("pause");
@@ -262,7 +292,7 @@ public final class DesktopActivity {
             }
             AnswerQueue.deliverNext();
             if (i % TAP_PERIOD == TAP_PERIOD - 1) {
-                tapIn(printer, taps, scenes.current(), tapTurns);
+                tapIn(printer, taps, current, i - sceneFrom, tapTurns);
             }
             float dt = (float) interval;
             if (!fast) {
@@ -288,12 +318,16 @@ public final class DesktopActivity {
     /**
      * Taps the next scripted point that waits for `scene`: a touch that begins and ends in place. The
      * taps of one scene take turns in the order given (a button that opens a bar, then a button of the
-     * bar), starting again after the last.
+     * bar), starting again after the last; a one-off tap takes its turn once, after its frames (`age`: the
+     * frames the scene has run).
      */
-    private static void tapIn(Printer printer, List<Tap> taps, String scene, Map<String, Integer> turns) {
+    private static void tapIn(Printer printer, List<Tap> taps, String scene, int age, Map<String, Integer> turns) {
+        if (scene == null) {
+            return;
+        }
         List<Tap> waiting = new ArrayList<>();
         for (Tap tap : taps) {
-            if (tap.scene.equals(scene)) {
+            if (tap.waiting(scene, age)) {
                 waiting.add(tap);
             }
         }
@@ -303,6 +337,7 @@ public final class DesktopActivity {
         int turn = turns.getOrDefault(scene, 0);
         turns.put(scene, turn + 1);
         Tap tap = waiting.get(turn % waiting.size());
+        tap.taken = true;
         printer.note("tap   " + scene + " at " + Math.round(tap.x) + "," + Math.round(tap.y));
         GfxRenderer.nativeTouchesBegin(TAP_ID, tap.x, tap.y);
         GfxRenderer.nativeTouchesEnd(TAP_ID, tap.x, tap.y);
