@@ -326,6 +326,8 @@ TEXTS = {
     "st_win1": "Finish the turns with the most money",
     # The player's profile popup: its page switch.
     "mg3224": "Records",
+    # The bonus game's stake.
+    "s1501": "Stake ##COST##",
     # The computer players of the game-server stand-in (their nicknames are keys).
     "aiplayer_name_1": "Computer Tova",
     "aiplayer_name_2": "Computer Brin",
@@ -372,8 +374,11 @@ def turn_state_rows():
     plays its rooms with them."""
     row = struct.pack("<iBiiiiii", 10, 0, 2, 5, 1, 0, 0, 0)
     assert len(row) == 29
+    # The move (state 7) is the client's report of its walk, not a decision: no escalation, so the report
+    # of a player on auto-play leaves auto-play on.
+    move = struct.pack("<iBiiiiii", 10, 1, 2, 5, 1, 0, 0, 0)
     for seed in range(7):
-        write_data("TurnState%d.dat" % seed, row * 74)
+        write_data("TurnState%d.dat" % seed, row * 7 + move + row * 66)
 
 
 # The tables the run's start-up, lobby and rules read that hold nothing the roads need: present with no rows

@@ -30,7 +30,8 @@ import org.orvith.host.StandInConfig;
  * - --tap: while the scene named SCENE runs (as reported by onSceneChanged), a finger taps the frame
  *   pixel (X, Y), y down, once every TAP_PERIOD frames: the scripted player of the desktop run. Several
  *   taps of one scene take turns in the order given. "SCENE:X,Y@F" is a one-off tap: it joins the turns once
- *   the scene has run F frames and leaves them after it was taken once.
+ *   the scene has run F frames and leaves them after it was taken once; "SCENE:X,Y<F" takes its turns until
+ *   the scene has run F frames.
  * - --until: the run ends UNTIL_FRAMES frames after the scene named SCENE started (or after --frames).
  *
  * Exit status: 0 after a clean run (also when the library asked to terminate), 1 when the library
@@ -51,27 +52,37 @@ public final class DesktopActivity {
         final float y;
         /** A one-off tap's scene age in frames before it joins the turns; -1 for a tap taken every turn. */
         final int after;
+        /** The scene age in frames from which the tap takes no more turns; -1 for none. */
+        final int before;
         boolean taken;
 
-        Tap(String scene, float x, float y, int after) {
+        Tap(String scene, float x, float y, int after, int before) {
             this.scene = scene;
             this.x = x;
             this.y = y;
             this.after = after;
+            this.before = before;
         }
 
-        /** "SCENE:X,Y" or "SCENE:X,Y@F"; null when malformed. */
+        /** "SCENE:X,Y", "SCENE:X,Y@F" or "SCENE:X,Y<F"; null when malformed. */
         static Tap parse(String text) {
             int after = -1;
-            int at = text.lastIndexOf('@');
+            int before = -1;
+            int at = Math.max(text.lastIndexOf('@'), text.lastIndexOf('<'));
             if (at >= 0) {
+                int frames;
                 try {
-                    after = Integer.parseInt(text.substring(at + 1));
+                    frames = Integer.parseInt(text.substring(at + 1));
                 } catch (NumberFormatException e) {
                     return null;
                 }
-                if (after < 0) {
+                if (frames < 0) {
                     return null;
+                }
+                if (text.charAt(at) == '@') {
+                    after = frames;
+                } else {
+                    before = frames;
                 }
                 text = text.substring(0, at);
             }
@@ -86,7 +97,7 @@ public final class DesktopActivity {
                 if (!(x >= 0 && x < WIDTH && y >= 0 && y < HEIGHT)) {
                     return null;
                 }
-                return new Tap(text.substring(0, colon), x, y, after);
+                return new Tap(text.substring(0, colon), x, y, after, before);
             } catch (NumberFormatException e) {
                 return null;
             }
@@ -94,7 +105,7 @@ public final class DesktopActivity {
 
         /** Whether the tap takes part in the turns of a scene that has run `age` frames. */
         boolean waiting(String current, int age) {
-            return scene.equals(current) && (after < 0 || (!taken && age >= after));
+            return scene.equals(current) && (after < 0 || (!taken && age >= after)) && (before < 0 || age < before);
         }
     }
 
