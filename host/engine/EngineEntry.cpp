@@ -1,7 +1,14 @@
 // @file The engine entry points the platform side calls.
 #include "host/engine/EngineEntry.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
 #include "host/engine/Application.h"
+#include "host/engine/Clock.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineLog.h"
 #include "host/engine/Event.h"
@@ -20,6 +27,31 @@ void (*g_sceneListener)(const char*) = nullptr;
 const Node* g_lastScene = nullptr;  // compared only, never dereferenced
 
 GLView* view() { return Director::getInstance()->getOpenGLView(); }
+
+bool g_stepped = false;
+double g_carriedMs = 0.0;  // the part of a millisecond not stepped yet
+int g_clockFile = -1;
+
+void writeClockFile() {
+    if (g_clockFile < 0) return;
+    const std::uint64_t ms = Clock::tickNanoseconds() / 1000000u;
+    unsigned char bytes[8];
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(ms >> (8 * i));
+    if (::pwrite(g_clockFile, bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        log("stepped clock: cannot write the clock file; it is no longer written");
+        ::close(g_clockFile);
+        g_clockFile = -1;
+    }
+}
+
+void stepClock(float dt) {
+    if (!g_stepped) return;
+    g_carriedMs += dt > 0.0f ? static_cast<double>(dt) * 1000.0 : 0.0;
+    const auto whole = static_cast<std::int64_t>(g_carriedMs);
+    g_carriedMs -= static_cast<double>(whole);
+    if (whole > 0) Clock::advanceMilliseconds(whole);
+    writeClockFile();
+}
 
 bool dispatchKey(int keyCode, bool down) {
     Event* event = nullptr;
@@ -67,7 +99,25 @@ bool init(int frameWidth, int frameHeight) {
     return true;
 }
 
+void setSteppedClock(bool on, const char* clockFile) {
+    if (g_clockFile >= 0) ::close(g_clockFile);
+    g_clockFile = -1;
+    g_carriedMs = 0.0;
+    g_stepped = on;
+    if (!on) {
+        Clock::clearOverride();
+        return;
+    }
+    Clock::advanceMilliseconds(0);  // the override starts at the system clock
+    if (clockFile && *clockFile) {
+        g_clockFile = ::open(clockFile, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (g_clockFile < 0) log("stepped clock: cannot open the clock file %s", clockFile);
+        writeClockFile();
+    }
+}
+
 void frame(float dt) {
+    stepClock(dt);
     Director* director = Director::getInstance();
     director->mainLoop(dt);
     picture::afterFrame();
@@ -109,6 +159,7 @@ void resume() {
 }
 
 void shutdown() {
+    if (g_stepped) setSteppedClock(false);
     picture::finishScreenshots();
     Application* app = g_owned;
     g_owned = nullptr;

@@ -19,6 +19,12 @@ bool init(int frameWidth, int frameHeight);
 /// asked for (ORVITH_SCREENSHOT_DIR / ORVITH_SCREENSHOT_EVERY, read by init; see host/engine/Picture.h).
 void frame(float dt);
 
+/// Stepped clock: from now on the engine clock (gfx::Clock, wall time and tick) stands still but for the
+/// frames, each of which moves it by its dt (whole milliseconds, the rest carried to the next frame). With a
+/// file name, every frame writes the tick in milliseconds there as 8 little-endian bytes, so a server
+/// stand-in in another process keeps the same pace. Off returns to the system clock.
+void setSteppedClock(bool on, const char* clockFile = nullptr);
+
 /// Touches in frame pixels, top-left origin; nothing without a GL view.
 void touchesBegin(int id, float x, float y);
 void touchesMove(int count, const int* ids, const float* xs, const float* ys);

@@ -83,6 +83,13 @@ JNIEXPORT void JNICALL Java_org_orvith_host_GfxRenderer_nativeRender(JNIEnv*, jc
     gfx::entry::frame(dt);
 }
 
+JNIEXPORT void JNICALL Java_org_orvith_host_GfxRenderer_nativeSetSteppedClock(JNIEnv* env, jclass, jboolean on,
+                                                                              jstring clockFile) {
+    const char* file = clockFile ? env->GetStringUTFChars(clockFile, nullptr) : nullptr;
+    gfx::entry::setSteppedClock(on == JNI_TRUE, file);
+    if (file) env->ReleaseStringUTFChars(clockFile, file);
+}
+
 JNIEXPORT void JNICALL Java_org_orvith_host_GfxRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id, jfloat x,
                                                                            jfloat y) {
     gfx::entry::touchesBegin(id, x, y);

@@ -70,7 +70,9 @@ def lobby():
 
     # The bars are anchored to the top or bottom of the screen: each is authored on a whole screen.
     y = H - 80
-    top = [scene_track("bar", 0, 0, y), layer_track("<layer>ID", 10, y + 72, 330, y + 8)]
+    # The top bar takes the touches of its own band only (its bounds).
+    top = [scene_track("bar", 0, 0, y), layer_track("<layer>ID", 10, y + 72, 330, y + 8),
+           bound_of(0, H, W, y)]
     x = 400
     for name, label in (("coin", "<text>luna"), ("ruby", "<text>cry"), ("m", "<text>point")):
         top += [scene_track("<scene>" + name, 2, x, y + 18), text_track(label, x + 50, y + 62, x + 200, y + 18, "0")]
@@ -86,14 +88,15 @@ def lobby():
         bottom += [scene_track(name, 4, x, 10), text_track("<text>label_" + name[5:], x + 5, 60, x + 135, 20, label)]
         x += 160
     bottom += [scene_track("<btn>play", 5, 930, 10), text_track("<text>label_play", 940, 80, 1250, 20, "Play")]
-    # The play bar (spr/SelectChannel.q7spr) slides up inside this layer.
-    bottom.append(layer_track("<layer>playbar", 0, H, W, 0))
+    # The play bar (spr/SelectChannel.q7spr) slides up inside this layer. The bar's bounds are those of its
+    # tracks, and it takes the touches inside them: the layer spans the play bar's band only.
+    bottom.append(layer_track("<layer>playbar", 0, 340, W, 0))
     info = [scene_track("panel", 6, 0, 0), text_track("<text>ID_name", 70, 60, 310, 35, ""),
             text_track("<text>ID_Level", 70, 32, 310, 5, "")]
     write(os.path.join(HERE, "spr", "gnb.q7spr"),
           [box("topBar", W, 80), box("bottomBar", W, 110), box("currency", 44, 44), box("menuButton", 56, 56),
            box("tabButton", 140, 80), box("playButton", 330, 90), box("idPanel", 320, 64)],
-          [ms("Lobby_top1", top), ms("Lobby_top2", top), ms("Lobby_ID", info, (320, 64)), ms("Lobby_bottom", bottom)])
+          [ms("Lobby_top1", top), ms("Lobby_top2", top), ms("Lobby_ID", info, (320, 64)), ms("Lobby_bottom", bottom, (W, 340))])
 
     frame = [scene_track("frame", 0, 140, 140), layer_track("<layer>token", 480, 520, 800, 220),
              scene_track("token", 1, 560, 230), layer_track("<layer>Dice", 840, 400, 980, 260),
@@ -121,6 +124,159 @@ def play_bar():
           [ms("SelectChannel", bar)])
 
 
+def bound_of(l, t, r, b):
+    """A "<bound>" track of that rectangle: the layer takes the touches inside it only."""
+    return {**bound_track(), "script": {"text": "<bound>", "rect": [l, t, r, b], "delay": 0}}
+
+
+def story():
+    """The story road: the world map's parts ("spr/Map_ui.q7spr"), its loading ("spr/StoryModeWorldMapLoading.q7spr")
+    and episode 1's map ("spr/StoryModeStage0001.q7spr", multi-scene "bg": three stage nodes). story.tap holds
+    the first stage's button and the start popup's start button (both popups are authored on a whole screen)."""
+    def button_at(name, scene, x, y, label=None, w=300, h=120):
+        tracks = [scene_track(name, scene, x, y)]
+        if label:
+            tracks.append(text_track("<text>label_" + name[5:], x + 10, y + h - 10, x + w - 10, y + 10, label))
+        return tracks
+    # These layouts lie over the episode map: their bounds hold their parts only, so taps between them reach it.
+    top = [scene_track("bar", 0, 0, H - 80), bound_of(0, H, W, H - 80),
+           text_track("<_text>number", 20, H - 10, 300, H - 70, ""),
+           text_track("<_text>touch", 320, H - 10, 600, H - 70, "")]
+    for i, name in enumerate(("<btn>box", "<btn>Mapicon_6", "<btn>Mapicon_6_completion", "<btn>Mapicon_8",
+                              "<btn>Mapicon_8_completion", "<_scene>box_d", "<_scene>check", "<_scene>new1")):
+        top.append(scene_track(name, 4, 700 + 60 * (i % 4), H - 70))
+    centre = [scene_track("<btn>arrow_left", 5, 20, 320), scene_track("<btn>arrow_right", 5, W - 80, 320),
+              layer_track("<layer>arrow_left", 20, 400, 80, 320), layer_track("<layer>arrow_right", W - 80, 400, W - 20, 320),
+              bound_of(0, 400, 80, 320)]
+    bottom = [scene_track("<scene>textbg", 6, 0, 0), bound_of(0, 60, W, 0)]
+    node = [scene_track("<scene>star_back", 7, 0, 0), layer_track("<layer>Touch", 0, 120, 160, 0),
+            layer_track("<layer>Character", 40, 110, 120, 30), layer_track("<layer>myseat_eft", 0, 120, 160, 0),
+            layer_track("<layer>myseat_eft_front", 0, 120, 160, 0), layer_track("<layer>balloon", 0, 180, 160, 120),
+            text_track("<text>OpenLv", 0, 30, 160, 0, "")]
+    for i, name in enumerate(("<scene>star_s01", "<scene>star_s02", "<scene>star_s03", "<scene>lock_level")):
+        node.append(scene_track(name, 8, 10 + 36 * i, 120))
+    # The start popup: the stage's title, its condition and rewards, start and close.
+    start = [scene_track("panel", 1, 240, 110), bound_track(),
+             text_track("<text>win_condition", 280, 560, 1000, 520, "##EpisodeNum##-##StageNum##")]
+    start += button_at("<btn>start", 2, 740, 150, "Start")
+    start.append(scene_track("<btn>close", 3, 960, 530))
+    for i, name in enumerate(("<text>reward", "<text>reward2", "<text>cardname", "<text>01", "<text>02", "<text>03",
+                              "<_text>01_S", "<_text>02_S", "<_text>03_S")):
+        start.append(text_track(name, 280, 500 - 30 * i, 700, 475 - 30 * i, ""))
+    for name in ("<layer>item", "<layer>reward", "<layer>reward_item"):
+        start.append(layer_track(name, 280, 240, 420, 150))
+    used = [scene_track("panel", 1, 240, 110), bound_track()] + button_at("<btn>start", 2, 740, 150, "Start")
+    used.append(scene_track("<btn>close", 3, 960, 530))
+    write(os.path.join(HERE, "spr", "Map_ui.q7spr"),
+          [box("topBar", W, 80), box("popupPanel", 800, 500), box("startButton", 300, 120), box("closeButton", 60, 60),
+           box("topButton", 50, 50), box("arrow", 60, 80), box("bottomBar", W, 60), box("stageNode", 160, 120),
+           box("star", 30, 30)],
+          [ms("WorldMapTop", top), ms("WorldMap", centre), ms("WorldMapBottom", bottom), ms("Character", node, (160, 120)),
+           ms("start_ui", start), ms("start_popup", used), ms("allclear", [scene_track("<btn>close", 3, 960, 530), bound_track()])])
+    # The stage's start effect in the game scene ("spr/storymode_ingame.q7spr", "Stage_1"): the stage's goal,
+    # then "tap to continue"; story.tap taps it away.
+    start_effect = [scene_track("<scene>bg", 0, 240, 260), text_track("<_text>UI_mission", 260, 440, 1020, 380, ""),
+                    scene_track("<scene>TaptheContinue", 1, 490, 280)]
+    write(os.path.join(HERE, "spr", "storymode_ingame.q7spr"), [box("banner", 800, 200), box("tapMark", 300, 40)],
+          [ms("Stage_1", start_effect)])
+    # The turn order's cards in the game scene ("spr/GameWinDecisionPlayTurn.q7spr", "chooseCard4"): story.tap
+    # picks the first card.
+    cards = [bound_track(), layer_track("<layer>title", 340, 600, 940, 520), scene_track("<scene>timer", 1, 610, 180)]
+    for i in range(4):
+        cards.append(scene_track("<btn>card%d" % i, 0, 160 + 260 * i, 260))
+    write(os.path.join(HERE, "spr", "GameWinDecisionPlayTurn.q7spr"), [box("card", 200, 200), box("timer", 60, 60)],
+          [ms("chooseCard4", cards)])
+    write(os.path.join(HERE, "spr", "StoryModeWorldMapLoading.q7spr"), [box("background", W, H)],
+          [ms("loading", [scene_track("background", 0, 0, 0), bound_track()]),
+           ms("loading2", [scene_track("background", 0, 0, 0), bound_track()])])
+    # Episode 1: three stage nodes along the map, each a button with a node of the map's "Character" above it.
+    # The map is placed with its origin at the screen's centre: the tracks are authored around it.
+    cx, cy = W // 2, H // 2
+    stages = [scene_track("background", 0, -cx, -cy)]
+    for n, (x, y) in enumerate(((180, 360), (560, 420), (940, 360)), start=1):
+        x, y = x - cx, y - cy
+        stages += [scene_track("<btn>Stage%02d" % n, 1, x, y), scene_track("<_scene>Stage%d" % n, 2, x + 20, y + 130),
+                   layer_track("<_layer>Character%02d" % n, x, y + 250, x + 160, y + 130)]
+    write(os.path.join(HERE, "spr", "StoryModeStage0001.q7spr"),
+          [box("background", W, H), box("stageButton", 160, 110), box("stageMark", 120, 20)], [ms("bg", stages)])
+
+
+def common_popups():
+    """The shared popups ("spr/pop_common.q7spr"): the disconnect box ("disconnect_notice3": body, tail and its
+    ok button, whose close runs the reconnect steps; the fault tests tap it) on a whole screen."""
+    box_tracks = [bound_track(), scene_track("panel", 0, 340, 200), text_track("<text>body", 370, 500, 910, 420, ""),
+                  text_track("<text>tail", 370, 410, 910, 330, ""), scene_track("<btn>ok", 1, 540, 220),
+                  text_track("<text>label_ok", 550, 290, 730, 230, "OK")]
+    write(os.path.join(HERE, "spr", "pop_common.q7spr"), [box("panel", 600, 340), box("okButton", 200, 80)],
+          [ms("disconnect_notice3", box_tracks)])
+
+
+def result():
+    """The game result ("spr/pop_result.q7spr", "Reward_N"): a panel with the result's texts and its OK, which
+    leaves to the lobby (quick.tap taps it), on a whole screen."""
+    tracks = [bound_track(), scene_track("panel", 0, 240, 110), text_track("<text>touchthescreen", 260, 200, 1020, 160, ""),
+              text_track("<text>cube", 260, 560, 1020, 520, ""), layer_track("<layer>monopoly", 260, 500, 1020, 300),
+              layer_track("<layer>eft_cube", 260, 500, 1020, 300), scene_track("<btn>OK", 1, 540, 120),
+              text_track("<text>label_OK", 550, 190, 730, 130, "OK")]
+    write(os.path.join(HERE, "spr", "pop_result.q7spr"), [box("panel", 800, 500), box("okButton", 200, 80)],
+          [ms("Reward_N", tracks)])
+
+
+def board():
+    """The game scene's board background ("spr/GameBoardBlockBase.q7spr", "game_bg": a board of 8 blocks a side):
+    a table with the board's centre."""
+    # The dice button's place and touch rectangle on the board (story.tap taps it on the player's turns).
+    dice = [layer_track("<layer>diceLayer", 1080, 230, 1240, 70), layer_track("<layer>diceTouch", 1080, 230, 1240, 70)]
+    write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), [box("table", W, H), box("centre", 680, 440)],
+          [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()] + dice)])
+    # The dice buttons ("spr/GameBtnDiceBase.q7spr"): the throw and the odd and even throws (hidden unless
+    # an odd/even charge is used), each with its normal, pressed and disabled images.
+    names = [(kind + suffix, 0 if suffix == "" else 1) for kind in ("Roll", "Odd", "Even") for suffix in ("", "_s", "_d")]
+    write(os.path.join(HERE, "spr", "GameBtnDiceBase.q7spr"), [box("roll", 160, 160), box("rollDown", 160, 160)],
+          [ms(name, [scene_track(name, scene, 0, 0)], (160, 160)) for name, scene in names])
+
+
+def tokens():
+    """The players' tokens ("charspr/unknown_char.q7spr", "playerObj": the token of a character the tables do
+    not name): a standing box."""
+    os.makedirs(os.path.join(HERE, "charspr"), exist_ok=True)
+    write(os.path.join(HERE, "charspr", "unknown_char.q7spr"), [box("token", 60, 90)],
+          [ms("playerObj", [scene_track("token", 0, -30, 0)], (60, 90))])
+
+
+def huds():
+    """The players' HUDs in the game scene ("spr/hud.q7spr", "hud_1".."hud_4"): a panel, whose touch ("<btn>back")
+    opens the player's profile on the own HUD, with the name, the auto-play mark and the own-player mark. Each
+    HUD's design origin is its screen corner (slot 1: lower right, 2: lower left, 3: upper left, 4: upper right);
+    story.tap taps the own HUD's panel (pixel 970,655)."""
+    w, h, gap = 220, 130, 200
+    corners = [(-gap - w, 0), (gap, 0), (gap, -h), (-gap - w, -h)]
+    multis = []
+    for slot, (x, y) in enumerate(corners):
+        multis.append(ms("hud_%d" % (slot + 1), [
+            bound_of(x, y + h, x + w, y), scene_track("<btn>back", 0, x, y),
+            text_track("<text>playerName", x + 10, y + h - 10, x + w - 10, y + h - 50, ""),
+            layer_track("<_layer>autoIcon", x + 10, y + 50, x + 50, y + 10),
+            layer_track("<_layer>myPlayer", x + w - 50, y + h + 40, x + w - 10, y + h)]))
+    write(os.path.join(HERE, "spr", "hud.q7spr"), [box("panel", w, h), box("auto_01", 40, 40), box("myPlayer1", 40, 40)],
+          multis)
+
+
+def profile():
+    """The player's profile popup ("spr/info_pop.q7spr", "infopop1_N" on a whole screen): a panel with its close,
+    the pages' places and the bottom button row ("btn_layer3_N" in the game: the auto-play button, which story.tap
+    taps at pixel 640,540; "btn_layer4_N" elsewhere)."""
+    tracks = [bound_track(), scene_track("panel", 0, 240, 110), scene_track("<btn>exit", 1, 960, 530),
+              layer_track("<layer>info", 260, 590, 1020, 250), layer_track("<layer>info_weekly", 260, 590, 1020, 250),
+              layer_track("<layer>btn", 340, 230, 940, 130)]
+    row = [bound_of(0, 100, 600, 0), scene_track("<btn>autoPlay", 2, 200, 10),
+           text_track("<text>label_autoPlay", 210, 80, 390, 20, "Auto")]
+    write(os.path.join(HERE, "spr", "info_pop.q7spr"), [box("panel", 800, 500), box("closeButton", 60, 60),
+                                                        box("button", 200, 80)],
+          [ms("infopop1_N", tracks), ms("btn_layer3_N", row, (600, 100)),
+           ms("btn_layer4_N", [bound_of(0, 100, 600, 0)], (600, 100))])
+
+
 def font():
     """The default font of the screens: the stand-in's fonts cover every code point with fixed metrics."""
     with open(os.path.join(HERE, "font", "tovi.ttf"), "w") as out:
@@ -139,8 +295,10 @@ TEXTS = {
     "Play": "Play",
     "Quick match": "Quick match",
     "Story": "Story",
+    "Start": "Start",
     "Guest": "Guest",
     "Facebook": "Facebook",
+    "Auto": "Auto",
     # Start-up, patch and login.
     "gs1531": "Version ##VERSION##",
     "s2092": "Checking for updates...",
@@ -150,8 +308,26 @@ TEXTS = {
     "s1555": "Loading your profile...",
     "s1544": "Entering the lobby...",
     "s2148": "Welcome!",
+    # The disconnect box.
+    "OK": "OK",
+    "s1975": "The connection to the server was lost.",
+    "s1976": "Tap OK to connect again.",
+    "s1977": "The network is unstable.",
+    "s1978": "Tap OK to connect again.",
+    "s2001": "The connection timed out.",
+    "s2002": "Tap OK to connect again.",
     # The lobby.
     "mgi1202": "Lv. ##LEVEL##",
+    "mgi2230": "Dice Lv. ##DICELEVEL##",
+    # The story's world map.
+    "mg2890": "Stars ##CurrentStar## / ##MaxStar##",
+    "mg3768": "##TARGETNAME##",
+    "##EpisodeNum##-##StageNum##": "Stage ##EpisodeNum##-##StageNum##",
+    "st_win1": "Finish the turns with the most money",
+    # The player's profile popup: its page switch.
+    "mg3224": "Records",
+    # The bonus game's stake.
+    "s1501": "Stake ##COST##",
     # The computer players of the game-server stand-in (their nicknames are keys).
     "aiplayer_name_1": "Computer Tova",
     "aiplayer_name_2": "Computer Brin",
@@ -198,8 +374,11 @@ def turn_state_rows():
     plays its rooms with them."""
     row = struct.pack("<iBiiiiii", 10, 0, 2, 5, 1, 0, 0, 0)
     assert len(row) == 29
+    # The move (state 7) is the client's report of its walk, not a decision: no escalation, so the report
+    # of a player on auto-play leaves auto-play on.
+    move = struct.pack("<iBiiiiii", 10, 1, 2, 5, 1, 0, 0, 0)
     for seed in range(7):
-        write_data("TurnState%d.dat" % seed, row * 74)
+        write_data("TurnState%d.dat" % seed, row * 7 + move + row * 66)
 
 
 # The tables the run's start-up, lobby and rules read that hold nothing the roads need: present with no rows
@@ -496,6 +675,42 @@ def client_options():
     write_data("ClientOption.dat", struct.pack("<85q", *options))
 
 
+def story_tables():
+    """The story road's rows: stage 1001 (episode 1's first stage) in "StoryMode_BaseInfo.dat" (64 bytes: stage,
+    map kind 0, no level limit, difficulty 1, no stage before it, 99 plays a day, seed 0, single match, reward 1)
+    and "StoryMode_SubInfo.dat" (406 bytes: episode 1, map kind 0, two game turns, start money, computer level 1
+    in the three seats), shown without the in-game tutorial's notice ("StoryMode_Visible.dat": tutorial -1),
+    computer level 1 ("StoryMode_AI_Level.dat", 84 bytes: equipment 1, start money) wearing card item 1
+    ("StoryMode_AI_EquipInfo.dat", 72 bytes) and episode 1's rows ("StoryMode_EpisodeInfo.dat",
+    "Episode_info.dat")."""
+    base = bytearray(64)
+    struct.pack_into("<16i", base, 0, 1001, 0, 0, 1, 0, 0, 0, 99, 0, 0, 1, 0, 0, 0, 0, 0)
+    write_data("StoryMode_BaseInfo.dat", bytes(base))
+    sub = bytearray(406)
+    struct.pack_into("<9iqi3i", sub, 0, 1001, 0, 1, 0, 0, 2, 0, 0, 0, 2000000, 0, 1, 1, 1)
+    sub[210:210 + len(b"st_win1")] = b"st_win1"  # the goal's text key
+    write_data("StoryMode_SubInfo.dat", bytes(sub))
+    write_data("StoryMode_Visible.dat", struct.pack("<3i", 1001, 0, -1))
+    level = bytearray(84)
+    struct.pack_into("<iiq", level, 0, 1, 1, 2000000)
+    struct.pack_into("<i", level, 40, -1)
+    write_data("StoryMode_AI_Level.dat", bytes(level))
+    equip = bytearray(72)
+    struct.pack_into("<ii", equip, 0, 1, 1)
+    write_data("StoryMode_AI_EquipInfo.dat", bytes(equip))
+    # The story rules' own tables: chance-card shares of the channel guide's groups 1 (players) and 2 (computer
+    # players), 48,384 bytes of equal shares each; equal weights of the 36 dice pairs (and their total); the
+    # roulette's 14 cards (three stage columns, target column 0) and 6 targets (five columns); one festival row.
+    write_data("StoryMode_GKPro1.dat", struct.pack("<12096i", *([1] * 12096)))
+    write_data("AI_GKPro2.dat", struct.pack("<12096i", *([1] * 12096)))
+    write_data("StoryMode_DicePercent.dat", struct.pack("<37i", *([1] * 36 + [36])))
+    write_data("StoryMode_BokbulbokCard.dat", b"".join(struct.pack("<5i", card, 1, 1, 1, 0) for card in range(14)))
+    write_data("StoryMode_BokbulbokTarget.dat", b"".join(struct.pack("<6i", target, 1, 1, 1, 1, 1) for target in range(6)))
+    write_data("StoryMode_FestivalBlockSet.dat", struct.pack("<3i", 0, 0, 2))
+    write_data("StoryMode_EpisodeInfo.dat", one_row(64))
+    write_data("Episode_info.dat", one_row(160))
+
+
 def tables():
     for name in EMPTY_TABLES + ["GrowthType.dat", "CardAbility.dat"]:
         if name not in ONE_ROW_TABLES:
@@ -508,6 +723,7 @@ def tables():
     rules_tables()
     client_options()
     turn_state_rows()
+    story_tables()
 
 
 if __name__ == "__main__":
@@ -516,6 +732,13 @@ if __name__ == "__main__":
     loading()
     lobby()
     play_bar()
+    story()
+    common_popups()
+    result()
+    board()
+    tokens()
+    huds()
+    profile()
     font()
     string_table()
     tables()

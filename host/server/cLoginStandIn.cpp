@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "data/GlobalClientRecords.h"
 #include "data/cPlayer.h"
 #include "host/engine/Clock.h"
 #include "host/server/StandInBytes.h"
@@ -73,6 +74,7 @@ LoginStandIn::LoginStandIn(Script script, unsigned short masterPort, unsigned sh
 
 LoginStandIn::~LoginStandIn() {
     closeClients();
+    if (m_clockFd >= 0) ::close(m_clockFd);
     for (int fd : m_listen) {
         if (fd >= 0) ::close(fd);
     }
@@ -231,7 +233,9 @@ void LoginStandIn::takeMessages(Client& client) {
 }
 
 void LoginStandIn::answer(int server, const Received& message) {
-    if (server == kMaster && message.id == 4001) {
+    if (message.id == 100) {  // keep-alive -> its answer, on either server
+        reply(server, 101, std::string());
+    } else if (server == kMaster && message.id == 4001) {
         std::string body;
         put<int32_t>(body, m_script.destResult);
         body += destBody();
@@ -244,6 +248,8 @@ void LoginStandIn::answer(int server, const Received& message) {
         put<int64_t>(time, m_script.serverTime);
         reply(kGame, 25030, time);
         if (m_script.sendLastLoginPacket) reply(kGame, 25191, std::string());
+        // The story progress: no stage played yet (an empty list opens the story).
+        if (m_script.sendStoryStageList) reply(kGame, 25068, std::string(2, '\0'));
     } else if (server == kGame && message.id == 15028) {
         std::string time;
         put<int64_t>(time, m_script.serverTime);
@@ -279,6 +285,8 @@ void LoginStandIn::answer(int server, const Received& message) {
         reply(kGame, 18066, body);
     } else if (server == kGame && message.id == 15137) {
         reply(kGame, 25214, loginTimeBody());
+    } else if (server == kGame && message.id == 10008) {
+        reply(kGame, 18002, userDetailBody(message.body));
     } else if (server == kGame) {
         answerRoom(message);
     }
@@ -415,9 +423,25 @@ USERINFO LoginStandIn::clientUser() const {
     user.userUID = m_script.userUID;
     copyText(user.NickName, sizeof(user.NickName), m_script.nickName);
     user.exp = m_script.exp;
+    user.stCharInfo.itemInfoUID = m_script.cardItem;
     user.tUserMoney = m_script.money;
     user.UNum = 11;
     return user;
+}
+
+std::string LoginStandIn::userDetailBody(const std::string& asked) const {
+    // Connection number, user id: only the player's own record is known (1: no such user).
+    std::string body;
+    if (asked.size() < 12 || get<int64_t>(asked, 4) != m_script.userUID) {
+        put<int32_t>(body, 1);
+        return body;
+    }
+    _FRIEND_INFO detail{};
+    detail.userUID = m_script.userUID;
+    copyText(detail.NickName, sizeof(detail.NickName), m_script.nickName);
+    detail.exp = m_script.exp;
+    put<int32_t>(body, 0);
+    return body.append(reinterpret_cast<const char*>(&detail), sizeof(detail));
 }
 
 std::string LoginStandIn::acceptLoginBody() const {
@@ -463,7 +487,8 @@ int runMain(int argc, char** argv) {
     if (const char* package = std::getenv("ORVITH_PACKAGE_DIR")) {
         script.game.rowsPrefix = std::string(package) + "/Data/TurnState";
     }
-    const char* usage = "usage: %s [--master-port N] [--game-port N] [--rows PREFIX] [--game-speed N] [--turns N] [--trace 0|1]\n";
+    const char* usage = "usage: %s [--master-port N] [--game-port N] [--rows PREFIX] [--game-speed N] [--turns N] [--clock FILE] [--trace 0|1]"
+                        " [--close-after PACKETS] [--late-turn N --late-ms MS]\n";
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
         if (i + 1 >= argc) {
@@ -472,6 +497,11 @@ int runMain(int argc, char** argv) {
         }
         if (name == "--rows") {
             script.game.rowsPrefix = argv[i + 1];
+            continue;
+        }
+        if (name == "--clock") {
+            // The games follow the client's stepped clock (a --fast desktop run's ORVITH_CLOCK_FILE).
+            script.clockFile = argv[i + 1];
             continue;
         }
         if (name == "--trace") {
@@ -493,6 +523,12 @@ int runMain(int argc, char** argv) {
             script.gameSpeed = static_cast<int>(value);
         } else if (name == "--turns" && value >= 1 && value <= 100) {
             script.game.turns = static_cast<int>(value);
+        } else if (name == "--close-after") {
+            script.closeMidGameAfter = static_cast<int>(value);
+        } else if (name == "--late-turn" && value >= 1) {
+            script.lateTurn = static_cast<int>(value);
+        } else if (name == "--late-ms") {
+            script.lateTurnMs = static_cast<int>(value);
         } else {
             std::fprintf(stderr, usage, argv[0]);
             return 2;

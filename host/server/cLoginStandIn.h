@@ -32,12 +32,14 @@ struct Script {
     int64_t userUID = 1001;         ///< 16006 user record
     std::string nickName = "Tester";  ///< 16006 user record (empty: an account without a character)
     int32_t exp = 120;              ///< 16006 user record
+    int32_t cardItem = 1;           ///< 16006 user record: item id of the worn character card (the package's item)
     int64_t money = 50000;          ///< 16006 user record
     int16_t groupNumber = 2;        ///< 16006 group number of the player block
     int16_t channelNumber = 9;      ///< 16006 channel number of the player block
     int64_t serverTime = 1800000000;  ///< 16006 and 25030
     int32_t newLogin = 1;           ///< 16006 new-login flag
     bool sendLastLoginPacket = true;  ///< send 25191 after the accept burst
+    bool sendStoryStageList = true;   ///< send the story progress (25068, no stage played) after it
     int32_t freeBoxes = 3;          ///< 25130 (the answer to 15080) free boxes left
     // The room protocol (cRoomStandIn.cpp).
     int32_t instanceResult = 0;     ///< 18043 result
@@ -50,6 +52,9 @@ struct Script {
     // The quick match (a 9005 with the quick flag): a room of the rules engine per client.
     RoomRules game;                 ///< how its games are played (no game without turn-state rows)
     int gameSpeed = 1;              ///< milliseconds of game time per millisecond of the engine clock
+    /// The rooms' clock: empty for the stand-in's own engine clock, else a file whose first 8 bytes (little
+    /// endian) are a client's stepped clock in milliseconds, so the games keep that client's pace.
+    std::string clockFile;
     // Fault switches of the game.
     int closeMidGameAfter = -1;     ///< game packets sent before the game connection is closed; -1 never
     int lateTurn = -1;              ///< the turn change (21011, counted from 1) answered late; -1 none
@@ -144,6 +149,8 @@ public:
     std::string gameVersionBody() const;
     std::string mapKindBody() const;
     std::string acceptLoginBody() const;
+    /// 18002 for a 10008 user-detail request: result 0 and the player's own record, else result 1.
+    std::string userDetailBody(const std::string& asked) const;
     /// The day's login-time record of the user record and of 25214 (the answer to 15137).
     std::string loginTimeBody() const;
     /// The account record the account checks are answered with.
@@ -209,6 +216,8 @@ private:
     void sendGamePacket(int number, int id, const std::string& body);
     /// Steps every playing room by the engine clock and releases late turns.
     void stepRooms();
+    /// Milliseconds of the rooms' clock (see `Script::clockFile`).
+    int64_t gameClockMs();
     Client* clientByNumber(int number);
     /// The client an answer goes to: the one being answered, else the newest of `server`; null when none.
     Client* target(int server);
@@ -227,6 +236,8 @@ private:
     size_t m_gamePacketsTotal = 0;  ///< game packets of every room so far
     std::vector<int> m_gamePacketIds;  ///< ids of the game packets sent
     int m_storyStage = 0;  ///< the stage of the last 10035
+    int m_clockFd = -1;     ///< the clock file, once opened
+    int64_t m_clockMs = 0;  ///< the last time read from it
 };
 
 /// A message as a server sends it: header, body, compressed when it pays, scrambled under `sequence`;

@@ -1,4 +1,7 @@
 // @file The game-server stand-in's room protocol: instance items, rooms, channels, ready, start and leave.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -14,8 +17,6 @@
 namespace standin {
 namespace {
 
-int64_t clockMs() { return static_cast<int64_t>(gfx::Clock::tickNanoseconds() / 1000000u); }
-
 /// Ids of the requests of a game in play (the room's own checks decide what they do).
 /// Engine-clock milliseconds from the loading flags (25065) to the game start (18020): the next step, so the
 /// flags go out first.
@@ -24,6 +25,19 @@ constexpr int64_t kGameStartDelayMs = 0;
 bool isGameRequest(int id) { return id >= 12008 && id <= 15141 && id != 15044 && id != 15085 && id != 15087; }
 
 }  // namespace
+
+int64_t LoginStandIn::gameClockMs() {
+    if (m_script.clockFile.empty()) return static_cast<int64_t>(gfx::Clock::tickNanoseconds() / 1000000u);
+    if (m_clockFd < 0) m_clockFd = ::open(m_script.clockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    unsigned char bytes[8];
+    if (m_clockFd < 0 || ::pread(m_clockFd, bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
+        return m_clockMs;  // not written yet: the clock stands still
+    uint64_t ms = 0;
+    for (int i = 7; i >= 0; --i) ms = (ms << 8) | bytes[i];
+    // The client's clock never goes back; a torn or older read keeps the last time.
+    m_clockMs = std::max(m_clockMs, static_cast<int64_t>(ms & 0x7fffffffffffffffull));
+    return m_clockMs;
+}
 
 std::string LoginStandIn::userEnterBody(int32_t serverSeat, const USERINFO& user) {
     std::string body;
@@ -82,7 +96,7 @@ void LoginStandIn::sendGamePacket(int number, int id, const std::string& body) {
     if (!client) return;
     ++m_gamePacketsTotal;
     if (id == SC_TURN_CHANGED && ++client->turnChanges == m_script.lateTurn && m_script.lateTurnMs > 0) {
-        client->holdUntilMs = clockMs() + m_script.lateTurnMs;
+        client->holdUntilMs = gameClockMs() + m_script.lateTurnMs;
     }
     if (client->holdUntilMs >= 0) {
         client->held.emplace_back(id, body);
@@ -98,7 +112,7 @@ void LoginStandIn::sendGamePacket(int number, int id, const std::string& body) {
 }
 
 void LoginStandIn::stepRooms() {
-    const int64_t now = clockMs();
+    const int64_t now = gameClockMs();
     for (size_t i = 0; i < m_clients.size(); ++i) {
         // A step may close this client or send to it; it is looked up again by index each time.
         if (m_clients[i].fd < 0 || !m_clients[i].room) continue;
@@ -226,7 +240,7 @@ bool LoginStandIn::answerRoom(const Received& message) {
                 put<int32_t>(flags, 0);
                 send(*client, 25065, flags);
                 // The game starts at the next step, after the flags.
-                client->startAtMs = clockMs() + kGameStartDelayMs;
+                client->startAtMs = gameClockMs() + kGameStartDelayMs;
             }
             return true;
         }

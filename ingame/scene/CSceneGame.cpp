@@ -412,8 +412,8 @@ bool CSceneGame::OnSC_GAME_START_INFO(char* data, int length) {
     for (int serverSeat = 0; serverSeat < 4; ++serverSeat) {
         const int seat = clientSeats[serverSeat];
         if (seat < 0) continue;
+        // Setting the player turns a computer player's nickname key into its text (once).
         current->SetPlayerInfo(seat, &block.Ui[serverSeat], &block.Ps[serverSeat], &block.stfamilyInfo[serverSeat]);
-        if (seat != 0) current->GetPlayerInfo(seat)->CheckAINickName();
     }
     changeSceneTo(SCENE_INGAME, true);
     m_bFinishWarning1 = false;

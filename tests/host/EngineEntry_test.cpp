@@ -1,16 +1,21 @@
 // @file Tests of the engine entry points: start-up order, frame, input routing, pause, resume, shutdown.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "HostEngineFixture.h"
 #include "host/engine/Application.h"
+#include "host/engine/Clock.h"
 #include "host/engine/EngineEntry.h"
 #include "host/engine/EventDispatcher.h"
 #include "host/engine/EventListener.h"
 #include "host/engine/GLView.h"
 #include "host/engine/Touch.h"
+#include "support/ScopedTempDir.h"
 
 using namespace gfx;
 
@@ -80,6 +85,36 @@ TEST_F(EngineEntryTest, StartUpRunsTheHooksInOrderAndShutdownDeletesTheApplicati
               g_journal);
     EXPECT_EQ(nullptr, Application::getInstance());
     EXPECT_EQ(nullptr, Director::getInstance()->getOpenGLView());
+}
+
+TEST_F(EngineEntryTest, TheSteppedClockMovesWithTheFramesOnlyAndWritesItsTickToTheFile) {
+    testsupport::ScopedTempDir dir("stepped_clock");
+    const std::string file = dir.file("clock");
+    auto tickInFile = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (bytes.size() != 8) return ~std::uint64_t{0};
+        std::uint64_t ms = 0;
+        for (int i = 7; i >= 0; --i) ms = (ms << 8) | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
+        return ms;
+    };
+    entry::setSteppedClock(true, file.c_str());
+    ASSERT_TRUE(Clock::hasOverride());
+    const std::uint64_t tick = Clock::tickNanoseconds();
+    const std::int64_t wall = Clock::wallMilliseconds();
+    EXPECT_EQ(tick / 1000000u, tickInFile()) << "written when it starts";
+    EXPECT_EQ(tick, Clock::tickNanoseconds()) << "no frame, no time";
+    // Three frames of 16.6 ms: 16, 17 (16 + 0.6 + 0.6 carried) and 16 whole milliseconds.
+    for (int i = 0; i < 3; ++i) entry::frame(0.0166f);
+    EXPECT_EQ(tick + 49000000u, Clock::tickNanoseconds());
+    EXPECT_EQ(wall + 49, Clock::wallMilliseconds());
+    EXPECT_EQ((tick + 49000000u) / 1000000u, tickInFile());
+    entry::frame(-1.0f);
+    EXPECT_EQ(tick + 49000000u, Clock::tickNanoseconds()) << "a negative frame does not go back";
+    entry::setSteppedClock(false);
+    EXPECT_FALSE(Clock::hasOverride());
+    entry::frame(0.5f);
+    EXPECT_EQ((tick + 49000000u) / 1000000u, tickInFile()) << "off: the file is no longer written";
 }
 
 TEST_F(EngineEntryTest, FailedLaunchIsReported) {

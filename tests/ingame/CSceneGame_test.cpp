@@ -40,6 +40,8 @@
 #include "story/CStoryModeManager.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "support/ProbeRecorder.h"
+#include "tests/text/StringTableFileWriter.h"
+#include "text/cStringTable.h"
 #include "text/CLocalizeManager.h"
 #include "text/cFunctionOnOff.h"
 #include "ui/cMessageBox.h"
@@ -504,6 +506,26 @@ TEST_F(SceneGameTest, StartInformationStoresTheRoomAndSeatsAndChangesToTheGame) 
     EXPECT_EQ((Strings{"10!"}), test->changes);
     EXPECT_FALSE(test->isFinishWarningShown(1));
     EXPECT_FALSE(test->isFinishWarningShown(2));
+}
+
+TEST_F(SceneGameTest, AComputerPlayersNicknameKeyBecomesItsTextOnce) {
+    // The text is a key of the table too: looked up a second time, the name would change again.
+    ::mkdir((dir->path() + "/Data").c_str(), 0755);
+    Q7FileUtils::addSearchPath((dir->path() + "/").c_str(), 2, 3);
+    const std::string table = fixture::TextsFile({{"ai_name_key", "Computer One"}, {"Computer One", "twice"}});
+    std::FILE* out = std::fopen((dir->path() + "/Data/ADD_ALL_EX").c_str(), "wb");
+    ASSERT_NE(nullptr, out);
+    std::fwrite(table.data(), 1, table.size(), out);
+    std::fclose(out);
+    gStrTable = cSingleton<cStringTable>::sharedClass();
+    ASSERT_TRUE(gStrTable->load("Data/ADD_ALL_EX"));
+    ENTERROOMINFO block = roomBlock();
+    block.Ps[3].bAIPlayer = 1;
+    std::snprintf(block.Ui[3].NickName, sizeof(block.Ui[3].NickName), "ai_name_key");
+    receiveBlock(18020, block);
+    EXPECT_STREQ("Computer One", room()->GetPlayerInfo(3)->UI.NickName);
+    cSingleton<cStringTable>::purgeSharedClass();
+    gStrTable = nullptr;
 }
 
 TEST_F(SceneGameTest, StartInformationWithAStrangerStoresNothing) {

@@ -1,12 +1,15 @@
 // @file The game-server stand-in's quick match over TCP: a room of the rules engine with three computer players,
-// played to the game over, several rooms at once, and the two fault switches (a close mid-game, a late turn).
+// played to the game over, several rooms at once, the two fault switches (a close mid-game, a late turn) and the
+// games on a client's clock file.
 #include "host/server/cGameRoomStandIn.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +25,7 @@
 #include "rules/GamePacketRecords.h"
 #include "rules/TurnState.h"
 #include "support/LoopbackServer.h"
+#include "support/ScopedTempDir.h"
 #include "support/TempPath.h"
 #include "tests/host/server/StandInClient.h"
 
@@ -242,6 +246,33 @@ TEST_F(GameRoomStandInTest, TheLateSwitchHoldsATurnAndTheRoomStandsStillMeanwhil
     EXPECT_LT(turns[2] - turns[1], 30000);
     // Nothing came while it was held (the room stood still from the held turn's start).
     for (int64_t at : arrivals) EXPECT_FALSE(at > turns[1] - 29000 && at < turns[1]) << at;
+}
+
+TEST_F(GameRoomStandInTest, WithAClockFileTheGameMovesWithTheClientsClockOnly) {
+    testsupport::ScopedTempDir dir("standin_clock");
+    const std::string file = dir.file("clock");
+    auto writeClock = [&file](uint64_t ms) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        for (int i = 0; i < 8; ++i) out.put(static_cast<char>(ms >> (8 * i)));
+    };
+    uint64_t clientMs = 5000000;
+    writeClock(clientMs);
+    server->script().clockFile = file;
+    RawClient& client = connect();
+    quickMatch(client);
+    // The stand-in's own clock runs a minute: the game stands still.
+    const size_t before = client.messages().size();
+    for (int i = 0; i < 60; ++i) round(1000);
+    EXPECT_EQ(before, client.messages().size());
+    // The client's clock moves: the game runs to its end.
+    EXPECT_TRUE(until(
+        [&] {
+            clientMs += 200;
+            writeClock(clientMs);
+            return client.body(SC_GAMEOVERRESULT) != nullptr;
+        },
+        0, 5000));
+    EXPECT_GT(throwsAnswered, 0);
 }
 
 TEST(GameRoomStandIn, NoGameStartsWithoutTurnStateRows) {

@@ -178,12 +178,12 @@ TEST_F(LoginStandInTest, EachClientGetsItsOwnAnswersAndAPushGoesToTheNewest) {
     ASSERT_TRUE(second.request(15028, std::string()));
     ASSERT_TRUE(until([&] { return second.body(25030) != nullptr; }));
     ASSERT_TRUE(first.request(10030, std::string(2676, '\0')));
-    ASSERT_TRUE(until([&] { return first.body(25191) != nullptr; }));
+    ASSERT_TRUE(until([&] { return first.body(25068) != nullptr; }));
     EXPECT_EQ(second.body(16006), nullptr);
     EXPECT_EQ(first.body(15028), nullptr);
     // Sequence numbers count per connection.
     EXPECT_EQ(second.messages().back().sequence, 2);
-    EXPECT_EQ(first.messages().back().sequence, 4);
+    EXPECT_EQ(first.messages().back().sequence, 5);
 
     ASSERT_TRUE(server.push(1, 19001, standin::LoginStandIn::readyBody(1, 2, 0)));
     ASSERT_TRUE(until([&] { return second.body(19001) != nullptr; }));
@@ -264,6 +264,7 @@ protected:
         s.userUID = 0x4142434445464748;
         s.nickName = "Golden";
         s.exp = 0x51525354;
+        s.cardItem = 0x31323334;
         s.money = 0x6162636465666768;
         s.groupNumber = 0x0708;
         s.channelNumber = 0x090A;
@@ -305,12 +306,13 @@ TEST_F(LoginStandInRecordsTest, TheLoginAcceptAndTheLoginTimeMatchTheirDocumente
     ASSERT_TRUE(until([&] { return game.body(6000) != nullptr; }));
     ASSERT_TRUE(game.request(10030, std::string(2676, '\0')));
     ASSERT_TRUE(game.request(15137, std::string()));
-    ASSERT_TRUE(until([&] { return game.body(25214) != nullptr; }));
+    ASSERT_TRUE(until([&] { return game.body(25214) != nullptr && game.body(25068) != nullptr; }));
     const uint64_t now = 0x0000000171727374;
 
     // 16006: the 2,644-byte player block (user record, group and channel), the week, then the times.
     Golden accept(2700);
     userRecord(accept, 0, 0x4142434445464748, "Golden", 0x51525354, 11);
+    accept.i32(172, 0x31323334);                                        // stCharInfo.itemInfoUID
     accept.i64(1616, 0x6162636465666768);                               // tUserMoney
     accept.i32(2567, 0).i64(2571, now + 86400).i64(2579, now);          // stCumlative_loginTime
     accept.i16(2595, 0x0708).i16(2597, 0x090A);                         // group, channel
@@ -320,6 +322,8 @@ TEST_F(LoginStandInRecordsTest, TheLoginAcceptAndTheLoginTimeMatchTheirDocumente
 
     EXPECT_EQ("", difference(Golden(8).i64(0, now).str(), game.body(25030)));
     EXPECT_EQ("", difference("", game.body(25191)));
+    // 25068: the story progress, a list of no stage records (a 16-bit count of 0).
+    EXPECT_EQ("", difference(Golden(2).i16(0, 0).str(), game.body(25068)));
     // 25214: the 20-byte cumulative login time record.
     EXPECT_EQ("", difference(Golden(20).i32(0, 0).i64(4, now + 86400).i64(12, now).str(), game.body(25214)));
 }
@@ -351,13 +355,15 @@ TEST_F(LoginStandInRecordsTest, TheRoomRecordsMatchTheirDocumentedBytes) {
     EXPECT_EQ("", difference(Golden(9).i32(0, 1).i8(4, 2).i32(5, 7).str(), game.body(19001)));
 }
 
+// The little-endian bytes of a number.
+std::string i32(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+std::string i64(int64_t v) { return std::string(reinterpret_cast<const char*>(&v), 8); }
+
 }  // namespace
 
 TEST_F(LoginStandInTest, StoryRequestsAreAnsweredWithTheirDocumentedBytes) {
     RawClient& client = connect(1);
     ASSERT_TRUE(until([&] { return client.body(6000) != nullptr; }));
-    auto i32 = [](int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
-    auto i64 = [](int64_t v) { return std::string(reinterpret_cast<const char*>(&v), 8); };
     ASSERT_TRUE(client.request(10035, i32(2003) + i32(1)));
     ASSERT_TRUE(client.request(10038, i32(2000) + i32(9)));
     ASSERT_TRUE(client.request(15070, i32(0) + i32(100001)));
@@ -384,4 +390,21 @@ TEST_F(LoginStandInTest, StoryRequestsAreAnsweredWithTheirDocumentedBytes) {
     int starts = 0;
     for (const auto& m : client.messages()) starts += m.id == 18045;
     EXPECT_EQ(1, starts);
+}
+
+TEST_F(LoginStandInTest, TheUserDetailRequestIsAnsweredForThePlayerOnly) {
+    RawClient& client = connect(1);
+    ASSERT_TRUE(until([&] { return client.body(6000) != nullptr; }));
+    // Another user's details are refused (result 1, nothing after it).
+    ASSERT_TRUE(client.request(10008, i32(3) + i64(3003)));
+    ASSERT_TRUE(until([&] { return client.body(18002) != nullptr; }));
+    EXPECT_EQ(i32(1), *client.body(18002));
+    // The player's own: result 0 and the 1,549-byte record with its uid, nickname and experience.
+    ASSERT_TRUE(client.request(10008, i32(3) + i64(server.script().userUID)));
+    ASSERT_TRUE(until([&] { return !client.messages().empty() && client.messages().back().id == 18002 &&
+                                   client.messages().back().body.size() > 4; }));
+    const std::string own = client.messages().back().body;
+    ASSERT_EQ(4u + 1549u, own.size());
+    EXPECT_EQ(i32(0) + i64(1001) + std::string("Tester") + std::string(59, '\0'), own.substr(0, 4 + 8 + 65));
+    EXPECT_EQ(i32(120), own.substr(4 + 879, 4));
 }

@@ -23,11 +23,15 @@ import org.orvith.host.StandInConfig;
  * Usage: DesktopActivity [--lib PATH] [--frames N] [--fast] [--config FILE] [--tap SCENE:X,Y]... [--until SCENE]
  * - --lib: the library file; without it System.loadLibrary("orvith").
  * - --frames: how many frames (default: about 3 s at the animation interval).
- * - --fast: no sleeping; every frame gets exactly the animation interval as its delta.
+ * - --fast: no sleeping; every frame gets exactly the animation interval as its delta, and the engine clock
+ *   moves with the frames only (a stepped clock). With ORVITH_CLOCK_FILE set, the clock's tick is written
+ *   there every frame, for a server stand-in that keeps the client's pace.
  * - --config: a properties file of canned answers (see StandInConfig).
  * - --tap: while the scene named SCENE runs (as reported by onSceneChanged), a finger taps the frame
  *   pixel (X, Y), y down, once every TAP_PERIOD frames: the scripted player of the desktop run. Several
- *   taps of one scene take turns in the order given.
+ *   taps of one scene take turns in the order given. "SCENE:X,Y@F" is a one-off tap: it joins the turns once
+ *   the scene has run F frames and leaves them after it was taken once; "SCENE:X,Y<F" takes its turns until
+ *   the scene has run F frames.
  * - --until: the run ends UNTIL_FRAMES frames after the scene named SCENE started (or after --frames).
  *
  * Exit status: 0 after a clean run (also when the library asked to terminate), 1 when the library
@@ -46,15 +50,42 @@ public final class DesktopActivity {
         final String scene;
         final float x;
         final float y;
+        /** A one-off tap's scene age in frames before it joins the turns; -1 for a tap taken every turn. */
+        final int after;
+        /** The scene age in frames from which the tap takes no more turns; -1 for none. */
+        final int before;
+        boolean taken;
 
-        Tap(String scene, float x, float y) {
+        Tap(String scene, float x, float y, int after, int before) {
             this.scene = scene;
             this.x = x;
             this.y = y;
+            this.after = after;
+            this.before = before;
         }
 
-        /** "SCENE:X,Y"; null when malformed. */
+        /** "SCENE:X,Y", "SCENE:X,Y@F" or "SCENE:X,Y<F"; null when malformed. */
         static Tap parse(String text) {
+            int after = -1;
+            int before = -1;
+            int at = Math.max(text.lastIndexOf('@'), text.lastIndexOf('<'));
+            if (at >= 0) {
+                int frames;
+                try {
+                    frames = Integer.parseInt(text.substring(at + 1));
+                } catch (NumberFormatException e) {
+                    return null;
+                }
+                if (frames < 0) {
+                    return null;
+                }
+                if (text.charAt(at) == '@') {
+                    after = frames;
+                } else {
+                    before = frames;
+                }
+                text = text.substring(0, at);
+            }
             int colon = text.lastIndexOf(':');
             int comma = text.lastIndexOf(',');
             if (colon <= 0 || comma < colon) {
@@ -66,10 +97,15 @@ public final class DesktopActivity {
                 if (!(x >= 0 && x < WIDTH && y >= 0 && y < HEIGHT)) {
                     return null;
                 }
-                return new Tap(text.substring(0, colon), x, y);
+                return new Tap(text.substring(0, colon), x, y, after, before);
             } catch (NumberFormatException e) {
                 return null;
             }
+        }
+
+        /** Whether the tap takes part in the turns of a scene that has run `age` frames. */
+        boolean waiting(String current, int age) {
+            return scene.equals(current) && (after < 0 || (!taken && age >= after)) && (before < 0 || age < before);
         }
     }
 
@@ -205,6 +241,9 @@ public final class DesktopActivity {
             return 1;
         }
 
+        if (fast) {
+            GfxRenderer.nativeSetSteppedClock(true, System.getenv("ORVITH_CLOCK_FILE"));
+        }
         double interval = GfxRenderer.nativeGetAnimationInterval();
         if (!(interval > 0.0 && interval < 1.0)) {
             interval = 1.0 / 60.0;
@@ -247,7 +286,14 @@ public final class DesktopActivity {
         int end = frames;
         boolean reached = false;
         Map<String, Integer> tapTurns = new HashMap<>();
+        String sceneSeen = null;
+        int sceneFrom = 0;
         for (int i = 0; i < end && !HostLoop.isStopRequested(); ++i) {
+            String current = scenes.current();
+            if (current == null ? sceneSeen != null : !current.equals(sceneSeen)) {
+                sceneSeen = current;
+                sceneFrom = i;
+            }
             if (i == pauseAt && i > 0) {
                 printer.note(peakMemory() + " after " + i + " frames");
                 printer.note("pause");
@@ -257,7 +303,7 @@ public final class DesktopActivity {
             }
             AnswerQueue.deliverNext();
             if (i % TAP_PERIOD == TAP_PERIOD - 1) {
-                tapIn(printer, taps, scenes.current(), tapTurns);
+                tapIn(printer, taps, current, i - sceneFrom, tapTurns);
             }
             float dt = (float) interval;
             if (!fast) {
@@ -283,12 +329,16 @@ public final class DesktopActivity {
     /**
      * Taps the next scripted point that waits for `scene`: a touch that begins and ends in place. The
      * taps of one scene take turns in the order given (a button that opens a bar, then a button of the
-     * bar), starting again after the last.
+     * bar), starting again after the last; a one-off tap takes its turn once, after its frames (`age`: the
+     * frames the scene has run).
      */
-    private static void tapIn(Printer printer, List<Tap> taps, String scene, Map<String, Integer> turns) {
+    private static void tapIn(Printer printer, List<Tap> taps, String scene, int age, Map<String, Integer> turns) {
+        if (scene == null) {
+            return;
+        }
         List<Tap> waiting = new ArrayList<>();
         for (Tap tap : taps) {
-            if (tap.scene.equals(scene)) {
+            if (tap.waiting(scene, age)) {
                 waiting.add(tap);
             }
         }
@@ -298,6 +348,7 @@ public final class DesktopActivity {
         int turn = turns.getOrDefault(scene, 0);
         turns.put(scene, turn + 1);
         Tap tap = waiting.get(turn % waiting.size());
+        tap.taken = true;
         printer.note("tap   " + scene + " at " + Math.round(tap.x) + "," + Math.round(tap.y));
         GfxRenderer.nativeTouchesBegin(TAP_ID, tap.x, tap.y);
         GfxRenderer.nativeTouchesEnd(TAP_ID, tap.x, tap.y);

@@ -18,6 +18,8 @@ public final class GfxRenderer {
 
     public static native boolean nativeInit(int width, int height);
     public static native void nativeRender(float dt);
+    /** The engine clock moves only with the frames (by each frame's dt); a non-null file gets its tick. */
+    public static native void nativeSetSteppedClock(boolean on, String clockFile);
     public static native void nativeTouchesBegin(int id, float x, float y);
     public static native void nativeTouchesMove(int[] ids, float[] xs, float[] ys);
     public static native void nativeTouchesEnd(int id, float x, float y);
