@@ -222,13 +222,32 @@ def result():
           [ms("Reward_N", tracks)])
 
 
+# The board's block kinds other than cities (0): start 4, island 5, event 9, travel 6, chance cards 3,
+# tours 1, beaches 2, Macau 7, roulette 13, tax 8.
+BLOCK_KINDS = {0: 4, 8: 5, 16: 9, 24: 6, 2: 3, 12: 3, 20: 3, 27: 3, 4: 1, 18: 1, 10: 2, 26: 2, 14: 7, 22: 13, 29: 8}
+
+
 def board():
     """The game scene's board background ("spr/GameBoardBlockBase.q7spr", "game_bg": a board of 8 blocks a side):
     a table with the board's centre."""
     # The dice button's place and touch rectangle on the board (story.tap taps it on the player's turns).
     dice = [layer_track("<layer>diceLayer", 1080, 230, 1240, 70), layer_track("<layer>diceTouch", 1080, 230, 1240, 70)]
-    write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), [box("table", W, H), box("centre", 680, 440)],
-          [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()] + dice)])
+    # The blocks ("block_act": the idle activity of every block; "block_NN": the block's tile at its place on
+    # the ring, 8 a side from the lower right corner, counter-clockwise). A city's tile takes its group's box
+    # (a colour of its own), the other blocks share one box.
+    scenes = [box("table", W, H), box("centre", 680, 440), box("special", 76, 56)]
+    scenes += [box("group_%d" % g, 76, 56) for g in range(8)]
+    blocks = [ms("block_act", [{"name": "<activity>", "kind": 4, "start": 0, "scene": -1, "playTime": 0,
+                                "repeatLimit": 0, "header": hdr(0, 0), "keys": [],
+                                "script": {"text": "activity_Idle,*,ms,block_00", "rect": [0, 0, 0, 0], "delay": 0}}])]
+    for block in range(32):
+        side, k = divmod(block, 8)
+        col, row = ((8 - k, 0), (0, k), (k, 8), (8, 8 - k))[side]
+        scene = 2 if block in BLOCK_KINDS else 3 + block // 4
+        blocks.append(ms("block_%02d" % block, [scene_track("tile", scene, 280 + col * 80, 90 + row * 60)]))
+    write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), scenes,
+          [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()] + dice)]
+          + blocks)
     # The dice buttons ("spr/GameBtnDiceBase.q7spr"): the throw and the odd and even throws (hidden unless
     # an odd/even charge is used), each with its normal, pressed and disabled images.
     names = [(kind + suffix, 0 if suffix == "" else 1) for kind in ("Roll", "Odd", "Even") for suffix in ("", "_s", "_d")]
@@ -624,9 +643,7 @@ def rules_tables():
     write_data("ChannelGuideInfo.dat", guide)
     write_data("StoryMode_ChannelGuideInfo.dat", guide)
     write_data("RgnInfo.dat", b"".join(struct.pack("<i", kind) for _ in range(9) for kind in range(5)))
-    # Block kinds: start 4, island 5, event 9, travel 6, chance cards 3, tours 1, beaches 2, Macau 7,
-    # roulette 13, tax 8, cities 0.
-    kinds = {0: 4, 8: 5, 16: 9, 24: 6, 2: 3, 12: 3, 20: 3, 27: 3, 4: 1, 18: 1, 10: 2, 26: 2, 14: 7, 22: 13, 29: 8}
+    kinds = BLOCK_KINDS
     board = b""
     for block in range(32):
         row = bytearray(193)
