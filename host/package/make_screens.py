@@ -24,6 +24,9 @@ def text_track(name, l, t, r, b, text):
 def layer_track(name, l, t, r, b):
     return {"name": name, "kind": 4, "start": 0, "scene": -1, "playTime": 0, "repeatLimit": 0,
             "header": hdr(0, 0), "keys": [], "script": {"text": "<layer>", "rect": [l, t, r, b], "delay": 0}}
+def script_track(name, text, rect=(0, 0, 0, 0)):
+    return {"name": name, "kind": 4, "start": 0, "scene": -1, "playTime": 0, "repeatLimit": 0,
+            "header": hdr(0, 0), "keys": [], "script": {"text": text, "rect": list(rect), "delay": 0}}
 def bound_track(w=W, h=H):
     return {"name": "<bound>", "kind": 4, "start": 0, "scene": -1, "playTime": 0, "repeatLimit": 0,
             "header": hdr(0, 0), "keys": [], "script": {"text": "<bound>", "rect": [0, h, w, 0], "delay": 0}}
@@ -235,16 +238,18 @@ def board():
     # The blocks ("block_act": the idle activity of every block; "block_NN": the block's tile at its place on
     # the ring, 8 a side from the lower right corner, counter-clockwise). A city's tile takes its group's box
     # (a colour of its own), the other blocks share one box.
-    scenes = [box("table", W, H), box("centre", 680, 440), box("special", 76, 56)]
-    scenes += [box("group_%d" % g, 76, 56) for g in range(8)]
-    blocks = [ms("block_act", [{"name": "<activity>", "kind": 4, "start": 0, "scene": -1, "playTime": 0,
-                                "repeatLimit": 0, "header": hdr(0, 0), "keys": [],
-                                "script": {"text": "activity_Idle,*,ms,block_00", "rect": [0, 0, 0, 0], "delay": 0}}])]
+    # The tokens stand on a tile's centre ("Character": its place from the block's origin, 150 below the tile).
+    tw, th = 76, 46
+    scenes = [box("table", W, H), box("centre", 680, 440), box("special", tw, th)]
+    scenes += [box("group_%d" % g, tw, th) for g in range(8)]
+    blocks = [ms("block_act", [script_track("<activity>", "activity_Idle,*,ms,block_00"),
+                               script_track("<linkBound>", "", (tw // 2, 150 + th // 2, tw // 2, 150 + th // 2)),
+                               script_track("<effect>Character", "effectStart,*,ms,block_00")])]
     for block in range(32):
         side, k = divmod(block, 8)
         col, row = ((8 - k, 0), (0, k), (k, 8), (8, 8 - k))[side]
         scene = 2 if block in BLOCK_KINDS else 3 + block // 4
-        blocks.append(ms("block_%02d" % block, [scene_track("tile", scene, 280 + col * 80, 90 + row * 60)]))
+        blocks.append(ms("block_%02d" % block, [scene_track("tile", scene, 280 + col * 80, 135 + row * 50)]))
     write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), scenes,
           [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()] + dice)]
           + blocks)
@@ -259,8 +264,11 @@ def tokens():
     """The players' tokens ("charspr/unknown_char.q7spr", "playerObj": the token of a character the tables do
     not name): a standing box."""
     os.makedirs(os.path.join(HERE, "charspr"), exist_ok=True)
-    write(os.path.join(HERE, "charspr", "unknown_char.q7spr"), [box("token", 60, 90)],
-          [ms("playerObj", [scene_track("token", 0, -30, 0)], (60, 90))])
+    # Every activity of the token shows the same standing box.
+    acts = "\n".join("activity_%s,*,ms,token_idle" % a for a in ("Idle", "Success", "Fai", "Dice", "Win", "Lose"))
+    write(os.path.join(HERE, "charspr", "unknown_char.q7spr"), [box("token", 40, 60)],
+          [ms("playerObj", [script_track("<activity>", acts)], (40, 60)),
+           ms("token_idle", [scene_track("token", 0, -20, 0)], (40, 60))])
 
 
 def huds():
