@@ -24,6 +24,9 @@ def text_track(name, l, t, r, b, text):
 def layer_track(name, l, t, r, b):
     return {"name": name, "kind": 4, "start": 0, "scene": -1, "playTime": 0, "repeatLimit": 0,
             "header": hdr(0, 0), "keys": [], "script": {"text": "<layer>", "rect": [l, t, r, b], "delay": 0}}
+def script_track(name, text, rect=(0, 0, 0, 0)):
+    return {"name": name, "kind": 4, "start": 0, "scene": -1, "playTime": 0, "repeatLimit": 0,
+            "header": hdr(0, 0), "keys": [], "script": {"text": text, "rect": list(rect), "delay": 0}}
 def bound_track(w=W, h=H):
     return {"name": "<bound>", "kind": 4, "start": 0, "scene": -1, "playTime": 0, "repeatLimit": 0,
             "header": hdr(0, 0), "keys": [], "script": {"text": "<bound>", "rect": [0, h, w, 0], "delay": 0}}
@@ -222,11 +225,19 @@ def result():
           [ms("Reward_N", tracks)])
 
 
+# The board's block kinds other than cities (0): start 4, island 5, event 9, travel 6, chance cards 3,
+# tours 1, beaches 2, Macau 7, roulette 13, tax 8.
+BLOCK_KINDS = {0: 4, 8: 5, 16: 9, 24: 6, 2: 3, 12: 3, 20: 3, 27: 3, 4: 1, 18: 1, 10: 2, 26: 2, 14: 7, 22: 13, 29: 8}
+
+
 def board():
     """The game scene's board background ("spr/GameBoardBlockBase.q7spr", "game_bg": a board of 8 blocks a side):
     a table with the board's centre."""
     # The dice button's place and touch rectangle on the board (story.tap taps it on the player's turns).
     dice = [layer_track("<layer>diceLayer", 1080, 230, 1240, 70), layer_track("<layer>diceTouch", 1080, 230, 1240, 70)]
+    # The blocks ("block_act": the idle activity of every block; "block_NN": the block's tile at its place on
+    # the ring, 8 a side from the lower right corner, counter-clockwise). A city's tile takes its group's box
+    # (a colour of its own), the other blocks share one box.
     write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), [box("table", W, H), box("centre", 680, 440)],
           [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()] + dice)])
     # The dice buttons ("spr/GameBtnDiceBase.q7spr"): the throw and the odd and even throws (hidden unless
@@ -240,8 +251,11 @@ def tokens():
     """The players' tokens ("charspr/unknown_char.q7spr", "playerObj": the token of a character the tables do
     not name): a standing box."""
     os.makedirs(os.path.join(HERE, "charspr"), exist_ok=True)
-    write(os.path.join(HERE, "charspr", "unknown_char.q7spr"), [box("token", 60, 90)],
-          [ms("playerObj", [scene_track("token", 0, -30, 0)], (60, 90))])
+    # Every activity of the token shows the same standing box.
+    acts = "\n".join("activity_%s,*,ms,token_idle" % a for a in ("Idle", "Success", "Fai", "Dice", "Win", "Lose"))
+    write(os.path.join(HERE, "charspr", "unknown_char.q7spr"), [box("token", 40, 60)],
+          [ms("playerObj", [script_track("<activity>", acts)], (40, 60)),
+           ms("token_idle", [scene_track("token", 0, -20, 0)], (40, 60))])
 
 
 def huds():
@@ -624,9 +638,7 @@ def rules_tables():
     write_data("ChannelGuideInfo.dat", guide)
     write_data("StoryMode_ChannelGuideInfo.dat", guide)
     write_data("RgnInfo.dat", b"".join(struct.pack("<i", kind) for _ in range(9) for kind in range(5)))
-    # Block kinds: start 4, island 5, event 9, travel 6, chance cards 3, tours 1, beaches 2, Macau 7,
-    # roulette 13, tax 8, cities 0.
-    kinds = {0: 4, 8: 5, 16: 9, 24: 6, 2: 3, 12: 3, 20: 3, 27: 3, 4: 1, 18: 1, 10: 2, 26: 2, 14: 7, 22: 13, 29: 8}
+    kinds = BLOCK_KINDS
     board = b""
     for block in range(32):
         row = bytearray(193)
