@@ -139,7 +139,8 @@ bool CObjectBlock::SetSpecialBlockEffect(int state, bool chain) {
         shown = true;
     }
     if (!shown) {
-        if (chain) checkSpecialBlockIdle();
+        // The idle look ends the chain: without its art the idle check would pick it again for ever.
+        if (chain && state != 3) checkSpecialBlockIdle();
         return false;
     }
     if (chain && (state == 2 || (state == 0 && m_nSpecialTag != kTagFestival))) {

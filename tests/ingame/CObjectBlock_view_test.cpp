@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
+#include "host/render/Q7Sprite.h"
 #include "host/render/Q7XSprAni.h"
 #include "ingame/board/BlockTelegrams.h"
 #include "ingame/board/BoardImages.h"
@@ -760,6 +762,21 @@ TEST_F(BlockViewTest, TheWorldTourCountsOnlyTokensWithTheirTourMark) {
     EXPECT_EQ(2, tour->GetSpecialBlockEffectState());
     frames(18);
     EXPECT_EQ(3, tour->GetSpecialBlockEffectState());
+}
+
+TEST_F(BlockViewTest, ACornerWithoutItsEffectFileShowsNothingAndEndsItsIdleCheck) {
+    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+    ViewBlock* tour = makeBlock(map->iTravelBlockNum);
+    const std::string file = dir.path() + "/spr/GameEffectWorldTour.q7spr";
+    ASSERT_EQ(0, std::remove(file.c_str()));
+    Q7Sprite::DropFromCache(file.c_str());
+    Q7Sprite::DropFromCache("spr/GameEffectWorldTour.q7spr");
+    for (int seat = 0; seat < 4; ++seat) tokens[seat]->setCurrentBlock(5);
+    tour->checkSpecialBlockIdle();  // the idle look cannot be made: no endless retry
+    EXPECT_EQ(-1, tour->GetSpecialBlockEffectState());
+    EXPECT_FALSE(tour->SetSpecialBlockEffect(3, true));
+    EXPECT_FALSE(tour->SetSpecialBlockEffect(0, true)) << "a chained arrival falls back to the idle check once";
+    EXPECT_EQ(-1, tour->GetSpecialBlockEffectState());
 }
 
 TEST_F(BlockViewTest, TheMultiplierEffectFollowsItsRowAndPlaysThePendingStartOnce) {
