@@ -24,6 +24,7 @@ class UserInfoSourcesTest : public utiltest::UtilTablesFixture {
 protected:
     void SetUp() override {
         UtilTablesFixture::SetUp();
+        gfx::Clock::setWallSeconds(kNow);  // a second passing on a loaded machine would move the request times
         global()->setServerTime(kNow);
         USERINFO me{};
         me.userUID = 500;
@@ -56,6 +57,7 @@ protected:
     }
     void TearDown() override {
         cSingleton<cRoom>::purgeSharedClass();
+        gfx::Clock::clearOverride();
         UtilTablesFixture::TearDown();
     }
     cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
