@@ -9,6 +9,7 @@
 #include "data/cDataFileManager.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords.h"
+#include "story/StoryPopupSupport.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr const char* kFile = "spr/lobby_bg_infor.q7spr";
+constexpr int kSoundClick = 7;
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
@@ -69,7 +71,8 @@ void cCumulativeEventRewardWidget::updateStatus() {
 }
 
 void cCumulativeEventRewardWidget::OnCommand(gfx::Node*, void* command) {
-    if (!command || std::string(static_cast<const char*>(command)) != "<btn>Receive") return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kSoundClick)) return;
+    if (std::string(static_cast<const char*>(command)) != "<btn>Receive") return;
     gfx::Node* parent = getParent();
     gfx::Node* host = parent ? parent->getParent() : nullptr;
     if (!host) return;
@@ -175,7 +178,7 @@ void cCumulativeLoginTimePopup::receive() {
 }
 
 void cCumulativeLoginTimePopup::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kSoundClick)) return;
     const std::string name = static_cast<const char*>(command);
     if (name == "<btn>cancel") closePopup();
     else if (name == "<btn>buy") receive();

@@ -6,12 +6,12 @@
 #include <new>
 
 #include "core/cGlobal.h"
-#include "core/cSoundManager.h"
 #include "data/ClientLobbyRecords.h"
 #include "host/engine/ActionComposites.h"
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/Touch.h"
+#include "story/StoryPopupSupport.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -235,8 +235,7 @@ void cEventFloatingBanner::ActiveBannerCommand(const stFloatingData* data) {
 }
 
 void cEventFloatingBanner::OnCommand(gfx::Node*, void* command) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kSoundClick, false);
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kSoundClick)) return;
     const std::string name = static_cast<const char*>(command);
     if (name == "<btn>banner") {
         gfx::Node* host = getControl("<layer>banner");

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "core/cGlobal.h"
-#include "core/cSoundManager.h"
 #include "data/ClientLobbyRecords.h"
 #include "data/cEventStoreInfo.h"
 #include "data/cInventory.h"
@@ -15,6 +14,7 @@
 #include "progress/cEventFloatingBanner.h"
 #include "shop/cLuckyBonusGamePopup.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "story/StoryPopupSupport.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -178,7 +178,7 @@ bool cEventFloatingButton::checkEmptyBuyCountToShopSeq(int64_t seq) const {
 }
 
 void cEventFloatingButton::OnCommand(gfx::Node*, void* command) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kSoundClick, false);
-    if (command && std::string(static_cast<const char*>(command)) == "<btn>event")
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kSoundClick)) return;
+    if (std::string(static_cast<const char*>(command)) == "<btn>event")
         cEventFloatingBanner::ActiveBannerCommand(&m_data);
 }

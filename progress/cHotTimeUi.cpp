@@ -5,7 +5,6 @@
 
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
-#include "core/cSoundManager.h"
 #include "data/cEventInfo.h"
 #include "core/cGlobal.h"
 #include "data/cInventory.h"
@@ -14,6 +13,7 @@
 #include "host/engine/ActionIntervals.h"
 #include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "ingame/scene/cResult.h"
+#include "story/StoryPopupSupport.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -201,7 +201,6 @@ void cHotTimeUi::viewBalloonInfo() {
 }
 
 void cHotTimeUi::OnCommand(gfx::Node*, void* command) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(kSoundClick, false);
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kSoundClick)) return;
     if (std::string(static_cast<const char*>(command)) == "<btn>hot_time" && (m_flags & kFlagHot)) viewBalloonInfo();
 }

@@ -5,7 +5,6 @@
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
-#include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "host/engine/ActionComposites.h"
@@ -15,6 +14,7 @@
 #include "net/cNet.h"
 #include "script/CScriptMgr.h"
 #include "shop/cCurrencyShopPopup.h"
+#include "story/StoryPopupSupport.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7ClippingLayer.h"
 #include "ui/CCQ7Font.h"
@@ -23,6 +23,7 @@
 
 namespace {
 
+constexpr int kSoundClick = 7;
 constexpr float kTextGap = 20.0f;
 constexpr float kStartPause = 2.0f;
 constexpr float kEndPause = 1.0f;
@@ -142,7 +143,8 @@ void cLobbyEventTimeoutBox::resize() {
 }
 
 void cLobbyEventTimeoutBox::OnCommand(gfx::Node*, void* command) {
-    if (!command || std::string(static_cast<const char*>(command)) != "<btn>event_banner") return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kSoundClick)) return;
+    if (std::string(static_cast<const char*>(command)) != "<btn>event_banner") return;
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (!global || !scenes) return;

@@ -4,7 +4,6 @@
 
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
-#include "core/cSoundManager.h"
 #include "data/ClientLobbyRecords.h"
 #include "data/cDataFileManager.h"
 #include "data/cEventInfo.h"
@@ -14,6 +13,7 @@
 #include "rules/TarnelItemRecords.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "script/CScriptMgr.h"
+#include "story/StoryPopupSupport.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -56,12 +56,16 @@ std::string Text(const char* key) {
     return table ? std::string(table->getText(key).c_str()) : std::string(key);
 }
 
-void Sound(int effect) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(effect, false);
+/// The effect of a mission popup command: tabs 10, the all-clear claim 52, any other 7.
+int PopupSound(const std::string& name) {
+    if (name == "<btn>tab01" || name == "<btn>tab02") return kSoundTab;
+    return name == "<btn>recieve" ? kSoundSystem : kSoundClick;
 }
 
-void Tutorial(const std::string& command) {
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(command.c_str());
+/// The effect of a detail popup command: go and send 52, close 7, others none.
+int DetailSound(const std::string& name) {
+    if (name == "<btn>Go" || name == "<btn>Send") return kSoundSystem;
+    return name == "<btn>close" ? kSoundClick : -1;
 }
 
 void Show(CCQ7UILayer* ui, const char* name, bool visible) {
@@ -347,17 +351,14 @@ void cMissionPopup::setGiftViewScrollbarLock(bool lock) {
 }
 
 void cMissionPopup::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
-    const std::string name = static_cast<const char*>(command);
-    Tutorial(name);
+    const char* text = static_cast<const char*>(command);
+    const std::string name = text ? text : "";
+    if (!STORYMODE::popups::takeCommand(text, PopupSound(name))) return;
     if (name == "<btn>close") {
         closePopup();
-        Sound(kSoundClick);
     } else if (name == "<btn>tab01" || name == "<btn>tab02") {
-        Sound(kSoundTab);
         UpdateInfo(name == "<btn>tab01" ? 1 : 2);
     } else if (name == "<btn>recieve") {
-        Sound(kSoundSystem);
         const _EVENT_USER_INFO_CL* record = m_allClearSeq != 0 ? RecordOf(m_allClearSeq) : nullptr;
         if (record && GetMissionState(record) == MISSION_STATE_CLAIMABLE) {
             cGlobal* global = cSingleton<cGlobal>::getInstance();
@@ -370,9 +371,6 @@ void cMissionPopup::OnCommand(gfx::Node*, void* command) {
             if (gfx::Node* anchor = m_content ? m_content->getControl("<_layer>balloon") : nullptr)
                 cSimpleBalloon::showWithNodeCustom(anchor, Text("mg5671").c_str(), 49, "spr/lobby_mission.q7spr",
                                                    "help_balloon", 4, 3, nullptr);
-        Sound(kSoundClick);
-    } else {
-        Sound(kSoundClick);
     }
 }
 
@@ -490,10 +488,8 @@ void cMissionInfoScene::OnCommandBlankBtn() {
 }
 
 void cMissionInfoScene::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kSoundClick)) return;
     const std::string name = static_cast<const char*>(command);
-    Sound(kSoundClick);
-    Tutorial(name);
     const _EVENT_USER_INFO_CL* r = record();
     if (!r) return;
     if (name == "<_btn>Mission") {
@@ -555,11 +551,10 @@ bool cMissionCommonPopup::initDetail(int state, int64_t seq) {
 }
 
 void cMissionCommonPopup::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
-    const std::string name = static_cast<const char*>(command);
-    Tutorial(name);
+    const char* text = static_cast<const char*>(command);
+    const std::string name = text ? text : "";
+    if (!STORYMODE::popups::takeCommand(text, DetailSound(name))) return;
     if (name == "<btn>Go") {
-        Sound(kSoundSystem);
         const _EVENT_USER_INFO_CL* r = RecordOf(m_eventSeq);
         const _MissionInfo* d = DescriptionOf(r);
         if (r && d) {
@@ -568,12 +563,10 @@ void cMissionCommonPopup::OnCommand(gfx::Node*, void* command) {
             MissionNewMoveToChangeScene(target);
         }
     } else if (name == "<btn>Send") {
-        Sound(kSoundSystem);
         if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->setLastCompleteMissionSeq(m_eventSeq);
         if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_EVENT_REWARD_SELF(m_eventSeq);
         closePopup();
     } else if (name == "<btn>close") {
-        Sound(kSoundClick);
         closePopup();
     }
 }
@@ -638,10 +631,8 @@ bool cMissionMovePopUp::InitMission(const _EVENT_USER_INFO_CL* r) {
 }
 
 void cMissionMovePopUp::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kSoundClick)) return;
     const std::string name = static_cast<const char*>(command);
-    Sound(kSoundClick);
-    Tutorial(name);
     if (name == "<btn>closeBtn" || name == "<btn>noBtn") {
         closePopup();
     } else if (name == "<btn>Go") {

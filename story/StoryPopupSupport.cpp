@@ -28,7 +28,7 @@ void playSound(int effect) {
 bool takeCommand(const char* command, int sound) {
     constexpr int kCommandDelayTag = 10009;
     if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, kCommandDelayTag)) return false;
-    playSound(sound);
+    if (sound >= 0) playSound(sound);
     if (CScriptMgr* tutorial = CScriptMgr::getInstance()) tutorial->onCommand(command);
     return true;
 }

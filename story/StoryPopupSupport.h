@@ -30,7 +30,7 @@ bool setLabel(CCQ7UILayer* layer, const char* control, const std::string& text);
 /// Plays the sound effect.
 void playSound(int effect);
 /// The screens' command gate: false for no command or while the 0.3 s command delay (tag 10009) runs; else the
-/// sound and the tutorial's turn with the command name.
+/// sound (none when negative) and the tutorial's turn with the command name.
 bool takeCommand(const char* command, int sound);
 /// A sprite of the file's multi-scene, loop off and played; null without it.
 CCQ7SpriteACT* playOnce(const std::string& file, const std::string& scene);

@@ -1,12 +1,16 @@
 // @file Tests of the login-time popup's cells at the minute edge and of the level reward balloon's rules.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "LoginTimeLayouts.h"
 #include "core/cGlobal.h"
 #include "data/cDataFileManager.h"
 #include "host/engine/Clock.h"
 #include "progress/cCumulativeLoginTimePopup.h"
 #include "progress/cLevelupRewardBalloon.h"
+#include "script/CScriptMgr.h"
 #include "text/UtilSceneFixture.h"
 
 namespace {
@@ -78,6 +82,26 @@ TEST_F(LoginTimeTest, ACellTurnsReachableAtItsMinuteAndTheClaimButtonFollows) {
     popup->updateRewardBy(4);
     EXPECT_TRUE(thirty->getControl("<scene>check")->isVisible());
     EXPECT_EQ(thirty->getChildByTag(46), nullptr) << "received: the effect goes";
+}
+
+TEST_F(LoginTimeTest, AClaimPressedAgainWithinTheCommandDelaySendsNothing) {
+    CScriptMgr tutorial;
+    cCumulativeLoginTimePopup* popup = cCumulativeLoginTimePopup::node();
+    ASSERT_NE(popup, nullptr);
+    popups()->addChild(popup, 0, cCumulativeLoginTimePopup::kTag);
+    net->clearSentMessages();
+    const auto claims = [this] {
+        int n = 0;
+        for (const auto& m : net->getSentMessages()) n += m.id == 15138;
+        return n;
+    };
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>buy"));
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>buy"));
+    EXPECT_EQ(claims(), 1);
+    step(0.35f);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>buy"));
+    EXPECT_EQ(claims(), 2);
+    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>buy", "<btn>buy"}));
 }
 
 TEST_F(LoginTimeTest, TheLevelUpBalloonWaitsItsDelayAndHoldsOffTheGamesLeftBalloon) {

@@ -1,9 +1,10 @@
 // @file Tests of the floating event banner: its list and dots, the 16 s turn, the 32-point drag, a tap during a
-// slide, and the link text of a banner.
+// slide, the arrows' command delay, and the link text of a banner.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/cGlobal.h"
 #include "data/ClientLobbyRecords.h"
@@ -11,6 +12,7 @@
 #include "host/engine/Clock.h"
 #include "host/engine/Touch.h"
 #include "progress/cEventFloatingBanner.h"
+#include "script/CScriptMgr.h"
 #include "support/Q7SprWriter.h"
 #include "text/UtilSceneFixture.h"
 
@@ -166,6 +168,22 @@ TEST_F(FloatingBannerTest, OneBannerHasNoArrowsAndATapDuringASlideDoesNothing) {
     global->setServerTime(kNow + 6);
     step(1.05f);
     EXPECT_EQ(b->getList().size(), 1u) << "the shown banner ended: the list is made again";
+}
+
+TEST_F(FloatingBannerTest, AnArrowPressedWithinTheCommandDelayIsIgnored) {
+    CScriptMgr tutorial;
+    addBanner(1, 3);
+    addBanner(2, 2);
+    addBanner(3, 1);
+    cEventFloatingBanner* b = make();
+    b->OnCommand(nullptr, const_cast<char*>("<btn>right"));
+    b->OnCommand(nullptr, const_cast<char*>("<btn>left"));
+    step(0.4f);
+    EXPECT_EQ(number(b), 2) << "the left press right after the right one does nothing";
+    b->OnCommand(nullptr, const_cast<char*>("<btn>left"));
+    step(0.4f);
+    EXPECT_EQ(number(b), 1);
+    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>right", "<btn>left"}));
 }
 
 TEST_F(FloatingBannerTest, JsonLinksCarryTheEndTime) {

@@ -115,6 +115,7 @@ TEST_F(TimeoutBoxTest, TapsGoWhereTheNoticeKindSays) {
     EXPECT_EQ(manager->getCurSceneID(), SCENE_LOBBY) << "kinds outside 4 to 9 do nothing";
     global->setNoticeKind(4);
     global->setGotoState(5);
+    gfx::test::stepFrames(18, 0.02f);  // past the command delay
     box->OnCommand(nullptr, const_cast<char*>("<btn>event_banner"));
     settle();
     EXPECT_EQ(manager->getCurSceneID(), SCENE_GACHA);

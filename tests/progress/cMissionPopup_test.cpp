@@ -1,8 +1,9 @@
 // @file Tests of the mission popup: opening tab, card order and centring, the all-clear mission, row updates,
-// claims, and the reward category and quantity rules.
+// claims, the command delay, and the reward category and quantity rules.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "MissionLayouts.h"
@@ -15,6 +16,7 @@
 #include "rules/TarnelItemRecords.h"
 #include "net/cNet.h"
 #include "progress/MISSION.h"
+#include "script/CScriptMgr.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/cPopUpManager.h"
 
@@ -101,6 +103,16 @@ protected:
         for (auto* card : popup->getCards()) seqs.push_back(card->getEventSeq());
         return seqs;
     }
+    /// The detail popup's layout, "mission_pop01" of "spr/pop_store.q7spr".
+    bool writeDetailLayout() {
+        Q7SprWriter store;
+        store.sheet(32, 16);
+        store.scene("btn", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        auto& detail = store.multiScene("mission_pop01", 1000);
+        detail.bound(0, {0, 0}, {300, 200});
+        for (const char* name : {"<btn>Go", "<btn>Send", "<scene>Send_D"}) detail.track(name, 1).scene = 0;
+        return writeSpr("spr/pop_store.q7spr", store);
+    }
     int sent(int id) const {
         int n = 0;
         for (const auto& m : net->getSentMessages()) n += m.id == id;
@@ -179,6 +191,7 @@ TEST_F(MissionPopupTest, AllClearClaimSendsOnlyForAClaimableMission) {
     global->getInventory()->GetEventUserInfo(100000004)->GetEventUserInfo().raw[56] = 9;
     popup->UpdateState(record(100000004));
     EXPECT_TRUE(popup->getContent()->getControl("<btn>recieve")->isVisible());
+    step(0.35f);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>recieve"));
     EXPECT_EQ(sent(15051), 1);
     EXPECT_EQ(global->getLastCompleteMissionSeq(), 100000004) << "a diamond reward is taken directly";
@@ -188,13 +201,7 @@ TEST_F(MissionPopupTest, ACubeRewardWithFourCubesHeldOffersTheCubeInventoryInste
     MissionItems items;
     items.add(20001, 8);
     global->getInventory()->setTarnelItemManager(&items);
-    Q7SprWriter store;
-    store.sheet(32, 16);
-    store.scene("btn", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
-    auto& detail = store.multiScene("mission_pop01", 1000);
-    detail.bound(0, {0, 0}, {300, 200});
-    for (const char* name : {"<btn>Go", "<btn>Send", "<scene>Send_D"}) detail.track(name, 1).scene = 0;
-    ASSERT_TRUE(writeSpr("spr/pop_store.q7spr", store));
+    ASSERT_TRUE(writeDetailLayout());
     mission(9, 100000009, 5, 5, 0, false, -1, 0, {20001});
     MISSION::cMissionPopup* popup = MISSION::cMissionPopup::node();
     ASSERT_NE(popup, nullptr);
@@ -211,15 +218,47 @@ TEST_F(MissionPopupTest, ACubeRewardWithFourCubesHeldOffersTheCubeInventoryInste
     EXPECT_EQ(popups()->getChildByTag(MISSION::kTagMissionDetail), nullptr) << "no claim with the cube queue full";
     EXPECT_FALSE(global->getShowCubeInventoryFull());
     global->getInventory()->ClearCubeItemList();
+    step(0.35f);
     card->OnCommand(nullptr, const_cast<char*>("<_btn>MissionRecieve"));
     auto* claim = dynamic_cast<MISSION::cMissionCommonPopup*>(popups()->getChildByTag(MISSION::kTagMissionDetail));
     ASSERT_NE(claim, nullptr);
     EXPECT_EQ(claim->getItemState(), MISSION::MISSION_STATE_CLAIMABLE);
     EXPECT_TRUE(claim->getControl("<btn>Send")->isVisible());
     EXPECT_FALSE(claim->getControl("<btn>Go")->isVisible());
+    step(0.35f);
     claim->OnCommand(nullptr, const_cast<char*>("<btn>Send"));
     EXPECT_EQ(sent(15051), 1);
     EXPECT_EQ(global->getLastCompleteMissionSeq(), 100000009) << "a card claim always stores the sequence";
+}
+
+TEST_F(MissionPopupTest, PressesWithinTheCommandDelayAreIgnoredAndTheTutorialHearsOnlyThePressesTaken) {
+    CScriptMgr tutorial;
+    ASSERT_TRUE(writeDetailLayout());
+    mission(1, 100000001, 5, 5, 0);
+    mission(2, 200000001, 1, 5, 0);
+    MISSION::cMissionPopup* popup = MISSION::cMissionPopup::node();
+    ASSERT_NE(popup, nullptr);
+    popups()->addChild(popup, 0, MISSION::kTagMissionPopup);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>tab02"));
+    EXPECT_EQ(popup->getTab(), 2);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>tab01"));
+    EXPECT_EQ(popup->getTab(), 2) << "a second press within 0.3 s does nothing";
+    step(0.35f);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>tab01"));
+    ASSERT_EQ(popup->getTab(), 1);
+    ASSERT_EQ(popup->getCards().size(), 1u);
+
+    step(0.35f);
+    popup->getCards()[0]->OnCommand(nullptr, const_cast<char*>("<_btn>MissionRecieve"));
+    auto* claim = dynamic_cast<MISSION::cMissionCommonPopup*>(popups()->getChildByTag(MISSION::kTagMissionDetail));
+    ASSERT_NE(claim, nullptr);
+    claim->OnCommand(nullptr, const_cast<char*>("<btn>Send"));
+    EXPECT_EQ(sent(15051), 0) << "the claim pressed at once with the card is dropped";
+    step(0.35f);
+    claim->OnCommand(nullptr, const_cast<char*>("<btn>Send"));
+    EXPECT_EQ(sent(15051), 1);
+    EXPECT_EQ(tutorial.getCommandsForTest(),
+              (std::vector<std::string>{"<btn>tab02", "<btn>tab01", "<_btn>MissionRecieve", "<btn>Send"}));
 }
 
 TEST_F(MissionPopupTest, RewardCategoryAndQuantityByCurrency) {
