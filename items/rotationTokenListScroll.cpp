@@ -13,6 +13,7 @@
 #include "host/engine/Clock.h"
 #include "host/engine/Touch.h"
 #include "host/engine/Menu.h"
+#include "items/CardPopupHelpers.h"
 #include "items/rotationCardItem.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -327,8 +328,8 @@ void rotationTokenListScroll::advanceScroll(float dt) {
 }
 
 void rotationTokenListScroll::OnCommand(const char* name) {
-    cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
-    if (!m_touchEnabled || !name || m_w < 1 || m_length <= 0) return;
+    if (!name || !cardpopup::TakeCommand(name, 7)) return;
+    if (!m_touchEnabled || m_w < 1 || m_length <= 0) return;
     const int r = wrap(m_offset) % m_w;
     const std::string command = name;
     if (command == "<btn>right") {

@@ -2,6 +2,7 @@
 // answer back to the choice and the pad keys as fake touches.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -163,6 +164,23 @@ TEST_F(CreationFlowTest, TheCardInCardsGrowIntoTheStripThenTheStripTakesOver) {
     EXPECT_FALSE(item->isVisible()) << "entry 0 has moved on to the hidden slot 0";
     ASSERT_EQ(strip->layout()[1].index, 1);
     EXPECT_FLOAT_EQ(strip->getItem(1)->getPositionX(), 0.0f) << "the layout is drawn again after a scroll";
+}
+
+TEST_F(CreationFlowTest, AnArrowPressedWithinTheCommandDelayIsIgnoredAndTheTutorialHearsThePressesTaken) {
+    rotationTokenListScroll* strip = atTheChoice();
+    ASSERT_NE(strip, nullptr);
+    const size_t heard = scripts->getCommandsForTest().size();
+    strip->setOffset(80);
+    strip->OnCommand("<btn>right");
+    strip->OnCommand("<btn>left");
+    step(0.35f);
+    EXPECT_EQ(strip->getOffset(), 160) << "the left press right after the right one does nothing";
+    strip->OnCommand("<btn>left");
+    step(0.35f);
+    EXPECT_EQ(strip->getOffset(), 80);
+    const std::vector<std::string>& commands = scripts->getCommandsForTest();
+    EXPECT_EQ(std::vector<std::string>(commands.begin() + static_cast<std::ptrdiff_t>(heard), commands.end()),
+              (std::vector<std::string>{"<btn>right", "<btn>left"}));
 }
 
 TEST_F(CreationFlowTest, ATapOpensThePreviewAndResultCodeThreeLeadsBackToTheChoice) {

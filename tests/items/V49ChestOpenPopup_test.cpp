@@ -431,7 +431,8 @@ TEST_F(RevealTest, ClosingOnTheStoryResultSceneHandsOnToTheStoryResultPopup) {
     cSingleton<STORYMODE::CStoryModeManager>::purgeSharedClass();
 }
 
-TEST_F(RevealTest, AnOverviewCardOpensTheDetailOfItsReward) {
+TEST_F(RevealTest, AnOverviewCardOpensTheDetailOfItsRewardAndTheTutorialHearsEveryPress) {
+    CScriptMgr tutorial;
     // The detail popup needs the accessories' rows and its screen.
     auto* skills = new utiltest::TestSkills();
     tables->m_pSkillMgr.reset(skills);
@@ -466,6 +467,9 @@ TEST_F(RevealTest, AnOverviewCardOpensTheDetailOfItsReward) {
     EXPECT_EQ(details, 1) << "a new detail replaces the earlier one";
     blank->setUserValue(5);
     popup->onPopupCommand(blank.get(), const_cast<char*>("<btn>blank"));  // past the list: nothing
+    EXPECT_EQ(tutorial.getCommandsForTest(),
+              (std::vector<std::string>{"<btn>Skip", "<btn>blank", "<btn>blank", "<btn>blank"}))
+        << "no command delay: back-to-back presses are all taken";
     popup->removeFromParentAndCleanup(true);
 }
 
