@@ -8,6 +8,7 @@
 #include "lobby/PatchConfig.h"
 #include "lobby/PromptText.h"
 #include "lobby/cPatchScene.h"
+#include "script/CScriptMgr.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
@@ -53,6 +54,7 @@ void cContentsInstallPopup::OnCommand(gfx::Node* sender, void* command) {
     cSingleton<cSoundManager>::sharedClass()->PlaySE(kEffectTap, false);
     const char* name = static_cast<const char*>(command);
     if (!name) return;
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name);
     if (strcasecmp(name, "<btn>yesBtn") != 0) {
         CCQ7ResizablePopupEx::onCommand(sender, name);
         return;

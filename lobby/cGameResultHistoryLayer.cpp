@@ -12,6 +12,7 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "net/cNet.h"
+#include "script/CScriptMgr.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -94,6 +95,7 @@ void cGameResultHistoryLayer::OnCommand(gfx::Node*, void* command) {
     Sound();
     const char* name = static_cast<const char*>(command);
     if (!name) return;
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name);
     for (int i = 0; i < 3; ++i) {
         const std::string button = "<btn>fplus" + std::to_string(i + 1);
         if (::strcasecmp(name, button.c_str()) != 0 || m_record.userUID[i] == 0) continue;

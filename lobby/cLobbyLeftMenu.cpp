@@ -18,6 +18,7 @@
 #include "lobby/cLobbyScene.h"
 #include "progress/cCumulativeLoginTimePopup.h"
 #include "progress/cEventFloatingButton.h"
+#include "script/CScriptMgr.h"
 #include "shop/cLuckyBonusGamePopup.h"
 #include "text/CLocalizeManager.h"
 #include "text/SortOrders.h"
@@ -156,6 +157,7 @@ void cLobbyLeftMenu::OnCommand(gfx::Node*, void* command) {
     cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     const char* name = static_cast<const char*>(command);
     if (!name) return;
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name);
     cSceneManager* manager = cSingleton<cSceneManager>::getInstance();
     cSceneBase* scene = manager ? manager->getCurScene() : nullptr;
     DPADGroup* pad = scene ? scene->getDPADInterfaceByName("leftmenu") : nullptr;
@@ -435,7 +437,9 @@ void cLobbyLeftMenu::checkEmptyList(int64_t seq, bool flag) {
     }
 }
 
-void cLobbyLeftMenu::OnCommandCumulativeLoginTime(gfx::Node*, void*) {
+void cLobbyLeftMenu::OnCommandCumulativeLoginTime(gfx::Node*, void* command) {
+    if (const char* name = static_cast<const char*>(command))
+        if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name);
     cSceneManager* manager = cSingleton<cSceneManager>::getInstance();
     cSceneBase* scene = manager ? manager->getCurScene() : nullptr;
     cUiPopupLayer* layer = scene ? scene->getPopupLayer() : nullptr;

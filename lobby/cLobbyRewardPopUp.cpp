@@ -273,6 +273,7 @@ void cLobbyRewardPopUp::OnCommand(gfx::Node*, void* command) {
     cSingleton<cSoundManager>::sharedClass()->PlaySE(kEffectTap, false);
     const char* name = static_cast<const char*>(command);
     if (!name) return;
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name);
     if (strcasecmp(name, "<btn>closeBtn") == 0 || strcasecmp(name, "<btn>yesBtn") == 0) closePopup(nullptr);
 }
 

@@ -347,6 +347,7 @@ void cLobbyScene::OnCommandSocialPlus(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     if (!name) return;
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name);
     const std::string cmd = name;
     if (cmd == "<btn>achievement") {
         showPlatformAchievements();

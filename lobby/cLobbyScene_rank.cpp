@@ -23,6 +23,7 @@
 #include "platform/cKZFacebook.h"
 #include "room/cRoomScene.h"
 #include "room/ranking/RankingRecords.h"
+#include "script/CScriptMgr.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"
@@ -393,7 +394,10 @@ void cLobbyScene::showAutoPlayResult() {
 
 void cLobbyScene::OnAutoPlayPopupCommand(gfx::Node*, void* command) {
     if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
-    if (command && std::strcmp(static_cast<const char*>(command), "<btn>close") == 0) closeAutoPlayResult();
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name);
+    if (std::strcmp(name, "<btn>close") == 0) closeAutoPlayResult();
 }
 
 void cLobbyScene::closeAutoPlayResult() {

@@ -324,6 +324,7 @@ void cLoginScene::checkLastLoginPacket(int checks) {
 void cLoginScene::OnCommand(gfx::Node*, void* command) {
     cSingleton<cSoundManager>::sharedClass()->PlaySE(kEffectTap, false);
     const std::string name = command ? static_cast<const char*>(command) : "";
+    if (CScriptMgr* scripts = CScriptMgr::getInstance(); scripts && command) scripts->onCommand(name.c_str());
     if (name == "<btn>facebook") {
         cOption* option = global()->getOption();
         if (!global()->getFacebookID().empty() || (option && option->isChildChatLock())) {

@@ -17,6 +17,7 @@
 #include "progress/LoginTimeLayouts.h"
 #include "progress/cCumulativeLoginTimePopup.h"
 #include "progress/cEventFloatingButton.h"
+#include "script/CScriptMgr.h"
 #include "support/Q7SprWriter.h"
 #include "support/TempPath.h"
 #include "text/CLocalizeManager.h"
@@ -261,7 +262,8 @@ TEST_F(LeftMenuTest, MoreThanFifteenEntriesShowTheFirstFifteen) {
     EXPECT_EQ(slots(menu), expected) << "entries before the cumulative button when the slots run out";
 }
 
-TEST_F(LeftMenuTest, OpenAndCloseShowThePanelOrTheTab) {
+TEST_F(LeftMenuTest, OpenAndCloseShowThePanelOrTheTabAndTheTutorialHearsEachPress) {
+    CScriptMgr tutorial;
     setCumulative(false);
     addBanner(1, 1);
     cLobbyLeftMenu* menu = makeMenu();
@@ -277,6 +279,8 @@ TEST_F(LeftMenuTest, OpenAndCloseShowThePanelOrTheTab) {
     menu->OnCommand(nullptr, const_cast<char*>("<btn>menu"));
     EXPECT_TRUE(cLobbyLeftMenu::s_isOpen);
     EXPECT_TRUE(panelOf(menu)->isVisible());
+    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>close", "<btn>menu"}))
+        << "the lobby menu has no command delay: back-to-back presses both reach the tutorial";
 }
 
 TEST_F(LeftMenuTest, TheGamePadFindsTheEntryButtonsFromOne) {
