@@ -10,7 +10,6 @@
 
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
-#include "core/cSoundManager.h"
 #include "data/ClientItemRecords.h"
 #include "data/ClientLobbyRecords.h"
 #include "data/cDataFileManager.h"
@@ -24,7 +23,7 @@
 #include "items/cCharacterInfoPopup.h"
 #include "items/cMyItemAccDetailPopup.h"
 #include "room/cChannelRewardInfoPopup.h"
-#include "script/CScriptMgr.h"
+#include "story/StoryPopupSupport.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCActionNumberTo.h"
@@ -51,12 +50,6 @@ std::string text(const char* key) { return gStrTable ? std::string(gStrTable->ge
 std::string field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
 /// Missing, "", "-1" and "0" count as empty.
 bool emptyName(const std::string& name) { return name.empty() || name == "-1" || name == "0"; }
-void playSE(int id) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(id, false);
-}
-void hook(const std::string& name) {
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
-}
 const _stEmblemEffectResource* effectOf(int grade) { return tables() ? tables()->GetEmblemEffectResouceBy(grade) : nullptr; }
 void addToPopupLayer(gfx::Node* popup) {
     cUiPopupLayer* layer = scenes() ? scenes()->getCurScenePopupLayer() : nullptr;
@@ -276,8 +269,8 @@ void cArenaScrollView::onSelectArena(int start) {
 }
 
 void cArenaScrollView::OnCommandEmblem(gfx::Node* node, void* command) {
-    if (!command || std::string(static_cast<const char*>(command)) != "<btn>emblem") return;
-    playSE(7);
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), 7)) return;
+    if (std::string(static_cast<const char*>(command)) != "<btn>emblem") return;
     const int64_t index = node ? node->getUserValue() : -1;
     if (index < 0 || index >= static_cast<int64_t>(m_items.size())) return;
     stopAutoScroll();
@@ -344,10 +337,8 @@ bool cArenaCharacterRewardItem::init(int characterType) {
 }
 
 void cArenaCharacterRewardItem::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), 7)) return;
     const std::string name = static_cast<const char*>(command);
-    hook(name);
-    playSE(7);
     if (name == "<btn>blank" && m_itemInfoUID > 0)
         addToPopupLayer(cCharacterInfoPopup::create(m_itemInfoUID, true, true, false, false));
 }
@@ -366,10 +357,8 @@ bool cArenaMagicItemRewardItem::init(int itemUID) {
 }
 
 void cArenaMagicItemRewardItem::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), 7)) return;
     const std::string name = static_cast<const char*>(command);
-    hook(name);
-    playSE(7);
     if (name == "<btn>blank") addToPopupLayer(create_func<cMyItemAccDetailPopup>::create(0LL, m_itemUID, false, false));
 }
 
@@ -518,10 +507,8 @@ void cArenaRewardInfoPopup::updateReward(int grade) {
 }
 
 void cArenaRewardInfoPopup::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), 7)) return;
     const std::string name = static_cast<const char*>(command);
-    hook(name);
-    playSE(7);
     if (name == "<btn>close") {
         closePopup();
     } else if (name == "<btn>arrow_r") {
@@ -578,8 +565,7 @@ void cBestRewardPopup::SetBestReward() {
 }
 
 void cBestRewardPopup::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), 7)) return;
     const std::string name = static_cast<const char*>(command);
-    playSE(7);
     if (name == "<btn>close" || name == "<btn>ok") closePopup();
 }

@@ -8,6 +8,7 @@
 #include "core/cSoundManager.h"
 #include "room/cRoomScene.h"
 #include "script/CScriptMgr.h"
+#include "story/StoryPopupSupport.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -124,12 +125,11 @@ void cChannelRewardChestDetailPopup::OnCommand(gfx::Node*, void* command) {
     const std::string name = static_cast<const char*>(command);
     if (name == "<btn>close") {
         if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
+        if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
         closePopup();
         return;
     }
     if (name != "<btn>tab01" && name != "<btn>tab02") return;
-    if (cUtil::CheckAndSetCommandDelay(0.3f, nullptr, cRoomScene::kCommandDelayKey)) return;
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
+    if (!STORYMODE::popups::takeCommand(name.c_str(), 7)) return;
     SetTab(name == "<btn>tab01" ? Tab_Character : Tab_Item);
 }

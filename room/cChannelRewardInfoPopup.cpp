@@ -9,15 +9,13 @@
 
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
-#include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "data/cTarnelItemManager.h"
 #include "room/cChannelRewardChestDetailPopup.h"
-#include "room/cRoomScene.h"
 #include "rules/TarnelItemRecords_events.h"
 #include "rules/TarnelItemRecords_rewards.h"
-#include "script/CScriptMgr.h"
+#include "story/StoryPopupSupport.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -39,9 +37,6 @@ cTarnelItemManager* items() {
 }
 std::string text(const char* key) { return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key); }
 std::string field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
-void playSE(int id) {
-    if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(id, false);
-}
 int32_t int32At(const void* row, size_t offset) {
     int32_t value = 0;
     std::memcpy(&value, static_cast<const char*>(row) + offset, sizeof(value));
@@ -153,11 +148,8 @@ void cChannelRewardItem::buildChannelRewardItem() {
 }
 
 void cChannelRewardItem::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
-    if (cUtil::CheckAndSetCommandDelay(0.3f, nullptr, cRoomScene::kCommandDelayKey)) return;
-    playSE(7);
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), 7)) return;
     const std::string name = static_cast<const char*>(command);
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
     if (name == "<btn>rewardInfo")
         cChannelRewardChestDetailPopup::show(m_chest.getCardList, m_chest.getItemList,
                                              cChannelRewardChestDetailPopup::Tab_Character);
@@ -259,9 +251,7 @@ void cChannelRewardInfoPopup::updateChannelRewardInfo(int page) {
 }
 
 void cChannelRewardInfoPopup::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
-    if (cUtil::CheckAndSetCommandDelay(0.3f, nullptr, cRoomScene::kCommandDelayKey)) return;
-    playSE(7);
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), 7)) return;
     const std::string name = static_cast<const char*>(command);
     if (name == "<btn>close") {
         closePopup();

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/cGlobal.h"
-#include "core/cSoundManager.h"
 #include "data/cEventInfo.h"
 #include "data/cInventory.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Touch.h"
 #include "room/cMatchModeScene.h"
 #include "script/CScriptMgr.h"
+#include "story/StoryPopupSupport.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -156,8 +156,7 @@ void cChannelSelectLayer::OnCommand(gfx::Node* node, void* command) {
     if (!command) return;
     const std::string name = static_cast<const char*>(command);
     if (name == "<btn>hot_time") {
-        if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
-        viewHotTimeBalloon();
+        if (STORYMODE::popups::takeCommand(name.c_str(), 7)) viewHotTimeBalloon();
         return;
     }
     // The scene's commands.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/cSoundManager.h"
+#include "story/StoryPopupSupport.h"
 #include "ui/cProfileScene.h"
 #include "room/RoomSceneSupport.h"
 #include "room/cModeSetting.h"
@@ -28,7 +29,6 @@ constexpr int kGold = 5;
 constexpr int kOptionItemLevel = 135;
 constexpr int kOptionFreeMin = 136;
 constexpr int kOptionFreeMax = 137;
-constexpr float kDelay = 0.3f;
 
 /// A balance option of the chosen seed type (the room's in a room).
 int64_t option(int id) { return global()->GetOptionData(room()->getSelectSeedType(), id); }
@@ -305,9 +305,7 @@ void cGameReadyPopup::buildGameReadyPopup() {
 }
 
 void cGameReadyPopup::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
-    if (cUtil::CheckAndSetCommandDelay(kDelay, nullptr, cRoomScene::kCommandDelayKey)) return;
-    playSE(7);
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), 7)) return;
     const std::string name = static_cast<const char*>(command);
     if (name == "<btn>close" || name == "<btn>cancle") PopupClose();
 }

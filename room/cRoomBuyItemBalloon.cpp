@@ -7,6 +7,7 @@
 #include "core/cSoundManager.h"
 #include "room/RoomSceneSupport.h"
 #include "rules/TarnelItemRecords.h"
+#include "script/CScriptMgr.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
@@ -116,6 +117,7 @@ void cRecommandMap::OnCommand(gfx::Node*, void* command) {
     if (!command) return;
     playSE(7);
     const std::string name = static_cast<const char*>(command);
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
     if (name == "<btn>closeBtn" || name == "<btn>okBtn") closePopup();
 }
 

@@ -19,6 +19,7 @@
 #include "room/ranking/RankingRules.h"
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords_rewards.h"
+#include "script/CScriptMgr.h"
 #include "text/UtilTableAccess.h"
 #include "text/CLocalizeManager.h"
 #include "text/STRINGUTIL.h"
@@ -106,6 +107,10 @@ void SetControlText(CCQ7UILayer* layer, const char* name, const std::string& tex
 void SetControlVisible(CCQ7UILayer* layer, const char* name, bool visible) {
     if (!layer) return;
     if (gfx::Node* node = layer->getControl(name)) node->setVisible(visible);
+}
+
+void Hook(const std::string& name) {
+    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
 }
 
 const _RegionInfo* RegionOf(const std::string& code) {
@@ -291,6 +296,7 @@ void cNationInfoPopup::OnCommand(gfx::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     PlayEffect(kEffectTap);
+    ranking::Hook(name);
     runCommand(name, ranking::NodeValue(node));
 }
 
@@ -451,6 +457,7 @@ void cHallOfFame::OnCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     PlayEffect(kEffectTap);
+    ranking::Hook(name);
     runCommand(name);
 }
 
@@ -546,6 +553,7 @@ void cLastWeekAllRank::OnCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     PlayEffect(kEffectTap);
+    ranking::Hook(name);
     if (std::strcmp(name, "<btn>blank") == 0) showBalloon();
     else if (std::strcmp(name, "<btn>close") == 0) closePopup();
 }
@@ -631,6 +639,7 @@ void cLastWeekNationRank::stopGraph() {
 
 void cLastWeekNationRank::OnCommand(gfx::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
+    if (name) ranking::Hook(name);
     if (name && std::strcmp(name, "<btn>close") == 0) {
         PlayEffect(kEffectTap);
         stopGraph();

@@ -23,6 +23,8 @@ namespace ranking {
 void SetControlText(CCQ7UILayer* layer, const char* name, const std::string& text);
 /// Shows or hides a control; nothing when it is missing.
 void SetControlVisible(CCQ7UILayer* layer, const char* name, bool visible);
+/// Hands a command name to the tutorial hook.
+void Hook(const std::string& name);
 /// The region row of a nation code (looked up in lower case), or null.
 const _RegionInfo* RegionOf(const std::string& code);
 /// Loads the multi-scene of "spr/ranking.q7spr" into the popup; an empty popup when the layout is missing.

@@ -291,7 +291,10 @@ void cRankScene::UpdateContent() {
 }
 
 void cRankScene::OnCommand(gfx::Node*, void* command) {
-    if (const char* name = static_cast<const char*>(command)) runCommand(name);
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    ranking::Hook(name);
+    runCommand(name);
 }
 
 void cRankScene::runCommand(const std::string& name) {
@@ -491,7 +494,9 @@ void cRankScene::SetMyRank(CCQ7UILayer* layer) {
     if (!panel) return;
     panel->setCommandTarget(this, [](gfx::Node*, void* command) {
         const char* name = static_cast<const char*>(command);
-        if (!name || std::strcmp(name, "<btn>info") != 0) return;
+        if (!name) return;
+        ranking::Hook(name);
+        if (std::strcmp(name, "<btn>info") != 0) return;
         PlayEffect(7);
         cRankingGuidePopup::show(cRankingGuidePopup::TAB_MY_RANKING);
     });
@@ -727,6 +732,7 @@ void cRankScene::SetAllrankKind(int kind) {
 
 void cRankScene::OnCommandAllRankList(const std::string& name, int64_t uid) {
     PlayEffect(7);
+    ranking::Hook(name);
     cGlobal* g = Global();
     if (name == "<btn>list") {
         cUtil::checkAskFriendInfo(uid, -1);
@@ -955,6 +961,7 @@ void cRankScene::SetReadyToRank() {
 
 void cRankScene::OnCommandNationRankList(const std::string& name, int key) {
     PlayEffect(kButtonSound);
+    ranking::Hook(name);
     cGlobal* g = Global();
     cNationRankCache* cache = Cache();
     if (name == "<btn>list" || name == "<_btn>info") {
@@ -1127,6 +1134,7 @@ void cRankScene::UpdateClanNotification() {
 
 void cRankScene::OnCommandClanInfo(const std::string& name) {
     PlayEffect(7);
+    ranking::Hook(name);
     if (name == "<btn>invite") {
         if (cUtil::GameReadyStateMessageProcess()) return;
         cSingleton<cGNBManager>::sharedClass()->setForceNew(kClanMenu, false);
@@ -1328,6 +1336,7 @@ bool cRankScene::isSocialConnected() { return Global()->getFacebookID().size() >
 
 void cRankScene::OnCommandFriendInfo(const std::string& name) {
     PlayEffect(7);
+    ranking::Hook(name);
     cGlobal* g = Global();
     if (name == "<btn>best") {
         cUiPopupLayer* popups = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
@@ -1366,6 +1375,7 @@ int64_t cRankScene::clanOfUser(int64_t uid) {
 
 void cRankScene::OnCommandRankList(const std::string& name, int64_t uid) {
     PlayEffect(7);
+    ranking::Hook(name);
     cGlobal* g = Global();
     auto closeBalloon = []() {
         if (cUiPopupLayer* popups = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer())

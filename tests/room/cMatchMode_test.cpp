@@ -2,6 +2,7 @@
 // the channel guide and reward chests, the arena carousel and its rewards, and the best-player rows.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
+#include "ui/cUiPopupLayer.h"
 
 namespace {
 
@@ -793,12 +795,37 @@ TEST_F(MatchModeTest, AnEmblemTapScrollsItToTheCentreAndTheCentreOneOnlyRefreshe
     view->OnCommandEmblem(button, const_cast<char*>("<btn>emblem"));
     EXPECT_EQ(offset, view->getOffset());
     EXPECT_EQ(nullptr, view->getActionByTag(cArenaScrollView::kScrollActionTag));
+    gfx::test::stepFrames(16, 0.02f);  // past the command delay
     cRotationEmblemItem* right = view->getVisibleItems()[3];
     view->OnCommandEmblem(right->getControl("<btn>emblem"), const_cast<char*>("<btn>emblem"));
     EXPECT_NE(nullptr, view->getActionByTag(cArenaScrollView::kScrollActionTag));
     gfx::test::stepFrames(11, 0.02f);
     EXPECT_EQ(right, view->centreItem());
     EXPECT_EQ(right->getRecord()->nIndex, popup->getShownGrade());
+}
+
+TEST_F(MatchModeTest, ArenaCommandsWithinTheCommandDelayAreIgnoredAndTheTutorialHearsThePressesTaken) {
+    setTiers();
+    cArenaRewardInfoPopup* popup = cArenaRewardInfoPopup::show(3);
+    ASSERT_NE(popup, nullptr);
+    cUiPopupLayer* layer = cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer();
+    ASSERT_NE(layer, nullptr);
+    const auto rewardPages = [layer] {
+        int n = 0;
+        for (gfx::Node* child : layer->getChildren()) n += dynamic_cast<cChannelRewardInfoPopup*>(child) != nullptr;
+        return n;
+    };
+    const size_t heard = tutorials->getCommandsForTest().size();
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>arrow_r"));
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>info"));
+    EXPECT_EQ(0, rewardPages()) << "the press right after the arrow does nothing";
+    gfx::test::stepFrames(16, 0.02f);
+    EXPECT_EQ(2, popup->getShownGrade());
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>info"));
+    EXPECT_EQ(1, rewardPages());
+    const std::vector<std::string>& commands = tutorials->getCommandsForTest();
+    EXPECT_EQ((std::vector<std::string>{"<btn>arrow_r", "<btn>info"}),
+              std::vector<std::string>(commands.begin() + static_cast<std::ptrdiff_t>(heard), commands.end()));
 }
 
 TEST_F(MatchModeTest, ATouchEndsOnTheNextItemInTheDirectionOfItsLastMove) {

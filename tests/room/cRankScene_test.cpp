@@ -22,6 +22,7 @@
 #include "support/ProbeRecorder.h"
 #include "room/ranking/RankingRecords.h"
 #include "room/ranking/cRankPopups.h"
+#include "script/CScriptMgr.h"
 #include "text/CLocalizeManager.h"
 #include "ui/cMessageBox.h"
 #include "ui/cNavigationSystem.h"
@@ -635,6 +636,18 @@ TEST_F(RankSceneTest, GroupKindSwitchBestButtonAndMyNation) {
     global->setIsCalcNationData(false);
     rank->OnCommandNationRankList("<btn>mynational");
     EXPECT_EQ(sent(10042).size(), 1u);
+}
+
+TEST_F(RankSceneTest, TheTutorialHearsEveryPressOfTheTabsAndTheLists) {
+    CScriptMgr tutorial;
+    rank->OnCommand(nullptr, const_cast<char*>("<btn>friend"));
+    rank->OnCommand(nullptr, const_cast<char*>("<btn>clan"));
+    EXPECT_EQ(rank->getTabState(), cRankScene::TAB_CLAN) << "the ranking has no command delay";
+    rank->OnCommandAllRankList("<btn>sort");
+    rank->OnCommandNationRankList("<btn>mynational");
+    rank->OnCommandFriendInfo("<btn>mylist");
+    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>friend", "<btn>clan", "<btn>sort",
+                                                                        "<btn>mynational", "<btn>mylist"}));
 }
 
 TEST_F(RankSceneTest, GraphWithoutTargetsStopsOnTheFirstTick) {
