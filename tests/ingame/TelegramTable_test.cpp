@@ -14,6 +14,7 @@
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/board/BlockTelegrams.h"
+#include "ingame/board/BoardTelegrams.h"
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/TelegramPacks.h"
 #include "ingame/controller/cMapBase.h"
@@ -225,6 +226,18 @@ TEST(TelegramTableTest, ARowMakesTheRecordOfItsDelayedPost) {
         {BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_TRANSFERCITY, &typeid(stBLOCK_SELECT_CHANCECARD_TRANSFERCITY)},
         {BLOCK_TELEGRAM::BLOCK_SHOWEFFECT_SKILLEVENT, &typeid(stSKILLEVENT_MESSAGE)},
         {BLOCK_TELEGRAM::BLOCK_INIT, nullptr},
+    });
+    expectRecordTypes(CObjectBoard::telegramTable(), {
+        {TELEGRAM::BOARD_BLOCK_FOCUS, &typeid(stBOARD_BLOCK_FOCUS)},
+        {TELEGRAM::BOARD_INIT_POSITION_DICE, &typeid(stPNumTel)},
+        {TELEGRAM::BOARD_ADD_CHAT, &typeid(stBOARD_ADD_CHAT)},
+        {TELEGRAM::BOARD_ALARM_EMOTICON, &typeid(stBOARD_ALARM_EMOTICON)},
+        {TELEGRAM::BOARD_BACKGROUND_CREATE, &typeid(stBOARD_BACKGROUND_CREATE)},
+        {TELEGRAM::BOARD_PARADE_CAR_COME_OUT, &typeid(stBOARD_PARADE_CAR_COME_OUT)},
+        {BOARD_TELEGRAM::kParadeCarComeOutSpecial, &typeid(stBOARD_PARADE_CAR_COME_OUT)},
+        {TELEGRAM::BOARD_SHOWEFFECT_SKILLEVENT_BLOCKLIST, &typeid(stSKILLEVENT_MESSAGE)},
+        {TELEGRAM::BOARD_DEFAULT_FOCUS, nullptr},
+        {TELEGRAM::BOARD_POP_EMOTICON_BALLOON, nullptr},
     });
 }
 
