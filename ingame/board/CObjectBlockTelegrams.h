@@ -148,7 +148,6 @@ ORVITH_BLOCK_TELEGRAMS(ORVITH_BLOCK_SPEC, ORVITH_BLOCK_BARE_SPEC)
 
 template <int Id, class... A>
 bool CObjectBlock::delayedPost(int delayMs, CMessengerObject* sender, const A&... args) {
-    if (delayMs < 1) return false;
-    postTelegram(blocktel::Telegram<Id>::Spec::make(args...), delayMs, sender, Id);
-    return true;
+    using Spec = typename blocktel::Telegram<Id>::Spec;
+    return postTelegramLater<Spec>(*this, &CObjectBlock::postTelegram, Id, delayMs, sender, args...);
 }

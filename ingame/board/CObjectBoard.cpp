@@ -32,6 +32,7 @@
 #include "ui/CCQ7SpriteACT.h"
 
 #include "ingame/board/CObjectBlock.h"
+#include "ingame/board/CObjectBoardTelegrams.h"
 #include "ingame/board/CObjectPlayer.h"
 #include "data/cDataFileManager.h"
 #include "data/cTarnelItemManager.h"
@@ -456,13 +457,8 @@ int CObjectBoard::getBlockIndex(int index, int steps, bool backwards, int count)
 
 void CObjectBoard::BOARD_SKILLEVENT_PROCESS(int delayMs, CMessengerObject* sender, int pointOfTime, int seat,
                                             int block) {
-    if (delayMs < 1) return skillEventProcessNow(pointOfTime, seat, block);
-    auto* pack = new stSKILLEVENT_PROCESS();
-    pack->iPointOfTime = pointOfTime;
-    pack->iPNum = seat;
-    pack->iBlock = block;
-    cSingleton<CMessenger>::sharedClass()->sendMessage1(pack, delayMs, sender, this,
-                                                        TELEGRAM::BOARD_SKILLEVENT_PROCESS);
+    if (!delayedPost<TELEGRAM::BOARD_SKILLEVENT_PROCESS>(delayMs, sender, pointOfTime, seat, block))
+        skillEventProcessNow(pointOfTime, seat, block);
 }
 
 

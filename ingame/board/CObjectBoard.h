@@ -62,7 +62,8 @@ extern CAlarmBoard* g_pAlarmBoard;
 ///
 /// What always holds: a presentation operation called with a delay of 1 ms or more posts its telegram (its
 /// arguments copied into the record) and does nothing else; `OnMessage` runs it with delay 0 when due, through
-/// the telegram table (one row per id: the record, the operation, its name).
+/// the telegram table (one row per id: the record, the operation, its name). A telegram's line in
+/// CObjectBoardTelegrams.h gives both its row and the record of its delayed post.
 ///
 /// Points of attention:
 /// - Every operation takes the delay in ms first and the sender second.
@@ -785,6 +786,11 @@ protected:
 
     /// Queues a telegram for this board (null record for operations without arguments).
     void postTelegram(defaulTel* telegram, int delayMs, CMessengerObject* sender, int messageId);
+    /// The delayed post of the board's telegram `Id`: false when the operation acts now (delay below 1); else a
+    /// record holding `args` is posted to this board and true is answered (the record is that of the telegram's
+    /// line in CObjectBoardTelegrams.h).
+    template <int Id, class... A>
+    bool delayedPost(int delayMs, CMessengerObject* sender, const A&... args);
     /// Clamps and applies a drag target.
     void dragTo(const gfx::Vec2& worldPoint);
     /// Fades the label parts of every labelled block (drag start: true).

@@ -12,6 +12,7 @@
 #include "ingame/board/BoardTelegrams.h"
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectBoardTelegrams.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/board/INGAME_KEYPAD.h"
 #include "ingame/controller/CInGameData.h"
@@ -61,19 +62,13 @@ float clampTo(float v, float limit) {
 // --- focus ---
 
 void CObjectBoard::BOARD_DEFAULT_FOCUS(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) return postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DEFAULT_FOCUS);
+    if (delayedPost<TELEGRAM::BOARD_DEFAULT_FOCUS>(delayMs, sender)) return;
     runAction(gfx::Spawn::create(gfx::EaseInOut::create(gfx::ScaleTo::create(0.7f, m_fFitScale), 4.0f),
                                  gfx::EaseInOut::create(gfx::MoveTo::create(0.7f, m_defaultPosition), 4.0f)));
 }
 
 void CObjectBoard::BOARD_BLOCK_FOCUS(int delayMs, CMessengerObject* sender, int block, int durationMs, float zoomAdd) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_BLOCK_FOCUS();
-        t->iBlock = block;
-        t->iDurationMs = durationMs;
-        t->fZoomAdd = zoomAdd;
-        return postTelegram(t, delayMs, sender, TELEGRAM::BOARD_BLOCK_FOCUS);
-    }
+    if (delayedPost<TELEGRAM::BOARD_BLOCK_FOCUS>(delayMs, sender, block, durationMs, zoomAdd)) return;
     CObjectBlock* target = block >= 0 && block < static_cast<int>(g_pObjBlock.size()) ? g_pObjBlock[block] : nullptr;
     if (!target) return;
     const float seconds = static_cast<float>(durationMs) / 1000.0f;

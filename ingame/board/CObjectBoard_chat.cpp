@@ -18,6 +18,7 @@
 #include "ingame/board/BoardTelegrams.h"
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectBoardTelegrams.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/CStateMachine.h"
 #include "ingame/controller/TelegramIds.h"
@@ -140,16 +141,7 @@ bool CObjectBoard::parseEmoticonText(const char* text, int length, int& first, i
 void CObjectBoard::BOARD_ADD_CHAT(int delayMs, CMessengerObject* sender, long long userId, char* text, int length,
                                   int kind, int x, int y) {
     if (chatOff() || length <= 0 || !text) return;
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_ADD_CHAT();
-        t->llUserId = userId;
-        t->strText = textOf(text, length);
-        t->iKind = kind;
-        t->iX = x;
-        t->iY = y;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_ADD_CHAT);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_ADD_CHAT>(delayMs, sender, userId, text, length, kind, x, y)) return;
     cChatUiLayer* chat = m_pChatLayer;
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     cRoom* room = cSingleton<cRoom>::getInstance();
@@ -184,14 +176,7 @@ void CObjectBoard::BOARD_ADD_CHAT(int delayMs, CMessengerObject* sender, long lo
 
 void CObjectBoard::BOARD_ALARM_CHAT(int delayMs, CMessengerObject* sender, int seat, char* text, int length, int x) {
     if (chatOff() || length <= 0 || !text) return;
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_ALARM_CHAT();
-        t->iSeat = seat;
-        t->strText = textOf(text, length);
-        t->iX = x;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_ALARM_CHAT);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_ALARM_CHAT>(delayMs, sender, seat, text, length, x)) return;
     gfx::Node* layer = balloonLayerOf(this, seat);
     if (!layer) return;
     layer->removeAllChildren();
@@ -216,14 +201,7 @@ void CObjectBoard::BOARD_ALARM_CHAT(int delayMs, CMessengerObject* sender, int s
 
 void CObjectBoard::BOARD_ALARM_EMOTICON(int delayMs, CMessengerObject* sender, int seat, char* text, int length, int x) {
     if (emoticonsOff() || length <= 0 || !text) return;
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_ALARM_EMOTICON();
-        t->iSeat = seat;
-        t->strText = textOf(text, length);
-        t->iX = x;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_ALARM_EMOTICON);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_ALARM_EMOTICON>(delayMs, sender, seat, text, length, x)) return;
     int first = 0, second = 0;
     if (!parseEmoticonText(text, length, first, second)) return;
     gfx::Node* layer = balloonLayerOf(this, seat);
@@ -254,14 +232,7 @@ void CObjectBoard::BOARD_ALARM_EMOTICON(int delayMs, CMessengerObject* sender, i
 void CObjectBoard::BOARD_ALARM_BLOCK_RECOME(int delayMs, CMessengerObject* sender, int seat, char* text, int length,
                                             int x) {
     if (length <= 0 || !text) return;
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_ALARM_BLOCK_RECOME();
-        t->iSeat = seat;
-        t->strText = textOf(text, length);
-        t->iX = x;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_ALARM_BLOCK_RECOME);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_ALARM_BLOCK_RECOME>(delayMs, sender, seat, text, length, x)) return;
     if (!balloonLayerOf(this, seat) || text[0] != '<') return;
     std::deque<Q7String> tokens = CStateMachine::scriptParser(Q7String(textOf(text, length).c_str()), false);
     std::vector<std::string> values;
@@ -275,10 +246,7 @@ void CObjectBoard::BOARD_ALARM_BLOCK_RECOME(int delayMs, CMessengerObject* sende
 }
 
 void CObjectBoard::BOARD_POP_CHATTING(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_CHATTING);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_CHATTING>(delayMs, sender)) return;
     CSceneGame* scene = gameScene();
     closePopupOf(scene, kObserverCountPopupTag);
     closePopupOf(scene, kEmoticonPopupTag);
@@ -306,42 +274,27 @@ void showChatTip(cChatUiLayer* chat, const char* scene, int tag) {
 }  // namespace
 
 void CObjectBoard::BOARD_POP_CHATTING_WARNING_MYTURN(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_CHATTING_WARNING_MYTURN);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_CHATTING_WARNING_MYTURN>(delayMs, sender)) return;
     showChatTip(m_pChatLayer, "Qchat_tip2", kMyTurnTipTag);
 }
 
 void CObjectBoard::BOARD_POP_CHATTING_WARNING_ATTACK(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_CHATTING_WARNING_ATTACK);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_CHATTING_WARNING_ATTACK>(delayMs, sender)) return;
     showChatTip(m_pChatLayer, "Qchat_tip3", kAttackTipTag);
 }
 
 void CObjectBoard::BOARD_POP_CHATTING_BALLOON(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_CHATTING_BALLOON);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_CHATTING_BALLOON>(delayMs, sender)) return;
     if (CUIHud* hud = getHud(0)) hud->CreateChattingBalloon();
 }
 
 void CObjectBoard::BOARD_DELETE_CHATTING_BALLOON(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DELETE_CHATTING_BALLOON);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_DELETE_CHATTING_BALLOON>(delayMs, sender)) return;
     if (CUIHud* hud = getHud(0)) hud->DeleteChattingBalloon();
 }
 
 void CObjectBoard::BOARD_POP_EMOTICON(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_EMOTICON);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_EMOTICON>(delayMs, sender)) return;
     CSceneGame* scene = gameScene();
     if (!scene) return;
     BOARD_DELETE_EMOTICON_BALLOON(0, nullptr);
@@ -356,10 +309,7 @@ void CObjectBoard::BOARD_POP_EMOTICON(int delayMs, CMessengerObject* sender) {
 }
 
 void CObjectBoard::BOARD_POP_EMOTICON_BALLOON(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_POP_EMOTICON_BALLOON);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_EMOTICON_BALLOON>(delayMs, sender)) return;
     CScriptMgr* script = CScriptMgr::getInstance();
     if (script && script->isTutorialRunning()) return;
     CSceneGame* scene = gameScene();
@@ -368,9 +318,6 @@ void CObjectBoard::BOARD_POP_EMOTICON_BALLOON(int delayMs, CMessengerObject* sen
 }
 
 void CObjectBoard::BOARD_DELETE_EMOTICON_BALLOON(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DELETE_EMOTICON_BALLOON);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_DELETE_EMOTICON_BALLOON>(delayMs, sender)) return;
     if (CUIHud* hud = getHud(0)) hud->DeleteEmoticonBalloon();
 }

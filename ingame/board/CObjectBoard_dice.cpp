@@ -19,6 +19,7 @@
 #include "ingame/board/BoardTelegrams.h"
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectBoardTelegrams.h"
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/board/cDiceMenu.h"
@@ -738,10 +739,7 @@ bool CObjectBoard::getCurDiceBtnCenter(int button, gfx::Vec2& worldCentre, bool&
 // --- presentation operations ---
 
 void CObjectBoard::BOARD_VISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_VISIBLE_DICE_BTN);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_VISIBLE_DICE_BTN>(delayMs, sender)) return;
     CMessenger* queue = cSingleton<CMessenger>::sharedClass();
     queue->RemoveMessage(TELEGRAM::BOARD_INVISIBLE_DICE_BTN, false, nullptr, this);
     queue->RemoveMessage(TELEGRAM::BOARD_INVISIBLE_DICE_GAUGE, false, nullptr, this);
@@ -756,10 +754,7 @@ void CObjectBoard::BOARD_VISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender)
 }
 
 void CObjectBoard::BOARD_INVISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_INVISIBLE_DICE_BTN);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_INVISIBLE_DICE_BTN>(delayMs, sender)) return;
     cSingleton<CMessenger>::sharedClass()->RemoveMessage(TELEGRAM::BOARD_VISIBLE_DICE_BTN, false, nullptr, this);
     if (stDiceBtnInfo* info = getCurDiceBtnInfo()) info->setVisibleState(DICE_BTN_HIDDEN, true);
     for (CObjectBlock* block : g_pObjBlock)
@@ -767,27 +762,16 @@ void CObjectBoard::BOARD_INVISIBLE_DICE_BTN(int delayMs, CMessengerObject* sende
 }
 
 void CObjectBoard::BOARD_INVISIBLE_DICE_GAUGE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_INVISIBLE_DICE_GAUGE);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_INVISIBLE_DICE_GAUGE>(delayMs, sender)) return;
     if (stDiceBtnInfo* info = getCurDiceBtnInfo()) info->setVisibleState(DICE_BTN_GAUGE_HIDDEN, true);
 }
 
 void CObjectBoard::BOARD_INIT_POSITION_DICE(int delayMs, CMessengerObject* sender, int seat) {
-    if (delayMs < 1) return;
-    auto* t = new stPNumTel();
-    t->iValue = seat;
-    postTelegram(t, delayMs, sender, TELEGRAM::BOARD_INIT_POSITION_DICE);
+    delayedPost<TELEGRAM::BOARD_INIT_POSITION_DICE>(delayMs, sender, seat);
 }
 
 void CObjectBoard::BOARD_USE_DICE_FUNC(int delayMs, CMessengerObject* sender, int kind) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_USE_DICE_FUNC();
-        t->iKind = kind;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_USE_DICE_FUNC);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_USE_DICE_FUNC>(delayMs, sender, kind)) return;
     if (kind != 1 && kind != 2) return;
     CCQ7PopupX* popup = CCQ7PopupX::simplePopup("spr/GameDiceEffect_Item.q7spr", "Effect_ItemUse", false, 0);
     if (!popup) return;
@@ -801,12 +785,7 @@ void CObjectBoard::BOARD_USE_DICE_FUNC(int delayMs, CMessengerObject* sender, in
 }
 
 void CObjectBoard::BOARD_DICERESULT_EFFECT(int delayMs, CMessengerObject* sender, bool controlled) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_DICERESULT_EEFFECT();
-        t->bControlled = controlled;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_DICERESULT_EFFECT);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_DICERESULT_EFFECT>(delayMs, sender, controlled)) return;
     stDiceBtnInfo* info = getCurDiceBtnInfo();
     if (!info || !info->menu) return;
     CCQ7SpriteACT* effect = CCQ7SpriteACT::spriteMultiSceneWithFile(kNumberFile, controlled ? "text_control"
@@ -819,13 +798,7 @@ void CObjectBoard::BOARD_DICERESULT_EFFECT(int delayMs, CMessengerObject* sender
 }
 
 void CObjectBoard::BOARD_DICE_GATHER_COUNT(int delayMs, CMessengerObject* sender, bool success, int count) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_DICE_GATHER_COUNT();
-        t->bSuccess = success;
-        t->iCount = count;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_DICE_GATHER_COUNT);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_DICE_GATHER_COUNT>(delayMs, sender, success, count)) return;
     setGatherCount(count);
     stDiceBtnInfo* info = getCurDiceBtnInfo();
     if (!info || !info->diceBtn) return;
@@ -978,16 +951,7 @@ void CObjectBoard::throwDiceEnd(gfx::Node*) {
 
 void CObjectBoard::BOARD_DICE_THROW(int delayMs, CMessengerObject* sender, int die1, int die2, int seat,
                                     bool abilityEffect, bool doubleEffect) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_DICE_THROW();
-        t->iDie1 = die1;
-        t->iDie2 = die2;
-        t->iSeat = seat;
-        t->bAbilityEffect = abilityEffect;
-        t->bDoubleEffect = doubleEffect;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_DICE_THROW);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_DICE_THROW>(delayMs, sender, die1, die2, seat, abilityEffect, doubleEffect)) return;
     m_nDie1 = die1;
     m_nDie2 = die2;
     m_bDiceAbilityEffect = abilityEffect;
@@ -997,20 +961,14 @@ void CObjectBoard::BOARD_DICE_THROW(int delayMs, CMessengerObject* sender, int d
 }
 
 void CObjectBoard::BOARD_DICE_THROW_DONE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_DICE_THROW_DONE);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_DICE_THROW_DONE>(delayMs, sender)) return;
     if (cMapBase* controller = Controller()) controller->NET_DONE_THROW_DICE_EFFECT(0, this);
 }
 
 // --- boss dice ---
 
 void CObjectBoard::BOARD_BOSS_VISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_BOSS_VISIBLE_DICE_BTN);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_BOSS_VISIBLE_DICE_BTN>(delayMs, sender)) return;
     stDiceBtnInfo* info = getDiceBtnInfo(DICE_TYPE_BOSS);
     if (!info) return;
     info->choice = 0;
@@ -1030,10 +988,7 @@ void CObjectBoard::BOARD_BOSS_VISIBLE_DICE_BTN(int delayMs, CMessengerObject* se
 }
 
 void CObjectBoard::BOARD_BOSS_INVISIBLE_DICE_BTN(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_BOSS_INVISIBLE_DICE_BTN);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_BOSS_INVISIBLE_DICE_BTN>(delayMs, sender)) return;
     stDiceBtnInfo* info = getDiceBtnInfo(DICE_TYPE_BOSS);
     if (!info || !info->diceBtn || !info->oddBtn || !info->evenBtn) return;
     for (cDiceItem* button : {info->diceBtn, info->evenBtn, info->oddBtn}) {
@@ -1045,16 +1000,8 @@ void CObjectBoard::BOARD_BOSS_INVISIBLE_DICE_BTN(int delayMs, CMessengerObject* 
 
 void CObjectBoard::BOARD_BOSS_DICE_THROW(int delayMs, CMessengerObject* sender, int die1, int die2, int seat,
                                          bool weakPointHit, bool abilityEffect) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_BOSS_DICE_THROW();
-        t->iDie1 = die1;
-        t->iDie2 = die2;
-        t->iSeat = seat;
-        t->bWeakPointHit = weakPointHit;
-        t->bAbilityEffect = abilityEffect;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_BOSS_DICE_THROW);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_BOSS_DICE_THROW>(delayMs, sender, die1, die2,
+                                      seat, weakPointHit, abilityEffect)) return;
     m_nDie1 = die1;
     m_nDie2 = die2;
     m_bWeakPointHit = weakPointHit;
@@ -1106,10 +1053,7 @@ void CObjectBoard::throwBossDiceEnd(gfx::Node*) {
 }
 
 void CObjectBoard::BOARD_BOSS_DICE_THROW_DONE(int delayMs, CMessengerObject* sender) {
-    if (delayMs >= 1) {
-        postTelegram(nullptr, delayMs, sender, TELEGRAM::BOARD_BOSS_DICE_THROW_DONE);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_BOSS_DICE_THROW_DONE>(delayMs, sender)) return;
     if (auto* number = dynamic_cast<CCQ7AnimationUILayerEx*>(getChildByTag(kNumberTag))) {
         number->SetSectionLoopSkip();
         number->setVolatilize(true);
@@ -1125,13 +1069,7 @@ void CObjectBoard::BOARD_BOSS_DICE_THROW_DONE(int delayMs, CMessengerObject* sen
 // --- control effect and environment ---
 
 void CObjectBoard::BOARD_VISIBLE_DICE_CONTROLEFFECT(int delayMs, CMessengerObject* sender, int section, float value) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_DICE_GAUGEEFFECT();
-        t->iSection = section;
-        t->fValue = value;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_VISIBLE_DICE_CONTROLEFFECT);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_VISIBLE_DICE_CONTROLEFFECT>(delayMs, sender, section, value)) return;
     stDiceBtnInfo* info = getCurDiceBtnInfo();
     if (!info || !info->gauge) return;
     if (!STORYMODE::IsVisibleDiceGuage() || !info->gauge->isVisible()) {
@@ -1168,14 +1106,7 @@ void CObjectBoard::BOARD_VISIBLE_DICE_CONTROLEFFECT(int delayMs, CMessengerObjec
 
 void CObjectBoard::BOARD_DICE_CONTROL_ENVIRONMENT(int delayMs, CMessengerObject* sender, int seat, int blockIndex,
                                                   bool backwards) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_DICE_CONTROL_ENVIRONMENT();
-        t->iSeat = seat;
-        t->iBlock = blockIndex;
-        t->bBackwards = backwards;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_DICE_CONTROL_ENVIRONMENT);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_DICE_CONTROL_ENVIRONMENT>(delayMs, sender, seat, blockIndex, backwards)) return;
     const cPlayer* player = Room()->GetPlayerInfo(seat);
     if (!player) return;
     UpdateMyTotalSellPrice();

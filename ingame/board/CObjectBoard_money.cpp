@@ -17,6 +17,7 @@
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/BoardTelegrams.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectBoardTelegrams.h"
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/TelegramIds.h"
@@ -298,11 +299,8 @@ void CObjectBoard::playUserMoneyStateNow(int seat, int kind, bool flag) {
     if (!room()->checkPlayerUserID(seat) || seat < 0 || seat > 3) return;
     if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer()) {
         // The tutorial holds the gesture back: retried at the next delivery.
-        auto* retry = new stBOARD_PLAY_USER_MONEY_STATE();
-        retry->iSeat = seat;
-        retry->iKind = kind;
-        retry->bFlag = flag;
-        postTelegram(retry, 0, this, TELEGRAM::BOARD_PLAY_USER_MONEY_STATE);
+        using Telegram = boardtel::Telegram<TELEGRAM::BOARD_PLAY_USER_MONEY_STATE>;
+        postTelegram(Telegram::Spec::make(seat, kind, flag), 0, this, TELEGRAM::BOARD_PLAY_USER_MONEY_STATE);
         return;
     }
     CObjectPlayer* token = g_pObjPlayer[seat];

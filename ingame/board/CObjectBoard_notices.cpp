@@ -15,6 +15,7 @@
 #include "ingame/board/CAlarmBoard.h"
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectBoardTelegrams.h"
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/CInGameData.h"
@@ -108,24 +109,13 @@ int CObjectBoard::GetNoticePopupType(int notice) {
 }
 
 void CObjectBoard::BOARD_POP_NOTICE(int delayMs, CMessengerObject* sender, int notice, int seat) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_POP_NOTICE();
-        t->iNotice = notice;
-        t->iSeat = seat;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_NOTICE);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_NOTICE>(delayMs, sender, notice, seat)) return;
     if (INGAME::POPUP::nodeFromUIPopup<CUINoticeCenterPopup>(seat, notice) && GetNoticePopupType(notice) == 3)
         ChangePopupOrder();
 }
 
 void CObjectBoard::BOARD_POP_DEL_NOTICE(int delayMs, CMessengerObject* sender, int type) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_POP_UP_TYPE();
-        t->iType = type;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_DEL_NOTICE);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_DEL_NOTICE>(delayMs, sender, type)) return;
     BOARD_BACKGROUND_DELETE(0, this, type, true);
 }
 
@@ -133,14 +123,7 @@ void CObjectBoard::BOARD_POP_DEL_NOTICE(int delayMs, CMessengerObject* sender, i
 
 void CObjectBoard::BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CMessengerObject* sender, int seat, long long shortfall,
                                                 int loanCount) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_POP_MUST_SELL_FOR_TOLL();
-        t->iSeat = seat;
-        t->llShortfall = shortfall;
-        t->iLoanCount = loanCount;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_MUST_SELL_FOR_TOLL);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_MUST_SELL_FOR_TOLL>(delayMs, sender, seat, shortfall, loanCount)) return;
     clearOverlays();
     cRoom* room = cSingleton<cRoom>::getInstance();
     const int serverSeat = room ? room->GetServPNum_ByPN(seat) : -1;
@@ -159,12 +142,7 @@ void CObjectBoard::BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CMessengerObject* s
 }
 
 void CObjectBoard::BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CMessengerObject* sender, long long amount) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_MUST_SELL_FOR_TOLL_CLICK();
-        t->llAmount = amount;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_MUST_SELL_FOR_TOLL_CLICK);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_MUST_SELL_FOR_TOLL_CLICK>(delayMs, sender, amount)) return;
     if (auto* popup = dynamic_cast<CMustSelForTollPopUp*>(getChildByTag(kPopupGroup | kSaleType)))
         popup->setSaleCost(amount);
 }
@@ -172,12 +150,7 @@ void CObjectBoard::BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CMessengerObject*
 // ---- block information ----
 
 void CObjectBoard::BOARD_POP_CITY_INFO(int delayMs, CMessengerObject* sender, int block) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_POP_CITY_INFO();
-        t->iBlock = block;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_CITY_INFO);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_CITY_INFO>(delayMs, sender, block)) return;
     CSceneGame* scene = gameScene();
     if (!scene || hasKind(scene, kPopupGroup)) return;
     removeTag(scene, kInfoCityTag);
@@ -189,14 +162,7 @@ void CObjectBoard::BOARD_POP_CITY_INFO(int delayMs, CMessengerObject* sender, in
 
 void CObjectBoard::BOARD_SPACE_TRAVEL_CHOOSE(int delayMs, CMessengerObject* sender, int seat, ACTIVE_SKILL_INFO& skill,
                                              int travelType) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_USER_SELECT();
-        t->iSeat = seat;
-        t->stSkill = skill;
-        t->iTravelType = travelType;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_SPACE_TRAVEL_CHOOSE);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_SPACE_TRAVEL_CHOOSE>(delayMs, sender, seat, skill, travelType)) return;
     UpdateMyTotalSellPrice();
     const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
     const int travel = map ? map->iTravelBlockNum : -1;

@@ -9,6 +9,7 @@
 #include "ingame/board/BoardTelegrams.h"
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectBoardTelegrams.h"
 #include "ingame/board/CObjectPlayer.h"
 #include "ingame/board/CParadeCar.h"
 #include "ingame/board/INGAME_DATA.h"
@@ -44,14 +45,7 @@ bool isGateBlock(int block) {
 // --- gate lines ---
 
 void CObjectBoard::BOARD_GATE_LINE(int delayMs, CMessengerObject* sender, int block, int targetBlock, bool flag) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_GATE_LINE();
-        t->iBlock = block;
-        t->iTargetBlock = targetBlock;
-        t->bFlag = flag;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_GATE_LINE);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_GATE_LINE>(delayMs, sender, block, targetBlock, flag)) return;
     if (CObjectBlock* gate = blockAt(block)) gate->setGateTarget(targetBlock);
     AddGateLine(block, targetBlock);
 }
@@ -160,13 +154,10 @@ CParadeCar* CObjectBoard::GetParadeCarPtr(int n) const {
 }
 
 void CObjectBoard::BOARD_PARADE_CAR_COME_OUT(int delayMs, CMessengerObject* sender, int block, bool specialStage) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_PARADE_CAR_COME_OUT();
-        t->iBlock = block;
-        postTelegram(t, delayMs, sender,
-                     specialStage ? BOARD_TELEGRAM::kParadeCarComeOutSpecial : TELEGRAM::BOARD_PARADE_CAR_COME_OUT);
+    // The story special stage's car comes out under an id of its own.
+    if (specialStage ? delayedPost<BOARD_TELEGRAM::kParadeCarComeOutSpecial>(delayMs, sender, block)
+                     : delayedPost<TELEGRAM::BOARD_PARADE_CAR_COME_OUT>(delayMs, sender, block))
         return;
-    }
     createParadeCar(block, specialStage);
 }
 
@@ -206,13 +197,7 @@ void CObjectBoard::createParadeCar(int block, bool specialStage) {
 }
 
 void CObjectBoard::BOARD_PARADE_CAR_MOVE(int delayMs, CMessengerObject* sender, int block, int car) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_PARADE_CAR_MOVE();
-        t->iSteps = block;
-        t->iCar = car;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_PARADE_CAR_MOVE);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_PARADE_CAR_MOVE>(delayMs, sender, block, car)) return;
     moveParadeCar(block, car);
 }
 
@@ -222,14 +207,7 @@ void CObjectBoard::moveParadeCar(int block, int n) {
 
 void CObjectBoard::BOARD_PARADE_CAR_ARRIVAL(int delayMs, CMessengerObject* sender, unsigned char count,
                                             int* serverSeats, int car) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_PARADE_CAR_ARRIVAL();
-        t->cCount = count;
-        for (int k = 0; k < 4 && serverSeats; ++k) t->iServerSeats[k] = serverSeats[k];
-        t->iCar = car;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_PARADE_CAR_ARRIVAL);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_PARADE_CAR_ARRIVAL>(delayMs, sender, count, serverSeats, car)) return;
     openParade(serverSeats, car);
 }
 

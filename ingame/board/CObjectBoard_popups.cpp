@@ -15,6 +15,7 @@
 #include "ingame/board/BoardTelegrams.h"
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
+#include "ingame/board/CObjectBoardTelegrams.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/TelegramIds.h"
@@ -68,13 +69,7 @@ int expansionTag(int type) {
 // ---- dimmed backgrounds ----
 
 void CObjectBoard::BOARD_BACKGROUND_CREATE(int delayMs, CMessengerObject* sender, const char* sceneName, int type) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_BACKGROUND_CREATE();
-        std::snprintf(t->szSceneName, 31, "%s", sceneName ? sceneName : "");
-        t->iType = type;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_BACKGROUND_CREATE);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_BACKGROUND_CREATE>(delayMs, sender, sceneName, type)) return;
     const int tag = type == 1 ? kExpansionBackgroundTag1 : type == 2 ? kExpansionBackgroundTag2 : kNoticeBackgroundTag;
     if (!getChildByTag(tag) && sceneName) {
         if (CCQ7SpriteACT* background = CCQ7SpriteACT::spriteMultiSceneWithFile(kNoticeFile, sceneName)) {
@@ -90,13 +85,7 @@ void CObjectBoard::BOARD_BACKGROUND_CREATE(int delayMs, CMessengerObject* sender
 }
 
 void CObjectBoard::BOARD_BACKGROUND_DELETE(int delayMs, CMessengerObject* sender, int type, bool withPopup) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_BACKGROUND_DELETE();
-        t->iType = type;
-        t->bWithPopup = withPopup;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_BACKGROUND_DELETE);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_BACKGROUND_DELETE>(delayMs, sender, type, withPopup)) return;
     if (withPopup) {
         if (type < 0) {
             removeKind(this, kPopupGroup);
@@ -112,12 +101,7 @@ void CObjectBoard::BOARD_BACKGROUND_DELETE(int delayMs, CMessengerObject* sender
 }
 
 void CObjectBoard::BOARD_BACKGROUND_EXPANSION_DELETE(int delayMs, CMessengerObject* sender, int type) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_BACKGROUND_DELETE();
-        t->iType = type;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_BACKGROUND_EXPANSION_DELETE);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_BACKGROUND_EXPANSION_DELETE>(delayMs, sender, type)) return;
     const int tag = expansionTag(type);
     if (auto* background = tag ? dynamic_cast<CCQ7SpriteACT*>(getChildByTag(tag)) : nullptr) {
         background->setTag(-1);
@@ -132,14 +116,7 @@ void CObjectBoard::BOARD_BACKGROUND_EXPANSION_DELETE(int delayMs, CMessengerObje
 // ---- purchase ----
 
 void CObjectBoard::BOARD_POP_STRUCT_ASK(int delayMs, CMessengerObject* sender, int block, int serverSeat, int askKind) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_POP_STRUCT_ASK();
-        t->iBlock = block;
-        t->iServerSeat = serverSeat;
-        t->iAskKind = askKind;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_STRUCT_ASK);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_STRUCT_ASK>(delayMs, sender, block, serverSeat, askKind)) return;
     clearOverlays();
     cSingleton<cSoundManager>::sharedClass()->PlaySE(kStructAskSound, false);
     const int kind = INGAME::DATA::GetStructRgnInfoPosType(block);
@@ -159,47 +136,22 @@ void CObjectBoard::BOARD_POP_STRUCT_ASK(int delayMs, CMessengerObject* sender, i
 
 void CObjectBoard::BOARD_POP_TAX(int delayMs, CMessengerObject* sender, int seat, long long money, long long tax,
                                  long long saving) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_POP_TAX();
-        t->iSeat = seat;
-        t->llMoney = money;
-        t->llTax = tax;
-        t->llSaving = saving;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_TAX);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_TAX>(delayMs, sender, seat, money, tax, saving)) return;
     clearOverlays();
     INGAME::POPUP::nodeFromUIPopup<CTaxPopUp>(seat, money, tax, saving);
 }
 
 void CObjectBoard::BOARD_POP_TAKE_OVER(int delayMs, CMessengerObject* sender, long long money, long long price,
                                        long long discount, int seat, int block, int kind, long long takeOverMoney) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_POP_TAKE_OVER();
-        t->llMoney = money;
-        t->llPrice = price;
-        t->llDiscount = discount;
-        t->iSeat = seat;
-        t->iBlock = block;
-        t->iKind = kind;
-        t->llTakeOverMoney = takeOverMoney;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_TAKE_OVER);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_TAKE_OVER>(delayMs, sender, money, price, discount,
+                                      seat, block, kind, takeOverMoney)) return;
     clearOverlays();
     removeKind(gameScene(), kPopupGroup);
     CTakeoverPopUp::open(seat, money, price, discount, block, kind, takeOverMoney, false);
 }
 
 void CObjectBoard::BOARD_POP_BANKRUPTCY(int delayMs, CMessengerObject* sender, int seat, long long amount, int count) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_POP_BANKRUPTCY();
-        t->iSeat = seat;
-        t->llAmount = amount;
-        t->iCount = count;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_BANKRUPTCY);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_BANKRUPTCY>(delayMs, sender, seat, amount, count)) return;
     clearOverlays();
     BOARD_BACKGROUND_DELETE(0, this, kBankruptcyType, true);
     INGAME::POPUP::nodeFromUIPopup<CBankruptPopUp>(seat, amount, count);
@@ -207,14 +159,7 @@ void CObjectBoard::BOARD_POP_BANKRUPTCY(int delayMs, CMessengerObject* sender, i
 }
 
 void CObjectBoard::BOARD_POP_BANKLOANS(int delayMs, CMessengerObject* sender, int seat, long long amount, int count) {
-    if (delayMs >= 1) {
-        auto* t = new stBOARD_POP_BANKLOANS();
-        t->iSeat = seat;
-        t->llAmount = amount;
-        t->iCount = count;
-        postTelegram(t, delayMs, sender, TELEGRAM::BOARD_POP_BANKLOANS);
-        return;
-    }
+    if (delayedPost<TELEGRAM::BOARD_POP_BANKLOANS>(delayMs, sender, seat, amount, count)) return;
     clearOverlays();
     BOARD_BACKGROUND_DELETE(0, this, kBankruptcyType, true);
     INGAME::POPUP::nodeFromUIPopup<CBankLoanPopUp>(seat, amount, count);

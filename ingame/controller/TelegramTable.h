@@ -2,6 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -47,6 +50,24 @@ int withTelegramRecord(defaulTel* telegram, F&& run) {
     return 1;
 }
 
+/// Stores an operation's argument in a record member: a text array takes a zero-terminated copy cut to leave its
+/// last byte spare (an empty text for null), another array the first elements the argument points to (kept for
+/// null), any other member the argument converted to its type.
+template <class M, class A>
+void assignTelegramField(M& member, const A& arg) {
+    if constexpr (std::is_array_v<M>) {
+        constexpr std::size_t n = std::extent_v<M>;
+        static_assert(n > 1, "an array member of two elements or more");
+        if constexpr (std::is_same_v<std::remove_extent_t<M>, char>) {
+            std::snprintf(member, n - 1, "%s", arg ? arg : "");
+        } else if (arg) {
+            std::copy(arg, arg + n, member);
+        }
+    } else {
+        member = static_cast<M>(arg);
+    }
+}
+
 /// A telegram's record and the members (of `Read`) carrying the operation's arguments after (delay, sender), in
 /// order: the delayed post fills a new `Posted` (`Read` or derived from it) from the arguments, the row reads any
 /// `Read` back for the operation.
@@ -59,7 +80,7 @@ struct TelegramRecordAs {
     static Posted* make(const A&... args) {
         static_assert(sizeof...(A) == sizeof...(Fields), "one argument per record member");
         Posted* record = new Posted();
-        ((record->*Fields = static_cast<std::remove_reference_t<decltype(record->*Fields)>>(args)), ...);
+        (assignTelegramField(record->*Fields, args), ...);
         return record;
     }
     static defaulTel* empty() { return new Posted(); }
@@ -75,6 +96,33 @@ struct TelegramRecordAs {
 /// The record `R` posted and read alike.
 template <class R, auto... Fields>
 using TelegramRecord = TelegramRecordAs<R, R, Fields...>;
+
+/// A telegram whose operation takes a text as (pointer, length) after the argument in member `Lead`: the delayed
+/// post copies the `length` bytes into the `std::string` member `Text`, the row hands the operation a writable
+/// copy of it and its length; the other arguments travel in `Trailing`, in order.
+template <class R, auto Lead, auto Text, auto... Trailing>
+struct TelegramTextRecord {
+    static constexpr bool kHasRecord = true;
+    template <class L, class... A>
+    static R* make(const L& lead, const char* text, int length, const A&... args) {
+        static_assert(sizeof...(A) == sizeof...(Trailing), "one argument per trailing member");
+        R* record = new R();
+        assignTelegramField(record->*Lead, lead);
+        (record->*Text).assign(text, static_cast<std::size_t>(length));
+        (assignTelegramField(record->*Trailing, args), ...);
+        return record;
+    }
+    static defaulTel* empty() { return new R(); }
+    /// `Op(0, sender, lead, text, length, trailing...)`; a record of another type as in `TelegramRecordAs`.
+    template <class Owner, auto Op, bool Lenient>
+    static int run(Owner& owner, defaulTel* telegram, CMessengerObject* sender) {
+        const int handled = withTelegramRecord<R>(telegram, [&](R& t) {
+            std::string text = t.*Text;
+            (owner.*Op)(0, sender, t.*Lead, &text[0], static_cast<int>(text.size()), t.*Trailing...);
+        });
+        return Lenient ? 1 : handled;
+    }
+};
 
 /// A telegram whose operation takes no arguments: its delayed post carries an empty `R` (none for void); the
 /// operation runs whatever the record.
@@ -96,18 +144,30 @@ struct TelegramBare {
     }
 };
 
-/// The member pointers of a record's fields, for `TelegramRecord` (up to six).
+/// The member pointers of a record's fields, for `TelegramRecord` (up to eight).
 #define ORVITH_TELEGRAM_FIELDS_1(R, a) &R::a
 #define ORVITH_TELEGRAM_FIELDS_2(R, a, b) &R::a, &R::b
 #define ORVITH_TELEGRAM_FIELDS_3(R, a, b, c) &R::a, &R::b, &R::c
 #define ORVITH_TELEGRAM_FIELDS_4(R, a, b, c, d) &R::a, &R::b, &R::c, &R::d
 #define ORVITH_TELEGRAM_FIELDS_5(R, a, b, c, d, e) &R::a, &R::b, &R::c, &R::d, &R::e
 #define ORVITH_TELEGRAM_FIELDS_6(R, a, b, c, d, e, f) &R::a, &R::b, &R::c, &R::d, &R::e, &R::f
-#define ORVITH_TELEGRAM_FIELDS_PICK(_1, _2, _3, _4, _5, _6, NAME, ...) NAME
-#define ORVITH_TELEGRAM_FIELDS(R, ...)                                                                     \
-    ORVITH_TELEGRAM_FIELDS_PICK(__VA_ARGS__, ORVITH_TELEGRAM_FIELDS_6, ORVITH_TELEGRAM_FIELDS_5,            \
-                                ORVITH_TELEGRAM_FIELDS_4, ORVITH_TELEGRAM_FIELDS_3, ORVITH_TELEGRAM_FIELDS_2, \
-                                ORVITH_TELEGRAM_FIELDS_1, )(R, __VA_ARGS__)
+#define ORVITH_TELEGRAM_FIELDS_7(R, a, b, c, d, e, f, g) ORVITH_TELEGRAM_FIELDS_6(R, a, b, c, d, e, f), &R::g
+#define ORVITH_TELEGRAM_FIELDS_8(R, a, b, c, d, e, f, g, h) ORVITH_TELEGRAM_FIELDS_7(R, a, b, c, d, e, f, g), &R::h
+#define ORVITH_TELEGRAM_FIELDS_PICK(_1, _2, _3, _4, _5, _6, _7, _8, NAME, ...) NAME
+#define ORVITH_TELEGRAM_FIELDS(R, ...)                                                                       \
+    ORVITH_TELEGRAM_FIELDS_PICK(__VA_ARGS__, ORVITH_TELEGRAM_FIELDS_8, ORVITH_TELEGRAM_FIELDS_7,              \
+                                ORVITH_TELEGRAM_FIELDS_6, ORVITH_TELEGRAM_FIELDS_5, ORVITH_TELEGRAM_FIELDS_4, \
+                                ORVITH_TELEGRAM_FIELDS_3, ORVITH_TELEGRAM_FIELDS_2, ORVITH_TELEGRAM_FIELDS_1, )(R, __VA_ARGS__)
+
+/// The delayed post of a telegram described by `Spec`: false when the operation acts now (delay below 1); else
+/// `post` queues a record holding `args` under `id` and true is answered.
+template <class Spec, class Owner, class... A>
+bool postTelegramLater(Owner& owner, void (Owner::*post)(defaulTel*, int, CMessengerObject*, int), int id,
+                       int delayMs, CMessengerObject* sender, const A&... args) {
+    if (delayMs < 1) return false;
+    (owner.*post)(Spec::make(args...), delayMs, sender, id);
+    return true;
+}
 
 /// The run of an operation without a record: `Op(0, sender)`, always handled.
 template <class Owner, void (Owner::*Op)(int, CMessengerObject*)>

@@ -1,8 +1,9 @@
-// @file Tests of the telegram tables: the look-up and the rows of the board, the block and the controller.
+// @file Tests of the telegram tables: the look-up, the record forms and the rows of the board, block and controller.
 #include "ingame/controller/TelegramTable.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/board/BlockTelegrams.h"
+#include "ingame/board/BoardTelegrams.h"
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/TelegramPacks.h"
 #include "ingame/controller/cMapBase.h"
@@ -99,6 +101,84 @@ TEST(TelegramTableTest, ARecordCarriesTheArgumentsInItsMembersAndBackToTheOperat
     EXPECT_EQ((std::vector<int>{0, -1}), receiver.seen) << "a bare operation runs whatever the record";
 }
 
+struct TextPack : defaulTel {
+    int64_t llUser = 0;
+    std::string strText;
+    int32_t iX = 0;
+    int32_t iY = 0;
+};
+
+struct TextReceiver {
+    long long user = 0;
+    std::string text;
+    int length = -1;
+    std::vector<int> rest;
+    void op(int delayMs, CMessengerObject*, long long lead, char* bytes, int size, int x, int y) {
+        user = lead;
+        text.assign(bytes, static_cast<size_t>(size));
+        length = size;
+        rest = {delayMs, x, y};
+        if (size > 0) bytes[0] = '#';  // the operation may write into its copy
+    }
+};
+
+TEST(TelegramTableTest, ATextRecordCarriesTheBytesOfItsLengthAndHandsBackAWritableCopy) {
+    using Spec = TelegramTextRecord<TextPack, &TextPack::llUser, &TextPack::strText,
+                                    ORVITH_TELEGRAM_FIELDS(TextPack, iX, iY)>;
+    const char bytes[] = {'h', 'i', '\0', 'x', 'y', 'z'};
+    const std::vector<std::pair<int, std::string>> cases = {
+        {5, std::string("hi\0xy", 5)}, {2, "hi"}, {0, ""}};
+    for (const auto& [length, expected] : cases) {
+        std::unique_ptr<TextPack> pack(Spec::make(1LL << 40, bytes, length, -3, 9));
+        EXPECT_EQ(1LL << 40, pack->llUser);
+        EXPECT_EQ(expected, pack->strText) << "the length counts, not the first zero byte";
+        EXPECT_EQ(-3, pack->iX);
+        EXPECT_EQ(9, pack->iY);
+
+        TextReceiver receiver;
+        EXPECT_EQ(1, (Spec::run<TextReceiver, &TextReceiver::op, false>(receiver, pack.get(), nullptr)));
+        EXPECT_EQ(1LL << 40, receiver.user);
+        EXPECT_EQ(expected, receiver.text);
+        EXPECT_EQ(length, receiver.length);
+        EXPECT_EQ((std::vector<int>{0, -3, 9}), receiver.rest);
+        EXPECT_EQ(expected, pack->strText) << "the record keeps its text";
+    }
+
+    struct Other : defaulTel {};
+    Other other;
+    TextReceiver receiver;
+    EXPECT_EQ(0, (Spec::run<TextReceiver, &TextReceiver::op, false>(receiver, &other, nullptr)));
+    EXPECT_EQ(0, (Spec::run<TextReceiver, &TextReceiver::op, false>(receiver, nullptr, nullptr)));
+    EXPECT_EQ(-1, receiver.length) << "nothing run";
+}
+
+struct ArrayPack : defaulTel {
+    char szName[8] = {};
+    int32_t iSeats[3] = {-1, -1, -1};
+};
+
+TEST(TelegramTableTest, ArrayMembersTakeACutTextOrTheElementsPointedTo) {
+    using Spec = TelegramRecord<ArrayPack, ORVITH_TELEGRAM_FIELDS(ArrayPack, szName, iSeats)>;
+    int seats[3] = {4, 5, 6};
+    struct Case {
+        const char* name;
+        int* seats;
+        std::string expectedName;
+        std::vector<int> expectedSeats;
+    };
+    const std::vector<Case> cases = {
+        {"Back", seats, "Back", {4, 5, 6}},
+        {"BackRhombus", nullptr, "BackRh", {-1, -1, -1}},  // the last byte stays spare
+        {nullptr, seats, "", {4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<ArrayPack> pack(Spec::make(c.name, c.seats));
+        EXPECT_EQ(c.expectedName, std::string(pack->szName)) << c.expectedName;
+        EXPECT_EQ('\0', pack->szName[7]);
+        EXPECT_EQ(c.expectedSeats, std::vector<int>(pack->iSeats, pack->iSeats + 3)) << c.expectedName;
+    }
+}
+
 /// The record type a row makes for `id`, or null for none (the id must have a row).
 template <class Owner>
 const std::type_info* rowRecordType(const std::vector<TelegramRow<Owner>>& rows, int id) {
@@ -146,6 +226,18 @@ TEST(TelegramTableTest, ARowMakesTheRecordOfItsDelayedPost) {
         {BLOCK_TELEGRAM::BLOCK_SELECT_CHANCECARD_TRANSFERCITY, &typeid(stBLOCK_SELECT_CHANCECARD_TRANSFERCITY)},
         {BLOCK_TELEGRAM::BLOCK_SHOWEFFECT_SKILLEVENT, &typeid(stSKILLEVENT_MESSAGE)},
         {BLOCK_TELEGRAM::BLOCK_INIT, nullptr},
+    });
+    expectRecordTypes(CObjectBoard::telegramTable(), {
+        {TELEGRAM::BOARD_BLOCK_FOCUS, &typeid(stBOARD_BLOCK_FOCUS)},
+        {TELEGRAM::BOARD_INIT_POSITION_DICE, &typeid(stPNumTel)},
+        {TELEGRAM::BOARD_ADD_CHAT, &typeid(stBOARD_ADD_CHAT)},
+        {TELEGRAM::BOARD_ALARM_EMOTICON, &typeid(stBOARD_ALARM_EMOTICON)},
+        {TELEGRAM::BOARD_BACKGROUND_CREATE, &typeid(stBOARD_BACKGROUND_CREATE)},
+        {TELEGRAM::BOARD_PARADE_CAR_COME_OUT, &typeid(stBOARD_PARADE_CAR_COME_OUT)},
+        {BOARD_TELEGRAM::kParadeCarComeOutSpecial, &typeid(stBOARD_PARADE_CAR_COME_OUT)},
+        {TELEGRAM::BOARD_SHOWEFFECT_SKILLEVENT_BLOCKLIST, &typeid(stSKILLEVENT_MESSAGE)},
+        {TELEGRAM::BOARD_DEFAULT_FOCUS, nullptr},
+        {TELEGRAM::BOARD_POP_EMOTICON_BALLOON, nullptr},
     });
 }
 
