@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "core/cSoundManager.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Clock.h"
 #include "host/engine/Touch.h"
@@ -118,8 +117,7 @@ void rotationTokenListScroll::onScreenCommand(gfx::Node* sender, void* command) 
 }
 
 void rotationTokenListScroll::OnCommandToken(gfx::Node* button) {
-    cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
-    if (!m_touchEnabled || !button) return;
+    if (!cardpopup::TakeCommand("<btn>token", 7) || !m_touchEnabled || !button) return;
     m_touchEnabled = false;
     stopAutoScroll();
     selectIndex(button->getTag());

@@ -7,6 +7,7 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "script/CScriptMgr.h"
+#include "story/StoryPopupSupport.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 
@@ -29,22 +30,12 @@ inline std::string Field(const char* field, size_t size) {
     return std::string(field, length);
 }
 
-inline void PlaySound(int sound) {
-    if (cSoundManager* sounds = cSingleton<cSoundManager>::getInstance()) sounds->PlaySE(sound, false);
-}
-
-/// The tutorial manager hears the command.
-inline void TellTutorial(const std::string& command) {
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(command.c_str());
-}
-
-/// The prologue of a command: false (drop it) while the command delay runs on `delayNode` (the current scene when
-/// null); else the tutorial manager hears it and the button sound plays.
-inline bool Prologue(gfx::Node* delayNode, bool onScene, const std::string& command) {
+/// The prologue of a command: false (drop it) while the screen's own command delay runs on `delayNode` (the current
+/// scene when null) or the shared gate refuses it (its 0.3 s delay on the current scene); else the gate starts that
+/// delay, plays the sound and the tutorial manager hears the command.
+inline bool Prologue(gfx::Node* delayNode, bool onScene, const std::string& command, int sound = kButtonSound) {
     if (cUtil::CheckCommandDelay(delayNode, kCommandDelayTag, onScene)) return false;
-    TellTutorial(command);
-    PlaySound(kButtonSound);
-    return true;
+    return STORYMODE::popups::takeCommand(command.c_str(), sound);
 }
 
 inline cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }

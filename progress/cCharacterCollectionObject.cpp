@@ -205,11 +205,8 @@ void cCharacterCollectionObject::setBalloon() {
 }
 
 void cCharacterCollectionObject::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
-    const std::string name = static_cast<const char*>(command);
-    TellTutorial(name);
-    PlaySound(kButtonSound);
-    if (name != "<btn>token") return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kButtonSound)) return;
+    if (std::string(static_cast<const char*>(command)) != "<btn>token") return;
     const int value = m_eState == eCollectionObjectState_Focus ? -1 : m_nCardItemID;
     COLLECTIONSUBJECT::setArrData(0, value);
     if (cCollectionAchievementScene* scene = cCollectionAchievementScene::s_pCollectionScene)

@@ -378,7 +378,8 @@ void cCollectionAchievementMain::cancelPendingRegistrations() {
 void cCollectionAchievementMain::OnCommand(gfx::Node*, void* command) {
     if (!command) return;
     const std::string name = static_cast<const char*>(command);
-    if (!Prologue(nullptr, true, name)) return;
+    // The delay after a registration or card set runs on the view itself, the others on the scene.
+    if (cUtil::CheckCommandDelay(this, kCommandDelayTag, false) || !Prologue(nullptr, true, name)) return;
     if (name == "<btn>tab_landmark") {
         updateTab(1, m_bLandmarkTabVisited);
         updateUIMain();

@@ -68,9 +68,7 @@ void cCollectionAchievementRewardPopup::buildCollectionAchievementRewardPopup() 
 }
 
 void cCollectionAchievementRewardPopup::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kButtonSound)) return;
     const std::string name = static_cast<const char*>(command);
-    PlaySound(kButtonSound);
-    TellTutorial(name);
     if (name == "<btn>close" || name == "<btn>ok") closePopup();
 }

@@ -201,9 +201,7 @@ void cCollectionBuffListPopup::showRowBalloon(int group, const char* key, bool a
 void cCollectionBuffListPopup::OnCommand(gfx::Node* node, void* command) {
     if (!command) return;
     const std::string name = static_cast<const char*>(command);
-    if (cUtil::CheckCommandDelay(this, kCommandDelayTag, false)) return;
-    TellTutorial(name);
-    PlaySound(kButtonSound);
+    if (!Prologue(this, false, name)) return;
     const int value = node ? static_cast<int>(node->getUserValue()) : 0;
     cNet* net = cSingleton<cNet>::getInstance();
     if (name == "<btn>close") {

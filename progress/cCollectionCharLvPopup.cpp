@@ -32,10 +32,8 @@ bool cCollectionCharLvPopup::init(gfx::Node* node, int card, cCollectionCharacte
 }
 
 void cCollectionCharLvPopup::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kButtonSound)) return;
     const std::string name = static_cast<const char*>(command);
-    TellTutorial(name);
-    PlaySound(kButtonSound);
     if (name == "<btn>lv") {
         OnCommandLvPopup();
         return;

@@ -79,9 +79,7 @@ bool cCollectionCharacterBoxItem::init(CCQ7Layer* host, int group) {
 }
 
 void cCollectionCharacterBoxItem::OnCommand(gfx::Node*, void* command) {
-    if (!command || cUtil::CheckCommandDelay(this, kCommandDelayTag, false)) return;
-    TellTutorial(static_cast<const char*>(command));
-    PlaySound(kButtonSound);
+    if (command) Prologue(this, false, static_cast<const char*>(command));
 }
 
 void cCollectionCharacterBoxItem::placeObject(int slot, int card, int state) {

@@ -179,9 +179,7 @@ void cCollectionCharacterSlot::OnCommand(gfx::Node*, void* command) {
 }
 
 void cCollectionCharacterSlot::OnCommandPopup(gfx::Node*, void* command) {
-    if (!command) return;
-    TellTutorial(static_cast<const char*>(command));
-    PlaySound(kButtonSound);
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kButtonSound)) return;
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (auto* popup = layer ? dynamic_cast<cCollectionCharLvPopup*>(layer->getChildByTag(cCollectionCharLvPopup::kTag)) : nullptr)

@@ -62,9 +62,7 @@ bool cCollectionLandMarkBoxItem::init(CCQ7Layer* host, int achievement) {
 }
 
 void cCollectionLandMarkBoxItem::OnCommand(gfx::Node*, void* command) {
-    if (!command || cUtil::CheckCommandDelay(this, kCommandDelayTag, false)) return;
-    TellTutorial(static_cast<const char*>(command));
-    PlaySound(kButtonSound);
+    if (command) Prologue(this, false, static_cast<const char*>(command));
 }
 
 void cCollectionLandMarkBoxItem::placeObject(int achievement, int landmark, int position, int state) {

@@ -98,16 +98,15 @@ void cCollectionLandMarkRewardinterface::updateBtnRewardPosition() {
 void cCollectionLandMarkRewardinterface::OnCommand(gfx::Node*, void* command) {
     if (!command) return;
     const std::string name = static_cast<const char*>(command);
-    TellTutorial(name);
-    if (name == "<btn>btn_reward") {
-        PlaySound(kRewardSound);
+    const bool claim = name == "<btn>btn_reward";
+    if (!STORYMODE::popups::takeCommand(name.c_str(), claim ? kRewardSound : kButtonSound)) return;
+    if (claim) {
         cGlobal* global = Global();
         if (global && global->IsUserCollectionAchievementReward(m_nAchievementID)) {
             if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_ACHIEVEMENT_LANDMARK_BOX_COMPLETE(m_nAchievementID);
         }
         return;
     }
-    PlaySound(kButtonSound);
     if (name == "<btn>blank") {
         auto* reward = dynamic_cast<CCQ7MenuItemSprite*>(getControl("<btn>btn_reward"));
         gfx::Node* blank = getControl("<btn>blank");

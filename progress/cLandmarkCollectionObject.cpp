@@ -136,11 +136,8 @@ void cLandmarkCollectionObject::setBalloon() {
 }
 
 void cLandmarkCollectionObject::OnCommand(gfx::Node*, void* command) {
-    if (!command) return;
-    const std::string name = static_cast<const char*>(command);
-    TellTutorial(name);
-    PlaySound(kButtonSound);
-    if (name != "<btn>blank") return;
+    if (!STORYMODE::popups::takeCommand(static_cast<const char*>(command), kButtonSound)) return;
+    if (std::string(static_cast<const char*>(command)) != "<btn>blank") return;
     const int value = m_eState == eCollectionObjectState_Focus ? -1 : m_nLandmarkID;
     if (cCollectionAchievementScene* scene = cCollectionAchievementScene::s_pCollectionScene) {
         scene->setArrData(0, value);

@@ -183,6 +183,31 @@ TEST_F(CreationFlowTest, AnArrowPressedWithinTheCommandDelayIsIgnoredAndTheTutor
               (std::vector<std::string>{"<btn>right", "<btn>left"}));
 }
 
+TEST_F(CreationFlowTest, ATokenButtonWaitsOutTheCommandDelayThenChoosesItsEntryAndTheTutorialHearsIt) {
+    rotationTokenListScroll* strip = atTheChoice();
+    ASSERT_NE(strip, nullptr);
+    gfx::Node* button = strip->getItem(3)->getLayer()->getControl("<btn>token");
+    ASSERT_NE(button, nullptr);
+    const size_t heard = scripts->getCommandsForTest().size();
+    strip->OnCommand("<btn>right");
+    strip->OnCommandToken(button);
+    EXPECT_TRUE(strip->isTouchAllowed()) << "the token press right after the arrow does nothing";
+    step(0.35f);
+    EXPECT_EQ(tokenPopup(), nullptr);
+
+    strip->OnCommandToken(button);
+    EXPECT_FALSE(strip->isTouchAllowed()) << "touches stop until the strip comes back";
+    step(0.25f);
+    auto* popup = dynamic_cast<cSelectTokenPopup*>(tokenPopup());
+    ASSERT_NE(popup, nullptr);
+    const int chosen = popup->getCard().itemInfoUID;
+    const int fourth = inventory()->GetTarnelItemManager()->GetFirstCreateCardList()[3].itemInfoUID;
+    EXPECT_EQ(chosen, fourth) << "entry 3 is the fourth row";
+    const std::vector<std::string>& commands = scripts->getCommandsForTest();
+    EXPECT_EQ(std::vector<std::string>(commands.begin() + static_cast<std::ptrdiff_t>(heard), commands.end()),
+              (std::vector<std::string>{"<btn>right", "<btn>token"}));
+}
+
 TEST_F(CreationFlowTest, ATapOpensThePreviewAndResultCodeThreeLeadsBackToTheChoice) {
     rotationTokenListScroll* strip = atTheChoice();
     ASSERT_NE(strip, nullptr);

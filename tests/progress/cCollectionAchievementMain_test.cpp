@@ -99,6 +99,19 @@ TEST_F(CollectionBookTest, ASwipeMustPassThirtyTwoPointsAndTwoQuickOnesTurnOnePa
     EXPECT_EQ(std::string(book()->getControlAsCCQ7Font("<text>title")->getText().c_str()), "Hills 0/2");
 }
 
+TEST_F(CollectionBookTest, ARegistrationAnswerHoldsTheBooksCommandsForItsDelay) {
+    setRecords({Record(5, 11, 1), Record(5, 12, 2), Record(5, 13, 2)});
+    start(1);
+    ASSERT_EQ(scene()->getCollectionType(), 1);
+    receive(25121, nettest::Fields().i32(5).i32(11).i32(2));
+    step(1.0f);
+    book()->sendCommand("<btn>tab_character");
+    EXPECT_EQ(scene()->getCollectionType(), 1) << "within the answer's 2.1 s delay";
+    step(1.2f);
+    ASSERT_TRUE(book()->sendCommand("<btn>tab_character"));
+    EXPECT_EQ(scene()->getCollectionType(), 0);
+}
+
 TEST_F(CollectionBookTest, NewsArrowsFollowThePagingOrderNotTheGroupNumbers) {
     characterTables();
     global()->getInventory()->AddCardItem(new cCardTarnelItem(1, 801, 1));  // news in group 8, the first page

@@ -145,6 +145,7 @@ TEST_F(CollectionBuffTest, TheBuffBalloonPutsOneHeaderOverEachClassLuckAndDiscou
     EXPECT_EQ(std::string(header->getControlAsCCQ7Font("<text>count")->getText().c_str()), "2/10");
 
     // The tip: its two items.
+    step(0.35f);
     ASSERT_TRUE(panel()->sendCommand("<btn>info"));
     cCharacterBuffTipBalloon* tip = nullptr;
     for (gfx::Node* child : manager->getCurScene()->getChildren())

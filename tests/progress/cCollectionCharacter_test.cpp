@@ -215,6 +215,7 @@ TEST_F(CharacterCollectionTest, ASlotWaitingForItsSetReturnsOnARefusalATimeOutAn
     EXPECT_EQ(token(1)->getState(), eCollectionObjectState_Appear);
 
     // A card not owned shows its name.
+    step(0.35f);
     card(2)->sendCommand("<btn>card");
     EXPECT_NE(manager->getCurScene()->getChildByTag(695), nullptr);
 }
@@ -303,7 +304,9 @@ TEST_F(CharacterCollectionTest, ATappedTokenTakesTheFocusAndDimsTheOthersAndTheS
     EXPECT_NE(box()->getControl("<layer>token1")->getChildByTag(cCharacterCollectionObject::kTagHeadLight), nullptr);
     EXPECT_EQ(card(1)->getFocusState(), cCollectionCharacterSlot::kFocused) << "its slot shows the choice";
     EXPECT_EQ(card(2)->getFocusState(), cCollectionCharacterSlot::kFocusNone);
-    step(0.3f);
+    ASSERT_TRUE(token(1)->sendCommand("<btn>token"));
+    EXPECT_EQ(token(1)->getState(), eCollectionObjectState_Focus) << "a second tap within the command delay is dropped";
+    step(0.35f);
     EXPECT_EQ(token(2)->getToken()->getOpacity(), cCharacterCollectionObject::kDimOpacity);
     EXPECT_EQ(box()->getCoverAlpha(), 0);
 

@@ -10,6 +10,7 @@
 #include "progress/cCollectionAchievementRewardPopup.h"
 #include "progress/cCollectionLandMarkRewardinterface.h"
 #include "progress/cLandmarkCollectionObject.h"
+#include "script/CScriptMgr.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/cSimpleBalloon.h"
@@ -131,6 +132,34 @@ TEST_F(LandmarkCollectionTest, ALandmarkIsRegisteredRefusedTimedOutAndFinallyRew
     EXPECT_FALSE(shown(panel(), "<btn>btn_reward"));
 }
 
+TEST_F(LandmarkCollectionTest, APressWithinTheCommandDelayIsDroppedAndTheTutorialHearsOnlyThePressesTaken) {
+    CScriptMgr tutorial;
+    setRecords({Record(5, 11, 2), Record(5, 12, 2), Record(5, 13, 2)});
+    start(1);
+    ASSERT_TRUE(shown(panel(), "<btn>btn_reward"));
+    ASSERT_NE(object(1), nullptr);
+
+    // Two quick taps on the reward button before the server answers claim it once.
+    press(panel(), "<btn>btn_reward");
+    press(panel(), "<btn>btn_reward");
+    EXPECT_EQ(count(15076), 1);
+    step(0.35f);
+    press(object(1), "<btn>blank");
+    press(object(1), "<btn>blank");
+    EXPECT_EQ(object(1)->getState(), eCollectionObjectState_Focus) << "the second tap would drop the focus";
+    step(0.35f);
+
+    receive(25120, Fields().i32(5));
+    step(1.6f);
+    gfx::RefPtr<cCollectionAchievementRewardPopup> popup;
+    for (gfx::Node* child : manager->getCurScenePopupLayer()->getChildren())
+        if (auto* found = dynamic_cast<cCollectionAchievementRewardPopup*>(child)) popup = found;
+    ASSERT_TRUE(popup);
+    press(popup.get(), "<btn>ok");
+    press(popup.get(), "<btn>close");
+    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>btn_reward", "<btn>blank", "<btn>ok"}));
+}
+
 TEST_F(LandmarkCollectionTest, FocusMovesAcrossSlotsAndObjectsAndDimsTheOthers) {
     setRecords({Record(5, 11, 2), Record(5, 12, 2), Record(5, 13, 1)});
     start(1);
@@ -143,7 +172,7 @@ TEST_F(LandmarkCollectionTest, FocusMovesAcrossSlotsAndObjectsAndDimsTheOthers) 
     EXPECT_TRUE(shown(slot(1), "<btn>landmark_bg2"));
     EXPECT_FALSE(slot(2)->isFocused());
     EXPECT_EQ(slot(3)->getSlotState(), 1) << "an achieved slot keeps its glow";
-    step(0.3f);
+    step(0.35f);
     EXPECT_EQ(object(2)->getPicture()->getOpacity(), cLandmarkCollectionObject::kDimOpacity);
     EXPECT_EQ(box()->getCoverAlpha(), 0) << "the cover faded out in 0.2 s";
 
@@ -153,6 +182,7 @@ TEST_F(LandmarkCollectionTest, FocusMovesAcrossSlotsAndObjectsAndDimsTheOthers) 
     EXPECT_FALSE(slot(1)->isFocused());
     EXPECT_EQ(object(2)->getState(), eCollectionObjectState_Focus);
     EXPECT_EQ(object(1)->getState(), eCollectionObjectState_Dim);
+    step(0.35f);
 
     // Tapping the focused one again drops the focus everywhere.
     press(object(2), "<btn>blank");
