@@ -473,10 +473,13 @@ bool CBoardProcessBase::IsPlay(int pnum) {
     return play->PlayState != 0 && play->bBankruptFlag == 0;
 }
 
-bool CBoardProcessBase::IsInGame(int pnum) {
-    if (!IsPlayerNumber(pnum)) return false;
-    const PLAYSTATE* play = GetPlayState(pnum);
-    return play->JoinState == 1 && play->PlayState == 1 && GetUserInfo(pnum)->userUID != -1;
+bool CBoardProcessBase::IsInGame(int pnum) { return IsInGameIn(GetRoom(), pnum); }
+
+// Without a room the blank play record (join state 0) gives false.
+bool CBoardProcessBase::IsInGameIn(CRoomBase* room, int pnum) {
+    if (!room || !IsPlayerNumber(pnum)) return false;
+    const PLAYSTATE* play = room->GetPlayState(pnum);
+    return play->JoinState == 1 && play->PlayState == 1 && room->GetUserInfo(pnum)->userUID != -1;
 }
 
 void CBoardProcessBase::GetTurnList(int32_t out[4]) {
