@@ -225,7 +225,7 @@ void CBoardProcessBase::ProcessBoardProcess() {
     m_bIdleTickNowValid = 0;
     ProcessTurnState(true);
 
-    if (GetTurnState() <= TURN_STATE_DECISION_PLAY_TURN) return;  // no game clock during the opening
+    if (m_iTurnState <= TURN_STATE_DECISION_PLAY_TURN) return;  // no game clock during the opening
 
     // A tick that found its deadline ahead did nothing since its clock read: the game clock takes that read.
     const uint64_t now = m_bIdleTickNowValid ? m_uIdleTickNow : GetNowTick();
@@ -312,8 +312,9 @@ void CBoardProcessBase::SendTurnStatePacket(int pnum, int state, int seconds, in
 // ---- Processing a state ----
 
 void CBoardProcessBase::ProcessTurnState(bool timedOut) {
+    if (m_iTurnState == TURN_STATE_NONE) return;
     CRoomBase* room = GetRoom();
-    if (!room || GetTurnState() == TURN_STATE_NONE) return;
+    if (!room) return;
     TURN_LOG(timedOut);
 
     if (timedOut) {
@@ -472,10 +473,13 @@ bool CBoardProcessBase::IsPlay(int pnum) {
     return play->PlayState != 0 && play->bBankruptFlag == 0;
 }
 
-bool CBoardProcessBase::IsInGame(int pnum) {
-    if (!IsPlayerNumber(pnum)) return false;
-    const PLAYSTATE* play = GetPlayState(pnum);
-    return play->JoinState == 1 && play->PlayState == 1 && GetUserInfo(pnum)->userUID != -1;
+bool CBoardProcessBase::IsInGame(int pnum) { return IsInGameIn(GetRoom(), pnum); }
+
+// Without a room the blank play record (join state 0) gives false.
+bool CBoardProcessBase::IsInGameIn(CRoomBase* room, int pnum) {
+    if (!room || !IsPlayerNumber(pnum)) return false;
+    const PLAYSTATE* play = room->GetPlayState(pnum);
+    return play->JoinState == 1 && play->PlayState == 1 && room->GetUserInfo(pnum)->userUID != -1;
 }
 
 void CBoardProcessBase::GetTurnList(int32_t out[4]) {

@@ -588,6 +588,8 @@ public:
     bool IsPlay(int pnum);
     /// True when the player is in the game: user id not -1, JoinState 1 and PlayState 1.
     bool IsInGame(int pnum);
+    /// IsInGame with the room already looked up (false without one).
+    static bool IsInGameIn(CRoomBase* room, int pnum);
     /// The next scripted choice of the acting side (computer or human); 0 when the room's
     /// scripted-choices flag is off or no choice was given.
     int set_action_play(int actionType, int* out);

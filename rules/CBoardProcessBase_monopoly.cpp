@@ -125,31 +125,43 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
         return record && record->bOwnerFlag && (record->OwnerServPNum == pnum || IsMyAndTeamStruct(record, pnum));
     };
     const stMapRgnInfo* scan = RgnScanBoard();
-    auto rgn = [scan](int b) { return ScanRgnInfo(scan, b); };
+    const stMapRgnInfo* board = GetMapRgnInfo();
+    const int side = board ? board->iSideBlockNum : 0;
 
-    // 1. Every tour and beach block.
+    // One scan counts what the three checks below need; a refused game over changes no block.
     int tours = 0;
     int toursOwned = 0;
+    // Line blocks of each side. A side past the ownership records (numbered 40 or more, only with sides of
+    // one block) holds no owned block, so it is never whole and is not counted.
+    int sideTotal[MAX_STRUCT_INFO_NUM] = {};
+    int sideOwned[MAX_STRUCT_INFO_NUM] = {};
+    bool held[kMonopolyGroups] = {};
+    int monopolies = 0;
     for (int b = 0; b < blocks; ++b) {
-        if (!IsTourKind(rgn(b)->ePosType)) continue;
-        ++tours;
-        if (teamOwned(b)) ++toursOwned;
+        const stRgnBlockInfo* info = ScanRgnInfo(scan, b);
+        const bool owned = teamOwned(b);
+        if (IsTourKind(info->ePosType)) {
+            ++tours;
+            if (owned) ++toursOwned;
+        }
+        if (side > 0 && b / side < MAX_STRUCT_INFO_NUM && IsLineKind(info->ePosType)) {
+            ++sideTotal[b / side];
+            if (owned) ++sideOwned[b / side];
+        }
+        const int group = info->cGroupNo;
+        if (group >= kMonopolyGroups || held[group] || !owned || !GetStructInfo(b)->bMonopolyFlag) continue;
+        held[group] = true;
+        ++monopolies;
     }
+
+    // 1. Every tour and beach block.
     if (tours > 0 && toursOwned == tours && room->DoToGameOver(FinishType_AllTour, pnum)) return 1;
 
     // 2. Every city, tour and beach block of one side.
-    const stMapRgnInfo* board = GetMapRgnInfo();
-    const int side = board ? board->iSideBlockNum : 0;
     if (side > 0) {
-        for (int first = 0; first < blocks; first += side) {
-            int total = 0;
-            int owned = 0;
-            for (int b = first; b < first + side && b < blocks; ++b) {
-                if (!IsLineKind(rgn(b)->ePosType)) continue;
-                ++total;
-                if (teamOwned(b)) ++owned;
-            }
-            if (total > 0 && owned == total) {
+        for (int first = 0; first < blocks && first / side < MAX_STRUCT_INFO_NUM; first += side) {
+            const int at = first / side;
+            if (sideTotal[at] > 0 && sideOwned[at] == sideTotal[at]) {
                 if (room->DoToGameOver(FinishType_LineMonopoly, pnum)) return 1;
                 break;
             }
@@ -157,14 +169,6 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
     }
 
     // 3. Three colour groups held as monopolies.
-    bool held[kMonopolyGroups] = {};
-    int monopolies = 0;
-    for (int b = 0; b < blocks; ++b) {
-        const int group = rgn(b)->cGroupNo;
-        if (group >= kMonopolyGroups || held[group] || !teamOwned(b) || !GetStructInfo(b)->bMonopolyFlag) continue;
-        held[group] = true;
-        ++monopolies;
-    }
     if (monopolies >= kWinningMonopolies) return room->DoToGameOver(FinishType_3Monopoly, pnum) ? 1 : 0;
     return 0;
 }

@@ -1,5 +1,6 @@
 // @file Ending a turn and starting the next: throw again, turn list, game-turn counting, limits, warnings, ranks.
 #include <cstdint>
+#include <cstring>
 
 #include "rules/CBoardProcessBase.h"
 #include "rules/CGamePlayInfo.h"
@@ -286,8 +287,8 @@ void CBoardProcessBase::SendTurnChanged(bool bIsMyTurnEffect) {
 int CBoardProcessBase::GetNextTurnPnum(int pnum) {
     CRoomBase* room = GetRoom();
     if (!room) return 0;
-    int32_t list[4];
-    GetTurnList(list);
+    int32_t list[4];  // the packed record's list may be misaligned
+    std::memcpy(list, room->GetEtcRoomInfo()->iTurnListServerPnum, sizeof(list));
     int at = -1;
     for (int i = 0; i < 4; ++i) {
         if (list[i] == pnum) {
@@ -302,7 +303,7 @@ int CBoardProcessBase::GetNextTurnPnum(int pnum) {
     int entry = pnum;
     for (int step = 1; step <= 4; ++step) {
         entry = list[(at + step) % 4];
-        if (IsPlayerNumber(entry) && IsInGame(entry)) return entry;
+        if (IsInGameIn(room, entry)) return entry;
     }
     return entry;
 }

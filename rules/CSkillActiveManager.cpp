@@ -83,11 +83,12 @@ bool CSkillActiveManager::IsSameTeam(int a, int b) {
 }
 
 bool CSkillActiveManager::IsSeatedAndPlaying(int pnum) {
-    if (!m_pBoardProcess || !IsPlayerNumber(pnum)) return false;
-    const int64_t uid = m_pBoardProcess->GetUserInfo(pnum)->userUID;
-    const PLAYSTATE* play = m_pBoardProcess->GetPlayState(pnum);
-    return uid != 0 && uid != -1 && play->JoinState == 1 && play->PlayState == 1 && !play->bBankruptFlag &&
-           m_pBoardProcess->GetGamePlayInfo(pnum) != nullptr;
+    if (!IsPlayerNumber(pnum)) return false;
+    CRoomBase* room = Room();
+    if (!room) return false;  // the blank records: user id -1
+    const int64_t uid = room->GetUserInfo(pnum)->userUID;
+    const PLAYSTATE* play = room->GetPlayState(pnum);
+    return uid != 0 && uid != -1 && play->JoinState == 1 && play->PlayState == 1 && !play->bBankruptFlag;
 }
 
 bool CSkillActiveManager::IsOpponent(int pnum, int other) {

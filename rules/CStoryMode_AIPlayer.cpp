@@ -19,7 +19,14 @@ void CStoryMode_AIPlayer::SetAIPlayer(const _STORYMODE_AI_INFO* info) {
 
 bool CStoryMode_AIPlayer::GetRandResult(int kind) {
     if (kind < 0 || kind > 4) return false;
-    return RANDOM_VALUE::generate(0, 99) < m_stInfo.iRandPer[kind];
+    const int percent = m_stInfo.iRandPer[kind];
+    if (percent >= 100 || percent <= 0) {
+        // No draw of 0..99 changes the answer: the draw's seed is still taken (the seed sequence stays the
+        // same), its engine is not run.
+        RANDOM_VALUE::DeviceSeed();
+        return percent > 0;
+    }
+    return RANDOM_VALUE::generate(0, 99) < percent;
 }
 
 bool CStoryMode_AIPlayer::GetEscapeIsland(int turnCount) const {

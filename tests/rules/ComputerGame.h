@@ -40,6 +40,46 @@ struct ComputerThrow {
     }
 };
 
+/// FNV-1a of `length` bytes continued from `hash`. A zero byte only multiplies by the prime, so the
+/// multiplications of a run of zero bytes are folded into one by a power of the prime (most packet bytes
+/// are zero); the value is the byte-by-byte one.
+inline uint64_t Fnv1a(uint64_t hash, const uint8_t* data, int length) {
+    constexpr uint64_t kPrime = 1099511628211ull;
+    struct Powers {
+        uint64_t of[65];
+        constexpr Powers() : of() {
+            of[0] = 1;
+            for (int i = 1; i < 65; ++i) of[i] = of[i - 1] * kPrime;
+        }
+    };
+    static constexpr Powers powers;
+    int pending = 0;  // multiplications by the prime not applied yet (at most 64)
+    auto fold = [&](uint8_t byte) {
+        if (byte == 0) {
+            ++pending;
+            return;
+        }
+        hash = (hash * powers.of[pending]) ^ byte;
+        pending = 1;
+    };
+    int i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + i, sizeof(word));
+        if (word == 0) {
+            pending += 8;
+        } else {
+            for (int k = 0; k < 8; ++k) fold(data[i + k]);
+        }
+        if (pending > 56) {
+            hash *= powers.of[pending];
+            pending = 0;
+        }
+    }
+    for (; i < length; ++i) fold(data[i]);
+    return hash * powers.of[pending];
+}
+
 /// The room of a computer game: folds every packet into a digest, optionally keeps them, notes every
 /// throw, and ends the game on DoToGameOver.
 class ComputerGameRoom : public CRoomBase {
@@ -85,10 +125,7 @@ private:
             std::memcpy(&result, data + CCommMsg::kHeaderSize, sizeof(result));
             throws.push_back(ComputerThrow{result.iSvrPNum, result.iDice[0], result.iDice[1]});
         }
-        for (int i = 0; i < length; ++i) {
-            digest ^= static_cast<uint8_t>(data[i]);
-            digest *= 1099511628211ull;
-        }
+        digest = Fnv1a(digest, reinterpret_cast<const uint8_t*>(data), length);
         if (keepPackets) packets.emplace_back(data, data + length);
     }
 };

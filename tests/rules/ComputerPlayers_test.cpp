@@ -189,6 +189,15 @@ TEST(CStoryMode_AIPlayer, DecisionChancesFollowThePercentages) {
     for (int i = 0; i < draws; ++i)
         for (int k = 0; k < 5; ++k)
             if (ai.GetRandResult(k)) ++yes[k];
+    // Every decision takes one seed, also a decided one (0 and 100 %), so the seeds that follow stay the same.
+    EXPECT_EQ(static_cast<uint32_t>(1 + 5 * draws), next);
+    // Out-of-range percentages are decided too: below 0 never, above 100 always, one seed each.
+    info.iRandPer[0] = -5;
+    info.iRandPer[1] = 250;
+    ai.SetAIPlayer(&info);
+    EXPECT_FALSE(ai.GetRandResult(0));
+    EXPECT_TRUE(ai.GetRandResult(1));
+    EXPECT_EQ(static_cast<uint32_t>(3 + 5 * draws), next);
     RANDOM_VALUE::SetSeedSourceForTest({});
     EXPECT_EQ(0, yes[0]);
     EXPECT_EQ(draws, yes[1]);

@@ -6,6 +6,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tests/rules/ComputerGame.h"
 #include "tests/support/TempPath.h"
@@ -115,5 +116,30 @@ TEST_F(GameTraceTest, SeededGamesPlayExactlyAsRecorded) {
         EXPECT_EQ(game.trace, trace) << "map " << game.mapKind << " step " << game.stepMs << " seed " << game.seed
                                      << ": 0x" << std::hex << trace;
         ASSERT_EQ(1u, host.room.gameOvers.size()) << "seed " << game.seed;
+    }
+}
+
+// The packet digest folds runs of zero bytes: it must equal FNV-1a byte by byte for runs of every length
+// (across the folding bound), at every alignment, with or without a non-zero byte after them.
+TEST(GameTraceDigestTest, FoldedZeroRunsGiveTheByteWiseValue) {
+    auto byteWise = [](uint64_t hash, const std::vector<uint8_t>& bytes) {
+        for (uint8_t byte : bytes) {
+            hash ^= byte;
+            hash *= 1099511628211ull;
+        }
+        return hash;
+    };
+    const uint64_t start = 14695981039346656037ull;
+    for (int lead = 0; lead < 9; ++lead) {
+        for (int zeros = 0; zeros < 140; ++zeros) {
+            for (int tail : {0, 1, 7}) {
+                std::vector<uint8_t> bytes(static_cast<size_t>(lead), 0xA5);
+                bytes.resize(bytes.size() + static_cast<size_t>(zeros), 0);
+                for (int t = 0; t < tail; ++t) bytes.push_back(static_cast<uint8_t>(t % 2 ? 0 : 0x80 + t));
+                const uint64_t expected = byteWise(start, bytes);
+                ASSERT_EQ(expected, rulestest::Fnv1a(start, bytes.data(), static_cast<int>(bytes.size())))
+                    << "lead " << lead << " zeros " << zeros << " tail " << tail;
+            }
+        }
     }
 }
