@@ -545,7 +545,9 @@ void CBoardProcessBase::sendGameFinishWarnning(int pnum, int block) {
         int groups = 0;
         for (int b = 0; b < blocks; ++b) {
             const stSTRUCT_INFO* record = GetStructInfo(b);
-            const int number = board->stRgn[b].cGroupNo;
+            const stRgnBlockInfo* rgn = board->GetBlock(b);
+            if (!rgn || !record) continue;
+            const int number = rgn->cGroupNo;
             if (!owned(b) || !record->bMonopolyFlag || number >= 20 || group[number]) continue;
             group[number] = true;
             ++groups;
