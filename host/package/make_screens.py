@@ -238,8 +238,21 @@ def board():
     # The blocks ("block_act": the idle activity of every block; "block_NN": the block's tile at its place on
     # the ring, 8 a side from the lower right corner, counter-clockwise). A city's tile takes its group's box
     # (a colour of its own), the other blocks share one box.
-    write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), [box("table", W, H), box("centre", 680, 440)],
-          [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()] + dice)])
+    # The tokens stand on a tile's centre ("Character": its place from the block's origin, 150 below the tile).
+    tw, th = 76, 46
+    scenes = [box("table", W, H), box("centre", 680, 440), box("special", tw, th)]
+    scenes += [box("group_%d" % g, tw, th) for g in range(8)]
+    blocks = [ms("block_act", [script_track("<activity>", "activity_Idle,*,ms,block_00"),
+                               script_track("<linkBound>", "", (tw // 2, 150 + th // 2, tw // 2, 150 + th // 2)),
+                               script_track("<effect>Character", "effectStart,*,ms,block_00")])]
+    for block in range(32):
+        side, k = divmod(block, 8)
+        col, row = ((8 - k, 0), (0, k), (k, 8), (8, 8 - k))[side]
+        scene = 2 if block in BLOCK_KINDS else 3 + block // 4
+        blocks.append(ms("block_%02d" % block, [scene_track("tile", scene, 280 + col * 80, 135 + row * 50)]))
+    write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), scenes,
+          [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()] + dice)]
+          + blocks)
     # The dice buttons ("spr/GameBtnDiceBase.q7spr"): the throw and the odd and even throws (hidden unless
     # an odd/even charge is used), each with its normal, pressed and disabled images.
     names = [(kind + suffix, 0 if suffix == "" else 1) for kind in ("Roll", "Odd", "Even") for suffix in ("", "_s", "_d")]
