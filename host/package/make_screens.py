@@ -27,6 +27,9 @@ def layer_track(name, l, t, r, b):
 def script_track(name, text, rect=(0, 0, 0, 0)):
     return {"name": name, "kind": 4, "start": 0, "scene": -1, "playTime": 0, "repeatLimit": 0,
             "header": hdr(0, 0), "keys": [], "script": {"text": text, "rect": list(rect), "delay": 0}}
+def number_track(name, l, t, r, b):
+    # An image number of "spr/hud_num.q7spr" (scene "num"), left aligned, vertically centred, 1 point apart.
+    return {**script_track(name, "", (l, t, r, b)), "option": "hud_num,num,*,0,1,l,c"}
 def bound_track(w=W, h=H):
     return {"name": "<bound>", "kind": 4, "start": 0, "scene": -1, "playTime": 0, "repeatLimit": 0,
             "header": hdr(0, 0), "keys": [], "script": {"text": "<bound>", "rect": [0, h, w, 0], "delay": 0}}
@@ -36,8 +39,8 @@ def box(name, w, h):
             "bounds": [{"t": 0, "min": [0, 0], "max": [w, h]}], "layers": []}
 def ms(name, tracks, design=(W, H)):
     return {"name": name, "playTime": 1000, "design": list(design), "tracks": tracks}
-def write(path, scenes, multis):
-    doc = {"sheets": [{"w": 4, "h": 4, "ox": 0, "oy": 0}], "scenes": scenes, "multiScenes": multis}
+def write(path, scenes, multis, sheets=1):
+    doc = {"sheets": [{"w": 4, "h": 4, "ox": 0, "oy": 0}] * sheets, "scenes": scenes, "multiScenes": multis}
     with open(path, "w") as out:
         json.dump(doc, out, indent=1)
         out.write("\n")
@@ -238,18 +241,23 @@ def board():
     # The blocks ("block_act": the idle activity of every block; "block_NN": the block's tile at its place on
     # the ring, 8 a side from the lower right corner, counter-clockwise). A city's tile takes its group's box
     # (a colour of its own), the other blocks share one box.
-    # The tokens stand on a tile's centre ("Character": its place from the block's origin, 150 below the tile).
+    # The tokens stand on a tile's centre (the idle activity's "<linkBound>" from the block's origin, which is
+    # its tile's lower left corner; "Character" adds nothing).
     tw, th = 76, 46
     scenes = [box("table", W, H), box("centre", 680, 440), box("special", tw, th)]
     scenes += [box("group_%d" % g, tw, th) for g in range(8)]
     blocks = [ms("block_act", [script_track("<activity>", "activity_Idle,*,ms,block_00"),
-                               script_track("<linkBound>", "", (tw // 2, 150 + th // 2, tw // 2, 150 + th // 2)),
+                               script_track("<linkBound>", "", (tw // 2, th // 2, tw // 2, th // 2)),
                                script_track("<effect>Character", "effectStart,*,ms,block_00")])]
     for block in range(32):
         side, k = divmod(block, 8)
         col, row = ((8 - k, 0), (0, k), (k, 8), (8, 8 - k))[side]
         scene = 2 if block in BLOCK_KINDS else 3 + block // 4
-        blocks.append(ms("block_%02d" % block, [scene_track("tile", scene, 280 + col * 80, 135 + row * 50)]))
+        x, y = 280 + col * 80, 135 + row * 50
+        # Measured by the tile alone: the block stands where its tile is.
+        tile = ms("block_%02d" % block, [scene_track("tile", scene, x, y)])
+        tile["bounds"] = [{"t": 0, "min": [x, y], "max": [x + tw, y + th]}]
+        blocks.append(tile)
     write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), scenes,
           [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()] + dice)]
           + blocks)
@@ -269,6 +277,12 @@ def tokens():
     write(os.path.join(HERE, "charspr", "unknown_char.q7spr"), [box("token", 40, 60)],
           [ms("playerObj", [script_track("<activity>", acts)], (40, 60)),
            ms("token_idle", [scene_track("token", 0, -20, 0)], (40, 60))])
+    # The token's frame in the game ("charspr/Base.q7spr", "Prop"): the token's place standing on the tile's
+    # centre and the pedestal's ("Board_100", its track "tcv" tinted in the seat's colour) under it.
+    write(os.path.join(HERE, "charspr", "Base.q7spr"), [box("pedestal", 56, 20)],
+          [ms("Prop", [layer_track("<layer>token", -20, 64, 20, 4), layer_track("<layer>prop", -28, 10, 28, -10)],
+              (40, 60)),
+           ms("Board_100", [scene_track("tcv", 0, -28, -10)], (56, 20))])
 
 
 def huds():
@@ -282,11 +296,21 @@ def huds():
     for slot, (x, y) in enumerate(corners):
         multis.append(ms("hud_%d" % (slot + 1), [
             bound_of(x, y + h, x + w, y), scene_track("<btn>back", 0, x, y),
-            text_track("<text>playerName", x + 10, y + h - 10, x + w - 10, y + h - 50, ""),
+            text_track("<_text>playerName", x + 10, y + h - 10, x + w - 10, y + h - 50, ""),
+            number_track("<_imgNum>asset", x + 60, y + 78, x + w - 10, y + 48),
+            number_track("<_imgNum>totalAsset", x + 60, y + 40, x + w - 10, y + 10),
             layer_track("<_layer>autoIcon", x + 10, y + 50, x + 50, y + 10),
             layer_track("<_layer>myPlayer", x + w - 50, y + h + 40, x + w - 10, y + h)]))
     write(os.path.join(HERE, "spr", "hud.q7spr"), [box("panel", w, h), box("auto_01", 40, 40), box("myPlayer1", 40, 40)],
           multis)
+    # The HUDs' money in image digits ("spr/hud_num.q7spr", scene "num": a layer a character, each its own sheet,
+    # so every digit has a colour of its own).
+    chars = "0123456789,_"
+    digit = {"name": "num", "playTime": 0,
+             "cells": [{"ox": 0, "oy": 0, "ex": 12, "ey": 22, "layer": i, "sheet": i} for i in range(len(chars))],
+             "bounds": [{"t": 0, "min": [0, 0], "max": [12, 22]}],
+             "layers": [{"name": c, "bound": [0, 22, 12, 0], "keys": []} for c in chars]}
+    write(os.path.join(HERE, "spr", "hud_num.q7spr"), [digit], [], len(chars))
 
 
 def profile():
