@@ -224,8 +224,19 @@ def result():
               text_track("<text>cube", 260, 560, 1020, 520, ""), layer_track("<layer>monopoly", 260, 500, 1020, 300),
               layer_track("<layer>eft_cube", 260, 500, 1020, 300), scene_track("<btn>OK", 1, 540, 120),
               text_track("<text>label_OK", 550, 190, 730, 130, "OK")]
-    write(os.path.join(HERE, "spr", "pop_result.q7spr"), [box("panel", 800, 500), box("okButton", 200, 80)],
-          [ms("Reward_N", tracks)])
+    # The game-end banners ("win", "lose"): a banner with the finish's emblem ("<_layer>rule", shown from the
+    # track's start) and its text ("<text>Tourism"), three seconds long: the result follows two seconds in.
+    def banner(scene):
+        return [bound_track(), scene_track("banner", scene, 240, 220),
+                {**layer_track("<_layer>rule", 560, 480, 720, 400), "start": 300},
+                text_track("<text>Tourism", 260, 380, 1020, 300, "")]
+    write(os.path.join(HERE, "spr", "pop_result.q7spr"),
+          [box("panel", 800, 500), box("okButton", 200, 80), box("winBanner", 800, 280), box("loseBanner", 800, 280)],
+          [ms("Reward_N", tracks), {**ms("win", banner(2)), "playTime": 3000}, {**ms("lose", banner(3)), "playTime": 3000}])
+    # The finishes' emblems on the banner ("spr/img_font_ingame1.q7spr").
+    emblems = ["GameEffectEnd_" + kind for kind in ("Triple", "Line", "Magic", "time", "turn", "WinByBankruptcy",
+                                                    "Bankruptcy")]
+    write(os.path.join(HERE, "spr", "img_font_ingame1.q7spr"), [box(name, 160, 80) for name in emblems], [])
 
 
 # The board's block kinds other than cities (0): start 4, island 5, event 9, travel 6, chance cards 3,
@@ -375,6 +386,18 @@ TEXTS = {
     "mg3768": "##TARGETNAME##",
     "##EpisodeNum##-##StageNum##": "Stage ##EpisodeNum##-##StageNum##",
     "st_win1": "Finish the turns with the most money",
+    # The game-end banner: how the game ended, won or lost.
+    "mg4791": "A line of your cities wins the game!",
+    "mg4792": "Three of your groups win the game!",
+    "mg4793": "Your tours win the game!",
+    "mg4794": "A line of cities won the game against you.",
+    "mg4795": "Three groups won the game against you.",
+    "mg4796": "The tours won the game against you.",
+    "mg4797": "Everyone else went bankrupt: you win!",
+    "mg4798": "Bankrupt: the game is over for you.",
+    "mg4799": "Time is up: the richest player wins.",
+    "mg4800": "The last turn is over: the richest player wins.",
+    "mg12061": "Everyone else went bankrupt: you win!",
     # The player's profile popup: its page switch.
     "mg3224": "Records",
     # The bonus game's stake.
