@@ -657,7 +657,6 @@ ONE_ROW_TABLES = {
     "Community.dat": 604,
     "DialogueIcon.dat": 132,
     "Exchange.dat": 604,
-    "CharacterBoard.dat": 76,
     "CharacterCardBg.dat": 260,
     "CharacterClient.dat": 336,
     "CharacterRankBoard.dat": 42,
@@ -791,6 +790,8 @@ def tables():
         write_data(name, one_row(size))
     # Six rows, one per place and mode.
     write_data("PlayRewardInfo.dat", one_row(52) * 6)
+    # The tokens' pedestal at every level: index, lowest and highest level, the scene of "charspr/Base.q7spr".
+    write_data("CharacterBoard.dat", struct.pack("<iii64s", 1, 0, 999, b"Board_100"))
     balance_tables()
     rules_tables()
     client_options()
