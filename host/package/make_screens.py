@@ -3,8 +3,8 @@
 table (Data/ADD_ALL_EX) and the data tables its screens and rules read (Data/*.dat).
 
 The desktop run has none of the application's art: these files give the screens it passes through
-(start-up, login, lobby) flat boxes, buttons and texts under the names the screens look up, in the
-renderer stand-in's ".q7spr" JSON format (host/render/README.md). Rectangles are [left, top, right,
+(start-up, login, lobby, story map, game scene) flat boxes, buttons and texts under the names the screens
+look up, in the renderer stand-in's ".q7spr" JSON format (host/render/README.md). Rectangles are [left, top, right,
 bottom] with y up; track positions are the lower-left corners of their scenes, in design points
 (1280 x 720). Run it again after a change: python3 host/package/make_screens.py
 """
@@ -219,7 +219,8 @@ def common_popups():
 
 def result():
     """The game result ("spr/pop_result.q7spr", "Reward_N"): a panel with the result's texts and its OK, which
-    leaves to the lobby (quick.tap taps it), on a whole screen."""
+    leaves to the lobby (quick.tap taps it), on a whole screen; before it, in the game scene, the won or lost
+    banner."""
     tracks = [bound_track(), scene_track("panel", 0, 240, 110), text_track("<text>touchthescreen", 260, 200, 1020, 160, ""),
               text_track("<text>cube", 260, 560, 1020, 520, ""), layer_track("<layer>monopoly", 260, 500, 1020, 300),
               layer_track("<layer>eft_cube", 260, 500, 1020, 300), scene_track("<btn>OK", 1, 540, 120),
@@ -281,7 +282,7 @@ def board():
 
 def tokens():
     """The players' tokens ("charspr/unknown_char.q7spr", "playerObj": the token of a character the tables do
-    not name): a standing box."""
+    not name): a standing box, in the game on its pedestal."""
     os.makedirs(os.path.join(HERE, "charspr"), exist_ok=True)
     # Every activity of the token shows the same standing box.
     acts = "\n".join("activity_%s,*,ms,token_idle" % a for a in ("Idle", "Success", "Fai", "Dice", "Win", "Lose"))
@@ -298,7 +299,8 @@ def tokens():
 
 def huds():
     """The players' HUDs in the game scene ("spr/hud.q7spr", "hud_1".."hud_4"): a panel, whose touch ("<btn>back")
-    opens the player's profile on the own HUD, with the name, the auto-play mark and the own-player mark. Each
+    opens the player's profile on the own HUD, with the name, the money and total (image digits), the auto-play
+    mark and the own-player mark. Each
     HUD's design origin is its screen corner (slot 1: lower right, 2: lower left, 3: upper left, 4: upper right);
     story.tap taps the own HUD's panel (pixel 970,655)."""
     w, h, gap = 220, 130, 200
