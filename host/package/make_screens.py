@@ -3,8 +3,8 @@
 table (Data/ADD_ALL_EX) and the data tables its screens and rules read (Data/*.dat).
 
 The desktop run has none of the application's art: these files give the screens it passes through
-(start-up, login, lobby) flat boxes, buttons and texts under the names the screens look up, in the
-renderer stand-in's ".q7spr" JSON format (host/render/README.md). Rectangles are [left, top, right,
+(start-up, login, lobby, story map, game scene) flat boxes, buttons and texts under the names the screens
+look up, in the renderer stand-in's ".q7spr" JSON format (host/render/README.md). Rectangles are [left, top, right,
 bottom] with y up; track positions are the lower-left corners of their scenes, in design points
 (1280 x 720). Run it again after a change: python3 host/package/make_screens.py
 """
@@ -27,6 +27,9 @@ def layer_track(name, l, t, r, b):
 def script_track(name, text, rect=(0, 0, 0, 0)):
     return {"name": name, "kind": 4, "start": 0, "scene": -1, "playTime": 0, "repeatLimit": 0,
             "header": hdr(0, 0), "keys": [], "script": {"text": text, "rect": list(rect), "delay": 0}}
+def number_track(name, l, t, r, b):
+    # An image number of "spr/hud_num.q7spr" (scene "num"), left aligned, vertically centred, 1 point apart.
+    return {**script_track(name, "", (l, t, r, b)), "option": "hud_num,num,*,0,1,l,c"}
 def bound_track(w=W, h=H):
     return {"name": "<bound>", "kind": 4, "start": 0, "scene": -1, "playTime": 0, "repeatLimit": 0,
             "header": hdr(0, 0), "keys": [], "script": {"text": "<bound>", "rect": [0, h, w, 0], "delay": 0}}
@@ -36,8 +39,8 @@ def box(name, w, h):
             "bounds": [{"t": 0, "min": [0, 0], "max": [w, h]}], "layers": []}
 def ms(name, tracks, design=(W, H)):
     return {"name": name, "playTime": 1000, "design": list(design), "tracks": tracks}
-def write(path, scenes, multis):
-    doc = {"sheets": [{"w": 4, "h": 4, "ox": 0, "oy": 0}], "scenes": scenes, "multiScenes": multis}
+def write(path, scenes, multis, sheets=1):
+    doc = {"sheets": [{"w": 4, "h": 4, "ox": 0, "oy": 0}] * sheets, "scenes": scenes, "multiScenes": multis}
     with open(path, "w") as out:
         json.dump(doc, out, indent=1)
         out.write("\n")
@@ -216,13 +219,25 @@ def common_popups():
 
 def result():
     """The game result ("spr/pop_result.q7spr", "Reward_N"): a panel with the result's texts and its OK, which
-    leaves to the lobby (quick.tap taps it), on a whole screen."""
+    leaves to the lobby (quick.tap taps it), on a whole screen; before it, in the game scene, the won or lost
+    banner."""
     tracks = [bound_track(), scene_track("panel", 0, 240, 110), text_track("<text>touchthescreen", 260, 200, 1020, 160, ""),
               text_track("<text>cube", 260, 560, 1020, 520, ""), layer_track("<layer>monopoly", 260, 500, 1020, 300),
               layer_track("<layer>eft_cube", 260, 500, 1020, 300), scene_track("<btn>OK", 1, 540, 120),
               text_track("<text>label_OK", 550, 190, 730, 130, "OK")]
-    write(os.path.join(HERE, "spr", "pop_result.q7spr"), [box("panel", 800, 500), box("okButton", 200, 80)],
-          [ms("Reward_N", tracks)])
+    # The game-end banners ("win", "lose"): a banner with the finish's emblem ("<_layer>rule", shown from the
+    # track's start) and its text ("<text>Tourism"), three seconds long: the result follows two seconds in.
+    def banner(scene):
+        return [bound_track(), scene_track("banner", scene, 240, 220),
+                {**layer_track("<_layer>rule", 560, 480, 720, 400), "start": 300},
+                text_track("<text>Tourism", 260, 380, 1020, 300, "")]
+    write(os.path.join(HERE, "spr", "pop_result.q7spr"),
+          [box("panel", 800, 500), box("okButton", 200, 80), box("winBanner", 800, 280), box("loseBanner", 800, 280)],
+          [ms("Reward_N", tracks), {**ms("win", banner(2)), "playTime": 3000}, {**ms("lose", banner(3)), "playTime": 3000}])
+    # The finishes' emblems on the banner ("spr/img_font_ingame1.q7spr").
+    emblems = ["GameEffectEnd_" + kind for kind in ("Triple", "Line", "Magic", "time", "turn", "WinByBankruptcy",
+                                                    "Bankruptcy")]
+    write(os.path.join(HERE, "spr", "img_font_ingame1.q7spr"), [box(name, 160, 80) for name in emblems], [])
 
 
 # The board's block kinds other than cities (0): start 4, island 5, event 9, travel 6, chance cards 3,
@@ -238,8 +253,26 @@ def board():
     # The blocks ("block_act": the idle activity of every block; "block_NN": the block's tile at its place on
     # the ring, 8 a side from the lower right corner, counter-clockwise). A city's tile takes its group's box
     # (a colour of its own), the other blocks share one box.
-    write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), [box("table", W, H), box("centre", 680, 440)],
-          [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()] + dice)])
+    # The tokens stand on a tile's centre (the idle activity's "<linkBound>" from the block's origin, which is
+    # its tile's lower left corner; "Character" adds nothing).
+    tw, th = 76, 46
+    scenes = [box("table", W, H), box("centre", 680, 440), box("special", tw, th)]
+    scenes += [box("group_%d" % g, tw, th) for g in range(8)]
+    blocks = [ms("block_act", [script_track("<activity>", "activity_Idle,*,ms,block_00"),
+                               script_track("<linkBound>", "", (tw // 2, th // 2, tw // 2, th // 2)),
+                               script_track("<effect>Character", "effectStart,*,ms,block_00")])]
+    for block in range(32):
+        side, k = divmod(block, 8)
+        col, row = ((8 - k, 0), (0, k), (k, 8), (8, 8 - k))[side]
+        scene = 2 if block in BLOCK_KINDS else 3 + block // 4
+        x, y = 280 + col * 80, 135 + row * 50
+        # Measured by the tile alone: the block stands where its tile is.
+        tile = ms("block_%02d" % block, [scene_track("tile", scene, x, y)])
+        tile["bounds"] = [{"t": 0, "min": [x, y], "max": [x + tw, y + th]}]
+        blocks.append(tile)
+    write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), scenes,
+          [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()] + dice)]
+          + blocks)
     # The dice buttons ("spr/GameBtnDiceBase.q7spr"): the throw and the odd and even throws (hidden unless
     # an odd/even charge is used), each with its normal, pressed and disabled images.
     names = [(kind + suffix, 0 if suffix == "" else 1) for kind in ("Roll", "Odd", "Even") for suffix in ("", "_s", "_d")]
@@ -249,18 +282,25 @@ def board():
 
 def tokens():
     """The players' tokens ("charspr/unknown_char.q7spr", "playerObj": the token of a character the tables do
-    not name): a standing box."""
+    not name): a standing box, in the game on its pedestal."""
     os.makedirs(os.path.join(HERE, "charspr"), exist_ok=True)
     # Every activity of the token shows the same standing box.
     acts = "\n".join("activity_%s,*,ms,token_idle" % a for a in ("Idle", "Success", "Fai", "Dice", "Win", "Lose"))
     write(os.path.join(HERE, "charspr", "unknown_char.q7spr"), [box("token", 40, 60)],
           [ms("playerObj", [script_track("<activity>", acts)], (40, 60)),
            ms("token_idle", [scene_track("token", 0, -20, 0)], (40, 60))])
+    # The token's frame in the game ("charspr/Base.q7spr", "Prop"): the token's place standing on the tile's
+    # centre and the pedestal's ("Board_100", its track "tcv" tinted in the seat's colour) under it.
+    write(os.path.join(HERE, "charspr", "Base.q7spr"), [box("pedestal", 56, 20)],
+          [ms("Prop", [layer_track("<layer>token", -20, 64, 20, 4), layer_track("<layer>prop", -28, 10, 28, -10)],
+              (40, 60)),
+           ms("Board_100", [scene_track("tcv", 0, -28, -10)], (56, 20))])
 
 
 def huds():
     """The players' HUDs in the game scene ("spr/hud.q7spr", "hud_1".."hud_4"): a panel, whose touch ("<btn>back")
-    opens the player's profile on the own HUD, with the name, the auto-play mark and the own-player mark. Each
+    opens the player's profile on the own HUD, with the name, the money and total (image digits), the auto-play
+    mark and the own-player mark. Each
     HUD's design origin is its screen corner (slot 1: lower right, 2: lower left, 3: upper left, 4: upper right);
     story.tap taps the own HUD's panel (pixel 970,655)."""
     w, h, gap = 220, 130, 200
@@ -269,11 +309,21 @@ def huds():
     for slot, (x, y) in enumerate(corners):
         multis.append(ms("hud_%d" % (slot + 1), [
             bound_of(x, y + h, x + w, y), scene_track("<btn>back", 0, x, y),
-            text_track("<text>playerName", x + 10, y + h - 10, x + w - 10, y + h - 50, ""),
+            text_track("<_text>playerName", x + 10, y + h - 10, x + w - 10, y + h - 50, ""),
+            number_track("<_imgNum>asset", x + 60, y + 78, x + w - 10, y + 48),
+            number_track("<_imgNum>totalAsset", x + 60, y + 40, x + w - 10, y + 10),
             layer_track("<_layer>autoIcon", x + 10, y + 50, x + 50, y + 10),
             layer_track("<_layer>myPlayer", x + w - 50, y + h + 40, x + w - 10, y + h)]))
     write(os.path.join(HERE, "spr", "hud.q7spr"), [box("panel", w, h), box("auto_01", 40, 40), box("myPlayer1", 40, 40)],
           multis)
+    # The HUDs' money in image digits ("spr/hud_num.q7spr", scene "num": a layer a character, each its own sheet,
+    # so every digit has a colour of its own).
+    chars = "0123456789,_"
+    digit = {"name": "num", "playTime": 0,
+             "cells": [{"ox": 0, "oy": 0, "ex": 12, "ey": 22, "layer": i, "sheet": i} for i in range(len(chars))],
+             "bounds": [{"t": 0, "min": [0, 0], "max": [12, 22]}],
+             "layers": [{"name": c, "bound": [0, 22, 12, 0], "keys": []} for c in chars]}
+    write(os.path.join(HERE, "spr", "hud_num.q7spr"), [digit], [], len(chars))
 
 
 def profile():
@@ -338,6 +388,18 @@ TEXTS = {
     "mg3768": "##TARGETNAME##",
     "##EpisodeNum##-##StageNum##": "Stage ##EpisodeNum##-##StageNum##",
     "st_win1": "Finish the turns with the most money",
+    # The game-end banner: how the game ended, won or lost.
+    "mg4791": "A line of your cities wins the game!",
+    "mg4792": "Three of your groups win the game!",
+    "mg4793": "Your tours win the game!",
+    "mg4794": "A line of cities won the game against you.",
+    "mg4795": "Three groups won the game against you.",
+    "mg4796": "The tours won the game against you.",
+    "mg4797": "Everyone else went bankrupt: you win!",
+    "mg4798": "Bankrupt: the game is over for you.",
+    "mg4799": "Time is up: the richest player wins.",
+    "mg4800": "The last turn is over: the richest player wins.",
+    "mg12061": "Everyone else went bankrupt: you win!",
     # The player's profile popup: its page switch.
     "mg3224": "Records",
     # The bonus game's stake.
@@ -597,7 +659,6 @@ ONE_ROW_TABLES = {
     "Community.dat": 604,
     "DialogueIcon.dat": 132,
     "Exchange.dat": 604,
-    "CharacterBoard.dat": 76,
     "CharacterCardBg.dat": 260,
     "CharacterClient.dat": 336,
     "CharacterRankBoard.dat": 42,
@@ -731,6 +792,8 @@ def tables():
         write_data(name, one_row(size))
     # Six rows, one per place and mode.
     write_data("PlayRewardInfo.dat", one_row(52) * 6)
+    # The tokens' pedestal at every level: index, lowest and highest level, the scene of "charspr/Base.q7spr".
+    write_data("CharacterBoard.dat", struct.pack("<iii64s", 1, 0, 999, b"Board_100"))
     balance_tables()
     rules_tables()
     client_options()

@@ -247,6 +247,8 @@ void LoginStandIn::answer(int server, const Received& message) {
         std::string time;
         put<int64_t>(time, m_script.serverTime);
         reply(kGame, 25030, time);
+        // The inventory follows every login; after a reconnect it is what ends the client's reconnect wait.
+        if (m_script.sendItemList) reply(kGame, 19015, std::string(2, '\0'));
         if (m_script.sendLastLoginPacket) reply(kGame, 25191, std::string());
         // The story progress: no stage played yet (an empty list opens the story).
         if (m_script.sendStoryStageList) reply(kGame, 25068, std::string(2, '\0'));

@@ -39,6 +39,7 @@ struct Script {
     int64_t serverTime = 1800000000;  ///< 16006 and 25030
     int32_t newLogin = 1;           ///< 16006 new-login flag
     bool sendLastLoginPacket = true;  ///< send 25191 after the accept burst
+    bool sendItemList = true;       ///< send the whole item list (19015, no items) after the accept
     bool sendStoryStageList = true;   ///< send the story progress (25068, no stage played) after it
     int32_t freeBoxes = 3;          ///< 25130 (the answer to 15080) free boxes left
     // The room protocol (cRoomStandIn.cpp).

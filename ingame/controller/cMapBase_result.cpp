@@ -6,6 +6,7 @@
 #include "core/cPreLoadManager.h"
 #include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
+#include "host/render/Q7Log.h"
 #include "ingame/board/CAlarmBoard.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/TelegramIds.h"
@@ -276,6 +277,8 @@ void cMapBase::GameOverEffectNow() {
     const auto finish = static_cast<EFinishType>(state->m_nGameEndFinishType);
     CGameEndPopup* banner = scene ? CGameEndPopup::GetGameEndPopup(finish, won) : nullptr;
     if (banner) scene->addChild(banner, kEndBannerTag, kEndBannerTag);
+    Q7Log("[INGAME] Game End : %s, FinishType = %d, Banner = %s", won ? "Win" : "Lose", static_cast<int>(finish),
+          banner ? "shown" : "none");
     const int wait = GameEndWaitMs(banner != nullptr, banner ? banner->aniGetLength() : 0.0f);
     if (won) addFireworks(scene);
     INGAME_GAMEOVER(wait, this);

@@ -183,7 +183,7 @@ TEST_F(LoginStandInTest, EachClientGetsItsOwnAnswersAndAPushGoesToTheNewest) {
     EXPECT_EQ(first.body(15028), nullptr);
     // Sequence numbers count per connection.
     EXPECT_EQ(second.messages().back().sequence, 2);
-    EXPECT_EQ(first.messages().back().sequence, 5);
+    EXPECT_EQ(first.messages().back().sequence, 6);
 
     ASSERT_TRUE(server.push(1, 19001, standin::LoginStandIn::readyBody(1, 2, 0)));
     ASSERT_TRUE(until([&] { return second.body(19001) != nullptr; }));
@@ -322,6 +322,8 @@ TEST_F(LoginStandInRecordsTest, TheLoginAcceptAndTheLoginTimeMatchTheirDocumente
 
     EXPECT_EQ("", difference(Golden(8).i64(0, now).str(), game.body(25030)));
     EXPECT_EQ("", difference("", game.body(25191)));
+    // 19015: the whole item list, no items (a 16-bit count of 0).
+    EXPECT_EQ("", difference(Golden(2).i16(0, 0).str(), game.body(19015)));
     // 25068: the story progress, a list of no stage records (a 16-bit count of 0).
     EXPECT_EQ("", difference(Golden(2).i16(0, 0).str(), game.body(25068)));
     // 25214: the 20-byte cumulative login time record.

@@ -7,6 +7,7 @@ import java.nio.file.Files;
 import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.HashMap;
+import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import org.orvith.host.AnswerQueue;
@@ -33,6 +34,9 @@ import org.orvith.host.StandInConfig;
  *   the scene has run F frames and leaves them after it was taken once; "SCENE:X,Y<F" takes its turns until
  *   the scene has run F frames.
  * - --until: the run ends UNTIL_FRAMES frames after the scene named SCENE started (or after --frames).
+ *
+ * At the end it prints, per scene in the order first shown, its frames and the wall time they took without the
+ * sleeps between them (with --fast: the scene's own frame rate).
  *
  * Exit status: 0 after a clean run (also when the library asked to terminate), 1 when the library
  * cannot be loaded or the engine does not start, 2 for bad arguments.
@@ -251,9 +255,13 @@ public final class DesktopActivity {
         if (frames < 0) {
             frames = (int) Math.round(3.0 / interval);
         }
-        int ran = loop(printer, frames, interval, fast, taps, scenes, until);
+        Map<String, long[]> sceneTimes = new LinkedHashMap<>();
+        int ran = loop(printer, frames, interval, fast, taps, scenes, until, sceneTimes);
         printer.flush();
         GfxRenderer.nativeShutdown();
+        for (Map.Entry<String, long[]> scene : sceneTimes.entrySet()) {
+            printer.note(sceneTime(scene.getKey(), scene.getValue()[0], scene.getValue()[1]));
+        }
         printer.note("done: " + ran + " frames, " + printer.total() + " java calls, "
             + AnswerQueue.pending() + " answers left"
             + (HostLoop.isStopRequested() ? ", terminated by the application" : "")
@@ -275,9 +283,19 @@ public final class DesktopActivity {
         return "peak memory unknown";
     }
 
-    /** Runs up to `frames` frames; answers the number rendered. */
+    /** The frame rate line of a scene: `frames` frames that took `nanos` of wall time. */
+    static String sceneTime(String scene, long frames, long nanos) {
+        double ms = nanos / 1e6;
+        String rate = nanos > 0 ? String.format("%.1f fps", frames * 1e9 / nanos) : "no time";
+        return String.format("frames of %s: %d in %.0f ms, %s", scene.isEmpty() ? "(none)" : scene, frames, ms, rate);
+    }
+
+    /**
+     * Runs up to `frames` frames; answers the number rendered. `sceneTimes` gets per scene its frames and their
+     * wall time without the sleeps.
+     */
     private static int loop(Printer printer, int frames, double interval, boolean fast, List<Tap> taps,
-                            SceneWatch scenes, String until) {
+                            SceneWatch scenes, String until, Map<String, long[]> sceneTimes) {
         long intervalNanos = (long) (interval * 1e9);
         long next = System.nanoTime() + intervalNanos;
         long last = next - 2 * intervalNanos;
@@ -289,6 +307,7 @@ public final class DesktopActivity {
         String sceneSeen = null;
         int sceneFrom = 0;
         for (int i = 0; i < end && !HostLoop.isStopRequested(); ++i) {
+            long frameStart = System.nanoTime();
             String current = scenes.current();
             if (current == null ? sceneSeen != null : !current.equals(sceneSeen)) {
                 sceneSeen = current;
@@ -313,6 +332,9 @@ public final class DesktopActivity {
             }
             GfxRenderer.nativeRender(dt);
             ++ran;
+            long[] time = sceneTimes.computeIfAbsent(current == null ? "" : current, k -> new long[2]);
+            ++time[0];
+            time[1] += System.nanoTime() - frameStart;
             if (until != null && !reached && until.equals(scenes.current())) {
                 reached = true;
                 end = Math.min(frames, i + 1 + UNTIL_FRAMES);
