@@ -12,7 +12,10 @@
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRgnInfo.h"
 #include "rules/GamePacketRecords.h"
+#include "rules/SkillManager.h"
+#include "rules/SkillRecords.h"
 #include "rules/TarnelItemManager.h"
+#include "rules/TarnelItemRecords_clan.h"
 #include "rules/TarnelItemRecords_story.h"
 #include "rules/TurnState.h"
 #include "story/CNetworkManager.h"
@@ -238,12 +241,16 @@ void CRoomClient::StartGame() {
     for (int seat = 0; seat < 4; ++seat) {
         if (m_stPlayState[seat].JoinState != 1) continue;
         const _STORYMODE_AI_INFO* ai = seat > 0 ? GetAIPlayerWithPNum(seat) : nullptr;
-        // A computer seat's card skills come from the item tables; the player's held skills from his record.
+        // A computer seat's card skills come from the item tables; the player's from his card and collections.
         std::vector<stBOARD_CARDSKILLINFO> cardSkills;
-        if (ai)
+        if (ai) {
             if (TarnelItemManager* items = m_board.GetItemManager())
                 items->GetAiCardSkillUID(ai->stUserInfo.stCharInfo.itemInfoUID, ai->stUserInfo.stCharInfo.nUpgradeLevel,
                                          cardSkills);
+        } else if (seat == 0) {
+            UpdateEquipItemSkill(cardSkills);
+            UpdateChacterCollectionSkill(cardSkills);
+        }
         SetAbility_and_HaveSkillInfo(seat, cardSkills);
         int64_t money = seat > 0 && ai ? ai->tStartMoney : sub->PlayerStartMoney;
         money += money * m_board.GetApplyAbility(12, seat) / 1000;
@@ -279,6 +286,32 @@ void CRoomClient::StartGame() {
     if (msg.SetHeader(kMsgStart)) {
         msg.PushValue<int32_t>(m_stRoomInfo.mapKind);
         SendMsgToAll(msg);
+    }
+}
+
+void CRoomClient::UpdateEquipItemSkill(std::vector<stBOARD_CARDSKILLINFO>& rows) {
+    TarnelItemManager* items = m_board.GetItemManager();
+    const stCHARINFO& card = m_stUserInfo[0].stCharInfo;
+    const _ITEM_INFO* item = items ? items->GetItemInfo(card.itemInfoUID) : nullptr;
+    if (!item) return;
+    // The card's skill rows: those tied to a story stage open once that stage is cleared.
+    const CStoryModeManager* manager = stories();
+    items->GetCardSkillUID(item->characterType, card.nUpgradeLevel, rows,
+                           manager ? manager->getStageMap() : TarnelItemManager::StoryStageMap(), false);
+}
+
+void CRoomClient::UpdateChacterCollectionSkill(std::vector<stBOARD_CARDSKILLINFO>& rows) {
+    TarnelItemManager* items = m_board.GetItemManager();
+    SkillManager* skills = m_board.GetSkillManager();
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    if (!items || !global) return;
+    for (const stCOLLECTION_BUFF& slot : m_stUserInfo[0].stEquipcharacterCollection) {
+        if (slot.nCollectionID <= 0) continue;
+        const _CHARACTER_COLLECTION_DATA* collection = items->GetCharacterCollectionSub(slot.nCollectionID);
+        const int skillId = collection ? collection->values[6] : 0;  // the collection's skill at byte 28
+        const SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(skillId) : nullptr;
+        const int level = global->getCollectionLowestCardLevel(slot.nCollectionID);
+        if (skill && level > 0) rows.push_back(stBOARD_CARDSKILLINFO{skillId, 1, skill->MaxEnchantNum, level, 1});
     }
 }
 

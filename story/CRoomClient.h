@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/cRoom.h"
 #include "net/GameRequestRecords.h"
 #include "net/MsgWireRecords.h"
 #include "rules/CRoomBase.h"
 #include "rules/CStoryMode_AIPlayer.h"
+#include "rules/TarnelItemRecords.h"
 #include "story/CBoardProcessClient.h"
 
 namespace STORYMODE {
@@ -61,6 +63,11 @@ public:
     void ProcessGameTime() {}
     void SetDecidedPlayTurn();
     bool InitAIPlayer(int seat, int aiIndex);
+    /// The player's equipped card skills (its stage-gated ones once their stage is cleared), appended to rows.
+    void UpdateEquipItemSkill(std::vector<stBOARD_CARDSKILLINFO>& rows);
+    /// The skills of the player's three equipped collections, each at the lowest level of its cards (a
+    /// collection with a card not owned gives none), appended to rows.
+    void UpdateChacterCollectionSkill(std::vector<stBOARD_CARDSKILLINFO>& rows);
     bool IsActive() const { return m_active; }
     bool IsWaiting() const { return m_waiting; }
     int GetStartCounter() const { return m_startCounter; }
