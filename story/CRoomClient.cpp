@@ -37,6 +37,7 @@ constexpr int kMsgChanceCardOpen = 22014;
 constexpr int kMsgParadeMove = 24004;
 constexpr int kSpecialModeSleigh = 7;
 constexpr int kSpecialModeDiceControl = 2;
+constexpr int kOptionLevelBonus = 36;
 /// User numbers of the computer seats (seat added): far above any player's.
 constexpr int kComputerUserNumberBase = 0x7FFFFF00;
 
@@ -270,6 +271,7 @@ void CRoomClient::StartGame() {
     m_stRoomInfo.NowUserNum = static_cast<uint8_t>(present);
     m_stRoomInfo.MaxUserNum = static_cast<uint8_t>(present);  // the opening decides a turn order with computers
     m_iPlayerCount = present;
+    LoadFinishRates();
     ENTERROOMINFO block;
     std::memset(&block, 0, sizeof(block));
     block.Ri = m_stRoomInfo;
@@ -313,6 +315,23 @@ void CRoomClient::UpdateChacterCollectionSkill(std::vector<stBOARD_CARDSKILLINFO
         const int level = global->getCollectionLowestCardLevel(slot.nCollectionID);
         if (skill && level > 0) rows.push_back(stBOARD_CARDSKILLINFO{skillId, 1, skill->MaxEnchantNum, level, 1});
     }
+}
+
+void CRoomClient::LoadFinishRates() {
+    const int seed = m_stRoomInfo.seedType;
+    std::fill(std::begin(m_finishRate), std::end(m_finishRate), 0.0);
+    if (m_pRgnInfo) {
+        m_finishRate[FinishType_AllTour] = m_pRgnInfo->GetResultAllTour(seed);
+        m_finishRate[FinishType_LineMonopoly] = m_pRgnInfo->GetResultLineMonopoly(seed);
+        m_finishRate[FinishType_3Monopoly] = m_pRgnInfo->GetResult3Monopoly(seed);
+        m_finishRate[FinishType_3MonopolyLine] = m_pRgnInfo->GetResult3MonopolyLine(seed);
+        m_finishRate[FinishType_LineAllTour] = m_pRgnInfo->GetResultLineAllTour(seed);
+    }
+    m_levelBonusRate = m_board.GetOptionData(seed, kOptionLevelBonus) / 10000.0;
+}
+
+double CRoomClient::GetFinishRate(int finishType) const {
+    return finishType >= 0 && finishType < FinishType_Max ? m_finishRate[finishType] : 0.0;
 }
 
 void CRoomClient::GameLoadingComplete() {
@@ -375,6 +394,8 @@ void CRoomClient::Clear() {
     m_loaded = false;
     std::fill(std::begin(m_autoMarked), std::end(m_autoMarked), false);
     for (ACTIVE_SKILL_INFO& skill : m_levelLimitSkill) skill = ACTIVE_SKILL_INFO::Empty();
+    std::fill(std::begin(m_finishRate), std::end(m_finishRate), 0.0);
+    m_levelBonusRate = 0.0;
     m_board.ClearBoardProcessClient();
     InitRoom();
 }

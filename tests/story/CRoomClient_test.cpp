@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "data/GlobalDataManager.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cInventory.h"
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
 #include "rules/CGamePlayInfo.h"
+#include "rules/CRgnInfo.h"
 #include "rules/GamePacketRecords.h"
 #include "rules/StoryPacketRecords.h"
 #include "rules/TarnelItemManager.h"
@@ -301,6 +303,41 @@ TEST_F(StoryRoomTest, ThePlayerBringsHisCardSkillsAndHisCollectionSkills) {
     store(2005);  // a card he does not own
     ASSERT_EQ(1, start(kStage));
     EXPECT_EQ((Held{{801, {1, 5, 10}}}), held());
+}
+
+// The start takes the win amount rates of the five finish types that have one and option 36 per ten thousand.
+TEST_F(StoryRoomTest, TheStartTakesTheFinishTypesWinRatesAndTheLevelBonusRate) {
+    const struct {
+        int option;
+        EFinishType finish;
+        int64_t value;
+        double rate;
+    } rows[] = {
+        {25, FinishType_AllTour, 150, 1.5},          {26, FinishType_LineMonopoly, 200, 2.0},
+        {27, FinishType_3Monopoly, 300, 3.0},        {28, FinishType_3MonopolyLine, 400, 4.0},
+        {29, FinishType_LineAllTour, 250, 2.5},
+    };
+    GlobalDataManager options;
+    for (const auto& row : rows) options.SetOptionData(0, row.option, row.value);
+    options.SetOptionData(0, 36, 125);
+    // The start's story rules data reads the inventory's options.
+    cInventory* inventory = cSingleton<cGlobal>::sharedClass()->getInventory();
+    GlobalDataManager* previous = inventory->getGlobalDataManager();
+    inventory->setGlobalDataManager(&options);
+    struct Restore {
+        cInventory* inventory;
+        GlobalDataManager* options;
+        ~Restore() {
+            if (room()) room()->SetRgnInfo(nullptr);
+            cSingleton<cGlobal>::sharedClass()->ClearRgnInfoStoryMode();
+            inventory->setGlobalDataManager(options);
+        }
+    } restore{inventory, previous};
+    ASSERT_EQ(1, start(kStage));
+    for (const auto& row : rows) EXPECT_EQ(row.rate, room()->GetFinishRate(row.finish)) << row.option;
+    for (EFinishType none : {FinishType_Normal, FinishType_Turn, FinishType_Boss_Kill_1})
+        EXPECT_EQ(0.0, room()->GetFinishRate(none)) << none;
+    EXPECT_EQ(0.0125, room()->GetLevelBonusRate());
 }
 
 // The opening's state 78 pays the kept start-money skill once and reports the win total.
