@@ -117,6 +117,8 @@ public:
     // ---- Sleighs in place of the parade car (the sleigh stage on the theme-park board) ----
     /// Each created sleigh moves one block (30011).
     void ParadeCarMove() override;
+    /// The turn counter's step: each created sleigh moves the steps (30011 each).
+    void ParadeCarMove(int steps) override;
     /// The parade's turn with the sleigh the turn seat stands on.
     int DotoParadeCarTurn() override;
     int GetParadeBlock() override;

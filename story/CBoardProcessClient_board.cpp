@@ -391,14 +391,16 @@ void CBoardProcessClient::setSleighReached(bool reached) {
     if (reached && GetParadePhase() == 0) m_iParadePhase = 1;
 }
 
-void CBoardProcessClient::ParadeCarMove() {
+void CBoardProcessClient::ParadeCarMove() { ParadeCarMove(1); }
+
+void CBoardProcessClient::ParadeCarMove(int steps) {
     if (!sleighStage()) {
         CBoardProcessBase::ParadeCarMove();
         return;
     }
     CStorySpecialStageModeManager* manager = sleighs();
     for (int index = 0; index < SpecialStageMaxSleigh && manager->GetSleighCreated(index); ++index) {
-        manager->MoveSleigh(index, 1);
+        manager->MoveSleigh(index, steps);
         const stSleighMove body{index, manager->GetSleighPos(index)};
         SendPacketToAll(kMsgSleighMove, &body, sizeof(body));
     }

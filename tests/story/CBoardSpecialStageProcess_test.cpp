@@ -357,6 +357,26 @@ TEST_F(SpecialStageProcessTest, SleighsMoveTakeTheParadeCardAndPullTheSeatsOnThe
     EXPECT_EQ(1, board()->DotoParadeCarTurn());
     EXPECT_EQ(1, board()->GetNowTurnPNum()) << "seat 1 is pulled first";
     EXPECT_EQ(13, info(1)->m_iPos) << "pulled back two blocks to the sleigh";
+
+    // The turn counter's step moves each sleigh by the player count (sleigh 1 wraps), reported like the one-block
+    // move.
+    const int wrapped = (29 + 4) % INGAME::DATA::GetBlockCount();
+    ASSERT_LT(wrapped, 29);
+    relay()->Clear();
+    board()->ProcessTurnVauleDec(4);
+    std::vector<std::string> moves;
+    for (const storytest::Sent& message : sent())
+        if (message.id == 30011) moves.push_back(message.body);
+    EXPECT_EQ((std::vector<std::string>{nettest::Fields().i32(0).i32(17).str(), nettest::Fields().i32(1).i32(wrapped).str()}),
+              moves);
+    // Outside the sleigh mode the parade car moves its one block.
+    specials()->setIsSpecialStageModeActive(false);
+    room()->GetEtcRoomInfo()->bParadeCar = 1;
+    room()->GetEtcRoomInfo()->iParadeCarPos = 5;
+    relay()->Clear();
+    board()->ParadeCarMove(4);
+    EXPECT_EQ(0, count(30011));
+    EXPECT_EQ(nettest::Fields().i32(6).str(), last(24005).body);
 }
 
 namespace {
