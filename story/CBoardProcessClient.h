@@ -72,6 +72,8 @@ public:
     CSkillActiveManager* GetSkillActiveManager() override { return &m_skills; }
     /// Writes the "GameLog.txt" line under the writable root.
     void LogFile(const char* fileName, const char* text) override;
+    /// A special stage of that mode, whether or not the mode is firing now.
+    static bool IsSpecialStageModeType(int mode);
 
     // ---- Turn-state machine ----
     void SetTurnState(int state, int pnum, bool noExtra, bool noSend, int seconds) override;

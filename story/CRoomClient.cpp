@@ -104,15 +104,15 @@ void CRoomClient::SendMsgToMyPlayer(const char* message, int size) {
             events->SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_GET, 1);
             events->SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_TARGET, readInt(body, 4));
         }
-    } else if (id == kMsgParadeMove && IsSpecialModeActive(kSpecialModeSleigh)) {
+    } else if (id == kMsgParadeMove && CBoardProcessClient::IsSpecialStageModeType(kSpecialModeSleigh)) {
         return;
     } else if (id == SC_DONE_THROW_DICE && bodySize >= static_cast<int>(sizeof(SScDoneThrowDice))) {
         SScDoneThrowDice dice;
         std::memcpy(&dice, body, sizeof(dice));
-        bool gauge = IsSpecialModeActive(kSpecialModeSleigh);
+        bool gauge = CBoardProcessClient::IsSpecialStageModeType(kSpecialModeSleigh);
         const int most = m_board.GetMaxDiceGatherCount();
         const CGamePlayInfo* thrower = GetGamePlayInfo(dice.iSvrPNum);
-        if (IsSpecialModeActive(kSpecialModeDiceControl) && most > 0 &&
+        if (CBoardProcessClient::IsSpecialStageModeType(kSpecialModeDiceControl) && most > 0 &&
             ((thrower && thrower->m_iDiceGatherCount == most) || dice.bGatherFlag))
             gauge = true;
         if (gauge) {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "data/GlobalDataManager.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cInventory.h"
 #include "data/cSkillManager.h"
@@ -317,22 +316,9 @@ TEST_F(StoryRoomTest, TheStartTakesTheFinishTypesWinRatesAndTheLevelBonusRate) {
         {27, FinishType_3Monopoly, 300, 3.0},        {28, FinishType_3MonopolyLine, 400, 4.0},
         {29, FinishType_LineAllTour, 250, 2.5},
     };
-    GlobalDataManager options;
     for (const auto& row : rows) options.SetOptionData(0, row.option, row.value);
     options.SetOptionData(0, 36, 125);
-    // The start's story rules data reads the inventory's options.
-    cInventory* inventory = cSingleton<cGlobal>::sharedClass()->getInventory();
-    GlobalDataManager* previous = inventory->getGlobalDataManager();
-    inventory->setGlobalDataManager(&options);
-    struct Restore {
-        cInventory* inventory;
-        GlobalDataManager* options;
-        ~Restore() {
-            if (room()) room()->SetRgnInfo(nullptr);
-            cSingleton<cGlobal>::sharedClass()->ClearRgnInfoStoryMode();
-            inventory->setGlobalDataManager(options);
-        }
-    } restore{inventory, previous};
+    useOptions();  // the start's story rules data reads them
     ASSERT_EQ(1, start(kStage));
     for (const auto& row : rows) EXPECT_EQ(row.rate, room()->GetFinishRate(row.finish)) << row.option;
     for (EFinishType none : {FinishType_Normal, FinishType_Turn, FinishType_Boss_Kill_1})
