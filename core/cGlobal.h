@@ -1000,6 +1000,9 @@ public:
     void initBuffLv();
     /// Sets each complete collection's buff level to its lowest owned card level (see the definition).
     void calculateBuffLv(bool markLevelUp);
+    /// The lowest level among the owned cards set in the stored collection (up to its table's card count);
+    /// 0 unless every one of those cards is set and owned.
+    int getCollectionLowestCardLevel(int collectionId);
     /// Answers and clears the collection's level-up mark; false when absent.
     bool isPlayBuffLvUp(int collectionId);
     /// The collection's buff level; 0 when absent.

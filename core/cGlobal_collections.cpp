@@ -235,6 +235,21 @@ void cGlobal::calculateBuffLv(bool markLevelUp) {
     }
 }
 
+int cGlobal::getCollectionLowestCardLevel(int collectionId) {
+    cInventory* inventory = getInventory();
+    const cTarnelItemManager* items = ItemTables(inventory);
+    auto found = m_mapCharacterCollection.find(collectionId);
+    if (!items || found == m_mapCharacterCollection.end()) return 0;
+    const int needed = std::min(items->getMaxCharacterCollectionCount(collectionId), kCollectionSlots);
+    int level = kNoCardLevel;
+    for (int slot = 0; slot < needed; ++slot) {
+        const cCardTarnelItem* card = inventory->GetCardItemForItemUID(found->second.charStockId[slot]);
+        if (!card) return 0;
+        level = std::min(level, card->getCardLevel());
+    }
+    return needed > 0 ? level : 0;
+}
+
 bool cGlobal::isPlayBuffLvUp(int collectionId) {
     auto found = m_mapCollectionBuff.find(collectionId);
     if (found == m_mapCollectionBuff.end()) return false;

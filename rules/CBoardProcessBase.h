@@ -319,6 +319,8 @@ public:
     virtual bool IsSameLine(int blockA, int blockB);
     /// Moves an active parade car one block along the ring (24005).
     virtual void ParadeCarMove();
+    /// The turn counter's step (steps: the player count); the car moves one block.
+    virtual void ParadeCarMove(int steps);
     /// The block on which the parade meets and gathers its players: the parade car's.
     virtual int GetParadeBlock();
     /// Announces the players the parade carries (24006).

@@ -90,6 +90,8 @@ void CBoardProcessBase::ParadeCarMove() {
     SendPacketToAll(SC_THEMEPARK_PARADE_CAR_MOVE, &block, sizeof(block));
 }
 
+void CBoardProcessBase::ParadeCarMove(int) { ParadeCarMove(); }
+
 int CBoardProcessBase::GetParadeBlock() {
     CRoomBase* room = GetRoom();
     return room ? room->GetEtcRoomInfo()->iParadeCarPos : 0;

@@ -313,7 +313,7 @@ int CBoardProcessBase::ProcessTurnVauleDec(int playerCount) {
     if (!room) return 0;
     ROOMINFO* info = room->GetRoomInfo();
     ++m_iTurnCycleCount;
-    ParadeCarMove();
+    ParadeCarMove(playerCount);
     Trace("턴감소");
     DotoBossHpChange();
     if (m_iTurnCycleCount < playerCount || GetNowTurnPNum() != GetTurnCycleFirstPnum()) return 0;

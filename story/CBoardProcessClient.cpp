@@ -462,6 +462,10 @@ void CBoardProcessClient::DotoNextTurn_TurnChanged2() {
     if (!CheckSpecialStageMode()) CBoardProcessBase::DotoNextTurn_TurnChanged2();
 }
 
+bool CBoardProcessClient::IsSpecialStageModeType(int mode) {
+    return IsSpecialStageMode() && GetSpecialModeType() == mode;
+}
+
 bool CBoardProcessClient::CheckSpecialStageMode() {
     if (!m_special) return false;
     CStoryModeManager* manager = stories();

@@ -72,6 +72,8 @@ public:
     CSkillActiveManager* GetSkillActiveManager() override { return &m_skills; }
     /// Writes the "GameLog.txt" line under the writable root.
     void LogFile(const char* fileName, const char* text) override;
+    /// A special stage of that mode, whether or not the mode is firing now.
+    static bool IsSpecialStageModeType(int mode);
 
     // ---- Turn-state machine ----
     void SetTurnState(int state, int pnum, bool noExtra, bool noSend, int seconds) override;
@@ -117,6 +119,8 @@ public:
     // ---- Sleighs in place of the parade car (the sleigh stage on the theme-park board) ----
     /// Each created sleigh moves one block (30011).
     void ParadeCarMove() override;
+    /// The turn counter's step: each created sleigh moves the steps (30011 each).
+    void ParadeCarMove(int steps) override;
     /// The parade's turn with the sleigh the turn seat stands on.
     int DotoParadeCarTurn() override;
     int GetParadeBlock() override;

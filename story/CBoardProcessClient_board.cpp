@@ -339,7 +339,7 @@ void CBoardProcessClient::ProcessChanceCardOpen(int card) {
         m_forcedCard[seat] = 0;
     }
     // The sleigh stage: card 23 (to the parade car) is redrawn while a sleigh stands idle.
-    if (validSeat(seat) && IsSpecialModeActive(kSpecialModeSleigh) && GetMapKind() == MapKind_ThemePark &&
+    if (validSeat(seat) && IsSpecialStageModeType(kSpecialModeSleigh) && GetMapKind() == MapKind_ThemePark &&
         GetParadePhase() == 0 && GetSpecialModeSleighCnt() > 0 && forced == 0) {
         for (int tries = 0; tries < 50; ++tries) {
             const int32_t* row = GetGkLotteryRow(seat);
@@ -383,7 +383,7 @@ CStorySpecialStageModeManager* sleighs() { return cSingleton<CStorySpecialStageM
 }  // namespace
 
 bool CBoardProcessClient::sleighStage() {
-    return sleighs() && IsSpecialModeActive(kSpecialModeSleigh) && GetMapKind() == MapKind_ThemePark;
+    return sleighs() && IsSpecialStageModeType(kSpecialModeSleigh) && GetMapKind() == MapKind_ThemePark;
 }
 
 void CBoardProcessClient::setSleighReached(bool reached) {
@@ -391,14 +391,16 @@ void CBoardProcessClient::setSleighReached(bool reached) {
     if (reached && GetParadePhase() == 0) m_iParadePhase = 1;
 }
 
-void CBoardProcessClient::ParadeCarMove() {
+void CBoardProcessClient::ParadeCarMove() { ParadeCarMove(1); }
+
+void CBoardProcessClient::ParadeCarMove(int steps) {
     if (!sleighStage()) {
         CBoardProcessBase::ParadeCarMove();
         return;
     }
     CStorySpecialStageModeManager* manager = sleighs();
     for (int index = 0; index < SpecialStageMaxSleigh && manager->GetSleighCreated(index); ++index) {
-        manager->MoveSleigh(index, 1);
+        manager->MoveSleigh(index, steps);
         const stSleighMove body{index, manager->GetSleighPos(index)};
         SendPacketToAll(kMsgSleighMove, &body, sizeof(body));
     }

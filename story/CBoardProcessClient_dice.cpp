@@ -65,14 +65,13 @@ void CBoardProcessClient::ProcessDoneThrowDice(int* forcedDice, bool timed, bool
         return;
     }
     if (seat == 0) {
-        const int mode = GetSpecialModeType();
-        const bool modeActive = IsSpecialModeActive();
-        if (modeActive && mode == kSpecialModeDiceControl && hiddenAbilityEffect() && autoLevel(0) != 2) {
+        // The firing has closed before the throw: the stage's mode type decides.
+        if (IsSpecialStageModeType(kSpecialModeDiceControl) && hiddenAbilityEffect() && autoLevel(0) != 2) {
             if (!given) ProcessDiceControl(copy, true);
             CBoardProcessBase::ProcessDoneThrowDice(copy[0] + copy[1] ? copy : nullptr, timed, automatic);
             return;
         }
-        if (modeActive && mode == kSpecialModeSleigh && autoLevel(0) != 2) {
+        if (IsSpecialStageModeType(kSpecialModeSleigh) && autoLevel(0) != 2) {
             if (!given) ProcessDiceControl(copy, false);
             CBoardProcessBase::ProcessDoneThrowDice(copy[0] + copy[1] ? copy : nullptr, timed, automatic);
             return;
@@ -174,7 +173,7 @@ void CBoardProcessClient::DotoThrowBomb(int* dice, bool given) {
 }
 
 void CBoardProcessClient::ProcessRemoveCheatDiceValue(int* dice) {
-    if (!dice || !IsSpecialStageMode() || !IsSpecialModeActive(kSpecialModeSleigh)) return;
+    if (!dice || !IsSpecialStageModeType(kSpecialModeSleigh)) return;
     dice[0] = dice[1] = dice[2] = 0;
 }
 

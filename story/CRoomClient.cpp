@@ -12,7 +12,10 @@
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRgnInfo.h"
 #include "rules/GamePacketRecords.h"
+#include "rules/SkillManager.h"
+#include "rules/SkillRecords.h"
 #include "rules/TarnelItemManager.h"
+#include "rules/TarnelItemRecords_clan.h"
 #include "rules/TarnelItemRecords_story.h"
 #include "rules/TurnState.h"
 #include "story/CNetworkManager.h"
@@ -34,6 +37,7 @@ constexpr int kMsgChanceCardOpen = 22014;
 constexpr int kMsgParadeMove = 24004;
 constexpr int kSpecialModeSleigh = 7;
 constexpr int kSpecialModeDiceControl = 2;
+constexpr int kOptionLevelBonus = 36;
 /// User numbers of the computer seats (seat added): far above any player's.
 constexpr int kComputerUserNumberBase = 0x7FFFFF00;
 
@@ -100,15 +104,15 @@ void CRoomClient::SendMsgToMyPlayer(const char* message, int size) {
             events->SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_GET, 1);
             events->SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_TARGET, readInt(body, 4));
         }
-    } else if (id == kMsgParadeMove && IsSpecialModeActive(kSpecialModeSleigh)) {
+    } else if (id == kMsgParadeMove && CBoardProcessClient::IsSpecialStageModeType(kSpecialModeSleigh)) {
         return;
     } else if (id == SC_DONE_THROW_DICE && bodySize >= static_cast<int>(sizeof(SScDoneThrowDice))) {
         SScDoneThrowDice dice;
         std::memcpy(&dice, body, sizeof(dice));
-        bool gauge = IsSpecialModeActive(kSpecialModeSleigh);
+        bool gauge = CBoardProcessClient::IsSpecialStageModeType(kSpecialModeSleigh);
         const int most = m_board.GetMaxDiceGatherCount();
         const CGamePlayInfo* thrower = GetGamePlayInfo(dice.iSvrPNum);
-        if (IsSpecialModeActive(kSpecialModeDiceControl) && most > 0 &&
+        if (CBoardProcessClient::IsSpecialStageModeType(kSpecialModeDiceControl) && most > 0 &&
             ((thrower && thrower->m_iDiceGatherCount == most) || dice.bGatherFlag))
             gauge = true;
         if (gauge) {
@@ -238,12 +242,16 @@ void CRoomClient::StartGame() {
     for (int seat = 0; seat < 4; ++seat) {
         if (m_stPlayState[seat].JoinState != 1) continue;
         const _STORYMODE_AI_INFO* ai = seat > 0 ? GetAIPlayerWithPNum(seat) : nullptr;
-        // A computer seat's card skills come from the item tables; the player's held skills from his record.
+        // A computer seat's card skills come from the item tables; the player's from his card and collections.
         std::vector<stBOARD_CARDSKILLINFO> cardSkills;
-        if (ai)
+        if (ai) {
             if (TarnelItemManager* items = m_board.GetItemManager())
                 items->GetAiCardSkillUID(ai->stUserInfo.stCharInfo.itemInfoUID, ai->stUserInfo.stCharInfo.nUpgradeLevel,
                                          cardSkills);
+        } else if (seat == 0) {
+            UpdateEquipItemSkill(cardSkills);
+            UpdateChacterCollectionSkill(cardSkills);
+        }
         SetAbility_and_HaveSkillInfo(seat, cardSkills);
         int64_t money = seat > 0 && ai ? ai->tStartMoney : sub->PlayerStartMoney;
         money += money * m_board.GetApplyAbility(12, seat) / 1000;
@@ -263,6 +271,7 @@ void CRoomClient::StartGame() {
     m_stRoomInfo.NowUserNum = static_cast<uint8_t>(present);
     m_stRoomInfo.MaxUserNum = static_cast<uint8_t>(present);  // the opening decides a turn order with computers
     m_iPlayerCount = present;
+    LoadFinishRates();
     ENTERROOMINFO block;
     std::memset(&block, 0, sizeof(block));
     block.Ri = m_stRoomInfo;
@@ -280,6 +289,49 @@ void CRoomClient::StartGame() {
         msg.PushValue<int32_t>(m_stRoomInfo.mapKind);
         SendMsgToAll(msg);
     }
+}
+
+void CRoomClient::UpdateEquipItemSkill(std::vector<stBOARD_CARDSKILLINFO>& rows) {
+    TarnelItemManager* items = m_board.GetItemManager();
+    const stCHARINFO& card = m_stUserInfo[0].stCharInfo;
+    const _ITEM_INFO* item = items ? items->GetItemInfo(card.itemInfoUID) : nullptr;
+    if (!item) return;
+    // The card's skill rows: those tied to a story stage open once that stage is cleared.
+    const CStoryModeManager* manager = stories();
+    items->GetCardSkillUID(item->characterType, card.nUpgradeLevel, rows,
+                           manager ? manager->getStageMap() : TarnelItemManager::StoryStageMap(), false);
+}
+
+void CRoomClient::UpdateChacterCollectionSkill(std::vector<stBOARD_CARDSKILLINFO>& rows) {
+    TarnelItemManager* items = m_board.GetItemManager();
+    SkillManager* skills = m_board.GetSkillManager();
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    if (!items || !global) return;
+    for (const stCOLLECTION_BUFF& slot : m_stUserInfo[0].stEquipcharacterCollection) {
+        if (slot.nCollectionID <= 0) continue;
+        const _CHARACTER_COLLECTION_DATA* collection = items->GetCharacterCollectionSub(slot.nCollectionID);
+        const int skillId = collection ? collection->values[6] : 0;  // the collection's skill at byte 28
+        const SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(skillId) : nullptr;
+        const int level = global->getCollectionLowestCardLevel(slot.nCollectionID);
+        if (skill && level > 0) rows.push_back(stBOARD_CARDSKILLINFO{skillId, 1, skill->MaxEnchantNum, level, 1});
+    }
+}
+
+void CRoomClient::LoadFinishRates() {
+    const int seed = m_stRoomInfo.seedType;
+    std::fill(std::begin(m_finishRate), std::end(m_finishRate), 0.0);
+    if (m_pRgnInfo) {
+        m_finishRate[FinishType_AllTour] = m_pRgnInfo->GetResultAllTour(seed);
+        m_finishRate[FinishType_LineMonopoly] = m_pRgnInfo->GetResultLineMonopoly(seed);
+        m_finishRate[FinishType_3Monopoly] = m_pRgnInfo->GetResult3Monopoly(seed);
+        m_finishRate[FinishType_3MonopolyLine] = m_pRgnInfo->GetResult3MonopolyLine(seed);
+        m_finishRate[FinishType_LineAllTour] = m_pRgnInfo->GetResultLineAllTour(seed);
+    }
+    m_levelBonusRate = m_board.GetOptionData(seed, kOptionLevelBonus) / 10000.0;
+}
+
+double CRoomClient::GetFinishRate(int finishType) const {
+    return finishType >= 0 && finishType < FinishType_Max ? m_finishRate[finishType] : 0.0;
 }
 
 void CRoomClient::GameLoadingComplete() {
@@ -342,6 +394,8 @@ void CRoomClient::Clear() {
     m_loaded = false;
     std::fill(std::begin(m_autoMarked), std::end(m_autoMarked), false);
     for (ACTIVE_SKILL_INFO& skill : m_levelLimitSkill) skill = ACTIVE_SKILL_INFO::Empty();
+    std::fill(std::begin(m_finishRate), std::end(m_finishRate), 0.0);
+    m_levelBonusRate = 0.0;
     m_board.ClearBoardProcessClient();
     InitRoom();
 }

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/cRoom.h"
 #include "net/GameRequestRecords.h"
 #include "net/MsgWireRecords.h"
 #include "rules/CRoomBase.h"
 #include "rules/CStoryMode_AIPlayer.h"
+#include "rules/TarnelItemRecords.h"
 #include "story/CBoardProcessClient.h"
 
 namespace STORYMODE {
@@ -61,6 +63,15 @@ public:
     void ProcessGameTime() {}
     void SetDecidedPlayTurn();
     bool InitAIPlayer(int seat, int aiIndex);
+    /// The player's equipped card skills (its stage-gated ones once their stage is cleared), appended to rows.
+    void UpdateEquipItemSkill(std::vector<stBOARD_CARDSKILLINFO>& rows);
+    /// The skills of the player's three equipped collections, each at the lowest level of its cards (a
+    /// collection with a card not owned gives none), appended to rows.
+    void UpdateChacterCollectionSkill(std::vector<stBOARD_CARDSKILLINFO>& rows);
+    /// The win amount rate of a finish type taken at the start (0 for the types without one).
+    double GetFinishRate(int finishType) const;
+    /// Option 36 of the room's seed at the start, per ten thousand.
+    double GetLevelBonusRate() const { return m_levelBonusRate; }
     bool IsActive() const { return m_active; }
     bool IsWaiting() const { return m_waiting; }
     int GetStartCounter() const { return m_startCounter; }
@@ -140,6 +151,8 @@ private:
     void RememberStartSkills(int seat);
     /// A team stage with a match row takes its scripted choices and opening festival blocks.
     void LoadReadyActions();
+    /// The finish types' win amount rates and the level bonus rate of the room's seed.
+    void LoadFinishRates();
 
     CBoardProcessClient m_board;          ///< the local turn engine
     bool m_active = false;                ///< a game is prepared or running
@@ -154,6 +167,8 @@ private:
     _STORYMODE_AI_INFO m_ai[3] = {};      ///< computer players of seats 1..3
     bool m_autoMarked[4] = {};            ///< full auto-play marked per seat
     ACTIVE_SKILL_INFO m_levelLimitSkill[4] = {};  ///< adventure level-limit start skills until the opening
+    double m_finishRate[FinishType_Max] = {};     ///< win amount rates by finish type
+    double m_levelBonusRate = 0.0;                ///< option 36 / 10000
 };
 
 }  // namespace STORYMODE

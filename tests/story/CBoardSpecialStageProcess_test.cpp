@@ -261,6 +261,33 @@ TEST_F(SpecialStageProcessTest, AForcedTakeOverMovesThePlayerAndTheTurnEndPutsHi
     EXPECT_FALSE(IsSpecialModeActive()) << "the firing closed with the turn";
 }
 
+// Dice control fills the player's dice gather before his throw and closes its firing; the throw that follows takes
+// the exact dice of the gauge and is marked as gathered; the turn end clears the effect without a second firing.
+TEST_F(SpecialStageProcessTest, DiceControlGivesTheNextThrowTheExactDiceOfTheGaugeOnce) {
+    options.SetOptionData(0, 14, 3);  // the dice gather limit
+    useOptions();
+    play(mode(STORYMODE_SPECIALSTAGE_MODE_DICE_CONTROL));
+    fire();
+    EXPECT_EQ(3, info(0)->m_iDiceGatherCount);
+    EXPECT_TRUE(specials()->getHideAbilityEffect());
+    tickAfter(0);
+    EXPECT_FALSE(IsSpecialModeActive()) << "the firing closed";
+    ASSERT_EQ(TURN_STATE_THROW_DICE, board()->GetTurnState()) << "the turn goes on to the throw";
+
+    request(12009, SCsDoneThrowDice{kPlayerNumber, 0.5f, 0});
+    const SScDoneThrowDice dice = last(SC_DONE_THROW_DICE).as<SScDoneThrowDice>();
+    EXPECT_EQ(7, dice.iDice[0] + dice.iDice[1]) << "the exact sum of the gauge's band";
+    EXPECT_EQ(1, dice.bGatherFlag);
+    EXPECT_EQ(1, dice.applyAbilityDiceGage);
+    EXPECT_EQ(0, info(0)->m_iDiceGatherCount);
+
+    relay()->Clear();
+    EXPECT_FALSE(board()->ProcessTurnStateSpecialStageModeEnd()) << "the turn passes as usual";
+    EXPECT_FALSE(specials()->getHideAbilityEffect());
+    EXPECT_FALSE(IsSpecialModeActive());
+    EXPECT_EQ(0, count(SSC_STORYMODE_NOTICE_MODE));
+}
+
 TEST_F(SpecialStageProcessTest, AModeWithNothingToActOnPassesAfterItsSecond) {
     play(mode(STORYMODE_SPECIALSTAGE_MODE_FORCE_TAKE_OVER));  // no opponent's block
     ASSERT_TRUE(board()->CheckSpecialStageMode());
@@ -357,6 +384,27 @@ TEST_F(SpecialStageProcessTest, SleighsMoveTakeTheParadeCardAndPullTheSeatsOnThe
     EXPECT_EQ(1, board()->DotoParadeCarTurn());
     EXPECT_EQ(1, board()->GetNowTurnPNum()) << "seat 1 is pulled first";
     EXPECT_EQ(13, info(1)->m_iPos) << "pulled back two blocks to the sleigh";
+
+    // The turn counter's step moves each sleigh by the player count (sleigh 1 wraps), reported like the one-block
+    // move, also while no firing runs.
+    const int wrapped = (29 + 4) % INGAME::DATA::GetBlockCount();
+    ASSERT_LT(wrapped, 29);
+    specials()->setIsSpecialStageModeActive(false);
+    relay()->Clear();
+    board()->ProcessTurnVauleDec(4);
+    std::vector<std::string> moves;
+    for (const storytest::Sent& message : sent())
+        if (message.id == 30011) moves.push_back(message.body);
+    EXPECT_EQ((std::vector<std::string>{nettest::Fields().i32(0).i32(17).str(), nettest::Fields().i32(1).i32(wrapped).str()}),
+              moves);
+    // Outside the sleigh stage the parade car moves its one block.
+    specials()->setSpecialStageModeType(0);
+    room()->GetEtcRoomInfo()->bParadeCar = 1;
+    room()->GetEtcRoomInfo()->iParadeCarPos = 5;
+    relay()->Clear();
+    board()->ParadeCarMove(4);
+    EXPECT_EQ(0, count(30011));
+    EXPECT_EQ(nettest::Fields().i32(6).str(), last(24005).body);
 }
 
 namespace {

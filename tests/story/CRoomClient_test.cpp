@@ -7,18 +7,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/cCardTarnelItem.h"
 #include "data/cInventory.h"
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
 #include "rules/CGamePlayInfo.h"
+#include "rules/CRgnInfo.h"
 #include "rules/GamePacketRecords.h"
 #include "rules/StoryPacketRecords.h"
 #include "rules/TarnelItemManager.h"
+#include "rules/TarnelItemRecords_clan.h"
 #include "rules/TarnelItemRecords_story.h"
 #include "tests/story/ComputerSeatRows.h"
 #include "story/CCompareGameResult.h"
@@ -33,6 +37,7 @@ namespace {
 /// Skill records the tests write directly.
 class StartSkills : public cSkillManager {
 public:
+    using SkillManager::m_mapSkillUID;
     /// Skill `uid` of one kind and value (at every level).
     void add(int uid, int kind, int value) {
         SKILL_UID_INFO record;
@@ -202,6 +207,123 @@ TEST_F(StoryRoomTest, TheStartSkillsAreKeptInThePlayRecordsTheEngineUses) {
     EXPECT_EQ(0.25, room()->GetGamePlayInfo(0)->m_dDiceMoneyRate);
     const int32_t freeToll = room()->GetGamePlayInfo(0)->m_stPendingFreeToll.iSkillUID;
     EXPECT_EQ(0, freeToll) << "nothing else";
+}
+
+// The player brings his card's skill rows (one tied to a stage only once that stage is cleared, one above his card
+// level never) and each equipped collection's skill at the lowest level of its cards; a collection one of whose
+// cards he does not own brings nothing.
+TEST_F(StoryRoomTest, ThePlayerBringsHisCardSkillsAndHisCollectionSkills) {
+    struct CardTables : cTarnelItemManager {
+        using TarnelItemManager::m_mapCardAbility;
+        using TarnelItemManager::m_mapCardGrowth;
+        using TarnelItemManager::m_mapCharacterCollection;
+        using TarnelItemManager::m_mapItemInfo;
+    };
+    auto* items = new CardTables();
+    tables->setTarnelItem(items);
+    ASSERT_TRUE(items->LoadStoryModeBaseInfo("Data/StoryMode_BaseInfo.dat"));
+    _ITEM_INFO card{};
+    card.itemInfoUID = 3001;
+    card.itemType = 2;
+    card.characterType = 9;
+    items->m_mapItemInfo[card.itemInfoUID] = card;
+    for (int id : {2001, 2002}) {
+        card.itemInfoUID = id;
+        items->m_mapItemInfo[id] = card;
+    }
+    _CARD_ABILITY_TABLE_INFO ability{};
+    ability.characterType = 9;
+    ability.maxLevel = 10;
+    ability.growthTypeId = 90;
+    items->m_mapCardAbility[9] = ability;
+    const auto growth = [](int openLevel, int skill, int stage) {
+        _CARD_GROWTH_TYPE row{};
+        row.growthTypeId = 90;
+        row.openLevel = openLevel;
+        row.abilityIndex = -1;
+        row.skillUID = skill;
+        row.episode = stage;
+        return row;
+    };
+    items->m_mapCardGrowth[90] = {growth(1, 801, 0), growth(3, 802, kStage), growth(8, 803, 0)};
+    _CHARACTER_COLLECTION_DATA collection{};
+    collection.nId = 7;
+    collection.values[0] = 2001;
+    collection.values[1] = 2002;
+    collection.values[6] = 804;  // the collection's skill
+    items->m_mapCharacterCollection[7] = collection;
+    StartSkills* skills = equip({});
+    for (int uid : {801, 802, 803, 804}) skills->add(uid, 60 + uid % 10, 5);
+    skills->m_mapSkillUID[804].MaxEnchantNum = 6;
+
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    cInventory* inventory = global->getInventory();
+    cTarnelItemManager* previous = inventory->getTarnelItemManager();
+    inventory->setTarnelItemManager(items);
+    struct Restore {
+        cInventory* inventory;
+        cTarnelItemManager* items;
+        ~Restore() { inventory->setTarnelItemManager(items); }
+    } restore{inventory, previous};
+    inventory->AddCardItem(new cCardTarnelItem(20010, 2001, 4));
+    inventory->AddCardItem(new cCardTarnelItem(20020, 2002, 3));
+    USERINFO& player = global->GetMyPlayerInfo()->UI;
+    player.stCharInfo.itemInfoUID = 3001;
+    player.stCharInfo.nUpgradeLevel = 5;
+    player.stEquipcharacterCollection[0] = stCOLLECTION_BUFF{7, 0};
+    player.stEquipcharacterCollection[2] = stCOLLECTION_BUFF{99, 0};  // no table row
+    const auto store = [&](int second) {
+        stCharacterCollection stored;
+        stored.groupIndex = 7;
+        stored.charStockId[0] = 2001;
+        stored.charStockId[1] = second;
+        global->insertCharacterCollectionInfo(stored);
+    };
+    /// The held skills of seat 0: uid -> (source, level, maximum level).
+    const auto held = [] {
+        std::map<int, std::vector<int>> out;
+        for (const auto& entry : room()->GetGamePlayInfo(0)->m_mapHaveSkill)
+            out[entry.second.iSkillUID] = {entry.second.nType, entry.second.iLevel, entry.second.iMaxLevel};
+        return out;
+    };
+    using Held = std::map<int, std::vector<int>>;
+
+    store(2002);
+    ASSERT_EQ(1, start(kStage));
+    EXPECT_EQ((Held{{801, {1, 5, 10}}, {804, {3, 3, 6}}}), held()) << "the stage not cleared";
+
+    purgeStory();
+    _stSTORY_STAGE_INFO cleared = record(kStage, 1, 1);
+    stories()->AddStageInfo(&cleared);
+    ASSERT_EQ(1, start(kStage));
+    EXPECT_EQ((Held{{801, {1, 5, 10}}, {802, {1, 5, 10}}, {804, {3, 3, 6}}}), held()) << "the stage cleared";
+
+    purgeStory();
+    store(2005);  // a card he does not own
+    ASSERT_EQ(1, start(kStage));
+    EXPECT_EQ((Held{{801, {1, 5, 10}}}), held());
+}
+
+// The start takes the win amount rates of the five finish types that have one and option 36 per ten thousand.
+TEST_F(StoryRoomTest, TheStartTakesTheFinishTypesWinRatesAndTheLevelBonusRate) {
+    const struct {
+        int option;
+        EFinishType finish;
+        int64_t value;
+        double rate;
+    } rows[] = {
+        {25, FinishType_AllTour, 150, 1.5},          {26, FinishType_LineMonopoly, 200, 2.0},
+        {27, FinishType_3Monopoly, 300, 3.0},        {28, FinishType_3MonopolyLine, 400, 4.0},
+        {29, FinishType_LineAllTour, 250, 2.5},
+    };
+    for (const auto& row : rows) options.SetOptionData(0, row.option, row.value);
+    options.SetOptionData(0, 36, 125);
+    useOptions();  // the start's story rules data reads them
+    ASSERT_EQ(1, start(kStage));
+    for (const auto& row : rows) EXPECT_EQ(row.rate, room()->GetFinishRate(row.finish)) << row.option;
+    for (EFinishType none : {FinishType_Normal, FinishType_Turn, FinishType_Boss_Kill_1})
+        EXPECT_EQ(0.0, room()->GetFinishRate(none)) << none;
+    EXPECT_EQ(0.0125, room()->GetLevelBonusRate());
 }
 
 // The opening's state 78 pays the kept start-money skill once and reports the win total.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/cGlobal.h"
+#include "data/GlobalDataManager.h"
+#include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "net/CCommMsg.h"
 #include "rules/CRulesTickSource.h"
@@ -46,6 +48,16 @@ protected:
         USERINFO& player = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI;
         player.userUID = kPlayerUid;
         player.iUserNum = 31;
+    }
+    void TearDown() override {
+        if (optionsInventory) optionsInventory->setGlobalDataManager(previousOptions);
+        StoryFixture::TearDown();
+    }
+    /// The inventory reads the seed options of `options` until the test ends.
+    void useOptions() {
+        optionsInventory = cSingleton<cGlobal>::sharedClass()->getInventory();
+        previousOptions = optionsInventory->getGlobalDataManager();
+        optionsInventory->setGlobalDataManager(&options);
     }
     /// Starts the stage (prepared and loading) on the stepped clock; the player's messages are forgotten.
     void prepare() {
@@ -113,6 +125,11 @@ protected:
     }
 
     CSteppedTickSource tick{1000};  ///< the engine's clock
+    GlobalDataManager options;      ///< seed options, read once useOptions ran
+
+private:
+    cInventory* optionsInventory = nullptr;
+    GlobalDataManager* previousOptions = nullptr;
 };
 
 }  // namespace storytest
