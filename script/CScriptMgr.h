@@ -59,7 +59,7 @@ public:
     static void releaseScriptLayer();
 
     // --- queries and setters ---
-    bool IsHighScriptRun() const { return m_pMainScript != nullptr || m_bHighScriptForTest; }
+    bool IsHighScriptRun() const { return m_pMainScript != nullptr; }
     bool isTutorialRunning() const { return m_bUseInGameScript || m_bUseOutGameScript; }
     bool GetUseInGameScript() const { return m_bUseInGameScript; }
     void SetUseInGameScript(bool use) { m_bUseInGameScript = use; }
@@ -155,7 +155,6 @@ public:
 
     // --- observation for tests of the callers ---
     void setTutorialRunningForTest(bool running) { m_bUseOutGameScript = running; }
-    void setHighScriptRunForTest(bool running) { m_bHighScriptForTest = running; }
     void setPlayingTutorialUIDForTest(int uid) { m_iPlayingTutorialUID = uid; }
     void setHoldGNBForTest(int bar, bool hold) { if (bar >= 0 && bar < 2) m_bHoldGNB[bar] = hold; }
     const std::vector<std::string>& getCommandsForTest() const { return m_commands; }
@@ -200,7 +199,6 @@ private:
     bool m_bHoldGNB[2] = {false, false};
 
     bool m_contentPopupPending = false;
-    bool m_bHighScriptForTest = false;
     std::vector<std::string> m_commands;
     std::vector<int> m_sentTutorials;
     std::vector<bool> m_sentTutorialFlags;
