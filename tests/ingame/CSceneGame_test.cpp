@@ -700,7 +700,7 @@ TEST_F(SceneGameTest, PauseAsksForAutoPlayAndResumeForARefreshOutsideStoryAndTut
     EXPECT_FALSE(test->getInVisibleProcess());
     EXPECT_EQ(2u, sentIds().size());
     storytest::SetStoryMode(false);
-    runtime->setScriptLayerForTest(true);
+    showTutorialOverlay(true);
     test->PauseScene();
     test->ResumeScene();
     EXPECT_EQ(1, runtime->getScriptWaitCountForTest());
