@@ -153,10 +153,7 @@ public:
     bool isContentPopupListPending() const { return m_contentPopupPending; }
     void setContentPopupListPending(bool pending) { m_contentPopupPending = pending; }
 
-    // --- observation for tests of the callers ---
-    void setTutorialRunningForTest(bool running) { m_bUseOutGameScript = running; }
-    void setPlayingTutorialUIDForTest(int uid) { m_iPlayingTutorialUID = uid; }
-    void setHoldGNBForTest(int bar, bool hold) { if (bar >= 0 && bar < 2) m_bHoldGNB[bar] = hold; }
+    // --- observation of the calls made ---
     const std::vector<std::string>& getCommandsForTest() const { return m_commands; }
     const std::vector<int>& getSentTutorials() const { return m_sentTutorials; }
     const std::vector<bool>& getSentTutorialFlags() const { return m_sentTutorialFlags; }

@@ -169,7 +169,7 @@ TEST_F(SceneManagerFixture, TheSameTargetAskedTwiceBeforeTheDelayedChangeChanges
     showScene(SCENE_LOBBY);
     net->setServerConnected(true);
     CScriptMgr scripts;
-    scripts.setTutorialRunningForTest(true);
+    scripts.SetUseOutGameScript(true);
 
     manager->ChangeScene(SCENE_ROOM, false);
     manager->ChangeScene(SCENE_ROOM, false);
@@ -179,7 +179,7 @@ TEST_F(SceneManagerFixture, TheSameTargetAskedTwiceBeforeTheDelayedChangeChanges
     EXPECT_EQ(manager->getCurSceneID(), SCENE_ROOM);
     EXPECT_EQ(recording(SCENE_ROOM)->startCount, 1);
     EXPECT_EQ(manager->m_changeSceneRegValue, -1);
-    scripts.setTutorialRunningForTest(false);
+    scripts.SetUseOutGameScript(false);
 }
 
 TEST_F(SceneManagerFixture, TheResultSceneIsOnlyReachedFromTheGameScene) {

@@ -298,8 +298,8 @@ TEST_F(GNBTest, BottomCommandsAndTheBackCommandShareTheTwoSecondGuard) {
     EXPECT_FALSE(bars()->isWaitChangeScene()) << "the second start did not restart the 2 s";
 
     // Held by a tutorial: dropped without starting the guard.
-    scripts->setTutorialRunningForTest(true);  // holds count only while a tutorial runs
-    scripts->setHoldGNBForTest(1, true);
+    scripts->SetUseOutGameScript(true);  // holds count only while a tutorial runs
+    scripts->setHoldGNBWithTutorial(false, true);
     buildLobbyBars();
     bars()->GetBottomUI()->OnCommand(nullptr, "<btn>collection");
     EXPECT_FALSE(bars()->isWaitChangeScene());
@@ -436,8 +436,8 @@ TEST_F(GNBTest, TopCommandsOpenTheirScreens) {
     friendsTop->OnCommandBack();
     EXPECT_EQ(1, delegate.clicks);
 
-    scripts->setTutorialRunningForTest(true);
-    scripts->setHoldGNBForTest(0, true);
+    scripts->SetUseOutGameScript(true);
+    scripts->setHoldGNBWithTutorial(true, false);
     cCallTrace::clear();
     friendsTop->OnCommand(nullptr, "<btn>more1");
     EXPECT_FALSE(cCallTrace::contains("cCurrencyShopPopup::showWithState(7)")) << "held by the tutorial";
