@@ -207,9 +207,9 @@ TEST_F(SceneManagerFixture, AnyOtherTargetInsideARoomLeavesTheRoomFirst) {
     ROOMINFO* room = cSingleton<cRoom>::sharedClass()->getRoomInfo();
     room->RoomNum = 3;
     room->nUniqueKey = 77;
-    cRoomScene::resetOutRoomForTest();
+    cSingleton<cGlobal>::sharedClass()->setSceneOutRoomTarget(0);
     manager->ChangeScene(SCENE_RANKBASE, false);
-    EXPECT_EQ(cRoomScene::getOutRoomTargetForTest(), SCENE_RANKBASE);
+    EXPECT_EQ(cSingleton<cGlobal>::sharedClass()->getSceneOutRoomTarget(), SCENE_RANKBASE);
     EXPECT_EQ(manager->getCurSceneID(), SCENE_RANKBASE);
 }
 
