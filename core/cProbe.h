@@ -7,6 +7,7 @@
 
 class cKZResult;
 struct _USER_POP_INFO;
+struct _st_MailBoxReceviEffectInfo;
 
 /// One process-wide listener that hears the message boxes, notices, disconnect boxes, action links, event logs,
 /// platform answers and user-info popups the library shows, runs or sends, and is asked whether a new HTTP
@@ -45,6 +46,8 @@ public:
         virtual void platformAnswerReceived(const cKZResult& answer) { (void)answer; }
         /// The user-info popup was asked for with this record.
         virtual void userInfoPopupAsked(const _USER_POP_INFO& info) { (void)info; }
+        /// A received-goods fly-in was asked for with this description.
+        virtual void mailboxEffectShown(const _st_MailBoxReceviEffectInfo& info) { (void)info; }
         /// Asked before an HTTP handle is made (any thread); true makes the creation fail.
         virtual bool failHttpHandleCreation() { return false; }
     };

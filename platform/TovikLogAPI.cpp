@@ -76,15 +76,6 @@ int TovikLogAPI::getCounter(int index) const {
     }
 }
 
-void TovikLogAPI::setCounterForTest(int index, int value) {
-    switch (index) {
-        case 0: setCurrentPatchVersion(value); break;
-        case 1: setUpdatePatchVersion(value); break;
-        case 2: m_lastLoggedProgress = value; break;
-        default: break;
-    }
-}
-
 void TovikLogAPI::setPCSeq(long long sequence) {
     char value[32];
     std::snprintf(value, sizeof(value), "%lld", sequence);

@@ -70,7 +70,6 @@ public:
     /// One of the three reset values (0 current patch version, 1 update patch version, 2 last logged
     /// progress); 0 for any other index.
     int getCounter(int index) const;
-    void setCounterForTest(int index, int value);
 
     /// The patch versions of the start-up events, written by the patch list reader (any thread): the
     /// version installed before the patch and the newest listed one.

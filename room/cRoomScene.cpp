@@ -246,9 +246,6 @@ void cRoomScene::setOutRoom(SCENE target) {
     global()->setSceneOutRoomTarget(target);
 }
 
-int cRoomScene::getOutRoomTargetForTest() { return global()->getSceneOutRoomTarget(); }
-void cRoomScene::resetOutRoomForTest() { global()->setSceneOutRoomTarget(0); }
-
 bool cRoomScene::GameNotReadyStateMessageProcess() {
     if (shown() != SCENE_ROOM) return true;
     if (cUtil::CheckCommandDelay(nullptr, kCommandDelayKey, true)) return false;

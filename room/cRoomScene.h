@@ -120,9 +120,6 @@ public:
     /// otherwise a ready guest cancels first, 15087 (observer) or 9007 is sent and the change waits for the
     /// answer.
     static void setOutRoom(SCENE target);
-    /// The stored leave target (the global state's SceneOutRoomTarget).
-    static int getOutRoomTargetForTest();
-    static void resetOutRoomForTest();
     /// True outside the room scene; in it false while the command delay of tag 10009 runs on the current
     /// scene, false after the notice "s6356" while the player is marked ready, else true.
     static bool GameNotReadyStateMessageProcess();

@@ -59,7 +59,7 @@ public:
     static void releaseScriptLayer();
 
     // --- queries and setters ---
-    bool IsHighScriptRun() const { return m_pMainScript != nullptr || m_bHighScriptForTest; }
+    bool IsHighScriptRun() const { return m_pMainScript != nullptr; }
     bool isTutorialRunning() const { return m_bUseInGameScript || m_bUseOutGameScript; }
     bool GetUseInGameScript() const { return m_bUseInGameScript; }
     void SetUseInGameScript(bool use) { m_bUseInGameScript = use; }
@@ -153,11 +153,7 @@ public:
     bool isContentPopupListPending() const { return m_contentPopupPending; }
     void setContentPopupListPending(bool pending) { m_contentPopupPending = pending; }
 
-    // --- observation for tests of the callers ---
-    void setTutorialRunningForTest(bool running) { m_bUseOutGameScript = running; }
-    void setHighScriptRunForTest(bool running) { m_bHighScriptForTest = running; }
-    void setPlayingTutorialUIDForTest(int uid) { m_iPlayingTutorialUID = uid; }
-    void setHoldGNBForTest(int bar, bool hold) { if (bar >= 0 && bar < 2) m_bHoldGNB[bar] = hold; }
+    // --- observation of the calls made ---
     const std::vector<std::string>& getCommandsForTest() const { return m_commands; }
     const std::vector<int>& getSentTutorials() const { return m_sentTutorials; }
     const std::vector<bool>& getSentTutorialFlags() const { return m_sentTutorialFlags; }
@@ -200,7 +196,6 @@ private:
     bool m_bHoldGNB[2] = {false, false};
 
     bool m_contentPopupPending = false;
-    bool m_bHighScriptForTest = false;
     std::vector<std::string> m_commands;
     std::vector<int> m_sentTutorials;
     std::vector<bool> m_sentTutorialFlags;

@@ -335,7 +335,6 @@ void cScriptSystem::ReleaseScriptLayer() {
 }
 
 bool cScriptSystem::IsScriptLayer() const {
-    if (m_bScriptLayerForTest) return true;
     CScriptMgr* manager = CScriptMgr::getInstance();
     if (!manager) return false;
     if (manager->GetUseInGameScript()) {

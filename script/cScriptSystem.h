@@ -169,9 +169,8 @@ public:
     static void CreateOutGameLayer();
     static void ReleaseOutGameLayer();
     static void ReleaseScriptLayer();
-    /// The overlay exists (the scripted server answers instead of the game server); the test switch also holds.
+    /// The overlay exists (the scripted server answers instead of the game server).
     bool IsScriptLayer() const;
-    void setScriptLayerForTest(bool shown) { m_bScriptLayerForTest = shown; }
 
     // --- overlay forwarders (nothing without an overlay) ---
     static void startTouchScreen();
@@ -313,7 +312,6 @@ private:
     stSTRUCT_CELL m_stChangeStructCell{};     ///< the structures chosen in the build popup
     bool m_bDisableDrag = false;              ///< dragging the board camera is disabled
 
-    bool m_bScriptLayerForTest = false;
     std::vector<int> m_receivedMessages;
     std::vector<std::pair<int, int>> m_blockClicks;
     std::vector<std::string> m_registeredSteps;

@@ -5,6 +5,7 @@
 
 #include "core/VantorDataType.h"
 #include "core/cCallTrace.h"
+#include "core/cProbe.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
@@ -21,8 +22,6 @@ namespace {
 
 const char kFile[] = "spr/gift.q7spr";
 const char kTrailKey[] = "cMailboxReceiveEffect::trail";
-
-_st_MailBoxReceviEffectInfo s_last;
 
 cUiPopupLayer* Popups() {
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
@@ -47,7 +46,7 @@ void cMailboxReceiveEffect::show(const _st_MailBoxReceviEffectInfo* info, bool f
         V49ChestOpenPopup::isAlive->insertCurrencyEffect(info);
         return;
     }
-    s_last = *info;
+    if (cProbe::Listener* probe = cProbe::listener()) probe->mailboxEffectShown(*info);
     cCallTrace::recordCall("cMailboxReceiveEffect::show", std::to_string(info->m_index) + "," +
                                                               std::to_string(info->m_type) + "," +
                                                               std::to_string(info->m_nCount));
@@ -78,8 +77,6 @@ bool cMailboxReceiveEffect::isShowed() {
         if (child->getTag() == kTag && dynamic_cast<cMailboxReceiveEffect*>(child)) return true;
     return false;
 }
-
-const _st_MailBoxReceviEffectInfo& cMailboxReceiveEffect::lastForTest() { return s_last; }
 
 int cMailboxReceiveEffect::arrivalSound(int index) {
     switch (index) {

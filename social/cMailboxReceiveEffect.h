@@ -59,8 +59,6 @@ public:
                      cMailboxReceiveEffectDelegate* delegate, int count);
     /// A fly-in is on the current popup layer.
     static bool isShowed();
-    /// The description of the last show (test view).
-    static const _st_MailBoxReceviEffectInfo& lastForTest();
     /// The arrival sound of a batch index (13, 14, 15; -1 for none).
     static int arrivalSound(int index);
 

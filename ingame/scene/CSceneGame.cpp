@@ -139,16 +139,10 @@ void CSceneGame::StartScene() {
 void CSceneGame::StartSceneGame() {
     const bool script = inGameScript();
     setPosition(0.0f, 0.0f);
-    if (m_pScriptLayer) {
-        m_pScriptLayer->removeFromParentAndCleanup(true);
-        m_pScriptLayer = nullptr;
-    }
+    ReleaseScriptLayer();
     if (script) {
         makeScriptGameUsertInfo();
-        if (cScriptLayer* overlay = cScriptLayer::node()) {
-            addChild(overlay, kScriptLayerZOrder, kScriptLayerTag);
-            m_pScriptLayer = overlay;
-        }
+        CreateScriptLayer();
     }
     g_pObjBoard = nullptr;
     g_pAlarmBoard = nullptr;
@@ -205,6 +199,14 @@ void CSceneGame::removeResource_End() {
     if (CObjectBoard* board = g_pObjBoard) {
         board->removeChildByFrontBitTag(kBoardPopupGroup);
         board->setChatLayer(nullptr);  // the layer went with group 0x8000000
+    }
+}
+
+void CSceneGame::CreateScriptLayer() {
+    ReleaseScriptLayer();
+    if (cScriptLayer* overlay = cScriptLayer::node()) {
+        addChild(overlay, kScriptLayerZOrder, kScriptLayerTag);
+        m_pScriptLayer = overlay;
     }
 }
 

@@ -92,6 +92,8 @@ public:
 
     /// The tutorial overlay, or null; release removes it (with clean-up) and clears the pointer.
     gfx::Node* GetScriptLayer() const { return m_pScriptLayer; }
+    /// Puts a new tutorial overlay on the scene in place of the earlier one.
+    void CreateScriptLayer();
     void ReleaseScriptLayer();
 
     /// Removal of the children by front bit: all groups at the scene's end, the in-game groups at a re-entry

@@ -182,7 +182,7 @@ TEST_F(GlobalJobsTest, LinkActionWaitsForTheSocketAndTheReconnectIndicator) {
 
 TEST_F(GlobalJobsTest, LinkActionIsDroppedWithoutASceneOrDuringATutorial) {
     CScriptMgr* scripts = new CScriptMgr();
-    scripts->setTutorialRunningForTest(true);
+    scripts->SetUseOutGameScript(true);
     global->setRunActionLink(5, "", 0);
     const int before = testprobe::actionLinkCount();
     global->GlobalScheduler(0.2f);

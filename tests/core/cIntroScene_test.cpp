@@ -139,7 +139,7 @@ TEST_F(cIntroSceneTest, EveryStartResetsTheLoginState) {
         net->setServerConnected(true);
         global->setAccessToken("token");
         cSingleton<BluetoothInterface>::sharedClass();
-        TovikLogAPI::getInstance()->setCounterForTest(1, 7);
+        TovikLogAPI::getInstance()->setUpdatePatchVersion(7);  // the log exists, as on a device
         const int navClears = cSingleton<cNavigationSystem>::sharedClass()->getClearAllCount();
         storytest::SetStageRecord(1001, 1);
 

@@ -269,7 +269,7 @@ TEST_F(cSceneBaseTest, BackKeyGateIgnoresTheKeyWhileBlockedInTransitionOrInATuto
         cSceneManager* manager = cSingleton<cSceneManager>::sharedClass();
         for (int i = 0; i < row.blocks; ++i) manager->setKeyBackEnabled(false);
         manager->setIsSceneTransition(row.transition);
-        scripts()->setTutorialRunningForTest(row.tutorial);
+        scripts()->SetUseOutGameScript(row.tutorial);
         EXPECT_EQ(row.ignored, layer->_keyBackClicked());
     }
 }

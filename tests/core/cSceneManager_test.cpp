@@ -169,7 +169,7 @@ TEST_F(SceneManagerFixture, TheSameTargetAskedTwiceBeforeTheDelayedChangeChanges
     showScene(SCENE_LOBBY);
     net->setServerConnected(true);
     CScriptMgr scripts;
-    scripts.setTutorialRunningForTest(true);
+    scripts.SetUseOutGameScript(true);
 
     manager->ChangeScene(SCENE_ROOM, false);
     manager->ChangeScene(SCENE_ROOM, false);
@@ -179,7 +179,7 @@ TEST_F(SceneManagerFixture, TheSameTargetAskedTwiceBeforeTheDelayedChangeChanges
     EXPECT_EQ(manager->getCurSceneID(), SCENE_ROOM);
     EXPECT_EQ(recording(SCENE_ROOM)->startCount, 1);
     EXPECT_EQ(manager->m_changeSceneRegValue, -1);
-    scripts.setTutorialRunningForTest(false);
+    scripts.SetUseOutGameScript(false);
 }
 
 TEST_F(SceneManagerFixture, TheResultSceneIsOnlyReachedFromTheGameScene) {
@@ -207,9 +207,9 @@ TEST_F(SceneManagerFixture, AnyOtherTargetInsideARoomLeavesTheRoomFirst) {
     ROOMINFO* room = cSingleton<cRoom>::sharedClass()->getRoomInfo();
     room->RoomNum = 3;
     room->nUniqueKey = 77;
-    cRoomScene::resetOutRoomForTest();
+    cSingleton<cGlobal>::sharedClass()->setSceneOutRoomTarget(0);
     manager->ChangeScene(SCENE_RANKBASE, false);
-    EXPECT_EQ(cRoomScene::getOutRoomTargetForTest(), SCENE_RANKBASE);
+    EXPECT_EQ(cSingleton<cGlobal>::sharedClass()->getSceneOutRoomTarget(), SCENE_RANKBASE);
     EXPECT_EQ(manager->getCurSceneID(), SCENE_RANKBASE);
 }
 

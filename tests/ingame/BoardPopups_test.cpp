@@ -85,7 +85,7 @@ protected:
         CCQ7UILayer::s_defaultFontName = savedFont;
         gStrTable = savedStrings;
         CPurchasePopUp::disableAutoCheck = false;
-        if (g_pScriptSystem) g_pScriptSystem->setScriptLayerForTest(false);
+        hideTutorialOverlay();
         answers->removeFromParent();
         answers.reset();
         Q7FileUtils::ClearSearchPath();
@@ -271,13 +271,13 @@ TEST_F(BoardPopupsTest, CancelIsIgnoredDuringTheTutorialAndSendsTheRefusalOtherw
     const int block = cityBlock();
     setMoney(1000000000);
     ASSERT_NE(nullptr, g_pScriptSystem);
-    g_pScriptSystem->setScriptLayerForTest(true);
+    showTutorialOverlay(true);
     gfx::RefPtr<CPurchasePopUp> popup(INGAME::POPUP::nodeFromUIPopup<CPurchasePopUp>(0, block));
     ASSERT_TRUE(popup);
     command(popup.get(), "<btn>cancel");
     EXPECT_TRUE(answersGiven().empty());
     EXPECT_NE(nullptr, popup->getParent());
-    g_pScriptSystem->setScriptLayerForTest(false);
+    hideTutorialOverlay();
     command(popup.get(), "<btn>cancel");
     EXPECT_EQ((std::vector<std::string>{"map.NET_CHANGE_STRUCT(0," + std::to_string(block) + ",false,00000)"}),
               answersGiven());

@@ -183,7 +183,7 @@ TEST_F(KitbrookPopupsTest, ChoiceButtonsAnswerThroughTheRuleChangeBoardAndClose)
 }
 
 TEST_F(KitbrookPopupsTest, DuringTheTutorialCancelKeepsTheChoiceOpenAndButtonsTellTheRuntime) {
-    tutorial->setTutorialRunningForTest(true);
+    tutorial->SetUseOutGameScript(true);
     auto* popup = INGAME::POPUP::nodeFromUIPopup<CKitbrookChoiceSpecialType>(0, false, true, true);
     ASSERT_NE(nullptr, popup);
     command(popup, "<btn>cancel");
@@ -243,9 +243,9 @@ TEST_F(KitbrookPopupsTest, PickersAreNoticesWhoseCancelIdlesTheBlocksAndAnswers)
         EXPECT_TRUE(buttonOf(popup.get(), "<btn>cancel")->isVisible());
         // Other commands and the cancel during the tutorial do nothing.
         command(popup.get(), "<btn>close");
-        tutorial->setTutorialRunningForTest(true);
+        tutorial->SetUseOutGameScript(true);
         command(popup.get(), "<btn>cancel");
-        tutorial->setTutorialRunningForTest(false);
+        tutorial->SetUseOutGameScript(false);
         EXPECT_TRUE(sentIds().empty()) << c.type;
         ASSERT_NE(nullptr, popup->getParent());
         command(popup.get(), "<btn>cancel");

@@ -419,10 +419,10 @@ TEST_F(BlockTapTest, WithoutAControllerTheRestOfTheAnswerStillRuns) {
 TEST_F(BlockTapTest, TheTutorialTakesEveryTap) {
     CObjectBlock* block = makeBlock(6);
     block->changeState(2);
-    runtime->setScriptLayerForTest(true);
+    showTutorialOverlay(true);
     calls().clear();
     block->clickBlock();
-    runtime->setScriptLayerForTest(false);
+    hideTutorialOverlay();
     EXPECT_EQ((Strings{"map.NET_CREATE_OLYMPIC(0,6,true)"}), answers()) << "the runtime's request, not the block's";
     EXPECT_EQ(block->getState(), 2);
     ASSERT_EQ(runtime->getBlockClicks().size(), 1u);

@@ -107,7 +107,7 @@ protected:
     void TearDown() override {
         RANDOM_VALUE::SetSeedSourceForTest(nullptr);
         storytest::SetSpecialModeType(0);
-        g_pScriptSystem->setScriptLayerForTest(false);
+        hideTutorialOverlay();
         if (plain) plain->removeFromParent();
         g_pObjBlock.clear();
         for (auto& block : blockObjects) g_pObjBlock.push_back(block.get());
@@ -628,7 +628,7 @@ TEST_F(DiceBoardTest, PressingDuringAutoPlayEndsItAndTheTutorialGatesTheButtons)
     EXPECT_TRUE(sent(12009).empty()) << "a cancel activates nothing";
     cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->Ps.cAutoPlay = 0;
 
-    g_pScriptSystem->setScriptLayerForTest(true);
+    showTutorialOverlay(true);
     g_pScriptSystem->setControlMode(true);
     plain->pressDiceButton(info()->diceBtn);
     EXPECT_FALSE(queue->IsValidMessage(TELEGRAM::NET_DONE_THROW, nullptr, map.get())) << "control 300 is not set";

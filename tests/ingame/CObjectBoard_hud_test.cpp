@@ -438,11 +438,11 @@ TEST_F(BoardHudTest, TeamOwnershipAndTheSuccessGesture) {
 
     // While the tutorial's layer is shown the gesture waits and is tried again at each delivery.
     calls().clear();
-    runtime->setScriptLayerForTest(true);
+    showTutorialOverlay(true);
     hudBoard->BOARD_PLAY_USER_MONEY_STATE(0, map.get(), 1, 2, true);
     advance(100);
     EXPECT_TRUE(calls().empty());
-    runtime->setScriptLayerForTest(false);
+    hideTutorialOverlay();
     advance(40);
     EXPECT_EQ(std::vector<std::string>{"token1.PLAYER_ACTIVITY_SUCCESS(0)"}, calls());
 }

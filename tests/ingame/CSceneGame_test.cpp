@@ -39,6 +39,7 @@
 #include "story/CNetworkManager.h"
 #include "story/CStoryModeManager.h"
 #include "story/CStorySpecialStageModeManager.h"
+#include "support/IdleTutorialScript.h"
 #include "support/ProbeRecorder.h"
 #include "tests/text/StringTableFileWriter.h"
 #include "text/cStringTable.h"
@@ -699,7 +700,7 @@ TEST_F(SceneGameTest, PauseAsksForAutoPlayAndResumeForARefreshOutsideStoryAndTut
     EXPECT_FALSE(test->getInVisibleProcess());
     EXPECT_EQ(2u, sentIds().size());
     storytest::SetStoryMode(false);
-    runtime->setScriptLayerForTest(true);
+    showTutorialOverlay(true);
     test->PauseScene();
     test->ResumeScene();
     EXPECT_EQ(1, runtime->getScriptWaitCountForTest());
@@ -713,7 +714,7 @@ TEST_F(SceneGameTest, ATutorialReconnectKeepsBothPlayStatesAndTheTutorialRoom) {
     gDataFileMan = cSingleton<cDataFileManager>::sharedClass();
     gDataFileMan->setTutorialInfoForTest(row);
     test->setTutorialKind(6);
-    tutorial->setHighScriptRunForTest(true);
+    ASSERT_TRUE(testsupport::runIdleTutorialScript(*tutorial));
     room()->GetPlayerInfo(0)->Ps.tPlayMoney = 111;
     room()->GetPlayerInfo(1)->Ps.tPlayMoney = 222;
     test->ReconnectBeforeProcess();
@@ -725,7 +726,7 @@ TEST_F(SceneGameTest, ATutorialReconnectKeepsBothPlayStatesAndTheTutorialRoom) {
     EXPECT_EQ(222, +room()->GetPlayerInfo(1)->Ps.tPlayMoney);
     EXPECT_EQ(1, +room()->GetPlayerInfo(1)->UI.userUID) << "the tutorial opponent";
 
-    tutorial->setHighScriptRunForTest(false);
+    tutorial->CloseScript(false);
     cSingleton<cGlobal>::sharedClass()->getRoomInfo()->mapKind = -1;
     test->ReconnectAfterProcess();
     EXPECT_EQ((Strings{"4"}), test->changes) << "no room any more: the lobby";

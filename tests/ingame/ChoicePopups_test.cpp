@@ -107,7 +107,7 @@ protected:
     void TearDown() override {
         CCQ7UILayer::s_defaultFontName = savedFont;
         gStrTable = savedStrings;
-        runtime->setScriptLayerForTest(false);
+        hideTutorialOverlay();
         storytest::SetStoryMode(false);
         scene->removeFromParent();
         answers->removeFromParent();
@@ -336,7 +336,7 @@ TEST_F(ChoicePopupsTest, CardButtonsAnswerUseOrNotAndTellTheTutorial) {
         EXPECT_EQ(std::vector<std::string>{c.answer}, answersGiven()) << c.button;
         EXPECT_EQ(nullptr, popup->getParent());
     }
-    runtime->setScriptLayerForTest(true);
+    showTutorialOverlay(true);
     runtime->setButtonClick(0);
     gfx::RefPtr<CChanceCardPopUp> popup(INGAME::POPUP::nodeFromUIPopup<CChanceCardPopUp>(1, 3, false));
     ASSERT_TRUE(popup);
@@ -435,11 +435,11 @@ TEST_F(ChoicePopupsTest, ExchangeCancelRefusesTheAttackExceptDuringTheTutorial) 
     EXPECT_TRUE(shown(exchange, "<btn>cancel"));
     EXPECT_NE(nullptr, board->getChildByTag(5211)) << "the dimmed background BackRhombus1";
     for (CObjectBlock* block : g_pObjBlock) block->changeState(3);
-    runtime->setScriptLayerForTest(true);
+    showTutorialOverlay(true);
     command(exchange, "<btn>cancel");
     EXPECT_TRUE(sentIds().empty());
     EXPECT_EQ(board.get(), exchange->getParent());
-    runtime->setScriptLayerForTest(false);
+    hideTutorialOverlay();
     calls().clear();
     gfx::RefPtr<CExchangePopUp> keep(exchange);
     command(exchange, "<btn>cancel");
@@ -587,9 +587,9 @@ TEST_F(ChoicePopupsTest, EachNoticeHasItsKindAndItsOwnCancelAnswer) {
         EXPECT_EQ(c.type, popup->getTag() & 0xff) << "attached by placement";
         for (CObjectBlock* block : g_pObjBlock) block->changeState(25);
         // During the tutorial the cancel does nothing (the arrival gate still resets the blocks).
-        runtime->setScriptLayerForTest(true);
+        showTutorialOverlay(true);
         command(popup.get(), c.cancel);
-        runtime->setScriptLayerForTest(false);
+        hideTutorialOverlay();
         EXPECT_EQ(c.answersDuringScript, popup->getParent() == nullptr) << c.type;
         if (!c.answersDuringScript) {
             EXPECT_TRUE(answersGiven().empty() && sentIds().empty()) << c.type;
@@ -769,9 +769,9 @@ TEST_F(ChoicePopupsTest, TheWarningSlidesInFromBelowAndTheOpenerChoosesByLevel) 
     EXPECT_EQ(nullptr, alone->getParent());
     EXPECT_TRUE(sentIds().empty());
     // Nothing during the tutorial's script layer or after the game-over result.
-    runtime->setScriptLayerForTest(true);
+    showTutorialOverlay(true);
     board->CObjectBoard::BOARD_POP_AUTOPLAY(0, nullptr);
-    runtime->setScriptLayerForTest(false);
+    hideTutorialOverlay();
     cSingleton<cGlobal>::sharedClass()->m_bGameEnded = true;
     board->CObjectBoard::BOARD_POP_AUTOPLAY(0, nullptr);
     cSingleton<cGlobal>::sharedClass()->m_bGameEnded = false;
@@ -967,7 +967,7 @@ TEST_F(ChoicePopupsTest, BlackHoleInformationNeverCoversADecision) {
 }
 
 TEST_F(ChoicePopupsTest, DuringTheTutorialTheTimersEndPicksTheFirstCard) {
-    runtime->setScriptLayerForTest(true);
+    showTutorialOverlay(true);
     scene->setTurnTime(4);  // the 2 s timer starts at once
     gfx::RefPtr<CDecisionTurnPopUp> popup(INGAME::POPUP::nodeFromUIPopup<CDecisionTurnPopUp>(-1, 2, 0));
     ASSERT_TRUE(popup);

@@ -134,7 +134,7 @@ TEST_F(cMapBaseAnswersTest, AutoPlaySendsNothingForTheLevelAlreadyInThePlayState
 }
 
 TEST_F(cMapBaseAnswersTest, UnderTheTutorialOverlayAnAnswerWaitsAndLeavesOnTheFirstTickAfterIt) {
-    runtime->setScriptLayerForTest(true);
+    showTutorialOverlay(false);
     const stSTRUCT_CELL cell{{1, 1, 0, 0, 0}};
     controller->NET_CHANGE_STRUCT(0, nullptr, 5, true, cell);
     EXPECT_EQ(1, runtime->getChangeStructCell().cCell[1]) << "the tutorial learns the chosen cell";
@@ -143,7 +143,7 @@ TEST_F(cMapBaseAnswersTest, UnderTheTutorialOverlayAnAnswerWaitsAndLeavesOnTheFi
     advance(200);
     EXPECT_TRUE(net->getSentMessages().empty()) << "posted again on every tick";
     EXPECT_TRUE(queue->IsValidMessage(TELEGRAM::NET_DONE_MOVE_PLAYER, nullptr, controller.get()));
-    runtime->setScriptLayerForTest(false);
+    hideTutorialOverlay();
     advance(20);
     EXPECT_EQ((std::vector<int>{12013, 12011}), sentIds());
     advance(100);
@@ -155,7 +155,7 @@ TEST_F(cMapBaseAnswersTest, TheAttackAnswerDoesNothingAndTheSoundWaitsForTheOver
     controller->NET_CS_ATTACK(300, nullptr);
     EXPECT_TRUE(net->getSentMessages().empty());
     EXPECT_EQ(0, queue->getPendingCount());
-    runtime->setScriptLayerForTest(true);
+    showTutorialOverlay(true);
     controller->INGAME_PLAY_SOUND(0, nullptr, 21);
     EXPECT_TRUE(queue->IsValidMessage(TELEGRAM::INGAME_PLAY_SOUND, nullptr, controller.get()));
     controller->INGAME_STORYMODE_DIALOGBOX(0, nullptr, 4);

@@ -92,8 +92,7 @@ TEST_F(cMapBaseTest, TheTelegramEntryAnswersWhatItHandles) {
 }
 
 TEST_F(cMapBaseTest, DuringTheInGameTutorialEveryTelegramGoesToTheTutorialRuntime) {
-    tutorial->SetUseInGameScript(true);
-    runtime->setScriptLayerForTest(true);
+    showTutorialOverlay(true);
     controller->NET_DONE_MOVE_PLAYER(0, nullptr);
     controller->NET_DONE_THROW(300, nullptr, 50, 1);
     EXPECT_TRUE(net->getSentMessages().empty());
@@ -168,7 +167,7 @@ TEST_F(cMapBaseAlarmTest, TheAlarmPopupShowsTheMessageOfTheMapKindOverTheHud) {
 }
 
 TEST_F(cMapBaseAlarmTest, TheBlockAlarmGoesOnTheAlarmBoardAtOnceOrWhenDueAndIgnoresTheOverlay) {
-    runtime->setScriptLayerForTest(true);
+    showTutorialOverlay(false);
     controller->NET_BLOCK_ALARM(0, nullptr, 7, 2500);
     EXPECT_EQ((std::vector<std::string>{"ALARM_CREATE(kind=4096,number=100,ms=2500)"}), calls());
     EXPECT_NE(nullptr, alarmBoard->getChildByTag(4096 | 100));

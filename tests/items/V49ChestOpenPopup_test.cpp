@@ -331,7 +331,7 @@ TEST_F(RevealTest, BackWaitsForTheRevealThenSkipsAndCloses) {
 
 TEST_F(RevealTest, DuringATutorialTheTutorialsBackKeyReachesTheRevealUntilItLeaves) {
     CScriptMgr* scripts = new CScriptMgr();
-    scripts->setTutorialRunningForTest(true);
+    scripts->SetUseOutGameScript(true);
     auto popup = attached();
     ASSERT_TRUE(popup);
     ASSERT_TRUE(static_cast<bool>(scripts->getBackKeyCallBack()));
@@ -346,9 +346,9 @@ TEST_F(RevealTest, DuringATutorialTheTutorialsBackKeyReachesTheRevealUntilItLeav
     EXPECT_EQ(popup->getStep(), 7) << "the tutorial's Back key skips like the popup's";
     popup->removeFromParentAndCleanup(true);
     EXPECT_FALSE(static_cast<bool>(scripts->getBackKeyCallBack())) << "not left pointing at the reveal";
-    scripts->setTutorialRunningForTest(false);
+    scripts->SetUseOutGameScript(false);
     gfx::RefPtr<V49ChestOpenPopup> unattached(create_func<V49ChestOpenPopup>::create(2, kChest));
-    scripts->setTutorialRunningForTest(true);
+    scripts->SetUseOutGameScript(true);
     unattached = create_func<V49ChestOpenPopup>::create(2, kChest);
     EXPECT_TRUE(static_cast<bool>(scripts->getBackKeyCallBack()));
     unattached = nullptr;

@@ -184,9 +184,9 @@ TEST_F(ExchangeSystemTest, TheFirstEntryTurningCompleteIsAnnouncedWhereTheSceneA
 TEST_F(ExchangeSystemTest, TheEventSlideShowsKeepsOrDropsItsText) {
     cNavigationSystem* navigation = cSingleton<cNavigationSystem>::sharedClass();
     CScriptMgr* scripts = new CScriptMgr();
-    scripts->setTutorialRunningForTest(true);
+    scripts->SetUseOutGameScript(true);
     EXPECT_FALSE(exchange()->DotoShowPopupEventSlide("a")) << "a tutorial runs";
-    scripts->setTutorialRunningForTest(false);
+    scripts->SetUseOutGameScript(false);
     EXPECT_FALSE(exchange()->DotoShowPopupEventSlide(nullptr));
     CONTENTS_NOTICE_LIMIT_LEVEL = 5;
     EXPECT_FALSE(exchange()->DotoShowPopupEventSlide("a")) << "below the notice level";

@@ -147,11 +147,11 @@ TEST_F(AccInventoryTest, ATutorialsAccessoryComesFirstAmongTheUnequipped) {
     own(2, 102);
     cMyItemAccInventory::s_iFirstInsertInventorySkillUID = 101;
     auto* tutorial = new CScriptMgr();
-    tutorial->setTutorialRunningForTest(true);
+    tutorial->SetUseOutGameScript(true);
     cMyItemAccInventory* inventory = open();
     ASSERT_NE(inventory, nullptr);
     EXPECT_EQ(inventory->getRows().front().ids, (std::vector<int64_t>{1, 2}));
-    tutorial->setTutorialRunningForTest(false);
+    tutorial->SetUseOutGameScript(false);
     inventory->UpdateContent();
     EXPECT_EQ(inventory->getRows().front().ids, (std::vector<int64_t>{2, 1})) << "no tutorial: the sort order";
     delete tutorial;

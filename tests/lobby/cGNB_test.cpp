@@ -298,8 +298,8 @@ TEST_F(GNBTest, BottomCommandsAndTheBackCommandShareTheTwoSecondGuard) {
     EXPECT_FALSE(bars()->isWaitChangeScene()) << "the second start did not restart the 2 s";
 
     // Held by a tutorial: dropped without starting the guard.
-    scripts->setTutorialRunningForTest(true);  // holds count only while a tutorial runs
-    scripts->setHoldGNBForTest(1, true);
+    scripts->SetUseOutGameScript(true);  // holds count only while a tutorial runs
+    scripts->setHoldGNBWithTutorial(false, true);
     buildLobbyBars();
     bars()->GetBottomUI()->OnCommand(nullptr, "<btn>collection");
     EXPECT_FALSE(bars()->isWaitChangeScene());
@@ -436,8 +436,8 @@ TEST_F(GNBTest, TopCommandsOpenTheirScreens) {
     friendsTop->OnCommandBack();
     EXPECT_EQ(1, delegate.clicks);
 
-    scripts->setTutorialRunningForTest(true);
-    scripts->setHoldGNBForTest(0, true);
+    scripts->SetUseOutGameScript(true);
+    scripts->setHoldGNBWithTutorial(true, false);
     cCallTrace::clear();
     friendsTop->OnCommand(nullptr, "<btn>more1");
     EXPECT_FALSE(cCallTrace::contains("cCurrencyShopPopup::showWithState(7)")) << "held by the tutorial";
@@ -587,7 +587,7 @@ TEST_F(GNBTest, ReceivedGoodsFlyToTheirCountersInOrderAndGainsBurstAtTheIcon) {
                                         "cMailboxReceiveEffect::show(2,3,1)"}),
               cCallTrace::calls())
         << "gold, diamonds, then the menu item; hearts fly nowhere";
-    const _st_MailBoxReceviEffectInfo& menu = cMailboxReceiveEffect::lastForTest();
+    const _st_MailBoxReceviEffectInfo& menu = testprobe::lastMailboxEffect();
     gfx::Node* button = top->getControl("<btn>menu");
     const gfx::Vec2 centre = cUtil::getNodeCenterWorldPosition(button);
     EXPECT_FLOAT_EQ(centre.x - button->getContentSize().width / 2.0f, menu.m_end.x);
@@ -658,8 +658,8 @@ TEST_F(GNBTest, AReceivedMailFliesOneUnitOfItsCategoryFromTheMailboxsStartPoint)
         top->refresh(VantorDataMailBoxItem, &mail);
         EXPECT_EQ(row.calls, cCallTrace::calls()) << row.name;
         if (row.calls.empty()) continue;
-        EXPECT_FLOAT_EQ(30.0f, cMailboxReceiveEffect::lastForTest().m_start.x) << row.name;
-        EXPECT_FLOAT_EQ(40.0f, cMailboxReceiveEffect::lastForTest().m_start.y) << row.name;
+        EXPECT_FLOAT_EQ(30.0f, testprobe::lastMailboxEffect().m_start.x) << row.name;
+        EXPECT_FLOAT_EQ(40.0f, testprobe::lastMailboxEffect().m_start.y) << row.name;
         const gfx::Vec2 centre = cLayout::getScreenCenter();
         EXPECT_FLOAT_EQ(centre.x, navigation->GetStartPosMailReceiveEft().x) << "reset to the screen centre";
         EXPECT_FLOAT_EQ(centre.y, navigation->GetStartPosMailReceiveEft().y);
@@ -698,8 +698,8 @@ TEST_F(GNBTest, ATutorialRewardFliesItsCurrencyFromTheScreenCentre) {
         EXPECT_EQ(row.calls, receive(nettest::Fields().i32(0).i32(row.kind).bytes())) << row.kind;
         if (row.calls.empty()) continue;
         const gfx::Vec2 centre = cLayout::getScreenCenter();
-        EXPECT_FLOAT_EQ(centre.x, cMailboxReceiveEffect::lastForTest().m_start.x) << row.kind;
-        EXPECT_FLOAT_EQ(centre.y, cMailboxReceiveEffect::lastForTest().m_start.y) << row.kind;
+        EXPECT_FLOAT_EQ(centre.x, testprobe::lastMailboxEffect().m_start.x) << row.kind;
+        EXPECT_FLOAT_EQ(centre.y, testprobe::lastMailboxEffect().m_start.y) << row.kind;
     }
     EXPECT_TRUE(receive(nettest::Fields().i32(0).bytes()).empty()) << "a short body changes nothing";
     lobby()->removeBaseUI();

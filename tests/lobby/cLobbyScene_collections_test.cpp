@@ -161,7 +161,7 @@ TEST_F(LobbyCollectionTest, AnAccomplishedExchangeShowsItsPopupOrWaitsForTheChes
     EXPECT_EQ(exchange()->LastRewardUID(), 5) << "announced at once";
     EXPECT_EQ(exchange()->GetChestOpenAfterShowReward(), 6) << "exchange 6 is unknown: opened after the reward";
 
-    script->setTutorialRunningForTest(true);
+    script->SetUseOutGameScript(true);
     exchange()->SetChestOpenAfterShowReward(-1);
     receive(25125, Fields().u16(1).rec(record(5, 3)));
     EXPECT_EQ(exchange()->GetChestOpenAfterShowReward(), -1) << "nothing during a tutorial";

@@ -72,10 +72,10 @@ TEST_F(LobbyInviteTest, NothingIsSentWithoutAPendingInvitationOrDuringATutorial)
 
     pending(kCode);
     CScriptMgr scripts;
-    scripts.setTutorialRunningForTest(true);
+    scripts.SetUseOutGameScript(true);
     enter();
     EXPECT_TRUE(invites().empty()) << "a tutorial runs";
-    scripts.setTutorialRunningForTest(false);
+    scripts.SetUseOutGameScript(false);
     enter();
     EXPECT_EQ(1u, invites().size()) << "the tutorial is over";
 }

@@ -246,7 +246,7 @@ TEST_F(LobbyRewardTest, AttendanceIsStoredAndItsPopupQueuedByKind) {
                           Case{502, 2, 0, false, -1}, Case{501, 2, 1, true, -1}}) {
         SCOPED_TRACE(c.seq * 100 + c.second * 10 + c.third);
         gPopMgr->removeAllPopup();
-        scripts->setTutorialRunningForTest(c.tutorial);
+        scripts->SetUseOutGameScript(c.tutorial);
         global->setMonthAttendEvent(_stAttendanceEvent());
         receive(25033, Fields().i32(7).i32(c.second).i32(c.third).i64(c.seq).i64(99));
         const _stAttendanceEvent stored = global->getMonthAttendEvent();

@@ -92,7 +92,9 @@ TEST_F(StoreFixture, FriendCountWithoutFriendsStillStoresTheSumAndNoJavaSideDrop
 
 TEST_F(StoreFixture, IntroResetClearsPatchVersionsAndLoggedProgress) {
     TovikLogAPI* log = TovikLogAPI::getInstance();
-    for (int i = 0; i < 3; ++i) log->setCounterForTest(i, 10 + i);
+    TovikLogAPI::setCurrentPatchVersion(10);
+    TovikLogAPI::setUpdatePatchVersion(11);
+    log->setLastLoggedProgress(12);
     EXPECT_EQ(TovikLogAPI::getCurrentPatchVersion(), 10);
     EXPECT_EQ(TovikLogAPI::getUpdatePatchVersion(), 11);
     EXPECT_EQ(log->getLastLoggedProgress(), 12);

@@ -234,7 +234,7 @@ TEST_F(RoomProtocolTest, LeavingSendsTheRequestAndChangesSceneOnTheAnswer) {
     showScene(SCENE_MATCHMODE);
     global()->GetMyPlayerInfo()->UI.exp = 1;  // level 1: at or below the invitation level -> lobby
     cRoomScene::setOutRoom(SCENE_MATCHMODE);
-    EXPECT_EQ(SCENE_MATCHMODE, cRoomScene::getOutRoomTargetForTest());
+    EXPECT_EQ(SCENE_MATCHMODE, cSingleton<cGlobal>::sharedClass()->getSceneOutRoomTarget());
     ASSERT_TRUE(until([&] { return server.count(9007) == 1; }));
     const std::string out = server.last(9007);
     EXPECT_EQ(77, at<int32_t>(out, 0));

@@ -241,13 +241,13 @@ TEST_F(LuaScriptLibTest, ReportsAndPlayerQueriesFromAScript) {
         info.rewardSendType = row.rewardSendType;
         tables->setTutorialInfoForTest(info);
         global->setPlayedTutorialFlag(40, row.playedFlag);
-        tutorials->setPlayingTutorialUIDForTest(40);
+        tutorials->setPlayingTutorialUID(40);
         EXPECT_EQ(eval("PT.ISREWORD()"), row.answer) << row.name;
     }
-    tutorials->setPlayingTutorialUIDForTest(41);
+    tutorials->setPlayingTutorialUID(41);
     EXPECT_EQ(eval("PT.ISREWORD()"), "0") << "no record";
     EXPECT_EQ(eval("PT.ISPLAYED()"), "0");
-    tutorials->setPlayingTutorialUIDForTest(40);
+    tutorials->setPlayingTutorialUID(40);
     EXPECT_EQ(eval("PT.ISPLAYED()"), "1");
     EXPECT_EQ(eval("PT.IS_DONE_TUTO(40)"), "1");
     EXPECT_EQ(eval("PT.IS_DONE_TUTO(5)"), "0") << "reported but without a record";

@@ -49,8 +49,7 @@ protected:
         GameFlowFixture::SetUp();
         game = ReceivingScene::make();
         cSingleton<CInGameData>::sharedClass()->setGameScene(game.get());
-        tutorial->SetUseInGameScript(true);
-        runtime->setScriptLayerForTest(true);
+        showTutorialOverlay(true);
         Q7FileUtils::addSearchPath((dir->path() + "/").c_str(), 2, 3);
         room()->GetPlayerInfo(0)->Ps.tPlayMoney = 300;
         room()->GetPlayerInfo(1)->Ps.tPlayMoney = 1000;

@@ -28,7 +28,7 @@ class TutorialImagePopupTest : public utiltest::UtilTablesFixture {
 protected:
     void SetUp() override {
         UtilTablesFixture::SetUp();
-        cRoomScene::resetOutRoomForTest();
+        cSingleton<cGlobal>::sharedClass()->setSceneOutRoomTarget(0);
         Q7SprWriter frame;
         frame.sheet(32, 16);
         frame.scene("btn", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
@@ -73,7 +73,7 @@ protected:
     }
     void TearDown() override {
         *cSingleton<cRoom>::sharedClass()->getRoomInfo() = ROOMINFO{};
-        cRoomScene::resetOutRoomForTest();
+        cSingleton<cGlobal>::sharedClass()->setSceneOutRoomTarget(0);
         cMatchModeScene::s_iReserveDotoInGameTutorial = -1;
         delete tutorials;
         UtilTablesFixture::TearDown();
@@ -214,9 +214,9 @@ TEST_F(TutorialImagePopupTest, AReservedStartInTheRoomLeavesItOnceAndADirectOneI
     popup->OnCommand(nullptr, const_cast<char*>("<btn>next"));
     EXPECT_EQ(5, cMatchModeScene::s_iReserveDotoInGameTutorial);
     EXPECT_TRUE(popup->getIsClosingPopup());
-    EXPECT_EQ(0, cRoomScene::getOutRoomTargetForTest());
+    EXPECT_EQ(0, cSingleton<cGlobal>::sharedClass()->getSceneOutRoomTarget());
     step(0.1f);
-    EXPECT_EQ(SCENE_LOBBY, cRoomScene::getOutRoomTargetForTest()) << "the room is left after 0.05 s";
+    EXPECT_EQ(SCENE_LOBBY, cSingleton<cGlobal>::sharedClass()->getSceneOutRoomTarget()) << "the room is left after 0.05 s";
     EXPECT_EQ("", startedTutorial()) << "the next scene starts the reserved tutorial";
     cMatchModeScene::s_iReserveDotoInGameTutorial = -1;
     popup->OnCommand(nullptr, const_cast<char*>("<btn>next"));
@@ -284,7 +284,7 @@ TEST_F(TutorialImagePopupTest, StudySlotStartsOrReservesItsTutorial) {
     EXPECT_EQ(5, cMatchModeScene::s_iReserveDotoInGameTutorial);
     EXPECT_EQ("", startedTutorial());
     step(0.1f);
-    EXPECT_EQ(SCENE_LOBBY, cRoomScene::getOutRoomTargetForTest());
+    EXPECT_EQ(SCENE_LOBBY, cSingleton<cGlobal>::sharedClass()->getSceneOutRoomTarget());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cGlobal.h"
 #include "data/cDataFileManager.h"
 #include "room/cRoomScene.h"
 #include "social/InviteFixture.h"
@@ -24,14 +25,14 @@ protected:
         m_savedOffline = tables->getClientOption(cInviteWaitPopup::kOfflineWaitOption);
         tables->setClientOption(30, cInviteWaitPopup::kOnlineWaitOption);
         tables->setClientOption(90, cInviteWaitPopup::kOfflineWaitOption);
-        cRoomScene::resetOutRoomForTest();
+        cSingleton<cGlobal>::sharedClass()->setSceneOutRoomTarget(0);
         enterRoom();
     }
     void TearDown() override {
         cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
         tables->setClientOption(m_savedOnline, cInviteWaitPopup::kOnlineWaitOption);
         tables->setClientOption(m_savedOffline, cInviteWaitPopup::kOfflineWaitOption);
-        cRoomScene::resetOutRoomForTest();
+        cSingleton<cGlobal>::sharedClass()->setSceneOutRoomTarget(0);
         InviteFixture::TearDown();
     }
     cInviteWaitPopup* open(const std::string& name, int kind, bool online) {
@@ -41,7 +42,7 @@ protected:
         return popup;
     }
     bool isOpen() { return popups()->getChildByTag(cInviteWaitPopup::kTag) != nullptr; }
-    bool leftRoom() { return cRoomScene::getOutRoomTargetForTest() == SCENE_LOBBY; }
+    bool leftRoom() { return cSingleton<cGlobal>::sharedClass()->getSceneOutRoomTarget() == SCENE_LOBBY; }
 
 private:
     int64_t m_savedOnline = 0;
@@ -62,7 +63,7 @@ TEST_F(InviteWaitTest, AnOnlineInviteeIsWaitedForOptionSixtyTwoAndAnOfflineOneOp
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cRoomScene::resetOutRoomForTest();
+        cSingleton<cGlobal>::sharedClass()->setSceneOutRoomTarget(0);
         gfx::Clock::setWallSeconds(kNow);
         cInviteWaitPopup* popup = open("Ann", c.kind, c.online);
         ASSERT_NE(nullptr, popup);
@@ -84,7 +85,7 @@ TEST_F(InviteWaitTest, AnOnlineInviteeIsWaitedForOptionSixtyTwoAndAnOfflineOneOp
 TEST_F(InviteWaitTest, CancelCloseAndBackLeaveTheRoomAtOnce) {
     for (const char* how : {"<btn>cancle", "<btn>close", "back"}) {
         SCOPED_TRACE(how);
-        cRoomScene::resetOutRoomForTest();
+        cSingleton<cGlobal>::sharedClass()->setSceneOutRoomTarget(0);
         cInviteWaitPopup* popup = open("Bo", eInviteType_BookmarkFriend, true);
         ASSERT_NE(nullptr, popup);
         if (std::string(how) == "back") {

@@ -7,6 +7,7 @@
 
 #include "core/cProbe.h"
 #include "data/GlobalClientRecords.h"
+#include "social/cMailboxReceiveEffect.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ public:
         ++userInfos;
         lastUserInfo = info;
     }
+    void mailboxEffectShown(const _st_MailBoxReceviEffectInfo& info) override { lastMailboxEffect = info; }
 
     int boxes = 0;
     std::string boxText;
@@ -62,6 +64,7 @@ public:
     std::function<void(const cKZResult&)> platformAnswers;
     int userInfos = 0;
     _USER_POP_INFO lastUserInfo{};
+    _st_MailBoxReceviEffectInfo lastMailboxEffect;
 };
 
 /// Lives for the whole program (never destroyed, so late reports at exit stay safe).
@@ -111,5 +114,6 @@ void onPlatformAnswer(std::function<void(const cKZResult&)> observer) {
 
 int userInfoPopupCount() { return recorder().userInfos; }
 const _USER_POP_INFO& lastUserInfoPopup() { return recorder().lastUserInfo; }
+const _st_MailBoxReceviEffectInfo& lastMailboxEffect() { return recorder().lastMailboxEffect; }
 
 }  // namespace testprobe

@@ -8,6 +8,7 @@
 
 class cKZResult;
 struct _USER_POP_INFO;
+struct _st_MailBoxReceviEffectInfo;
 
 /// What the library reported through its probe seam since the program started (counts only grow; the last
 /// texts are those of the latest report). Installed before main in every test program.
@@ -44,5 +45,8 @@ void onPlatformAnswer(std::function<void(const cKZResult&)> observer);
 /// User-info popups asked for, and the record of the last.
 int userInfoPopupCount();
 const _USER_POP_INFO& lastUserInfoPopup();
+
+/// The description of the last received-goods fly-in asked for.
+const _st_MailBoxReceviEffectInfo& lastMailboxEffect();
 
 }  // namespace testprobe

@@ -225,9 +225,9 @@ TEST_F(DeviceSceneTest, MapPacksAndRollingNoticeChecks) {
 
     EXPECT_TRUE(cUtil::CheckShowRollScene());
     CScriptMgr tutorials;
-    tutorials.setTutorialRunningForTest(true);
+    tutorials.SetUseOutGameScript(true);
     EXPECT_FALSE(cUtil::CheckShowRollScene());
-    tutorials.setTutorialRunningForTest(false);
+    tutorials.SetUseOutGameScript(false);
     for (SCENE id : {SCENE_INTRO, SCENE_PATCH, SCENE_LOGIN, SCENE_CHARCREATE, SCENE_INGAMELOADING}) {
         manager->setCurSceneID(id);
         EXPECT_FALSE(cUtil::CheckShowRollScene()) << id;

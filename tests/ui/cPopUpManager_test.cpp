@@ -9,6 +9,7 @@
 #include "core/cGlobal.h"
 #include "host/engine/EngineTestHooks.h"
 #include "script/CScriptMgr.h"
+#include "support/IdleTutorialScript.h"
 #include "ui/cUiPopupLayer.h"
 #include "host/engine/Node.h"
 #include "ui/cPopUpManager.h"
@@ -257,9 +258,9 @@ TEST_F(PopupQueueTest, MessageBoxesMailboxLoginAndTutorialsSuspendTheQueue) {
         {"not logged in", [] { cSingleton<cGlobal>::sharedClass()->setIsLogin(false); },
          [] { cSingleton<cGlobal>::sharedClass()->setIsLogin(true); }, true},
         // The queue does not even activate; the end of the tutorial activates it.
-        {"a high-priority tutorial", [&] { scripts.setHighScriptRunForTest(true); },
+        {"a high-priority tutorial", [&] { ASSERT_TRUE(testsupport::runIdleTutorialScript(scripts)); },
          [&] {
-             scripts.setHighScriptRunForTest(false);
+             scripts.CloseScript(false);
              queue->activatePopupManager();
          },
          false},

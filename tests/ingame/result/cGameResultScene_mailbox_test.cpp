@@ -8,6 +8,7 @@
 
 #include "ResultFixture.h"
 #include "core/cCallTrace.h"
+#include "support/ProbeRecorder.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cGNB_TopUI.h"
 #include "social/cMailboxReceiveEffect.h"
@@ -44,7 +45,7 @@ TEST_F(ResultMailboxTest, TheGoodsFlyFromTheScreenCentreToTheGiftButton) {
     ASSERT_NE(nullptr, gift);
     scene->SetMailboxEffect();
     EXPECT_EQ(std::vector<std::string>{"cMailboxReceiveEffect::show(0,5,1)"}, cCallTrace::calls()) << "one flight";
-    const _st_MailBoxReceviEffectInfo& flight = cMailboxReceiveEffect::lastForTest();
+    const _st_MailBoxReceviEffectInfo& flight = testprobe::lastMailboxEffect();
     EXPECT_EQ(0, flight.m_index);
     EXPECT_EQ(MailboxEffectReceiveExchange, flight.m_type);
     EXPECT_EQ(1, flight.m_nCount);

@@ -220,14 +220,14 @@ TEST_F(ResultTest, SubPopupsShowOneAtATimeInTagOrder) {
 TEST_F(ResultTest, WhileATutorialRunsSubPopupsWaitAndBackIsIgnored) {
     make();
     CScriptMgr* tutorial = new CScriptMgr();
-    tutorial->setTutorialRunningForTest(true);
+    tutorial->SetUseOutGameScript(true);
     view->queuePopup(500);
     view->setPopupPhase(2);
     run(0.5f);
     EXPECT_TRUE(view->getShownPopups().empty()) << "nothing opens over the tutorial";
     view->onKeyReleased(6, nullptr);
     EXPECT_EQ(2, view->getPopupPhase()) << "the Back key is ignored";
-    tutorial->setTutorialRunningForTest(false);
+    tutorial->SetUseOutGameScript(false);
     run(0.5f);
     EXPECT_EQ(std::vector<int>({500}), view->getShownPopups()) << "the queue goes on once the tutorial ended";
     tutorial->release();
