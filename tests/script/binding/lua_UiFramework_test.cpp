@@ -4,19 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
+#include "core/cRestartScene.h"
+#include "core/cSceneBase.h"
 #include "host/engine/Node.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "support/TestPaths.h"
 #include "ui/JSONCREATOR.h"
 #include "ui/cPopUpManager.h"
+#include "ui/cUiPopupLayer.h"
 
 namespace {
+
+/// The classes of the reference list bound by the UI framework's package.
+const std::set<std::string> kBound = {"POPUPINFO", "cPopUpManager", "cUiInterface", "cBalloonInterface",
+                                      "iconImageData", "cUiLayer", "cUiPopupLayer", "cBalloon",
+                                      "cInputErrorPopup", "cCreditPopup"};
 
 class UiFrameworkBindingTest : public luatest::LuaBindingTest {
 protected:
@@ -51,20 +60,18 @@ TEST_F(UiFrameworkBindingTest, EveryListedMemberOfTheBoundClassesIsRegistered) {
         std::string family, kind, cls, group, name;
         words >> family >> kind >> cls >> group >> name;
         if (family != "ui_classes" || kind != "member") continue;
-        if (cls != "POPUPINFO" && cls != "cPopUpManager" && cls != "cUiInterface" && cls != "cBalloonInterface" &&
-            cls != "iconImageData")
-            continue;
+        if (!kBound.count(cls)) continue;
         ++checked;
         std::string probe = "type(" + cls + "." + name + ") == 'function'";
         if (group == "variables") {
             for (const auto& pair : instances)
                 if (pair[0] == cls) probe = pair[1] + "." + name + " ~= nil";
         } else if (group == "further-base_accessors") {
-            probe = "cPopUpManager:new_local()." + name + " ~= nil";
+            probe = cls + "['.get']." + name + " ~= nil";
         }
         if (!run("assert(" + probe + ")").empty()) missing += cls + "." + name + " ";
     }
-    EXPECT_GT(checked, 30);
+    EXPECT_GT(checked, 50);
     EXPECT_EQ(missing, "");
 }
 
@@ -121,4 +128,32 @@ TEST_F(UiFrameworkBindingTest, EntriesIconsAndBalloonsReachTheirNativeMembers) {
     EXPECT_EQ(icon.amount, -1);
     EXPECT_FALSE(icon.gift);
     EXPECT_EQ(icon.boxType, -1);
+}
+
+TEST_F(UiFrameworkBindingTest, SceneAndPopupLayersKeepTheChildrenScriptsGiveThem) {
+    gfx::RefPtr<gfx::Node> popup(gfx::Node::create());
+    gfx::RefPtr<gfx::Node> child(gfx::Node::create());
+    setGlobal("popup", popup.get(), "gfx::Node");
+    setGlobal("child", child.get(), "gfx::Node");
+    gfx::RefPtr<cRestartScene> restart(cRestartScene::node());
+    ASSERT_NE(restart.get(), nullptr);
+    setGlobal("scene", static_cast<cSceneBase*>(restart.get()), "cSceneBase");
+    ASSERT_EQ(run("layer = cUiPopupLayer:create()\nlayer:addChild(popup, 3, 7)\n"
+                  "scene:addChildWithZorderTag(child, 256, 5)\n"
+                  "assert(scene:getChildWithZorderTag(256, 5) == child and scene:getChildByFrontBitTag(256) == child)\n"
+                  "assert(tolua.type(scene.__cUiInterface__) == 'cUiInterface')\n"
+                  "assert(cInputErrorPopup:isShowed() == false)"),
+              "");
+    lua_getglobal(L, "layer");
+    auto* layer = static_cast<cUiPopupLayer*>(tolua_tousertype(L, -1, nullptr));
+    lua_pop(L, 1);
+    ASSERT_NE(layer, nullptr);
+    gfx::RefPtr<cUiPopupLayer> keep(layer);
+    EXPECT_EQ(layer->getChildByTag(7), popup.get());
+    EXPECT_EQ(popup->getLocalZOrder(), 3);
+    ASSERT_EQ(run("layer:closeAllpopup()\nscene:removeChildWithZorderTag(256, 5)\n"
+                  "assert(scene:getChildWithZorderTag(256, 5) == nil)"),
+              "");
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
+    EXPECT_EQ(child->getParent(), nullptr);
 }
