@@ -212,7 +212,7 @@ bool cGameApp::applicationDidFinishLaunching() {
     // Texture modes by device memory and frame size.
     gGlobal->setDeviceMemory(cDevice::GetMemory());
     Q7Sprite::SetLazyCreateTextureMode(true);
-    Q7Sprite::SetImageRetainMode(gGlobal->getDeviceMemory() <= kRetainMemoryThresholdMB ? 2 : 1);
+    Q7Sprite::SetImageRetainMode(gGlobal->IsLowSpecPhone() ? 2 : 1);
     cLayout::virtualSize = cLayout::GetSafeArea();
     cLayout::virtualScreenSize = cLayout::GetScreenArea();
     if (isSmallFrame(frame)) {

@@ -33,7 +33,6 @@ public:
     static constexpr float kDesignHeight = 720.0f;            ///< design and world height
     static constexpr float kWideAspect = 1.7777778f;          ///< frames wider than this use mode 2
     static constexpr float kWorldDisplayMaxRatio = 2.0f;      ///< width cap of world display mode 2
-    static constexpr int kRetainMemoryThresholdMB = 1000;     ///< up to this much memory: retain mode 2
     static constexpr double kSleepModeInterval = 1.0 / 30.0;  ///< frame interval with sleep mode on
     static constexpr double kDefaultInterval = 0.02;          ///< frame interval otherwise
     static constexpr int kCompressSizeLimit = 1024;           ///< bodies above this are compressed

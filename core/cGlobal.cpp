@@ -282,7 +282,7 @@ void cGlobal::ReconnectModeInit() {
     m_CompleteScoreRankInfo = false;
 
     // 10. Rewards, attendance, popups, computer-player matches.
-    std::memset(&m_LastWeekRewardInfo, 0, sizeof(m_LastWeekRewardInfo));
+    clearLastWeekRewardInfo();
     clearMaxEnchantReward();
     m_DiceEventPopupShowCount = 0;
     m_ShowLosingStreakPopup = false;
@@ -381,9 +381,7 @@ void cGlobal::ReconnectModeInit() {
 
     // 16. Exchanges, room entry, banners, mailbox, observing, growth packages, cumulative time.
     m_vecExchangeAccomplish.clear();
-    m_eEnterRoomType = 0;
-    m_iEnterRoomFriendUID = 0;
-    m_eEnterRoomInviteType = 0;
+    ClearEnterRoomFriendInfo();
     m_StartSceneMessage = eSTARTSCENE_MESSAGE_TYPE_NONE;
     m_ShowBannerNumber.clear();
     m_ViewFakeAdByBannerNumber.clear();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <map>
 #include <set>
@@ -505,6 +506,7 @@ public:
     /// Empties the maximum-enchant reward state and records.
     void clearMaxEnchantReward();
     void ClearBannerStoreInfo() { m_mapUserBannerInfo.clear(); }
+    bool isEmptyBannerStoreInfo() const { return m_mapUserBannerInfo.empty(); }
     void ClearObserveGameRoomList();
     void ClearSendInviteInfo() { m_mapSendInviteInfo.clear(); }
 
@@ -654,6 +656,18 @@ public:
     /// uid 0 presses the bottom bar's play button (true). Otherwise the room owner hands the values to the
     /// play bar's with-friend command (true); anyone else gets the notice "s6373" (false).
     bool EnterRoomForSelectFriend(int64_t uid, int inviteType, int gameType, int maxUser);
+    /// The pending room entry: how the next room is entered and the friend to invite there.
+    int GetEnterRoomType() const { return static_cast<int>(m_eEnterRoomType); }
+    void SetEnterRoomType(int type) { m_eEnterRoomType = static_cast<uint32_t>(type); }
+    int64_t GetEnterRoomFriendUID() const { return m_iEnterRoomFriendUID; }
+    void SetEnterRoomFriendUID(int64_t uid) { m_iEnterRoomFriendUID = uid; }
+    int GetEnterRoomInviteType() const { return static_cast<int>(m_eEnterRoomInviteType); }
+    /// Forgets the pending room entry: its kind, the friend's uid and the invite type.
+    void ClearEnterRoomFriendInfo();
+    std::vector<int64_t>& getReviveGiftFriendList() { return m_ReviveGiftFriendList; }
+    /// A device of at most the texture-retain threshold of memory (0 when unknown counts as low).
+    bool IsLowSpecPhone() const { return m_DeviceMemory <= kLowSpecMemoryMB; }
+    static constexpr int32_t kLowSpecMemoryMB = 1000;
 
     /// The item table row of an item id (the inventory's item tables); null when missing.
     const _ITEM_INFO* GetItemInfo(int itemId);
@@ -687,6 +701,7 @@ public:
     void setWeekData(const _WEEK_DATA& data) { m_WeekData = data; }
     RESULT_REWARD_INFO getLastWeekRewardInfo() const { return m_LastWeekRewardInfo; }
     void setLastWeekRewardInfo(const RESULT_REWARD_INFO& info) { m_LastWeekRewardInfo = info; }
+    void clearLastWeekRewardInfo() { std::memset(&m_LastWeekRewardInfo, 0, sizeof(m_LastWeekRewardInfo)); }
     int64_t getCardMileageShopNextResetTime() const { return m_cardMileageShopNextResetTime; }
     void setCardMileageShopNextResetTime(int64_t t) { m_cardMileageShopNextResetTime = t; }
 
@@ -765,6 +780,8 @@ public:
     void push_ItemUIDforBuying(int id);
     bool isCheckingUID(int id) const;
     void SetRankingPackageUser(const stRANKINGPACKAGE_USER& user) { m_RankingPackageUser = user; }
+    /// Keeps the play-bonus reward the direct receipt shows.
+    void SetPlayBonusRewardInfo(const stThreeTimePlayRewardCount& info) { m_PlayBonusRewardInfo = info; }
     /// The user's ranking-package record (written in place by its packet).
     stRANKINGPACKAGE_USER* GetRankingPackageUser() { return &m_RankingPackageUser; }
     /// Some ranking-package row sells the item.
@@ -1049,6 +1066,7 @@ public:
     std::list<_ChatInfo> m_chatList;                              ///< the chat log, oldest first (at most 100)
     std::vector<_ReportTargeInfo> m_ReportTargetList;             ///< chat report targets
     std::vector<int64_t> m_ReviveGiftFriendList;                  ///< user uids of the revive-gift friends
+    std::list<std::string> m_gameGaurd;                           ///< messages of the device guard
     std::vector<int64_t> m_vecSaveUID;                            ///< saved uids
     int32_t m_nFriendPlayCount = 0;                               ///< games played with friends
     int64_t m_nFriendPlayLimitTime = 0;                           ///< end of the friend-play window

@@ -362,6 +362,12 @@ void cGlobal::InitMapInfoString() {
 
 // ---- Entering a room with a friend ----
 
+void cGlobal::ClearEnterRoomFriendInfo() {
+    m_eEnterRoomType = 0;
+    m_iEnterRoomFriendUID = 0;
+    m_eEnterRoomInviteType = 0;
+}
+
 bool cGlobal::EnterRoomForSelectFriend(int64_t uid, int inviteType, int gameType, int maxUser) {
     if (uid == 0) {
         if (cGNB_BottomUI* bar = cSingleton<cGNBManager>::sharedClass()->GetBottomUI()) bar->OnCommandPlay();

@@ -82,13 +82,6 @@ bool isStartUpTarget(int target) {
            target == SCENE_RESTART;
 }
 
-/// Depth-first walk that rebuilds the render-texture fonts.
-void restoreFonts(gfx::Node* node) {
-    if (!node) return;
-    if (auto* font = dynamic_cast<CCQ7FontEx*>(node)) font->RestoreRenderTextureFont();
-    for (gfx::Node* child : node->getChildren()) restoreFonts(child);
-}
-
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 
 /// Action tag stopped by ignoreTouchWithTime.
@@ -229,7 +222,7 @@ void cSceneManager::setCurScene(cSceneBase* layer) {
         Q7Sprite::SetImageRetainMode(0);
         return;
     }
-    Q7Sprite::SetImageRetainMode(global()->getDeviceMemory() <= 1000 ? 2 : 1);
+    Q7Sprite::SetImageRetainMode(global()->IsLowSpecPhone() ? 2 : 1);
     cSingleton<cPreLoadManager>::sharedClass()->RemoveAllPreLoad(false);
 }
 
@@ -637,6 +630,18 @@ void cSceneManager::refreshCurSceneTouchDispatcher() {}
 
 void cSceneManager::RestoreResource() {
     if (!m_pSceneMap) return;
-    for (auto& entry : *m_pSceneMap) restoreFonts(entry.second);
+    for (auto& entry : *m_pSceneMap) RecursiveQ7FontExRestore(entry.second);
+}
+
+void cSceneManager::RecursiveQ7FontExRestore(gfx::Node* node) {
+    if (!node) return;
+    if (auto* font = dynamic_cast<CCQ7FontEx*>(node)) font->RestoreRenderTextureFont();
+    for (gfx::Node* child : node->getChildren()) RecursiveQ7FontExRestore(child);
+}
+
+void cSceneManager::RecursiveQ7FontExRemove(gfx::Node* node) {
+    if (!node) return;
+    if (auto* font = dynamic_cast<CCQ7FontEx*>(node)) font->RemoveRenderTextureFont();
+    for (gfx::Node* child : node->getChildren()) RecursiveQ7FontExRemove(child);
 }
 

@@ -160,6 +160,10 @@ public:
     void refreshCurSceneTouchDispatcher();
     /// Rebuilds the render-texture fonts of every registered scene.
     void RestoreResource();
+    /// Drops the render texture of every styled text node in the tree (made again at its next draw).
+    void RecursiveQ7FontExRestore(gfx::Node* node);
+    /// Removes the render texture of every styled text node in the tree.
+    void RecursiveQ7FontExRemove(gfx::Node* node);
 
     // --- broadcast, indicators and overlays ---
     /// One received message (16-byte header and body), its id and its total length.

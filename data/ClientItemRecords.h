@@ -17,7 +17,8 @@ typedef _CUBE_DATA_INFO stCubeData;
 
 /// One row of "Data/RewardValue.dat" (24 bytes), read by scripts only.
 struct _AI_REWARD_INFO {
-    int32_t values[6];
+    int32_t nDifficulty;  ///< +0
+    int32_t nReward[5];   ///< +4
 };
 
 /// One row of "Data/Characterbook.dat" (208 bytes): a card of the normal (kind 1) or special (kind 2) book.
@@ -372,7 +373,10 @@ struct stSKILL_EQUIP_RATING {
 
 /// One row of "Data/StoreSort.dat" (16 bytes).
 struct STORE_SORT {
-    int32_t values[4];
+    int32_t iCardType;  ///< +0
+    int32_t iCardSort;  ///< +4
+    int32_t iItemType;  ///< +8
+    int32_t iItemSort;  ///< +12
 };
 
 #pragma pack(pop)

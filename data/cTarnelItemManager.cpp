@@ -237,7 +237,7 @@ const _BANNER_PRICE_INFO* cTarnelItemManager::GetBannerPriceInfo(int group, int 
     const std::vector<_BANNER_PRICE_INFO>* rows = datafile::FindRecord(m_mapBannerPrice, group);
     if (rows == nullptr) return nullptr;
     for (const _BANNER_PRICE_INFO& row : *rows)
-        if (row.values[0] == step) return &row;
+        if (row.nBuyCount == step) return &row;
     return nullptr;
 }
 
@@ -246,7 +246,7 @@ int cTarnelItemManager::GetBannerPriceSumPrice(int group, int step) const {
     if (rows == nullptr) return 0;
     int64_t sum = 0;
     for (const _BANNER_PRICE_INFO& row : *rows)
-        if (row.values[0] >= step) sum = SaturatingAdd(sum, row.values[2]);  // the price is the int32 at 12
+        if (row.nBuyCount >= step) sum = SaturatingAdd(sum, row.nPrice);
     return ClampToInt32(sum);
 }
 

@@ -151,7 +151,7 @@ int64_t cMileageShopPopup::OfferPrice(const Offer& offer) {
     cInventory* inventory = Inventory();
     const cTarnelItemManager* items = inventory ? inventory->GetTarnelItemManager() : nullptr;
     const _BANNER_PRICE_INFO* price = items ? items->GetBannerPriceInfo(offer.priceTable, Bought(offer.id)) : nullptr;
-    return price ? price->values[2] : 0;
+    return price ? price->nPrice : 0;
 }
 
 int cMileageShopPopup::Bought(int offerId) {
@@ -602,7 +602,7 @@ void cMileageItemBuyPopup::SetOther() {
     const cTarnelItemManager* items = inventory ? inventory->GetTarnelItemManager() : nullptr;
     if (const _BANNER_PRICE_INFO* price =
             items && m_offerRow ? items->GetBannerPriceInfo(At(*m_offerRow, 24), purchases) : nullptr)
-        m_price = price->values[2];
+        m_price = price->nPrice;
     const bool affordable = MileagePoints() >= m_price;
     const std::string money = cUtil::NumToMoney(m_price, -1, "_");
     SetVisible(this, "<btn>01", affordable);

@@ -17,20 +17,13 @@ std::string& defaultLeaderboard() {
     return id;
 }
 
-int32_t rowInt(const ACHIEVEMENT_INFO& row, size_t offset) {
-    int32_t value;
-    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&row) + offset, sizeof(value));
-    return value;
-}
-
 }  // namespace
 
-int ACHIEVEMENT_INFO_EX::goal() const { return rowInt(info, 4); }
-int ACHIEVEMENT_INFO_EX::points() const { return rowInt(info, 8); }
+int ACHIEVEMENT_INFO_EX::goal() const { return info.count; }
+int ACHIEVEMENT_INFO_EX::points() const { return info.point; }
 
 std::string ACHIEVEMENT_INFO_EX::platformId() const {
-    const char* text = reinterpret_cast<const char*>(&info) + 76;
-    return std::string(text, strnlen(text, 64));
+    return std::string(info.aosKey, strnlen(info.aosKey, sizeof(info.aosKey)));
 }
 
 bool AchievementManager::Available() const {

@@ -107,9 +107,7 @@ void cRoomScene::EndScene() {
     removeChildByTag(kHelpBalloonTag);
     removeChildByTag(tagBookmark_Requestion);
     global()->setAcceptingInvite(false);
-    global()->m_eEnterRoomType = ENTER_ROOM_NORMAL;
-    global()->m_iEnterRoomFriendUID = 0;
-    global()->m_eEnterRoomInviteType = 0;
+    global()->ClearEnterRoomFriendInfo();
     clearRoomUI();
     cSceneBase::EndScene();
 }

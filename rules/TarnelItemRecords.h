@@ -144,7 +144,12 @@ struct _LEVELUP_COST_TABLE {
 
 /// One row of "Data/CardUpgrade.dat" (28 bytes); read by the client's card views.
 struct _CARD_UPGRADE_INFO {
-    int32_t values[7];
+    int32_t cardGrade;         ///< +0
+    int32_t cardLevel;         ///< +4
+    int32_t probAbilityIndex;  ///< +8
+    int32_t currencyType;      ///< +12
+    int64_t currencyValue;     ///< +16
+    int32_t resultGrade;       ///< +24
 };
 
 /// One row of "Data/CardPackFix.dat" (24 bytes).

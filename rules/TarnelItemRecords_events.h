@@ -9,10 +9,17 @@
 
 /// One row of "Data/AttendanceReward.dat" (80 bytes).
 struct _ATTEND_REWARD_INFO {
-    int32_t nDay;            ///< +0 day of the 28-day cycle (1..28)
-    int32_t nGroupId;        ///< +4 group id
-    int32_t nGroupDay;       ///< +8 day within the group
-    uint8_t reserved12[68];  ///< +12 read by the client
+    int32_t nDay;                  ///< +0 day of the 28-day cycle (1..28)
+    int32_t nGroupId;              ///< +4 group id
+    int32_t nGroupDay;             ///< +8 day within the group
+    int32_t currencyType;          ///< +12
+    int32_t currencyValue;         ///< +16
+    char resource[16];             ///< +20
+    int32_t stockID;               ///< +36
+    int32_t skillStoreID;          ///< +40
+    char rewardMailNickName[16];   ///< +44
+    char rewardMailCONTENT[16];    ///< +60
+    int32_t boxType;               ///< +76
 };
 
 /// One row of "Data/MultiAttendanceReward.dat" (144 bytes), keyed by +0 x 10,000,000 + +8 x 10,000 + +4.
@@ -51,12 +58,16 @@ struct _CUBE_DATA_INFO {
 
 /// One row of the cube times (40 bytes).
 struct _CUBE_TIME_INFO {
-    int32_t nKey;            ///< +0 key
-    int32_t nCubeId;         ///< +4 cube id (group key)
-    uint8_t reserved8[8];    ///< +8
-    int32_t nFlag;           ///< +16 flag (above 0: the amount is the group's first value)
-    uint8_t reserved20[16];  ///< +20
-    int32_t nAmount;         ///< +36 amount
+    int32_t nKey;               ///< +0 key
+    int32_t nCubeId;            ///< +4 cube id (group key)
+    int32_t openTime;           ///< +8
+    int32_t rewardGropuIndex;   ///< +12
+    int32_t nFlag;              ///< +16 flag (above 0: the amount is the group's first value)
+    int32_t rewardCount;        ///< +20
+    int32_t nCurrencyType;      ///< +24
+    int32_t nCurrencyValueMIN;  ///< +28
+    int32_t nCurrencyValueMAX;  ///< +32
+    int32_t nAmount;            ///< +36 amount
 };
 
 /// One row of the cube rewards (24 bytes).
@@ -98,7 +109,10 @@ struct MAP_EVENT_INFO {
 /// One row of "Data/achievementkind.dat" (140 bytes).
 struct ACHIEVEMENT_INFO {
     int32_t nKind;           ///< +0 achievement kind
-    uint8_t reserved4[136];  ///< +4 read by the client
+    int32_t count;           ///< +4 goal
+    int32_t point;           ///< +8 points
+    char isoKey[64];         ///< +12
+    char aosKey[64];         ///< +76 the platform's achievement id
 };
 
 #pragma pack(pop)

@@ -9,19 +9,29 @@
 /// One row of "Data/BannerPriceCard.dat" (16 bytes).
 struct _BANNER_PRICE_INFO {
     int32_t nBannerId;       ///< +0 banner id (group key)
-    int32_t values[3];       ///< +4 read by the client
+    int32_t nBuyCount;       ///< +4 purchases from which the price holds
+    int32_t nCurrencyType;   ///< +8
+    int32_t nPrice;          ///< +12
 };
 
 /// One row of the banner stores (24 bytes).
 struct _BANNER_STORE_INFO {
-    int32_t nStoreId;        ///< +0 store id (key)
-    int32_t values[5];       ///< +4 read by the client
+    int32_t nStoreId;             ///< +0 store id (key)
+    int32_t nBannerKind;          ///< +4
+    int32_t nBannerRateGroup[4];  ///< +8 rate group of slot 0 to 3
 };
 
 /// One row of the banner rates (36 bytes).
 struct _BANNER_RATE_INFO {
     int32_t nBannerId;       ///< +0 banner id (group key)
-    int32_t values[8];       ///< +4 read by the client
+    int32_t nLvMin;          ///< +4 level range
+    int32_t nLvMax;          ///< +8
+    int32_t nGradeMin;       ///< +12 grade range
+    int32_t nGradeMax;       ///< +16
+    int32_t nItemUID;        ///< +20
+    int32_t nWeekDayRate;    ///< +24 weight on week days
+    int32_t nWeekEndRate;    ///< +28 weight at the weekend
+    int32_t nBannerPrice;    ///< +32
 };
 
 /// One row of the re-offered products (20 bytes).

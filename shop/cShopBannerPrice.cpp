@@ -21,11 +21,11 @@ BannerSlotPrice GetBannerSlotPrice(const cTarnelItemManager* items, const _USER_
     const int group = banner.priceGroup[slot];
     if (const _BANNER_PRICE_INFO* row = items->GetBannerPriceInfo(group, step)) {
         price.hasRow = true;
-        price.currency = row->values[1];
-        price.unit = row->values[2];
+        price.currency = row->nCurrencyType;
+        price.unit = row->nPrice;
     } else {
         const _BANNER_PRICE_INFO* first = items->GetBannerPriceInfo(group, 1);
-        price.currency = first ? first->values[1] : -1;
+        price.currency = first ? first->nCurrencyType : -1;
         price.unit = missingUnit;
     }
     price.total = items->GetBannerPriceSumPrice(group, step);

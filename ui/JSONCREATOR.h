@@ -43,6 +43,8 @@ struct iconImageData {
     int currencyType = -1;
     int64_t amount = -1;
     bool gift = false;
+    /// Back to the defaults.
+    void reset() { *this = iconImageData(); }
 };
 
 /// "<op> <n>" against x: "<", ">", "=", "not"; false for fewer than two pieces or another operator.

@@ -42,7 +42,7 @@ public:
     /// Adds the node to the parent at z-order 120 (with a tag: replacing the parent's child of that tag).
     void showToNode(gfx::Node* parent, int tag);
     /// Removes the parent's child of the tag.
-    void closeToNode(gfx::Node* parent, int tag);
+    static void closeToNode(gfx::Node* parent, int tag);
     /// Adds the node to the current scene at the anchor's world origin (nothing unless it is a layer).
     void showToScene(gfx::Node* anchor, int tag);
     /// As above, the point taken from the anchor's rectangle and side; only a simple balloon's root

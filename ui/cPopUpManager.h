@@ -111,6 +111,8 @@ public:
     bool checkSuspendCondition();
 
     bool isActive() const { return m_active; }
+    /// The tick is scheduled (as `isActive`).
+    bool getIsRunningSchedule() const { return m_active; }
     size_t getQueuedCount() const { return m_queue.size(); }
     const std::vector<int>& getDeactivatedScenes() const { return m_deactivatedScenes; }
 

@@ -2,6 +2,7 @@
 #include "script/binding/LuaBindingSupport.h"
 
 #include <climits>
+#include <new>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -13,10 +14,58 @@ extern "C" {
 }
 #include <tolua++.h>
 
+#include "host/engine/EngineLog.h"
 #include "host/render/Q7StringUtil.h"
 #include "text/CLocalizeManager.h"
 
+/// The callbacks' view of a Lua state: the thread they run on and whether the state is still open.
+struct LuaFunctionRef::StateLife {
+    lua_State* thread = nullptr;
+    bool open = true;
+};
+
 namespace {
+
+/// Registry key of the state's callback table (its life guard and its thread).
+const char kCallbackStateKey = 0;
+
+using StateLifeHandle = std::shared_ptr<LuaFunctionRef::StateLife>;
+
+int closeStateLife(lua_State* L) {
+    auto* handle = static_cast<StateLifeHandle*>(lua_touserdata(L, 1));
+    if (handle && *handle) {
+        (*handle)->open = false;
+        handle->reset();
+    }
+    return 0;
+}
+
+/// The state's callback life, made on first use: a guard whose collector (run when the state closes) marks
+/// it closed, and a thread kept beside it.
+StateLifeHandle stateLife(lua_State* L) {
+    lua_pushlightuserdata(L, const_cast<char*>(&kCallbackStateKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) {
+        lua_rawgeti(L, -1, 1);
+        StateLifeHandle life = *static_cast<StateLifeHandle*>(lua_touserdata(L, -1));
+        lua_pop(L, 2);
+        return life;
+    }
+    lua_pop(L, 1);
+    lua_pushlightuserdata(L, const_cast<char*>(&kCallbackStateKey));
+    lua_createtable(L, 2, 0);
+    auto life = std::make_shared<LuaFunctionRef::StateLife>();
+    new (lua_newuserdata(L, sizeof(StateLifeHandle))) StateLifeHandle(life);
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, closeStateLife);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_rawseti(L, -2, 1);
+    life->thread = lua_newthread(L);
+    lua_rawseti(L, -2, 2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    return life;
+}
 
 bool beyondTop(lua_State* L, int index) { return index > lua_gettop(L); }
 
@@ -185,6 +234,35 @@ void tolua_pushmember2(lua_State* L, void* member, const char* type) {
     *box = member;
     luaL_getmetatable(L, type);
     lua_setmetatable(L, -2);
+}
+
+LuaFunctionRef::~LuaFunctionRef() {
+    if (m_life->open) luaL_unref(m_life->thread, LUA_REGISTRYINDEX, m_ref);
+}
+
+lua_State* LuaFunctionRef::pushFunction() const {
+    if (!m_life->open) return nullptr;
+    lua_rawgeti(m_life->thread, LUA_REGISTRYINDEX, m_ref);
+    return m_life->thread;
+}
+
+void LuaFunctionRef::call(lua_State* thread, int count) const {
+    if (lua_pcall(thread, count, 0, 0) == 0) return;
+    const char* error = lua_tostring(thread, -1);
+    gfx::log("script callback failed: %s", error ? error : "(no message)");
+    lua_pop(thread, 1);
+}
+
+LuaFunction tolua_tofunction2(lua_State* L, int index) {
+    if (lua_isnoneornil(L, index)) return LuaFunction();
+    if (!lua_isfunction(L, index)) {
+        luaL_typerror(L, index, "function");
+        return LuaFunction();
+    }
+    StateLifeHandle life = stateLife(L);
+    lua_pushvalue(L, index);
+    const int ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    return LuaFunction(std::make_shared<LuaFunctionRef>(std::move(life), ref));
 }
 
 std::string& Q7StringUtil::q7strncpy(std::string& destination, const char* source, std::size_t limit) {

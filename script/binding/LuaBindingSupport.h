@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -136,6 +138,50 @@ void tolua_pushfieldvalue2(lua_State* L, int index, int key, const T& value, con
     tolua_pushvalue2(L, value, type);
     lua_settable(L, index);
 }
+
+/// A Lua function kept by a registry reference, released when the last holder goes. A call runs it protected
+/// on a thread of its own state (an error is logged); once the state is closed, calls and release do nothing.
+class LuaFunctionRef {
+public:
+    struct StateLife;
+    LuaFunctionRef(std::shared_ptr<StateLife> life, int ref) : m_life(std::move(life)), m_ref(ref) {}
+    ~LuaFunctionRef();
+    LuaFunctionRef(const LuaFunctionRef&) = delete;
+    LuaFunctionRef& operator=(const LuaFunctionRef&) = delete;
+    /// Pushes the function on the callback thread and answers it, or null when the state is closed.
+    lua_State* pushFunction() const;
+    /// Calls the function pushed with `count` arguments above it.
+    void call(lua_State* thread, int count) const;
+
+private:
+    std::shared_ptr<StateLife> m_life;
+    int m_ref;
+};
+
+/// A callback argument of a bound function: a Lua function, or nil for none. It converts to the native
+/// callback type; calls push integer and floating arguments as numbers.
+class LuaFunction {
+public:
+    explicit LuaFunction(std::shared_ptr<LuaFunctionRef> ref = nullptr) : m_ref(std::move(ref)) {}
+    template <class... A>
+    operator std::function<void(A...)>() const {  // NOLINT(google-explicit-constructor): the binding converts it
+        static_assert((std::is_arithmetic_v<A> && ...), "callback arguments are numbers");
+        if (!m_ref) return {};
+        return [ref = m_ref](A... args) {
+            lua_State* thread = ref->pushFunction();
+            if (!thread) return;
+            (lua_pushnumber(thread, static_cast<lua_Number>(args)), ...);
+            ref->call(thread, static_cast<int>(sizeof...(A)));
+        };
+    }
+
+private:
+    std::shared_ptr<LuaFunctionRef> m_ref;
+};
+
+/// The callback at `index`: a function (referenced in the registry), nil or absent for none; raises a Lua error
+/// for anything else.
+LuaFunction tolua_tofunction2(lua_State* L, int index);
 
 namespace Q7StringUtil {
 /// The scripts' form of the bounded copy: the copy (at most limit - 1 bytes) replaces `destination`, which also

@@ -29,6 +29,8 @@
 --     and the texts the JSON printers allocate are freed once pushed;
 --   * a text member declared "char NAME[N] @ LUANAME;" (which tolua++ would take for an array of texts) is
 --     bound under LUANAME and reaches the native member NAME;
+--   * a parameter of the type LuaFunction takes a Lua function (or nil for none), kept by a registry
+--     reference while the native side holds the callback (LuaBindingSupport);
 --   * no date is written, so an unchanged package gives the same file.
 
 -- Byte arrays declared uint8_t are arrays of numbers (tolua++ takes every char array for a text).
@@ -136,6 +138,11 @@ local function rewrite(code)
     "tolua_copytext2((char*)%1,%3,tolua_tostring2(tolua_S,%2));")
   -- Fixed text buffers are read up to their bound (wire texts need not end in NUL).
   code = string.gsub(code, "tolua_pushstring%(tolua_S,%(const char%*%)(self%->[%w_]+)%);", "tolua_pushtext2(tolua_S,%1);")
+  -- Callbacks: a Lua function or nil, referenced while the native side holds it.
+  code = string.gsub(code, "tolua_isusertype%(tolua_S,(%d+),\"LuaFunction\",%d+,&tolua_err%)",
+                     "(lua_isnoneornil(tolua_S,%1) || lua_isfunction(tolua_S,%1))")
+  code = string.gsub(code, "%*%(%(LuaFunction%*%)%s*tolua_tousertype%(tolua_S,(%d+),[^;\n]-%)%)",
+                     "tolua_tofunction2(tolua_S,%1)")
   -- Objects by value or by reference: never a null dereference.
   code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tousertype%(tolua_S,(%d+),[^;\n]-%)%)",
                      "*((%1*) tolua_tovalue2(tolua_S,%2))")

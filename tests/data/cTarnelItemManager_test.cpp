@@ -277,7 +277,7 @@ TEST_F(ClientItemsTest, MapEventKindsCountChangesAndSetFlagsByTeam) {
 }
 
 TEST_F(ClientItemsTest, BannerPricesEntryTermsAndCollections) {
-    set.content.bannerPrices = {{4, {1, 1, 100}}, {4, {2, 1, 200}}, {4, {3, 1, 400}}, {5, {1, 1, 9}}};
+    set.content.bannerPrices = {{4, 1, 1, 100}, {4, 2, 1, 200}, {4, 3, 1, 400}, {5, 1, 1, 9}};
     set.content.entryTerms = {{3, 1, 10}, {3, 2, 20}, {8, 4, 0}};
     set.content.collections.clear();
     for (int32_t id : {12, 11}) {
@@ -291,7 +291,7 @@ TEST_F(ClientItemsTest, BannerPricesEntryTermsAndCollections) {
     }
     load();
     ASSERT_NE(nullptr, items.GetBannerPriceInfo(4, 2));
-    EXPECT_EQ(200, items.GetBannerPriceInfo(4, 2)->values[2]);
+    EXPECT_EQ(200, items.GetBannerPriceInfo(4, 2)->nPrice);
     EXPECT_EQ(nullptr, items.GetBannerPriceInfo(4, 9));
     EXPECT_EQ(nullptr, items.GetBannerPriceInfo(6, 1));
     EXPECT_EQ(600, items.GetBannerPriceSumPrice(4, 2));

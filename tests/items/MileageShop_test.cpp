@@ -180,7 +180,7 @@ protected:
                    {"s2", "by luck"}});
         // The price grows with the purchases: 100, 200, 300, ...
         auto& prices = itemTable(&MileageTables::m_mapBannerPrice)[kPriceTable];
-        for (int step = 0; step < 20; ++step) prices.push_back(_BANNER_PRICE_INFO{kPriceTable, {step, 0, 100 * (step + 1)}});
+        for (int step = 0; step < 20; ++step) prices.push_back(_BANNER_PRICE_INFO{kPriceTable, step, 0, 100 * (step + 1)});
         points(1000);
     }
     void TearDown() override {

@@ -266,7 +266,7 @@ private:
             card.cardGrade = character + 1;
             cardAbility.push_back(card);
         }
-        cardUpgrade.push_back(_CARD_UPGRADE_INFO{{1, 2, 3, 4, 5, 6, 7}});
+        cardUpgrade.push_back(_CARD_UPGRADE_INFO{1, 2, 3, 4, 5, 6});
         CARDPACK_FIX_INFO pack{};
         pack.cardPackId = 1;
         pack.FixCharacterGroup = 1;

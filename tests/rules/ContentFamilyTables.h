@@ -423,13 +423,13 @@ private:
         for (int kind : {1, 2, 1}) {
             auto row = Zeroed<ACHIEVEMENT_INFO>();
             row.nKind = kind;
-            row.reserved4[0] = static_cast<uint8_t>(achievementKinds.size() + 1);
+            row.count = static_cast<int32_t>(achievementKinds.size() + 1);
             achievementKinds.push_back(row);
         }
     }
 
     void FillShop() {
-        bannerPrices = {{1, {1, 0, 0}}, {1, {2, 0, 0}}, {2, {3, 0, 0}}};
+        bannerPrices = {{1, 1, 0, 0}, {1, 2, 0, 0}, {2, 3, 0, 0}};
         for (int id : {1, 2}) {
             auto package = Zeroed<PACKAGE_ITEM>();
             package.nId = id;
@@ -440,7 +440,7 @@ private:
             auto buff = Zeroed<_BUFF_ABILITY_INDEX>();
             buff.nIndex = id;
             buffAbilityIndex.push_back(buff);
-            bannerStores.push_back(_BANNER_STORE_INFO{id, {id, 0, 0, 0, 0}});
+            bannerStores.push_back(_BANNER_STORE_INFO{id, id, {0, 0, 0, 0}});
             auto base = Zeroed<GROWTH_ITEM_BASE>();
             base.nId = id;
             growthBases.push_back(base);
@@ -460,7 +460,7 @@ private:
             row.nGrade = t.second;
             ticketGrow.push_back(row);
         }
-        bannerRates = {{1, {1}}, {1, {2}}, {2, {3}}};
+        bannerRates = {{1, 1, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0, 0, 0, 0}, {2, 3, 0, 0, 0, 0, 0, 0, 0}};
         rebuyProducts = {{10, 7, 0, 11, 3}, {11, 8, 0, -1, 5}};
         auto first = Zeroed<_First_Buy_Data>();
         first.nId = 1;

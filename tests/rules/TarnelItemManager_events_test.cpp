@@ -238,13 +238,13 @@ TEST_F(EventTablesTest, MapEventFilesFailTheirContentTest) {
 
 TEST_F(EventTablesTest, AchievementKindsInFileOrder) {
     ASSERT_TRUE(items.LoadAchievementInfo("Data/achievementkind.dat"));
-    EXPECT_EQ(1, items.GetAchievementKind(1)->reserved4[0]);
+    EXPECT_EQ(1, items.GetAchievementKind(1)->count);
     EXPECT_EQ(nullptr, items.GetAchievementKind(3));
     std::vector<const ACHIEVEMENT_INFO*> rows = {nullptr};
     items.GetAllAchievementByKind(1, rows);
     ASSERT_EQ(2u, rows.size());
-    EXPECT_EQ(1, rows[0]->reserved4[0]);
-    EXPECT_EQ(3, rows[1]->reserved4[0]);
+    EXPECT_EQ(1, rows[0]->count);
+    EXPECT_EQ(3, rows[1]->count);
     items.GetAllAchievementByKind(3, rows);
     EXPECT_TRUE(rows.empty());
 }

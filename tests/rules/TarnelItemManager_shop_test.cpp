@@ -41,17 +41,17 @@ protected:
 TEST_F(ShopTablesTest, BannerTablesKeepTheirShapes) {
     ASSERT_TRUE(items.LoadBannerPrice("Data/BannerPriceCard.dat"));
     ASSERT_EQ(2u, items.GetBannerPriceInfo(1)->size());
-    EXPECT_EQ(2, (*items.GetBannerPriceInfo(1))[1].values[0]);
+    EXPECT_EQ(2, (*items.GetBannerPriceInfo(1))[1].nBuyCount);
     EXPECT_EQ(nullptr, items.GetBannerPriceInfo(3));
     ASSERT_TRUE(items.LoadBannerRate(Script("BannerRate").c_str()));
     EXPECT_EQ(2u, items.GetBannerRateInfoList(1)->size());
     ASSERT_TRUE(items.LoadBannerStore(Script("BannerStore").c_str()));
-    EXPECT_EQ(2, items.GetBannerStoreInfo(2)->values[0]);
+    EXPECT_EQ(2, items.GetBannerStoreInfo(2)->nBannerKind);
     // The store is a keyed map: not emptied, the first row of a key wins.
-    set.content.bannerStores = {_BANNER_STORE_INFO{2, {7, 0, 0, 0, 0}}, _BANNER_STORE_INFO{3, {3, 0, 0, 0, 0}}};
+    set.content.bannerStores = {_BANNER_STORE_INFO{2, 7, {0, 0, 0, 0}}, _BANNER_STORE_INFO{3, 3, {0, 0, 0, 0}}};
     Rewrite();
     ASSERT_TRUE(items.LoadBannerStore(Script("BannerStore").c_str()));
-    EXPECT_EQ(2, items.GetBannerStoreInfo(2)->values[0]);
+    EXPECT_EQ(2, items.GetBannerStoreInfo(2)->nBannerKind);
     EXPECT_NE(nullptr, items.GetBannerStoreInfo(1));
     EXPECT_NE(nullptr, items.GetBannerStoreInfo(3));
     // Partial records fail and leave the groups.

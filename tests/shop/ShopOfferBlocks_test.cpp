@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(writeSpr("spr/Popup.q7spr", w));
         addItem(kCardItem, 3, CURRENCY_COIN).characterType = 12;
         std::vector<_BANNER_PRICE_INFO>& rows = items.m_mapBannerPrice[kGroup];
-        for (int step = 1; step <= 3; ++step) rows.push_back({kGroup, {step, CURRENCY_COIN, 1000 * step}});
+        for (int step = 1; step <= 3; ++step) rows.push_back({kGroup, step, CURRENCY_COIN, 1000 * step});
         global->GetMyPlayerInfo()->UI.Coin = 100000;
         showScene(SCENE_GACHA);
     }

@@ -57,7 +57,7 @@ protected:
     void priceGroup(int steps, int group = kGroup) {
         std::vector<_BANNER_PRICE_INFO>& rows = items.m_mapBannerPrice[group];
         rows.clear();
-        for (int step = 1; step <= steps; ++step) rows.push_back({group, {step, CURRENCY_COIN, 100 + 10 * step}});
+        for (int step = 1; step <= steps; ++step) rows.push_back({group, step, CURRENCY_COIN, 100 + 10 * step});
     }
     /// Holds the banner with slot 0 selling the card at the step counter.
     _USER_BANNER_INFO banner(int bought, int64_t end = kNow + 3600) {
@@ -105,7 +105,7 @@ protected:
 
 TEST_F(ShopRotationPopupTest, SlotPricePerStepWithTheDiscountedSlotTheTicketAndBuyAll) {
     priceGroup(3);  // 110, 120, 130
-    items.m_mapBannerPrice[31] = {{31, {1, CURRENCY_GOLD, 150}}, {31, {2, CURRENCY_GOLD, 850}}};
+    items.m_mapBannerPrice[31] = {{31, 1, CURRENCY_GOLD, 150}, {31, 2, CURRENCY_GOLD, 850}};
     // The ticket discount reads the table holder's rows: 10 % for ticket 100003.
     auto* ticketRows = new shoptest::MemoryItems();
     _TICKET_GROW_DATA ticket{};

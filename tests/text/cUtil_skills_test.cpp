@@ -424,8 +424,7 @@ TEST_F(SkillsTest, CubeLinksFollowTheCubeTimeAndRewardRows) {
     _CUBE_TIME_INFO time{};
     time.nKey = 1;
     time.nCubeId = 31;
-    const int32_t group = 8;
-    std::memcpy(time.reserved8 + 4, &group, sizeof(group));
+    time.rewardGropuIndex = 8;
     const auto reward = [](int key, int item, int skill) {
         _CUBE_REWARD_INFO row{};
         row.nKey = key;

@@ -461,10 +461,20 @@
     {"READACTION_MAPINFO", "data_records", sizeof(READACTION_MAPINFO), {FIELD(READACTION_MAPINFO, nIndex)}}, \
     {"stRANKINGPACKAGE", "data_records", sizeof(stRANKINGPACKAGE), {FIELD(stRANKINGPACKAGE, dataIndex), FIELD(stRANKINGPACKAGE, packageStockID), FIELD(stRANKINGPACKAGE, saleTime), FIELD(stRANKINGPACKAGE, termVersion), FIELD(stRANKINGPACKAGE, startDate), FIELD(stRANKINGPACKAGE, endDate)}}, \
     {"stFAMILYCHESTINFO", "data_records", sizeof(stFAMILYCHESTINFO), {FIELD(stFAMILYCHESTINFO, nGroupKey), FIELD(stFAMILYCHESTINFO, nChan_Chst_Level), FIELD(stFAMILYCHESTINFO, nTotal_Key_num), FIELD(stFAMILYCHESTINFO, nCube_Reward_ID)}}, \
-    {"CUMLATIVE_LOGINTIME_TABLE", "data_records", sizeof(_CUMLATIVE_LOGINTIME_TABLE), {FIELD(_CUMLATIVE_LOGINTIME_TABLE, nIndex)}},
+    {"CUMLATIVE_LOGINTIME_TABLE", "data_records", sizeof(_CUMLATIVE_LOGINTIME_TABLE), {FIELD(_CUMLATIVE_LOGINTIME_TABLE, nIndex)}}, \
+    {"ACHIEVEMENT_INFO", "data_records", sizeof(ACHIEVEMENT_INFO), {FIELD_AS(ACHIEVEMENT_INFO, nKind, kind), FIELD(ACHIEVEMENT_INFO, count), FIELD(ACHIEVEMENT_INFO, point), FIELD(ACHIEVEMENT_INFO, isoKey), FIELD(ACHIEVEMENT_INFO, aosKey)}}, \
+    {"BANNER_PRICE_INFO", "data_records", sizeof(_BANNER_PRICE_INFO), {FIELD_AS(_BANNER_PRICE_INFO, nBannerId, nGroup), FIELD(_BANNER_PRICE_INFO, nBuyCount), FIELD(_BANNER_PRICE_INFO, nCurrencyType), FIELD(_BANNER_PRICE_INFO, nPrice)}}, \
+    {"BANNER_STORE_INFO", "data_records", sizeof(_BANNER_STORE_INFO), {FIELD_AS(_BANNER_STORE_INFO, nStoreId, nBanner), FIELD(_BANNER_STORE_INFO, nBannerKind), FIELD(_BANNER_STORE_INFO, nBannerRateGroup)}}, \
+    {"BANNER_RATE_INFO", "data_records", sizeof(_BANNER_RATE_INFO), {FIELD_AS(_BANNER_RATE_INFO, nBannerId, nGroup), FIELD(_BANNER_RATE_INFO, nLvMin), FIELD(_BANNER_RATE_INFO, nLvMax), FIELD(_BANNER_RATE_INFO, nGradeMin), FIELD(_BANNER_RATE_INFO, nGradeMax), FIELD(_BANNER_RATE_INFO, nItemUID), FIELD(_BANNER_RATE_INFO, nWeekDayRate), FIELD(_BANNER_RATE_INFO, nWeekEndRate), FIELD(_BANNER_RATE_INFO, nBannerPrice)}}, \
+    {"CARD_UPGRADE_INFO", "data_records", sizeof(_CARD_UPGRADE_INFO), {FIELD(_CARD_UPGRADE_INFO, cardGrade), FIELD(_CARD_UPGRADE_INFO, cardLevel), FIELD(_CARD_UPGRADE_INFO, probAbilityIndex), FIELD(_CARD_UPGRADE_INFO, currencyType), FIELD(_CARD_UPGRADE_INFO, currencyValue), FIELD(_CARD_UPGRADE_INFO, resultGrade)}}, \
+    {"ATTEND_REWARD_INFO", "data_records", sizeof(_ATTEND_REWARD_INFO), {FIELD_AS(_ATTEND_REWARD_INFO, nDay, attendIndex), FIELD_AS(_ATTEND_REWARD_INFO, nGroupId, groupId), FIELD_AS(_ATTEND_REWARD_INFO, nGroupDay, joinCount), FIELD(_ATTEND_REWARD_INFO, currencyType), FIELD(_ATTEND_REWARD_INFO, currencyValue), FIELD(_ATTEND_REWARD_INFO, resource), FIELD(_ATTEND_REWARD_INFO, stockID), FIELD(_ATTEND_REWARD_INFO, skillStoreID), FIELD(_ATTEND_REWARD_INFO, rewardMailNickName), FIELD(_ATTEND_REWARD_INFO, rewardMailCONTENT), FIELD(_ATTEND_REWARD_INFO, boxType)}}, \
+    {"STORE_SORT", "data_records", sizeof(STORE_SORT), {FIELD(STORE_SORT, iCardType), FIELD(STORE_SORT, iCardSort), FIELD(STORE_SORT, iItemType), FIELD(STORE_SORT, iItemSort)}}, \
+    {"AI_REWARD_INFO", "account_records", sizeof(_AI_REWARD_INFO), {FIELD(_AI_REWARD_INFO, nDifficulty), FIELD(_AI_REWARD_INFO, nReward)}}, \
+    {"CUBE_TIME_INFO", "account_records", sizeof(_CUBE_TIME_INFO), {FIELD_AS(_CUBE_TIME_INFO, nKey, Index), FIELD_AS(_CUBE_TIME_INFO, nCubeId, cubuIndex), FIELD(_CUBE_TIME_INFO, openTime), FIELD(_CUBE_TIME_INFO, rewardGropuIndex), FIELD_AS(_CUBE_TIME_INFO, nFlag, BonusFlag), FIELD(_CUBE_TIME_INFO, rewardCount), FIELD(_CUBE_TIME_INFO, nCurrencyType), FIELD(_CUBE_TIME_INFO, nCurrencyValueMIN), FIELD(_CUBE_TIME_INFO, nCurrencyValueMAX), FIELD_AS(_CUBE_TIME_INFO, nAmount, percent)}},
 
 // Listed members the headers do not declare yet (bound once their classes declare them).
 #define ORVITH_HEADER_LACKS \
+    "ATTEND_REWARD_INFO.IsReward", \
     "USER_OPTION.eBookmarkFriendOption_none", \
     "USER_OPTION.eBookmarkFriendOption_reject", \
     "USER_OPTION.eBookmarkFriendOption_withdrawal", \

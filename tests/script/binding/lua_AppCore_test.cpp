@@ -2,6 +2,11 @@
 // not), the accessor pairs, functions and fields reach the native objects; only deletable classes bind delete.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
@@ -15,14 +20,25 @@
 #include "core/cServerState.h"
 #include "core/cSoundManager.h"
 #include "core/cZoneManager.h"
+#include "net/PatchManager.h"
 #include "core/stRunActionLink.h"
+#include "host/engine/Director.h"
+#include "host/engine/Node.h"
+#include "host/engine/Scene.h"
 #include "script/binding/lua_Gfx2d.h"
+#include "text/CLocalizeManager.h"
+#include "ui/CCQ7FontEx.h"
+#include "ui/FakeFontFolder.h"
 
 namespace {
 
 class AppCoreBindingTest : public luatest::LuaBindingTest {
 protected:
     AppCoreBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
+    void SetUp() override {
+        LuaBindingTest::SetUp();
+        lua_register(L, "int64", luatest::makeInt64);
+    }
     template <class T>
     T* global(const char* name) {
         lua_getglobal(L, name);
@@ -149,6 +165,42 @@ TEST_F(AppCoreBindingTest, GlobalStateIsReachedThroughItsPairsWithoutItsSecrets)
     EXPECT_EQ(run("g:delete()"), "");
 }
 
+TEST_F(AppCoreBindingTest, GlobalStateKeepsTheRoomEntryRewardsAndDeviceClassForScripts) {
+    stThreeTimePlayRewardCount bonus{};
+    bonus.nThreeTimePlayCount = 6;
+    tolua_pushusertype(L, &bonus, "stThreeTimePlayRewardCount");
+    lua_setglobal(L, "bonus");
+    ASSERT_EQ(run("g = cGlobal:new()\n"
+                  "g:SetEnterRoomType(2)\ng:SetEnterRoomFriendUID(int64(5000000000))\n"
+                  "g.m_eEnterRoomInviteType = 3\n"
+                  "assert(g:GetEnterRoomType() == 2 and g:GetEnterRoomInviteType() == 3)\n"
+                  "assert(tolua.type(g:GetEnterRoomFriendUID()) == '__int64')\n"
+                  "g.m_LastWeekRewardInfo.nTotalPlay = 4\n"
+                  "g:SetPlayBonusRewardInfo(bonus)\n"
+                  "assert(g.m_PlayBonusRewardInfo.nThreeTimePlayCount == 6)\n"
+                  "assert(g:isEmptyBannerStoreInfo())\n"
+                  "assert(tolua.type(g:getReviveGiftFriendList()) == 'std::vector<__int64>')\n"
+                  "assert(tolua.type(g.m_gameGaurd) == 'std::list<std::string>')\n"
+                  "g:setDeviceMemory(1000)\nlocal low = g:IsLowSpecPhone()\n"
+                  "g:setDeviceMemory(1001)\nassert(low and not g:IsLowSpecPhone())"),
+              "");
+    cGlobal* state = global<cGlobal>("g");
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->m_iEnterRoomFriendUID, 5000000000LL);
+    EXPECT_EQ(state->m_PlayBonusRewardInfo.nThreeTimePlayCount, 6);
+    state->m_ReviveGiftFriendList.push_back(9);
+    _USER_BANNER_INFO banner{};
+    state->SetBannerStoreInfo(&banner);
+    ASSERT_EQ(run("assert(not g:isEmptyBannerStoreInfo())\n"
+                  "g:ClearEnterRoomFriendInfo()\ng:clearLastWeekRewardInfo()\n"
+                  "assert(g:GetEnterRoomType() == 0 and g:GetEnterRoomInviteType() == 0)\n"
+                  "assert(g.m_LastWeekRewardInfo.nTotalPlay == 0)"),
+              "");
+    EXPECT_EQ(state->m_iEnterRoomFriendUID, 0);
+    EXPECT_EQ(&state->getReviveGiftFriendList(), &state->m_ReviveGiftFriendList);
+    EXPECT_EQ(run("g:delete()"), "");
+}
+
 TEST_F(AppCoreBindingTest, SoundManagersAreMadeAndAskedFromScripts) {
     ASSERT_EQ(run("sound = cSoundManager:new()\n"
                   "sound:setCurBGM(3)\nassert(sound:getCurBGM() == 3 and sound:getNextBGM() == 0)\n"
@@ -181,6 +233,97 @@ TEST_F(AppCoreBindingTest, SceneManagersKeepTheirBackKeyCountAndDebugInfoForScri
     EXPECT_TRUE(scenes->getEasyGameLoading());
     EXPECT_NE(run("scenes.m_debuginfo[2] = 1"), "") << "the array holds two entries";
     EXPECT_EQ(run("scenes:setKeyBackEnabled(true)\nscenes:delete()"), "");
+}
+
+TEST_F(AppCoreBindingTest, SceneManagersDropAndRestoreTheTextTexturesOfATree) {
+    FakeFontFolder fonts;
+    ASSERT_TRUE(fonts.make((::testing::TempDir() + "orvith_lua_fonts_XXXXXX").c_str()));
+    gfx::Scene* scene = gfx::Scene::create();
+    gfx::Director::getInstance()->runWithScene(scene);
+    gfx::Node* holder = gfx::Node::create();
+    scene->addChild(holder);
+    CCQ7FontEx* texts[2] = {};
+    gfx::Node* parents[2] = {scene, holder};
+    for (int i = 0; i < 2; ++i) {
+        texts[i] = CCQ7FontEx::fontWithFile(fonts.fontPath.c_str(), 24.0f, 0);
+        ASSERT_NE(texts[i], nullptr);
+        texts[i]->setOutline(gfx::Color4B(0, 0, 0, 255), 0.05f, 4);
+        texts[i]->setText("abc");
+        parents[i]->addChild(texts[i]);
+    }
+    gfx::test::stepFrame(0.016f);
+    ASSERT_TRUE(texts[0]->IsMakeRenderTexture() && texts[1]->IsMakeRenderTexture());
+    tolua_pushusertype(L, scene, "gfx::Node");
+    lua_setglobal(L, "root");
+    ASSERT_EQ(run("scenes = cSceneManager:new()\nassert(type(scenes.Exit) == 'function', 'ends the program')\n"
+                  "scenes:RecursiveQ7FontExRestore(root)\n"
+                  "scenes:RecursiveQ7FontExRemove(nil)"),
+              "");
+    for (CCQ7FontEx* text : texts) EXPECT_EQ(text->getRestoreCountForTest(), 1);
+    gfx::test::stepFrame(0.016f);
+    ASSERT_TRUE(texts[1]->IsMakeRenderTexture()) << "made again at the next draw";
+    ASSERT_EQ(run("scenes:RecursiveQ7FontExRemove(root)\nscenes:delete()"), "");
+    for (CCQ7FontEx* text : texts) EXPECT_FALSE(text->IsMakeRenderTexture());
+}
+
+// Scripts' callbacks: kept by reference while the native side holds them, released with it.
+TEST_F(AppCoreBindingTest, MyInfoCallbacksRunScriptFunctionsAndReleaseThem) {
+    gfx::RefPtr<gfx::Node> node(gfx::Node::create());
+    tolua_pushusertype(L, node.get(), "gfx::Node");
+    lua_setglobal(L, "node");
+    ASSERT_EQ(run("scenes = cSceneManager:new()\ncalls = 0\nheld = setmetatable({}, {__mode = 'k'})\n"
+                  "local f = function() calls = calls + 1 end\nheld[f] = true\n"
+                  "scenes:insertChangeMyInfoCallback(node, f)\nf = nil\ncollectgarbage()\n"
+                  "assert(next(held), 'the manager keeps the function')\n"
+                  "scenes:runMyInfoCallbackFunc()\nassert(calls == 1)\n"
+                  "scenes:insertChangeMyInfoCallback(node, function() error('broken') end)\n"
+                  "scenes:runMyInfoCallbackFunc()\ncollectgarbage()\n"
+                  "assert(next(held) == nil, 'the replaced function is released')\n"
+                  "scenes:insertChangeMyInfoCallback(node, nil)\nscenes:runMyInfoCallbackFunc()"),
+              "")
+        << "a failing callback is logged, not raised";
+    EXPECT_NE(run("scenes:insertChangeMyInfoCallback(node, 5)"), "");
+    EXPECT_EQ(run("local f = function() calls = calls + 10 end\nheld[f] = true\n"
+                  "scenes:insertChangeMyInfoCallback(node, f)\nf = nil\n"
+                  "scenes:removeChangeMyInfoCallback(node)\ncollectgarbage()\n"
+                  "assert(next(held) == nil and calls == 1)\nscenes:delete()"),
+              "");
+
+    // A manager that outlives the state: its callback no longer runs and is dropped without the state.
+    cSceneManager manager;
+    tolua_pushusertype(L, &manager, "cSceneManager");
+    lua_setglobal(L, "kept");
+    ASSERT_EQ(run("kept:insertChangeMyInfoCallback(node, function() calls = calls + 1 end)"), "");
+    lua_close(L);
+    L = luaL_newstate();
+    manager.runMyInfoCallbackFunc();
+    manager.removeChangeMyInfoCallback(node.get());
+}
+
+TEST_F(AppCoreBindingTest, ContentInstallCallbacksHearTheProgressAndTheEnd) {
+    std::string folder = ::testing::TempDir() + "orvith_lua_contents_XXXXXX";
+    ASSERT_NE(mkdtemp(&folder[0]), nullptr);
+    CLocalizeManager::sharedClass()->SetWritableRootPath(folder + "/");
+    cGlobal* state = cSingleton<cGlobal>::sharedClass();
+    state->getContentManager().insert("map_7", false);
+    ASSERT_TRUE(PatchManager::WriteVersion(CLocalizeManager::sharedClass()->GetContentsPackPath(), 3, 3, "map_7"));
+    EXPECT_EQ(run("scenes = cSceneManager:new()\nheard = {}\n"
+                  "assert(not scenes:InstallContentsReq('map_9', function() end, nil, true), 'not listed')\n"
+                  "assert(not scenes:InstallContentsReq('map_7',\n"
+                  "  function(result) heard[#heard + 1] = 'end ' .. result end,\n"
+                  "  function(percent) heard[#heard + 1] = 'at ' .. percent end, true), 'installed')"),
+              "");
+    state->getContentManager().onDownloadSate(40);
+    state->getContentManager().onDownloadComplete(0);
+    state->getContentManager().onDownloadComplete(1);
+    EXPECT_EQ(run("assert(#heard == 2 and heard[1] == 'at 40' and heard[2] == 'end 0', table.concat(heard, ','))\n"
+                  "scenes:delete()"),
+              "")
+        << "each callback runs once";
+    EXPECT_NE(run("cSceneManager:new_local():InstallContentsReq('map_7', {}, nil, true)"), "");
+    cSingleton<cGlobal>::purgeSharedClass();
+    CLocalizeManager::purgeSharedClass();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(AppCoreBindingTest, SceneLayersAndTransitionsAreReachedThroughTheirClasses) {
@@ -217,6 +360,10 @@ TEST_F(AppCoreBindingTest, TipsLocksAndThePreloadCacheAnswerScripts) {
                   "pre = cPreLoadManager:new()\n"
                   "pre:setLoadMapKind(3)\nassert(pre:getLoadMapKind() == 3 and not pre:getIsLoading())\n"
                   "assert(pre:GetPreLoad('none.spr') == nil and pre:GetPreLoadData('none.spr') == nil)\n"
+                  "assert(select('#', pre:GetPreLoad('none.spr')) == 1)\n"
+                  "assert(select('#', pre:GetPreLoad('none.spr', 'x')) == 2)\n"
+                  "local found, mapped = pre:GetPreLoad('none.spr', 'x')\n"
+                  "assert(found == nil and mapped == '', 'the second form answers the mapped name too')\n"
                   "pre:AddIgnoreList('keep.spr')"),
               "");
     EXPECT_EQ(entry.fileName, "board_2.spr") << "the listed name reaches the header's member";
