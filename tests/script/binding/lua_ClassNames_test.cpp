@@ -30,7 +30,7 @@ const std::set<std::string> kNotInTheProject = {
     "stDiscountDice", "stStoryModeTurnState", "stStoryModeReserveEvent", "stDiceData", "stCharSpecialAbility",
     "stCharCollectionBuffInfo", "sCharacterAbilityInfo", "cCharacterCreateSceneV49::layerobjindex",
     "cSelectTokenPopup", "cMyItemDiceFrame", "stGrowReward", "stDirectReward", "cRewardItemView",
-    "cLevelupItemView", "stLobbyRankPlayerInfo", "standTokenInfo", "USER_POP_INFO",
+    "cLevelupItemView", "stLobbyRankPlayerInfo", "standTokenInfo",
 };
 
 // Listed classes the project declares that the binding does not register yet: records nested in other
