@@ -33,12 +33,9 @@ const std::set<std::string> kNotInTheProject = {
     "cLevelupItemView", "stLobbyRankPlayerInfo", "standTokenInfo",
 };
 
-// Listed classes the project declares that the binding does not register yet: records nested in other
-// classes, and the notice popup, whose header declares the notice option record a second time.
-const std::set<std::string> kNotBoundYet = {
-    "cPuzzleManager::stPuzzlePCS", "stChestObject", "cCardExchangeMaterialView::stInfo", "stCubeData",
-    "QueSpPopupData", "cRollNoticeBox::CNoticeData", "cNotice",
-};
+// Listed classes the project declares in another form: its stCubeData is the cube row itself (a typedef of the
+// row), not a holder of the row with its own key function.
+const std::set<std::string> kNotBoundYet = {"stCubeData"};
 
 std::vector<std::string> referenceClasses() {
     std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/binding_names.txt");
