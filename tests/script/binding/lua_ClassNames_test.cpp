@@ -1,5 +1,5 @@
 // @file The classes of the binding's class families against the checked-in reference list: each listed class
-// is registered under its name (nested ones inside their outer class).
+// is registered under its name (nested ones inside their outer class), each listed member in its class.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -37,18 +37,56 @@ const std::set<std::string> kNotInTheProject = {
 // row), not a holder of the row with its own key function.
 const std::set<std::string> kNotBoundYet = {"stCubeData"};
 
-std::vector<std::string> referenceClasses() {
+/// One listed class with its listed members ("GROUP NAME").
+struct ListedClass {
+    std::string name;
+    std::vector<std::string> members;
+};
+
+std::vector<ListedClass> referenceClasses() {
     std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/binding_names.txt");
-    std::vector<std::string> names;
+    std::vector<ListedClass> classes;
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
-        std::string family, kind, name;
-        fields >> family >> kind >> name;
-        if (kind == "class" && kClassFamilies.count(family)) names.push_back(name);
+        std::string family, kind, name, group, member;
+        fields >> family >> kind >> name >> group >> member;
+        if (!kClassFamilies.count(family)) continue;
+        if (kind == "class") classes.push_back({name, {}});
+        if (kind == "member" && !classes.empty() && classes.back().name == name)
+            classes.back().members.push_back(group + " " + member);
     }
-    return names;
+    return classes;
 }
+
+/// The Lua path of a class: nested classes inside their outer class's table.
+std::string luaPath(std::string name) {
+    for (std::string::size_type at; (at = name.find("::")) != std::string::npos;) name.replace(at, 2, ".");
+    return name;
+}
+
+/// Listed members the project's classes do not declare ("CLASS GROUP NAME" lines of the checked-in list).
+std::set<std::string> lackingMembers() {
+    std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/class_members_lacking.txt");
+    std::set<std::string> lacking;
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') lacking.insert(line);
+    return lacking;
+}
+
+// has(table, name): the name is a function, constant or nested class of the class table or of a base, or one of
+// their variables, arrays or further-base accessors.
+const char* const kHasMember = R"(
+function has(t, name)
+  while t do
+    if rawget(t, name) ~= nil then return true end
+    local get = rawget(t, '.get')
+    if get and get[name] then return true end
+    t = getmetatable(t)
+  end
+  return false
+end)";
 
 class ClassNamesBindingTest : public luatest::LuaBindingTest {
 protected:
@@ -60,13 +98,32 @@ protected:
 TEST_F(ClassNamesBindingTest, EveryListedClassOfTheClassFamiliesIsRegistered) {
     std::string missing;
     int checked = 0;
-    for (const std::string& name : referenceClasses()) {
+    for (const ListedClass& listed : referenceClasses()) {
         ++checked;
-        if (kNotInTheProject.count(name) || kNotBoundYet.count(name)) continue;
-        std::string path = name;
-        for (std::string::size_type at; (at = path.find("::")) != std::string::npos;) path.replace(at, 2, ".");
-        if (!run("assert(type(" + path + ") == 'table')").empty()) missing += name + " ";
+        if (kNotInTheProject.count(listed.name) || kNotBoundYet.count(listed.name)) continue;
+        if (!run("assert(type(" + luaPath(listed.name) + ") == 'table')").empty()) missing += listed.name + " ";
     }
     EXPECT_GT(checked, 300);
     EXPECT_EQ(missing, "");
+}
+
+TEST_F(ClassNamesBindingTest, EveryListedMemberIsRegisteredOrNamedInTheListOfLackingMembers) {
+    ASSERT_EQ(run(kHasMember), "");
+    const std::set<std::string> lacking = lackingMembers();
+    std::string missing, boundAfterAll;
+    int checked = 0;
+    for (const ListedClass& listed : referenceClasses()) {
+        if (kNotInTheProject.count(listed.name) || kNotBoundYet.count(listed.name)) continue;
+        for (const std::string& member : listed.members) {
+            const std::string name = member.substr(member.find(' ') + 1);
+            const std::string entry = listed.name + " " + member;
+            ++checked;
+            const bool found = run("assert(has(" + luaPath(listed.name) + ", '" + name + "'))").empty();
+            if (!found && !lacking.count(entry)) missing += entry + "\n";
+            if (found && lacking.count(entry)) boundAfterAll += entry + "\n";
+        }
+    }
+    EXPECT_GT(checked, 5000) << "the long entries are read whole";
+    EXPECT_EQ(missing, "") << "listed members neither registered nor named lacking";
+    EXPECT_EQ(boundAfterAll, "") << "registered members still named lacking";
 }
