@@ -7,6 +7,8 @@
 #include <tolua++.h>
 
 #include "data/ClientItemRecords.h"
+#include "data/cAllRankInfo.h"
+#include "data/cFriendInfo.h"
 #include "data/cPlayer.h"
 #include "data/cPuzzleManager.h"
 #include "items/V49ChestOpenPopup.h"
@@ -140,4 +142,25 @@ TEST_F(GameClassesBindingTest, TheToastIsMadeFromTheClassTable) {
     ASSERT_EQ(run("toast = cNotice:node()\nassert(tolua.type(toast) == 'cNotice')\n"
                   "assert(cNotice:showNoticeWithNode('spr/none.q7spr', 'none', 'text', nil) == nil, 'no node')"),
               "");
+}
+
+TEST_F(GameClassesBindingTest, FriendAndRankAccessorPairsReachTheirFieldsUnderTheListedNames) {
+    cFriendInfo friendInfo;
+    cAllRankInfo rank;
+    global("f", &friendInfo, "cFriendInfo");
+    global("r", &rank, "cAllRankInfo");
+    ASSERT_EQ(run("f:setName('Ann')\nf:setUID('p-1')\nf:setPicture('pic')\nf:setUserUID(int64(77))\nf:setIsLogin(true)\n"
+                  "f:setWeekTeamWinNum(4)\nf:setNationCode('KOREA')\n"
+                  "assert(f:getName() == 'Ann' and f:getIsLogin() and f:getNationCode() == 'KORE')\n"
+                  "assert(tolua.type(f:getUserUID()) == '__int64' and f:getEmblemInfo() ~= nil)\n"
+                  "r:setName('Bo')\nr:setRank(3)\nr:setScore(int64(900))\nassert(r:getName() == 'Bo')"),
+              "");
+    EXPECT_EQ(friendInfo.getNickName(), "Ann");
+    EXPECT_EQ(friendInfo.getPlayerID(), "p-1");
+    EXPECT_EQ(friendInfo.getPictureURL(), "pic");
+    EXPECT_EQ(friendInfo.getUserUID(), 77);
+    EXPECT_EQ(friendInfo.getWeekTeamWinNum(), 4);
+    EXPECT_EQ(rank.getNickName(), "Bo");
+    EXPECT_EQ(rank.getRank(), 3);
+    EXPECT_EQ(rank.getScore(), 900);
 }
