@@ -20,17 +20,13 @@ const std::set<std::string> kClassFamilies = {
     "item_classes", "shop_social_classes", "lobby_progress_classes",
 };
 
-// Listed classes the project has no declaration of: nothing is bound under their names.
+// Listed classes the project has no declaration of under their names (the purchase log is a record nested in the
+// global state): nothing is bound under their names.
 const std::set<std::string> kNotInTheProject = {
-    "FuncData", "convertStringStyle", "stringTableDataBackup", "RankSortInfo", "stWidthInfo",
-    "stCharacterCollectionBase", "stContentsOpenData", "stProbabilityCount", "stGetItemCount",
-    "stGrowPackageUIInfo", "stMapEventInfo_effect", "stNewIcon", "ReportTargeInfo", "MATPurchaseLog",
-    "stCollectionCardFrame", "DailyFreeType", "stAttendanceEvent", "stTermAttendanceEvent", "ChatInfo",
-    "stCollectionBuffInfo", "st_MailBoxReceviEffectInfo", "stRecommenditem", "stPsyDiceGroup", "stPsyQuestion",
-    "stDiscountDice", "stStoryModeTurnState", "stStoryModeReserveEvent", "stDiceData", "stCharSpecialAbility",
-    "stCharCollectionBuffInfo", "sCharacterAbilityInfo", "cCharacterCreateSceneV49::layerobjindex",
-    "cSelectTokenPopup", "cMyItemDiceFrame", "stGrowReward", "stDirectReward", "cRewardItemView",
-    "cLevelupItemView", "stLobbyRankPlayerInfo", "standTokenInfo",
+    "stWidthInfo", "MATPurchaseLog", "stCollectionCardFrame", "stDiscountDice", "stStoryModeTurnState",
+    "stStoryModeReserveEvent", "stDiceData", "stCharCollectionBuffInfo", "sCharacterAbilityInfo",
+    "cCharacterCreateSceneV49::layerobjindex", "cMyItemDiceFrame", "stGrowReward",
+    "stLobbyRankPlayerInfo", "standTokenInfo",
 };
 
 // Listed classes the project declares in another form: its stCubeData is the cube row itself (a typedef of the

@@ -16,6 +16,7 @@
 #include "lobby/cLobbyScene.h"
 #include "progress/MISSION.h"
 #include "progress/cRollNoticeBox.h"
+#include "text/cFunctionOnOff.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "text/AbilityValues.h"
 
@@ -163,4 +164,23 @@ TEST_F(GameClassesBindingTest, FriendAndRankAccessorPairsReachTheirFieldsUnderTh
     EXPECT_EQ(rank.getNickName(), "Bo");
     EXPECT_EQ(rank.getRank(), 3);
     EXPECT_EQ(rank.getScore(), 900);
+}
+
+TEST_F(GameClassesBindingTest, AFunctionSwitchRowIsReadUnderItsListedNamesAndItsNameIsReadOnly) {
+    cFunctionOnOff switches;
+    const _FuncData native = switches.getFuncData(LOCALIZE_SARN_FUNCID_RANK_ALL);
+    ASSERT_FALSE(native.jsonKey.empty());
+    global("switches", &switches, "cFunctionOnOff");
+    ASSERT_EQ(run("row = switches:getFuncData(" + std::to_string(LOCALIZE_SARN_FUNCID_RANK_ALL) + ")\n"
+                  "assert(tolua.type(row) == 'FuncData')\n"
+                  "rowName, rowLevel, rowState, rowVersion = row.name, row.limitLevel, row.eState, row.targetVersion\n"
+                  "row.isServerOn = true"),
+              "");
+    lua_getglobal(L, "rowName");
+    EXPECT_EQ(std::string(lua_tostring(L, -1)), native.jsonKey);
+    lua_pop(L, 1);
+    EXPECT_EQ(run("assert(rowLevel == " + std::to_string(native.limitLevel) + " and rowState == " +
+                  std::to_string(native.state) + " and rowVersion == " + std::to_string(native.version) + ")"),
+              "");
+    EXPECT_NE(run("row.name = 'other'"), "") << "the key is read-only";
 }
