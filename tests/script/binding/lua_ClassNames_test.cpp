@@ -29,9 +29,6 @@ const std::set<std::string> kNotInTheProject = {
     "stLobbyRankPlayerInfo", "standTokenInfo",
 };
 
-// Listed classes the project declares in another form: its stCubeData is the cube row itself (a typedef of the
-// row), not a holder of the row with its own key function.
-const std::set<std::string> kNotBoundYet = {"stCubeData"};
 
 /// One listed class with its listed members ("GROUP NAME").
 struct ListedClass {
@@ -96,7 +93,7 @@ TEST_F(ClassNamesBindingTest, EveryListedClassOfTheClassFamiliesIsRegistered) {
     int checked = 0;
     for (const ListedClass& listed : referenceClasses()) {
         ++checked;
-        if (kNotInTheProject.count(listed.name) || kNotBoundYet.count(listed.name)) continue;
+        if (kNotInTheProject.count(listed.name)) continue;
         if (!run("assert(type(" + luaPath(listed.name) + ") == 'table')").empty()) missing += listed.name + " ";
     }
     EXPECT_GT(checked, 300);
@@ -109,7 +106,7 @@ TEST_F(ClassNamesBindingTest, EveryListedMemberIsRegisteredOrNamedInTheListOfLac
     std::string missing, boundAfterAll;
     int checked = 0;
     for (const ListedClass& listed : referenceClasses()) {
-        if (kNotInTheProject.count(listed.name) || kNotBoundYet.count(listed.name)) continue;
+        if (kNotInTheProject.count(listed.name)) continue;
         for (const std::string& member : listed.members) {
             const std::string name = member.substr(member.find(' ') + 1);
             const std::string entry = listed.name + " " + member;

@@ -184,3 +184,11 @@ TEST_F(GameClassesBindingTest, AFunctionSwitchRowIsReadUnderItsListedNamesAndIts
               "");
     EXPECT_NE(run("row.name = 'other'"), "") << "the key is read-only";
 }
+
+TEST_F(GameClassesBindingTest, ACubeRowAnswersItsKeyAndHoldsTheFilesRow) {
+    stCubeData cube{};
+    cube.data.nCubeId = 4001;
+    cube.data.nKey = 31;
+    global("cube", &cube, "stCubeData");
+    ASSERT_EQ(run("assert(cube:getKey() == 4001 and tolua.type(cube.data) == '_CUBE_DATA_INFO')"), "");
+}
