@@ -10,8 +10,12 @@
 
 #include "rules/TarnelItemRecords_events.h"
 
-/// The cube row of the client (the cube table "Data/CubeData.dat", keyed by its cube id at 4).
-typedef _CUBE_DATA_INFO stCubeData;
+/// The cube row of the client (the cube table "Data/CubeData.dat", keyed by its cube id at 4): the file's row
+/// as it is, with its key.
+struct stCubeData {
+    _CUBE_DATA_INFO data;
+    int getKey() const { return data.nCubeId; }
+};
 
 #pragma pack(push, 1)
 
@@ -433,7 +437,9 @@ static_assert(sizeof(_stFirstBuy) == 92 && offsetof(_stFirstBuy, text28) == 28, 
 static_assert(sizeof(_TOKENEFFECT_DATA) == 98, "_TOKENEFFECT_DATA is 98 bytes");
 static_assert(sizeof(VipPopupInfo) == 644, "VipPopupInfo is 644 bytes");
 static_assert(sizeof(TokenLevelSpriteInfo) == 72, "TokenLevelSpriteInfo is 72 bytes");
-static_assert(offsetof(stCubeData, nCubeId) == 4, "the cube id of a cube row is at 4");
+static_assert(sizeof(stCubeData) == sizeof(_CUBE_DATA_INFO) && offsetof(stCubeData, data) == 0 &&
+                  offsetof(_CUBE_DATA_INFO, nCubeId) == 4,
+              "a cube row is the file's row, its cube id at 4");
 static_assert(sizeof(_CubeIndexRewardInfo) == 56, "_CubeIndexRewardInfo is 56 bytes");
 static_assert(sizeof(stSKILL_EQUIP_RATING) == 12, "stSKILL_EQUIP_RATING is 12 bytes");
 static_assert(sizeof(STORE_SORT) == 16, "STORE_SORT is 16 bytes");

@@ -789,7 +789,8 @@ const _ITEM_INFO* cInventory::GetItemInfo(int itemId) const {
 }
 
 const _CUBE_DATA_INFO* cInventory::GetCubeInfo(int cubeId) const {
-    return m_pTarnelItemManager ? m_pTarnelItemManager->GetCubeDataInfo(cubeId) : nullptr;
+    const stCubeData* row = m_pTarnelItemManager ? m_pTarnelItemManager->GetCubeDataInfo(cubeId) : nullptr;
+    return row ? &row->data : nullptr;
 }
 
 const _ITEM_INFO* cInventory::getItemInfoByCharacterType(int characterType) const {

@@ -22,6 +22,8 @@ struct stPuzzlePCS {
 /// - Main thread only.
 class cPuzzleManager : public cSingleton<cPuzzleManager> {
 public:
+    using stPuzzlePCS = ::stPuzzlePCS;
+
     cPuzzleManager();
     ~cPuzzleManager() override;
 

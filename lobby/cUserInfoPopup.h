@@ -53,6 +53,25 @@ public:
     static constexpr float kBalloonOffset = 25.0f;
     static constexpr float kBalloonSeconds = 5.0f;
 
+    /// The popup kinds and views by their script names (the values of eInfoPopupType and eInfoViewType).
+    enum { POPUP_MY_INFO = eInfoPopupType_My, POPUP_USER_INFO = eInfoPopupType_Other, POPUP_AI_INFO = eInfoPopupType_Stage };
+    enum {
+        VIEW_ABILLITY = eInfoViewType_User,
+        VIEW_STAT = eInfoViewType_Stat,
+        VIEW_WEEKLY = eInfoViewType_Weekly,
+        VIEW_TOTAL = eInfoViewType_Total
+    };
+    /// The kinds of setBalloon.
+    enum eBalloonType {
+        eBalloonType_NationRank = 0,
+        eBalloonType_NationPlayer,
+        eBalloonType_NationName,
+        eBalloonType_ClanBenefit,
+        eBalloonType_BuffOff
+    };
+
+    /// Constructed only; the factories load its page.
+    cUserInfoPopup() = default;
     static cUserInfoPopup* node(bool stage);
     ~cUserInfoPopup() override;
     /// Loads "Episode_Info_Pop" / "stage_Info_Pop" (stage) or "infopop1_N"; false when the file is missing.
@@ -187,9 +206,6 @@ public:
 
     template <class U>
     friend struct create_func;
-
-protected:
-    cUserInfoPopup() = default;
 
 private:
     bool isOwn() const { return m_type == eInfoPopupType_My; }

@@ -16,6 +16,8 @@ public:
     static constexpr int kZOrder = 120;
     static constexpr int kAutoCloseActionTag = 118;
 
+    /// A toast made only (no scene loaded).
+    static cNotice* node() { return createSceneLayer<cNotice>(); }
     /// Loads the scene with the option's flag and open action, then applies the option; null on failure.
     static cNotice* create(const char* file, const char* scene, const cNoticeOption& option);
     /// "server_alert_ingame" of "spr/pop_common.q7spr" for the seconds, centred, on the current popup layer.

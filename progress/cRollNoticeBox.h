@@ -38,6 +38,15 @@ public:
     /// Waiting notices from which a new one pushes the shown box out.
     static constexpr size_t kMaxWaiting = 5;
     static constexpr const char* kFile = "spr/pop_common.q7spr";
+    /// The notice types.
+    enum {
+        KIND_ROLL_NOTICE_INGAME = 0,
+        KIND_ROLL_NOTICE_LOBBY,
+        KIND_ROLL_NOTICE_MISSION,
+        KIND_ROLL_NOTICE_COLLECTION_ACHIEVEMENT,
+        KIND_ROLL_NOTICE_EXCHANGE
+    };
+    using CNoticeData = ::CNoticeData;
 
     static std::deque<CNoticeData> s_deqRollNoticeDataList;  ///< the waiting notices
     static int s_iProcessObjCnt;                             ///< live boxes

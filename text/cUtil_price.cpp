@@ -377,8 +377,8 @@ int cUtil::GetCubeCurrencyValueMax(int cubeItemId) {
     cTarnelItemManager* items = Items();
     const stCubeData* cube = items ? items->GetCubeDataInfo(cubeItemId) : nullptr;
     // An unknown cube answers an all-zero row.
-    if (!cube || (cube->nKey == 0 && cube->nCubeId == 0)) return 0;
-    const _CUBE_TIME_INFO* time = items->GetCubeTimeInfoByCubeID(cube->nKey);
+    if (!cube || (cube->data.nKey == 0 && cube->data.nCubeId == 0)) return 0;
+    const _CUBE_TIME_INFO* time = items->GetCubeTimeInfoByCubeID(cube->data.nKey);
     return time ? Int32At(time, kCubeTimeValueMaxOffset) : 0;
 }
 

@@ -422,7 +422,7 @@ std::vector<_CUBE_REWARD_INFO> CubeRewards(int cubeItemId) {
     std::vector<_CUBE_REWARD_INFO> rewards;
     cTarnelItemManager* items = Items();
     const stCubeData* cube = items ? items->GetCubeDataInfo(cubeItemId) : nullptr;
-    const _CUBE_TIME_INFO* time = cube ? items->GetCubeTimeInfoByCubeID(cube->nKey) : nullptr;
+    const _CUBE_TIME_INFO* time = cube ? items->GetCubeTimeInfoByCubeID(cube->data.nKey) : nullptr;
     if (!time) return rewards;
     int32_t group = 0;
     std::memcpy(&group, reinterpret_cast<const unsigned char*>(time) + 12, sizeof(group));

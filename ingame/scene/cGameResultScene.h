@@ -22,6 +22,14 @@ public:
     static constexpr int kTagDim = 0x200000;       ///< the dim layer (z 101)
     static constexpr int kTagView = 0x200007;      ///< the result view (z 102)
     static constexpr int kTagCoinSound = 113;      ///< the coin-count loop action
+    /// The view kinds of the result (getViewKind).
+    enum {
+        GAME_RESULT_TYPE_BEGIN = 0,
+        GAME_RESULT_TYPE_MULTI = 0,
+        GAME_RESULT_TYPE_STORYMODE,
+        GAME_RESULT_TYPE_OBSERVE,
+        GAME_RESULT_TYPE_MAX
+    };
 
     void StartScene() override;
     void EndScene() override;

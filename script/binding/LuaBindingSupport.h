@@ -61,6 +61,11 @@ int tolua_readonly_set2(lua_State* L);
 /// raises a Lua error for anything else (nil, a number, a text) instead of handing on a null reference.
 void* tolua_tovalue2(lua_State* L, int index, const void* fallback = nullptr);
 
+/// An object taken by value with a declared default: `fallback` when the argument is absent, else as
+/// `tolua_tovalue2`.
+template <class T>
+T tolua_tovalueor2(lua_State* L, int index, const T& fallback);
+
 /// Element `key` of the table at `index` taken by value: raises a Lua error when it is not an object.
 void* tolua_tofieldvalue2(lua_State* L, int index, int key);
 
@@ -91,6 +96,11 @@ void tolua_pushmember2(lua_State* L, void* member, const char* type);
 /// A 64-bit value at `index`: an "__int64" user value or a Lua number (truncated inside the range); raises a
 /// Lua error for anything else.
 __int64 tolua_toint64_2(lua_State* L, int index);
+
+template <class T>
+T tolua_tovalueor2(lua_State* L, int index, const T& fallback) {
+    return *static_cast<const T*>(tolua_tovalue2(L, index, &fallback));
+}
 
 /// The number at `index` (`fallback` when absent) as T: integers truncated toward zero and held inside
 /// T's range (NaN gives 0), floating types narrowed inside their range. Never an undefined conversion.

@@ -9,6 +9,8 @@
 --   * read-only variables (and the further-base accessors) refuse assignments with a Lua error;
 --   * fixed text buffers are set by a bounded, terminated copy and read up to their bound (a text of two
 --     dimensions by its first row); 64-bit members take a Lua number too;
+--   * an object parameter taken by value with a declared default (a callback) takes the default when absent;
+--   * a void* parameter is the pointer a box holds (tolua_touserdata2);
 --   * namespaces (and utility classes) named by "$flatten NAME" lines register their functions directly in the
 --     enclosing module, so they are plain globals under their native names;
 --   * elements of record arrays are read checked and written back as owned copies;
@@ -143,6 +145,10 @@ local function rewrite(code)
                      "(lua_isnoneornil(tolua_S,%1) || lua_isfunction(tolua_S,%1))")
   code = string.gsub(code, "%*%(%(LuaFunction%*%)%s*tolua_tousertype%(tolua_S,(%d+),[^;\n]-%)%)",
                      "tolua_tofunction2(tolua_S,%1)")
+  -- Objects by value with a declared default (callbacks left out): the default when the argument is absent.
+  code = string.gsub(code,
+    "%*%(%(%s*([^()]-)%*%)%s*tolua_tousertype%(tolua_S,(%d+),%(void%*%)&%(const [^()]-%)([^;\n]-)%)%)",
+    "tolua_tovalueor2<%1>(tolua_S,%2,%3)")
   -- Objects by value or by reference: never a null dereference.
   code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tousertype%(tolua_S,(%d+),[^;\n]-%)%)",
                      "*((%1*) tolua_tovalue2(tolua_S,%2))")
@@ -162,6 +168,8 @@ local function rewrite(code)
   -- 64-bit members take a Lua number as well as an "__int64".
   code = string.gsub(code, "(self%->[^\n=]-= )%*%(%(__int64%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
                      "%1tolua_toint64_2(tolua_S,%2)")
+  -- A void* parameter: a light user value's pointer or the object a box holds (not the box).
+  code = string.gsub(code, "tolua_touserdata%(tolua_S,(%d+),0%)", "tolua_touserdata2(tolua_S,%1)")
   -- Arrays of records: elements read checked, written back as owned copies their type's collector deletes.
   code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tofieldusertype%(tolua_S,(%d+),([^,]-),0%)%)",
                      "*((%1*) tolua_tofieldvalue2(tolua_S,%2,%3))")

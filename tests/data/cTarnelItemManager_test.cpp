@@ -159,10 +159,10 @@ TEST_F(ClientItemsTest, RandomBoxEventReplacesTheWholeBoxWhileLoaded) {
 TEST_F(ClientItemsTest, CubeLookupsNeverChangeTheTable) {
     load();  // cubes (1, 4001) and (2, 4002); times 1 and 2 of cube 4001, 3 of 4002; rewards 11, 12 of key 1
     ASSERT_NE(nullptr, items.GetCubeDataInfo(4001));
-    EXPECT_EQ(4001, items.GetCubeDataInfo(4001)->nCubeId);
+    EXPECT_EQ(4001, items.GetCubeDataInfo(4001)->data.nCubeId);
     const stCubeData* none = items.GetCubeDataInfo(9999);
     ASSERT_NE(nullptr, none);
-    EXPECT_EQ(0, none->nCubeId) << "an unknown cube reads as a zero row";
+    EXPECT_EQ(0, none->data.nCubeId) << "an unknown cube reads as a zero row";
     EXPECT_EQ(2u, items.GetCubeMap().size()) << "and is not added";
     ASSERT_NE(nullptr, items.GetCubeTimeInfo(2));
     EXPECT_EQ(4001, items.GetCubeTimeInfo(2)->nCubeId);
@@ -180,16 +180,16 @@ TEST_F(ClientItemsTest, CubeLookupsNeverChangeTheTable) {
 TEST_F(ClientItemsTest, CubeEventRowsOverrideTheBaseWhileLoaded) {
     load();
     stCubeData changed = ClientDataSet::Row<stCubeData>(4002, 4);
-    changed.nKey = 77;
+    changed.data.nKey = 77;
     writeBytes("Data/CubeData_ev.dat",
                ClientDataSet::Bytes(std::vector<stCubeData>{changed, ClientDataSet::Row<stCubeData>(4005, 4)}));
     stFileInfo info = Event("Data/CubeData.dat", "Data/CubeData_ev.dat", 100);
     ASSERT_TRUE(cDataManager::sharedClass()->loadData(info, false));
     EXPECT_EQ(3u, items.GetCubeMap().size());
-    EXPECT_EQ(77, items.GetCubeDataInfo(4002)->nKey);
+    EXPECT_EQ(77, items.GetCubeDataInfo(4002)->data.nKey);
     cDataManager::sharedClass()->clearData(info);
     EXPECT_EQ(2u, items.GetCubeMap().size());
-    EXPECT_EQ(2, items.GetCubeDataInfo(4002)->nKey);
+    EXPECT_EQ(2, items.GetCubeDataInfo(4002)->data.nKey);
 }
 
 TEST_F(ClientItemsTest, ClearDropsTheClientObjectsAndReloadRegistersThemAgain) {

@@ -419,8 +419,8 @@ namespace {
 TEST_F(SkillsTest, CubeLinksFollowTheCubeTimeAndRewardRows) {
     // Cube item 4001 has cube id 31, whose time row names reward group 8.
     stCubeData cube{};
-    cube.nKey = 31;
-    cube.nCubeId = 4001;
+    cube.data.nKey = 31;
+    cube.data.nCubeId = 4001;
     _CUBE_TIME_INFO time{};
     time.nKey = 1;
     time.nCubeId = 31;

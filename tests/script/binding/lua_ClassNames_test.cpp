@@ -1,5 +1,5 @@
 // @file The classes of the binding's class families against the checked-in reference list: each listed class
-// is registered under its name (nested ones inside their outer class).
+// is registered under its name (nested ones inside their outer class), each listed member in its class.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,38 +20,66 @@ const std::set<std::string> kClassFamilies = {
     "item_classes", "shop_social_classes", "lobby_progress_classes",
 };
 
-// Listed classes the project has no declaration of: nothing is bound under their names.
+// Listed classes the project has no declaration of under their names (the purchase log is a record nested in the
+// global state): nothing is bound under their names.
 const std::set<std::string> kNotInTheProject = {
-    "FuncData", "convertStringStyle", "stringTableDataBackup", "RankSortInfo", "stWidthInfo",
-    "stCharacterCollectionBase", "stContentsOpenData", "stProbabilityCount", "stGetItemCount",
-    "stGrowPackageUIInfo", "stMapEventInfo_effect", "stNewIcon", "ReportTargeInfo", "MATPurchaseLog",
-    "stCollectionCardFrame", "DailyFreeType", "stAttendanceEvent", "stTermAttendanceEvent", "ChatInfo",
-    "stCollectionBuffInfo", "st_MailBoxReceviEffectInfo", "stRecommenditem", "stPsyDiceGroup", "stPsyQuestion",
-    "stDiscountDice", "stStoryModeTurnState", "stStoryModeReserveEvent", "stDiceData", "stCharSpecialAbility",
-    "stCharCollectionBuffInfo", "sCharacterAbilityInfo", "cCharacterCreateSceneV49::layerobjindex",
-    "cSelectTokenPopup", "cMyItemDiceFrame", "stGrowReward", "stDirectReward", "cRewardItemView",
-    "cLevelupItemView", "stLobbyRankPlayerInfo", "standTokenInfo", "USER_POP_INFO",
+    "stWidthInfo", "MATPurchaseLog", "stCollectionCardFrame", "stDiscountDice", "stStoryModeTurnState",
+    "stStoryModeReserveEvent", "stDiceData", "stCharCollectionBuffInfo", "sCharacterAbilityInfo",
+    "cCharacterCreateSceneV49::layerobjindex", "cMyItemDiceFrame", "stGrowReward",
+    "stLobbyRankPlayerInfo", "standTokenInfo",
 };
 
-// Listed classes the project declares that the binding does not register yet: records nested in other
-// classes, and the notice popup, whose header declares the notice option record a second time.
-const std::set<std::string> kNotBoundYet = {
-    "cPuzzleManager::stPuzzlePCS", "stChestObject", "cCardExchangeMaterialView::stInfo", "stCubeData",
-    "QueSpPopupData", "cRollNoticeBox::CNoticeData", "cNotice",
+
+/// One listed class with its listed members ("GROUP NAME").
+struct ListedClass {
+    std::string name;
+    std::vector<std::string> members;
 };
 
-std::vector<std::string> referenceClasses() {
+std::vector<ListedClass> referenceClasses() {
     std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/binding_names.txt");
-    std::vector<std::string> names;
+    std::vector<ListedClass> classes;
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
-        std::string family, kind, name;
-        fields >> family >> kind >> name;
-        if (kind == "class" && kClassFamilies.count(family)) names.push_back(name);
+        std::string family, kind, name, group, member;
+        fields >> family >> kind >> name >> group >> member;
+        if (!kClassFamilies.count(family)) continue;
+        if (kind == "class") classes.push_back({name, {}});
+        if (kind == "member" && !classes.empty() && classes.back().name == name)
+            classes.back().members.push_back(group + " " + member);
     }
-    return names;
+    return classes;
 }
+
+/// The Lua path of a class: nested classes inside their outer class's table.
+std::string luaPath(std::string name) {
+    for (std::string::size_type at; (at = name.find("::")) != std::string::npos;) name.replace(at, 2, ".");
+    return name;
+}
+
+/// Listed members the project's classes do not declare ("CLASS GROUP NAME" lines of the checked-in list).
+std::set<std::string> lackingMembers() {
+    std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/class_members_lacking.txt");
+    std::set<std::string> lacking;
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') lacking.insert(line);
+    return lacking;
+}
+
+// has(table, name): the name is a function, constant or nested class of the class table or of a base, or one of
+// their variables, arrays or further-base accessors.
+const char* const kHasMember = R"(
+function has(t, name)
+  while t do
+    if rawget(t, name) ~= nil then return true end
+    local get = rawget(t, '.get')
+    if get and get[name] then return true end
+    t = getmetatable(t)
+  end
+  return false
+end)";
 
 class ClassNamesBindingTest : public luatest::LuaBindingTest {
 protected:
@@ -63,13 +91,32 @@ protected:
 TEST_F(ClassNamesBindingTest, EveryListedClassOfTheClassFamiliesIsRegistered) {
     std::string missing;
     int checked = 0;
-    for (const std::string& name : referenceClasses()) {
+    for (const ListedClass& listed : referenceClasses()) {
         ++checked;
-        if (kNotInTheProject.count(name) || kNotBoundYet.count(name)) continue;
-        std::string path = name;
-        for (std::string::size_type at; (at = path.find("::")) != std::string::npos;) path.replace(at, 2, ".");
-        if (!run("assert(type(" + path + ") == 'table')").empty()) missing += name + " ";
+        if (kNotInTheProject.count(listed.name)) continue;
+        if (!run("assert(type(" + luaPath(listed.name) + ") == 'table')").empty()) missing += listed.name + " ";
     }
     EXPECT_GT(checked, 300);
     EXPECT_EQ(missing, "");
+}
+
+TEST_F(ClassNamesBindingTest, EveryListedMemberIsRegisteredOrNamedInTheListOfLackingMembers) {
+    ASSERT_EQ(run(kHasMember), "");
+    const std::set<std::string> lacking = lackingMembers();
+    std::string missing, boundAfterAll;
+    int checked = 0;
+    for (const ListedClass& listed : referenceClasses()) {
+        if (kNotInTheProject.count(listed.name)) continue;
+        for (const std::string& member : listed.members) {
+            const std::string name = member.substr(member.find(' ') + 1);
+            const std::string entry = listed.name + " " + member;
+            ++checked;
+            const bool found = run("assert(has(" + luaPath(listed.name) + ", '" + name + "'))").empty();
+            if (!found && !lacking.count(entry)) missing += entry + "\n";
+            if (found && lacking.count(entry)) boundAfterAll += entry + "\n";
+        }
+    }
+    EXPECT_GT(checked, 5000) << "the long entries are read whole";
+    EXPECT_EQ(missing, "") << "listed members neither registered nor named lacking";
+    EXPECT_EQ(boundAfterAll, "") << "registered members still named lacking";
 }

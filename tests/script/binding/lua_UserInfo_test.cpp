@@ -1,5 +1,5 @@
-// @file Tests of the profile widget, user-info popup, statistics tab and game history binding through the real
-// Lua interpreter.
+// @file Tests of the generated binding of the profile widget, user-info popup, statistics tab and game history
+// through the real Lua interpreter.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +11,7 @@ extern "C" {
 }
 #include <tolua++.h>
 
+#include "LuaBindingFixture.h"
 #include "lobby/ProfileFixture.h"
 #include "lobby/cPlayerStatInfoTab.h"
 #include "ui/cProfileScene.h"
@@ -27,6 +28,7 @@ struct LuaState {
         L = luaL_newstate();
         luaL_openlibs(L);
         opened = tolua_Gfx2d_open(L);
+        lua_register(L, "int64", luatest::makeInt64);
     }
     ~LuaState() { lua_close(L); }
     std::string run(const std::string& chunk) {
@@ -127,14 +129,25 @@ TEST_F(UserInfoBindingTest, PopupConstantsStaticsAndCommandsReachTheNativePopup)
                       "assert(cUserInfoPopup.eBalloonType_ClanBenefit == 3 and cUserInfoPopup.eBalloonType_BuffOff == 4)"),
               "");
     _USER_POP_INFO info;
-    info.stUserDetailInfo.userUID = 77;
     lua.global("info", &info, "USER_POP_INFO");
+    info.photoURL = "old";
+    ASSERT_EQ(lua.run("assert(info.stUserDetailInfo ~= nil and info.photoURL == 'old')\n"
+                      "info.requestTime = 1234567\n"
+                      "info.currentRank = 9\n"
+                      "info.photoURL = 'pic'"),
+              "");
+    EXPECT_EQ(info.requestTime, 1234567);
+    EXPECT_EQ(info.currentRank, 9);
+    EXPECT_EQ(info.photoURL, "pic");
+    ASSERT_EQ(lua.run("info:clear()"), "");
+    EXPECT_EQ(info.currentRank, 0);
+    info.stUserDetailInfo.userUID = 77;
     ASSERT_EQ(lua.run("assert(cUserInfoPopup:node(false) ~= nil)\n"
                       "cUserInfoPopup:showWihtUserInfo(info)\n"
                       "cUserInfoPopup:updateGreting()\n"
                       "cUserInfoPopup:updateHistoryInfo()\n"
                       "cUserInfoPopup:updateBottomButton(false)\n"
-                      "assert(cUserInfoPopup:showWihtAiInfo(88) == nil, 'not in the lobby')\n"
+                      "assert(cUserInfoPopup:showWihtAiInfo(int64(88)) == nil, 'not in the lobby')\n"
                       "local made = cUserInfoPopup:new()\n"
                       "assert(made:init(false), 'a constructed popup loads its page')\n"
                       "made:delete()\n"
@@ -157,7 +170,7 @@ TEST_F(UserInfoBindingTest, StatTabSumsTheRecordGivenFromLua) {
     USERINFO record = user(77, "Other");
     _FRIEND_INFO empty{};
     lua.global("u", &record, "USERINFO");
-    lua.global("f", &empty, "FRIEND_INFO");
+    lua.global("f", &empty, "_FRIEND_INFO");  // the record's bound name
     ASSERT_EQ(lua.run("tab = cPlayerStatInfoTab:createWithUserInfo(u)\n"
                       "assert(tab ~= nil and type(tab.init) == 'function')\n"
                       "tab:updateUserData(u)\n"
@@ -184,7 +197,7 @@ TEST_F(UserInfoBindingTest, ProfileWidgetIsBuiltAndSizedFromLua) {
     GameResultsHistory history{};
     history.userUID[0] = profiletest::kOwnUid;
     lua.global("u", &record, "USERINFO");
-    lua.global("size", &target, "Size");
+    lua.global("size", &target, "gfx::Size");  // the type the signatures spell
     lua.global("h", &history, "GameResultsHistory");
     ASSERT_EQ(lua.run("card = cProfileScene:node()\n"
                       "card:initWithItemInfo(" + std::to_string(profiletest::kCardItem) + ", 3)\n"
@@ -194,8 +207,8 @@ TEST_F(UserInfoBindingTest, ProfileWidgetIsBuiltAndSizedFromLua) {
                       "user:initWithUserInfo(u)\n"
                       "own = cProfileScene:node()\n"
                       "own:initWithUserUID(h.userUID[0])\n"
-                      "byNumber = cProfileScene:node()\n"
-                      "byNumber:initWithUserUID(" + std::to_string(profiletest::kOwnUid) + ")"),
+                      "made = cProfileScene:node()\n"
+                      "made:initWithUserUID(int64(" + std::to_string(profiletest::kOwnUid) + "))"),
               "");
     auto* card = lua.object<cProfileScene>("card");
     ASSERT_NE(card, nullptr);
@@ -206,10 +219,11 @@ TEST_F(UserInfoBindingTest, ProfileWidgetIsBuiltAndSizedFromLua) {
     ASSERT_NE(user, nullptr);
     EXPECT_TRUE(user->isClassMarkHidden());
     EXPECT_EQ(user->getUserUid(), 77);
-    for (const char* name : {"own", "byNumber"}) {
+    for (const char* name : {"own", "made"}) {
         auto* own = lua.object<cProfileScene>(name);
         ASSERT_NE(own, nullptr);
-        EXPECT_EQ(own->getUserUid(), profiletest::kOwnUid) << name << ": a 64-bit value or a number";
+        EXPECT_EQ(own->getUserUid(), profiletest::kOwnUid) << name << ": a member's 64-bit value or a made one";
     }
     EXPECT_NE(lua.run("cProfileScene.hideClassInfo(nil)"), "");
+    EXPECT_NE(lua.run("cProfileScene:node():initWithUserUID(5)"), "") << "a 64-bit argument is a user value";
 }
