@@ -2,12 +2,16 @@
 // 16-byte records) and the server's package records (message 25091's 16-byte records), then the choices over
 // what was read.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "core/cGlobal.h"
+#include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
 #include "fuzz/FuzzDataFolder.h"
 #include "fuzz/FuzzSupport.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "support/GuidancePackages.h"
 #include "text/CLocalizeManager.h"
 
 namespace {
@@ -24,6 +28,12 @@ FuzzDataFolder& Folder() {
     return folder;
 }
 
+/// The item tables the guidance loads its packages from: one package (id 3, kind 7, any place, limit 2).
+cTarnelItemManager& Items() {
+    static cTarnelItemManager items;
+    return items;
+}
+
 }  // namespace
 
 ORVITH_FUZZ_SEEDS(seeds) {
@@ -33,6 +43,15 @@ ORVITH_FUZZ_SEEDS(seeds) {
 
 ORVITH_FUZZ_INIT() {
     Folder();
+    smartPurchasingGuidanceObject package;
+    package.id = 3;
+    package.kind = 7;
+    package.op = 'o';
+    package.chance = 99;
+    package.flags = 2;
+    package.maxCount = 2;
+    if (!testsupport::ReadPackageTable(Items(), {testsupport::PackageRow(package)})) std::abort();
+    cSingleton<cGlobal>::sharedClass()->getInventory()->setTarnelItemManager(&Items());
     CLocalizeManager* localize = CLocalizeManager::sharedClass();
     std::string json;
     for (int id : {smartPurchasingGuidance::kFuncPackages, smartPurchasingGuidance::kFuncFirstBuy}) {
@@ -51,14 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             "never more entries than whole records in the file");
     });
     guidance->setDraw([size](int64_t low, int64_t high) { return low + static_cast<int64_t>(size) % (high - low + 1); });
-    smartPurchasingGuidanceObject package;
-    package.id = 3;
-    package.kind = 7;
-    package.op = 'o';
-    package.chance = 99;
-    package.flags = 2;
-    package.maxCount = 2;
-    guidance->addPackageForTest(package);
+    guidance->loadSmartPurchasingGuidanceData();
     // The records as the lobby hands them over: the count bounded by the body.
     guidance->updatePlayerState(reinterpret_cast<const char*>(data), static_cast<int>(size / 16));
     guidance->updatePlayerAction(7, static_cast<int64_t>(size));

@@ -225,11 +225,6 @@ smartPurchasingGuidanceObject* smartPurchasingGuidance::getPackage(int id) {
     return found == m_packages.end() ? nullptr : &*found;
 }
 
-void smartPurchasingGuidance::addPackageForTest(const smartPurchasingGuidanceObject& package) {
-    if (smartPurchasingGuidanceObject* held = getPackage(package.id)) *held = package;
-    else m_packages.push_back(package);
-}
-
 void smartPurchasingGuidance::getPackages(int place, std::vector<smartPurchasingGuidanceObject*>& out) {
     const int level = MyLevel();
     for (smartPurchasingGuidanceObject& p : m_packages) {

@@ -126,9 +126,6 @@ public:
     /// The draw of low..high inclusive; RANDOM_VALUE::generate unless replaced (an empty function restores it).
     using Draw = std::function<int64_t(int64_t, int64_t)>;
     void setDraw(Draw draw) { m_draw = std::move(draw); }
-    /// Adds or replaces a package (tests and the callers' test set-ups).
-    void addPackageForTest(const smartPurchasingGuidanceObject& package);
-    void clearPackagesForTest() { m_packages.clear(); }
 
 private:
     int64_t draw(int64_t low, int64_t high) const;

@@ -18,6 +18,7 @@
 #include "lobby/cLobbyScene.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "support/GuidancePackages.h"
 #include "support/ScopedTempDir.h"
 #include "text/StringTableFileWriter.h"
 #include "text/cStringTable.h"
@@ -162,7 +163,7 @@ TEST_F(GlobalNoticesTest, FloatingBannerListKeepsSoldOutOffersOnlyWhenAsked) {
     package.id = 600;
     package.count = 1;
     package.maxCount = 1;
-    smartPurchasingGuidance::sharedClass()->addPackageForTest(package);
+    ASSERT_TRUE(testsupport::LoadGuidancePackages(*smartPurchasingGuidance::sharedClass(), {package}));
     _ITEM_INFO item{};
     item.itemInfoUID = 601;
     items.m_mapItemInfo[601] = item;
@@ -184,7 +185,7 @@ TEST_F(GlobalNoticesTest, FloatingBannerListKeepsSoldOutOffersOnlyWhenAsked) {
     EXPECT_FALSE(list[1].isEnableBuy);
     EXPECT_FALSE(list[2].isEnableBuy);
     package.count = 0;
-    smartPurchasingGuidance::sharedClass()->addPackageForTest(package);
+    ASSERT_TRUE(testsupport::LoadGuidancePackages(*smartPurchasingGuidance::sharedClass(), {package}));
     list.clear();
     global->getFloatingBannerList(2, list, false);
     EXPECT_EQ(2u, list.size());

@@ -18,6 +18,7 @@
 #include "net/cNet.h"
 #include "shop/cIAPNoticeBox.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "support/GuidancePackages.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7Popup.h"
 
@@ -218,7 +219,7 @@ TEST_F(RankingPackageTest, BuyableRowFollowsWindowGroupKindAndRemainingPurchases
     package.id = 903;
     package.count = 2;
     package.maxCount = 2;
-    smartPurchasingGuidance::sharedClass()->addPackageForTest(package);
+    ASSERT_TRUE(testsupport::LoadGuidancePackages(*smartPurchasingGuidance::sharedClass(), {package}));
     EXPECT_EQ(-1, global->canBuyRankingPackageItem(false));
     EXPECT_EQ(903, global->canBuyRankingPackageItem(true));
     addRow(5, 904, 0, 2, 7, now() - 10, now() + 1);  // an event-store item with one purchase left
@@ -226,7 +227,7 @@ TEST_F(RankingPackageTest, BuyableRowFollowsWindowGroupKindAndRemainingPurchases
     addSale(904, 60, 1);
     EXPECT_EQ(904, global->canBuyRankingPackageItem(false));
     package.count = 1;
-    smartPurchasingGuidance::sharedClass()->addPackageForTest(package);
+    ASSERT_TRUE(testsupport::LoadGuidancePackages(*smartPurchasingGuidance::sharedClass(), {package}));
     EXPECT_EQ(903, global->canBuyRankingPackageItem(false));
 }
 

@@ -1,15 +1,18 @@
 // @file A guided package that the purchase guidance offers at its next choice, for the callers' tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "host/engine/UserDefault.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "support/GuidancePackages.h"
 #include "text/CLocalizeManager.h"
 
 namespace shoptest {
 
-/// Switches the packages on, adds a package of the id (kind 7, chance 99, any place, shown here) and reports
+/// Switches the packages on, loads a package of the id (kind 7, chance 99, any place, shown here) and reports
 /// kind 7, with every draw 0: the next `getSuccessPackage` of any place answers the id.
 inline smartPurchasingGuidance* OfferPackage(int id) {
     CLocalizeManager* localize = CLocalizeManager::sharedClass();
@@ -22,7 +25,7 @@ inline smartPurchasingGuidance* OfferPackage(int id) {
     package.chance = 99;
     package.op = 'o';
     package.flags = 2;
-    guidance->addPackageForTest(package);
+    if (!testsupport::LoadGuidancePackages(*guidance, {package})) ADD_FAILURE() << "the package table did not load";
     guidance->updatePlayerAction(7, 1);
     guidance->setDraw([](int64_t low, int64_t) { return low; });
     return guidance;

@@ -17,6 +17,7 @@
 #include "shop/cFirstBuyPackPopup.h"
 #include "shop/smartPGPopup.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "support/GuidancePackages.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/PopupSequenceTypes.h"
 #include "ui/cPopUpManager.h"
@@ -24,10 +25,8 @@
 namespace {
 
 using namespace shoptest;
-
-struct PackageRows : cTarnelItemManager {
-    static std::map<int, PACKAGE_ITEM>& of(cTarnelItemManager* items) { return items->*(&PackageRows::m_mapPackageItem); }
-};
+using testsupport::LoadGuidancePackages;
+using testsupport::LoadGuidanceRows;
 
 /// Noon of a day of 2027 (local time), day 0 = 1 January.
 int64_t DayOf2027(int yday) {
@@ -158,8 +157,7 @@ TEST_F(GuidanceTest, UpdatedKindsExcludeEachOtherAndOnceActionsGoAtEverySelectio
 }
 
 TEST_F(GuidanceTest, TheDrawPicksTheHighestChanceAtOrAboveItTheLaterOfEqualChances) {
-    for (const auto& p : {package(1, 7, 30), package(2, 7, 50), package(3, 7, 50), package(4, 7, 99)})
-        guidance->addPackageForTest(p);
+    ASSERT_TRUE(LoadGuidancePackages(*guidance, {package(1, 7, 30), package(2, 7, 50), package(3, 7, 50), package(4, 7, 99)}));
     guidance->updatePlayerAction(7, 1);
     struct Case {
         int64_t draw;
@@ -169,8 +167,9 @@ TEST_F(GuidanceTest, TheDrawPicksTheHighestChanceAtOrAboveItTheLaterOfEqualChanc
         drawn = c.draw;
         EXPECT_EQ(guidance->getSuccessPackage(10), c.chosen) << c.draw;
     }
-    guidance->clearPackagesForTest();
-    for (const auto& p : {package(1, 7, 30), package(2, 7, 50), package(3, 7, 50)}) guidance->addPackageForTest(p);
+    guidance->clear();
+    ASSERT_TRUE(LoadGuidancePackages(*guidance, {package(1, 7, 30), package(2, 7, 50), package(3, 7, 50)}));
+    guidance->updatePlayerAction(7, 1);
     for (const Case& c : {Case{40, 3}, Case{30, 3}, Case{51, 0}, Case{99, 0}}) {
         drawn = c.draw;
         EXPECT_EQ(guidance->getSuccessPackage(10), c.chosen) << c.draw;
@@ -196,25 +195,20 @@ TEST_F(GuidanceTest, CandidatesNeedThePlaceKindUpdateConditionLevelAndPlatform) 
         {"not on this platform", [](smartPurchasingGuidanceObject& p) { p.flags = 1; }, false},
     };
     for (const Case& c : cases) {
-        guidance->clearPackagesForTest();
         auto p = base;
         c.change(p);
-        guidance->addPackageForTest(p);
+        ASSERT_TRUE(LoadGuidancePackages(*guidance, {p})) << c.what;  // the same id: the row replaces the package
         EXPECT_EQ(guidance->getSuccessPackage(10), c.offered ? 1 : 0) << c.what;
     }
     setFunctions({{smartPurchasingGuidance::kFuncPackages, false}});
-    guidance->clearPackagesForTest();
-    guidance->addPackageForTest(base);
+    ASSERT_TRUE(LoadGuidancePackages(*guidance, {base}));
     EXPECT_EQ(guidance->getSuccessPackage(10), 0) << "switch 36 off";
 }
 
 TEST_F(GuidanceTest, AShownPackageIsQueuedAt75AndNotLoadedAgainThatDay) {
     setFunctions({{smartPurchasingGuidance::kFuncFirstBuy, false}});  // no first-buy file to load
     addItem(501, 20, CURRENCY_CASH);
-    auto& rows = PackageRows::of(&items);
-    rows[1] = row(1, 7, 99);
-    rows[2] = row(2, 8, 99, 0);
-    ASSERT_TRUE(guidance->loadSmartPurchasingGuidanceData());
+    ASSERT_TRUE(LoadGuidanceRows(*guidance, {row(1, 7, 99), row(2, 8, 99, 0)}));
     EXPECT_EQ(packageIds(), std::vector<int>{1}) << "a withdrawn row is skipped";
     const smartPurchasingGuidanceObject* loaded = guidance->getPackage(1);
     ASSERT_NE(loaded, nullptr);
@@ -244,7 +238,7 @@ TEST_F(GuidanceTest, ReviewModeKeepsTheShownPackage) {
     auto* server = new Ms_DestServerInfo{};
     server->bTest = 1;
     global->setGameServerInfo(server);
-    guidance->addPackageForTest(package(1, 7, 99));
+    ASSERT_TRUE(LoadGuidancePackages(*guidance, {package(1, 7, 99)}));
     guidance->showPurchasingGuidance(1, SCENE_LOBBY);
     EXPECT_NE(guidance->getPackage(1), nullptr);
 }
@@ -252,7 +246,7 @@ TEST_F(GuidanceTest, ReviewModeKeepsTheShownPackage) {
 TEST_F(GuidanceTest, TheServerRecordsSetStampAndCountAndSkipUnknownIds) {
     auto p = package(3, 7, 10);
     p.maxCount = 2;
-    guidance->addPackageForTest(p);
+    ASSERT_TRUE(LoadGuidancePackages(*guidance, {p}));
     const int32_t records[] = {11, 3, 0, 2, 12, 99, 0, 1};
     guidance->updatePlayerState(reinterpret_cast<const char*>(records), 2);
     const smartPurchasingGuidanceObject* held = guidance->getPackage(3);

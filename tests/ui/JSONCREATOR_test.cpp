@@ -20,6 +20,7 @@
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "support/GuidancePackages.h"
 #include "host/engine/Clock.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/CCQ7FontEx.h"
@@ -325,7 +326,7 @@ protected:
                    {"k_beans", "##EMPTYINVEN##/##MAXINVEN##/##BEANCOUNT##"}});
     }
     void TearDown() override {
-        if (auto* guidance = cSingleton<smartPurchasingGuidance>::getInstance()) guidance->clearPackagesForTest();
+        if (auto* guidance = cSingleton<smartPurchasingGuidance>::getInstance()) guidance->clear();
         inventory()->ClearInven();
         inventory()->ClearSkillItemInven();
         inventory()->ClearCubeItemList();
@@ -367,7 +368,7 @@ TEST_F(JsonPopupStateTest, CountTextsComeFromTheSaleEventsThePackagesAndTheInven
     package.itemInfoUID = 502;
     package.count = 1;
     package.maxCount = 4;
-    cSingleton<smartPurchasingGuidance>::sharedClass()->addPackageForTest(package);
+    ASSERT_TRUE(testsupport::LoadGuidancePackages(*cSingleton<smartPurchasingGuidance>::sharedClass(), {package}));
     EXPECT_EQ("3/1/4", bodyText("k_counts", "smartpackage", R"(,"smartpackage":"12")"));
     EXPECT_EQ(" [1,500|1,500]", bodyText("k_prices", "smartpackage", R"(,"smartpackage":"12")"));
     EXPECT_EQ(" [1,500|1,500]", bodyText("k_prices", "price|smartpackage", R"(,"price":"503","smartpackage":"12")"));
