@@ -3,6 +3,8 @@
 // class variables and constants.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
@@ -16,11 +18,22 @@
 #include "lobby/cLobbyScene.h"
 #include "progress/MISSION.h"
 #include "progress/cRollNoticeBox.h"
+#include "story/CBoardProcessClient.h"
+#include "story/CRoomClient.h"
 #include "text/cFunctionOnOff.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "text/AbilityValues.h"
 
 namespace {
+
+/// A story board that records which parade car form ran.
+class ParadeBoard : public STORYMODE::CBoardProcessClient {
+public:
+    using CBoardProcessClient::CBoardProcessClient;
+    void ParadeCarMove() override { moves.push_back(0); }
+    void ParadeCarMove(int steps) override { moves.push_back(steps); }
+    std::vector<int> moves;
+};
 
 class GameClassesBindingTest : public luatest::LuaBindingTest {
 protected:
@@ -192,3 +205,14 @@ TEST_F(GameClassesBindingTest, ACubeRowAnswersItsKeyAndHoldsTheFilesRow) {
     global("cube", &cube, "stCubeData");
     ASSERT_EQ(run("assert(cube:getKey() == 4001 and tolua.type(cube.data) == '_CUBE_DATA_INFO')"), "");
 }
+
+TEST_F(GameClassesBindingTest, TheParadeCarMoveFormsAreChosenByTheirArguments) {
+    STORYMODE::CRoomClient room;
+    ParadeBoard board(room);
+    global("board", &board, "STORYMODE::CBoardProcessClient");
+    ASSERT_EQ(run("board:ParadeCarMove()\nboard:ParadeCarMove(4)\nboard:ParadeCarMove(2.9)\n"
+                  "board:ParadeCarMove('x')"),
+              "");
+    EXPECT_EQ(board.moves, (std::vector<int>{0, 4, 2, 0})) << "a text fits no step count: the first form runs";
+}
+
