@@ -14,6 +14,7 @@
 #include "data/cPlayer.h"
 #include "data/cPuzzleManager.h"
 #include "items/V49ChestOpenPopup.h"
+#include "items/cMyItemDiceInventory.h"
 #include "items/cCardExchangeMaterialView.h"
 #include "lobby/cLobbyScene.h"
 #include "progress/MISSION.h"
@@ -33,6 +34,12 @@ public:
     void ParadeCarMove() override { moves.push_back(0); }
     void ParadeCarMove(int steps) override { moves.push_back(steps); }
     std::vector<int> moves;
+};
+
+/// A dice cell built outside a panel.
+class LooseDiceItem : public cMyItemDiceItem {
+public:
+    LooseDiceItem() = default;
 };
 
 class GameClassesBindingTest : public luatest::LuaBindingTest {
@@ -216,3 +223,19 @@ TEST_F(GameClassesBindingTest, TheParadeCarMoveFormsAreChosenByTheirArguments) {
     EXPECT_EQ(board.moves, (std::vector<int>{0, 4, 2, 0})) << "a text fits no step count: the first form runs";
 }
 
+TEST_F(GameClassesBindingTest, TheDiceCellsAccessorPairsReachItsKindAndIds) {
+    LooseDiceItem item, copy;
+    item.setInventoryType(DICE_INVENTORY_TYPE(2));
+    global("item", &item, "cMyItemDiceItem");
+    global("copy", &copy, "cMyItemDiceItem");
+    // The kind is an enumeration the binding passes as a user value.
+    ASSERT_EQ(run("copy:setInventoryType(item:getInventoryType())\n"
+                  "item:setItemUID(int64(41))\nitem:setOwnedUID(int64(9000000000))\n"
+                  "assert(tolua.type(item:getItemUID()) == '__int64' and tolua.type(item:GetOwnedUID()) == '__int64')\n"
+                  "copy:setItemUID(item:getItemUID())\ncopy:setOwnedUID(item:GetOwnedUID())"),
+              "");
+    EXPECT_EQ(copy.getKind(), DICE_INVENTORY_TYPE(2));
+    EXPECT_EQ(item.getItemId(), 41);
+    EXPECT_EQ(copy.getItemId(), 41);
+    EXPECT_EQ(copy.getOwnedUid(), 9000000000LL);
+}
