@@ -203,6 +203,9 @@ public:
     DICE_INVENTORY_TYPE getKind() const { return m_kind; }
     long long getOwnedUid() const { return m_ownedUid; }
     long long getItemId() const { return m_itemId; }
+    void setInventoryType(DICE_INVENTORY_TYPE kind) { m_kind = kind; }
+    void setOwnedUID(long long ownedUid) { m_ownedUid = ownedUid; }
+    void setItemUID(long long itemId) { m_itemId = itemId; }
     bool getSelected() const { return m_selected; }
     cMyItemDiceInventoryFrame* getFrame() const { return m_frame; }
 

@@ -143,7 +143,7 @@ void cLobbyScene::addPlayBonusGauge() {
     gfx::Node* slot = m_pPlayerUI ? m_pPlayerUI->getControl("<layer>play_bonus") : nullptr;
     if (!slot) return;
     slot->removeChildByTag(kTagPlayBonus, true);
-    cPlayBonusInfo* panel = create_func<cPlayBonusInfo>::create(PlayBonusInfoCreateType_Lobby);
+    cPlayBonusInfo* panel = create_func<cPlayBonusInfo>::create(cPlayBonusInfo::PlayBonusInfoCreateType_Lobby);
     if (!panel) return;
     slot->addChild(panel, 0, kTagPlayBonus);
     panel->setInfo();

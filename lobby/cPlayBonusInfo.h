@@ -6,11 +6,6 @@
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/create_func.h"
 
-enum PlayBonusInfoCreateType_ENUM {
-    PlayBonusInfoCreateType_Lobby = 0,
-    PlayBonusInfoCreateType_Room = 1,
-};
-
 /// The play bonus panel of the lobby ("<layer>play_bonus", tag 249) and of the room's mode panel.
 ///
 /// Made by `create_func<cPlayBonusInfo>::create(type)`; owned by its parent.
@@ -22,6 +17,11 @@ enum PlayBonusInfoCreateType_ENUM {
 class cPlayBonusInfo : public CCQ7UILayerEx {
 public:
     friend struct create_func<cPlayBonusInfo>;
+
+    enum PlayBonusInfoCreateType_ENUM {
+        PlayBonusInfoCreateType_Lobby = 0,
+        PlayBonusInfoCreateType_Room = 1,
+    };
 
     using CCQ7UILayerEx::init;
     using CCQ7UILayerEx::onCommand;

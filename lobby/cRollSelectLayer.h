@@ -5,16 +5,6 @@
 
 class CCQ7AnimationUILayer;
 
-enum eRollSelectLayer {
-    eRollSelectLayer_RightRoll = 99,
-    eRollSelectLayer_LeftRoll = 100,
-    eRollSelectLayer_RollCnt = 2,
-    eRollSelectLayer_VisibleCnt = 3,
-    eRollSelectLayer_LeftBtn = -1,
-    eRollSelectLayer_NoneMove = 0,
-    eRollSelectLayer_RightBtn = 1,
-};
-
 /// Two pages in "<layer>rolling" (tags 99 and 100) that a horizontal swipe of more than 32 points or the
 /// arrow commands roll; what a roll does is the derived selector's `updateRoll`.
 ///
@@ -24,6 +14,17 @@ enum eRollSelectLayer {
 /// - With the roll disabled every touch is refused and nothing moves.
 class cRollSelectLayer : public CCQ7UILayerEx {
 public:
+    /// Page tags, counts and roll directions.
+    enum eRollSelectLayer {
+        eRollSelectLayer_RightRoll = 99,
+        eRollSelectLayer_LeftRoll = 100,
+        eRollSelectLayer_RollCnt = 2,
+        eRollSelectLayer_VisibleCnt = 3,
+        eRollSelectLayer_LeftBtn = -1,
+        eRollSelectLayer_NoneMove = 0,
+        eRollSelectLayer_RightBtn = 1,
+    };
+
     /// Moves the page of the tag in the direction (`eRollSelectLayer_LeftBtn` / `RightBtn`); nothing here.
     virtual void updateRoll(int tag, int direction, bool flag);
 

@@ -235,7 +235,7 @@ void cModeSetting::buildMagicCube() {
 void cModeSetting::buildPlayBonus() {
     gfx::Node* host = getControl("<layer>play_bonus");
     if (!host || global()->GetMyLevel() < clientOption(kOptionPlayBonusLevel)) return;
-    if (cPlayBonusInfo* panel = create_func<cPlayBonusInfo>::create(PlayBonusInfoCreateType_Room)) {
+    if (cPlayBonusInfo* panel = create_func<cPlayBonusInfo>::create(cPlayBonusInfo::PlayBonusInfoCreateType_Room)) {
         host->addChild(panel);
         panel->setInfo();
     }

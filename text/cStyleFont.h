@@ -49,8 +49,9 @@ private:
 
 /// One letter of the parsed text.
 struct stLetterInfo {
+    enum { UTF8_BUFFER = 8 };
     unsigned short character = 0;     ///< the UTF-16 code unit
-    char utf8[8] = {};                ///< its UTF-8 form, NUL-terminated (a surrogate pair's second unit: empty)
+    char utf8[UTF8_BUFFER] = {};                ///< its UTF-8 form, NUL-terminated (a surrogate pair's second unit: empty)
     int styleIndex = -1;              ///< -1 for no style
     float x = 0.0f;                   ///< position, set by the layout
     float y = 0.0f;                   ///< position, set by the layout

@@ -82,8 +82,8 @@ protected:
 
 TEST_F(RollSelectTest, PagesAreAddedShownAndHiddenUnderTheirTags) {
     ASSERT_TRUE(layer->setRollLayer("spr/roll.q7spr", "page_b", "page_a"));
-    CCQ7AnimationUILayer* shown = layer->getRollLayer(eRollSelectLayer_LeftRoll);
-    CCQ7AnimationUILayer* hidden = layer->getRollLayer(eRollSelectLayer_RightRoll);
+    CCQ7AnimationUILayer* shown = layer->getRollLayer(cRollSelectLayer::eRollSelectLayer_LeftRoll);
+    CCQ7AnimationUILayer* hidden = layer->getRollLayer(cRollSelectLayer::eRollSelectLayer_RightRoll);
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(hidden, nullptr);
     EXPECT_TRUE(shown->isVisible());

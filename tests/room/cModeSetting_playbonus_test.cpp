@@ -114,7 +114,7 @@ TEST_F(ModeSettingPlayBonusTest, ThePanelOpensFromTheClientOptionLevel) {
         const std::vector<cPlayBonusInfo*> found = panels(mode);
         ASSERT_EQ(found.size(), open ? 1u : 0u) << "open " << open;
         if (!open) continue;
-        EXPECT_EQ(found[0]->getCreateType(), PlayBonusInfoCreateType_Room);
+        EXPECT_EQ(found[0]->getCreateType(), cPlayBonusInfo::PlayBonusInfoCreateType_Room);
         EXPECT_EQ(found[0]->getGamesNeeded(), 5) << "the held value of the loaded table";
         EXPECT_EQ(found[0]->getGamesPlayed(), 2);
         EXPECT_EQ(text(found[0], "<_text>txt_guage"), "2/5") << "filled at once";

@@ -3,6 +3,8 @@
 // class variables and constants.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
@@ -12,15 +14,33 @@
 #include "data/cPlayer.h"
 #include "data/cPuzzleManager.h"
 #include "items/V49ChestOpenPopup.h"
+#include "items/cMyItemDiceInventory.h"
 #include "items/cCardExchangeMaterialView.h"
 #include "lobby/cLobbyScene.h"
 #include "progress/MISSION.h"
 #include "progress/cRollNoticeBox.h"
+#include "story/CBoardProcessClient.h"
+#include "story/CRoomClient.h"
 #include "text/cFunctionOnOff.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "text/AbilityValues.h"
 
 namespace {
+
+/// A story board that records which parade car form ran.
+class ParadeBoard : public STORYMODE::CBoardProcessClient {
+public:
+    using CBoardProcessClient::CBoardProcessClient;
+    void ParadeCarMove() override { moves.push_back(0); }
+    void ParadeCarMove(int steps) override { moves.push_back(steps); }
+    std::vector<int> moves;
+};
+
+/// A dice cell built outside a panel.
+class LooseDiceItem : public cMyItemDiceItem {
+public:
+    LooseDiceItem() = default;
+};
 
 class GameClassesBindingTest : public luatest::LuaBindingTest {
 protected:
@@ -191,4 +211,31 @@ TEST_F(GameClassesBindingTest, ACubeRowAnswersItsKeyAndHoldsTheFilesRow) {
     cube.data.nKey = 31;
     global("cube", &cube, "stCubeData");
     ASSERT_EQ(run("assert(cube:getKey() == 4001 and tolua.type(cube.data) == '_CUBE_DATA_INFO')"), "");
+}
+
+TEST_F(GameClassesBindingTest, TheParadeCarMoveFormsAreChosenByTheirArguments) {
+    STORYMODE::CRoomClient room;
+    ParadeBoard board(room);
+    global("board", &board, "STORYMODE::CBoardProcessClient");
+    ASSERT_EQ(run("board:ParadeCarMove()\nboard:ParadeCarMove(4)\nboard:ParadeCarMove(2.9)\n"
+                  "board:ParadeCarMove('x')"),
+              "");
+    EXPECT_EQ(board.moves, (std::vector<int>{0, 4, 2, 0})) << "a text fits no step count: the first form runs";
+}
+
+TEST_F(GameClassesBindingTest, TheDiceCellsAccessorPairsReachItsKindAndIds) {
+    LooseDiceItem item, copy;
+    item.setInventoryType(DICE_INVENTORY_TYPE(2));
+    global("item", &item, "cMyItemDiceItem");
+    global("copy", &copy, "cMyItemDiceItem");
+    // The kind is an enumeration the binding passes as a user value.
+    ASSERT_EQ(run("copy:setInventoryType(item:getInventoryType())\n"
+                  "item:setItemUID(int64(41))\nitem:setOwnedUID(int64(9000000000))\n"
+                  "assert(tolua.type(item:getItemUID()) == '__int64' and tolua.type(item:GetOwnedUID()) == '__int64')\n"
+                  "copy:setItemUID(item:getItemUID())\ncopy:setOwnedUID(item:GetOwnedUID())"),
+              "");
+    EXPECT_EQ(copy.getKind(), DICE_INVENTORY_TYPE(2));
+    EXPECT_EQ(item.getItemId(), 41);
+    EXPECT_EQ(copy.getItemId(), 41);
+    EXPECT_EQ(copy.getOwnedUid(), 9000000000LL);
 }

@@ -28,12 +28,25 @@ protected:
 
 }  // namespace
 
-TEST_F(PlayBonusBindingTest, ConstantsKeepTheirValues) {
-    ASSERT_EQ(run("assert(PlayBonusInfoCreateType_Lobby == 0 and PlayBonusInfoCreateType_Room == 1)\n"
-                  "assert(eRollSelectLayer_RightRoll == 99 and eRollSelectLayer_LeftRoll == 100)\n"
-                  "assert(eRollSelectLayer_RollCnt == 2 and eRollSelectLayer_VisibleCnt == 3)\n"
-                  "assert(eRollSelectLayer_LeftBtn == -1 and eRollSelectLayer_NoneMove == 0 and eRollSelectLayer_RightBtn == 1)"),
-              "");
+TEST_F(PlayBonusBindingTest, ConstantsLiveInTheirClassesWithTheirValues) {
+    const struct {
+        const char* cls;
+        const char* name;
+        int value;
+    } cases[] = {
+        {"cPlayBonusInfo", "PlayBonusInfoCreateType_Lobby", 0}, {"cPlayBonusInfo", "PlayBonusInfoCreateType_Room", 1},
+        {"cRollSelectLayer", "eRollSelectLayer_RightRoll", 99}, {"cRollSelectLayer", "eRollSelectLayer_LeftRoll", 100},
+        {"cRollSelectLayer", "eRollSelectLayer_RollCnt", 2},    {"cRollSelectLayer", "eRollSelectLayer_VisibleCnt", 3},
+        {"cRollSelectLayer", "eRollSelectLayer_LeftBtn", -1},   {"cRollSelectLayer", "eRollSelectLayer_NoneMove", 0},
+        {"cRollSelectLayer", "eRollSelectLayer_RightBtn", 1},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.name;
+        EXPECT_EQ(run("assert(" + std::string(c.cls) + "." + name + " == " + std::to_string(c.value) + ")\n"
+                      "assert(rawget(_G, '" + name + "') == nil)"),
+                  "")
+            << c.name;
+    }
 }
 
 TEST_F(PlayBonusBindingTest, FloatingEntriesCompareWithTheNativeOrder) {

@@ -16,10 +16,12 @@
 #include "script/binding/LuaBindingSupport.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "story/CStoryModeManager.h"
+#include "data/UserBuffInfo.h"
 #include "support/ScopedTempDir.h"
 #include "text/CLocalizeManager.h"
 #include "text/cFunctionOnOff.h"
 #include "text/cStringTable.h"
+#include "text/cStyleFont.h"
 #include "text/cUtil.h"
 
 namespace {
@@ -95,6 +97,54 @@ TEST_F(UtilityBindingTest, StaticFunctionsAnswerOnTheClassTable) {
         {"variables", "tolua.type(cUtil.rankingMan)", "cUtilRank"},
     };
     for (const Row& row : rows) EXPECT_EQ(eval(row.expression), row.expected) << row.function;
+}
+
+TEST_F(UtilityBindingTest, StyledTextAndBuffRecordsReachTheirFieldsUnderTheListedNames) {
+    stLetterInfo letter;
+    letter.character = 0x41;
+    letter.styleIndex = 3;
+    letter.inBaseFont = false;
+    letter.spaceOrLineEnd = true;
+    stStyleInfo style;
+    style.scale = 1.5f;
+    style.hasColor = true;
+    style.hasShadow = true;
+    stBoundingInfo bounds;
+    bounds.firstLineAscent = 7.0f;
+    bounds.followingHeights = 12.0f;
+    bounds.lastDescent = -3.0f;
+    BuffInfo buff{8, 25, 1700000000};
+    tolua_pushusertype(L, &letter, "stLetterInfo");
+    lua_setglobal(L, "letter");
+    tolua_pushusertype(L, &style, "stStyleInfo");
+    lua_setglobal(L, "style");
+    tolua_pushusertype(L, &bounds, "stBoundingInfo");
+    lua_setglobal(L, "bounds");
+    tolua_pushusertype(L, &buff, "BuffInfo");
+    lua_setglobal(L, "buff");
+    const struct {
+        const char* expression;
+        const char* expected;
+    } rows[] = {
+        {"stLetterInfo.UTF8_BUFFER", "8"},
+        {"letter.letter .. ',' .. letter.style", "65,3"},
+        {"tostring(letter.isBaseFont) .. ',' .. tostring(letter.renderskip) .. ',' .. tostring(letter.lengthskip)",
+         "false,true,false"},
+        {"style.fontScale .. ',' .. tostring(style.isTextColor) .. ',' .. tolua.type(style.textColor)",
+         "1.5,true,gfx::Color4B"},
+        {"tostring(style.isOutlineColor) .. ',' .. tostring(style.isShadowColor)", "false,true"},
+        {"bounds.upper .. ',' .. bounds.height .. ',' .. bounds.lower", "7,12,-3"},
+        {"buff.Kind .. ',' .. buff.Value .. ',' .. tolua.type(buff.LimitDate)", "8,25,__int64"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(eval(row.expression), row.expected) << row.expression;
+    ASSERT_EQ(run("letter.style = 5\nstyle.isShadowColor = false\nbounds.lower = -4\n"
+                  "buff.Value = 30\nbuff.LimitDate = 12"),
+              "");
+    EXPECT_EQ(letter.styleIndex, 5);
+    EXPECT_FALSE(style.hasShadow);
+    EXPECT_FLOAT_EQ(bounds.lastDescent, -4.0f);
+    EXPECT_EQ(buff.value, 30);
+    EXPECT_EQ(buff.endTime, 12);
 }
 
 TEST_F(UtilityBindingTest, TheStringTableIsMadeAndPurgedOnItsClassTable) {
