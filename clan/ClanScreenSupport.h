@@ -145,7 +145,7 @@ inline std::vector<stFAMILY_JOIN_LIMITED_GRADE> JoinGradeRows() {
         for (const auto& row : items->GetFamilyJoinLimitedGradeList()) rows.push_back(row.second);
     // By display order (the shared row comparison orders by the type).
     std::stable_sort(rows.begin(), rows.end(), [](const stFAMILY_JOIN_LIMITED_GRADE& a, const stFAMILY_JOIN_LIMITED_GRADE& b) {
-        return a.reserved4 < b.reserved4;
+        return a.DisplayOrder < b.DisplayOrder;
     });
     return rows;
 }
@@ -159,7 +159,7 @@ inline int JoinGradeIndex(const std::vector<stFAMILY_JOIN_LIMITED_GRADE>& rows, 
 
 /// The text of the row's grade-name key.
 inline std::string JoinGradeText(const stFAMILY_JOIN_LIMITED_GRADE& row) {
-    return Text(Name(reinterpret_cast<const char*>(row.reserved16), sizeof row.reserved16).c_str());
+    return Text(Name(row.GradeString, sizeof row.GradeString).c_str());
 }
 
 /// Shows the grade's text in "<text>txt_limit" and hides the left arrow on the first row and the right arrow on

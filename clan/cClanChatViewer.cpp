@@ -99,7 +99,7 @@ const char* DonateRefusalKey(const stFAMILY_CHAT_LIST_DATA& entry) {
     if (!row) return "mg12066";
     cClanManager* clans = Clans();
     clans->updateDonateDayPointEndDT();
-    if (SaturatingAdd(clans->getDonateDayPoint(), int64_t{row->values[0]}) > clans->getDonateMaxDayPoint())
+    if (SaturatingAdd(clans->getDonateDayPoint(), int64_t{row->DonatePoint}) > clans->getDonateMaxDayPoint())
         return "mg12063";
     return "mg12066";
 }
@@ -319,7 +319,7 @@ void cClanChatItem::showSupportReward(const FAMILY_ITEM_SUPPORT_INFO&) {
     const stFAMILY_DONATE_ONETIME_ITEM* row = items ? items->GetFamilyDonateOnetimeItem(m_entry.ItemType, grade) : nullptr;
     if (!row) return;
     int effect = -1;
-    switch (row->values[1]) {
+    switch (row->RewardType) {
         case 2: effect = MailboxEffectReceiveDia; break;
         case 5: effect = MailboxEffectReceiveGold; break;
         case 15: effect = MailboxEffectReceiveCardMileage; break;
@@ -327,7 +327,7 @@ void cClanChatItem::showSupportReward(const FAMILY_ITEM_SUPPORT_INFO&) {
     }
     const gfx::Size window = gfx::Director::getInstance()->getLogicalWindowSize();
     cMailboxReceiveEffect::show(0, static_cast<eMailboxEffectType>(effect), button->convertToWorldSpace(gfx::Vec2()),
-                                gfx::Vec2(window.width * 0.5f, window.height * 0.9f), this, row->values[2]);
+                                gfx::Vec2(window.width * 0.5f, window.height * 0.9f), this, row->RewardValue);
 }
 
 void cClanChatItem::removeDonatePointBalloon() {

@@ -534,8 +534,7 @@ const stFAMILY_JOIN_LIMITED_GRADE* JoinGradeRow(int type) {
 std::string cClanManager::getStringJoinLimitedGrade(int type) const {
     const stFAMILY_JOIN_LIMITED_GRADE* row = JoinGradeRow(type);
     if (!row) return std::string();
-    const char* text = reinterpret_cast<const char*>(row->reserved16);
-    return std::string(text, strnlen(text, sizeof(row->reserved16)));
+    return std::string(row->GradeString, strnlen(row->GradeString, sizeof(row->GradeString)));
 }
 
 int cClanManager::GetMaxGradeJoinLimitedGrade(int type) const {
@@ -633,7 +632,7 @@ bool cClanManager::isDonateAvailable(const stFAMILY_CHAT_LIST_DATA& entry) {
     const stFAMILY_DONATE_ONETIME_ITEM* row = items->GetFamilyDonateOnetimeItem(entry.ItemType, grade);
     if (!row) return false;
     updateDonateDayPointEndDT();
-    return SaturatingAdd(m_donateDayPoint, int64_t{row->values[0]}) <= getDonateMaxDayPoint();
+    return SaturatingAdd(m_donateDayPoint, int64_t{row->DonatePoint}) <= getDonateMaxDayPoint();
 }
 
 // --- persistence ---

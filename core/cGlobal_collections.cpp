@@ -187,7 +187,7 @@ bool cGlobal::isCollectionBuffMaxLv(int collectionId) {
     const cTarnelItemManager* items = ItemTables(inventory);
     const _CHARACTER_COLLECTION_DATA* row = items ? items->GetCharacterCollectionSub(collectionId) : nullptr;
     if (!row) return true;
-    const SKILL_UID_INFO* skill = inventory->GetSkillInfo(row->values[6]);  // the collection's skill at 28
+    const SKILL_UID_INFO* skill = inventory->GetSkillInfo(row->nSkillUID);
     const int maximum = std::min(items->getMaxCharacterCollectionCount(collectionId), kCollectionSlots);
     for (int slot = 0; slot < maximum; ++slot) {
         const int cardId = found->second.charStockId[slot];
@@ -285,7 +285,7 @@ void cGlobal::getNewCharacterCollectionList(std::vector<int>& list) {
     for (const auto& collection : items->getCharacterCollectionMap()) {
         auto stored = m_mapCharacterCollection.find(collection.first);
         for (int slot = 0; slot < kCollectionSlots; ++slot) {
-            if (!inventory->GetIsHaveCardItem(collection.second.values[slot])) continue;
+            if (!inventory->GetIsHaveCardItem(collection.second.charStockId[slot])) continue;
             if (stored == m_mapCharacterCollection.end() || stored->second.charStockId[slot] < 1) {
                 list.push_back(collection.first);
                 break;

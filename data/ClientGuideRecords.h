@@ -271,8 +271,10 @@ struct PUZZLE_PCS_INFO {
     int32_t mapIndex;   ///< +4
     int32_t position;   ///< +8
     int32_t grade;      ///< +12
-    int32_t mileage;    ///< +16
-    int32_t values[3];  ///< +20
+    int32_t mileage;       ///< +16
+    int32_t rewardUID_01;  ///< +20
+    int32_t rewardUID_02;  ///< +24
+    int32_t rewardUID_03;  ///< +28
 };
 
 // ---- Story mode ----
@@ -389,15 +391,22 @@ struct _STORYMODE_RECOMMENDINFO {
 
 /// One row of "Data/StoryMode_ArrowRecom.dat" (20 bytes).
 struct _STORYMODE_ARROWRECOM {
-    int32_t nIndex;         ///< +0 key
-    int32_t values[4];      ///< +4
+    int32_t nIndex;          ///< +0 key
+    int32_t nDiceButton;     ///< +4 turns the arrow points at the dice button
+    int32_t nBuyCityPopup;   ///< +8 ... at the city purchase popup
+    int32_t nLandmarkPopup;  ///< +12 ... at the landmark popup
+    int32_t nTakeoverPopup;  ///< +16 ... at the takeover popup
     int32_t GetKey() const { return nIndex; }
 };
 
 /// One row of "Data/StoryMode_LoseTipText.dat" (98 bytes).
 struct _STORYMODE_LOSETIPTEXT {
-    int32_t nIndex;         ///< +0 key
-    uint8_t reserved4[94];  ///< +4
+    int32_t nIndex;               ///< +0 key (the finish type)
+    char strImageMultiScene[30];  ///< +4
+    char strTitleText[16];        ///< +34
+    char strCauseText[16];        ///< +50
+    char strConquestText1[16];    ///< +66
+    char strConquestText2[16];    ///< +82
     int32_t GetKey() const { return nIndex; }
 };
 
@@ -428,8 +437,9 @@ struct _STORYMODE_MODEINFO {
 
 /// One row of "Data/StoryMode_Visible.dat" (12 bytes).
 struct _STORYMODE_VISIBLEREWARD {
-    int32_t stage;      ///< +0 key
-    int32_t values[2];  ///< +4
+    int32_t stage;                  ///< +0 key
+    int32_t bVisible;               ///< +4
+    int32_t iInGameTutorialNotice;  ///< +8 negative: none
     int32_t GetKey() const { return stage; }
 };
 
@@ -447,8 +457,9 @@ struct _NPC_Status {
 
 /// One row of "Data/AiNpc.dat" (36 bytes).
 struct _NPC_MentString {
-    int32_t index;          ///< +0 key
-    uint8_t reserved4[32];  ///< +4
+    int32_t index;              ///< +0 key
+    char SendHeartMent[16];     ///< +4 string key
+    char ListStringMent[16];    ///< +20 string key
     int32_t GetKey() const { return index; }
 };
 
@@ -485,7 +496,9 @@ static_assert(sizeof(RECOMMEND_GUIDE_INFO_file) == 124 && offsetof(RECOMMEND_GUI
 static_assert(sizeof(RECOMMEND_GUIDE_INFO) == 68 && offsetof(RECOMMEND_GUIDE_INFO, enableMapBitFlag) == 60,
               "RECOMMEND_GUIDE_INFO");
 static_assert(sizeof(PUZZLE_MAP_INFO) == 192 && offsetof(PUZZLE_MAP_INFO, difficulty) == 172, "PUZZLE_MAP_INFO");
-static_assert(sizeof(PUZZLE_PCS_INFO) == 32, "PUZZLE_PCS_INFO is 32 bytes");
+static_assert(sizeof(PUZZLE_PCS_INFO) == 32 && offsetof(PUZZLE_PCS_INFO, rewardUID_01) == 20 &&
+                  offsetof(PUZZLE_PCS_INFO, rewardUID_02) == 24 && offsetof(PUZZLE_PCS_INFO, rewardUID_03) == 28,
+              "PUZZLE_PCS_INFO");
 static_assert(sizeof(_STORYMODE_AI_OWNLANDINFO) == 132, "_STORYMODE_AI_OWNLANDINFO is 132 bytes");
 static_assert(sizeof(_STORYMODE_SUBINFO) == 406 && offsetof(_STORYMODE_SUBINFO, EventIndex) == 206 &&
                   offsetof(_STORYMODE_SUBINFO, SpecialBonus) == 226 &&
@@ -509,3 +522,21 @@ static_assert(sizeof(_NPC_Status) == 88 && sizeof(_NPC_MentString) == 36, "compu
 static_assert(offsetof(_NPC_Status, itemDiceUID) == 12 && offsetof(_NPC_Status, skillLevel) == 36 &&
                   offsetof(_NPC_Status, greeting) == 56,
               "_NPC_Status field offsets");
+static_assert(offsetof(_NPC_MentString, SendHeartMent) == 4 && offsetof(_NPC_MentString, ListStringMent) == 20,
+              "_NPC_MentString field offsets");
+static_assert(offsetof(_STORYMODE_ARROWRECOM, nDiceButton) == 4 && offsetof(_STORYMODE_ARROWRECOM, nBuyCityPopup) == 8 &&
+                  offsetof(_STORYMODE_ARROWRECOM, nLandmarkPopup) == 12 &&
+                  offsetof(_STORYMODE_ARROWRECOM, nTakeoverPopup) == 16,
+              "_STORYMODE_ARROWRECOM field offsets");
+static_assert(offsetof(_STORYMODE_LOSETIPTEXT, strImageMultiScene) == 4 &&
+                  offsetof(_STORYMODE_LOSETIPTEXT, strTitleText) == 34 &&
+                  offsetof(_STORYMODE_LOSETIPTEXT, strCauseText) == 50 &&
+                  offsetof(_STORYMODE_LOSETIPTEXT, strConquestText1) == 66 &&
+                  offsetof(_STORYMODE_LOSETIPTEXT, strConquestText2) == 82,
+              "_STORYMODE_LOSETIPTEXT field offsets");
+static_assert(offsetof(_STORYMODE_VISIBLEREWARD, bVisible) == 4 &&
+                  offsetof(_STORYMODE_VISIBLEREWARD, iInGameTutorialNotice) == 8,
+              "_STORYMODE_VISIBLEREWARD field offsets");
+static_assert(offsetof(PUZZLE_PCS_INFO, mapIndex) == 4 && offsetof(PUZZLE_PCS_INFO, position) == 8 &&
+                  offsetof(PUZZLE_PCS_INFO, grade) == 12 && offsetof(PUZZLE_PCS_INFO, mileage) == 16,
+              "PUZZLE_PCS_INFO field offsets");

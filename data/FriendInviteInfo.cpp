@@ -39,7 +39,7 @@ const _INVITE_FRIEND_REWARD_INFO* FriendInviteInfo::row(int step) const {
     return &(*rows)[step];
 }
 
-int FriendInviteInfo::required(const _INVITE_FRIEND_REWARD_INFO* row) { return row->values[0]; }
+int FriendInviteInfo::required(const _INVITE_FRIEND_REWARD_INFO* row) { return row->minInviteFriend; }
 
 const _INVITE_FRIEND_REWARD_INFO* FriendInviteInfo::get_inviteFriendRewardInfofromIndex(int step) const {
     return row(step);
@@ -81,5 +81,5 @@ bool FriendInviteInfo::getAvailableRewardIndex(int& step, int invitedCount) cons
 
 int FriendInviteInfo::getRewardCoin(int step) const {
     const _INVITE_FRIEND_REWARD_INFO* reward = row(step);
-    return reward ? reward->values[3] : 0;
+    return reward ? reward->rewardCurrencyValue : 0;
 }

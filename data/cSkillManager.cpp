@@ -105,7 +105,7 @@ bool cSkillManager::getBuffAbilitybyCollection(int collectionId, int32_t values[
     }
     const _CHARACTER_COLLECTION_DATA* collection = items->GetCharacterCollectionSub(collectionId);
     const cSkillManager* skills = inventory->getSkillManager();
-    const int skillId = collection ? collection->values[6] : 0;  // the skill id at 28
+    const int skillId = collection ? collection->nSkillUID : 0;
     const SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(skillId) : nullptr;
     if (skill != nullptr) {
         const int level = found < needed ? 0 : ClampToInt32(int64_t(lowestLevel) - 1);

@@ -204,7 +204,7 @@ int cTarnelItemManager::getMaxCharacterCollectionCount(int collectionId) const {
     if (collection == nullptr) return 0;
     int count = 0;
     for (int slot = 0; slot < kCollectionCardSlots; ++slot)
-        if (collection->values[slot] > 0) ++count;
+        if (collection->charStockId[slot] > 0) ++count;
     return count;
 }
 
@@ -212,7 +212,7 @@ int cTarnelItemManager::getIncludeIndexInCollectionList(int cardItemId) const {
     if (cardItemId <= 0) return -1;
     for (const auto& collection : m_mapCharacterCollection)
         for (int slot = 0; slot < kCollectionCardSlots; ++slot)
-            if (collection.second.values[slot] == cardItemId) return collection.first;
+            if (collection.second.charStockId[slot] == cardItemId) return collection.first;
     return -1;
 }
 

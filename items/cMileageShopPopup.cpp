@@ -45,16 +45,6 @@ namespace {
 constexpr const char* kCountdownKey = "cMileageShopPopup::remainSchedule";
 constexpr int kActionAnswer = 5961;
 
-int32_t At(const _MILEAGEITEM& row, size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, reinterpret_cast<const uint8_t*>(&row) + offset, sizeof(value));
-    return value;
-}
-
-std::string KeyAt(const _MILEAGEITEM& row, size_t offset, size_t size) {
-    return Field(reinterpret_cast<const char*>(&row) + offset, size);
-}
-
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 int64_t MileagePoints() {
@@ -119,7 +109,7 @@ OfferLookup LookUp(int offerId) {
     rows.inventory = Inventory();
     const cTarnelItemManager* items = rows.inventory ? rows.inventory->GetTarnelItemManager() : nullptr;
     rows.offer = items ? items->Get_MileageItem(offerId) : nullptr;
-    rows.item = rows.offer ? rows.inventory->GetItemInfo(At(*rows.offer, 12)) : nullptr;
+    rows.item = rows.offer ? rows.inventory->GetItemInfo(rows.offer->nStockID) : nullptr;
     rows.card = rows.item ? rows.inventory->getItemInfoByCharacterType(rows.item->characterType) : nullptr;
     rows.owned = rows.card ? rows.inventory->GetCardItemForItemUID(rows.card->itemInfoUID) : nullptr;
     return rows;
@@ -136,14 +126,14 @@ void OpenCardInfo(int itemId, bool owned, int tag) {
 cMileageShopPopup::Offer cMileageShopPopup::ReadOffer(const _MILEAGEITEM& row) {
     Offer offer;
     offer.id = row.nId;
-    offer.gradeHigh = At(row, 4);
-    offer.gradeLow = At(row, 8);
-    offer.itemId = At(row, 12);
-    offer.limit = At(row, 20);
-    offer.priceTable = At(row, 24);
-    offer.tagKey = KeyAt(row, 28, 30);
-    offer.bannerKey = KeyAt(row, 58, 16);
-    offer.listed = At(row, 74);
+    offer.gradeHigh = row.nGradeMin;
+    offer.gradeLow = row.nGradeMax;
+    offer.itemId = row.nStockID;
+    offer.limit = row.nBuyCount_for_day;
+    offer.priceTable = row.nPriceTableID;
+    offer.tagKey = Field(row.Card_Multi_scene, sizeof(row.Card_Multi_scene));
+    offer.bannerKey = Field(row.Card_OutputInfo, sizeof(row.Card_OutputInfo));
+    offer.listed = row.nShopUsed;
     return offer;
 }
 
@@ -545,7 +535,7 @@ cCardInfoScene* cMileageItemBuyPopup::addCardView(gfx::Node* host) {
 }
 
 void cMileageItemBuyPopup::SetCard() {
-    const int limit = m_offerRow ? At(*m_offerRow, 20) : 0;
+    const int limit = m_offerRow ? m_offerRow->nBuyCount_for_day : 0;
     m_cardsLeft = std::max(0, limit - cMileageShopPopup::Bought(m_offerId));
     const int shown = std::min(m_cardsLeft, kShownMax);
     m_hidden = m_cardsLeft - shown;
@@ -601,7 +591,7 @@ void cMileageItemBuyPopup::SetOther() {
     cInventory* inventory = Inventory();
     const cTarnelItemManager* items = inventory ? inventory->GetTarnelItemManager() : nullptr;
     if (const _BANNER_PRICE_INFO* price =
-            items && m_offerRow ? items->GetBannerPriceInfo(At(*m_offerRow, 24), purchases) : nullptr)
+            items && m_offerRow ? items->GetBannerPriceInfo(m_offerRow->nPriceTableID, purchases) : nullptr)
         m_price = price->nPrice;
     const bool affordable = MileagePoints() >= m_price;
     const std::string money = cUtil::NumToMoney(m_price, -1, "_");
@@ -659,7 +649,7 @@ void cMileageItemBuyPopup::EndCardAction(gfx::Node* card) {
     m_done = true;
     m_enabled = true;
     stopActionByTag(kActionAnswer);
-    const int limit = m_offerRow ? At(*m_offerRow, 20) : 0;
+    const int limit = m_offerRow ? m_offerRow->nBuyCount_for_day : 0;
     if (limit - cMileageShopPopup::Bought(m_offerId) <= 0) closePopup(nullptr);
 }
 
@@ -691,7 +681,7 @@ void cMileageItemBuyPopup::OnCommand(gfx::Node* /*sender*/, void* command) {
                                                   gfx::CallFunc::create([self] { self->answerTimedOut(); }), nullptr);
         wait->setTag(kActionAnswer);
         runAction(wait);
-        if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_BUY_MILEAGE_CHARACTER(m_offerId, At(*m_offerRow, 12));
+        if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_BUY_MILEAGE_CHARACTER(m_offerId, m_offerRow->nStockID);
     }
 }
 

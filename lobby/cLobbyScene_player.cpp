@@ -239,17 +239,14 @@ std::string cLobbyScene::VIPDescriptionText() {
     TarnelItemManager* items = g->GetTarnelItemManager();
     const _TICKET_GROW_DATA* grow = items ? items->get_ticket_grow(me->getDiaTicketItemUid(), 0) : nullptr;
     if (!grow) return text;
-    // The row read as 32-bit words.
-    auto word = [grow](int index) {
-        int32_t value = 0;
-        std::memcpy(&value, reinterpret_cast<const char*>(grow) + index * 4, sizeof(value));
-        return value;
-    };
-    if (word(6) > 0) text += "\n" + line("mg12020", "##RankingBonus##", word(6));
-    if (const int diaOpen = 100 - word(7); diaOpen != 100) text += "\n" + line("mg12021", "##DiaOpen##", diaOpen);
-    if (word(91) > 0) text += "\n" + line("mg14219", "##MysteryStore##", word(91));
+    if (grow->nBonusRPRate > 0) text += "\n" + line("mg12020", "##RankingBonus##", grow->nBonusRPRate);
+    if (const int diaOpen = 100 - grow->directOpenCUBESaleRate; diaOpen != 100)
+        text += "\n" + line("mg12021", "##DiaOpen##", diaOpen);
+    if (grow->nBannerStoreDiscount > 0)
+        text += "\n" + line("mg14219", "##MysteryStore##", grow->nBannerStoreDiscount);
     int boosters = 0;
-    for (int index = 88; index <= 90; ++index) boosters += word(index) >= 1 ? 1 : 0;
+    for (const int32_t booster : {grow->nBoosterOddEven, grow->nBoosterPay, grow->nBoosterDouble})
+        boosters += booster >= 1 ? 1 : 0;
     if (boosters > 0) text += "\n" + line("mg14220", "##BoosterItem##", boosters);
     return text;
 }

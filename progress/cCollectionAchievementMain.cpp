@@ -143,7 +143,7 @@ void cCollectionAchievementMain::updateCharacterSlot() {
         if (gfx::Node* host = getControl(SlotName("<layer>character", position))) {
             host->removeChildByTag(kTagCardSlot, true);
             host->setVisible(true);
-            const int card = row ? row->values[position - 1] : 0;
+            const int card = row ? row->charStockId[position - 1] : 0;
             if (card > 0) {
                 if (auto* slot = create_func<cCollectionCharacterSlot>::create(m_pBoxItem, group, position - 1, card,
                                                                                  false)) {

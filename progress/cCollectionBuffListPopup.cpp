@@ -135,7 +135,7 @@ void cCollectionBuffListPopup::setInfo() {
         int stored[kCards] = {0, 0, 0, 0, 0, 0};
         global->getCharacterCollectionList(group, stored);
         for (int i = 1; i <= kCards; ++i) {
-            const int card = definition->values[i - 1];
+            const int card = definition->charStockId[i - 1];
             const std::string number = std::to_string(i);
             if (gfx::Node* button = item->getControl("<btn>card" + number)) button->setUserValue(group + i * kSlotStep);
             if (gfx::Node* balloon = item->getControl("<layer>balloon" + number)) balloon->setUserValue(card);

@@ -41,8 +41,6 @@ namespace {
 constexpr int kCurrencyGold = 5;
 constexpr int kDelayKey = cRoomScene::kCommandDelayKey;
 constexpr float kDelay = 0.3f;
-// Fields of the ticket-growth row that make a booster free (odd/even, pay, double), as int32 indices.
-constexpr int kVipField[3] = {88, 89, 90};
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
@@ -182,9 +180,9 @@ bool cPlayPopup::vipFree(int slot) {
     if (slot < 0 || slot > 2 || !player || !items || !player->hasDiaTicket()) return false;
     const _TICKET_GROW_DATA* grow = items->get_ticket_grow(player->getDiaTicketItemUid(), 0);
     if (!grow) return false;
-    int32_t value = 0;
-    std::memcpy(&value, reinterpret_cast<const char*>(grow) + kVipField[slot] * 4, sizeof(value));
-    return value > 0;
+    // The booster a subscription makes free: odd/even, pay, double.
+    const int32_t free[3] = {grow->nBoosterOddEven, grow->nBoosterPay, grow->nBoosterDouble};
+    return free[slot] > 0;
 }
 
 bool cPlayPopup::isEnableFreeBuyItem(int slot) {

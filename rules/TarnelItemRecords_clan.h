@@ -11,10 +11,10 @@
 /// One row of "Data/FamilyJoinLimitedGrade.dat" (32 bytes).
 struct stFAMILY_JOIN_LIMITED_GRADE {
     int32_t nGrade;          ///< +0 grade (key)
-    int32_t reserved4;       ///< +4
+    int32_t DisplayOrder;    ///< +4
     int32_t nMinLevel;       ///< +8 lowest level
     int32_t nMaxLevel;       ///< +12 highest level
-    uint8_t reserved16[16];  ///< +16
+    char GradeString[16];    ///< +16 string key of the grade
 };
 
 /// One row of "Data/FamilyRequestItemList.dat" (28 bytes).
@@ -38,9 +38,11 @@ struct stFAMILY_REQUEST_ITEM_COUNT {
 
 /// One row of "Data/FamilyOneTimeDonate.dat" (20 bytes), keyed by +0 x 100 + +4; read by the clan chat.
 struct stFAMILY_DONATE_ONETIME_ITEM {
-    int32_t nKey1;      ///< +0
-    int32_t nKey2;      ///< +4
-    int32_t values[3];  ///< +8
+    int32_t nKey1;        ///< +0 donation type
+    int32_t nKey2;        ///< +4 item grade
+    int32_t DonatePoint;  ///< +8
+    int32_t RewardType;   ///< +12
+    int32_t RewardValue;  ///< +16
 };
 
 /// One row of "Data/FamilyDailyDonateLimit.dat" (16 bytes).
@@ -100,8 +102,20 @@ struct stFAMILY_MISSION_MEMBER_POINT {
 
 /// One row of the missions (409 bytes).
 struct _MISSION {
-    int32_t nMissionId;      ///< +0 mission id (key)
-    uint8_t reserved4[405];  ///< +4
+    int32_t nMissionId;            ///< +0 mission id (key)
+    uint8_t MissionType;           ///< +4
+    uint8_t MissionCategory;       ///< +5
+    uint8_t QuiescenseType;        ///< +6
+    int64_t ActiveFromDT;          ///< +7
+    int64_t ActiveToDT;            ///< +15
+    uint8_t TabDisplayOrder;       ///< +23
+    char TabMultiName[64];         ///< +24
+    char MissionTitle[64];         ///< +88
+    char TipMessage[64];           ///< +152
+    uint8_t RewardInfoOrder;       ///< +216
+    char RewardInfoName[64];       ///< +217
+    char missionRewardFile[64];    ///< +281
+    char missionRewardMScene[64];  ///< +345
 };
 
 /// One row of the mission items (230 bytes), keyed by +0 x 10,000 + step x 100 + sub-step.
@@ -109,7 +123,17 @@ struct _MISSION_ITEM {
     int32_t nMissionCode;    ///< +0 mission code
     uint8_t cStep;           ///< +4 step
     uint8_t cSubStep;        ///< +5 sub-step
-    uint8_t reserved6[224];  ///< +6
+    char MissionTitle[64];   ///< +6
+    int32_t GotoSceneNo;     ///< +70
+    int32_t moveTab;         ///< +74
+    int32_t moveSubTab;      ///< +78
+    int32_t moveGuide;       ///< +82
+    int32_t moveGuideSub;    ///< +86
+    char HelpTitle[64];      ///< +90
+    char HelpContent[64];    ///< +154
+    int32_t MissionSubKind;  ///< +218
+    int32_t AchieveCount;    ///< +222
+    int32_t RewardGroupCD;   ///< +226
 };
 
 /// One row of the mission rewards (224 bytes).
@@ -120,8 +144,9 @@ struct _MISSION_REWARD {
 
 /// One row of "Data/CharacterCollectionSub.dat" (32 bytes), read by the collection views.
 struct _CHARACTER_COLLECTION_DATA {
-    int32_t nId;        ///< +0 key
-    int32_t values[7];  ///< +4
+    int32_t nId;             ///< +0 key
+    int32_t charStockId[6];  ///< +4 the six cards of the collection
+    int32_t nSkillUID;       ///< +28 the collection's skill
 };
 
 /// One row of "Data/CharacterCollectionEquip.dat" (8 bytes).
@@ -139,12 +164,18 @@ struct NEW_COLLECTION_INFO {
 
 #pragma pack(pop)
 
-static_assert(sizeof(stFAMILY_JOIN_LIMITED_GRADE) == 32 && offsetof(stFAMILY_JOIN_LIMITED_GRADE, nMinLevel) == 8,
+static_assert(sizeof(stFAMILY_JOIN_LIMITED_GRADE) == 32 && offsetof(stFAMILY_JOIN_LIMITED_GRADE, DisplayOrder) == 4 &&
+                  offsetof(stFAMILY_JOIN_LIMITED_GRADE, nMinLevel) == 8 &&
+                  offsetof(stFAMILY_JOIN_LIMITED_GRADE, nMaxLevel) == 12 &&
+                  offsetof(stFAMILY_JOIN_LIMITED_GRADE, GradeString) == 16,
               "stFAMILY_JOIN_LIMITED_GRADE");
 static_assert(sizeof(stFAMILY_REQUEST_ITEM_LIST) == 28 && offsetof(stFAMILY_REQUEST_ITEM_LIST, nAudience) == 20,
               "stFAMILY_REQUEST_ITEM_LIST");
 static_assert(sizeof(stFAMILY_REQUEST_ITEM_COUNT) == 16, "stFAMILY_REQUEST_ITEM_COUNT is 16 bytes");
-static_assert(sizeof(stFAMILY_DONATE_ONETIME_ITEM) == 20, "stFAMILY_DONATE_ONETIME_ITEM is 20 bytes");
+static_assert(sizeof(stFAMILY_DONATE_ONETIME_ITEM) == 20 && offsetof(stFAMILY_DONATE_ONETIME_ITEM, DonatePoint) == 8 &&
+                  offsetof(stFAMILY_DONATE_ONETIME_ITEM, RewardType) == 12 &&
+                  offsetof(stFAMILY_DONATE_ONETIME_ITEM, RewardValue) == 16,
+              "stFAMILY_DONATE_ONETIME_ITEM");
 static_assert(sizeof(stFAMILY_DAILY_DONATE_LIMIT) == 16, "stFAMILY_DAILY_DONATE_LIMIT is 16 bytes");
 static_assert(sizeof(FAMILY_FURNITURE_INFO) == 136, "FAMILY_FURNITURE_INFO is 136 bytes");
 static_assert(sizeof(stFAMILYCHESTINFO) == 16, "stFAMILYCHESTINFO is 16 bytes");
@@ -153,9 +184,30 @@ static_assert(sizeof(stFAMILY_RANK_REWARD) == 204, "stFAMILY_RANK_REWARD is 204 
 static_assert(sizeof(stFAMILY_MISSION_LEVEL) == 8, "stFAMILY_MISSION_LEVEL is 8 bytes");
 static_assert(sizeof(stFAMILY_MISSION_REWARD) == 46, "stFAMILY_MISSION_REWARD is 46 bytes");
 static_assert(sizeof(stFAMILY_MISSION_MEMBER_POINT) == 8, "stFAMILY_MISSION_MEMBER_POINT is 8 bytes");
-static_assert(sizeof(_MISSION) == 409, "_MISSION is 409 bytes");
-static_assert(sizeof(_MISSION_ITEM) == 230 && offsetof(_MISSION_ITEM, cSubStep) == 5, "_MISSION_ITEM");
+static_assert(sizeof(_MISSION) == 409 && offsetof(_MISSION, MissionType) == 4 && offsetof(_MISSION, QuiescenseType) == 6 &&
+                  offsetof(_MISSION, ActiveFromDT) == 7 && offsetof(_MISSION, ActiveToDT) == 15 &&
+                  offsetof(_MISSION, TabDisplayOrder) == 23 && offsetof(_MISSION, TabMultiName) == 24 &&
+                  offsetof(_MISSION, MissionTitle) == 88 && offsetof(_MISSION, TipMessage) == 152 &&
+                  offsetof(_MISSION, RewardInfoOrder) == 216 && offsetof(_MISSION, RewardInfoName) == 217 &&
+                  offsetof(_MISSION, missionRewardFile) == 281 && offsetof(_MISSION, missionRewardMScene) == 345,
+              "_MISSION");
+static_assert(sizeof(_MISSION_ITEM) == 230 && offsetof(_MISSION_ITEM, cSubStep) == 5 &&
+                  offsetof(_MISSION_ITEM, MissionTitle) == 6 && offsetof(_MISSION_ITEM, GotoSceneNo) == 70 &&
+                  offsetof(_MISSION_ITEM, moveTab) == 74 && offsetof(_MISSION_ITEM, moveSubTab) == 78 &&
+                  offsetof(_MISSION_ITEM, moveGuide) == 82 && offsetof(_MISSION_ITEM, moveGuideSub) == 86 &&
+                  offsetof(_MISSION_ITEM, HelpTitle) == 90 && offsetof(_MISSION_ITEM, HelpContent) == 154 &&
+                  offsetof(_MISSION_ITEM, MissionSubKind) == 218 && offsetof(_MISSION_ITEM, AchieveCount) == 222 &&
+                  offsetof(_MISSION_ITEM, RewardGroupCD) == 226,
+              "_MISSION_ITEM");
 static_assert(sizeof(_MISSION_REWARD) == 224, "_MISSION_REWARD is 224 bytes");
-static_assert(sizeof(_CHARACTER_COLLECTION_DATA) == 32, "_CHARACTER_COLLECTION_DATA is 32 bytes");
+static_assert(sizeof(_CHARACTER_COLLECTION_DATA) == 32 && offsetof(_CHARACTER_COLLECTION_DATA, charStockId) == 4 &&
+                  offsetof(_CHARACTER_COLLECTION_DATA, nSkillUID) == 28,
+              "_CHARACTER_COLLECTION_DATA");
 static_assert(sizeof(stCHARACTER_COLLECTION_EQUIP) == 8, "stCHARACTER_COLLECTION_EQUIP is 8 bytes");
 static_assert(sizeof(NEW_COLLECTION_INFO) == 604, "NEW_COLLECTION_INFO is 604 bytes");
+static_assert(offsetof(stFAMILY_DONATE_ONETIME_ITEM, nKey2) == 4,
+              "stFAMILY_DONATE_ONETIME_ITEM field offsets");
+static_assert(offsetof(_MISSION, MissionCategory) == 5,
+              "_MISSION field offsets");
+static_assert(offsetof(_MISSION_ITEM, cStep) == 4,
+              "_MISSION_ITEM field offsets");

@@ -12,15 +12,29 @@ struct _RANK_REWARD_INFO {
     int32_t nHighRank;       ///< +4 highest rank count (-1 none)
     int32_t nRankLimit;      ///< +8 ranks rewarded by a rank-limit row
     int32_t nPercent;        ///< +12 top percent rewarded by a percent row (0 or less: a rank-limit row)
-    uint8_t reserved16[220]; ///< +16 read by the client
+    int64_t firstItemLimitScore;        ///< +16
+    char fileName_First_UP[64];         ///< +24
+    char fileName_First_DOWN[64];       ///< +88
+    int32_t otherItemUID;               ///< +152
+    char nickName_Index[16];            ///< +156
+    char message_Index_First_Item[16];  ///< +172
+    char message_Index_First_Gold[16];  ///< +188
+    char message_Index_Other[16];       ///< +204
+    char message_Index_Basic[16];       ///< +220
     int32_t nFirstReward;    ///< +236 reward of rank 1
     int32_t nRangeReward;    ///< +240 reward of the ranks within the row's range
-    uint8_t reserved244[4];  ///< +244
+    int32_t boxType_Basic;   ///< +244
 };
 
 /// One record of "Data/PlayRewardInfo.dat" (52 bytes); six are held, read by the client.
 struct _PLAY_REWARD_INFO {
-    int32_t values[13];
+    int32_t minPlay;               ///< +0
+    int32_t maxPlay;               ///< +4
+    int32_t minMoney;              ///< +8
+    int32_t maxMoney;              ///< +12
+    char nickName_Index[16];       ///< +16
+    char message_Index_Basic[16];  ///< +32
+    int32_t boxType_Basic;         ///< +48
 };
 
 /// One row of "Data/AllRankRewardInfoPro.dat" (graded list) or "Data/AllRankRewardInfo.dat" (rank list), 136 bytes.
@@ -61,7 +75,12 @@ struct _SLEEPUSER_REWARD_INFO {
     int32_t itemInfoUID1;     ///< +16 first reward item
     int32_t itemInfoUID2;     ///< +20 second reward item
     int32_t skillUID;         ///< +24 skill-store index of the reward accessory
-    uint8_t reserved28[84];   ///< +28 texts and the box type, read by the client's views
+    char popup_Index[16];         ///< +28
+    char nickName_Index[16];      ///< +44
+    char message_Index_Play[16];  ///< +60
+    char message_Index_Basic[16]; ///< +76
+    int32_t boxType_Basic;        ///< +92
+    char rewardScene[16];         ///< +96
     int32_t nActive;          ///< +112 1: active
 };
 
@@ -72,8 +91,16 @@ struct _RETURN_RECOMMENDER_REWARD_INFO {
 
 /// One row of the new-player rewards (76 bytes).
 struct _NEWPLAYER_REWARD_INFO {
-    int32_t nKey;            ///< +0 key
-    uint8_t reserved4[72];   ///< +4 read by the client
+    int32_t nKey;                  ///< +0 key (the user type)
+    int32_t currencyType;          ///< +4
+    int32_t currencyValue;         ///< +8
+    int32_t itemInfoUID1;          ///< +12
+    int32_t itemInfoUID2;          ///< +16
+    int32_t skillStoreIndex;       ///< +20
+    char nickName_Index[16];       ///< +24
+    char message_Index_Play[16];   ///< +40
+    char message_Index_Basic[16];  ///< +56
+    int32_t boxType_Basic;         ///< +72
 };
 
 /// The first record of the first-login rewards (56 bytes), read by the client.
@@ -83,18 +110,22 @@ struct _FIRST_LOGIN_REWARD_INFO {
 
 /// One row of the old-version rewards (48 bytes).
 struct _OLD_VERSION_REWARD {
-    int32_t nClientKind;     ///< +0 client kind 0 or 1 (group key)
-    uint8_t reserved4[44];   ///< +4 read by the client
+    int32_t nClientKind;          ///< +0 client kind 0 or 1 (group key)
+    int32_t stockID;              ///< +4
+    int32_t skillStoreID;         ///< +8
+    char rewardMailNickName[16];  ///< +12
+    char rewardMailCONTENT[16];   ///< +28
+    int32_t boxType;              ///< +44
 };
 
 /// One row of "Data/RewardThreeTimeGame.dat" (36 bytes).
 struct _REWARD_THREE_TIME_GAME {
     int32_t nKey;            ///< +0 key
     int32_t nActive;         ///< +4 1: the row is offered
-    int32_t reserved8;       ///< +8
+    int32_t nSockId;         ///< +8
     int32_t nHeldValue;      ///< +12 the value the holder keeps from the first row that has one
     int32_t nHours;          ///< +16 the play window (cool-down) in hours
-    uint8_t reserved20[16];  ///< +20 read by the client
+    char mailContent[16];    ///< +20
 };
 
 /// One row of the album rewards (116 bytes).
@@ -105,12 +136,27 @@ struct _ALBUM_REWARD_INFO {
 
 /// One row of the album play rewards (44 bytes), read by the client.
 struct _stGAME_REWARD_ADD_FOR_ALBUM {
-    int32_t values[11];
+    int32_t nStockID;                 ///< +0
+    int32_t nNomal_rate;              ///< +4
+    int32_t nCheck_Equip_Card_ID;     ///< +8
+    int32_t nCheck_EQuip_Card_Level;  ///< +12
+    int32_t nEquip_Card_rate;         ///< +16
+    int32_t nCheck_Equip_Skill_ID;    ///< +20
+    int32_t nEquip_Skill_rate;        ///< +24
+    char mailContent[16];             ///< +28
 };
 
 /// One row of "Data/InviteFriendRewardItem.dat" (72 bytes), read by the client.
 struct _INVITE_FRIEND_REWARD_INFO {
-    int32_t values[18];
+    int32_t minInviteFriend;       ///< +0 invited friends the step needs
+    int32_t rewardItemInfoUID;     ///< +4
+    int32_t rewardCurrencyType;    ///< +8
+    int32_t rewardCurrencyValue;   ///< +12
+    char nickName_Index[16];       ///< +16
+    char message_Index_Item[16];   ///< +32
+    char message_Index_Gold[16];   ///< +48
+    int32_t boxType_Item;          ///< +64
+    int32_t boxType_Gold;          ///< +68
 };
 
 /// One row of the daily gold rewards (80 bytes).
@@ -119,7 +165,7 @@ struct DAILY_GOLD_REWARD {
     int32_t nMinAmount;      ///< +4 lowest amount
     int32_t nMaxAmount;      ///< +8 highest amount
     int32_t nWeight;         ///< +12 weight
-    uint8_t reserved16[64];  ///< +16 read by the client
+    char Resource[64];       ///< +16
 };
 
 /// One row of the game-result bonus rates (8 bytes).
@@ -137,10 +183,21 @@ struct _PK_WINNER_REWARD_INFO {
 #pragma pack(pop)
 
 static_assert(sizeof(_RANK_REWARD_INFO) == 248, "_RANK_REWARD_INFO is 248 bytes");
-static_assert(offsetof(_RANK_REWARD_INFO, nPercent) == 12 && offsetof(_RANK_REWARD_INFO, nFirstReward) == 236 &&
-                  offsetof(_RANK_REWARD_INFO, nRangeReward) == 240,
+static_assert(offsetof(_RANK_REWARD_INFO, nPercent) == 12 && offsetof(_RANK_REWARD_INFO, firstItemLimitScore) == 16 &&
+                  offsetof(_RANK_REWARD_INFO, fileName_First_UP) == 24 &&
+                  offsetof(_RANK_REWARD_INFO, fileName_First_DOWN) == 88 &&
+                  offsetof(_RANK_REWARD_INFO, otherItemUID) == 152 && offsetof(_RANK_REWARD_INFO, nickName_Index) == 156 &&
+                  offsetof(_RANK_REWARD_INFO, message_Index_First_Item) == 172 &&
+                  offsetof(_RANK_REWARD_INFO, message_Index_First_Gold) == 188 &&
+                  offsetof(_RANK_REWARD_INFO, message_Index_Other) == 204 &&
+                  offsetof(_RANK_REWARD_INFO, message_Index_Basic) == 220 &&
+                  offsetof(_RANK_REWARD_INFO, nFirstReward) == 236 && offsetof(_RANK_REWARD_INFO, nRangeReward) == 240 &&
+                  offsetof(_RANK_REWARD_INFO, boxType_Basic) == 244,
               "_RANK_REWARD_INFO offsets");
-static_assert(sizeof(_PLAY_REWARD_INFO) == 52, "_PLAY_REWARD_INFO is 52 bytes");
+static_assert(sizeof(_PLAY_REWARD_INFO) == 52 && offsetof(_PLAY_REWARD_INFO, maxMoney) == 12 &&
+                  offsetof(_PLAY_REWARD_INFO, nickName_Index) == 16 &&
+                  offsetof(_PLAY_REWARD_INFO, message_Index_Basic) == 32 && offsetof(_PLAY_REWARD_INFO, boxType_Basic) == 48,
+              "_PLAY_REWARD_INFO");
 static_assert(sizeof(_ALLRANK_REWARD_INFO) == 136 && offsetof(_ALLRANK_REWARD_INFO, nMaxRank) == 8 &&
                   offsetof(_ALLRANK_REWARD_INFO, boxType_Basic) == 60 && offsetof(_ALLRANK_REWARD_INFO, szEmblem) == 64 &&
                   offsetof(_ALLRANK_REWARD_INFO, ResetRatio) == 80 && offsetof(_ALLRANK_REWARD_INFO, nMinScore) == 84 &&
@@ -148,17 +205,72 @@ static_assert(sizeof(_ALLRANK_REWARD_INFO) == 136 && offsetof(_ALLRANK_REWARD_IN
                   offsetof(_ALLRANK_REWARD_INFO, tierNameIndex) == 116 && offsetof(_ALLRANK_REWARD_INFO, nShieldPrice) == 132,
               "_ALLRANK_REWARD_INFO");
 static_assert(sizeof(_RANK_TIER_INFO) == 12, "_RANK_TIER_INFO is 12 bytes");
-static_assert(sizeof(_SLEEPUSER_REWARD_INFO) == 116 && offsetof(_SLEEPUSER_REWARD_INFO, nActive) == 112,
+static_assert(sizeof(_SLEEPUSER_REWARD_INFO) == 116 && offsetof(_SLEEPUSER_REWARD_INFO, skillUID) == 24 &&
+                  offsetof(_SLEEPUSER_REWARD_INFO, popup_Index) == 28 &&
+                  offsetof(_SLEEPUSER_REWARD_INFO, nickName_Index) == 44 &&
+                  offsetof(_SLEEPUSER_REWARD_INFO, message_Index_Play) == 60 &&
+                  offsetof(_SLEEPUSER_REWARD_INFO, message_Index_Basic) == 76 &&
+                  offsetof(_SLEEPUSER_REWARD_INFO, boxType_Basic) == 92 &&
+                  offsetof(_SLEEPUSER_REWARD_INFO, rewardScene) == 96 && offsetof(_SLEEPUSER_REWARD_INFO, nActive) == 112,
               "_SLEEPUSER_REWARD_INFO");
 static_assert(sizeof(_RETURN_RECOMMENDER_REWARD_INFO) == 82, "_RETURN_RECOMMENDER_REWARD_INFO is 82 bytes");
-static_assert(sizeof(_NEWPLAYER_REWARD_INFO) == 76, "_NEWPLAYER_REWARD_INFO is 76 bytes");
+static_assert(sizeof(_NEWPLAYER_REWARD_INFO) == 76 && offsetof(_NEWPLAYER_REWARD_INFO, skillStoreIndex) == 20 &&
+                  offsetof(_NEWPLAYER_REWARD_INFO, nickName_Index) == 24 &&
+                  offsetof(_NEWPLAYER_REWARD_INFO, message_Index_Play) == 40 &&
+                  offsetof(_NEWPLAYER_REWARD_INFO, message_Index_Basic) == 56 &&
+                  offsetof(_NEWPLAYER_REWARD_INFO, boxType_Basic) == 72,
+              "_NEWPLAYER_REWARD_INFO");
 static_assert(sizeof(_FIRST_LOGIN_REWARD_INFO) == 56, "_FIRST_LOGIN_REWARD_INFO is 56 bytes");
-static_assert(sizeof(_OLD_VERSION_REWARD) == 48, "_OLD_VERSION_REWARD is 48 bytes");
-static_assert(sizeof(_REWARD_THREE_TIME_GAME) == 36 && offsetof(_REWARD_THREE_TIME_GAME, nHeldValue) == 12 &&
-                  offsetof(_REWARD_THREE_TIME_GAME, nHours) == 16,
+static_assert(sizeof(_OLD_VERSION_REWARD) == 48 && offsetof(_OLD_VERSION_REWARD, skillStoreID) == 8 &&
+                  offsetof(_OLD_VERSION_REWARD, rewardMailNickName) == 12 &&
+                  offsetof(_OLD_VERSION_REWARD, rewardMailCONTENT) == 28 && offsetof(_OLD_VERSION_REWARD, boxType) == 44,
+              "_OLD_VERSION_REWARD");
+static_assert(sizeof(_REWARD_THREE_TIME_GAME) == 36 && offsetof(_REWARD_THREE_TIME_GAME, nSockId) == 8 &&
+                  offsetof(_REWARD_THREE_TIME_GAME, nHeldValue) == 12 && offsetof(_REWARD_THREE_TIME_GAME, nHours) == 16 &&
+                  offsetof(_REWARD_THREE_TIME_GAME, mailContent) == 20,
               "_REWARD_THREE_TIME_GAME");
 static_assert(sizeof(_ALBUM_REWARD_INFO) == 116, "_ALBUM_REWARD_INFO is 116 bytes");
-static_assert(sizeof(_stGAME_REWARD_ADD_FOR_ALBUM) == 44, "_stGAME_REWARD_ADD_FOR_ALBUM is 44 bytes");
-static_assert(sizeof(_INVITE_FRIEND_REWARD_INFO) == 72, "_INVITE_FRIEND_REWARD_INFO is 72 bytes");
-static_assert(sizeof(DAILY_GOLD_REWARD) == 80 && offsetof(DAILY_GOLD_REWARD, nWeight) == 12, "DAILY_GOLD_REWARD");
+static_assert(sizeof(_stGAME_REWARD_ADD_FOR_ALBUM) == 44 &&
+                  offsetof(_stGAME_REWARD_ADD_FOR_ALBUM, nEquip_Skill_rate) == 24 &&
+                  offsetof(_stGAME_REWARD_ADD_FOR_ALBUM, mailContent) == 28,
+              "_stGAME_REWARD_ADD_FOR_ALBUM");
+static_assert(sizeof(_INVITE_FRIEND_REWARD_INFO) == 72 && offsetof(_INVITE_FRIEND_REWARD_INFO, rewardCurrencyValue) == 12 &&
+                  offsetof(_INVITE_FRIEND_REWARD_INFO, nickName_Index) == 16 &&
+                  offsetof(_INVITE_FRIEND_REWARD_INFO, message_Index_Item) == 32 &&
+                  offsetof(_INVITE_FRIEND_REWARD_INFO, message_Index_Gold) == 48 &&
+                  offsetof(_INVITE_FRIEND_REWARD_INFO, boxType_Item) == 64 &&
+                  offsetof(_INVITE_FRIEND_REWARD_INFO, boxType_Gold) == 68,
+              "_INVITE_FRIEND_REWARD_INFO");
+static_assert(sizeof(DAILY_GOLD_REWARD) == 80 && offsetof(DAILY_GOLD_REWARD, nWeight) == 12 &&
+                  offsetof(DAILY_GOLD_REWARD, Resource) == 16,
+              "DAILY_GOLD_REWARD");
 static_assert(sizeof(REWAR_GAMERESULT_BONUS_RATE) == 8, "REWAR_GAMERESULT_BONUS_RATE is 8 bytes");
+static_assert(offsetof(_RANK_REWARD_INFO, nHighRank) == 4 && offsetof(_RANK_REWARD_INFO, nRankLimit) == 8,
+              "_RANK_REWARD_INFO field offsets");
+static_assert(offsetof(_PLAY_REWARD_INFO, maxPlay) == 4 && offsetof(_PLAY_REWARD_INFO, minMoney) == 8,
+              "_PLAY_REWARD_INFO field offsets");
+static_assert(offsetof(_SLEEPUSER_REWARD_INFO, nKind) == 4 && offsetof(_SLEEPUSER_REWARD_INFO, currencyType) == 8 &&
+                  offsetof(_SLEEPUSER_REWARD_INFO, currencyValue) == 12 &&
+                  offsetof(_SLEEPUSER_REWARD_INFO, itemInfoUID1) == 16 &&
+                  offsetof(_SLEEPUSER_REWARD_INFO, itemInfoUID2) == 20,
+              "_SLEEPUSER_REWARD_INFO field offsets");
+static_assert(offsetof(_NEWPLAYER_REWARD_INFO, currencyType) == 4 &&
+                  offsetof(_NEWPLAYER_REWARD_INFO, currencyValue) == 8 &&
+                  offsetof(_NEWPLAYER_REWARD_INFO, itemInfoUID1) == 12 &&
+                  offsetof(_NEWPLAYER_REWARD_INFO, itemInfoUID2) == 16,
+              "_NEWPLAYER_REWARD_INFO field offsets");
+static_assert(offsetof(_OLD_VERSION_REWARD, stockID) == 4,
+              "_OLD_VERSION_REWARD field offsets");
+static_assert(offsetof(_REWARD_THREE_TIME_GAME, nActive) == 4,
+              "_REWARD_THREE_TIME_GAME field offsets");
+static_assert(offsetof(_stGAME_REWARD_ADD_FOR_ALBUM, nNomal_rate) == 4 &&
+                  offsetof(_stGAME_REWARD_ADD_FOR_ALBUM, nCheck_Equip_Card_ID) == 8 &&
+                  offsetof(_stGAME_REWARD_ADD_FOR_ALBUM, nCheck_EQuip_Card_Level) == 12 &&
+                  offsetof(_stGAME_REWARD_ADD_FOR_ALBUM, nEquip_Card_rate) == 16 &&
+                  offsetof(_stGAME_REWARD_ADD_FOR_ALBUM, nCheck_Equip_Skill_ID) == 20,
+              "_stGAME_REWARD_ADD_FOR_ALBUM field offsets");
+static_assert(offsetof(_INVITE_FRIEND_REWARD_INFO, rewardItemInfoUID) == 4 &&
+                  offsetof(_INVITE_FRIEND_REWARD_INFO, rewardCurrencyType) == 8,
+              "_INVITE_FRIEND_REWARD_INFO field offsets");
+static_assert(offsetof(DAILY_GOLD_REWARD, nMinAmount) == 4 && offsetof(DAILY_GOLD_REWARD, nMaxAmount) == 8,
+              "DAILY_GOLD_REWARD field offsets");

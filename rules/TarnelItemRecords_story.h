@@ -91,7 +91,12 @@ private:
 /// One row of "Data/StoryMode_EpisodeInfo.dat" (64 bytes), read by the story screens.
 struct STORY_MODE_EP_REWARD {
     int32_t nEpisodeId;      ///< +0 key
-    uint8_t reserved4[60];   ///< +4
+    char EpisodeExplain[16]; ///< +4 string key
+    int32_t nStarReward;     ///< +20
+    int32_t nItemInfoUID;    ///< +24 reward item
+    char Gift_SendName[16];  ///< +28
+    char Gift_Substance[16]; ///< +44
+    int32_t GiftBoxType;     ///< +60
 };
 
 /// One row of "Data/StoryMode_BoxProbability.dat" (12 bytes).
@@ -118,27 +123,29 @@ struct SPECIALSTAGE_ENTRYTEMS {
 
 /// One row of "Data/StoryMode_Multi_AI_Match.dat" (36 bytes).
 struct READYACTION_MATCHINFO {
-    int32_t nKey1;          ///< +0 first key
-    int32_t nKey2;          ///< +4 second key
-    int32_t reserved8[2];   ///< +8
+    int32_t nKey1;          ///< +0 first key (seed type)
+    int32_t nKey2;          ///< +4 second key (map kind)
+    int32_t nMinLevel;      ///< +8
+    int32_t nMaxLevel;      ///< +12
     int32_t nKey3;          ///< +16 third key
-    int32_t reserved20;     ///< +20
+    int32_t nAiType;        ///< +20
     int32_t nControlId;     ///< +24 control id (0 or less: none)
-    int32_t reserved28;     ///< +28
+    int32_t nAI_Cntrol;     ///< +28
     int32_t nMapInfo;       ///< +32 row of the ready-action map table
 };
 
 /// One row of "Data/StoryMode_AI_MapInfo.dat" (16 bytes), read by the story server.
 struct READACTION_MAPINFO {
     int32_t nIndex;     ///< +0 key
-    int32_t values[3];  ///< +4
+    int32_t nCarnibal[3];  ///< +4
     int32_t GetKey() const { return nIndex; }
 };
 
 /// The computer-player points block (76 bytes): valid when its first 64-bit field is the check value.
 struct _AI_SP_POINT {
     int64_t nCheck;          ///< +0 9223372036854760000 in a valid block
-    uint8_t reserved8[68];   ///< +8
+    int32_t nRate;           ///< +8
+    char AI_Name[64];        ///< +12
 };
 
 #pragma pack(pop)
@@ -167,12 +174,21 @@ static_assert(sizeof(STORY_MODE_REWARD) == 110 && offsetof(STORY_MODE_REWARD, en
                   offsetof(STORY_MODE_REWARD, text1) == 72 && offsetof(STORY_MODE_REWARD, text2) == 89 &&
                   offsetof(STORY_MODE_REWARD, nShort1) == 106 && offsetof(STORY_MODE_REWARD, nShort2) == 108,
               "STORY_MODE_REWARD");
-static_assert(sizeof(STORY_MODE_EP_REWARD) == 64, "STORY_MODE_EP_REWARD is 64 bytes");
+static_assert(sizeof(STORY_MODE_EP_REWARD) == 64 && offsetof(STORY_MODE_EP_REWARD, EpisodeExplain) == 4 &&
+                  offsetof(STORY_MODE_EP_REWARD, nStarReward) == 20 && offsetof(STORY_MODE_EP_REWARD, nItemInfoUID) == 24 &&
+                  offsetof(STORY_MODE_EP_REWARD, Gift_SendName) == 28 &&
+                  offsetof(STORY_MODE_EP_REWARD, Gift_Substance) == 44 && offsetof(STORY_MODE_EP_REWARD, GiftBoxType) == 60,
+              "STORY_MODE_EP_REWARD");
 static_assert(sizeof(STORY_MODE_BOX_PROBABILITY_RATIO) == 12, "STORY_MODE_BOX_PROBABILITY_RATIO is 12 bytes");
 static_assert(sizeof(_STORYMODE_CHARGENUMBER) == 12, "_STORYMODE_CHARGENUMBER is 12 bytes");
 static_assert(sizeof(SPECIALSTAGE_ENTRYTEMS) == 12, "SPECIALSTAGE_ENTRYTEMS is 12 bytes");
-static_assert(sizeof(READYACTION_MATCHINFO) == 36 && offsetof(READYACTION_MATCHINFO, nKey3) == 16 &&
-                  offsetof(READYACTION_MATCHINFO, nControlId) == 24 && offsetof(READYACTION_MATCHINFO, nMapInfo) == 32,
+static_assert(sizeof(READYACTION_MATCHINFO) == 36 && offsetof(READYACTION_MATCHINFO, nMinLevel) == 8 &&
+                  offsetof(READYACTION_MATCHINFO, nMaxLevel) == 12 && offsetof(READYACTION_MATCHINFO, nKey3) == 16 &&
+                  offsetof(READYACTION_MATCHINFO, nAiType) == 20 && offsetof(READYACTION_MATCHINFO, nControlId) == 24 &&
+                  offsetof(READYACTION_MATCHINFO, nAI_Cntrol) == 28 && offsetof(READYACTION_MATCHINFO, nMapInfo) == 32,
               "READYACTION_MATCHINFO");
-static_assert(sizeof(READACTION_MAPINFO) == 16, "READACTION_MAPINFO is 16 bytes");
-static_assert(sizeof(_AI_SP_POINT) == 76, "_AI_SP_POINT is 76 bytes");
+static_assert(sizeof(READACTION_MAPINFO) == 16 && offsetof(READACTION_MAPINFO, nCarnibal) == 4, "READACTION_MAPINFO");
+static_assert(sizeof(_AI_SP_POINT) == 76 && offsetof(_AI_SP_POINT, nRate) == 8 && offsetof(_AI_SP_POINT, AI_Name) == 12,
+              "_AI_SP_POINT");
+static_assert(offsetof(READYACTION_MATCHINFO, nKey2) == 4,
+              "READYACTION_MATCHINFO field offsets");

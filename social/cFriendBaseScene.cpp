@@ -513,7 +513,7 @@ CCQ7UILayerEx* cFriendBaseScene::GetFriendRewardList() {
     if (!row) return nullptr;
     CCQ7UILayerEx* layer = CCQ7UILayerEx::simpleUI(kFriendFile, "facebook_reward");
     if (!layer) return nullptr;
-    const int required = row->values[0];
+    const int required = row->minInviteFriend;
     social::setText(layer, "<text>facebook", "");
     std::string gauge = Authored(layer, "<_text>txt_guagee");
     STRINGUTIL::replace(gauge, "##FacebookInviteFriend##", std::min(friends, required));
@@ -1107,7 +1107,7 @@ void cFriendBaseScene::OnReceive(char* message, int id, int length) {
             FriendInviteInfo& invite = global->getFriendInviteInfo();
             const _INVITE_FRIEND_REWARD_INFO* row = invite.get_inviteFriendRewardInfofromIndex(m_pendingReward);
             std::string text = Text("mg4145");
-            STRINGUTIL::replace(text, "##FRIENDCOUNT##", row ? row->values[0] : 0);
+            STRINGUTIL::replace(text, "##FRIENDCOUNT##", row ? row->minInviteFriend : 0);
             STRINGUTIL::replace(text, "##FACEBOOKREWARD##", cUtil::NumToMoney(invite.getRewardCoin(m_pendingReward), 0, nullptr));
             cMessageBox::ShowMessageBox(0, text.c_str(), "mg2065", this, &cFriendBaseScene::OnCommandDirectGet);
             m_pendingReward = -1;

@@ -130,8 +130,7 @@ void cFriendListItem::showClanAndLogin(CCQ7UILayer* row, cFriendInfo* info) {
             auto pick = comments.begin();
             std::advance(pick, RANDOM_VALUE::generate(0, static_cast<int64_t>(comments.size()) - 1));
             const _NPC_MentString& comment = pick->second;
-            const std::string key(reinterpret_cast<const char*>(comment.reserved4),
-                                  strnlen(reinterpret_cast<const char*>(comment.reserved4), sizeof comment.reserved4));
+            const std::string key(comment.SendHeartMent, strnlen(comment.SendHeartMent, sizeof comment.SendHeartMent));
             social::setText(row, "<_text>time_on", Text(key.c_str()));
             social::setVisible(row, "<_text>time_on", true);
         }

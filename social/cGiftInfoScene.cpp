@@ -155,8 +155,8 @@ void cGiftInfoScene::InitGiftInfo(cReceiveSocialPointInfo* heart) {
         if (!comments.empty()) {
             const auto found = comments.find(static_cast<int>(m_heartUid % static_cast<int64_t>(comments.size())));
             if (found != comments.end()) {
-                const char* key = reinterpret_cast<const char*>(found->second.reserved4);
-                message = Text(std::string(key, strnlen(key, sizeof found->second.reserved4)));
+                const char* key = found->second.SendHeartMent;
+                message = Text(std::string(key, strnlen(key, sizeof found->second.SendHeartMent)));
             }
         }
     }

@@ -310,7 +310,7 @@ void CRoomClient::UpdateChacterCollectionSkill(std::vector<stBOARD_CARDSKILLINFO
     for (const stCOLLECTION_BUFF& slot : m_stUserInfo[0].stEquipcharacterCollection) {
         if (slot.nCollectionID <= 0) continue;
         const _CHARACTER_COLLECTION_DATA* collection = items->GetCharacterCollectionSub(slot.nCollectionID);
-        const int skillId = collection ? collection->values[6] : 0;  // the collection's skill at byte 28
+        const int skillId = collection ? collection->nSkillUID : 0;
         const SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(skillId) : nullptr;
         const int level = global->getCollectionLowestCardLevel(slot.nCollectionID);
         if (skill && level > 0) rows.push_back(stBOARD_CARDSKILLINFO{skillId, 1, skill->MaxEnchantNum, level, 1});
@@ -490,7 +490,7 @@ void CRoomClient::LoadReadyActions() {
     m_mapAIReadyAction = computers ? *computers : READYACTION_TABLE();
     m_mapUserReadyAction = user ? *user : READYACTION_TABLE();
     const READACTION_MAPINFO* map = items->find_Ready_Action_Mapinfo(match->nMapInfo);
-    for (int i = 0; i < 3; ++i) m_iFestivalScriptRgn[i] = map ? map->values[i] : -1;
+    for (int i = 0; i < 3; ++i) m_iFestivalScriptRgn[i] = map ? map->nCarnibal[i] : -1;
 }
 
 bool CRoomClient::IsOpeningFestivalScriptedAway(int blockCount) const {

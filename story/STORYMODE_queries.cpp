@@ -99,7 +99,8 @@ bool IsStoryModeArrowRecom(int kind) {
     if (!row || !room) return false;
     const ROOMINFO* info = room->getRoomInfo();
     const int played = info->shMAXGameTurnCount - info->shLeftGameTurnCount;
-    return played < row->values[kind - 1];
+    const int32_t turns[4] = {row->nDiceButton, row->nBuyCityPopup, row->nLandmarkPopup, row->nTakeoverPopup};
+    return played < turns[kind - 1];
 }
 
 bool IsStoryModeClear(int stage) {

@@ -15,25 +15,19 @@ class Node;
 
 namespace worldmaprows {
 
-/// `EpisodeExplain` (+4, a 16-byte string key) of an episode reward row; "" without the row.
+/// `EpisodeExplain` (a 16-byte string key) of an episode reward row; "" without the row.
 inline std::string episodeExplain(const STORY_MODE_EP_REWARD* row) {
     if (!row) return std::string();
-    const char* text = reinterpret_cast<const char*>(row) + 4;
-    return std::string(text, strnlen(text, 16));
+    return std::string(row->EpisodeExplain, strnlen(row->EpisodeExplain, sizeof row->EpisodeExplain));
 }
 
-/// `nItemInfoUID` (+24) of an episode reward row; -1 without the row.
-inline int episodeRewardItem(const STORY_MODE_EP_REWARD* row) {
-    if (!row) return -1;
-    int32_t value;
-    std::memcpy(&value, reinterpret_cast<const char*>(row) + 24, sizeof value);
-    return value;
-}
+/// `nItemInfoUID` of an episode reward row; -1 without the row.
+inline int episodeRewardItem(const STORY_MODE_EP_REWARD* row) { return row ? row->nItemInfoUID : -1; }
 
 /// `bVisible` of a visible-reward row (0 without it).
-inline int visibleRewardShown(const _STORYMODE_VISIBLEREWARD* row) { return row ? row->values[0] : 0; }
+inline int visibleRewardShown(const _STORYMODE_VISIBLEREWARD* row) { return row ? row->bVisible : 0; }
 /// `iInGameTutorialNotice` of a visible-reward row (negative: none; -1 without it).
-inline int tutorialNotice(const _STORYMODE_VISIBLEREWARD* row) { return row ? row->values[1] : -1; }
+inline int tutorialNotice(const _STORYMODE_VISIBLEREWARD* row) { return row ? row->iInGameTutorialNotice : -1; }
 
 /// `WinRewardItem` (+16) of a stage reward row; -1 without it.
 inline int winRewardItem(const STORY_MODE_REWARD* row) { return row ? row->carried12[1] : -1; }

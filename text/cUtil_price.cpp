@@ -53,10 +53,8 @@ const int kFirstBuyFunction = 37;
 const int kGrowPackageFunction = 38;
 const int kDiaTicketFunction = 39;
 /// Byte offsets of fields the client reads from rows kept opaque in the rules tables.
-const size_t kTicketGrowDiscountOffset = 364;  ///< ticket growth: the store discount percent (int32)
 const size_t kCubeOpenUnitOffset = 8;          ///< cube row: seconds per open-at-once unit (int32)
 const size_t kCubeOpenPriceOffset = 12;        ///< cube row: diamonds per open-at-once unit (int32)
-const size_t kCubeTimeValueMaxOffset = 32;     ///< cube time row: the largest currency amount (int32)
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
@@ -342,7 +340,7 @@ int cUtil::convertVIPDisCount(int price) {
     cTarnelItemManager* items = Items();
     if (!player || !items || !player->hasDiaTicket()) return price;
     const _TICKET_GROW_DATA* grow = items->get_ticket_grow(player->getDiaTicketItemUid(), 0);
-    const int32_t discount = grow ? Int32At(grow, kTicketGrowDiscountOffset) : 0;
+    const int32_t discount = grow ? grow->nBannerStoreDiscount : 0;
     if (discount <= 0) return price;
     return static_cast<int>(static_cast<int64_t>(price) * (100 - static_cast<int64_t>(discount)) / 100);
 }
@@ -379,7 +377,7 @@ int cUtil::GetCubeCurrencyValueMax(int cubeItemId) {
     // An unknown cube answers an all-zero row.
     if (!cube || (cube->data.nKey == 0 && cube->data.nCubeId == 0)) return 0;
     const _CUBE_TIME_INFO* time = items->GetCubeTimeInfoByCubeID(cube->data.nKey);
-    return time ? Int32At(time, kCubeTimeValueMaxOffset) : 0;
+    return time ? time->nCurrencyValueMAX : 0;
 }
 
 int64_t cUtil::getMagicBeanOpenDiamondSize(int64_t remainingSeconds, int64_t cubeUid) {

@@ -62,7 +62,7 @@ bool CollectionSkillAbilities(int collectionId, int level, int32_t values[13], i
     cTarnelItemManager* items = Items();
     cSkillManager* skills = Skills();
     const _CHARACTER_COLLECTION_DATA* collection = items ? items->GetCharacterCollectionSub(collectionId) : nullptr;
-    const int skillId = collection ? collection->values[6] : 0;  // the skill id at byte 28
+    const int skillId = collection ? collection->nSkillUID : 0;
     const SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(skillId) : nullptr;
     if (!skill) return false;
     skills->getSkillAbilitybyCard(skillId, level - 1, skill->MaxEnchantNum - 1, values, maxValues, points, pointMax);

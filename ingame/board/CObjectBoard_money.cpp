@@ -72,7 +72,7 @@ void addCollectionAbilities(const stCOLLECTION_BUFF& entry, int32_t values[kBoar
     cTarnelItemManager* items = utiltables::Items();
     cSkillManager* skills = utiltables::Skills();
     const _CHARACTER_COLLECTION_DATA* collection = items ? items->GetCharacterCollectionSub(entry.nCollectionID) : nullptr;
-    const int skillId = collection ? collection->values[6] : 0;  // the skill id at byte 28
+    const int skillId = collection ? collection->nSkillUID : 0;
     const SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(skillId) : nullptr;
     if (!skill) return;
     int32_t maxValues[kBoardAbilities] = {};

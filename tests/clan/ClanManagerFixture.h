@@ -349,10 +349,10 @@ protected:
         for (const JoinGrade& row : rows) {
             stFAMILY_JOIN_LIMITED_GRADE limit{};
             limit.nGrade = row.type;
-            limit.reserved4 = row.order;
+            limit.DisplayOrder = row.order;
             limit.nMinLevel = row.minGrade;
             limit.nMaxLevel = row.maxGrade;
-            std::snprintf(reinterpret_cast<char*>(limit.reserved16), sizeof limit.reserved16, "grade%d", row.type);
+            std::snprintf(limit.GradeString, sizeof limit.GradeString, "grade%d", row.type);
             limits.push_back(limit);
         }
         ASSERT_TRUE(writeFile("Data/FamilyJoinLimitedGrade.dat",

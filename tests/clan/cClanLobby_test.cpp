@@ -318,8 +318,8 @@ TEST_F(ClanLobbyTest, TheSearchResultHidesEmptyClansAndWithTheFilterFullOrGradeL
 TEST_F(ClanLobbyTest, TheAdvancedSearchStepsWithinItsBoundsAndSearchesWithItsChoices) {
     options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_MaxMemberCount, 3);
     stFAMILY_JOIN_LIMITED_GRADE five{5, 2, 1, 5, {}}, seven{7, 1, 1, 5, {}};
-    std::memcpy(five.reserved16, "k_g5", 5);
-    std::memcpy(seven.reserved16, "k_g7", 5);
+    std::memcpy(five.GradeString, "k_g5", 5);
+    std::memcpy(seven.GradeString, "k_g7", 5);
     const std::vector<stFAMILY_JOIN_LIMITED_GRADE> rows = {five, seven};
     ASSERT_TRUE(writeFile("Data/FamilyJoinLimitedGrade.dat",
                           std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof rows[0])));

@@ -940,7 +940,7 @@ TEST_F(ClanManagerTest, ADonationFitsTheDailyLimitOfTheRankingTierAndAnEndedDayS
     EXPECT_EQ(100, clans->getDonateMaxDayPoint()) << "the limit of the tier's ranking kind";
 
     // A card of grade 3 worth 30 points a copy, one copy owned.
-    stFAMILY_DONATE_ONETIME_ITEM points{TYPE_FAMILY_ITEM_SUPPORT_CHARACTER, 3, {30, 0, 0}};
+    stFAMILY_DONATE_ONETIME_ITEM points{TYPE_FAMILY_ITEM_SUPPORT_CHARACTER, 3, 30, 0, 0};
     ASSERT_TRUE(writeFile("Data/FamilyOneTimeDonate.dat", Records(std::vector<stFAMILY_DONATE_ONETIME_ITEM>{points})));
     ASSERT_TRUE(items->LoadFamilyDonateOnetimeItem("Data/FamilyOneTimeDonate.dat"));
     _ITEM_INFO card{};

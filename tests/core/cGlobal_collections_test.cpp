@@ -69,8 +69,8 @@ protected:
     static _CHARACTER_COLLECTION_DATA Collection(int id, std::vector<int> cards, int skill) {
         _CHARACTER_COLLECTION_DATA row{};
         row.nId = id;
-        for (size_t slot = 0; slot < cards.size(); ++slot) row.values[slot] = cards[slot];
-        row.values[6] = skill;
+        for (size_t slot = 0; slot < cards.size(); ++slot) row.charStockId[slot] = cards[slot];
+        row.nSkillUID = skill;
         return row;
     }
     void own(int64_t ownedUid, int itemId, int level) {

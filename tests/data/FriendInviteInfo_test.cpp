@@ -15,8 +15,8 @@ protected:
         std::vector<_INVITE_FRIEND_REWARD_INFO> rows(counts.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             rows[i] = _INVITE_FRIEND_REWARD_INFO{};
-            rows[i].values[0] = counts[i];
-            rows[i].values[3] = static_cast<int32_t>(10 * i + 10);
+            rows[i].minInviteFriend = counts[i];
+            rows[i].rewardCurrencyValue = static_cast<int32_t>(10 * i + 10);
         }
         ASSERT_TRUE(items.LoadInviteFriendRewardItemList(serve("InviteFriendRewardItem.dat", rows).c_str()));
     }
@@ -29,8 +29,8 @@ TEST_F(FriendInviteTest, StepsReachedByTheInvitedCount) {
     EXPECT_FALSE(info.IsEnableReward(6, step)) << "not loaded yet";
     EXPECT_EQ(nullptr, info.get_inviteFriendRewardInfofromIndex(0));
     info.setRewardInfo(0, 0, 0);
-    EXPECT_EQ(10, info.get_inviteFriendNextRewardInfo(6)->values[0]);
-    EXPECT_EQ(3, info.get_inviteFriendNextRewardInfo(2)->values[0]);
+    EXPECT_EQ(10, info.get_inviteFriendNextRewardInfo(6)->minInviteFriend);
+    EXPECT_EQ(3, info.get_inviteFriendNextRewardInfo(2)->minInviteFriend);
     EXPECT_EQ(10, info.LastRewardUserNum());
     ASSERT_TRUE(info.IsEnableReward(6, step));
     EXPECT_EQ(0, step);

@@ -338,7 +338,7 @@ TEST_F(HolderLookupTest, EventNamesLoginTimeRewardsAndPuzzlePieces) {
     EXPECT_EQ(3u, tables.GetCumulativeLoginTimeRewars().size());
 
     std::vector<PUZZLE_PCS_INFO> pieces(3);
-    for (int i = 0; i < 3; ++i) pieces[i] = PUZZLE_PCS_INFO{i, i == 1 ? 8 : 4, i, 1, 0, {0, 0, 0}};
+    for (int i = 0; i < 3; ++i) pieces[i] = PUZZLE_PCS_INFO{i, i == 1 ? 8 : 4, i, 1, 0, 0, 0, 0};
     writeBytes("Data/PuzzlePcs.dat", ClientDataSet::Bytes(pieces));
     ASSERT_TRUE(tables.LoadPuzzlePCSData("Data/PuzzlePcs.dat"));
     ASSERT_EQ(2u, tables.getPuzzlePCSData(4).size());

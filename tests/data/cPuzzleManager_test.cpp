@@ -47,8 +47,8 @@ protected:
         map.category = 2;
         writeBytes("Data/PuzzleMap.dat", ClientDataSet::Bytes(std::vector<PUZZLE_MAP_INFO>{map}));
         std::vector<PUZZLE_PCS_INFO> pcs;
-        for (int grade : {1, 2, 3}) pcs.push_back(PUZZLE_PCS_INFO{grade, 3, grade, grade, 0, {0, 0, 0}});
-        pcs.push_back(PUZZLE_PCS_INFO{9, 4, 0, 6, 0, {0, 0, 0}});  // another map
+        for (int grade : {1, 2, 3}) pcs.push_back(PUZZLE_PCS_INFO{grade, 3, grade, grade, 0, 0, 0, 0});
+        pcs.push_back(PUZZLE_PCS_INFO{9, 4, 0, 6, 0, 0, 0, 0});  // another map
         writeBytes("Data/PuzzlePcs.dat", ClientDataSet::Bytes(pcs));
         cDataFileManager* tables = cDataFileManager::sharedClass();
         ASSERT_TRUE(tables->LoadPuzzleMapData("Data/PuzzleMap.dat"));

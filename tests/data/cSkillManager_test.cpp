@@ -109,8 +109,8 @@ TEST_F(ClientSkillsTest, CollectionBuffsUseTheLowestCardLevelOnceEveryCardIsHeld
     set.content.collections.clear();
     _CHARACTER_COLLECTION_DATA collection{};
     collection.nId = 11;
-    for (int slot = 0; slot < 6; ++slot) collection.values[slot] = 20001 + slot;
-    collection.values[6] = 501;
+    for (int slot = 0; slot < 6; ++slot) collection.charStockId[slot] = 20001 + slot;
+    collection.nSkillUID = 501;
     set.content.collections.push_back(collection);
     for (int slot = 0; slot < 6; ++slot) set.content.items.push_back(ContentDataSet::Item(20001 + slot, 2));
     write();

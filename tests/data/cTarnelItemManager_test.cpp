@@ -283,10 +283,10 @@ TEST_F(ClientItemsTest, BannerPricesEntryTermsAndCollections) {
     for (int32_t id : {12, 11}) {
         _CHARACTER_COLLECTION_DATA collection{};
         collection.nId = id;
-        collection.values[0] = 1001;
-        collection.values[2] = id == 11 ? 1003 : 0;
-        collection.values[5] = id == 11 ? 1002 : -4;
-        collection.values[6] = 501;  // the skill id, not a card
+        collection.charStockId[0] = 1001;
+        collection.charStockId[2] = id == 11 ? 1003 : 0;
+        collection.charStockId[5] = id == 11 ? 1002 : -4;
+        collection.nSkillUID = 501;  // the skill id, not a card
         set.content.collections.push_back(collection);
     }
     load();

@@ -62,7 +62,7 @@ protected:
     void completeCollection() {
         _CHARACTER_COLLECTION_DATA row{};
         row.nId = 31;
-        row.values[0] = kCard;
+        row.charStockId[0] = kCard;
         itemTable(&ResetTables::m_mapCharacterCollection)[31] = row;
         stCharacterCollection stored{};
         stored.groupIndex = 31;

@@ -105,7 +105,7 @@ TEST_F(cPlayerStatInfoTabTest, BuffColumnSumsTheUnconditionalBuffsOfKnownCollect
     std::vector<_CHARACTER_COLLECTION_DATA> subs(2);
     for (int i = 0; i < 2; ++i) {
         subs[i].nId = i + 1;
-        subs[i].values[6] = 900;
+        subs[i].nSkillUID = 900;
     }
     ASSERT_TRUE(writeRecords("Data/CollectionSub.dat", subs));
     ASSERT_TRUE(tables->getTarnelItem()->LoadCharacterCollectionSub("Data/CollectionSub.dat"));

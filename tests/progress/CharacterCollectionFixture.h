@@ -101,7 +101,7 @@ private:
             bases.append(reinterpret_cast<const char*>(&base), sizeof(base));
             _CHARACTER_COLLECTION_DATA sub{};
             sub.nId = group;
-            sub.values[6] = 900 + group;
+            sub.nSkillUID = 900 + group;
             SKILL_UID_INFO skill{};
             skill.skillUID = 900 + group;
             skill.groupIdx = -1;
@@ -112,7 +112,7 @@ private:
             for (int kind = 0; kind < 13; ++kind) skill.maxAbility[kind] = skill.ability[kind] * 5;
             skills->m_mapSkillUID[skill.skillUID] = skill;
             for (int slot = 0; slot < group && slot < 6; ++slot) {
-                sub.values[slot] = Card(group, slot);
+                sub.charStockId[slot] = Card(group, slot);
                 _ITEM_INFO row{};
                 row.itemInfoUID = Card(group, slot);
                 row.itemType = 2;

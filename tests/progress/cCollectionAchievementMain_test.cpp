@@ -57,7 +57,7 @@ protected:
             bases.append(reinterpret_cast<const char*>(&base), sizeof(base));
             _CHARACTER_COLLECTION_DATA sub{};
             sub.nId = row.first;
-            sub.values[0] = row.first * 100 + 1;
+            sub.charStockId[0] = row.first * 100 + 1;
             subs.append(reinterpret_cast<const char*>(&sub), sizeof(sub));
         }
         ASSERT_TRUE(writeFile("Data/CharacterCollectionBase.dat", bases));

@@ -43,9 +43,9 @@ protected:
         // Puzzle 7: grade 1 slots 11, 2, 5, 4, 6 and grade 2 slots 20, 21.
         std::vector<PUZZLE_PCS_INFO> pieces;
         int row = 0;
-        for (int position : {11, 2, 5, 4, 6}) pieces.push_back({++row, 7, position, 1, 0, {0, 0, 0}});
-        for (int position : {20, 21}) pieces.push_back({++row, 7, position, 2, 0, {0, 0, 0}});
-        for (int index : {9, 8, 3}) pieces.push_back({++row, index, 1, 1, 0, {0, 0, 0}});
+        for (int position : {11, 2, 5, 4, 6}) pieces.push_back({++row, 7, position, 1, 0, 0, 0, 0});
+        for (int position : {20, 21}) pieces.push_back({++row, 7, position, 2, 0, 0, 0, 0});
+        for (int index : {9, 8, 3}) pieces.push_back({++row, index, 1, 1, 0, 0, 0, 0});
         ASSERT_TRUE(writeFile("Data/PuzzleMapTest.dat", Bytes(maps)));
         ASSERT_TRUE(writeFile("Data/PuzzlePcsTest.dat", Bytes(pieces)));
         ASSERT_TRUE(tables->LoadPuzzleMapData("Data/PuzzleMapTest.dat"));

@@ -107,7 +107,7 @@ protected:
         int row = 0;
         for (const PUZZLE_MAP_INFO& map : maps)
             for (int position = 1; position <= map.pcsCount; ++position)
-                pieces.push_back({++row, map.index, position, 1, 0, {0, 0, 0}});
+                pieces.push_back({++row, map.index, position, 1, 0, 0, 0, 0});
         return pieces;
     }
     static void store(int index, const char* value) {

@@ -284,7 +284,7 @@ private:
         }
         for (int i = 0; i < 6; ++i) {
             auto row = Zeroed<_PLAY_REWARD_INFO>();
-            row.values[0] = i + 1;
+            row.minPlay = i + 1;
             playRewards.push_back(row);
         }
         const int scores[4] = {3000, 2000, 1000, 0};
@@ -314,7 +314,7 @@ private:
         returnRecommender.raw[0] = 1;
         for (int i = 0; i < 2; ++i) {
             auto row = Zeroed<_INVITE_FRIEND_REWARD_INFO>();
-            row.values[0] = i + 1;
+            row.minInviteFriend = i + 1;
             inviteRewards.push_back(row);
         }
         const int games[3][3] = {{1, 1, 0}, {2, 0, 5}, {3, 1, 7}};
@@ -328,7 +328,7 @@ private:
         for (int key : {1, 2}) {
             auto row = Zeroed<_NEWPLAYER_REWARD_INFO>();
             row.nKey = key;
-            row.reserved4[0] = static_cast<uint8_t>(key);
+            row.currencyType = key;
             newPlayerRewards.push_back(row);
         }
         firstLogin.raw[0] = 9;
@@ -524,7 +524,7 @@ private:
         }
         requestItems = {{1, 501, 3, -1, 1, 0, 0}, {2, 502, 2, 5, 1, 1, 0}, {3, 503, 2, 1, 2, 2, 0}};
         requestCounts = {{1, 2, 3, 7}, {1, 2, 4, 9}};
-        onetimeDonations = {{1, 2, {5, 0, 0}}, {2, 1, {6, 0, 0}}};
+        onetimeDonations = {{1, 2, 5, 0, 0}, {2, 1, 6, 0, 0}};
         dailyDonations = {{1, -1, 10, 5}, {1, 11, -1, 8}, {2, -1, -1, 3}};
         for (int id : {1, 2}) {
             auto collection = Zeroed<_CHARACTER_COLLECTION_DATA>();

@@ -156,9 +156,9 @@ TEST_F(ClanTablesTest, CompositeKeysOfCountsAndDonations) {
     EXPECT_EQ(7, items.GetFamilyRequestItemCount(0, 102, 3));  // the same key by the formula
     EXPECT_EQ(0, items.GetFamilyRequestItemCount(3, 2, 1));
     // One-time donations: a x 100 + b.
-    EXPECT_EQ(5, items.GetFamilyDonateOnetimeItem(1, 2)->values[0]);
-    EXPECT_EQ(5, items.GetFamilyDonateOnetimeItem(0, 102)->values[0]);
-    EXPECT_EQ(6, items.GetFamilyDonateOnetimeItem(2, 1)->values[0]);
+    EXPECT_EQ(5, items.GetFamilyDonateOnetimeItem(1, 2)->DonatePoint);
+    EXPECT_EQ(5, items.GetFamilyDonateOnetimeItem(0, 102)->DonatePoint);
+    EXPECT_EQ(6, items.GetFamilyDonateOnetimeItem(2, 1)->DonatePoint);
     EXPECT_EQ(nullptr, items.GetFamilyDonateOnetimeItem(2, 2));
     // Two rows of one composite key: the replaced map stops at the second.
     set.content.requestCounts.push_back(stFAMILY_REQUEST_ITEM_COUNT{0, 102, 3, 1});

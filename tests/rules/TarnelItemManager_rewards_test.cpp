@@ -143,18 +143,18 @@ TEST_F(RewardTablesTest, TiersAreTheBestReachedTierOfTheKind) {
 
 TEST_F(RewardTablesTest, PlayRewardsNeedSixRecords) {
     ASSERT_TRUE(items.LoadPlayRewardInfo("Data/PlayRewardInfo.dat"));
-    EXPECT_EQ(6, items.GetPlayRewardInfo(5)->values[0]);
+    EXPECT_EQ(6, items.GetPlayRewardInfo(5)->minPlay);
     EXPECT_EQ(nullptr, items.GetPlayRewardInfo(6));
     EXPECT_EQ(nullptr, items.GetPlayRewardInfo(-1));
     set.content.playRewards.push_back(set.content.playRewards[0]);  // extra records are ignored
-    set.content.playRewards[0].values[0] = 70;
+    set.content.playRewards[0].minPlay = 70;
     Rewrite();
     ASSERT_TRUE(items.LoadPlayRewardInfo("Data/PlayRewardInfo.dat"));
-    EXPECT_EQ(70, items.GetPlayRewardInfo(0)->values[0]);
+    EXPECT_EQ(70, items.GetPlayRewardInfo(0)->minPlay);
     set.content.playRewards.resize(5);
     Rewrite();
     EXPECT_FALSE(items.LoadPlayRewardInfo("Data/PlayRewardInfo.dat"));
-    EXPECT_EQ(70, items.GetPlayRewardInfo(0)->values[0]);
+    EXPECT_EQ(70, items.GetPlayRewardInfo(0)->minPlay);
 }
 
 TEST_F(RewardTablesTest, SleepingPlayersGetTheLastActiveRowTheyReach) {
@@ -184,7 +184,7 @@ TEST_F(RewardTablesTest, FixedBlocksAndKeyedRewards) {
     EXPECT_EQ(9, items.m_firstLoginReward.raw[0]);
 
     ASSERT_TRUE(items.LoadNewPlayerRewardItem(Script("NewPlayerReward").c_str()));
-    EXPECT_EQ(2, items.GetNewPlayerReward(2)->reserved4[0]);
+    EXPECT_EQ(2, items.GetNewPlayerReward(2)->currencyType);
     EXPECT_EQ(nullptr, items.GetNewPlayerReward(3));
 
     ASSERT_TRUE(items.LoadOLDVersionReward(Script("OldVersionReward").c_str()));

@@ -169,14 +169,14 @@ TEST_F(ShopTablesTest, PackageGrowthMileageAndRankingTables) {
 
 TEST_F(ShopTablesTest, TicketGrowthIsKeyedByKindTimesTenPlusGrade) {
     set.content.ticketGrow.push_back(set.content.ticketGrow[0]);
-    set.content.ticketGrow.back().reserved12[0] = 9;  // a repeat of (3, 2): the first row wins
+    set.content.ticketGrow.back().ndailyGiveCoin = 9;  // a repeat of (3, 2): the first row wins
     Rewrite();
     ASSERT_TRUE(items.Load_Ticket_Grow_Data("Data/TicketGrow.dat"));
     const _TICKET_GROW_DATA* row = items.get_ticket_grow(3, 2);
     ASSERT_NE(nullptr, row);
     EXPECT_EQ(3, row->nTicketKind);
     EXPECT_EQ(2, row->nGrade);
-    EXPECT_EQ(0, row->reserved12[0]);
+    EXPECT_EQ(0, row->ndailyGiveCoin);
     EXPECT_NE(nullptr, items.get_ticket_grow(3, 0));
     EXPECT_NE(nullptr, items.get_ticket_grow(1, 2));
     EXPECT_EQ(nullptr, items.get_ticket_grow(2, 3));

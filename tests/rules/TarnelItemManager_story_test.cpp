@@ -202,16 +202,16 @@ TEST_F(StoryTablesTest, AFailedControlFileLeavesNoEntry) {
 
 TEST_F(StoryTablesTest, MapInfoAndComputerPlayerPoints) {
     ASSERT_TRUE(items.Load_Ready_Action_MapInfo("Data/StoryMode_AI_MapInfo.dat"));
-    EXPECT_EQ(5, items.find_Ready_Action_Mapinfo(2)->values[1]);
+    EXPECT_EQ(5, items.find_Ready_Action_Mapinfo(2)->nCarnibal[1]);
     EXPECT_EQ(nullptr, items.find_Ready_Action_Mapinfo(3));
     ASSERT_TRUE(items.LoadAi_sp_point(Script("StoryMode_AI_SP_Point").c_str()));
     // Another first field: false, but the block holds the copy.
     set.content.aiSpPoint.nCheck = 1;
-    set.content.aiSpPoint.reserved8[0] = 4;
+    set.content.aiSpPoint.nRate = 4;
     Rewrite();
     EXPECT_FALSE(items.LoadAi_sp_point(Script("StoryMode_AI_SP_Point").c_str()));
-    EXPECT_EQ(4, items.m_aiSpPoint.reserved8[0]);
+    EXPECT_EQ(4, items.m_aiSpPoint.nRate);
     set.WriteRelative(Script("StoryMode_AI_SP_Point"), std::string(75, '\x01'));
     EXPECT_FALSE(items.LoadAi_sp_point(Script("StoryMode_AI_SP_Point").c_str()));
-    EXPECT_EQ(4, items.m_aiSpPoint.reserved8[0]);
+    EXPECT_EQ(4, items.m_aiSpPoint.nRate);
 }

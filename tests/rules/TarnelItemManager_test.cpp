@@ -63,7 +63,7 @@ TEST_F(ContentTablesTest, LoadSequenceFillsEveryTableAndReportsNothing) {
     EXPECT_NE(nullptr, items.GetSleepUserReward(60, 1));            // 12
     EXPECT_EQ(1, items.m_returnRecommenderReward.raw[0]);           // 13
     EXPECT_NE(nullptr, items.GetRankRewardInfo(1));                 // 14
-    EXPECT_EQ(6, items.GetPlayRewardInfo(5)->values[0]);            // 15
+    EXPECT_EQ(6, items.GetPlayRewardInfo(5)->minPlay);            // 15
     EXPECT_EQ(4, items.GetMaxRankGrade());                          // 16
     EXPECT_EQ(10, items.GetAllRankRewardMinRank() / 10);            // 17: third rank row, 100
     EXPECT_EQ(2, items.GetRankTierInfoByScore(200, 1));             // 18

@@ -39,8 +39,8 @@ protected:
         std::vector<_INVITE_FRIEND_REWARD_INFO> rows(3);
         for (int i = 0; i < 3; ++i) {
             rows[i] = _INVITE_FRIEND_REWARD_INFO{};
-            rows[i].values[0] = 3 + 2 * i;
-            rows[i].values[3] = 1000 * (i + 1);
+            rows[i].minInviteFriend = 3 + 2 * i;
+            rows[i].rewardCurrencyValue = 1000 * (i + 1);
         }
         ASSERT_TRUE(writeFile("Data/InviteFriendRewardItem.dat",
                               std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof rows[0])));

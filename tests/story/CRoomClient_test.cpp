@@ -248,9 +248,9 @@ TEST_F(StoryRoomTest, ThePlayerBringsHisCardSkillsAndHisCollectionSkills) {
     items->m_mapCardGrowth[90] = {growth(1, 801, 0), growth(3, 802, kStage), growth(8, 803, 0)};
     _CHARACTER_COLLECTION_DATA collection{};
     collection.nId = 7;
-    collection.values[0] = 2001;
-    collection.values[1] = 2002;
-    collection.values[6] = 804;  // the collection's skill
+    collection.charStockId[0] = 2001;
+    collection.charStockId[1] = 2002;
+    collection.nSkillUID = 804;  // the collection's skill
     items->m_mapCharacterCollection[7] = collection;
     StartSkills* skills = equip({});
     for (int uid : {801, 802, 803, 804}) skills->add(uid, 60 + uid % 10, 5);
@@ -546,8 +546,8 @@ TEST_F(StoryRoomTest, ATeamStageWithAMatchRowLoadsItsReadyActions) {
         EXPECT_EQ(1u, room()->m_mapAIReadyAction.size());
         EXPECT_EQ(2u, room()->m_mapUserReadyAction.size());
         const bool found = c.map.nIndex == match.nMapInfo;
-        EXPECT_EQ(found ? c.map.values[1] : -1, room()->m_iFestivalScriptRgn[1]) << c.map.nIndex;
-        EXPECT_EQ(c.festivalLeftOut, room()->IsOpeningFestivalScriptedAway(40)) << c.map.values[2];
+        EXPECT_EQ(found ? c.map.nCarnibal[1] : -1, room()->m_iFestivalScriptRgn[1]) << c.map.nIndex;
+        EXPECT_EQ(c.festivalLeftOut, room()->IsOpeningFestivalScriptedAway(40)) << c.map.nCarnibal[2];
     }
     // Another match index, or a single game: nothing loaded, the festival stays.
     row.MatchAIControl = 6;

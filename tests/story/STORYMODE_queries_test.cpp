@@ -141,8 +141,8 @@ TEST_F(StoryQueryTest, ArrowsPointAtAControlDuringTheStagesFirstTurns) {
     addStage(1001);
     _STORYMODE_ARROWRECOM arrows{};
     arrows.nIndex = 1001;
-    arrows.values[0] = 2;  // the dice button during the first two turns
-    arrows.values[3] = 1;  // the takeover popup during the first
+    arrows.nDiceButton = 2;  // the dice button during the first two turns
+    arrows.nTakeoverPopup = 1;  // the takeover popup during the first
     tables->m_mapStoryModeArrowRecom[1001] = arrows;
     storytest::SetStoryMode(true);
     stories()->setStoryModePlayStage(1001);

@@ -163,8 +163,8 @@ protected:
     void visibleReward(int stage, int shown, int tutorial) {
         _STORYMODE_VISIBLEREWARD row{};
         row.stage = stage;
-        row.values[0] = shown;
-        row.values[1] = tutorial;
+        row.bVisible = shown;
+        row.iInGameTutorialNotice = tutorial;
         tables->m_mapStoryModeVisibleReward[stage] = row;
     }
     /// Ids of the messages sent so far, with their bodies.

@@ -70,7 +70,7 @@ protected:
         skill.maxAbility[8] = 8;
         _CHARACTER_COLLECTION_DATA row{};
         row.nId = 1;
-        row.values[6] = 900;
+        row.nSkillUID = 900;
         ASSERT_TRUE(writeRecords("Data/CollectionSub.dat", std::vector<_CHARACTER_COLLECTION_DATA>{row}));
         ASSERT_TRUE(tables->getTarnelItem()->LoadCharacterCollectionSub("Data/CollectionSub.dat"));
     }

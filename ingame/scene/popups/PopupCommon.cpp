@@ -111,16 +111,12 @@ void putKeptSprite(CCQ7PopupX* popup, const char* layer, CObjectBlock* block, co
 bool is(const char* command, const char* name) { return command && name && strcasecmp(command, name) == 0; }
 
 int subscriptionLoanValue() {
-    constexpr size_t kLoanValueOffset = 496;
     const cPlayer* player = me();
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     const TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr;
     if (!player || !items || !player->hasDiaTicket()) return 0;
     const _TICKET_GROW_DATA* row = items->get_ticket_grow(player->getDiaTicketItemUid(), 0);
-    if (!row) return 0;
-    int32_t value = 0;
-    std::memcpy(&value, reinterpret_cast<const uint8_t*>(row) + kLoanValueOffset, sizeof value);
-    return value;
+    return row ? row->nLoanDiscount : 0;
 }
 
 }  // namespace popupcommon
