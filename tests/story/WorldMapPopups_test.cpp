@@ -254,7 +254,9 @@ TEST_F(PickerTest, APickedCardKeepsItsWholeUid) {
 
 TEST_F(PickerTest, TheEpisodeRewardIsAskedOnlyWhenEveryStarIsHeld) {
     for (int n = 1; n <= 3; ++n) progress(1000 + n, 7, 1);
-    items->m_mapStoryModeEpReward[1000] = STORY_MODE_EP_REWARD{1000, {}};
+    STORY_MODE_EP_REWARD reward{};
+    reward.nEpisodeId = 1000;
+    items->m_mapStoryModeEpReward[1000] = reward;
     arrive(Map::OPEN_EFFECT_KIND_EXIT_STAGE, 1001);
     step(1.0f);
     ASSERT_TRUE(map()->getIsEpisodeRewardReady());
