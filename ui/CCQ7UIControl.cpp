@@ -35,6 +35,12 @@ int CCQ7UIControl::CTypeDictionary::getType(const char* tag) const {
     return it == m_types.end() ? 0 : it->second;
 }
 
+int CCQ7UIControl::CTypeDictionary::getTokenType(const char* type) const { return CCQ7UIControl::getTokenType(type); }
+
+int CCQ7UIControl::CTypeDictionary::getTokenTypeFromControlName(const char* name) const {
+    return CCQ7UIControl::getTokenTypeFromControlName(name);
+}
+
 int CCQ7UIControl::getTokenType(const char* type) { return CTypeDictionary::getInstance()->getType(type); }
 
 int CCQ7UIControl::getTokenTypeFromControlName(const char* name) {

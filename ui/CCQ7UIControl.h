@@ -45,6 +45,9 @@ public:
         static CTypeDictionary* getInstance();
         /// The type of a tag (without "<", "_" and ">"), 0 when unknown or null.
         int getType(const char* tag) const;
+        /// The same lookups as the class's statics of these names.
+        int getTokenType(const char* type) const;
+        int getTokenTypeFromControlName(const char* name) const;
 
     private:
         CTypeDictionary();

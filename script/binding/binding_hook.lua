@@ -95,6 +95,8 @@ local single_value_builders = {
   cJSON_CreateIntArray = 2, cJSON_CreateFloatArray = 2,
   cJSON_CreateDoubleArray = 2, cJSON_CreateStringArray = 2,
   divideDigitNumber = 3,
+  setUniformLocationWith1fv = 3, setUniformLocationWith2fv = 3,
+  setUniformLocationWith3fv = 3, setUniformLocationWith4fv = 3,
 }
 
 function pre_call_hook(f)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LuaBindingFixture.h"
+#include "ListedMembers.h"
 
 #include "script/binding/lua_Gfx2d.h"
 #include "support/TestPaths.h"
@@ -52,35 +53,6 @@ std::vector<ListedClass> referenceClasses() {
     return classes;
 }
 
-/// The Lua path of a class: nested classes inside their outer class's table.
-std::string luaPath(std::string name) {
-    for (std::string::size_type at; (at = name.find("::")) != std::string::npos;) name.replace(at, 2, ".");
-    return name;
-}
-
-/// Listed members the project's classes do not declare ("CLASS GROUP NAME" lines of the checked-in list).
-std::set<std::string> lackingMembers() {
-    std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/class_members_lacking.txt");
-    std::set<std::string> lacking;
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] != '#') lacking.insert(line);
-    return lacking;
-}
-
-// has(table, name): the name is a function, constant or nested class of the class table or of a base, or one of
-// their variables, arrays or further-base accessors.
-const char* const kHasMember = R"(
-function has(t, name)
-  while t do
-    if rawget(t, name) ~= nil then return true end
-    local get = rawget(t, '.get')
-    if get and get[name] then return true end
-    t = getmetatable(t)
-  end
-  return false
-end)";
-
 class ClassNamesBindingTest : public luatest::LuaBindingTest {
 protected:
     ClassNamesBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
@@ -94,15 +66,16 @@ TEST_F(ClassNamesBindingTest, EveryListedClassOfTheClassFamiliesIsRegistered) {
     for (const ListedClass& listed : referenceClasses()) {
         ++checked;
         if (kNotInTheProject.count(listed.name)) continue;
-        if (!run("assert(type(" + luaPath(listed.name) + ") == 'table')").empty()) missing += listed.name + " ";
+        if (!run("assert(type(" + luatest::luaPath(listed.name) + ") == 'table')").empty())
+            missing += listed.name + " ";
     }
     EXPECT_GT(checked, 300);
     EXPECT_EQ(missing, "");
 }
 
 TEST_F(ClassNamesBindingTest, EveryListedMemberIsRegisteredOrNamedInTheListOfLackingMembers) {
-    ASSERT_EQ(run(kHasMember), "");
-    const std::set<std::string> lacking = lackingMembers();
+    ASSERT_EQ(run(luatest::kHasMember), "");
+    const std::set<std::string> lacking = luatest::lackingMembers();
     std::string missing, boundAfterAll;
     int checked = 0;
     for (const ListedClass& listed : referenceClasses()) {
@@ -111,7 +84,7 @@ TEST_F(ClassNamesBindingTest, EveryListedMemberIsRegisteredOrNamedInTheListOfLac
             const std::string name = member.substr(member.find(' ') + 1);
             const std::string entry = listed.name + " " + member;
             ++checked;
-            const bool found = run("assert(has(" + luaPath(listed.name) + ", '" + name + "'))").empty();
+            const bool found = run("assert(has(" + luatest::luaPath(listed.name) + ", '" + name + "'))").empty();
             if (!found && !lacking.count(entry)) missing += entry + "\n";
             if (found && lacking.count(entry)) boundAfterAll += entry + "\n";
         }
