@@ -24,7 +24,7 @@ class CCQ7SpriteACT;
 class CCQ7CharacterToken : public CCQ7AnimationUILayerEx {
 public:
     /// Bits of `ACTIONTO`: 1 prop, 2 token, 4 emblem.
-    enum ACTIONTO { kActionToProp = 1, kActionToToken = 2, kActionToEmblem = 4 };
+    enum ACTIONTO { kActionToProp = 1, kActionToToken = 2, kActionToEmblem = 4, kActionToAll = 7 };
     static constexpr int kTokenTag = 200;
     static constexpr int kPropTag = 201;
     static constexpr int kEmblemTag = 202;

@@ -60,6 +60,10 @@ public:
 
     /// Directions of `Option::direction`.
     enum ScrollDirection { kDirectionLeft = 0, kDirectionRight = 1, kDirectionUp = 2, kDirectionDown = 3 };
+    /// Values of `Option::mode`.
+    enum ScrollMode { VERTICAL = 0, HORIZONTAL = 1 };
+    /// Values of `ScrollData::dragState`.
+    enum ScrollState { SCROLLSTATE_IDLE = 0, SCROLLSTATE_SLIDING = 1 };
 
     /// The options of a scrolling text (defaults as constructed; the keys are those of `ParseParam`).
     struct Option {

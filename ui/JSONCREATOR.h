@@ -117,6 +117,8 @@ public:
     static void removeAllRequest();
     /// The "enable" conditions of "init".
     static bool isEnablePopup(cJSON* conditions);
+    /// The namespace's comparison of a condition text with a value.
+    static bool compareValue(const std::string& text, int64_t x) { return JSONCREATOR::compareValue(text, x); }
 
     int64_t getPopupValue() const { return m_popupValue; }
     void setPopupValue(int64_t value) { m_popupValue = value; }

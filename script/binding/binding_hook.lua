@@ -27,7 +27,8 @@
 --     only in a debug build (without NDEBUG);
 --   * pointers to the classes named by "$ref_class NAME" lines (the engine's reference-counted classes) are
 --     pushed by their reference id (tolua_pushusertype_ref_check), except objects a constructor hands to Lua;
---   * the JSON array builders and divideDigitNumber, handed the address of one value, refuse a count above 1,
+--   * the JSON array builders, divideDigitNumber and the GL bridge's uniform array setters, handed the address
+--     of one value (or of one table's numbers), refuse a count above 1,
 --     and the texts the JSON printers allocate are freed once pushed;
 --   * a text member declared "char NAME[N] @ LUANAME;" (which tolua++ would take for an array of texts) is
 --     bound under LUANAME and reaches the native member NAME;

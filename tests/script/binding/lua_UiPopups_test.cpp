@@ -19,8 +19,13 @@
 #include "host/engine/Scene.h"
 #include "host/render/CQ7GL.h"
 #include "script/binding/lua_Gfx2d.h"
+#include "support/Q7SprWriter.h"
+#include "support/ScopedTempDir.h"
 #include "support/TestPaths.h"
+#include "ui/CCQ7MenuItemSpriteEx.h"
+#include "ui/CCScrollText.h"
 #include "ui/CQ7GLGfxV3.h"
+#include "ui/JSONCREATOR.h"
 #include "ui/cNavigationSystem.h"
 
 namespace {
@@ -29,6 +34,11 @@ namespace {
 const std::set<std::string> kBound = {
     "CCQ7ResizablePopup", "CTypeDictionary", "CQ7GLGfxV3", "cImgNumber", "cNavigationSystem", "CCQ7FontEx",
     "cJSONObject", "CLownetworkQ7PopupEx", "CCQ7FadeInEx", "CCQ7FadeOutEx", "IControllerButtonList",
+    "CCQ7ScrollLayerEx", "CCQ7SpriteACT", "CCQ7CharacterToken", "LayerColorEx", "CCQ7MenuItemSpriteEx",
+    "CCScrollText", "CCScrollText::Option", "CCScrollText::ScrollData", "CCLocalMoveTo", "cLeftBackUiDelegate",
+    "valueChangeanction", "cPostMessagePopup", "cNewVersionMessagePopup", "cStreamingMoviePopup",
+    "cQ7AnimationUiLayer", "cQ7ResizeblePopupLayer", "cSimpleBalloon", "timeObject", "jsonpopupInterface",
+    "jsonResizeblePopup", "jsonUILayerEx", "jsonPopup",
 };
 
 class UiPopupsBindingTest : public luatest::LuaBindingTest {
@@ -82,24 +92,44 @@ TEST_F(UiPopupsBindingTest, EveryListedMemberIsRegisteredOrNamedLacking) {
 }
 
 TEST_F(UiPopupsBindingTest, ActionsMadeByScriptsStepTheNodeTheyRunOn) {
+    testsupport::ScopedTempDir folder("luapopups");
+    const std::string font = folder.file("tovi.ttf");
+    std::ofstream(font) << "font";
+    const gfx::Vec2 end(0, -60);
+    tolua_pushusertype(L, const_cast<gfx::Vec2*>(&end), "gfx::Vec2");
+    lua_setglobal(L, "target");
+    const auto plainNode = [] { return gfx::Node::create(); };
+    const auto opacity = [](gfx::Node* node) { return static_cast<int>(node->getOpacity()); };
     struct Row {
         const char* make;  ///< a Lua expression making a 1 s action
         const char* type;
-        std::function<void(gfx::Node*)> before;
+        std::function<gfx::Node*()> node;  ///< the node it runs on (added to the scene)
         std::function<int(gfx::Node*)> read;
         int mid, end;  ///< read after 0.5 s and after 1 s
     };
-    const auto opacity = [](gfx::Node* node) { return static_cast<int>(node->getOpacity()); };
     const Row rows[] = {
-        {"CCQ7FadeInEx:create(1, false)", "CCQ7FadeInEx", [](gfx::Node*) {}, opacity, 127, 255},
-        {"CCQ7FadeOutEx:create(1, false)", "CCQ7FadeOutEx", [](gfx::Node*) {}, opacity, 127, 0},
-        {"CCQ7FadeInEx:create(1, false):reverse()", "gfx::FadeTo", [](gfx::Node*) {}, opacity, 127, 0},
+        {"CCQ7FadeInEx:create(1, false)", "CCQ7FadeInEx", plainNode, opacity, 127, 255},
+        {"CCQ7FadeOutEx:create(1, false)", "CCQ7FadeOutEx", plainNode, opacity, 127, 0},
+        {"CCQ7FadeInEx:create(1, false):reverse()", "gfx::FadeTo", plainNode, opacity, 127, 0},
+        {"CCLocalMoveTo:create(1, target)", "CCLocalMoveTo",
+         [&] {
+             CCScrollText* text = CCScrollText::scrollTextWithFile(font.c_str(), 32, 0, gfx::Rect(0, 0, 100, 40));
+             CCScrollText::Option option;
+             option.mode = CCScrollText::VERTICAL;
+             option.automatic = 0;
+             text->setOption(option);
+             text->setText("aaaaa aaaaa aaaaa aaaaa");  // four rows: it scrolls, so it has a local position
+             text->setLocalPosition(gfx::Vec2(0, 40));
+             return text;
+         },
+         [](gfx::Node* node) { return static_cast<int>(static_cast<CCScrollText*>(node)->getLocalPosition().y); },
+         -10, -60},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.make);
-        gfx::Node* node = gfx::Node::create();
+        gfx::Node* node = row.node();
+        ASSERT_NE(node, nullptr);
         scene->addChild(node);
-        row.before(node);
         ASSERT_EQ(run(std::string("action = ") + row.make + "\nassert(tolua.type(action) == '" + row.type + "')"),
                   "");
         auto* action = global<gfx::Action>("action", row.type);
@@ -173,4 +203,77 @@ TEST_F(UiPopupsBindingTest, TheGLBridgeTakesMatricesAsTablesOfSixteenNumbers) {
               "");
     EXPECT_TRUE(director->getMatrix(Stack::Projection).isIdentity());
     CQ7GL::ResetForTest();
+}
+
+TEST_F(UiPopupsBindingTest, ScrollTextOptionsAndStateAreFilledByScripts) {
+    Q7String params("scrolltype:auto_user, speed:30, dir:u, AutoScrollLoop:false");
+    tolua_pushusertype(L, &params, "Q7String");
+    lua_setglobal(L, "params");
+    ASSERT_EQ(run("o = CCScrollText.Option()\n"
+                  "assert(o.mode == CCScrollText.HORIZONTAL and o.scrollSpeed == 50 and o.autoScrollLoop)\n"
+                  "assert(CCScrollText:ParseParam(params, o))\n"
+                  "assert(o.scrollSpeed == 30 and o.userScroll and o.autoScroll == 1)\n"
+                  "assert(o.scrollDirection == CCScrollText.UP and not o.autoScrollLoop)\n"
+                  "d = CCScrollText.ScrollData()\nd.m_LeftBound = -12.5\nd.m_state = CCScrollText.SCROLLSTATE_SLIDING\n"
+                  "d.m_isMoveCheck = true\nassert(tolua.type(d.m_localPos) == 'gfx::Vec2')"),
+              "");
+    auto* data = global<CCScrollText::ScrollData>("d", "CCScrollText::ScrollData");
+    ASSERT_NE(data, nullptr);
+    EXPECT_FLOAT_EQ(data->leftLimit, -12.5f);
+    EXPECT_EQ(data->dragState, 1);
+    EXPECT_TRUE(data->moveCheck);
+    EXPECT_EQ(run("assert(CCScrollText.VERTICAL == 0 and CCScrollText.DOWN == 3)\n"
+                  "local token = CCQ7CharacterToken\n"
+                  "assert(token.ALL == 7 and token.EMBLEM == 4 and token.TOKEN == 2 and token.PROP == 1)"),
+              "");
+}
+
+TEST_F(UiPopupsBindingTest, MenuItemsTakeTheirLockScaleAndModeFromScripts) {
+    testsupport::ScopedTempDir folder("luapopups");
+    const std::string file = folder.file("button.q7spr");
+    Q7SprWriter writer;
+    writer.sheet(32, 16);
+    auto& ok = writer.scene("ok", 500);
+    ok.cell(0, 0, 100, 40, -1, 0);
+    ok.bound(0, {0, 0}, {100, 40});
+    ASSERT_TRUE(writer.write(file));
+    gfx::SEL_MenuHandler none = nullptr;
+    tolua_pushusertype(L, &none, "gfx::SEL_MenuHandler");
+    lua_setglobal(L, "none");
+    ASSERT_EQ(run("item = CCQ7MenuItemSpriteEx:itemWithSceneOfFile('" + file + "', 'ok', nil, nil, nil, nil, none)"),
+              "");
+    gfx::RefPtr<CCQ7MenuItemSpriteEx> item(global<CCQ7MenuItemSpriteEx>("item", "CCQ7MenuItemSpriteEx"));
+    ASSERT_NE(item.get(), nullptr);
+    const bool before = CCQ7MenuItemSpriteEx::DisableLongTouchMode;
+    ASSERT_EQ(run("item:setIsLocked(true, false)\nassert(item:getIsLocked())\n"
+                  "item:setSelectScale(2)\nitem:setTouchMode(2)\nCCQ7MenuItemSpriteEx.DisableLongTouchMode = true"),
+              "");
+    EXPECT_TRUE(item->getIsLocked());
+    EXPECT_FLOAT_EQ(item->getSelectScaleY(), 2.0f) << "one scale sets both";
+    EXPECT_EQ(item->getTouchMode(), 2);
+    EXPECT_TRUE(CCQ7MenuItemSpriteEx::DisableLongTouchMode);
+    ASSERT_EQ(run("item:setSelectScale(1.5, 3)\nitem:unlocked()\nitem:setIsLocked(false, false)"), "");
+    EXPECT_FLOAT_EQ(item->getSelectScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(item->getSelectScaleY(), 3.0f);
+    EXPECT_FALSE(item->getIsLocked());
+    EXPECT_FALSE(item->getIsLockedLook());
+    CCQ7MenuItemSpriteEx::DisableLongTouchMode = before;
+}
+
+TEST_F(UiPopupsBindingTest, CountdownsAndTheJSONPopupStaticsReachTheNativeSide) {
+    JSONCREATOR::timeObject countdown;
+    tolua_pushusertype(L, &countdown, "timeObject");
+    lua_setglobal(L, "countdown");
+    ASSERT_EQ(run("countdown.nType = 3\ncountdown.timeLimit = int64(7000000000)\ncountdown.msg = '%H:%M'\n"
+                  "countdown.closeTrigger = true\n"
+                  "local json = jsonpopupInterface\n"
+                  "assert(json:compareValue('< 5', int64(3)) and not json:compareValue('> 5', int64(3)))\n"
+                  "assert(json:isJSONFileOpened('nothing.json') == false and json.gReqClasses ~= nil)\n"
+                  "local layer = cQ7AnimationUiLayer:create()\n"
+                  "assert(tolua.type(layer.__cUiInterface__) == 'cUiInterface')"),
+              "");
+    EXPECT_EQ(countdown.kind, 3);
+    EXPECT_EQ(countdown.endTime, 7000000000LL);
+    EXPECT_EQ(countdown.format, "%H:%M");
+    EXPECT_TRUE(countdown.autoClose);
 }
