@@ -277,3 +277,20 @@ TEST_F(UiPopupsBindingTest, CountdownsAndTheJSONPopupStaticsReachTheNativeSide) 
     EXPECT_EQ(countdown.format, "%H:%M");
     EXPECT_TRUE(countdown.autoClose);
 }
+
+TEST_F(UiPopupsBindingTest, OnlyTheDeletableClassesBindDeleteAndOnlyThoseWithPublicConstructorsBindNew) {
+    const std::set<std::string> deletable = {
+        "CCQ7ResizablePopup", "CQ7GLGfxV3", "cNavigationSystem", "CCQ7FontEx", "CLownetworkQ7PopupEx",
+        "IControllerButtonList", "CCQ7CharacterToken", "LayerColorEx", "CCQ7MenuItemSpriteEx", "CCScrollText"};
+    const std::set<std::string> constructible = {"CQ7GLGfxV3", "cNavigationSystem", "CCScrollText::Option",
+                                                 "CCScrollText::ScrollData"};
+    std::string wrong;
+    for (const std::string& cls : kBound) {
+        const std::string path = luatest::luaPath(cls);
+        const bool hasDelete = run("assert(rawget(" + path + ", 'delete'))").empty();
+        const bool hasNew = run("assert(rawget(" + path + ", 'new') and rawget(" + path + ", 'new_local'))").empty();
+        if (hasDelete != (deletable.count(cls) != 0)) wrong += cls + " delete\n";
+        if (hasNew != (constructible.count(cls) != 0)) wrong += cls + " new\n";
+    }
+    EXPECT_EQ(wrong, "");
+}
