@@ -22,10 +22,12 @@
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
 #include "support/TestPaths.h"
+#include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCScrollText.h"
 #include "ui/CQ7GLGfxV3.h"
 #include "ui/JSONCREATOR.h"
+#include "ui/LayerColorEx.h"
 #include "ui/cNavigationSystem.h"
 
 namespace {
@@ -293,4 +295,41 @@ TEST_F(UiPopupsBindingTest, OnlyTheDeletableClassesBindDeleteAndOnlyThoseWithPub
         if (hasNew != (constructible.count(cls) != 0)) wrong += cls + " new\n";
     }
     EXPECT_EQ(wrong, "");
+}
+
+TEST_F(UiPopupsBindingTest, FontsScrollLayersAndColourLayersAreMadeAndFilledByScripts) {
+    testsupport::ScopedTempDir folder("luapopups");
+    const std::string font = folder.file("tovi.ttf");
+    std::ofstream(font) << "font";
+    gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
+    const gfx::Rect clip(0, 0, 300, 400);
+    const gfx::Color4B colour(10, 20, 30, 40);
+    gfx::RefPtr<gfx::Node> cell(gfx::Node::create());
+    tolua_pushusertype(L, const_cast<gfx::Rect*>(&clip), "gfx::Rect");
+    lua_setglobal(L, "clip");
+    tolua_pushusertype(L, const_cast<gfx::Color4B*>(&colour), "gfx::Color4B");
+    lua_setglobal(L, "colour");
+    tolua_pushusertype(L, cell.get(), "gfx::Node");
+    lua_setglobal(L, "cell");
+    const bool cacheBefore = CCQ7FontEx::s_enableCache;
+    ASSERT_EQ(run("font = CCQ7FontEx:fontWithFile('" + font + "', 32, 0)\nassert(font)\n"
+                  "font:setFontSize(20)\nfont:setText('hello')\n"
+                  "assert(font:IsMakeRenderTexture() == false)\n"
+                  "CCQ7FontEx.s_enableCache = not CCQ7FontEx.s_enableCache\n"
+                  "list = CCQ7ScrollLayerEx:createScrollLayer(0, clip, nil, 0)\n"
+                  "list:addItemWithTagEX(cell, 5)\n"
+                  "assert(list:FindItemByTag(5) == cell and list:FindItemByTag(6) == nil)\n"
+                  "list:setDisableScroll(true)\nassert(list:getDisableScroll())\n"
+                  "layer = LayerColorEx:create(colour)\nassert(layer)"),
+              "");
+    auto* made = global<CCQ7FontEx>("font", "CCQ7FontEx");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getText(), "hello");
+    EXPECT_FLOAT_EQ(made->getFontSize(), 20.0f);
+    EXPECT_NE(CCQ7FontEx::s_enableCache, cacheBefore);
+    CCQ7FontEx::s_enableCache = cacheBefore;
+    auto* layer = global<LayerColorEx>("layer", "LayerColorEx");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getOpacity(), 40);
+    EXPECT_FLOAT_EQ(layer->getContentSize().width, 1280.0f);
 }
