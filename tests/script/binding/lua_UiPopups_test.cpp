@@ -22,6 +22,7 @@
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
 #include "support/TestPaths.h"
+#include "tests/ui/UILayerFixture.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCScrollText.h"
@@ -332,4 +333,39 @@ TEST_F(UiPopupsBindingTest, FontsScrollLayersAndColourLayersAreMadeAndFilledBySc
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getOpacity(), 40);
     EXPECT_FLOAT_EQ(layer->getContentSize().width, 1280.0f);
+}
+
+TEST_F(UiPopupsBindingTest, PopupsAndLayersAreMadeFromAUiFileByScripts) {
+    testsupport::ScopedTempDir folder("luapopups");
+    const std::string file = folder.file("popup.q7spr");
+    gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
+    Q7SprWriter writer = buttonAndPanelWriter();
+    auto& pop = writer.multiScene("pop", 1000);
+    pop.bound(0, {0, 0}, {400, 300});
+    addSceneTrack(pop, "<btn>ok", 0, 150, 100);
+    ASSERT_TRUE(writer.write(file));
+    lua_pushstring(L, file.c_str());
+    lua_setglobal(L, "file");
+    struct Row {
+        const char* make;
+        const char* type;
+        const char* then;  ///< run with the object as `p`
+    };
+    const Row rows[] = {
+        {"CCQ7ResizablePopup:simplePopup(file, 'pop', false, 0)", "CCQ7ResizablePopup",
+         "assert(p:getResizeSceneControl() == nil)"},
+        {"CLownetworkQ7PopupEx:simplePopup(file, 'pop', false, 0)", "CLownetworkQ7PopupEx", ""},
+        {"jsonPopup:simplePopup(file, 'pop', false, 0)", "jsonPopup",
+         "assert(tolua.type(p.__jsonpopupInterface__) == 'jsonpopupInterface')"},
+        {"jsonResizeblePopup:simplePopup(file, 'pop', false, 0)", "jsonResizeblePopup",
+         "assert(tolua.cast(p:THISNODE(), 'jsonResizeblePopup') == p)"},
+        {"jsonUILayerEx:create(file, 'pop')", "jsonUILayerEx", ""},
+        {"cQ7ResizeblePopupLayer:create()", "cQ7ResizeblePopupLayer",
+         "assert(tolua.type(p.__cUiInterface__) == 'cUiInterface')"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.make);
+        EXPECT_EQ(run(std::string("p = ") + row.make + "\nassert(tolua.type(p) == '" + row.type + "')\n" + row.then),
+                  "");
+    }
 }
