@@ -29,6 +29,7 @@
 #include "ui/CQ7GLGfxV3.h"
 #include "ui/JSONCREATOR.h"
 #include "ui/LayerColorEx.h"
+#include "ui/cQ7ResizeblePopupLayer.h"
 #include "ui/cNavigationSystem.h"
 
 namespace {
@@ -368,4 +369,17 @@ TEST_F(UiPopupsBindingTest, PopupsAndLayersAreMadeFromAUiFileByScripts) {
         EXPECT_EQ(run(std::string("p = ") + row.make + "\nassert(tolua.type(p) == '" + row.type + "')\n" + row.then),
                   "");
     }
+    // The last popup's controller button list, as its further base.
+    auto* layer = global<cQ7ResizeblePopupLayer>("p", "cQ7ResizeblePopupLayer");
+    ASSERT_NE(layer, nullptr);
+    IControllerButtonList* buttons = layer;
+    tolua_pushusertype(L, buttons, "IControllerButtonList");
+    lua_setglobal(L, "buttons");
+    ASSERT_EQ(run("buttons:matchButtonToIController('ok')\nbuttons:matchButtonToIController('cancel')\n"
+                  "assert(buttons:IonAButton() == false)"),
+              "");
+    ASSERT_EQ(buttons->getControllerEntries().size(), 2u);
+    EXPECT_EQ(buttons->getControllerEntries()[1].name, "cancel");
+    ASSERT_EQ(run("buttons:clear()"), "");
+    EXPECT_TRUE(buttons->getControllerEntries().empty());
 }
