@@ -30,6 +30,7 @@
 #include "ui/JSONCREATOR.h"
 #include "ui/LayerColorEx.h"
 #include "ui/cQ7ResizeblePopupLayer.h"
+#include "ui/cImgNumber.h"
 #include "ui/cNavigationSystem.h"
 
 namespace {
@@ -382,4 +383,29 @@ TEST_F(UiPopupsBindingTest, PopupsAndLayersAreMadeFromAUiFileByScripts) {
     EXPECT_EQ(buttons->getControllerEntries()[1].name, "cancel");
     ASSERT_EQ(run("buttons:clear()"), "");
     EXPECT_TRUE(buttons->getControllerEntries().empty());
+}
+
+TEST_F(UiPopupsBindingTest, ImageNumbersShowAndCountWhatScriptsGiveThem) {
+    testsupport::ScopedTempDir folder("luapopups");
+    const std::string file = folder.file("digits.q7spr");
+    Q7SprWriter writer;
+    writer.sheet(32, 16);
+    auto& digit = writer.scene("digit", 300);
+    digit.cell(0, 0, 20, 30, -1, 0);
+    digit.bound(0, {0, 0}, {20, 30});
+    auto& digits = writer.multiScene("digits", 300);
+    for (const char* name : {"0", "1", "2", "3"}) digits.track(name, 1).scene = 0;
+    ASSERT_TRUE(writer.write(file));
+    ASSERT_EQ(run("n = cImgNumber:ImgNumberWithFile('" + file + "', 'digits')\nassert(n:getisMultiScene())\n"
+                  "n:SetText('1x2', false)"),
+              "");
+    auto* number = global<cImgNumber>("n", "cImgNumber");
+    ASSERT_NE(number, nullptr);
+    scene->addChild(number);
+    EXPECT_EQ(number->getGlyphCount(), 2) << "the character without a glyph is skipped";
+    ASSERT_EQ(run("n:SetAnimateNumber(int64(0), int64(3000000000), 0.05, 3, false)"), "");
+    for (int i = 0; i < 10 && number->isAnimating(); ++i) gfx::test::stepFrame(0.05f);
+    EXPECT_FALSE(number->isAnimating());
+    EXPECT_EQ(number->getCurrentNumber(), 3000000000LL) << "64-bit ends cross from Lua whole";
+    EXPECT_EQ(number->getText(), "3,000,000,000");
 }
