@@ -236,17 +236,12 @@ TEST_F(UiPopupsBindingTest, ScrollTextOptionsAndStateAreFilledByScripts) {
 TEST_F(UiPopupsBindingTest, MenuItemsTakeTheirLockScaleAndModeFromScripts) {
     testsupport::ScopedTempDir folder("luapopups");
     const std::string file = folder.file("button.q7spr");
-    Q7SprWriter writer;
-    writer.sheet(32, 16);
-    auto& ok = writer.scene("ok", 500);
-    ok.cell(0, 0, 100, 40, -1, 0);
-    ok.bound(0, {0, 0}, {100, 40});
-    ASSERT_TRUE(writer.write(file));
+    ASSERT_TRUE(buttonAndPanelWriter().write(file));
     gfx::SEL_MenuHandler none = nullptr;
     tolua_pushusertype(L, &none, "gfx::SEL_MenuHandler");
     lua_setglobal(L, "none");
-    ASSERT_EQ(run("item = CCQ7MenuItemSpriteEx:itemWithSceneOfFile('" + file + "', 'ok', nil, nil, nil, nil, none)"),
-              "");
+    ASSERT_EQ(
+        run("item = CCQ7MenuItemSpriteEx:itemWithSceneOfFile('" + file + "', 'okScene', nil, nil, nil, nil, none)"), "");
     gfx::RefPtr<CCQ7MenuItemSpriteEx> item(global<CCQ7MenuItemSpriteEx>("item", "CCQ7MenuItemSpriteEx"));
     ASSERT_NE(item.get(), nullptr);
     const bool before = CCQ7MenuItemSpriteEx::DisableLongTouchMode;
@@ -388,11 +383,7 @@ TEST_F(UiPopupsBindingTest, PopupsAndLayersAreMadeFromAUiFileByScripts) {
 TEST_F(UiPopupsBindingTest, ImageNumbersShowAndCountWhatScriptsGiveThem) {
     testsupport::ScopedTempDir folder("luapopups");
     const std::string file = folder.file("digits.q7spr");
-    Q7SprWriter writer;
-    writer.sheet(32, 16);
-    auto& digit = writer.scene("digit", 300);
-    digit.cell(0, 0, 20, 30, -1, 0);
-    digit.bound(0, {0, 0}, {20, 30});
+    Q7SprWriter writer = buttonAndPanelWriter();
     auto& digits = writer.multiScene("digits", 300);
     for (const char* name : {"0", "1", "2", "3"}) digits.track(name, 1).scene = 0;
     ASSERT_TRUE(writer.write(file));
