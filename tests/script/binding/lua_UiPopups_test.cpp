@@ -240,8 +240,9 @@ TEST_F(UiPopupsBindingTest, MenuItemsTakeTheirLockScaleAndModeFromScripts) {
     gfx::SEL_MenuHandler none = nullptr;
     tolua_pushusertype(L, &none, "gfx::SEL_MenuHandler");
     lua_setglobal(L, "none");
-    ASSERT_EQ(
-        run("item = CCQ7MenuItemSpriteEx:itemWithSceneOfFile('" + file + "', 'okScene', nil, nil, nil, nil, none)"), "");
+    lua_pushstring(L, file.c_str());
+    lua_setglobal(L, "file");
+    ASSERT_EQ(run("item = CCQ7MenuItemSpriteEx:itemWithSceneOfFile(file, 'okScene', nil, nil, nil, nil, none)"), "");
     gfx::RefPtr<CCQ7MenuItemSpriteEx> item(global<CCQ7MenuItemSpriteEx>("item", "CCQ7MenuItemSpriteEx"));
     ASSERT_NE(item.get(), nullptr);
     const bool before = CCQ7MenuItemSpriteEx::DisableLongTouchMode;
