@@ -409,8 +409,6 @@ public:
     const std::multimap<int, ClientPush>& getClientPush() const { return m_mapClientPush; }
     /// The item tables' tutorial row, or null (also without item tables).
     const TutorialRewardInfo* getTutorialInfo(int tutorialId) const;
-    /// Puts a tutorial row into the item tables (made when missing); tests of the tutorial callers use it.
-    void setTutorialInfoForTest(const TutorialRewardInfo& row);
     /// The remapped picture file: only when the file without every leading path up to "spr/" is
     /// "Store_Goods.q7spr" and a remap row has the scene as its scene name, that row's file name; otherwise
     /// the file as given.

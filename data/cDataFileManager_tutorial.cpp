@@ -64,11 +64,6 @@ const TutorialRewardInfo* cDataFileManager::getTutorialInfo(int tutorialId) cons
     return m_pTarnelItemMgr ? m_pTarnelItemMgr->GetTutorialInfo(tutorialId) : nullptr;
 }
 
-void cDataFileManager::setTutorialInfoForTest(const TutorialRewardInfo& row) {
-    if (!m_pTarnelItemMgr) m_pTarnelItemMgr.reset(new cTarnelItemManager());
-    m_pTarnelItemMgr->SetTutorialRow(row);
-}
-
 const std::map<int, TutorialRewardInfo>* cDataFileManager::getTutorialList() const {
     return m_pTarnelItemMgr ? &m_pTarnelItemMgr->GetTutorialMap() : nullptr;
 }

@@ -51,10 +51,6 @@ public:
     void Clear();
     /// The tutorial rows by tutorial id.
     const std::map<int, TutorialRewardInfo>& GetTutorialMap() const { return m_mapTutorial; }
-    /// Adds or replaces one tutorial row (tests of the tutorial callers set rows this way).
-    void SetTutorialRow(const TutorialRewardInfo& row) { m_mapTutorial[row.tutorialUID] = row; }
-    /// Adds or replaces one exchange row (tests of the exchange callers set rows this way).
-    void SetNewCollectionRow(const NEW_COLLECTION_INFO& row) { m_mapNewCollection[row.collectID] = row; }
     /// The item table load: the shared load sequence with the client's dice, random-box and cube tables;
     /// every failed reported step goes to the table holder's load-error report.
     void load();

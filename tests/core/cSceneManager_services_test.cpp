@@ -31,6 +31,7 @@
 #include "net/HttpTestFixture.h"
 #include "support/HttpsTestServer.h"
 #include "support/ZipWriter.h"
+#include "tests/data/TutorialRows.h"
 #include "text/CLocalizeManager.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/cMessageBox.h"
@@ -354,13 +355,14 @@ protected:
         row.tutorialType = 1;
         row.mapIndex = 0;
         row.seelType = 2;
-        tables()->setTutorialInfoForTest(row);
+        std::vector<TutorialRewardInfo> rows = {row};
         row.tutorialUID = 302;
         row.mapIndex = 5;
-        tables()->setTutorialInfoForTest(row);
+        rows.push_back(row);
         row.tutorialUID = 303;
         row.tutorialType = 2;
-        tables()->setTutorialInfoForTest(row);
+        rows.push_back(row);
+        ASSERT_TRUE(tablerows::LoadTutorialRows(*tables(), rows));
         global->getContentManager().insert("map_5", false);
     }
     static cDataFileManager* tables() { return cSingleton<cDataFileManager>::sharedClass(); }

@@ -8,6 +8,7 @@
 #include "story/STORYMODE.h"
 #include "tests/data/ClientTablesFixture.h"
 #include "tests/data/PlayerLevelFixture.h"
+#include "tests/data/TutorialRows.h"
 #include "support/StoryModeState.h"
 
 namespace {
@@ -34,16 +35,16 @@ protected:
         cRoom::purgeSharedClass();
         CLocalizeManager::purgeSharedClass();
     }
-    /// Adds a tutorial of the kind without bounds or conditions.
-    TutorialRewardInfo& tutorial(int uid, int kind) {
+    /// A tutorial of the kind without bounds or conditions.
+    static TutorialRewardInfo tutorial(int uid, int kind) {
         TutorialRewardInfo row{};
         row.tutorialUID = uid;
         row.tutorialType = kind;
         row.nMinLv = -1;
         row.nMaxLv = -1;
-        tables.setTutorialInfoForTest(row);
-        return const_cast<TutorialRewardInfo&>(*tables.getTutorialInfo(uid));
+        return row;
     }
+    bool load(const std::vector<TutorialRewardInfo>& rows) { return tablerows::LoadTutorialRows(tables, rows); }
     std::vector<int> offered(int kind, int place) const {
         std::vector<const TutorialRewardInfo*> list;
         tables.getTutorialListWithType(kind, list, place);
@@ -63,7 +64,8 @@ protected:
 };
 
 TEST_F(TutorialSelectionTest, LevelBoundsAndActiveKinds) {
-    TutorialRewardInfo& row = tutorial(1, 3);
+    TutorialRewardInfo row = tutorial(1, 3);
+    ASSERT_TRUE(load({row}));
     const struct {
         int minLevel, maxLevel, level;
         bool passes;
@@ -100,12 +102,10 @@ TEST_F(TutorialSelectionTest, LevelBoundsAndActiveKinds) {
 }
 
 TEST_F(TutorialSelectionTest, SelectionFiltersByKindLevelActivityAndId) {
-    tutorial(30, 3);
-    tutorial(20, 3).nMinLv = 13;
-    tutorial(1001, 3);
-    tutorial(40, 4);
+    TutorialRewardInfo aboveMyLevel = tutorial(20, 3);
+    aboveMyLevel.nMinLv = 13;
+    ASSERT_TRUE(load({tutorial(30, 3), aboveMyLevel, tutorial(1001, 3), tutorial(40, 4), tutorial(10, 3)}));
     tables.m_mapTutorialClient[10] = {10, TUTOTIAL_ACTIVE_KIND_FAECBOOK_CONNECT};
-    tutorial(10, 3);
     global->setFacebookID("fb-77");
     EXPECT_EQ((std::vector<int>{30}), offered(3, 0));
     EXPECT_EQ((std::vector<int>{10, 20, 30, 1001}), offeredAll(3)) << "the whole kind";
@@ -121,8 +121,9 @@ TEST_F(TutorialSelectionTest, SelectionFiltersByKindLevelActivityAndId) {
 }
 
 TEST_F(TutorialSelectionTest, RoomTutorialWaitsForItsGameCount) {
-    TutorialRewardInfo& row = tutorial(5, 16);
+    TutorialRewardInfo row = tutorial(5, 16);
     row.displayOrder = 20;
+    ASSERT_TRUE(load({row}));
     global->GetMyPlayerInfo()->UI.WinNum = 12;
     global->GetMyPlayerInfo()->UI.LooseNum = 7;
     EXPECT_TRUE(offered(16, 2).empty());
@@ -137,9 +138,11 @@ TEST_F(TutorialSelectionTest, RoomTutorialWaitsForItsGameCount) {
 }
 
 TEST_F(TutorialSelectionTest, PrerequisiteLevelAndPlaceOfOutGameTutorials) {
-    tutorial(6, 17).npcDiceItemInfoUID = 13;
-    tutorial(7, 17).mapIndex = 13;
-    tutorial(8, 17).npcCardItemInfoUID = 3;  // a tutorial not played yet
+    std::vector<TutorialRewardInfo> rows = {tutorial(6, 17), tutorial(7, 17), tutorial(8, 17)};
+    rows[0].npcDiceItemInfoUID = 13;
+    rows[1].mapIndex = 13;
+    rows[2].npcCardItemInfoUID = 3;  // a tutorial not played yet
+    ASSERT_TRUE(load(rows));
     EXPECT_EQ((std::vector<int>{}), offered(17, 1));
     playerlevel::SetMyLevel(global, 13);
     EXPECT_EQ((std::vector<int>{6}), offered(17, 1));
@@ -149,32 +152,36 @@ TEST_F(TutorialSelectionTest, PrerequisiteLevelAndPlaceOfOutGameTutorials) {
 }
 
 TEST_F(TutorialSelectionTest, PlaceTutorialsAreSortedByTheirOrderValue) {
-    const int rows[][2] = {{40, 3}, {50, 1}, {30, 1}, {60, 2}};
-    for (const auto& r : rows) {
-        TutorialRewardInfo& row = tutorial(r[0], 18);
-        row.npcDiceItemInfoUID = r[1];
-        row.mapIndex = r[0] == 60 ? 4 : 8;
+    const int orders[][2] = {{40, 3}, {50, 1}, {30, 1}, {60, 2}};
+    std::vector<TutorialRewardInfo> rows;
+    for (const auto& r : orders) {
+        rows.push_back(tutorial(r[0], 18));
+        rows.back().npcDiceItemInfoUID = r[1];
+        rows.back().mapIndex = r[0] == 60 ? 4 : 8;
     }
+    ASSERT_TRUE(load(rows));
     EXPECT_EQ((std::vector<int>{30, 50, 40}), offered(18, 8));
     EXPECT_EQ((std::vector<int>{30, 50, 60, 40}), offeredAll(18));
 }
 
 TEST_F(TutorialSelectionTest, StoryAndResultTutorials) {
-    tutorial(1, 14).npcCardItemInfoUID = -1;
-    tutorial(2, 14).npcCardItemInfoUID = 1;
-    tutorial(3, 14).npcCardItemInfoUID = 3;
+    std::vector<TutorialRewardInfo> story = {tutorial(1, 14), tutorial(2, 14), tutorial(3, 14)};
+    story[0].npcCardItemInfoUID = -1;
+    story[1].npcCardItemInfoUID = 1;
+    story[2].npcCardItemInfoUID = 3;
+    ASSERT_TRUE(load(story));
     EXPECT_TRUE(offered(14, 0).empty()) << "outside story mode";
     storytest::SetStoryMode(true);
     EXPECT_EQ((std::vector<int>{1, 3}), offered(14, 0)) << "a stage without a win condition";
 
-    TutorialRewardInfo& count = tutorial(11, 15);
-    count.npcCardItemInfoUID = 10;
-    count.npcDiceItemInfoUID = 5;
-    TutorialRewardInfo& losses = tutorial(12, 15);
-    losses.npcCardItemInfoUID = 4;
-    losses.npcDiceItemInfoUID = 2;
-    tutorial(13, 15).npcCardItemInfoUID = 2;  // needs a won game
-    tutorial(14, 15).npcCardItemInfoUID = 3;  // any lost game
+    std::vector<TutorialRewardInfo> results = {tutorial(11, 15), tutorial(12, 15), tutorial(13, 15), tutorial(14, 15)};
+    results[0].npcCardItemInfoUID = 10;  // the game count
+    results[0].npcDiceItemInfoUID = 5;
+    results[1].npcCardItemInfoUID = 4;  // the losses
+    results[1].npcDiceItemInfoUID = 2;
+    results[2].npcCardItemInfoUID = 2;  // needs a won game
+    results[3].npcCardItemInfoUID = 3;  // any lost game
+    ASSERT_TRUE(load(results));
     global->GetMyPlayerInfo()->UI.WinNum = 3;
     global->GetMyPlayerInfo()->UI.LooseNum = 2;
     EXPECT_EQ((std::vector<int>{11, 12, 14}), offered(15, 0)) << "the last game was not won";

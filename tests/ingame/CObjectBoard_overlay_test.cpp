@@ -10,6 +10,7 @@
 #include "host/engine/ActionIntervals.h"
 #include "ingame/scene/CSceneGame.h"
 #include "script/CScriptMgr.h"
+#include "tests/data/TutorialRows.h"
 
 namespace ingame_test {
 namespace {
@@ -33,20 +34,22 @@ protected:
         GameFlowFixture::SetUp();
         game = OverlayScene::make();
         cSingleton<CInGameData>::sharedClass()->setGameScene(game.get());
+        // Tutorial 4: an in-game tutorial whose script loads.
+        TutorialRewardInfo row{};
+        row.tutorialUID = 4;
+        row.tutorialType = 1;
+        const std::string script = loadableTutorialScript();
+        std::memcpy(reinterpret_cast<char*>(&row) + 104, script.c_str(), script.size());
+        ASSERT_TRUE(tablerows::LoadTutorialRows(*cSingleton<cDataFileManager>::sharedClass(), {row}));
     }
     void TearDown() override {
         cSingleton<CInGameData>::sharedClass()->setGameScene(nullptr);
         game.reset();
         GameFlowFixture::TearDown();
     }
-    /// Starts the game scene (with the tutorial overlay when `tutorialOn`), keeping the fixture's stand-ins.
+    /// Starts the game scene of tutorial 4 (with the tutorial overlay when `tutorialOn`), keeping the fixture's
+    /// stand-ins.
     void startGame(bool tutorialOn) {
-        TutorialRewardInfo row{};
-        row.tutorialUID = 4;
-        row.tutorialType = 1;
-        const std::string script = loadableTutorialScript();
-        std::memcpy(reinterpret_cast<char*>(&row) + 104, script.c_str(), script.size());
-        cSingleton<cDataFileManager>::sharedClass()->setTutorialInfoForTest(row);
         game->setTutorialKind(4);
         tutorial->SetUseInGameScript(tutorialOn);
         game->StartSceneGame();

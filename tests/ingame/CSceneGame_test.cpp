@@ -42,6 +42,7 @@
 #include "support/IdleTutorialScript.h"
 #include "support/ProbeRecorder.h"
 #include "tests/text/StringTableFileWriter.h"
+#include "tests/data/TutorialRows.h"
 #include "text/cStringTable.h"
 #include "text/CLocalizeManager.h"
 #include "text/cFunctionOnOff.h"
@@ -369,7 +370,7 @@ TEST_F(SceneGameTest, TheTutorialStartAddsTheOverlayLoadsItsScriptAndStopsTheTim
     const std::string script = loadableTutorialScript();
     std::memcpy(reinterpret_cast<char*>(&row) + 104, script.c_str(), script.size());
     gDataFileMan = cSingleton<cDataFileManager>::sharedClass();
-    gDataFileMan->setTutorialInfoForTest(row);
+    ASSERT_TRUE(tablerows::LoadTutorialRows(*gDataFileMan, {row}));
     tutorial->SetUseInGameScript(true);
     test->setTutorialKind(4);
     calls().clear();
@@ -712,7 +713,7 @@ TEST_F(SceneGameTest, ATutorialReconnectKeepsBothPlayStatesAndTheTutorialRoom) {
     row.tutorialUID = 6;
     row.mapIndex = 4;
     gDataFileMan = cSingleton<cDataFileManager>::sharedClass();
-    gDataFileMan->setTutorialInfoForTest(row);
+    ASSERT_TRUE(tablerows::LoadTutorialRows(*gDataFileMan, {row}));
     test->setTutorialKind(6);
     ASSERT_TRUE(testsupport::runIdleTutorialScript(*tutorial));
     room()->GetPlayerInfo(0)->Ps.tPlayMoney = 111;

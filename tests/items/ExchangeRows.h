@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/cGlobal.h"
 #include "data/cDataFileManager.h"
@@ -12,6 +13,7 @@
 #include "items/cExchangeSystem.h"
 #include "rules/TarnelItemRecords_clan.h"
 #include "support/ScopedTempDir.h"
+#include "tests/data/TutorialRows.h"
 #include "text/CLocalizeManager.h"
 
 namespace itemstest {
@@ -29,7 +31,8 @@ struct ExchangeRow {
 };
 
 /// Switch 47 on, a temporary writable root for the seen-entries file and rows in the program's table holder
-/// (made when missing); the folder goes with the object. The window of every row holds `now`.
+/// (made when missing), loaded through the exchange table's loader: every add reloads the table with the rows
+/// added so far. The folder goes with the object. The window of every row holds `now`.
 class ExchangeRows {
 public:
     explicit ExchangeRows(int64_t now) : m_now(now) {
@@ -48,7 +51,7 @@ public:
         const std::string json = "{\"" + key + "\":{\"Enable\":" + (on ? "1" : "0") + ",\"limitlevel\":0}}";
         ASSERT_TRUE(localize->recvFuncEnableInfoJSON(json.c_str()));
     }
-    void add(const ExchangeRow& r) const {
+    void add(const ExchangeRow& r) {
         NEW_COLLECTION_INFO row{};
         uint8_t* bytes = reinterpret_cast<uint8_t*>(&row);
         const int32_t on = 1;
@@ -69,9 +72,13 @@ public:
         std::memcpy(bytes + 80, &r.rewardCurrency, 4);
         std::memcpy(bytes + 120, &material, 4);
         std::memcpy(bytes + 128, &r.need, 4);
+        m_rows.push_back(row);
         cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
         if (!tables->getTarnelItem()) tables->clearData();
-        tables->getTarnelItem()->SetNewCollectionRow(row);
+        cTarnelItemManager* items = tables->getTarnelItem();
+        ASSERT_TRUE(tablerows::LoadThroughFile(m_rows, "Data/exchange_rows.dat",
+                                               [items](const char* path) { return items->LoadNewCollection(path); }))
+            << "exchange " << r.id;
     }
     /// The server's accomplishment of slot 0 (what a type 3 entry counts).
     static void setCollected(int id, int count) {
@@ -84,6 +91,7 @@ public:
 private:
     testsupport::ScopedTempDir m_root{"exchange"};
     int64_t m_now;
+    std::vector<NEW_COLLECTION_INFO> m_rows; ///< the rows added, in order
 };
 
 }  // namespace itemstest

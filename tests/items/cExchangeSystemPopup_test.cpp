@@ -19,6 +19,7 @@
 #include "items/cCardExchangeMovePopup.h"
 #include "progress/cRollNoticeBox.h"
 #include "script/CScriptMgr.h"
+#include "tests/data/TutorialRows.h"
 #include "text/cUtil.h"
 #include "ui/cPopUpManager.h"
 #include "net/CCommMsg.h"
@@ -251,7 +252,7 @@ TEST_F(ExchangeViewsTest, TheCompletionNoticeIsQueuedUnlessAnOutOfGameTutorialSt
     tutorial.nMinLv = -1;
     tutorial.nMaxLv = -1;
     std::memcpy(reinterpret_cast<char*>(&tutorial) + 104, script.data(), std::min<size_t>(script.size(), 63));
-    cSingleton<cDataFileManager>::sharedClass()->setTutorialInfoForTest(tutorial);
+    ASSERT_TRUE(tablerows::LoadTutorialRows(*cSingleton<cDataFileManager>::sharedClass(), {tutorial}));
     CScriptMgr* scripts = new CScriptMgr();
     cCardExchangeMovePopup::show(1);
     EXPECT_EQ(queue->getChildBySequence(popup_sequence_exchange_new_reward), nullptr) << "the tutorial starts instead";

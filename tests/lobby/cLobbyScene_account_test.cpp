@@ -11,6 +11,7 @@
 #include "LobbyMessageFixture.h"
 #include "items/V49ChestOpenPopup.h"
 #include "tests/items/ExchangeRows.h"
+#include "tests/data/TutorialRows.h"
 #include "tests/items/RevealFiles.h"
 #include "support/ProbeRecorder.h"
 #include "tests/support/ScopedTempDir.h"
@@ -546,7 +547,7 @@ TEST_F(LobbyMessageTest, TutorialCardsAreRevealedInTheChestOfTheTutorialsRewardI
     TutorialRewardInfo tutorial{};
     tutorial.tutorialUID = 7;
     tutorial.rewardItem = 3001;
-    cSingleton<cDataFileManager>::sharedClass()->setTutorialInfoForTest(tutorial);
+    ASSERT_TRUE(tablerows::LoadTutorialRows(*cSingleton<cDataFileManager>::sharedClass(), {tutorial}));
 
     // Kind 5: no items, one card shown and the same card added.
     Fields body = Fields().i32(7).i32(5).i32(0).i32(1).i32(1).rec(Card(3, 4001)).rec(Card(3, 4001));

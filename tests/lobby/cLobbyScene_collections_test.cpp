@@ -13,6 +13,7 @@
 #include "story/CStorySpecialStageModeManager.h"
 #include "data/cExchangeInfo.h"
 #include "tests/items/ExchangeRows.h"
+#include "tests/data/TutorialRows.h"
 
 using lobbytest::LobbyMessageTest;
 using nettest::Fields;
@@ -254,9 +255,9 @@ _USER_TUTORIAL_INFO played(int kind, int flag) { return _USER_TUTORIAL_INFO{kind
 }  // namespace
 
 TEST_F(LobbyCollectionTest, TheTutorialListStoresFlagsAndUnlocksLobbyButtons) {
-    tables->setTutorialInfoForTest(buttonRow(310, 1));  // required level equal to the player's (1)
-    tables->setTutorialInfoForTest(buttonRow(311, 0));  // no required level: never by level
-    tables->setTutorialInfoForTest(buttonRow(420, 1));  // outside 300..399
+    ASSERT_TRUE(tablerows::LoadTutorialRows(*tables, {buttonRow(310, 1),     // required level equal to the player's (1)
+                                                      buttonRow(311, 0),     // no required level: never by level
+                                                      buttonRow(420, 1)}));  // outside 300..399
     receive(25011, Fields().u16(3).rec(played(350, 0)).rec(played(5, 1)).rec(played(399, 2)));
     EXPECT_EQ(script->getResetLobbyButtonLevels(), (std::vector<int>{-1}));
     EXPECT_EQ(script->getUnlockedLobbyButtonsForTest(), (std::vector<int>{350, 399, 310}))

@@ -27,6 +27,7 @@
 #include "data/cRoom.h"
 #include "progress/cTotalGuidePopup.h"
 #include "support/Q7SprWriter.h"
+#include "tests/data/TutorialRows.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -512,14 +513,16 @@ TEST_F(GuidePopupTest, AQuestionTooltipOpensOnItsAnchorOnlyForAKnownNumber) {
 
 TEST_F(GuidePopupTest, TheLobbyGuideListsTutorialsByDisplayOrderAndTheCommunityLinks) {
     loadTexts({{"m1", "Forum"}, {"b1", "Go"}});
+    std::vector<TutorialRewardInfo> rows;
     for (const auto& t : std::vector<std::array<int, 2>>{{1003, 5}, {1001, 2}, {1002, -1}, {1004, 2}}) {
         TutorialRewardInfo info{};
         info.tutorialUID = t[0];
         info.tutorialType = 1;
         info.displayOrder = t[1];
         info.nMinLv = info.nMaxLv = -1;
-        tables->setTutorialInfoForTest(info);
+        rows.push_back(info);
     }
+    ASSERT_TRUE(tablerows::LoadTutorialRows(*tables, rows));
     CCommunityInfo forum;
     forum.cIconSceneName = "icon_a";
     forum.cMentString = "m1";

@@ -10,6 +10,7 @@
 #include "data/cRoom.h"
 #include "progress/cMapGuidePopupnew.h"
 #include "support/Q7SprWriter.h"
+#include "tests/data/TutorialRows.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/cUiPopupLayer.h"
@@ -192,13 +193,15 @@ TEST_F(MapGuideTest, SlideshowStepsOverTheMapKindsEveryFiveSeconds) {
 }
 
 TEST_F(MapGuideTest, TheTutorialButtonNeedsTheLevelAndAPlaceOutsideTheRoom) {
+    std::vector<TutorialRewardInfo> tutorialRows;
     for (const auto& t : std::vector<std::array<int, 2>>{{501, 1}, {502, 2}}) {
         TutorialRewardInfo info{};
         info.tutorialUID = t[0];
         info.tutorialType = 1;
         info.nMinLv = t[1];
-        tables->setTutorialInfoForTest(info);
+        tutorialRows.push_back(info);
     }
+    ASSERT_TRUE(tablerows::LoadTutorialRows(*tables, tutorialRows));
     struct Case {
         const char* subTitle;
         int tutorial;

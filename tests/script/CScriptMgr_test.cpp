@@ -23,6 +23,7 @@ extern "C" {
 #include "script/CScriptMgr.h"
 #include "script/cLuaManager.h"
 #include "script/cScriptSystem.h"
+#include "tests/data/TutorialRows.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
         info.nMinLv = -1;
         info.nMaxLv = -1;
         std::memcpy(reinterpret_cast<char*>(&info) + 104, script.data(), std::min<size_t>(script.size(), 63));
-        cSingleton<cDataFileManager>::sharedClass()->setTutorialInfoForTest(info);
+        ASSERT_TRUE(tablerows::LoadTutorialRows(*cSingleton<cDataFileManager>::sharedClass(), {info}));
     }
     /// The global number the scripts write.
     int luaNumber(const char* name) {
@@ -232,8 +233,7 @@ TEST_F(CScriptMgrTest, LobbyButtonsOpenByLevelOrPlayedState) {
     TutorialRewardInfo byPlay = byLevel;
     byPlay.tutorialUID = 302;
     byPlay.displayOrder = 0;
-    cSingleton<cDataFileManager>::sharedClass()->setTutorialInfoForTest(byLevel);
-    cSingleton<cDataFileManager>::sharedClass()->setTutorialInfoForTest(byPlay);
+    ASSERT_TRUE(tablerows::LoadTutorialRows(*cSingleton<cDataFileManager>::sharedClass(), {byLevel, byPlay}));
     struct Case {
         int level;
         bool played;

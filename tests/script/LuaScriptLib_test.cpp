@@ -22,6 +22,7 @@ extern "C" {
 #include "script/LuaScriptLib.h"
 #include "script/cLuaManager.h"
 #include "script/cScriptSystem.h"
+#include "tests/data/TutorialRows.h"
 #include "social/cMailBox.h"
 
 namespace {
@@ -239,7 +240,7 @@ TEST_F(LuaScriptLibTest, ReportsAndPlayerQueriesFromAScript) {
         info.currencyValue = row.currencyValue;
         info.rewardItem = row.rewardItem;
         info.rewardSendType = row.rewardSendType;
-        tables->setTutorialInfoForTest(info);
+        ASSERT_TRUE(tablerows::ReloadTutorialRows(*tables, {info}));
         global->setPlayedTutorialFlag(40, row.playedFlag);
         tutorials->setPlayingTutorialUID(40);
         EXPECT_EQ(eval("PT.ISREWORD()"), row.answer) << row.name;
@@ -251,7 +252,7 @@ TEST_F(LuaScriptLibTest, ReportsAndPlayerQueriesFromAScript) {
     EXPECT_EQ(eval("PT.ISPLAYED()"), "1");
     EXPECT_EQ(eval("PT.IS_DONE_TUTO(40)"), "1");
     EXPECT_EQ(eval("PT.IS_DONE_TUTO(5)"), "0") << "reported but without a record";
-    tables->setTutorialInfoForTest(tutorialRow(5));
+    ASSERT_TRUE(tablerows::LoadTutorialRows(*tables, {tutorialRow(5)}));
     EXPECT_EQ(eval("PT.IS_DONE_TUTO(5)"), "1") << "in the report list";
 
     // Without the rules tables the player is level 1.

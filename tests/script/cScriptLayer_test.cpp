@@ -13,6 +13,7 @@
 #include "host/engine/Event.h"
 #include "host/engine/Touch.h"
 #include "script/TutorialOverlayFixture.h"
+#include "tests/data/TutorialRows.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/cMessageBox.h"
@@ -53,7 +54,7 @@ protected:
         info.currencyType = reward ? 2 : 0;
         info.currencyValue = reward ? 30 : 0;
         info.nMinLv = info.nMaxLv = -1;
-        tables->setTutorialInfoForTest(info);
+        ASSERT_TRUE(tablerows::ReloadTutorialRows(*tables, {info}));
         tutorials->setPlayingTutorialUID(61);
     }
 

@@ -13,6 +13,7 @@
 #include "script/CScriptMgr.h"
 #include "script/cStudyBtnSlot.h"
 #include "script/cTutorialImagePopup.h"
+#include "tests/data/TutorialRows.h"
 #include "text/UtilTablesFixture.h"
 #include "data/cRoom.h"
 #include "room/cRoomScene.h"
@@ -68,7 +69,7 @@ protected:
         ASSERT_TRUE(writeSpr("spr/pop_common.q7spr", common));
         loadTexts({{"t1", "Title"}, {"mg5815", "From level ##LEVEL##"}});
         tutorials = new CScriptMgr;
-        addTutorial(5);
+        ASSERT_TRUE(tablerows::LoadTutorialRows(*tables, {tutorialRow(5)}));
         cMatchModeScene::s_iReserveDotoInGameTutorial = -1;
     }
     void TearDown() override {
@@ -79,7 +80,7 @@ protected:
         UtilTablesFixture::TearDown();
     }
     /// An in-game tutorial record (map 3, seed 2).
-    void addTutorial(int uid, int minLevel = -1) {
+    static TutorialRewardInfo tutorialRow(int uid, int minLevel = -1) {
         TutorialRewardInfo info{};
         info.tutorialUID = uid;
         info.tutorialType = 1;
@@ -87,7 +88,7 @@ protected:
         info.seelType = 2;
         info.nMinLv = minLevel;
         info.nMaxLv = -1;
-        tables->setTutorialInfoForTest(info);
+        return info;
     }
     /// A popup of group 7 whose pages carry these tutorial indexes (pictures p0, p1, p2 in turn).
     cTutorialImagePopup* open(const std::vector<int>& indexes) {
@@ -247,7 +248,7 @@ TEST_F(TutorialImagePopupTest, StudySlotStatesByPlayedStateAndLevel) {
     ASSERT_EQ(1, global->GetMyLevel());
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        addTutorial(40, row.minLevel);
+        ASSERT_TRUE(tablerows::ReloadTutorialRows(*tables, {tutorialRow(5), tutorialRow(40, row.minLevel)}));
         global->getPlayedTutorialList().clear();
         if (row.played) global->getPlayedTutorialList()[40] = static_cast<eTUTORIAL_FLAG>(1);
         cStudyBtnSlot* slot = create_func<cStudyBtnSlot>::create(40);

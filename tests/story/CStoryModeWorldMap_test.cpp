@@ -11,6 +11,7 @@
 #include "script/CScriptMgr.h"
 #include "story/CStoryModeWorldRewardPopup.h"
 #include "story/WorldMapPopups.h"
+#include "tests/data/TutorialRows.h"
 #include "tests/story/WorldMapFixture.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupX.h"
@@ -132,7 +133,7 @@ TEST_F(WorldMapTest, TheQueueWaitsForAStartingTutorialAndGoesOnWhenItCloses) {
     tutorial.tutorialType = 16;
     tutorial.nMinLv = -1;
     tutorial.nMaxLv = -1;
-    tables->setTutorialInfoForTest(tutorial);
+    ASSERT_TRUE(tablerows::LoadTutorialRows(*tables, {tutorial}));
     progress(1001, 1, 1);
     Map* shown = arrive(Map::OPEN_EFFECT_KIND_RETRY_STAGE, 1002);
     step(2.0f);
