@@ -350,28 +350,33 @@ TEST_F(BoundRecordsTest, ClanAndRankServerRecordsReachTheirHeadThroughTheirBase)
     stSC_FAM_MEMBER_COLOR color{};
     stSR_ASK_FAMILY_RANK_INFO ask{};
     stFAMILY_MEMBER_INFO member{};
+    stSC_FAM_INFO clan{};
+    expose(&clan, "stSC_FAM_INFO", "clan");
     expose(&color, "stSC_FAM_MEMBER_COLOR", "color");
     expose(&ask, "stSR_ASK_FAMILY_RANK_INFO", "ask");
     expose(&member, "stFAMILY_MEMBER_INFO", "member");
     ASSERT_EQ(run("color.Result_Code = 31\ncolor.userUID = 77\ncolor.ColorIndex = -2\n"
                   "ask.requestUID = 5\nask.famID = 6\nask.endIndex = 9\n"
                   "member.szNickName = string.rep('n', 100)\nmember.MemberGrade = 2\nmember.DonateTotalPoint = 8\n"
-                  "member.isOnline = 1\n"
+                  "member.isOnline = 1\nclan.Result_Code = 1301\nclan.requestType = 2\n"
                   "assert(tolua.type(member) == 'stFAMILY_MEMBER_INFO' and member.MemberGrade == 2)"),
               "");
     const int32_t result = color.Result_Code, colour = color.ColorIndex;
-    const int64_t user = color.userUID, request = ask.requestUID, clan = ask.famID, donated = member.DonateTotalPoint;
+    const int64_t user = color.userUID, request = ask.requestUID, askedClan = ask.famID, donated = member.DonateTotalPoint;
     EXPECT_EQ(result, 31);
     EXPECT_EQ(user, 77);
     EXPECT_EQ(colour, -2);
     EXPECT_EQ(request, 5);
-    EXPECT_EQ(clan, 6);
-    EXPECT_EQ(ask.endIndex, 9);
+    EXPECT_EQ(askedClan, 6);
     EXPECT_EQ(member.nickName(), std::string(64, 'n'));
     EXPECT_EQ(member.MemberGrade, 2);
     EXPECT_EQ(donated, 8);
     EXPECT_EQ(member.isOnline, 1);
     EXPECT_EQ(member.snsUID[0], '\0') << "nothing else of the head changed";
+    const int32_t clanResult = clan.result, clanRequest = clan.requestType, lastIndex = ask.endIndex;
+    EXPECT_EQ(clanResult, 1301);
+    EXPECT_EQ(clanRequest, 2);
+    EXPECT_EQ(lastIndex, 9);
 }
 
 TEST_F(BoundRecordsTest, RecordFunctionsOperatorsAndConstants) {
