@@ -19,6 +19,7 @@
 #include "core/cSceneManager.h"
 #include "ingame/controller/cGamePacketReader.h"
 #include "lobby/cGNBManager.h"
+#include "net/ClanAnswerRecords.h"
 #include "ui/cFamilyMessageBox.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -57,60 +58,6 @@ void RemovePopup(int tag) {
     if (popups && dynamic_cast<T*>(popups->getChildByTag(tag))) popups->removeChildByTag(tag, true);
 }
 
-#pragma pack(push, 1)
-/// FAM_MEMBER_COLOR (16 bytes).
-struct stSC_FAM_MEMBER_COLOR {
-    int32_t result;      ///< +0
-    int64_t userUID;     ///< +4
-    int32_t ColorIndex;  ///< +12
-};
-/// FAM_HOME_MOVE (16 bytes).
-struct stSC_FAM_HOME_MOVE {
-    int32_t result;   ///< +0
-    int64_t userUID;  ///< +4
-    int16_t posX;     ///< +12 floor coordinates
-    int16_t posY;     ///< +14
-};
-/// FAM_ITEM_SUPPORT_STATUS (84 bytes).
-struct stSC_FAM_ITEM_SUPPORT_STATUS {
-    int32_t unused;                 ///< +0 not read
-    int64_t DonateDayPoint;         ///< +4
-    int64_t DonateDayPointEndDT;    ///< +12
-    FAMILY_ITEM_SUPPORT_INFO INFO;  ///< +20 the own request (SupportID 0: none)
-};
-/// FAM_ITEM_SUPPORT_REQUEST_RESULT (68 bytes).
-struct stSC_FAM_ITEM_SUPPORT_REQUEST_RESULT {
-    int32_t result;                 ///< +0
-    FAMILY_ITEM_SUPPORT_INFO INFO;  ///< +4
-};
-/// FAM_ITEM_SUPPORT_DONATE_RESULT (88 bytes).
-struct stSC_FAM_ITEM_SUPPORT_DONATE_RESULT {
-    int32_t result;                 ///< +0
-    int32_t DonateSuccessCount;     ///< +4 not read
-    int64_t DonateDayPoint;         ///< +8
-    int64_t DonateDayPointEndDT;    ///< +16
-    FAMILY_ITEM_SUPPORT_INFO INFO;  ///< +24
-};
-/// FAM_ITEM_SUPPORT_RECEIVE_RESULT (72 bytes).
-struct stSC_FAM_ITEM_SUPPORT_RECEIVE_RESULT {
-    int32_t result;                 ///< +0
-    int32_t ReceiveSuccessCount;    ///< +4
-    FAMILY_ITEM_SUPPORT_INFO INFO;  ///< +8
-};
-#pragma pack(pop)
-static_assert(sizeof(stSC_FAM_MEMBER_COLOR) == 16, "stSC_FAM_MEMBER_COLOR is 16 bytes");
-static_assert(sizeof(stSC_FAM_HOME_MOVE) == 16 && offsetof(stSC_FAM_HOME_MOVE, posX) == 12,
-              "stSC_FAM_HOME_MOVE is 16 bytes");
-static_assert(sizeof(stSC_FAM_ITEM_SUPPORT_STATUS) == 84 && offsetof(stSC_FAM_ITEM_SUPPORT_STATUS, INFO) == 20,
-              "stSC_FAM_ITEM_SUPPORT_STATUS is 84 bytes");
-static_assert(sizeof(stSC_FAM_ITEM_SUPPORT_REQUEST_RESULT) == 68, "stSC_FAM_ITEM_SUPPORT_REQUEST_RESULT is 68 bytes");
-static_assert(sizeof(stSC_FAM_ITEM_SUPPORT_DONATE_RESULT) == 88 &&
-                  offsetof(stSC_FAM_ITEM_SUPPORT_DONATE_RESULT, INFO) == 24,
-              "stSC_FAM_ITEM_SUPPORT_DONATE_RESULT is 88 bytes");
-static_assert(sizeof(stSC_FAM_ITEM_SUPPORT_RECEIVE_RESULT) == 72 &&
-                  offsetof(stSC_FAM_ITEM_SUPPORT_RECEIVE_RESULT, INFO) == 8,
-              "stSC_FAM_ITEM_SUPPORT_RECEIVE_RESULT is 72 bytes");
-
 }  // namespace
 
 void cClanHomeScene::OnReceive(char* message, int id, int length) {
@@ -144,7 +91,7 @@ void cClanHomeScene::OnFAM_INFO(char* message, int length) {
 void cClanHomeScene::OnFAM_MEMBER_COLOR(char* message, int length) {
     if (!Shown()) return;
     stSC_FAM_MEMBER_COLOR answer;
-    if (!ReadGamePacketRecord(message, length, &answer) || !Succeeded(answer.result)) return;
+    if (!ReadGamePacketRecord(message, length, &answer) || !Succeeded(answer.Result_Code)) return;
     cClanManager* clans = Clans();
     const int64_t uid = answer.userUID;
     const stFAM_HOME_PLAYER_INFO* record = clans->getPlayerInfoInHome(uid);
@@ -191,9 +138,9 @@ void cClanHomeScene::OnFAM_HOME_MOVE(char* message, int length) {
     const stFAM_HOME_PLAYER_INFO* record = clans->getPlayerInfoInHome(uid);
     cClanPlayer* player = record ? getPlayerByUID(uid) : nullptr;
     // Every answer for the own uid frees the taps, a refusal too; a move that starts frees them on arrival.
-    if (uid == MyUID() && m_background && !(answer.result == kFamilyResultSuccess && player))
+    if (uid == MyUID() && m_background && !(answer.Result_Code == kFamilyResultSuccess && player))
         m_background->setMoveReady(true);
-    if (!Succeeded(answer.result) || !record) return;
+    if (!Succeeded(answer.Result_Code) || !record) return;
     if (player) {
         player->setMoveTarget(gfx::Vec2(static_cast<float>(answer.posX), static_cast<float>(answer.posY + getFloorOffset())));
         startMove(player);
@@ -273,8 +220,8 @@ void cClanHomeScene::OnFAM_ITEM_SUPPORT_REQUEST_RESULT(char* message, int length
     stSC_FAM_ITEM_SUPPORT_REQUEST_RESULT answer;
     if (!ReadGamePacketRecord(message, length, &answer)) return;
     HideIndicator();
-    if (answer.result != kFamilyResultSuccess) {
-        showErrorMessage(answer.result);
+    if (answer.Result_Code != kFamilyResultSuccess) {
+        showErrorMessage(answer.Result_Code);
         return;
     }
     Clans()->setItemSupportInfo(answer.INFO);
@@ -289,8 +236,8 @@ void cClanHomeScene::OnFAM_ITEM_SUPPORT_DONATE_RESULT(char* message, int length)
     if (!ReadGamePacketRecord(message, length, &answer)) return;
     HideIndicator();
     if (!Shown()) return;
-    if (answer.result != kFamilyResultSuccess) {
-        showErrorMessage(answer.result);
+    if (answer.Result_Code != kFamilyResultSuccess) {
+        showErrorMessage(answer.Result_Code);
         return;
     }
     cClanManager* clans = Clans();
@@ -305,8 +252,8 @@ void cClanHomeScene::OnFAM_ITEM_SUPPORT_DONATE_RESULT(char* message, int length)
 void cClanHomeScene::OnFAM_ITEM_SUPPORT_RECEIVE_RESULT(char* message, int length) {
     stSC_FAM_ITEM_SUPPORT_RECEIVE_RESULT answer;
     if (!ReadGamePacketRecord(message, length, &answer)) return;
-    if (answer.result != kFamilyResultSuccess) {
-        showErrorMessage(answer.result);
+    if (answer.Result_Code != kFamilyResultSuccess) {
+        showErrorMessage(answer.Result_Code);
         return;
     }
     cClanManager* clans = Clans();

@@ -19,6 +19,7 @@
 #include "ingame/controller/cGamePacketReader.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cUserInfoPopup.h"
+#include "net/ClanAnswerRecords.h"
 #include "net/cNet.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
@@ -228,11 +229,10 @@ void cClanMainScene::OnFAM_MEMBER_LIST(char* message, int length) {
 
 // 25138: int32 result, stFAMILY_INFO (the new clan).
 void cClanMainScene::OnFAM_CREATE(char* message, int length) {
-    cGamePacketReader in(message, length);
-    int32_t result = 0;
-    stFAMILY_INFO clan;
-    if (!(in.Take(&result) && in.Take(&clan))) return;
-    if (Succeeded(result)) {
+    stSC_FAM_CREATE answer;
+    if (!ReadGamePacketRecord(message, length, &answer)) return;
+    const stFAMILY_INFO clan = answer.family_Info;
+    if (Succeeded(answer.Result_Code)) {
         cClanManager* manager = Clans();
         manager->setFamilyInfo(clan);
         manager->changeFamilyHomeScene(&manager->getFamilyInfo(), 0, false);
@@ -244,10 +244,9 @@ void cClanMainScene::OnFAM_CREATE(char* message, int length) {
 
 // 25139: int32 result, USER_FAMILY_INFO.
 void cClanMainScene::OnFAM_JOIN(char* message, int length) {
-    cGamePacketReader in(message, length);
-    int32_t result = 0;
-    USER_FAMILY_INFO mine;
-    if (!(in.Take(&result) && in.Take(&mine)) || !Succeeded(result)) return;
+    stSC_FAM_JOIN answer;
+    if (!ReadGamePacketRecord(message, length, &answer) || !Succeeded(answer.Result_Code)) return;
+    const USER_FAMILY_INFO mine = answer.myFamInfo;
     cClanManager* manager = Clans();
     if (mine.FamStatus == FM_STATUS_MEMBER) {
         const std::string body = TextWith("mg11072", "##CLANNAME##", manager->getJoinRequestFamilyName());
@@ -262,8 +261,8 @@ void cClanMainScene::OnFAM_JOIN(char* message, int length) {
 
 // 25140 and 25141: int32 result.
 void cClanMainScene::OnFAM_LEAVE(char* message, int length, bool left) {
-    int32_t result = 0;
-    if (!ReadGamePacketRecord(message, length, &result) || !Succeeded(result)) return;
+    stSC_FAM_LEAVE answer;
+    if (!ReadGamePacketRecord(message, length, &answer) || !Succeeded(answer.Result_Code)) return;
     Clans()->clearFamilyManager();
     ReserveLobby();
     if (!left) return;
@@ -303,10 +302,9 @@ void cClanMainScene::OnFAM_JOIN_ANS_LIST(char* message, int length) {
 
 // 25143: int32 result, int64 the member removed.
 void cClanMainScene::OnFAM_KICK(char* message, int length) {
-    cGamePacketReader in(message, length);
-    int32_t result = 0;
-    int64_t uid = 0;
-    if (!(in.Take(&result) && in.Take(&uid)) || !Succeeded(result)) return;
+    stSC_FAM_KICK answer;
+    if (!ReadGamePacketRecord(message, length, &answer) || !Succeeded(answer.Result_Code)) return;
+    const int64_t uid = answer.userUID;
     cClanManager* manager = Clans();
     // Judged before anything changes: the kick may remove the player's own record.
     const bool mayKick = manager->checkPermit(FM_PERMIT_KICK);
@@ -352,10 +350,10 @@ void cClanMainScene::OnFAM_MEMBER_REMOVE_LIST(char* message, int length) {
 
 // 25152: int32 membership status of what happened to the player.
 void cClanMainScene::OnFAM_NOTI(char* message, int length) {
-    int32_t status = 0;
-    if (!ReadGamePacketRecord(message, length, &status)) return;
+    stSC_FAM_NOTI notice;
+    if (!ReadGamePacketRecord(message, length, &notice)) return;
     cClanManager* manager = Clans();
-    switch (status) {
+    switch (notice.notiType) {
         case FM_STATUS_REJECT: RefreshInfoMePopup(); break;
         case FM_STATUS_LEAVE:
         case FM_STATUS_DESTROY:
@@ -385,8 +383,9 @@ void cClanMainScene::OnFAM_NOTI(char* message, int length) {
 
 // 25153: USER_FAMILY_INFO.
 void cClanMainScene::OnFAM_MY_INFO(char* message, int length) {
-    USER_FAMILY_INFO mine;
-    if (!ReadGamePacketRecord(message, length, &mine)) return;
+    stSC_FAM_MY_INFO answer;
+    if (!ReadGamePacketRecord(message, length, &answer)) return;
+    const USER_FAMILY_INFO mine = answer.myFamInfo;
     cClanManager* manager = Clans();
     const int32_t before = manager->getFamilyStatus();
     manager->setReady(true);
@@ -420,7 +419,7 @@ void cClanMainScene::OnFAM_MEMBER_GRADE_LIST(char* message, int length) {
 
 // 25170: stFamInviteAction (not read further).
 void cClanMainScene::OnFAMILY_INVITE(char* message, int length) {
-    stFamInviteAction sent;
+    stSC_FAMILY_INVITE sent;
     if (!ReadGamePacketRecord(message, length, &sent)) return;
     cFamilyMessageBox::showNotice("mg11222");
     cUserInfoPopup::updateBottomButton(true);
@@ -428,8 +427,9 @@ void cClanMainScene::OnFAMILY_INVITE(char* message, int length) {
 
 // 25171: stFamInviteInfo.
 void cClanMainScene::OnFAMILY_INVITE_NOTI(char* message, int length) {
-    stFamInviteInfo invite;
-    if (!ReadGamePacketRecord(message, length, &invite)) return;
+    stSC_FAMILY_INVITE_NOTI notice;
+    if (!ReadGamePacketRecord(message, length, &notice)) return;
+    const stFamInviteInfo invite = notice.InviteInfo;
     cClanManager* manager = Clans();
     std::map<int64_t, stFamInviteInfo>* invites = manager->getFamilyRecvInviteListRef();
     invites->erase(invite.FamID);
@@ -456,9 +456,9 @@ void cClanMainScene::OnFAMILY_INVITE_LIST(char* message, int length) {
 
 // 25173: int64 clan.
 void cClanMainScene::OnFAMILY_INVITE_REFUSAL(char* message, int length) {
-    int64_t famID = 0;
-    if (!ReadGamePacketRecord(message, length, &famID)) return;
-    Clans()->DeleteFamilyInviteListData(famID);
+    stSC_FAMILY_INVITE_REFUSAL refusal;
+    if (!ReadGamePacketRecord(message, length, &refusal)) return;
+    Clans()->DeleteFamilyInviteListData(refusal.FamID);
     RefreshClanInviteList();
 }
 

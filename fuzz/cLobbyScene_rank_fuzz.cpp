@@ -56,7 +56,7 @@ ORVITH_FUZZ_SEEDS(seeds) {
     std::strcpy(row.snsUID, "s1");
     row.currentScore = 50;
     row.updateDateTime = 1;
-    USER_SCORE_RANK rank{};
+    UserLastWeekRankInfo rank{};
     rank.lastWeekRank = 3;
     seeds.push_back(Seed(20003, Fields().i32(1).i32(1).rec(row).rec(rank)));
     seeds.push_back(Seed(20003, Fields().i32(2).i32(0).rec(row)));

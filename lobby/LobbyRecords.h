@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "net/GlobalWireRecords.h"
+#include "net/SocialWireRecords.h"
 
 #pragma pack(push, 1)
 
@@ -89,20 +90,6 @@ struct UserScoreInfo {
     int32_t WeeklyPopularPoint;     ///< +254
 };
 
-/// One rank entry parallel to the score rows of 23032 (12 bytes).
-struct USER_SCORE_RANK {
-    int32_t value0;        ///< +0
-    int32_t value4;        ///< +4
-    int32_t lastWeekRank;  ///< +8
-};
-
-/// A mail delivered to the player (475 bytes); its log kind (+463) and event sequence (+467) are the mail
-/// record's last fields.
-struct SEND_MAIL_INFO {
-    uint8_t head[12];   ///< +0 not read
-    _MailBoxInfo mail;  ///< +12
-};
-
 #pragma pack(pop)
 
 static_assert(sizeof(USER_LOW_INFO) == 124 && offsetof(USER_LOW_INFO, ALGPoint) == 32 &&
@@ -118,10 +105,6 @@ static_assert(sizeof(UserScoreInfo) == 258 && offsetof(UserScoreInfo, OPTION) ==
                   offsetof(UserScoreInfo, i64LoginDate) == 212 && offsetof(UserScoreInfo, weekWinConsecutive) == 230 &&
                   offsetof(UserScoreInfo, ConsecutiveWin) == 250 && offsetof(UserScoreInfo, WeeklyPopularPoint) == 254,
               "UserScoreInfo is 258 bytes");
-static_assert(sizeof(USER_SCORE_RANK) == 12, "USER_SCORE_RANK is 12 bytes");
-static_assert(sizeof(SEND_MAIL_INFO) == 475 && offsetof(SEND_MAIL_INFO, mail) + offsetof(_MailBoxInfo, logkind) == 463 &&
-                  offsetof(SEND_MAIL_INFO, mail) + offsetof(_MailBoxInfo, eventSeq) == 467,
-              "SEND_MAIL_INFO is 475 bytes");
 
 static_assert(sizeof(USER_AUTOPLAY_HISTORY) == 24 && offsetof(USER_AUTOPLAY_HISTORY, rankPoint) == 4 &&
                   offsetof(USER_AUTOPLAY_HISTORY, gold) == 12 && offsetof(USER_AUTOPLAY_HISTORY, isDisplay) == 20,

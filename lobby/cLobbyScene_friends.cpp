@@ -191,7 +191,7 @@ void cLobbyScene::OnSC_RESULT_BOOKMARK_WEEKSCORE_LIST(char* data, int length) {
     cGamePacketReader in(data, length);
     int32_t rowCount = 0, rankCount = 0;
     std::vector<UserScoreInfo> rows;
-    std::vector<USER_SCORE_RANK> ranks;
+    std::vector<UserLastWeekRankInfo> ranks;
     if (!(in.Take(&rowCount) && in.Take(&rankCount) && takeCounted(in, rowCount, &rows) && takeCounted(in, rankCount, &ranks)))
         return;
     cGlobal* g = global();
@@ -552,7 +552,7 @@ void cLobbyScene::OnSC_SNS_INVITE_FRIEND(char* data, int length) {
 void cLobbyScene::OnSC_RECV_CHEERUP_POINT(char* data, int length) {
     cGamePacketReader in(data, length);
     char text[65];
-    std::vector<USER_SCORE_RANK> rows;  // 12-byte entries
+    std::vector<UserLastWeekRankInfo> rows;  // 12-byte entries
     if (!(in.Take(&text) && in.TakeList<uint16_t>(&rows))) return;
 }
 

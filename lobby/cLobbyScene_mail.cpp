@@ -90,9 +90,9 @@ void cLobbyScene::showRankRewardBoxEffect(int64_t value) {
 
 void cLobbyScene::OnSC_RESULT_SEND_MAIL_INFO(char* data, int length) {
     cGamePacketReader in(data, length);
-    SEND_MAIL_INFO sent;
+    Result_MailNotify sent;
     if (!in.Take(&sent)) return;
-    const _MailBoxInfo& mail = sent.mail;
+    const _MailBoxInfo& mail = sent.mainInfo;
     cGlobal* g = global();
     mailbox()->AddMailboxInfo(mail);
     const int logKind = mail.logkind;

@@ -78,7 +78,7 @@ void cLobbyScene::OnSC_RESULT_SCORE_RANK_INFO_LIST(char* data, int length) {
     cGamePacketReader in(data, length);
     int32_t rowCount = 0, rankCount = 0;
     std::vector<UserScoreInfo> rows;
-    std::vector<USER_SCORE_RANK> ranks;
+    std::vector<UserLastWeekRankInfo> ranks;
     if (!(in.Take(&rowCount) && in.Take(&rankCount) && takeCounted(in, rowCount, &rows) &&
           takeCounted(in, rankCount, &ranks)))
         return;

@@ -156,7 +156,15 @@ static_assert(sizeof(stSC_FAMILY_RANK_INFO) == 85 && offsetof(stSC_FAMILY_RANK_I
 
 ORVITH_WIRE_RECORD(_EVENT_INFO_CL, 611);                // one running event
 ORVITH_WIRE_RECORD(_EVENT_USER_INFO_CL, 164);           // the user's progress in one event
-ORVITH_WIRE_RECORD(SEND_SPOINT_INFO_RESULT_CL, 40);     // the result of one point gift
+/// The result of one heart gift (40 bytes).
+struct SEND_SPOINT_INFO_RESULT_CL {
+    int32_t nRet;                     ///< +0
+    int32_t nQuiescence;              ///< +4
+    int32_t nSendedcloverType;        ///< +8
+    _SendSPointTable _sendSPointInfo; ///< +12 the heart as sent
+};
+static_assert(sizeof(SEND_SPOINT_INFO_RESULT_CL) == 40 && offsetof(SEND_SPOINT_INFO_RESULT_CL, _sendSPointInfo) == 12,
+              "SEND_SPOINT_INFO_RESULT_CL is 40 bytes");
 /// The player's progress on one story stage (48 bytes), as the stage list and the stage-end answer carry it.
 ///
 /// | off | type | field |

@@ -5,6 +5,7 @@
 
 #include "clan/cClanManager.h"
 #include "core/cGlobal.h"
+#include "net/ClanRequestRecords.h"
 #include "net/MsgClasses_List.h"
 #include "net/cNet.h"
 #include "net/cRequestWriter.h"
@@ -38,29 +39,30 @@ bool cNet::SendCS_FAM_SEARCH(std::string name, int lastIdx, eFAM_SEARCH_TYPE typ
 
 bool cNet::SendCS_FAM_CREATE(std::string name, std::string introduce, stEMBLEM_INFO emblem, int playTime, int joinType,
                              int joinGrade) {
-    stFAMILY_INFO record;
-    std::memset(&record, 0, sizeof(record));
+    stCS_FAM_CREATE request;
+    std::memset(&request, 0, sizeof(request));
+    stFAMILY_INFO& record = request.family_info;
     textcopy::Cut(record.FamName, sizeof(record.FamName), name.c_str());
     record.EmblemInfo = emblem;
     record.PlayTime = playTime;
     record.cJoinType = static_cast<uint8_t>(joinType);
     record.cJoinGrade = static_cast<uint8_t>(joinGrade);
     textcopy::Cut(record.Introduce, sizeof(record.Introduce), introduce.c_str());
-    return sendRecord(15094, __func__, record);
+    return sendRecord(15094, __func__, request);
 }
 
 bool cNet::SendCS_FAM_INFO_CHANGE(const stFAMILY_INFO* info) {
     if (!info) return refuseRequest(__func__, "no clan record");
-    return sendRecord(15099, __func__, *info);
+    return sendRecord(15099, __func__, stCS_FAM_INFO_CHANGE{*info});
 }
 
 bool cNet::SendCS_FAM_NAME(std::string name) {
-    cRequestWriter request(15100, __func__);
-    request.cut(name.c_str(), 33);
-    return sendRequest(request);
+    stCS_FAM_NAME request{};
+    textcopy::Cut(request.FamName, sizeof(request.FamName), name.c_str());
+    return sendRecord(15100, __func__, request);
 }
 
-bool cNet::SendCS_FAM_EMBLEM(stEMBLEM_INFO emblem) { return sendRecord(15101, __func__, emblem); }
+bool cNet::SendCS_FAM_EMBLEM(stEMBLEM_INFO emblem) { return sendRecord(15101, __func__, stCS_FAM_EMBLEM{emblem}); }
 
 bool cNet::SendCS_FAM_DESTROY() { return sendEmpty(15102, __func__); }
 
@@ -73,9 +75,7 @@ bool cNet::SendCS_FAM_INFO(long long famId, int requestType) {
 }
 
 bool cNet::SendCS_FAM_MEMBER_INFO(long long famId) {
-    cRequestWriter request(15093, __func__);
-    request.i64(famId);
-    return sendRequest(request);
+    return sendRecord(15093, __func__, stCS_FAM_MEMBER_INFO{static_cast<int64_t>(famId)});
 }
 
 bool cNet::SendCS_FAM_JOIN(long long famId, eFAMILY_JOIN_REQUEST_TYPE type) {
@@ -93,9 +93,7 @@ bool cNet::SendCS_FAM_JOIN_ANS_LIST(long long famId, std::vector<stCS_FAM_JOIN_A
 }
 
 bool cNet::SendCS_FAM_KICK(long long uid) {
-    cRequestWriter request(15098, __func__);
-    request.i64(uid);
-    return sendRequest(request);
+    return sendRecord(15098, __func__, stCS_FAM_KICK{static_cast<int64_t>(uid)});
 }
 
 bool cNet::SendCS_FAM_MEMBER_GRADE(long long famId, long long uid, int grade) {
@@ -105,9 +103,7 @@ bool cNet::SendCS_FAM_MEMBER_GRADE(long long famId, long long uid, int grade) {
 bool cNet::SendCS_FAM_NOTI_READ() { return sendEmpty(15112, __func__); }
 
 bool cNet::SendCS_FAM_MEMBER_COLOR(int color) {
-    cRequestWriter request(15108, __func__);
-    request.i32(color);
-    return sendRequest(request);
+    return sendRecord(15108, __func__, stCS_FAM_MEMBER_COLOR{color});
 }
 
 // --- invitations and ranking ---
@@ -123,15 +119,11 @@ bool cNet::SendCS_FAMILY_INVITE_OFFER(int dbConnectId, long long uid) {
 
 bool cNet::SendCS_FAMILY_INVITE_OFFER_LIST() {
     if (!Global()->getIsLogin()) return refuseRequest(__func__, "not logged in");
-    cRequestWriter request(15123, __func__);
-    request.i64(MyUid());
-    return sendRequest(request);
+    return sendRecord(15123, __func__, stCS_FAMILY_INVITE_LIST{MyUid()});
 }
 
 bool cNet::SendCS_FAMILY_INVITE_REFUSAL(long long famId) {
-    cRequestWriter request(15122, __func__);
-    request.i64(famId);
-    return sendRequest(request);
+    return sendRecord(15122, __func__, stCS_FAMILY_INVITE_REFUSAL{static_cast<int64_t>(famId)});
 }
 
 bool cNet::SendCS_ASK_FAMILY_RANK_RANGE(int beginIndex, int endIndex) {
@@ -171,14 +163,14 @@ bool cNet::SendCS_FAM_CHAT_LASTTIME(int type, long long time) {
 bool cNet::SendCS_ASK_FAM_ITEM_SUPPORT_STATUS() { return sendEmpty(15130, __func__); }
 
 bool cNet::SendCS_ASK_FAM_ITEM_SUPPORT_REQUEST(long long famId, int group, int supportType, int item) {
-    return sendRecord(15131, __func__, FAMILY_ITEM_SUPPORT_REQUEST{famId, group, supportType, item});
+    return sendRecord(15131, __func__, stCS_FAM_ITEM_SUPPORT_REQUEST{{famId, group, supportType, item}});
 }
 
 bool cNet::SendCS_ASK_FAM_ITEM_SUPPORT_DONATE(long long famId, long long supportId, int supportType, int item,
                                               int count) {
-    return sendRecord(15132, __func__, FAMILY_ITEM_SUPPORT_DONATE{famId, supportId, supportType, item, count});
+    return sendRecord(15132, __func__, stCS_FAM_ITEM_SUPPORT_DONATE{{famId, supportId, supportType, item, count}});
 }
 
 bool cNet::SendCS_ASK_FAM_ITEM_SUPPORT_RECEIVE(long long supportId, int supportType, int item, int count) {
-    return sendRecord(15133, __func__, FAMILY_ITEM_SUPPORT_RECEIVE{supportId, supportType, item, count});
+    return sendRecord(15133, __func__, stCS_FAM_ITEM_SUPPORT_RECEIVE{{supportId, supportType, item, count}});
 }

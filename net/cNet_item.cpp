@@ -7,6 +7,7 @@
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "lobby/cGNBManager.h"
+#include "net/ClanRequestRecords.h"
 #include "net/MsgClasses_Field.h"
 #include "net/MsgClasses_List.h"
 #include "net/MsgWireRecords.h"
@@ -204,9 +205,7 @@ bool cNet::SendCS_LUCKY_ITEM_PACK_RESET(int packIndex, int rankingGrade, int res
 }
 
 bool cNet::SendCS_LUCKY_ITEM_PACK_OPEN(int packIndex) {
-    cRequestWriter request(15136, __func__);
-    request.i32(packIndex);
-    return sendRequest(request);
+    return sendRecord(15136, __func__, stCS_LUCKY_ITEM_PACK_OPEN{packIndex});
 }
 
 bool cNet::SendCS_BANNER_STORE_LIST_REFRESH() { return sendEmpty(15067, __func__); }

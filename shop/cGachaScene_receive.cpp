@@ -13,6 +13,7 @@
 #include "items/cMyItemMain.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cLobbyScene.h"
+#include "net/ClanAnswerRecords.h"
 #include "net/GlobalWireRecords.h"
 #include "shop/cGachaSceneSupport.h"
 #include "shop/cGachaView.h"
@@ -126,17 +127,18 @@ void cGachaScene::OnReceiveBuyBannerSlot(cGamePacketReader& in, bool cards) {
 // --- lucky item packs ---
 
 void cGachaScene::OnReceiveLuckyItemPack(cGamePacketReader& in) {
-    stLUCKY_ITEM_PACK pack;
-    if (!in.Take(&pack)) return;
-    global()->setLuckyGachaPack(pack);
+    stSC_LUCKY_ITEM_PACK answer;
+    if (!in.Take(&answer)) return;
+    global()->setLuckyGachaPack(answer.INFO);
     global()->setIsReceivedLuckyGachaPackPacket(true);
 }
 
 void cGachaScene::OnReceiveLuckyItemPackReset(cGamePacketReader& in) {
     scenes()->BuildIndicator(false);
-    int32_t result = 0;
-    stLUCKY_ITEM_PACK pack;
-    if (!in.Take(&result) || !in.Take(&pack)) return;
+    stSC_LUCKY_ITEM_PACK_RESET answer;
+    if (!in.Take(&answer)) return;
+    const int32_t result = answer.ResultCode;
+    const stLUCKY_ITEM_PACK pack = answer.INFO;
     global()->setIsSendedLuckyGachaResetPacket(false);
     if (result != kLuckyPackResetDone) {
         // A lasting refusal would be asked again every 0.2 s: no automatic reset until the shop starts again.

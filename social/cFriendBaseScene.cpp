@@ -1059,11 +1059,8 @@ void cFriendBaseScene::OnReceive(char* message, int id, int length) {
         std::vector<SEND_SPOINT_INFO_RESULT_CL> results;
         if (!in.TakeList<uint16_t>(&results)) return;
         for (const SEND_SPOINT_INFO_RESULT_CL& result : results) {
-            int32_t code = 0;
-            std::memcpy(&code, result.raw, sizeof code);
-            if (code == kSendHeartFailed) continue;
-            _SendSPointTable sent;
-            std::memcpy(&sent, result.raw + 12, sizeof sent);
+            if (result.nRet == kSendHeartFailed) continue;
+            const _SendSPointTable sent = result._sendSPointInfo;
             cSingleton<cMailBox>::sharedClass()->addSendSocialPointInfo(sent);
             if (TovikLogAPI* log = TovikLogAPI::getInstance()) log->SendHeart(sent.recvUserUID);
         }

@@ -78,7 +78,7 @@ protected:
         body.i32(count).i32(count);
         for (int i = 0; i < count; ++i) body.rec(Row(first + i, 100 * (first + i)));
         for (int i = 0; i < count; ++i) {
-            USER_SCORE_RANK rank{};
+            UserLastWeekRankInfo rank{};
             rank.lastWeekRank = static_cast<int32_t>(first + i) % 50 + 1;
             body.rec(rank);
         }
@@ -178,7 +178,7 @@ TEST_F(LobbyRankTest, FriendScoreRowsWithoutRankEntriesOrFriendsAndTruncatedAnsw
     addFriend(2);
     global->setRankscoreSendCount(1);
     UserScoreInfo stranger = Row(50, 5);
-    USER_SCORE_RANK rank{};
+    UserLastWeekRankInfo rank{};
     rank.lastWeekRank = 9;
     const Fields body = Fields().i32(3).i32(1).rec(Row(1, 10)).rec(stranger).rec(Row(2, 20)).rec(rank);
     receiveTruncated(20003, body, [&](size_t n) {

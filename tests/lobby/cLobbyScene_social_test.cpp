@@ -187,7 +187,7 @@ TEST_F(LobbySocialTest, WeeklyScoresUpdateTheBookmarksWithTheParallelRanks) {
     row.i64LoginDate = 123;
     UserScoreInfo stranger = row;
     stranger.userUID = 42;
-    USER_SCORE_RANK rank{};
+    UserLastWeekRankInfo rank{};
     rank.lastWeekRank = 17;
     receive(23032, Fields().i32(2).i32(1).rec(row).rec(stranger).rec(rank));
     cBookMarkFriendInfo* bookmark = global->getBookMarkFriendInfo(41);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BoundRecordsTable.h"
+#include "BoundRecordsTable_clan.h"
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
@@ -100,6 +101,7 @@ constexpr Kind kindOf() {
 const std::vector<Record>& records() {
     static const std::vector<Record> all = {
         ORVITH_BOUND_RECORDS
+        ORVITH_BOUND_RECORDS_CLAN
         {"GameResultsHistory", "packet_records", sizeof(GameResultsHistory),
          {FIELD(GameResultsHistory, index), FIELD(GameResultsHistory, userUID), FIELD(GameResultsHistory, score),
           FIELD(GameResultsHistory, nickName), BOOL_FIELD(GameResultsHistory, bankrupt),
@@ -193,6 +195,11 @@ protected:
         tolua_pushusertype(L, memory_.data(), record.type);
         lua_setglobal(L, "r");
         return memory_.data();
+    }
+    /// `object` bound as the global `name` of the Lua type `type`.
+    void expose(void* object, const char* type, const char* name) {
+        tolua_pushusertype(L, object, type);
+        lua_setglobal(L, name);
     }
     std::vector<unsigned char> memory_;
 };
@@ -337,4 +344,65 @@ TEST_F(BoundRecordsTest, KeyFunctionsAnswerTheRowKey) {
     lua_setglobal(L, "pack");
     EXPECT_EQ(run("pack.Index = 42\nassert(pack:GetKey() == 42)"), "");
     EXPECT_NE(run("LUCKY_ITEM_PACK.GetKey(nil)"), "") << "a nil row is an error";
+}
+
+TEST_F(BoundRecordsTest, ClanAndRankServerRecordsReachTheirHeadThroughTheirBase) {
+    stSC_FAM_MEMBER_COLOR color{};
+    stSR_ASK_FAMILY_RANK_INFO ask{};
+    stFAMILY_MEMBER_INFO member{};
+    stSC_FAM_INFO clan{};
+    expose(&clan, "stSC_FAM_INFO", "clan");
+    expose(&color, "stSC_FAM_MEMBER_COLOR", "color");
+    expose(&ask, "stSR_ASK_FAMILY_RANK_INFO", "ask");
+    expose(&member, "stFAMILY_MEMBER_INFO", "member");
+    ASSERT_EQ(run("color.Result_Code = 31\ncolor.userUID = 77\ncolor.ColorIndex = -2\n"
+                  "ask.requestUID = 5\nask.famID = 6\nask.endIndex = 9\n"
+                  "member.szNickName = string.rep('n', 100)\nmember.MemberGrade = 2\nmember.DonateTotalPoint = 8\n"
+                  "member.isOnline = 1\nclan.Result_Code = 1301\nclan.requestType = 2\n"
+                  "assert(tolua.type(member) == 'stFAMILY_MEMBER_INFO' and member.MemberGrade == 2)"),
+              "");
+    const int32_t result = color.Result_Code, colour = color.ColorIndex;
+    const int64_t user = color.userUID, request = ask.requestUID, askedClan = ask.famID, donated = member.DonateTotalPoint;
+    EXPECT_EQ(result, 31);
+    EXPECT_EQ(user, 77);
+    EXPECT_EQ(colour, -2);
+    EXPECT_EQ(request, 5);
+    EXPECT_EQ(askedClan, 6);
+    EXPECT_EQ(member.nickName(), std::string(64, 'n'));
+    EXPECT_EQ(member.MemberGrade, 2);
+    EXPECT_EQ(donated, 8);
+    EXPECT_EQ(member.isOnline, 1);
+    EXPECT_EQ(member.snsUID[0], '\0') << "nothing else of the head changed";
+    const int32_t clanResult = clan.result, clanRequest = clan.requestType, lastIndex = ask.endIndex;
+    EXPECT_EQ(clanResult, 1301);
+    EXPECT_EQ(clanRequest, 2);
+    EXPECT_EQ(lastIndex, 9);
+}
+
+TEST_F(BoundRecordsTest, RecordFunctionsOperatorsAndConstants) {
+    stCARD_DICTIONARY_INFO card{};
+    std::strcpy(card.szInfo, "card");
+    stFurniture furniture{};
+    furniture.iFurnitureID = 12;
+    stBase_friend_alret first{}, second{}, same{};
+    first.nUserUId = 1;
+    first.nAlret_type = 9;
+    second.nUserUId = 1;
+    second.nSnsType = 1;
+    same = first;
+    expose(&card, "stCARD_DICTIONARY_INFO", "card");
+    expose(&furniture, "stFurniture", "furniture");
+    expose(&first, "stBase_friend_alret", "first");
+    expose(&second, "stBase_friend_alret", "second");
+    expose(&same, "stBase_friend_alret", "same");
+    EXPECT_EQ(run("assert(card.szInfo == 'card')\ncard:clear()\nassert(card.szInfo == '')"), "");
+    EXPECT_EQ(card.szInfo[0], '\0');
+    EXPECT_EQ(run("assert(furniture:GetKey() == 12)"), "");
+    EXPECT_EQ(run("assert(first == same and not (first == second))\n"
+                  "assert(first < second and not (second < first) and not (first < same))"),
+              "")
+        << "ordered by user, social type, then alert kind";
+    EXPECT_EQ(run("assert(SERVER_STATUS_TYP.RUN_SERVER == 0 and SERVER_STATUS_TYP.MAINTENENCE_SERVER == 1 and "
+                  "SERVER_STATUS_TYP.DIE_SERVER == 2)"),
+              "");
 }
