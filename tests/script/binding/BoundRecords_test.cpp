@@ -124,7 +124,7 @@ const std::vector<Record>& records() {
 }
 
 /// Listed members their headers do not declare yet (the name check reports them by this list).
-const std::set<std::string> kHeaderLacks = {ORVITH_HEADER_LACKS};
+const std::set<std::string> kHeaderLacks = {ORVITH_HEADER_LACKS ORVITH_HEADER_LACKS_SERVER};
 
 /// Fields of the listed records that scripts never see (a log-in request's reqStr carries the access token).
 const char* const kSecrets[] = {"Password", "channelAccessToken", "reqStr"};
