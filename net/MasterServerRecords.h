@@ -287,7 +287,7 @@ struct NR_ServerLoginInfo {
 };
 static_assert(sizeof(NR_ServerLoginInfo) == 137, "NR_ServerLoginInfo is 137 bytes");
 
-/// A log-in to a ranking server (175 bytes).
+/// A server log-in with its address (175 bytes).
 struct RN_ServerLoginInfo {
     char IP[129];      ///< +0
     int32_t Port;      ///< +129

@@ -185,7 +185,7 @@ struct SEND_CHEERUP_POINT_LIST {
 };
 static_assert(sizeof(SEND_CHEERUP_POINT_LIST) == 16, "SEND_CHEERUP_POINT_LIST is 16 bytes");
 
-/// The figures of a log-in reward (33 bytes).
+/// The figures of a logged reward (33 bytes).
 struct LOG_REWARD_INFO {
     uint8_t nLogKind;     ///< +0
     int32_t nWeekWin;     ///< +1
