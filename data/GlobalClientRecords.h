@@ -57,6 +57,34 @@ enum eTUTORIAL_FLAG : int32_t {
 };
 
 #pragma pack(push, 1)
+/// The server's cached user detail (951 bytes): the first part of `_FRIEND_INFO`.
+struct FRIEND_INFO_REDIS_CASHING {
+    int64_t userUID;                                 ///< +0 user uid
+    char NickName[65];                               ///< +8 nickname
+    char Greeting[513];                              ///< +73 greeting
+    stCHARINFO charInfo;                             ///< +586 the equipped card and dice
+    OWNED_SKILL_INFO skillSlotinfo[4];               ///< +730 the four accessory slots
+    int32_t MaxRankGrade;                            ///< +826 best rank tier
+    int64_t MaxScore;                                ///< +830 best ranking score
+    int32_t MaxWinConsecutive;                       ///< +838 longest winning streak
+    int32_t totalWinNum;                             ///< +842 all-time wins
+    int32_t totalLoseNum;                            ///< +846 all-time losses
+    char nation[5];                                  ///< +850 nation code
+    int32_t totalTeamWinNum;                         ///< +855 all-time team wins
+    int32_t totalTeamLoseNum;                        ///< +859 all-time team losses
+    int64_t MaxScore2;                               ///< +863 best second score
+    int32_t MaxrankLastWeek;                         ///< +871 best rank of past weeks
+    int32_t snsType;                                 ///< +875 social login kind
+    int32_t exp;                                     ///< +879 experience
+    int32_t winConsecutive;                          ///< +883 current winning streak
+    int32_t loseConsecutive;                         ///< +887 current losing streak
+    USER_GAME_PLAY popularPoint;                     ///< +891 popularity points
+    int64_t FamID;                                   ///< +907 clan id (0 or less: none)
+    stEMBLEM_INFO EmblemInfo;                        ///< +915 clan emblem
+    int32_t nVersion;                                ///< +923 record version
+    stCOLLECTION_BUFF stEquipcharacterCollection[3]; ///< +927 equipped collection buffs
+};
+
 /// The server's user detail record of the user-info answers (1,549 bytes): the cached part (0..951) and the
 /// week figures after it.
 struct _FRIEND_INFO {
@@ -99,6 +127,15 @@ struct _FRIEND_INFO {
     uint8_t bAlreadyFamilyInvited;   ///< +1548 set locally after a clan invitation
 };
 #pragma pack(pop)
+static_assert(sizeof(FRIEND_INFO_REDIS_CASHING) == 951 && offsetof(FRIEND_INFO_REDIS_CASHING, charInfo) == 586 &&
+                  offsetof(FRIEND_INFO_REDIS_CASHING, skillSlotinfo) == offsetof(_FRIEND_INFO, skillSlotinfo) &&
+                  offsetof(FRIEND_INFO_REDIS_CASHING, nation) == offsetof(_FRIEND_INFO, nation) &&
+                  offsetof(FRIEND_INFO_REDIS_CASHING, popularPoint) == offsetof(_FRIEND_INFO, popularPoint) &&
+                  offsetof(FRIEND_INFO_REDIS_CASHING, nVersion) == offsetof(_FRIEND_INFO, nVersion) &&
+                  offsetof(FRIEND_INFO_REDIS_CASHING, stEquipcharacterCollection) ==
+                      offsetof(_FRIEND_INFO, stEquipcharacterCollection) &&
+                  offsetof(_FRIEND_INFO, bNationPlayer) == sizeof(FRIEND_INFO_REDIS_CASHING),
+              "FRIEND_INFO_REDIS_CASHING is the head of _FRIEND_INFO");
 static_assert(sizeof(_FRIEND_INFO) == 1549, "_FRIEND_INFO is 1549 bytes");
 static_assert(offsetof(_FRIEND_INFO, Greeting) == 73 && offsetof(_FRIEND_INFO, charInfo) == 586 &&
                   offsetof(_FRIEND_INFO, skillSlotinfo) == 730 && offsetof(_FRIEND_INFO, MaxRankGrade) == 826 &&
@@ -168,19 +205,24 @@ struct _ReportTargeInfo {
 /// One rotating banner of the user's banner store (93 bytes), kept under its banner id.
 struct _USER_BANNER_INFO {
     int64_t leadValue = 0;        ///< +0 echoed by the banner buy request
-    uint8_t reserved8[8] = {};    ///< +8 not read by the client
+    int64_t nBannerSEQ = 0;       ///< +8 not read by the client
     int32_t bannerId = 0;         ///< +16 banner id (the key)
     int32_t bannerKind = 0;       ///< +20 1 card banner, 2 item banner
-    uint8_t reserved24[4] = {};   ///< +24 not read by the client
+    int32_t nRefreshCycle = 0;    ///< +24 not read by the client
     int64_t endTime = 0;          ///< +28 end, server seconds
     int32_t itemId[4] = {};       ///< +36 item id of slot 0 to 3
     int32_t stepCount[4] = {};    ///< +52 step counter of slot 0 to 3
     int32_t priceGroup[4] = {};   ///< +68 price group of slot 0 to 3
     int32_t discountSlot = 0;     ///< +84 index of the discounted slot
     int32_t discountPercent = 0;  ///< +88 discount percent of that slot
-    uint8_t reserved92 = 0;       ///< +92 not read by the client
+    uint8_t bRefreshFlag = 0;     ///< +92 not read by the client
 };
-static_assert(sizeof(_USER_BANNER_INFO) == 93, "_USER_BANNER_INFO is 93 bytes");
+static_assert(sizeof(_USER_BANNER_INFO) == 93 && offsetof(_USER_BANNER_INFO, nBannerSEQ) == 8 &&
+                  offsetof(_USER_BANNER_INFO, bannerId) == 16 && offsetof(_USER_BANNER_INFO, nRefreshCycle) == 24 &&
+                  offsetof(_USER_BANNER_INFO, endTime) == 28 && offsetof(_USER_BANNER_INFO, itemId) == 36 &&
+                  offsetof(_USER_BANNER_INFO, stepCount) == 52 && offsetof(_USER_BANNER_INFO, priceGroup) == 68 &&
+                  offsetof(_USER_BANNER_INFO, discountSlot) == 84 && offsetof(_USER_BANNER_INFO, bRefreshFlag) == 92,
+              "_USER_BANNER_INFO is 93 bytes");
 
 /// One landmark of a landmark achievement and the player's progress on it (16 bytes).
 struct _USER_ACHIEVEMENT_LANDMARK {

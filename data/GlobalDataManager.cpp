@@ -186,9 +186,10 @@ void GlobalDataManager::RestoreOptionData() {
 
 void GlobalDataManager::ApplyOptionData() {
     for (const _OPTION_DATA& forced : m_forced) {
-        if (static_cast<unsigned>(forced.index) >= static_cast<unsigned>(kOptionCount)) continue;
-        if (IsSeedScaledOption(forced.index)) continue;
-        for (int seed = 0; seed < kSeedCount; ++seed) m_live[seed][forced.index] = forced.value;
+        if (static_cast<unsigned>(forced.optionType) >= static_cast<unsigned>(kOptionCount)) continue;
+        if (IsSeedScaledOption(forced.optionType)) continue;
+        const int32_t value = static_cast<int32_t>(forced.optionValue);
+        for (int seed = 0; seed < kSeedCount; ++seed) m_live[seed][forced.optionType] = value;
     }
 
     size_t count = 0;

@@ -377,9 +377,8 @@ static_assert(offsetof(stSEED_CFG, nMaxdefaultDiceGameProServer) == 76, "nMaxdef
 
 /// One forced option of the server's option-change message (12 bytes).
 struct _OPTION_DATA {
-    int32_t index;  ///< option index (an eOPTION_TYPE)
-    int32_t value;  ///< forced value
-    int32_t unused; ///< not used by the overlay
+    int32_t optionType;  ///< +0 option index (an eOPTION_TYPE)
+    int64_t optionValue; ///< +4 forced value; the overlay takes its low 32 bits, sign-extended
 };
 static_assert(sizeof(_OPTION_DATA) == 12, "_OPTION_DATA is 12 bytes");
 

@@ -67,7 +67,7 @@ struct UserScoreInfo {
     int64_t updateDateTime;         ///< +32
     uint8_t playLastWeek;           ///< +40
     uint8_t bQuiescence;            ///< +41
-    uint8_t OPTION[4];              ///< +42 social-point block, hide login, refuse invitation, child lock
+    USER_OPTION OPTION;             ///< +42 social-point block, hide login, refuse invitation, child lock
     int32_t snsType;                ///< +46
     char snsUID[65];                ///< +50
     char nickName[65];              ///< +115

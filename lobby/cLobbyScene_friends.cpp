@@ -221,8 +221,8 @@ void cLobbyScene::OnSC_RESULT_BOOKMARK_WEEKSCORE_LIST(char* data, int length) {
         bookmark->setWeekTeamWinNum(row.weekTeamWinNum);
         bookmark->setWeekTeamLoseNum(row.weekTeamLoseNum);
         bookmark->setPlayLastWeek(row.playLastWeek != 0);
-        bookmark->setSPBlocked(row.OPTION[0] != 0);
-        bookmark->setHideLoginInfo(row.OPTION[1] != 0);
+        bookmark->setSPBlocked(row.OPTION.isSPointRejectFlag != 0);
+        bookmark->setHideLoginInfo(row.OPTION.isHideFlag != 0);
         bookmark->setLastLoginTime(row.i64LoginDate);
         if (i < ranks.size()) bookmark->setLastWeekRank(ranks[i].lastWeekRank);
         if (info->friendType == 4 && !g->GetFriendInfo(row.userUID)) {

@@ -103,8 +103,8 @@ void cLobbyScene::OnSC_RESULT_SCORE_RANK_INFO_LIST(char* data, int length) {
             f->setDBConnectID(row.DBConnectID);
             f->setUserUID(row.userUID);
             f->setPlayLastWeek(row.playLastWeek != 0);
-            f->setSPBlocked(row.OPTION[0] == 1);
-            f->setHideLoginInfo(row.OPTION[1] == 1);
+            f->setSPBlocked(row.OPTION.isSPointRejectFlag == 1);
+            f->setHideLoginInfo(row.OPTION.isHideFlag == 1);
             f->setQuiescence(row.bQuiescence != 0);
             f->setLastWeekRank(i < ranks.size() ? ranks[i].lastWeekRank : 0);
             f->setMyPic(row.nMyPic);

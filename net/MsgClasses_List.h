@@ -10,8 +10,10 @@
 #include "data/cBookMarkFriendInfo.h"
 #include "net/CCommListMsg.h"
 #include "net/CFieldMsg.h"
+#include "net/EventWireRecords.h"
 #include "net/GlobalWireRecords.h"
 #include "net/MsgWireRecords.h"
+#include "net/FriendWireRecords.h"
 #include "rules/TarnelItemRecords.h"
 
 // Records defined by the features that read them (incomplete here; a list of them is usable where the
@@ -19,10 +21,7 @@
 struct _stRECOMMAND_FRIEND_INFO;
 struct _stSTORY_STAGE_INFO_SPECIAL;
 struct _stSTORY_MODE_EP_REWARD;
-struct _stPACKAGE_ITEM_INFO;
 struct stNewCollection;
-struct CHEERUP_POINT_INFO;
-struct SEND_CHEERUP_POINT_LIST;
 
 /// A list message with fields L... before the count (scalars, `WText<N>`, `WBlock<N>`). `Set(lead...)`
 /// writes the header with Id, the leading fields and a count of 0; `Get` takes the leading fields, the

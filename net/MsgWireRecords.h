@@ -21,8 +21,9 @@
 
 /// A 64-bit value (an owned uid, a user uid) that some lists carry as two 32-bit halves.
 union UNION_INT64 {
-    int64_t i64;     ///< the value
-    int32_t i32[2];  ///< low and high halves
+    int64_t i64;  ///< the value
+    char c[8];    ///< its bytes
+    int32_t l[2]; ///< low and high halves
 };
 static_assert(sizeof(UNION_INT64) == 8, "UNION_INT64 is 8 bytes");
 
@@ -374,45 +375,54 @@ struct stSTORY_SPECIALMODE_SPECIAL_TOLLUP {
 };
 static_assert(sizeof(stSTORY_SPECIALMODE_SPECIAL_TOLLUP) == 85, "stSTORY_SPECIALMODE_SPECIAL_TOLLUP is 85 bytes");
 
-/// The login record of 10030 (2,676 bytes), built zeroed; texts NUL-padded.
+/// The login record of 10030 (2,676 bytes), built zeroed; texts NUL-padded. Its first 673 bytes are the head
+/// `ASK_LOGININFO` (net/MasterServerRecords.h).
 struct ASK_LOGININFO_VELMORA {
-    int32_t iapType;          ///< +0 store type
-    int32_t loginType;        ///< +4
-    char loginUUID[65];       ///< +8 player id
-    uint8_t zero1[578];       ///< +73
-    int64_t seqNo;            ///< +651 player sequence number of the destination record
-    uint16_t groupNo;         ///< +659 destination record +141
-    uint16_t chanNo;          ///< +661 destination record +143
-    uint16_t serverNo;        ///< +663 destination record +145
-    int32_t withdrawRollback; ///< +665 1 cancels a pending account withdrawal
-    int32_t clientVersion;    ///< +669
-    char accessToken[1025];   ///< +673
-    char country[5];          ///< +1698
-    uint8_t zero2[301];       ///< +1703
-    char deviceLanguage[5];   ///< +2004
-    char gameLanguage[7];     ///< +2009
-    uint8_t one;              ///< +2016 always 1
-    char deviceLocale[11];    ///< +2017
-    char sdkVersion[17];      ///< +2028
-    char appVersion[17];      ///< +2045
-    char timeZone[11];        ///< +2062
-    int32_t timeZoneOffset;   ///< +2073 seconds
-    char region[51];          ///< +2077
-    int32_t serverNum;        ///< +2128
-    uint8_t zero3[326];       ///< +2132
-    char clientIP[66];        ///< +2458
-    char country2[5];         ///< +2524
-    char joinedCountry[5];    ///< +2529
-    char advertisingId[101];  ///< +2534
-    char deviceKey[41];       ///< +2635
+    int32_t IAPType;               ///< +0 store type
+    int32_t snsType;               ///< +4 login type
+    char snsUID[65];               ///< +8 player id
+    char snsPicURL[513];           ///< +73 zero
+    char snsNickName[65];          ///< +586 zero
+    int64_t SeqNo;                 ///< +651 player sequence number of the destination record
+    uint16_t GroupNo;              ///< +659 destination record +141
+    uint16_t ChanNo;               ///< +661 destination record +143
+    uint16_t SNum;                 ///< +663 destination record +145
+    int32_t nWithDrawal_rollback;  ///< +665 1 cancels a pending account withdrawal
+    int32_t nVersion;              ///< +669 client version
+    char reqStr[1025];             ///< +673 access token
+    char Nation[5];                ///< +1698 country
+    char channelAccessToken[301];  ///< +1703 zero
+    char Language[5];              ///< +2004 device language
+    char LanguagePackCode[7];      ///< +2009 game language
+    uint8_t isGetNationFromDevice; ///< +2016 always 1
+    char LanguageCD[11];           ///< +2017 device locale
+    char SDKVersion[17];           ///< +2028
+    char GameVersion[17];          ///< +2045 application version
+    char TimeZone[11];             ///< +2062
+    int32_t nGMTsecond;            ///< +2073 time-zone offset, seconds
+    char Region[51];               ///< +2077
+    int32_t nGameCode;             ///< +2128 server number of the zone
+    int32_t authType;              ///< +2132 zero
+    char auth_socialID[257];       ///< +2136 zero
+    char deviceKey[65];            ///< +2393 zero
+    char clientSDKAddr[66];        ///< +2458 device IP address text
+    char countryCode[5];           ///< +2524 country again
+    char joinedCountryCode[5];     ///< +2529
+    char platformADID[101];        ///< +2534 advertising id
+    char uDID[41];                 ///< +2635 SDK device key
 };
 static_assert(sizeof(ASK_LOGININFO_VELMORA) == 2676, "ASK_LOGININFO_VELMORA is 2676 bytes");
-static_assert(offsetof(ASK_LOGININFO_VELMORA, seqNo) == 651 && offsetof(ASK_LOGININFO_VELMORA, withdrawRollback) == 665 &&
-                  offsetof(ASK_LOGININFO_VELMORA, accessToken) == 673 && offsetof(ASK_LOGININFO_VELMORA, country) == 1698 &&
-                  offsetof(ASK_LOGININFO_VELMORA, deviceLanguage) == 2004 && offsetof(ASK_LOGININFO_VELMORA, one) == 2016 &&
-                  offsetof(ASK_LOGININFO_VELMORA, sdkVersion) == 2028 && offsetof(ASK_LOGININFO_VELMORA, timeZoneOffset) == 2073 &&
-                  offsetof(ASK_LOGININFO_VELMORA, serverNum) == 2128 && offsetof(ASK_LOGININFO_VELMORA, clientIP) == 2458 &&
-                  offsetof(ASK_LOGININFO_VELMORA, joinedCountry) == 2529 && offsetof(ASK_LOGININFO_VELMORA, deviceKey) == 2635,
+static_assert(offsetof(ASK_LOGININFO_VELMORA, snsPicURL) == 73 && offsetof(ASK_LOGININFO_VELMORA, SeqNo) == 651 &&
+                  offsetof(ASK_LOGININFO_VELMORA, nWithDrawal_rollback) == 665 &&
+                  offsetof(ASK_LOGININFO_VELMORA, reqStr) == 673 && offsetof(ASK_LOGININFO_VELMORA, Nation) == 1698 &&
+                  offsetof(ASK_LOGININFO_VELMORA, channelAccessToken) == 1703 &&
+                  offsetof(ASK_LOGININFO_VELMORA, Language) == 2004 &&
+                  offsetof(ASK_LOGININFO_VELMORA, isGetNationFromDevice) == 2016 &&
+                  offsetof(ASK_LOGININFO_VELMORA, SDKVersion) == 2028 && offsetof(ASK_LOGININFO_VELMORA, nGMTsecond) == 2073 &&
+                  offsetof(ASK_LOGININFO_VELMORA, nGameCode) == 2128 && offsetof(ASK_LOGININFO_VELMORA, authType) == 2132 &&
+                  offsetof(ASK_LOGININFO_VELMORA, deviceKey) == 2393 &&
+                  offsetof(ASK_LOGININFO_VELMORA, clientSDKAddr) == 2458 &&
+                  offsetof(ASK_LOGININFO_VELMORA, joinedCountryCode) == 2529 && offsetof(ASK_LOGININFO_VELMORA, uDID) == 2635,
               "ASK_LOGININFO_VELMORA field offsets");
 ORVITH_WIRE_RECORD(_stSTORY_MODE_END_PACKET_DATA, 1513); // the story-stage result story mode fills
 

@@ -55,8 +55,21 @@ struct stFAMILY_DAILY_DONATE_LIMIT {
 
 /// One row of the clan furniture (136 bytes), read by the clan home.
 struct FAMILY_FURNITURE_INFO {
-    int32_t nId;             ///< +0 key
-    uint8_t reserved4[132];  ///< +4
+    int32_t nId;              ///< +0 key
+    int32_t iFurnitureType;   ///< +4
+    char cFurnitureName[16];  ///< +8
+    char cFurnitureDist[16];  ///< +24
+    char cFurnitureImg[64];   ///< +40
+    int32_t iBuffActiveType;  ///< +104
+    int32_t iBuffID;          ///< +108
+    int32_t iBuffGetTime;     ///< +112
+    int32_t iBuffAllGetCnt;   ///< +116
+    int32_t iBuffUserGetCnt;  ///< +120
+    int32_t iBuffBuyActive;   ///< +124
+    int32_t cFurnitureBand;   ///< +128
+    int32_t iPeriodType;      ///< +132
+
+    int GetKey() const { return nId; }
 };
 
 /// One row of the clan chests (16 bytes).
@@ -177,7 +190,10 @@ static_assert(sizeof(stFAMILY_DONATE_ONETIME_ITEM) == 20 && offsetof(stFAMILY_DO
                   offsetof(stFAMILY_DONATE_ONETIME_ITEM, RewardValue) == 16,
               "stFAMILY_DONATE_ONETIME_ITEM");
 static_assert(sizeof(stFAMILY_DAILY_DONATE_LIMIT) == 16, "stFAMILY_DAILY_DONATE_LIMIT is 16 bytes");
-static_assert(sizeof(FAMILY_FURNITURE_INFO) == 136, "FAMILY_FURNITURE_INFO is 136 bytes");
+static_assert(sizeof(FAMILY_FURNITURE_INFO) == 136 && offsetof(FAMILY_FURNITURE_INFO, cFurnitureImg) == 40 &&
+                  offsetof(FAMILY_FURNITURE_INFO, iBuffActiveType) == 104 &&
+                  offsetof(FAMILY_FURNITURE_INFO, iPeriodType) == 132,
+              "FAMILY_FURNITURE_INFO is 136 bytes");
 static_assert(sizeof(stFAMILYCHESTINFO) == 16, "stFAMILYCHESTINFO is 16 bytes");
 static_assert(sizeof(stGETCHESTKEY) == 16, "stGETCHESTKEY is 16 bytes");
 static_assert(sizeof(stFAMILY_RANK_REWARD) == 204, "stFAMILY_RANK_REWARD is 204 bytes");

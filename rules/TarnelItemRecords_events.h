@@ -33,8 +33,12 @@ struct _MULTI_ATTEND_REWARD_INFO {
 /// The reward item of a term event (35 bytes), the part after the event id of a
 /// "Data/TermDailyRewardEvent.dat" row.
 struct _TERM_DAILY_EVENT_REWARD_ITEM_INFO {
-    int32_t nItemKey;        ///< +0 key within the event
-    uint8_t reserved4[31];   ///< +4 read by the client
+    int32_t nItemKey;                ///< +0 key within the event (the join count)
+    int32_t REWARD_ITEM;             ///< +4
+    int32_t REWARD_SKILLSTOREINDEX;  ///< +8
+    int32_t CURRENCY_TYPE;           ///< +12
+    int32_t PROBABIILTY_TABLE_INDEX; ///< +16
+    char Display[15];                ///< +20
 };
 
 /// One row of "Data/TermDailyRewardEvent.dat" (39 bytes).
@@ -51,9 +55,18 @@ struct _TERM_DAILY_REWARD_PROBABILITY_INFO {
 
 /// One row of the cube data (170 bytes).
 struct _CUBE_DATA_INFO {
-    int32_t nKey;            ///< +0 key
-    int32_t nCubeId;         ///< +4 cube id
-    uint8_t reserved8[162];  ///< +8 read by the client
+    int32_t nKey;                 ///< +0 key
+    int32_t nCubeId;              ///< +4 cube id
+    int32_t directOpenTime;       ///< +8
+    int32_t directOpenDia;        ///< +12
+    int32_t rewardMysticPowder;   ///< +16
+    int32_t useMysticPowder;      ///< +20
+    char cubeFile[64];            ///< +24
+    char cubeSound[30];           ///< +88
+    char rewardMailNickName[16];  ///< +118
+    char rewardMailCONTENT[16];   ///< +134
+    int32_t boxType;              ///< +150
+    char client_string1[16];      ///< +154
 };
 
 /// One row of the cube times (40 bytes).
@@ -139,10 +152,16 @@ struct _CUBE_REWARD_PER {
 static_assert(sizeof(_ATTEND_REWARD_INFO) == 80, "_ATTEND_REWARD_INFO is 80 bytes");
 static_assert(sizeof(_MULTI_ATTEND_REWARD_INFO) == 144 && offsetof(_MULTI_ATTEND_REWARD_INFO, nGroup) == 8,
               "_MULTI_ATTEND_REWARD_INFO");
-static_assert(sizeof(_TERM_DAILY_EVENT_REWARD_ITEM_INFO) == 35, "_TERM_DAILY_EVENT_REWARD_ITEM_INFO is 35 bytes");
+static_assert(sizeof(_TERM_DAILY_EVENT_REWARD_ITEM_INFO) == 35 &&
+                  offsetof(_TERM_DAILY_EVENT_REWARD_ITEM_INFO, REWARD_ITEM) == 4 &&
+                  offsetof(_TERM_DAILY_EVENT_REWARD_ITEM_INFO, Display) == 20,
+              "_TERM_DAILY_EVENT_REWARD_ITEM_INFO is 35 bytes");
 static_assert(sizeof(_TERM_DAILY_EVENT_REWARD_ROW) == 39, "_TERM_DAILY_EVENT_REWARD_ROW is 39 bytes");
 static_assert(sizeof(_TERM_DAILY_REWARD_PROBABILITY_INFO) == 24, "_TERM_DAILY_REWARD_PROBABILITY_INFO is 24 bytes");
-static_assert(sizeof(_CUBE_DATA_INFO) == 170, "_CUBE_DATA_INFO is 170 bytes");
+static_assert(sizeof(_CUBE_DATA_INFO) == 170 && offsetof(_CUBE_DATA_INFO, cubeFile) == 24 &&
+                  offsetof(_CUBE_DATA_INFO, cubeSound) == 88 && offsetof(_CUBE_DATA_INFO, rewardMailNickName) == 118 &&
+                  offsetof(_CUBE_DATA_INFO, boxType) == 150 && offsetof(_CUBE_DATA_INFO, client_string1) == 154,
+              "_CUBE_DATA_INFO is 170 bytes");
 static_assert(sizeof(_CUBE_TIME_INFO) == 40 && offsetof(_CUBE_TIME_INFO, nFlag) == 16 &&
                   offsetof(_CUBE_TIME_INFO, nAmount) == 36,
               "_CUBE_TIME_INFO");

@@ -96,7 +96,7 @@ TEST_F(GlobalEventsTest, TermEventsResetOnceAndCheckTheirEventWindow) {
 TEST_F(GlobalEventsTest, SPointOverlaysAreAppliedAndRestored) {
     GlobalDataManager data;
     global->getInventory()->setGlobalDataManager(&data);
-    data.SetForceOptionData({_OPTION_DATA{36, 7, 0}});
+    data.SetForceOptionData({_OPTION_DATA{36, 7}});
 
     cEventInfo* options = addEvent(41, 9, 1, now() - 5, now() + 50);
     cEventInfo* items = addEvent(42, 11, 1, now() - 5, now() + 50);

@@ -225,7 +225,7 @@ TEST_F(GlobalDataManagerTest, FailedReloadKeepsLiveOptionsAndConstants) {
     // The server's option change after a failed reload still starts from the last good file values.
     files.WriteBytes(kOption, "");
     EXPECT_STREQ(kOption, Load());
-    manager.SetForceOptionData({{Type_Max_Gold, 3, 0}});
+    manager.SetForceOptionData({{Type_Max_Gold, 3}});
     EXPECT_EQ(FileValue(Type_MaxCoin), manager.GetOptionData(4, Type_MaxCoin));
     EXPECT_EQ(FileValue(Type_MaxCoin), MAX_COIN);
     manager.RestoreOptionData();
@@ -295,12 +295,13 @@ TEST_F(GlobalDataManagerTest, HugeScaledValuesSaturateInsteadOfOverflowing) {
 TEST_F(GlobalDataManagerTest, ForcedOptionsOverlayTheLoadedTable) {
     WriteStandard();
     ASSERT_EQ(nullptr, Load());
-    manager.SetForceOptionData({{Type_Withdraw, 5, 0},
-                                {Type_MinGamePlayMoney, 77, 0},
-                                {Type_MaxCoin, 1, 0},
-                                {Type_MaxCoin, -9, 0},
-                                {215, 3, 0},
-                                {-1, 3, 0}});
+    // The overlay takes the low 32 bits of the 64-bit value, sign-extended (the high half is not used).
+    manager.SetForceOptionData({{Type_Withdraw, 5},
+                                {Type_MinGamePlayMoney, 77},
+                                {Type_MaxCoin, 1},
+                                {Type_MaxCoin, int64_t{0x12345678FFFFFFF7}},
+                                {215, 3},
+                                {-1, 3}});
     EXPECT_EQ(6u, manager.GetForceOptionData().size());
     for (int seed = 0; seed < 7; ++seed) {
         SCOPED_TRACE(seed);
@@ -312,7 +313,7 @@ TEST_F(GlobalDataManagerTest, ForcedOptionsOverlayTheLoadedTable) {
     EXPECT_EQ(-9, MAX_COIN);
 
     // A new list replaces the old one entirely.
-    manager.SetForceOptionData({{Type_Max_Gold, 12, 0}});
+    manager.SetForceOptionData({{Type_Max_Gold, 12}});
     EXPECT_EQ(FileValue(Type_MinGamePlayMoney), manager.GetOptionData(3, Type_MinGamePlayMoney));
     EXPECT_EQ(12, MAX_GOLD);
 

@@ -209,7 +209,7 @@ TEST_F(LobbyMessageTest, ForcedOptionsShowTheMessengerBoxThatWaitedAndResetItsTa
         EXPECT_TRUE(global->getIsSPointChange());
     }
     ASSERT_EQ(tables->GetForceOptionData().size(), 1u);
-    EXPECT_EQ(+tables->GetForceOptionData()[0].value, 9);
+    EXPECT_EQ(+tables->GetForceOptionData()[0].optionValue, 9);
 
     lobby->setWillShowSPointTag(1001);
     receive(23036, Fields().u16(2).i32(4).i32(9).i32(0));

@@ -65,7 +65,7 @@ protected:
         row.playLastWeek = 1;
         row.level = 7;
         row.CurrentWeekRank = 3;
-        row.OPTION[0] = 1;
+        row.OPTION.isSPointRejectFlag = 1;
         std::snprintf(row.snsUID, sizeof(row.snsUID), "s%lld", static_cast<long long>(uid));
         std::snprintf(row.nickName, sizeof(row.nickName), "n%lld", static_cast<long long>(uid));
         std::memcpy(row.nation, "KORX", 4);

@@ -183,7 +183,7 @@ TEST_F(LobbySocialTest, WeeklyScoresUpdateTheBookmarksWithTheParallelRanks) {
     row.weekSingleWinNum = 3;
     row.weekTeamLoseNum = 2;
     row.CurrentWeekRank = 0;
-    row.OPTION[1] = 1;
+    row.OPTION.isHideFlag = 1;
     row.i64LoginDate = 123;
     UserScoreInfo stranger = row;
     stranger.userUID = 42;

@@ -378,7 +378,7 @@ private:
             auto row = Zeroed<_TERM_DAILY_EVENT_REWARD_ROW>();
             row.nEventId = t[0];
             row.info.nItemKey = t[1];
-            row.info.reserved4[0] = static_cast<uint8_t>(termEvents.size() + 1);
+            row.info.REWARD_ITEM = static_cast<int32_t>(termEvents.size() + 1);
             termEvents.push_back(row);
         }
         for (int key : {1, 1, 2}) {

@@ -85,14 +85,14 @@ TEST_F(EventTablesTest, MultiAttendanceKeysAreKindGroupAndDay) {
 
 TEST_F(EventTablesTest, TermEventsHoldTheirItemsByKey) {
     set.content.termEvents.push_back(set.content.termEvents[0]);  // a repeated item key: the first wins
-    set.content.termEvents.back().info.reserved4[0] = 99;
+    set.content.termEvents.back().info.REWARD_ITEM = 99;
     Rewrite();
     ASSERT_TRUE(items.LoadTermDailyRewardEventInfo("Data/TermDailyRewardEvent.dat"));
     EXPECT_EQ(2, items.GetTermRewardItemInfoCount(1));
     EXPECT_EQ(1, items.GetTermRewardItemInfoCount(2));
     EXPECT_EQ(0, items.GetTermRewardItemInfoCount(3));
-    EXPECT_EQ(1, items.GetTermDailyRewardItemInfo(1, 10)->reserved4[0]);
-    EXPECT_EQ(2, items.GetTermDailyRewardItemInfo(1, 11)->reserved4[0]);
+    EXPECT_EQ(1, items.GetTermDailyRewardItemInfo(1, 10)->REWARD_ITEM);
+    EXPECT_EQ(2, items.GetTermDailyRewardItemInfo(1, 11)->REWARD_ITEM);
     EXPECT_EQ(nullptr, items.GetTermDailyRewardItemInfo(2, 11));
     // The events are emptied before the size test.
     set.WriteRelative("Data/TermDailyRewardEvent.dat", std::string(38, '\x01'));

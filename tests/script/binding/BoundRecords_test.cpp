@@ -16,6 +16,7 @@
 
 #include "BoundRecordsTable.h"
 #include "BoundRecordsTable_clan.h"
+#include "BoundRecordsTable_server.h"
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
@@ -102,6 +103,7 @@ const std::vector<Record>& records() {
     static const std::vector<Record> all = {
         ORVITH_BOUND_RECORDS
         ORVITH_BOUND_RECORDS_CLAN
+        ORVITH_BOUND_RECORDS_SERVER
         {"GameResultsHistory", "packet_records", sizeof(GameResultsHistory),
          {FIELD(GameResultsHistory, index), FIELD(GameResultsHistory, userUID), FIELD(GameResultsHistory, score),
           FIELD(GameResultsHistory, nickName), BOOL_FIELD(GameResultsHistory, bankrupt),
@@ -124,10 +126,10 @@ const std::vector<Record>& records() {
 }
 
 /// Listed members their headers do not declare yet (the name check reports them by this list).
-const std::set<std::string> kHeaderLacks = {ORVITH_HEADER_LACKS};
+const std::set<std::string> kHeaderLacks = {ORVITH_HEADER_LACKS ORVITH_HEADER_LACKS_SERVER};
 
-/// Fields of the listed records that scripts never see.
-const char* const kSecrets[] = {"Password", "channelAccessToken"};
+/// Fields of the listed records that scripts never see (a log-in request's reqStr carries the access token).
+const char* const kSecrets[] = {"Password", "channelAccessToken", "reqStr"};
 
 /// The members of `groups` the reference list gives `type`.
 std::set<std::string> listedMembers(const std::string& type, const std::set<std::string>& groups) {
@@ -215,7 +217,7 @@ TEST_F(BoundRecordsTest, EveryFieldIsWrittenAtItsOffsetAndReadBack) {
             unsigned char* at = base + f.offset;
             const std::string field = std::string("r.") + f.name;
             if (f.kind == Kind::Text) {
-                ASSERT_EQ(run(field + " = string.rep('t', 1000)"), "");
+                ASSERT_EQ(run(field + " = string.rep('t', " + std::to_string(f.count + 8) + ")"), "");
                 EXPECT_EQ(std::string(reinterpret_cast<char*>(at)), std::string(f.count - 1, 't')) << "cut to its bound";
                 EXPECT_EQ(at[f.count], f.offset + f.count == record.size ? 0xA5 : 0) << "nothing written behind it";
                 std::memset(at, 'u', f.count);  // no NUL: the read stops at the bound
