@@ -1,4 +1,5 @@
 // @file Chance cards: the lotteries, the draw, the answer, the immediate effects and the effect counters.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -40,7 +41,10 @@ bool CBoardProcessBase::SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool 
         int slot = 0;
         for (int card = 0; card < MAX_GK_TYPE && slot < GK_LOTTERY_SLOTS; ++card) {
             const int32_t weight = weights->iWeight[phaseRow][column][rank][card];
-            for (int32_t i = 0; i < weight && slot < GK_LOTTERY_SLOTS; ++i) lottery[rank][slot++] = card;
+            if (weight <= 0) continue;
+            const int count = weight < GK_LOTTERY_SLOTS - slot ? weight : GK_LOTTERY_SLOTS - slot;
+            std::fill_n(lottery[rank] + slot, count, card);
+            slot += count;
         }
     }
     return true;
