@@ -864,6 +864,8 @@ public:
     bool SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool ai, int table, int column, int phaseRow);
     /// The lottery row of the player's rank (the computer players' lottery for one), null without one.
     const int32_t* GetGkLotteryRow(int pnum);
+    /// The same for the player's rank already known.
+    const int32_t* GetGkLotteryRow(int pnum, int rank);
     /// A card drawn again: 23 on the parade car's block, 25 while a roulette sequence runs.
     bool IsChanceCardExcluded(int pnum, int card);
     /// The block a moving card goes to (the board's cached block, else the first of its kinds; the

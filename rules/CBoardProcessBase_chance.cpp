@@ -69,8 +69,9 @@ void CBoardProcessBase::InitRankGkNum(int column, int phaseRow) {
         SetGKProData(m_iAiGkLottery, true, guide->iAiGkProIndex, column, phaseRow);
 }
 
-const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum) {
-    const int rank = GetRank(pnum);
+const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum) { return GetGkLotteryRow(pnum, GetRank(pnum)); }
+
+const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum, int rank) {
     if (!IsPlayerNumber(pnum) || rank < 0 || rank >= GKPRO_RANKS) return nullptr;
     return GetPlayState(pnum)->bAIPlayer ? m_iAiGkLottery[rank] : m_iGkLottery[rank];
 }
@@ -91,7 +92,7 @@ void CBoardProcessBase::ProcessChanceCardOpen(int forcedCard) {
     if (!info) return;
     const int pnum = GetNowTurnPNum();
     const int rank = GetRank(pnum);
-    const int32_t* row = GetGkLotteryRow(pnum);
+    const int32_t* row = GetGkLotteryRow(pnum, rank);
     if (rank < 0 || rank > 3 || !row) {
         DotoNextTurn();
         return;
