@@ -424,10 +424,7 @@ const stMapRgnInfo* CBoardProcessBase::RgnScanBoard() {
     return GetMapRgnInfo();
 }
 
-const stRgnBlockInfo* CBoardProcessBase::ScanRgnInfo(const stMapRgnInfo* board, int pos) {
-    const stRgnBlockInfo* block = board ? board->GetBlock(pos) : nullptr;
-    return block ? block : BlankRgnInfo();
-}
+const stRgnBlockInfo* CBoardProcessBase::BlankRgnBlock() { return BlankRgnInfo(); }
 
 CRgnInfo* CBoardProcessBase::GetMainRgnInfo() {
     CRoomBase* room = GetRoom();

@@ -356,7 +356,12 @@ public:
     /// every block skips the room and board look-ups of each call.
     const stMapRgnInfo* RgnScanBoard();
     /// GetRgnInfo's record of `pos` on a board of RgnScanBoard.
-    static const stRgnBlockInfo* ScanRgnInfo(const stMapRgnInfo* board, int pos);
+    static const stRgnBlockInfo* ScanRgnInfo(const stMapRgnInfo* board, int pos) {
+        const stRgnBlockInfo* block = board ? board->GetBlock(pos) : nullptr;
+        return block ? block : BlankRgnBlock();
+    }
+    /// The shared blank block record GetRgnInfo gives outside the board.
+    static const stRgnBlockInfo* BlankRgnBlock();
     /// The board tables held by the room, or null.
     virtual CRgnInfo* GetMainRgnInfo();
     /// The room's map kind when it is 0..8, else -1.
