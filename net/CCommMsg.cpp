@@ -21,6 +21,18 @@ int32_t ReadBodyLength(const char* header) {
 
 void WriteBodyLength(char* header, int32_t length) { std::memcpy(header + 4, &length, sizeof(length)); }
 
+// The plain, uncompressed header of message `id` with a body of `length` bytes.
+void WritePlainHeader(char* data, int id, int32_t length) {
+    const int16_t wireId = static_cast<int16_t>(id);
+    data[0] = 'P';
+    data[1] = 'T';
+    std::memcpy(data + 2, &wireId, sizeof(wireId));
+    WriteBodyLength(data, length);
+    data[8] = static_cast<char>(CCommMsg::kStatePlain);
+    data[9] = static_cast<char>(CCommMsg::kCompressNone);
+    std::memset(data + 10, 0, 6);
+}
+
 bool HasMagic(const char* header) { return header[0] == 'P' && header[1] == 'T'; }
 
 // True when the header's body fits in the `len` bytes given.
@@ -45,18 +57,38 @@ int CCommMsg::SetHeader(int id, int reserve) {
         CMsgBuffer::Release(unit);
         return 0;
     }
-    const int16_t wireId = static_cast<int16_t>(id);
-    data[0] = 'P';
-    data[1] = 'T';
-    std::memcpy(data + 2, &wireId, sizeof(wireId));
-    WriteBodyLength(data, 0);
-    data[8] = static_cast<char>(kStatePlain);
-    data[9] = static_cast<char>(kCompressNone);
-    std::memset(data + 10, 0, 6);
+    WritePlainHeader(data, id, 0);
     m_pUnit = unit;
     m_pData = data;
     m_nTotalSize = kHeaderSize;
     m_nCursor = kHeaderSize;
+    return 1;
+}
+
+int CCommMsg::SetMessage(int id, const void* body, int length) {
+    Destroy();
+    if (length < 0 || (length > 0 && !body) || length > INT_MAX - kHeaderSize) return 0;
+    // Every byte up to the total is written here, so only what an earlier holder left past it is zeroed.
+    CBufferUnit* unit = GetMsgBuildPool().GetFreeBuf(false);
+    if (!unit) {
+        Q7Log("CCommMsg: no free building buffer for message %d", id);
+        return 0;
+    }
+    const int total = kHeaderSize + length;
+    char* data = unit->Prepare(total);
+    if (!data) {
+        CMsgBuffer::Release(unit);
+        return 0;
+    }
+    const int dirty = unit->m_nDirty < unit->m_nSize ? unit->m_nDirty : unit->m_nSize;
+    if (dirty > total) std::memset(data + total, 0, static_cast<size_t>(dirty - total));
+    WritePlainHeader(data, id, length);
+    if (length > 0) std::memcpy(data + kHeaderSize, body, static_cast<size_t>(length));
+    unit->m_nDirty = unit->m_nSize;  // lowered to the total when the message is destroyed
+    m_pUnit = unit;
+    m_pData = data;
+    m_nTotalSize = total;
+    m_nCursor = total;
     return 1;
 }
 

@@ -65,6 +65,9 @@ public:
     int SetHeader(int id);
     /// The same, preparing the unit for `reserve` bytes.
     int SetHeader(int id, int reserve);
+    /// SetHeader then PushData of `length` bytes from `body` in one step (the same bytes). 1, or 0 for a
+    /// negative length, a null body with a positive length or no free unit (the message stays empty).
+    int SetMessage(int id, const void* body, int length);
     /// Appends n bytes from src; `*where` gets their address in the message. For n ≤ 0, a null source or
     /// an empty message: `*where` null, nothing changes, 0.
     int PushData(void** where, const void* src, int n);

@@ -424,10 +424,7 @@ const stMapRgnInfo* CBoardProcessBase::RgnScanBoard() {
     return GetMapRgnInfo();
 }
 
-const stRgnBlockInfo* CBoardProcessBase::ScanRgnInfo(const stMapRgnInfo* board, int pos) {
-    const stRgnBlockInfo* block = board ? board->GetBlock(pos) : nullptr;
-    return block ? block : BlankRgnInfo();
-}
+const stRgnBlockInfo* CBoardProcessBase::BlankRgnBlock() { return BlankRgnInfo(); }
 
 CRgnInfo* CBoardProcessBase::GetMainRgnInfo() {
     CRoomBase* room = GetRoom();
@@ -514,11 +511,7 @@ bool CBoardProcessBase::SendPacketToAll(int id, const void* body, int length) {
     CRoomBase* room = GetRoom();
     if (!room) return false;
     CCommMsg msg;
-    if (!msg.SetHeader(id, length)) return false;
-    if (length > 0) {
-        void* where = nullptr;
-        if (!msg.PushData(&where, body, length)) return false;
-    }
+    if (!msg.SetMessage(id, body, length > 0 ? length : 0)) return false;  // no body for a length below 1
     room->SendMsgToAll(msg);
     return true;
 }

@@ -356,7 +356,12 @@ public:
     /// every block skips the room and board look-ups of each call.
     const stMapRgnInfo* RgnScanBoard();
     /// GetRgnInfo's record of `pos` on a board of RgnScanBoard.
-    static const stRgnBlockInfo* ScanRgnInfo(const stMapRgnInfo* board, int pos);
+    static const stRgnBlockInfo* ScanRgnInfo(const stMapRgnInfo* board, int pos) {
+        const stRgnBlockInfo* block = board ? board->GetBlock(pos) : nullptr;
+        return block ? block : BlankRgnBlock();
+    }
+    /// The shared blank block record GetRgnInfo gives outside the board.
+    static const stRgnBlockInfo* BlankRgnBlock();
     /// The board tables held by the room, or null.
     virtual CRgnInfo* GetMainRgnInfo();
     /// The room's map kind when it is 0..8, else -1.
@@ -864,6 +869,8 @@ public:
     bool SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool ai, int table, int column, int phaseRow);
     /// The lottery row of the player's rank (the computer players' lottery for one), null without one.
     const int32_t* GetGkLotteryRow(int pnum);
+    /// The same for the player's rank already known.
+    const int32_t* GetGkLotteryRow(int pnum, int rank);
     /// A card drawn again: 23 on the parade car's block, 25 while a roulette sequence runs.
     bool IsChanceCardExcluded(int pnum, int card);
     /// The block a moving card goes to (the board's cached block, else the first of its kinds; the

@@ -1,4 +1,5 @@
 // @file Chance cards: the lotteries, the draw, the answer, the immediate effects and the effect counters.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -40,7 +41,10 @@ bool CBoardProcessBase::SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool 
         int slot = 0;
         for (int card = 0; card < MAX_GK_TYPE && slot < GK_LOTTERY_SLOTS; ++card) {
             const int32_t weight = weights->iWeight[phaseRow][column][rank][card];
-            for (int32_t i = 0; i < weight && slot < GK_LOTTERY_SLOTS; ++i) lottery[rank][slot++] = card;
+            if (weight <= 0) continue;
+            const int count = weight < GK_LOTTERY_SLOTS - slot ? weight : GK_LOTTERY_SLOTS - slot;
+            std::fill_n(lottery[rank] + slot, count, card);
+            slot += count;
         }
     }
     return true;
@@ -65,8 +69,9 @@ void CBoardProcessBase::InitRankGkNum(int column, int phaseRow) {
         SetGKProData(m_iAiGkLottery, true, guide->iAiGkProIndex, column, phaseRow);
 }
 
-const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum) {
-    const int rank = GetRank(pnum);
+const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum) { return GetGkLotteryRow(pnum, GetRank(pnum)); }
+
+const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum, int rank) {
     if (!IsPlayerNumber(pnum) || rank < 0 || rank >= GKPRO_RANKS) return nullptr;
     return GetPlayState(pnum)->bAIPlayer ? m_iAiGkLottery[rank] : m_iGkLottery[rank];
 }
@@ -87,7 +92,7 @@ void CBoardProcessBase::ProcessChanceCardOpen(int forcedCard) {
     if (!info) return;
     const int pnum = GetNowTurnPNum();
     const int rank = GetRank(pnum);
-    const int32_t* row = GetGkLotteryRow(pnum);
+    const int32_t* row = GetGkLotteryRow(pnum, rank);
     if (rank < 0 || rank > 3 || !row) {
         DotoNextTurn();
         return;

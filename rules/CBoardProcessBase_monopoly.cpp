@@ -28,7 +28,11 @@ int CBoardProcessBase::CheckMonopoly(int pnum, int block, bool set) {
     if (!GetRoom() || !record || GetRgnInfo(block)->ePosType != PosType_State) return 0;
     const int group = GetRgnInfo(block)->cGroupNo;
     const int blocks = GetMaxValidBlockNum();
-    auto inGroup = [&](int b) { return GetRgnInfo(b)->ePosType == PosType_State && GetRgnInfo(b)->cGroupNo == group; };
+    const stMapRgnInfo* board = RgnScanBoard();
+    auto inGroup = [&](int b) {
+        const stRgnBlockInfo* info = ScanRgnInfo(board, b);
+        return info->ePosType == PosType_State && info->cGroupNo == group;
+    };
 
     if (set) {
         if (!record->bOwnerFlag) return 0;

@@ -48,16 +48,23 @@ int CRgnInfo::DrawDice(const stStoryDicePercent* table, int* first, int* second)
 int CRgnInfo::DrawDiceImproved(const stStoryDicePercent* table, int min, int max, int* first, int* second,
                                int parity) {
     if (!first || !second) return 0;
+    if (parity < 0 || parity > 2) return 0;  // no pair has such a parity
     const stStoryDicePercent& weights = table ? *table : EqualDiceWeights();
+    struct PairSums {
+        int8_t of[STORY_DICE_PAIRS];
+        constexpr PairSums() : of() {
+            for (int i = 0; i < STORY_DICE_PAIRS; ++i) of[i] = static_cast<int8_t>(i / 6 + 1 + i % 6 + 1);
+        }
+    };
+    static constexpr PairSums sums;
     int admitted[STORY_DICE_PAIRS];
     int64_t running[STORY_DICE_PAIRS];
     int count = 0;
     int64_t total = 0;
     for (int i = 0; i < STORY_DICE_PAIRS; ++i) {
-        const int sum = FirstDie(i) + SecondDie(i);
+        const int sum = sums.of[i];
         if (sum < min || sum > max) continue;
-        const bool odd = (sum % 2) != 0;
-        if (parity == 1 ? !odd : parity == 2 ? odd : parity != 0) continue;
+        if (parity != 0 && (sum % 2 != 0) != (parity == 1)) continue;  // 1: odd sums only, 2: even only
         const int64_t previous = i == 0 ? 0 : weights.iWeight[i - 1];
         total += static_cast<int64_t>(weights.iWeight[i]) - previous;
         admitted[count] = i;

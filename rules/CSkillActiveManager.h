@@ -287,4 +287,6 @@ private:
     int32_t m_iStunTrapRgn = -1;                  ///< 16. trap block, -1 none
     int32_t m_iStunTrapOwner = -1;                ///<     trap owner, -1 none
     int32_t m_iStunTrapState = 0;                 ///<     trap state
+    /// Scratch lists of DotoExtendBuildSkill (own, team-mate's and free cities), kept to reuse their memory.
+    std::vector<int> m_vecExtendBuildBlocks[3];
 };

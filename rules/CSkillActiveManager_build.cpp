@@ -166,12 +166,18 @@ bool CSkillActiveManager::DotoExtendBuildSkill(int pnum, int block, int type, in
         info->m_bReserveSkillMove[RESERVE_SKILL_MOVE_BUILD_START])
         return false;
     const int mate = engine.GetMyTeamPNum(pnum);
-    std::vector<int> own;
-    std::vector<int> mates;
-    std::vector<int> free;
-    for (int other = 0; other < GetMaxBoardBlockNum(); ++other) {
+    std::vector<int>& own = m_vecExtendBuildBlocks[0];
+    std::vector<int>& mates = m_vecExtendBuildBlocks[1];
+    std::vector<int>& free = m_vecExtendBuildBlocks[2];
+    own.clear();
+    mates.clear();
+    free.clear();
+    const stMapRgnInfo* board = engine.RgnScanBoard();
+    const int blocks = GetMaxBoardBlockNum();
+    for (int other = 0; other < blocks; ++other) {
         const stSTRUCT_INFO* record = engine.GetStructInfo(other);
-        if (other == block || !record || PosType(other) != PosType_State) continue;
+        if (other == block || !record || CBoardProcessBase::ScanRgnInfo(board, other)->ePosType != PosType_State)
+            continue;
         if (!record->bOwnerFlag)
             free.push_back(other);
         else if (!HasLandmark(record) && record->OwnerServPNum == pnum)

@@ -531,16 +531,19 @@ bool CSkillActiveManager::DotoOneMomentStop(int mover, int& steps, bool backward
         int pnum;
         int distance;
     };
-    std::vector<Candidate> candidates;
+    Candidate candidates[4];  // at most four seats, nearest first, equal distances in turn order
+    int count = 0;
     for (int other : NextInTurnOrder(mover, 4)) {
         if (!IsOpponent(mover, other)) continue;
         int distance = backward ? info->m_iPos - PlayerPos(other) : PlayerPos(other) - info->m_iPos;
         if (distance < 0) distance += blocks;
-        if (distance > 0 && distance <= steps) candidates.push_back(Candidate{other, distance});
+        if (distance <= 0 || distance > steps) continue;
+        int at = count++;
+        for (; at > 0 && candidates[at - 1].distance > distance; --at) candidates[at] = candidates[at - 1];
+        candidates[at] = Candidate{other, distance};
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-    for (const Candidate& candidate : candidates) {
+    for (int i = 0; i < count; ++i) {
+        const Candidate& candidate = candidates[i];
         const int block = PlayerPos(candidate.pnum);
         const stSTRUCT_INFO* record = engine.GetStructInfo(block);
         if (!OwnedBy(record, candidate.pnum) || !HasLandmark(record) || engine.IsMyAndTeamStruct(record, mover)) continue;

@@ -65,6 +65,48 @@ TEST(CCommMsg, HeaderAndEveryFieldEncodingHaveTheirBytes) {
     EXPECT_EQ(16 + static_cast<int>(body.size()), msg.GetTotalSize());
 }
 
+TEST(CCommMsg, AWholeMessageInOneStepHasTheBytesOfHeaderAndPushAndZerosPastIt) {
+    // Every unit of the pool first holds a longer message of 0xFF bytes.
+    const std::vector<uint8_t> filler(64, 0xFF);
+    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) {
+        CCommMsg longer;
+        void* where = nullptr;
+        ASSERT_EQ(1, longer.SetHeader(9, 64));
+        ASSERT_EQ(1, longer.PushData(&where, filler.data(), 64));
+    }
+    const Rec3 body = {1, 0x0302};
+    CCommMsg stepwise;
+    void* where = nullptr;
+    ASSERT_EQ(1, stepwise.SetHeader(25102, sizeof(body)));
+    ASSERT_EQ(1, stepwise.PushData(&where, &body, sizeof(body)));
+    CCommMsg whole;
+    ASSERT_EQ(1, whole.SetMessage(25102, &body, sizeof(body)));
+    EXPECT_EQ(BytesOf(stepwise), BytesOf(whole));
+    EXPECT_EQ(whole.GetTotalSize(), whole.GetCursor());
+    EXPECT_EQ(Bytes(64, 0), Bytes(whole.GetData() + whole.GetTotalSize(), whole.GetData() + whole.GetTotalSize() + 64))
+        << "what the longer message left past the total is zero";
+    whole.PushValue<uint8_t>(7);
+    EXPECT_EQ(4, whole.GetBodyLength()) << "the message still grows";
+
+    struct Case {
+        const char* name;
+        const void* body;
+        int length;
+        int result;
+        int total;
+    };
+    const Case cases[] = {
+        {"no body", nullptr, 0, 1, 16},
+        {"null body with a length", nullptr, 3, 0, 0},
+        {"negative length", &body, -1, 0, 0},
+    };
+    for (const Case& row : cases) {
+        CCommMsg msg;
+        EXPECT_EQ(row.result, msg.SetMessage(7, row.body, row.length)) << row.name;
+        EXPECT_EQ(row.total, msg.GetTotalSize()) << row.name;
+    }
+}
+
 TEST(CCommMsg, EmptyPushesChangeNothing) {
     CCommMsg msg;
     void* where = &msg;
