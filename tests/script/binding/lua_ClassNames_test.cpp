@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LuaBindingFixture.h"
+#include "ListedMembers.h"
 
 #include "script/binding/lua_Gfx2d.h"
 #include "support/TestPaths.h"
@@ -58,16 +59,6 @@ std::string luaPath(std::string name) {
     return name;
 }
 
-/// Listed members the project's classes do not declare ("CLASS GROUP NAME" lines of the checked-in list).
-std::set<std::string> lackingMembers() {
-    std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/class_members_lacking.txt");
-    std::set<std::string> lacking;
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] != '#') lacking.insert(line);
-    return lacking;
-}
-
 // has(table, name): the name is a function, constant or nested class of the class table or of a base, or one of
 // their variables, arrays or further-base accessors.
 const char* const kHasMember = R"(
@@ -102,7 +93,7 @@ TEST_F(ClassNamesBindingTest, EveryListedClassOfTheClassFamiliesIsRegistered) {
 
 TEST_F(ClassNamesBindingTest, EveryListedMemberIsRegisteredOrNamedInTheListOfLackingMembers) {
     ASSERT_EQ(run(kHasMember), "");
-    const std::set<std::string> lacking = lackingMembers();
+    const std::set<std::string> lacking = luatest::lackingMembers();
     std::string missing, boundAfterAll;
     int checked = 0;
     for (const ListedClass& listed : referenceClasses()) {

@@ -1,0 +1,246 @@
+// @file Tests of the binding of the UI framework's string class, actions, nodes, fonts, menus, sprites and layers
+// through the real Lua interpreter: scripts build them, drive them on the engine stand-in and read them back, and
+// every member the reference list gives these classes is registered or named in the list of lacking members.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "LuaBindingFixture.h"
+#include "ListedMembers.h"
+#include <tolua++.h>
+
+#include "host/engine/Director.h"
+#include "host/engine/Scene.h"
+#include "host/render/Q7FileUtils.h"
+#include "script/binding/lua_Gfx2d.h"
+#include "support/ScopedTempDir.h"
+#include "support/TestPaths.h"
+#include "tests/support/Q7SprWriter.h"
+#include "ui/CCQ7Node.h"
+#include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7SpriteActions.h"
+#include "ui/Q7String.h"
+
+namespace {
+
+/// The classes of the reference list bound by the nodes' package.
+const std::set<std::string> kBound = {
+    "Q7String", "CCQ7RecurseFadeTo", "CCQ7RecurseTintTo", "CCQ7ActPlay", "CCQ7ActPlayRatioTo", "CCQ7InstPlay",
+    "CCQ7InstPause", "CCQ7InstResume", "CCQ7InstStop", "CCQ7InstSetRepeatCount", "CCQ7ActRotateTo",
+    "CCQ7ActRotateBy", "CCQ7InstRotateSetRadian", "CCQ7InstRotateSetAxis",
+};
+
+// has(table, name): the name (or an accessor pair of that stem) is a function, constant or nested class of the
+// class table or of a base, or one of their variables or further-base accessors.
+const char* const kHasMember = R"(
+local function hasExactly(t, name)
+  while t do
+    if rawget(t, name) ~= nil then return true end
+    local get = rawget(t, '.get')
+    if get and get[name] then return true end
+    t = getmetatable(t)
+  end
+  return false
+end
+function has(t, name)
+  for _, prefix in ipairs({'', 'get', 'set', 'Get', 'Set'}) do
+    if hasExactly(t, prefix .. name) then return true end
+  end
+  return false
+end)";
+
+class UiFrameworkNodesBindingTest : public luatest::LuaBindingTest {
+protected:
+    UiFrameworkNodesBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
+    void SetUp() override {
+        LuaBindingTest::SetUp();
+        scene = gfx::Scene::create();
+        gfx::Director::getInstance()->runWithScene(scene);
+        gfx::test::stepFrame(0.0f);
+    }
+    void TearDown() override {
+        Q7FileUtils::ResetForTest();
+        LuaBindingTest::TearDown();
+    }
+    template <class T>
+    void setGlobal(const char* name, T* object, const char* type) {
+        tolua_pushusertype(L, object, type);
+        lua_setglobal(L, name);
+    }
+    template <class T>
+    T* global(const char* name) {
+        lua_getglobal(L, name);
+        auto* found = static_cast<T*>(tolua_tousertype(L, -1, nullptr));
+        lua_pop(L, 1);
+        return found;
+    }
+    /// A sprite file of two sheets and two scenes ("idle" 1 s, "run" 2 s) in a search path of its own.
+    void writeSpriteFile() {
+        Q7SprWriter w;
+        w.sheet(8, 8);
+        w.sheet(8, 8);
+        w.scene("idle", 1000).cell(0, 0, 8, 8, -1, 0);
+        w.scene("run", 2000).cell(0, 0, 8, 8, -1, 1);
+        w.multiScene("main", 1500);
+        w.write(dir.file("nodes.q7spr"));
+        Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 0, 0);
+    }
+
+    gfx::Scene* scene = nullptr;
+    testsupport::ScopedTempDir dir{"luanodes"};
+};
+
+}  // namespace
+
+TEST_F(UiFrameworkNodesBindingTest, EveryListedMemberIsRegisteredOrNamedInTheListOfLackingMembers) {
+    ASSERT_EQ(run(kHasMember), "");
+    const std::set<std::string> lacking = luatest::lackingMembers();
+    std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/binding_names.txt");
+    std::string line, missing, boundAfterAll;
+    std::set<std::string> classesSeen;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string family, kind, cls, group, name;
+        words >> family >> kind >> cls >> group >> name;
+        if (family != "ui_classes" || !kBound.count(cls)) continue;
+        std::string path = cls;
+        for (std::string::size_type at; (at = path.find("::")) != std::string::npos;) path.replace(at, 2, ".");
+        if (kind == "class") {
+            classesSeen.insert(cls);
+            if (!run("assert(type(" + path + ") == 'table')").empty()) missing += cls + " (class)\n";
+            continue;
+        }
+        // "get" heads the accessor pairs of an entry: the stems follow it.
+        if (group == "functions" && (name == "get" || name == "Get")) continue;
+        const std::string entry = cls + " " + group + " " + name;
+        const bool found = run("assert(has(" + path + ", '" + name + "'))").empty();
+        if (!found && !lacking.count(entry)) missing += entry + "\n";
+        if (found && lacking.count(entry)) boundAfterAll += entry + "\n";
+    }
+    EXPECT_EQ(classesSeen.size(), kBound.size());
+    EXPECT_EQ(missing, "") << "listed members neither registered nor named lacking";
+    EXPECT_EQ(boundAfterAll, "") << "registered members still named lacking";
+}
+
+TEST_F(UiFrameworkNodesBindingTest, StringsAreBuiltInEveryFormEditedAndReadBack) {
+    ASSERT_EQ(run("local s = Q7String:new('Dice')\n"
+                  "assert(s:GetStr() == 'Dice' and s:GetLength() == 4 and not s:IsEmpty())\n"
+                  "s:Append(' Roll')\nassert(s:GetStr() == 'Dice Roll')\n"
+                  "assert(s:FindString('Roll', 0) == 5 and s:FindString('Roll', 6) == -1)\n"
+                  "assert(s:Mid(5, 4):GetStr() == 'Roll' and s:Mid(20, 1):IsEmpty())\n"
+                  "assert(s:Replace('o', '0') == 1 and s:GetStr() == 'Dice R0ll')\n"
+                  "s:MakeUpper()\nassert(s:GetStr() == 'DICE R0LL')\n"
+                  "assert(s:CompareNoCase('dice r0ll') == 0 and s:Compare('dice r0ll') ~= 0)\n"
+                  "s:MakeLower()\nassert(s:Compare('dice r0ll') == 0)\n"
+                  "local copy = Q7String(s)\ncopy:Append('!')\n"
+                  "assert(copy:GetStr() == 'dice r0ll!' and s:GetStr() == 'dice r0ll')\n"
+                  "assert(Q7String:new_local():IsEmpty())\n"
+                  "s:delete()\nkept = Q7String:new_local('kept')"),
+              "");
+    Q7String* kept = global<Q7String>("kept");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, "kept");
+}
+
+TEST_F(UiFrameworkNodesBindingTest, ActionsMadeByScriptsDriveTheirTargetsAsTimeSteps) {
+    writeSpriteFile();
+    CCQ7Sprite* sprite = CCQ7Sprite::spriteSceneWithFile("nodes.q7spr", 0);
+    ASSERT_NE(sprite, nullptr);
+    scene->addChild(sprite);
+    CCQ7Node* node = CCQ7Node::node();
+    gfx::Node* child = gfx::Node::create();
+    node->addChild(child);
+    scene->addChild(node);
+    gfx::Vec3 angles(0.5f, 0.0f, 1.0f);
+    gfx::Vec2 pivot(3.0f, 4.0f);
+    setGlobal("sprite", sprite, "CCQ7Sprite");
+    setGlobal("angles", &angles, "gfx::Vec3");
+    setGlobal("pivot", &pivot, "gfx::Vec2");
+    struct Row {
+        const char* chunk;         ///< makes `action`
+        bool onSprite;             ///< run on the sprite, else on the node
+        float seconds;             ///< time stepped after the start
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        {"action = CCQ7RecurseFadeTo:create(1, 51, false)", false, 1.0f,
+         [&] { EXPECT_EQ(child->getOpacity(), 51) << "the whole subtree fades"; }},
+        {"action = CCQ7RecurseFadeTo:actionWithDuration(1, 255, false)", false, 0.5f,
+         [&] { EXPECT_EQ(child->getOpacity(), 153); }},
+        {"action = CCQ7RecurseTintTo:create(1, 10, 20, 30, false)", false, 1.0f,
+         [&] { EXPECT_EQ(child->getColor(), gfx::Color3B(10, 20, 30)); }},
+        {"action = CCQ7RecurseTintTo:actionWithDuration(1, 255, 255, 255, false)\naction:setFromColor(0, 0, 0)",
+         false, 0.0f, [&] { EXPECT_EQ(child->getColor(), gfx::Color3B(10, 20, 30)) << "the start step replaces it"; }},
+        {"action = CCQ7ActPlay:actionWithScene(sprite, 1, true)", true, 0.5f,
+         [&] {
+             EXPECT_EQ(sprite->aniGetDrawingNo(), 1);
+             EXPECT_TRUE(sprite->aniIsPlaying());
+         }},
+        {"action = CCQ7ActPlay:actionWithSceneName(sprite, 'idle', false)", true, 0.0f,
+         [&] { EXPECT_EQ(sprite->aniGetDrawingNo(), 0); }},
+        {"action = CCQ7ActPlay:actionWithType(sprite, CCQ7Sprite.kDrawingTypeSheet, 1, true)", true, 0.0f,
+         [&] {
+             EXPECT_EQ(sprite->aniGetDrawingType(), CCQ7Sprite::kDrawingTypeSheet);
+             EXPECT_EQ(sprite->aniGetDrawingNo(), 1);
+         }},
+        {"action = CCQ7ActPlay:actionWithScene(sprite, 0, true)", true, 0.0f,
+         [&] { EXPECT_EQ(sprite->aniGetDrawingType(), CCQ7Sprite::kDrawingTypeScene); }},
+        {"action = CCQ7InstPause:create()", true, 0.01f, [&] { EXPECT_FALSE(sprite->aniIsPlaying()); }},
+        {"action = CCQ7InstResume:action()", true, 0.01f, [&] { EXPECT_TRUE(sprite->aniIsPlaying()); }},
+        {"action = CCQ7InstStop:action()", true, 0.01f, [&] { EXPECT_FALSE(sprite->aniIsPlaying()); }},
+        {"action = CCQ7InstPlay:create()", true, 0.01f, [&] { EXPECT_TRUE(sprite->aniIsPlaying()); }},
+        {"action = CCQ7ActPlayRatioTo:create(1, 0.5)", true, 1.0f,
+         [&] { EXPECT_NEAR(sprite->aniGetProgressRatio(), 0.5f, 1e-5); }},
+        {"action = CCQ7InstSetRepeatCount:actionWithRepeat(3)\nassert(action.m_fRepeatCount == 3)", true, 0.01f,
+         [&] { EXPECT_FLOAT_EQ(sprite->getRepeatCount(), 3.0f); }},
+        {"action = CCQ7ActRotateTo:actionWithDuration(1, angles)", false, 1.0f,
+         [&] { EXPECT_EQ(node->getRadian(), angles); }},
+        {"action = CCQ7ActRotateBy:create(1, angles)", false, 1.0f,
+         [&] { EXPECT_EQ(node->getRadian(), angles * 2.0f) << "turned on from the last angles"; }},
+        {"action = CCQ7InstRotateSetRadian:actionWithRadian(angles)", false, 0.0f,
+         [&] { EXPECT_EQ(node->getRadian(), angles); }},
+        {"action = CCQ7InstRotateSetAxis:actionWithPosition(pivot, false)", false, 0.0f,
+         [&] { EXPECT_EQ(node->getRotateAxis(), pivot); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.chunk);
+        ASSERT_EQ(run(row.chunk), "");
+        auto* action = global<gfx::FiniteTimeAction>("action");
+        ASSERT_NE(action, nullptr);
+        (row.onSprite ? static_cast<gfx::Node*>(sprite) : node)->runAction(action);
+        gfx::test::stepFrame(0.0f);
+        if (row.seconds > 0.0f) gfx::test::stepFrame(row.seconds);
+        row.check();
+        sprite->stopAllActions();
+        node->stopAllActions();
+        ASSERT_EQ(run("action = nil"), "");
+    }
+}
+
+TEST_F(UiFrameworkNodesBindingTest, ActionsBuiltWithNewAreInitialisedByScriptsAndOwnedByThem) {
+    CCQ7Node* node = CCQ7Node::node();
+    scene->addChild(node);
+    gfx::Vec3 angles(0.0f, 0.25f, 0.0f);
+    setGlobal("angles", &angles, "gfx::Vec3");
+    ASSERT_EQ(run("rotate = CCQ7ActRotateTo:new()\nassert(rotate:initWithDuration(2, angles))\n"
+                  "repeat3 = CCQ7InstSetRepeatCount()\nassert(repeat3:initWithRepeat(3))\n"
+                  "repeat3.m_fRepeatCount = 5\n"
+                  "local temp = CCQ7ActPlayRatioTo:new()\nassert(temp:initWithDuration(1, 0.5))\ntemp:delete()"),
+              "");
+    auto* rotate = global<gfx::FiniteTimeAction>("rotate");
+    auto* repeat = global<CCQ7InstSetRepeatCount>("repeat3");
+    ASSERT_NE(rotate, nullptr);
+    ASSERT_NE(repeat, nullptr);
+    EXPECT_FLOAT_EQ(repeat->m_fRepeatCount, 5.0f);
+    EXPECT_FLOAT_EQ(rotate->getDuration(), 2.0f);
+    node->runAction(rotate);
+    gfx::test::stepFrame(0.0f);
+    gfx::test::stepFrame(1.0f);
+    EXPECT_FLOAT_EQ(node->getRadian().y, 0.125f);
+    node->stopAllActions();
+    ASSERT_EQ(run("rotate:delete()"), "");
+}
