@@ -70,11 +70,12 @@ public:
     /// Replaces the program (retained; null keeps none).
     void setGLProgram(gfx::GLProgram* program) { m_program = program; }
 
+    /// Hook of `onDraw` between setting the uniforms and the bound; the base does nothing.
+    virtual void visitWithNoPushMatrix() {}
+
 protected:
     CCQ7Node();
 
-    /// Hook of `onDraw` between setting the uniforms and the bound; the base does nothing.
-    virtual void visitWithNoPushMatrix() {}
     /// Outlines (0, 0, content size) in white with the engine's position–uniform-colour program.
     void drawBound(const gfx::Mat4& transform);
 

@@ -131,7 +131,7 @@ void CCQ7Sprite::reportError(ErrorKind kind, const std::string& detail) const {
 
 bool CCQ7Sprite::setSheet(int sheet) {
     if (!getSheet(sheet)) {
-        reportError(kErrorSetSheet, numberText(sheet));
+        reportError(CCQ7SpriteErrorCallBack::kErrorSetSheet, numberText(sheet));
         return false;
     }
     m_drawingType = kDrawingTypeSheet;
@@ -142,7 +142,7 @@ bool CCQ7Sprite::setSheet(int sheet) {
 
 bool CCQ7Sprite::setScene(int index, bool play) {
     if (!getScene(index)) {
-        reportError(kErrorSetSceneNo, numberText(index));
+        reportError(CCQ7SpriteErrorCallBack::kErrorSetSceneNo, numberText(index));
         return false;
     }
     m_drawingType = kDrawingTypeScene;
@@ -154,7 +154,7 @@ bool CCQ7Sprite::setScene(int index, bool play) {
 
 bool CCQ7Sprite::setMultiScene(int index, bool play) {
     if (!getMultiScene(index)) {
-        reportError(kErrorSetMultiSceneNo, numberText(index));
+        reportError(CCQ7SpriteErrorCallBack::kErrorSetMultiSceneNo, numberText(index));
         return false;
     }
     m_drawingType = kDrawingTypeMultiScene;
@@ -169,7 +169,7 @@ bool CCQ7Sprite::setSceneWithName(const char* name, bool play) {
     if (!ani) return false;
     const int index = name ? ani->GetScene(name) : -1;
     if (index < 0) {
-        reportError(kErrorSetSceneName, name ? name : "");
+        reportError(CCQ7SpriteErrorCallBack::kErrorSetSceneName, name ? name : "");
         return false;
     }
     return setScene(index, play);
@@ -180,7 +180,7 @@ bool CCQ7Sprite::setMultiSceneWithName(const char* name, bool play) {
     if (!ani) return false;
     const int index = name ? ani->GetMScene(name) : -1;
     if (index < 0) {
-        reportError(kErrorSetMultiSceneName, name ? name : "");
+        reportError(CCQ7SpriteErrorCallBack::kErrorSetMultiSceneName, name ? name : "");
         return false;
     }
     return setMultiScene(index, play);

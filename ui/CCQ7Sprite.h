@@ -16,6 +16,14 @@ class CCQ7Sprite;
 /// Told about invalid selections (sheet, scene or multi-scene) of any sprite with a loaded file.
 class CCQ7SpriteErrorCallBack {
 public:
+    enum ErrorKind {
+        kErrorSetSheet = 0,
+        kErrorSetSceneNo = 1,
+        kErrorSetSceneName = 2,
+        kErrorSetMultiSceneNo = 3,
+        kErrorSetMultiSceneName = 4,
+    };
+
     virtual ~CCQ7SpriteErrorCallBack() = default;
     /// `detail` is the selection as text: the number ("%d") or the name.
     virtual void SpriteErrorCallBack(const char* fileName, int kind, const char* detail) = 0;
@@ -56,13 +64,7 @@ public:
         kDrawingTypeMultiScene = 3,
     };
 
-    enum ErrorKind {
-        kErrorSetSheet = 0,
-        kErrorSetSceneNo = 1,
-        kErrorSetSceneName = 2,
-        kErrorSetMultiSceneNo = 3,
-        kErrorSetMultiSceneName = 4,
-    };
+    using ErrorKind = CCQ7SpriteErrorCallBack::ErrorKind;
 
     using SoundFunc = std::function<void(CCQ7Sprite*, const XQUERYMSCENE_SOUND&)>;
     using ScriptFunc = std::function<void(CCQ7Sprite*, const XQUERYMSCENE_SCRIPT&)>;

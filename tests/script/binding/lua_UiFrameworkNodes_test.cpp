@@ -13,6 +13,7 @@
 #include "ListedMembers.h"
 #include <tolua++.h>
 
+#include "host/engine/AudioEngine.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
@@ -20,7 +21,12 @@
 #include "support/ScopedTempDir.h"
 #include "support/TestPaths.h"
 #include "tests/support/Q7SprWriter.h"
+#include "ui/CCQ7AudioHelper.h"
+#include "ui/CCQ7Menu.h"
+#include "ui/CCQ7Model.h"
 #include "ui/CCQ7Node.h"
+#include "ui/CCQ7PunchedNode.h"
+#include "ui/CCQ7Render.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteActions.h"
 #include "ui/Q7String.h"
@@ -31,7 +37,9 @@ namespace {
 const std::set<std::string> kBound = {
     "Q7String", "CCQ7RecurseFadeTo", "CCQ7RecurseTintTo", "CCQ7ActPlay", "CCQ7ActPlayRatioTo", "CCQ7InstPlay",
     "CCQ7InstPause", "CCQ7InstResume", "CCQ7InstStop", "CCQ7InstSetRepeatCount", "CCQ7ActRotateTo",
-    "CCQ7ActRotateBy", "CCQ7InstRotateSetRadian", "CCQ7InstRotateSetAxis",
+    "CCQ7ActRotateBy", "CCQ7InstRotateSetRadian", "CCQ7InstRotateSetAxis", "CCQ7AudioHelper", "CCQ7RotateNode",
+    "CCQ7Node", "CCQ7TestNode", "CCQ7Render", "CCQ7Menu", "CCQ7Model", "CCQ7SpriteErrorCallBack",
+    "CCQ7PunchedNode", "CCQ7TransitionFadeEx",
 };
 
 // has(table, name): the name (or an accessor pair of that stem) is a function, constant or nested class of the
@@ -243,4 +251,99 @@ TEST_F(UiFrameworkNodesBindingTest, ActionsBuiltWithNewAreInitialisedByScriptsAn
     EXPECT_FLOAT_EQ(node->getRadian().y, 0.125f);
     node->stopAllActions();
     ASSERT_EQ(run("rotate:delete()"), "");
+}
+
+TEST_F(UiFrameworkNodesBindingTest, TheSharedAudioHelperIsDrivenByItsPairsAndPlayers) {
+    CCQ7AudioHelper* helper = CCQ7AudioHelper::sharedHelper();
+    gfx::AudioEngine::clearCallLog();
+    ASSERT_EQ(run("helper = CCQ7AudioHelper:sharedHelper()\n"
+                  "helper:setBGMOn(false)\nassert(helper:playBackgroundMusic('a.ogg', true, 0, 1, 1) == -1)\n"
+                  "helper:setBGMOn(true)\nhelper:setSEOn(false)\nhelper:setSpeed(1.5)\n"
+                  "assert(helper:getBGMOn() and not helper:getSEOn() and helper:getSpeed() == 1.5)\n"
+                  "helper:playBackgroundMusic('b.ogg', false, 1, 1, 1)\nhelper:stopAllEffects()\n"
+                  "CCQ7AudioHelper:setResource('pack')"),
+              "");
+    lua_getglobal(L, "helper");
+    EXPECT_EQ(tolua_tousertype(L, -1, nullptr), helper) << "scripts reach the one shared helper";
+    lua_pop(L, 1);
+    EXPECT_TRUE(helper->getBGMOn());
+    EXPECT_FALSE(helper->getSEOn());
+    EXPECT_FLOAT_EQ(helper->getSpeed(), 1.5f);
+    int played = 0;
+    for (const auto& call : gfx::AudioEngine::getCallLog()) played += call.op == "playBackgroundMusic";
+    EXPECT_EQ(played, 1) << "music plays only while the music switch is on";
+    EXPECT_EQ(run("assert(CCQ7AudioHelper.delete == nil and CCQ7AudioHelper.new == nil)"), "")
+        << "the shared helper cannot be made or deleted by scripts";
+    helper->setBGMOn(false);
+    helper->setSEOn(true);
+    helper->setSpeed(1.0f);
+    gfx::AudioEngine::end();
+    gfx::AudioEngine::clearCallLog();
+}
+
+TEST_F(UiFrameworkNodesBindingTest, NodesKeepTheColourOpacityRotationAndSwitchesScriptsSet) {
+    gfx::Color3B tint(10, 20, 30);
+    setGlobal("tint", &tint, "gfx::Color3B");
+    ASSERT_EQ(run("node = CCQ7Node:node()\n"
+                  "node:setOpacity(100)\nnode:setColor(tint)\nnode:setIsOpacityModifyRGB(true)\n"
+                  "node:enableDrawBound(true)\nlocal turn = node.__CCQ7RotateNode__\n"
+                  "turn:setRadian(0.5, 0, 0.25)\nturn:setAXIS(3, 4, true)\nassert(turn:getRadian() ~= nil)\n"
+                  "assert(node:getOpacity() == 100)\n"
+                  "assert(tolua.type(node.__CCQ7RotateNode__) == 'CCQ7RotateNode')\n"
+                  "assert(node:getIsOpacityModifyRGB() == false)\n"
+                  "rotate = CCQ7RotateNode()\nrotate:setRotate(90, 0, 0, 60)\nrotate:disableRotate()"),
+              "");
+    auto* node = global<CCQ7Node>("node");
+    ASSERT_NE(node, nullptr);
+    scene->addChild(node);
+    EXPECT_EQ(node->getOpacity(), 100);
+    EXPECT_EQ(node->getColor(), tint);
+    EXPECT_TRUE(node->isDrawBoundEnabled());
+    EXPECT_EQ(node->getRadian(), gfx::Vec3(0.5f, 0.0f, 0.25f));
+    EXPECT_TRUE(node->isRotateEnabled());
+    EXPECT_EQ(node->getRotateAxis(), gfx::Vec2(3.0f, 4.0f));
+    EXPECT_EQ(node->getEyePos(), gfx::Vec2(3.0f, 4.0f)) << "the axis moved the eye too";
+    auto* rotate = global<CCQ7RotateNode>("rotate");
+    ASSERT_NE(rotate, nullptr);
+    EXPECT_FLOAT_EQ(rotate->getRadian().x, 90 * CCQ7RotateNode::kRadianPerDegree);
+    EXPECT_FALSE(rotate->isRotateEnabled());
+    ASSERT_EQ(run("node:selfDestroyAndCleanup()"), "");
+    EXPECT_EQ(node->getParent(), nullptr);
+}
+
+TEST_F(UiFrameworkNodesBindingTest, MenusModelsPunchedNodesAndTheRendererAnswerScripts) {
+    writeSpriteFile();
+    gfx::Node* button = gfx::Node::create();
+    button->setContentSize(gfx::Size(20, 10));
+    button->setPosition(gfx::Vec2(40, 50));
+    scene->addChild(button);
+    setGlobal("button", button, "gfx::Node");
+    gfx::Color3B tint(1, 2, 3);
+    setGlobal("tint", &tint, "gfx::Color3B");
+    ASSERT_EQ(run("menu = CCQ7Menu:create()\nmenu:setTouchIgnore(true)\nmenu:setSwallowsTouches(false)\n"
+                  "assert(menu:getState() == 0)\n"
+                  "model = CCQ7Model:new('')\nmodel:setDepthTest(false)\nmodel:setCullFace(false)\n"
+                  "assert(model:getModel() == nil and CCQ7Model:modelWithFile('missing.ASE') == nil)\n"
+                  "punched = CCQ7PunchedNode:nodeWithSceneName('nodes.q7spr', 'run')\n"
+                  "assert(punched:getSprite() ~= nil)\npunched:setPunchedRectWithNode(button)\n"
+                  "assert(CCQ7PunchedNode:nodeWithFile('missing.q7spr') == nil)\n"
+                  "test = CCQ7TestNode:create()\nassert(test:init())\n"
+                  "assert(CCQ7TransitionFadeEx:transitionWithDuration(1, nil, tint) == nil)\n"
+                  "assert(CCQ7SpriteErrorCallBack.kErrorSetSheet == 0)\n"
+                  "assert(CCQ7SpriteErrorCallBack.kErrorSetMultiSceneName == 4)\n"
+                  "render = CCQ7Render:sharedQ7Render()"),
+              "");
+    auto* menu = global<CCQ7Menu>("menu");
+    auto* model = global<CCQ7Model>("model");
+    auto* punched = global<CCQ7PunchedNode>("punched");
+    ASSERT_TRUE(menu && model && punched);
+    EXPECT_TRUE(menu->getTouchIgnore());
+    EXPECT_FALSE(menu->getSwallowsTouches());
+    EXPECT_FALSE(model->getDepthTest());
+    EXPECT_FALSE(model->getCullFace());
+    EXPECT_TRUE(model->getDepthWrite());
+    EXPECT_EQ(punched->getSprite()->getSceneNo("run"), punched->getSprite()->aniGetDrawingNo());
+    EXPECT_EQ(punched->getPunchedRectNode(), button);
+    EXPECT_EQ(global<CCQ7Render>("render"), CCQ7Render::sharedQ7Render());
+    ASSERT_EQ(run("model:delete()"), "");
 }
