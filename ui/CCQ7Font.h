@@ -47,6 +47,9 @@ private:
 /// - Main (GL) thread only; the renderer calls the callbacks inside RenderText / RenderLayout.
 class CCQ7Font : public CCQ7Node, public Q7FontRenderInterface {
 public:
+    /// Metrics of one character (the renderer library's record).
+    using FontMetric = ::FontMetric;
+
     enum FontQuality {
         kFontQuality_Default = 0,
         kFontQuality_VeryLow = 1,

@@ -51,6 +51,8 @@ public:
 class CCQ7MenuItemSprite : public gfx::MenuItemSprite {
 public:
     static constexpr int kPressActionTag = static_cast<int>(0xc0c05003u);  ///< press animations
+    /// The press action's tag as scripts read it (unsigned).
+    static constexpr unsigned int kSelectedActionTag = 0xc0c05003u;
 
     /// An enabled item without images or callback.
     static CCQ7MenuItemSprite* create();

@@ -8,6 +8,8 @@
 #include "host/engine/FakeGL.h"
 #include "host/engine/GLProgramCache.h"
 #include "host/engine/GLStateCache.h"
+#include "host/render/Q7ResManager.h"
+#include "host/render/Q7Sprite.h"
 #include "ui/CCQ7AudioHelper.h"
 #include "ui/CCQ7RecurseActions.h"
 #include "ui/CCQ7SpriteActions.h"
@@ -763,4 +765,20 @@ gfx::Action* CCQ7Sprite::getTrackAction(const XTrackData* track, bool relative) 
         previousTime = key.t;
     }
     return gfx::Sequence::create(steps);
+}
+
+void CCQ7Sprite::setImageRetainMode(int mode) { Q7Sprite::SetImageRetainMode(mode); }
+
+int CCQ7Sprite::getImageRetainMode() { return Q7Sprite::GetImageRetainMode(); }
+
+void CCQ7Sprite::setLazyCreateTextureMode(bool lazy) { Q7Sprite::SetLazyCreateTextureMode(lazy); }
+
+bool CCQ7Sprite::getLazyCreateTextureMode() { return Q7Sprite::GetLazyCreateTextureMode(); }
+
+void CCQ7Sprite::setQuarterSizedTextureMode(bool quarter) { Q7Sprite::SetQuarterSizedTextureMode(quarter); }
+
+bool CCQ7Sprite::getQuarterSizedTextureMode() { return Q7Sprite::GetQuarterSizedTextureMode(); }
+
+void CCQ7Sprite::releaseAllTextureInImageRetainMode() {
+    Q7ResManager::Singleton()->ReleaseSpriteTextureInImageRetainMode();
 }

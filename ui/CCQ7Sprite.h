@@ -75,6 +75,16 @@ public:
     static CCQ7SpriteErrorCallBack* s_pErrorCallBack;  ///< told about invalid selections (null)
     static void SetSpriteErrorCallBack(CCQ7SpriteErrorCallBack* callBack) { s_pErrorCallBack = callBack; }
 
+    /// The renderer library's texture modes, shared by every sprite.
+    static void setImageRetainMode(int mode);
+    static int getImageRetainMode();
+    static void setLazyCreateTextureMode(bool lazy);
+    static bool getLazyCreateTextureMode();
+    static void setQuarterSizedTextureMode(bool quarter);
+    static bool getQuarterSizedTextureMode();
+    /// Releases the sprite textures the retain mode keeps.
+    static void releaseAllTextureInImageRetainMode();
+
     // --- creation (autoreleased, or null) ---
     static CCQ7Sprite* spriteWithFile(const char* path);
     static CCQ7Sprite* spriteSheetWithFile(const char* path, int sheet);

@@ -22,6 +22,8 @@
 #include "support/TestPaths.h"
 #include "tests/support/Q7SprWriter.h"
 #include "ui/CCQ7AudioHelper.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7Menu.h"
 #include "ui/CCQ7Model.h"
 #include "ui/CCQ7Node.h"
@@ -39,7 +41,7 @@ const std::set<std::string> kBound = {
     "CCQ7InstPause", "CCQ7InstResume", "CCQ7InstStop", "CCQ7InstSetRepeatCount", "CCQ7ActRotateTo",
     "CCQ7ActRotateBy", "CCQ7InstRotateSetRadian", "CCQ7InstRotateSetAxis", "CCQ7AudioHelper", "CCQ7RotateNode",
     "CCQ7Node", "CCQ7TestNode", "CCQ7Render", "CCQ7Menu", "CCQ7Model", "CCQ7SpriteErrorCallBack",
-    "CCQ7PunchedNode", "CCQ7TransitionFadeEx",
+    "CCQ7PunchedNode", "CCQ7TransitionFadeEx", "CCQ7Sprite", "CCQ7Font", "CCQ7Font::FontMetric", "CCQ7MenuItemSprite",
 };
 
 // has(table, name): the name (or an accessor pair of that stem) is a function, constant or nested class of the
@@ -346,4 +348,70 @@ TEST_F(UiFrameworkNodesBindingTest, MenusModelsPunchedNodesAndTheRendererAnswerS
     EXPECT_EQ(punched->getPunchedRectNode(), button);
     EXPECT_EQ(global<CCQ7Render>("render"), CCQ7Render::sharedQ7Render());
     ASSERT_EQ(run("model:delete()"), "");
+}
+
+TEST_F(UiFrameworkNodesBindingTest, SpritesAreMadeSelectedAndQueriedByScripts) {
+    writeSpriteFile();
+    const int retainMode = CCQ7Sprite::getImageRetainMode();
+    ASSERT_EQ(run("sprite = CCQ7Sprite:spriteSceneWithFile('nodes.q7spr', 'run')\n"
+                  "assert(sprite:aniGetDrawingType() == CCQ7Sprite.kDrawingTypeScene and sprite:aniGetDrawingNo() == 1)\n"
+                  "assert(sprite:getSceneNo('run') == 1 and sprite:getSceneName(0) == 'idle')\n"
+                  "assert(sprite:getMultiSceneNo('main') == 0 and sprite:getMultiSceneLength('main') == 1.5)\n"
+                  "assert(sprite:getSceneLength('run') == 2 and sprite:aniGetLength() == 2)\n"
+                  "assert(sprite:isValidScene(1) and not sprite:isValidScene(5) and sprite:isValidSheet(1))\n"
+                  "assert(sprite:setSceneWithName('idle', false) and not sprite:aniIsPlaying())\n"
+                  "assert(not sprite:setSceneWithName('nope', true))\n"
+                  "sprite:setRepeatCount(2)\nsprite:aniSetSpeed(0.5)\nsprite:aniSetPlayLoop(true)\n"
+                  "sprite:setMultiSceneDrawingTrackScope(1, 3)\n"
+                  "local first, last = sprite:getMultiSceneDrawingTrackScope(0, 0)\n"
+                  "assert(first == 1 and last == 3)\n"
+                  "assert(CCQ7Sprite:spriteWithFile('missing.q7spr') == nil)\n"
+                  "CCQ7Sprite:setImageRetainMode(2)\nassert(CCQ7Sprite:getImageRetainMode() == 2)"),
+              "");
+    auto* sprite = global<CCQ7Sprite>("sprite");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->aniGetDrawingNo(), 0);
+    EXPECT_FLOAT_EQ(sprite->getRepeatCount(), 2.0f);
+    EXPECT_FLOAT_EQ(sprite->aniGetSpeed(), 0.5f);
+    EXPECT_TRUE(sprite->aniGetPlayLoop());
+    EXPECT_FLOAT_EQ(sprite->getAnimationLength(CCQ7Sprite::kDrawingTypeScene, 0), 2.0f) << "1 s twice";
+    CCQ7Sprite::setImageRetainMode(retainMode);
+}
+
+TEST_F(UiFrameworkNodesBindingTest, FontsAndButtonsKeepWhatScriptsSet) {
+    writeSpriteFile();
+    { std::ofstream(dir.file("face.ttf")) << "font"; }
+    lua_pushstring(L, dir.file("face.ttf").c_str());
+    lua_setglobal(L, "fontPath");
+    gfx::Color3B grey(90, 90, 90);
+    setGlobal("grey", &grey, "gfx::Color3B");
+    gfx::SEL_MenuHandler none = nullptr;
+    setGlobal("none", &none, "gfx::SEL_MenuHandler");
+    const int quality = CCQ7Font::getDefaultFontQuality();
+    ASSERT_EQ(run("font = CCQ7Font:fontWithFile(fontPath, 24, CCQ7Font.kFontQuality_Default)\n"
+                  "font:setText('Roll')\nassert(font:getText():GetStr() == 'Roll' and font:getUnicodeCount() == 4)\n"
+                  "font:setFontSize(30)\nassert(font:getFontSize() == 30 and font:isValidText())\n"
+                  "font:setOffset(2, 3)\nfont:enableShadow(true)\nfont:setUseWordBreak(false)\n"
+                  "font:setLayoutWrapWidth(100, CCQ7Font.kTextAlignment_Center, 1.5)\n"
+                  "assert(font:getLayoutAlignment() == 1 and font:getLayoutLineSpacing() == 1.5)\n"
+                  "assert(CCQ7Font.kVertAlignment_Top == 4 and CCQ7Font.kVertAlignment_Bottom == 6)\n"
+                  "local metric = font:getSimpleMetric()\nassert(metric == nil or type(metric.width) == 'number')\n"
+                  "CCQ7Font:setDefaultFontQuality(CCQ7Font.kFontQuality_High)\n"
+                  "item = CCQ7MenuItemSprite:itemWithSheetOfFile('nodes.q7spr', 0, 1, 1, nil, none)\n"
+                  "assert(item:getNormalSprite():aniGetDrawingNo() == 0 and item:getSelectedSprite() ~= nil)\n"
+                  "item:setDisabledColor(grey)\nitem:setIsEnabled(false)\n"
+                  "assert(CCQ7MenuItemSprite.kSelectedActionTag == 3233828867)"),
+              "");
+    auto* font = global<CCQ7Font>("font");
+    auto* item = global<CCQ7MenuItemSprite>("item");
+    ASSERT_TRUE(font && item);
+    EXPECT_EQ(font->getOffset(), gfx::Vec2(2.0f, 3.0f));
+    EXPECT_TRUE(font->isShadowEnabled());
+    EXPECT_FALSE(font->getUseWordBreak());
+    EXPECT_TRUE(font->isLayoutEnabled());
+    EXPECT_FLOAT_EQ(font->getLayoutWidth(), 100.0f);
+    EXPECT_EQ(CCQ7Font::getDefaultFontQuality(), CCQ7Font::kFontQuality_High);
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_EQ(item->getDisabledColor(), grey);
+    CCQ7Font::setDefaultFontQuality(quality);
 }
