@@ -97,6 +97,7 @@ public:
     /// The meta policies read from "<meta>" tracks.
     class CMetaInfo {
     public:
+        using CPolicyInfo = CCQ7UILayer::CPolicyInfo;
         enum ePolicy { ePolicy_TimeLine = 0, ePolicy_LoopScene = 1, ePolicy_Max = 2 };
         /// Parses the JSON text; true for an object ("timeline" and "loopscene" members add up).
         bool load(const char* json);

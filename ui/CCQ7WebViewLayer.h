@@ -35,6 +35,8 @@ public:
 
     /// Hiding also closes the native view.
     void setVisible(bool visible) override;
+    /// The same as `setVisible`.
+    void setIsVisible(bool visible) { setVisible(visible); }
     /// Switches the engine's IME keyboard off.
     void keyboardWillShow(gfx::IMEKeyboardNotificationInfo& info) override;
 

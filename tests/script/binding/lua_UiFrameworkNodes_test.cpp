@@ -21,6 +21,8 @@
 #include "support/ScopedTempDir.h"
 #include "support/TestPaths.h"
 #include "tests/support/Q7SprWriter.h"
+#include "tests/ui/UILayerFixture.h"
+#include "ui/CCQ7AnimationUILayer.h"
 #include "ui/CCQ7AudioHelper.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -29,6 +31,8 @@
 #include "ui/CCQ7Node.h"
 #include "ui/CCQ7PunchedNode.h"
 #include "ui/CCQ7Render.h"
+#include "ui/CCQ7UILayer.h"
+#include "ui/CCQ7WebViewLayer.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteActions.h"
 #include "ui/Q7String.h"
@@ -42,6 +46,8 @@ const std::set<std::string> kBound = {
     "CCQ7ActRotateBy", "CCQ7InstRotateSetRadian", "CCQ7InstRotateSetAxis", "CCQ7AudioHelper", "CCQ7RotateNode",
     "CCQ7Node", "CCQ7TestNode", "CCQ7Render", "CCQ7Menu", "CCQ7Model", "CCQ7SpriteErrorCallBack",
     "CCQ7PunchedNode", "CCQ7TransitionFadeEx", "CCQ7Sprite", "CCQ7Font", "CCQ7Font::FontMetric", "CCQ7MenuItemSprite",
+    "CCQ7WebViewLayer", "CCQ7UILayer", "CCQ7UILayer::ControlProperty", "CCQ7UILayer::CMetaInfo",
+    "CCQ7UILayer::CMetaInfo::CPolicyInfo", "CCQ7AnimationUILayer",
 };
 
 // has(table, name): the name (or an accessor pair of that stem) is a function, constant or nested class of the
@@ -414,4 +420,51 @@ TEST_F(UiFrameworkNodesBindingTest, FontsAndButtonsKeepWhatScriptsSet) {
     EXPECT_FALSE(item->isEnabled());
     EXPECT_EQ(item->getDisabledColor(), grey);
     CCQ7Font::setDefaultFontQuality(quality);
+}
+
+TEST_F(UiFrameworkNodesBindingTest, UiLayersAreBuiltFromMultiScenesAndAnsweredByControlName) {
+    Q7SprWriter w = buttonAndPanelWriter();
+    buttonRowScene(w, "row");
+    auto& anim = w.multiScene("anim", 1000);
+    addSceneTrack(anim, "<scene>bar", 0, 10, 20);
+    ASSERT_TRUE(w.write(dir.file("ui.q7spr")));
+    lua_pushstring(L, dir.file("ui.q7spr").c_str());
+    lua_setglobal(L, "uiFile");
+    ASSERT_EQ(run("layer = CCQ7UILayer:simpleUI(uiFile, 'row')\n"
+                  "assert(layer:getControl('<btn>a') ~= nil and layer:getControl('<btn>none') == nil)\n"
+                  "assert(tolua.type(layer:getControlAsCCQ7Sprite('<scene>panel')) == 'CCQ7Sprite')\n"
+                  "assert(layer:getControlAsCCQ7MenuItemSprite('<btn>b') ~= nil)\n"
+                  "local record = layer:getControlProperty('<btn>c')\n"
+                  "assert(record.controlName == '<btn>c' and record.trackNo >= 0)\n"
+                  "assert(layer:getControlProperty(layer:getControl('<btn>c')).controlName == '<btn>c')\n"
+                  "assert(layer:getCommand(layer:getControl('<btn>a')) ~= nil)\n"
+                  "assert(CCQ7UILayer:nameTokenFromString('<btn>ok') ~= nil)\n"
+                  "layer:enableUI(false)\nlayer:preventTouchInside(false)\n"
+                  "local made = CCQ7UILayer.ControlProperty()\nmade.controlName = string.rep('x', 80)\n"
+                  "assert(#made.controlName == 63)\n"
+                  "local meta = CCQ7UILayer.CMetaInfo:new_local()\n"
+                  "assert(meta:load('{\"timeline\": {\"tracknames\": [\"<btn>a\"]}}'))\n"
+                  "assert(meta:matchPolicy(CCQ7UILayer.CMetaInfo.ePolicy_TimeLine, '<btn>a'))\n"
+                  "assert(not meta:matchPolicy(CCQ7UILayer.CMetaInfo.ePolicy_LoopScene, '<btn>a'))\n"
+                  "local policy = CCQ7UILayer.CMetaInfo.CPolicyInfo()\n"
+                  "local json = cJSON_Parse('{\"tracknames\": \"all\"}')\npolicy:Add(json)\ncJSON_Delete(json)\n"
+                  "assert(policy:isMatch('anything'))\npolicy:clear()\nassert(not policy:isMatch('anything'))\n"
+                  "animated = CCQ7AnimationUILayer:simpleUI(uiFile, 'anim', false)\n"
+                  "animated:setRepeatCount(2)\nanimated:aniSetPlayLoop(true)\nassert(animated:playAnimation() == false) -- no scheduler ran before\n"
+                  "assert(animated:aniGetLength() == 2) -- 1 s twice\n"
+                  "web = CCQ7WebViewLayer:createWebViewLayer('https://example.invalid/', layer:getUIRect())\n"
+                  "web:setIsVisible(false)"),
+              "");
+    auto* layer = global<CCQ7UILayer>("layer");
+    auto* animated = global<CCQ7AnimationUILayer>("animated");
+    auto* web = global<CCQ7WebViewLayer>("web");
+    ASSERT_TRUE(layer && animated && web);
+    EXPECT_FALSE(layer->isUIEnabled());
+    EXPECT_FALSE(layer->isPreventTouchInside());
+    EXPECT_EQ(layer->getSprFileName(), dir.file("ui.q7spr"));
+    EXPECT_FLOAT_EQ(animated->getRepeatCount(), 2.0f);
+    EXPECT_TRUE(animated->aniGetPlayLoop());
+    EXPECT_TRUE(animated->isPlaying());
+    EXPECT_EQ(web->getUrl(), "https://example.invalid/");
+    EXPECT_FALSE(web->isVisible());
 }
