@@ -47,6 +47,8 @@ private:
 /// - Main (GL) thread only; the renderer calls the callbacks inside RenderText / RenderLayout.
 class CCQ7Font : public CCQ7Node, public Q7FontRenderInterface {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7Font();
     /// Metrics of one character (the renderer library's record).
     using FontMetric = ::FontMetric;
 
@@ -189,8 +191,6 @@ public:
     static bool getDefaultTextEncoding() { return s_bDefaultTextEncodingIsUTF8; }
 
 protected:
-    CCQ7Font();
-
     /// Measured width of `text` without layout at the current size (0 without a font).
     float measureWidth(const char* text) const;
     void updateUniforms();

@@ -34,6 +34,8 @@
 /// - Main (GL) thread only.
 class CCQ7Node : public gfx::Node, public CCQ7RotateNode {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7Node();
     static CCQ7Node* node();
     static CCQ7Node* create() { return node(); }
 
@@ -74,8 +76,6 @@ public:
     virtual void visitWithNoPushMatrix() {}
 
 protected:
-    CCQ7Node();
-
     /// Outlines (0, 0, content size) in white with the engine's position–uniform-colour program.
     void drawBound(const gfx::Mat4& transform);
 

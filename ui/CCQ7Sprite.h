@@ -57,6 +57,8 @@ public:
 /// - Main thread only.
 class CCQ7Sprite : public CCQ7Node, public Q7TextureListener {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7Sprite() = default;
     enum DrawingType {
         kDrawingTypeNone = 0,
         kDrawingTypeSheet = 1,
@@ -297,7 +299,6 @@ public:
     void bindTexture(bool separateAlpha, unsigned int texture, unsigned int alphaTexture) override;
 
 protected:
-    CCQ7Sprite() = default;
     template <class T>
     friend T* CreateSpriteWithFile(const char* file);
 

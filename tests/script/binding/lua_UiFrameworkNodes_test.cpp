@@ -468,3 +468,38 @@ TEST_F(UiFrameworkNodesBindingTest, UiLayersAreBuiltFromMultiScenesAndAnsweredBy
     EXPECT_EQ(web->getUrl(), "https://example.invalid/");
     EXPECT_FALSE(web->isVisible());
 }
+
+TEST_F(UiFrameworkNodesBindingTest, ConstructibleNodesAreMadeWithNewInitialisedAndDeletedByScripts) {
+    writeSpriteFile();
+    Q7SprWriter w = buttonAndPanelWriter();
+    buttonRowScene(w, "row");
+    addSceneTrack(w.multiScene("anim", 1000), "<scene>bar", 0, 10, 20);
+    ASSERT_TRUE(w.write(dir.file("ui.q7spr")));
+    { std::ofstream(dir.file("face.ttf")) << "font"; }
+    lua_pushstring(L, dir.file("ui.q7spr").c_str());
+    lua_setglobal(L, "uiFile");
+    lua_pushstring(L, dir.file("face.ttf").c_str());
+    lua_setglobal(L, "fontPath");
+    gfx::SEL_MenuHandler none = nullptr;
+    setGlobal("none", &none, "gfx::SEL_MenuHandler");
+    gfx::Rect rect(0, 0, 200, 100);
+    setGlobal("rect", &rect, "gfx::Rect");
+    const char* const rows[][2] = {
+        {"CCQ7Node", "made:setOpacity(10)\nassert(made:getOpacity() == 10)"},
+        {"CCQ7TestNode", "assert(made:init())"},
+        {"CCQ7Menu", "assert(made:init())"},
+        {"CCQ7Sprite", "assert(made:initSceneWithFile('nodes.q7spr', 'run') and made:aniGetDrawingNo() == 1)"},
+        {"CCQ7Font", "assert(made:initWithFile(fontPath, 20, 0))\nmade:setText('x')\nassert(made:getText():GetStr() == 'x')"},
+        {"CCQ7MenuItemSprite", "assert(made:initWithSheetOfFile('nodes.q7spr', 0, 1, 1, nil, none))"},
+        {"CCQ7PunchedNode", "assert(made:initWithFile('nodes.q7spr') and made:getSprite() ~= nil)"},
+        {"CCQ7WebViewLayer", "assert(made:initWebViewLayer('https://example.invalid/', rect))"},
+        {"CCQ7UILayer", "assert(made:initWithMultiSceneOfFile(uiFile, 'row') and made:getControl('<btn>a') ~= nil)"},
+        {"CCQ7AnimationUILayer", "assert(made:initWithMultiSceneOfFile(uiFile, 'anim', false))"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row[0]);
+        EXPECT_EQ(run(std::string("made = ") + row[0] + ":new()\nassert(tolua.type(made) == '" + row[0] + "')\n" +
+                      row[1] + "\nmade:delete()\nmade = nil"),
+                  "");
+    }
+}
