@@ -28,6 +28,8 @@
 /// - Main thread only.
 class CCQ7AnimationUILayer : public CCQ7UILayer {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7AnimationUILayer() = default;
     using PlayEndFunc = std::function<void(gfx::Node*)>;
 
     /// New layer, built, autoreleased; null (object deleted) on failure.
@@ -85,8 +87,6 @@ public:
     static constexpr float kDegreeToRadian = 0.0174530f;
 
 protected:
-    CCQ7AnimationUILayer() = default;
-
     /// Calls `fn` on every control sprite (creation order), then on every effect sprite.
     void forEachSprite(const std::function<void(CCQ7Sprite*)>& fn) const;
     /// The timeline position of `seconds` in milliseconds of the multi-scene.

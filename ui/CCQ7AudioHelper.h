@@ -34,9 +34,9 @@ public:
     virtual void setSpeed(float speed) { m_speed = speed; }
 
     /// Ends the engine's audio engine (all music and effects stop).
-    void end();
+    static void end();
     /// Does nothing.
-    void setResource(const char* resource);
+    static void setResource(const char* resource);
 
     // --- background music ---
     /// -1 with the music switch off; else the engine's answer for (path, loop, channel, f1, f2 x speed).

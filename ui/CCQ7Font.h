@@ -47,6 +47,11 @@ private:
 /// - Main (GL) thread only; the renderer calls the callbacks inside RenderText / RenderLayout.
 class CCQ7Font : public CCQ7Node, public Q7FontRenderInterface {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7Font();
+    /// Metrics of one character (the renderer library's record).
+    using FontMetric = ::FontMetric;
+
     enum FontQuality {
         kFontQuality_Default = 0,
         kFontQuality_VeryLow = 1,
@@ -186,8 +191,6 @@ public:
     static bool getDefaultTextEncoding() { return s_bDefaultTextEncodingIsUTF8; }
 
 protected:
-    CCQ7Font();
-
     /// Measured width of `text` without layout at the current size (0 without a font).
     float measureWidth(const char* text) const;
     void updateUniforms();

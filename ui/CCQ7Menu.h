@@ -21,6 +21,8 @@
 /// - Main thread only.
 class CCQ7Menu : public gfx::Menu {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7Menu() = default;
     static CCQ7Menu* menuWithItems(const std::vector<gfx::MenuItem*>& items);
     static CCQ7Menu* menuWithItem(gfx::MenuItem* item);
     static CCQ7Menu* node();
@@ -41,8 +43,6 @@ public:
     void onTouchCancelled(gfx::Touch* touch, gfx::Event* event) override;
 
 protected:
-    CCQ7Menu() = default;
-
     bool m_bSwallowsTouches = true;  ///< stored only
     bool m_bTouchIgnore = false;     ///< refuse every touch
 };

@@ -50,7 +50,11 @@ public:
 /// - Main thread only.
 class CCQ7MenuItemSprite : public gfx::MenuItemSprite {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7MenuItemSprite() = default;
     static constexpr int kPressActionTag = static_cast<int>(0xc0c05003u);  ///< press animations
+    /// The press action's tag as scripts read it (unsigned).
+    static constexpr unsigned int kSelectedActionTag = 0xc0c05003u;
 
     /// An enabled item without images or callback.
     static CCQ7MenuItemSprite* create();
@@ -120,8 +124,6 @@ public:
     const gfx::Color3B& getSavedColor() const { return m_savedColor; }
 
 protected:
-    CCQ7MenuItemSprite() = default;
-
     /// The images of a file by names (scene or multi-scene); false when the file or the normal
     /// name is missing.
     bool makeNamedImages(const char* file, const char* normal, const char* selected, const char* disabled,

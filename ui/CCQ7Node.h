@@ -34,6 +34,8 @@
 /// - Main (GL) thread only.
 class CCQ7Node : public gfx::Node, public CCQ7RotateNode {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7Node();
     static CCQ7Node* node();
     static CCQ7Node* create() { return node(); }
 
@@ -70,11 +72,10 @@ public:
     /// Replaces the program (retained; null keeps none).
     void setGLProgram(gfx::GLProgram* program) { m_program = program; }
 
-protected:
-    CCQ7Node();
-
     /// Hook of `onDraw` between setting the uniforms and the bound; the base does nothing.
     virtual void visitWithNoPushMatrix() {}
+
+protected:
     /// Outlines (0, 0, content size) in white with the engine's position–uniform-colour program.
     void drawBound(const gfx::Mat4& transform);
 

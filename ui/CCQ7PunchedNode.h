@@ -31,6 +31,8 @@ class CCQ7Sprite;
 /// - Main (GL) thread only.
 class CCQ7PunchedNode : public CCQ7Node {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7PunchedNode() = default;
     /// Strip kinds, in drawing order.
     enum Strip { kStripBelow = 0, kStripAbove = 1, kStripLeft = 2, kStripRight = 3, kStripCount = 4 };
 
@@ -66,9 +68,6 @@ public:
     /// upper-left, upper-right, node coordinates).
     bool isStripQueued(Strip strip) const { return m_queued[strip]; }
     const q7::Vec2* getStripQuad(Strip strip) const { return m_quads[strip]; }
-
-protected:
-    CCQ7PunchedNode() = default;
 
 private:
     /// The hole from the rectangle node's bounding box, through world coordinates.

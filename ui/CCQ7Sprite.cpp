@@ -8,6 +8,8 @@
 #include "host/engine/FakeGL.h"
 #include "host/engine/GLProgramCache.h"
 #include "host/engine/GLStateCache.h"
+#include "host/render/Q7ResManager.h"
+#include "host/render/Q7Sprite.h"
 #include "ui/CCQ7AudioHelper.h"
 #include "ui/CCQ7RecurseActions.h"
 #include "ui/CCQ7SpriteActions.h"
@@ -131,7 +133,7 @@ void CCQ7Sprite::reportError(ErrorKind kind, const std::string& detail) const {
 
 bool CCQ7Sprite::setSheet(int sheet) {
     if (!getSheet(sheet)) {
-        reportError(kErrorSetSheet, numberText(sheet));
+        reportError(CCQ7SpriteErrorCallBack::kErrorSetSheet, numberText(sheet));
         return false;
     }
     m_drawingType = kDrawingTypeSheet;
@@ -142,7 +144,7 @@ bool CCQ7Sprite::setSheet(int sheet) {
 
 bool CCQ7Sprite::setScene(int index, bool play) {
     if (!getScene(index)) {
-        reportError(kErrorSetSceneNo, numberText(index));
+        reportError(CCQ7SpriteErrorCallBack::kErrorSetSceneNo, numberText(index));
         return false;
     }
     m_drawingType = kDrawingTypeScene;
@@ -154,7 +156,7 @@ bool CCQ7Sprite::setScene(int index, bool play) {
 
 bool CCQ7Sprite::setMultiScene(int index, bool play) {
     if (!getMultiScene(index)) {
-        reportError(kErrorSetMultiSceneNo, numberText(index));
+        reportError(CCQ7SpriteErrorCallBack::kErrorSetMultiSceneNo, numberText(index));
         return false;
     }
     m_drawingType = kDrawingTypeMultiScene;
@@ -169,7 +171,7 @@ bool CCQ7Sprite::setSceneWithName(const char* name, bool play) {
     if (!ani) return false;
     const int index = name ? ani->GetScene(name) : -1;
     if (index < 0) {
-        reportError(kErrorSetSceneName, name ? name : "");
+        reportError(CCQ7SpriteErrorCallBack::kErrorSetSceneName, name ? name : "");
         return false;
     }
     return setScene(index, play);
@@ -180,7 +182,7 @@ bool CCQ7Sprite::setMultiSceneWithName(const char* name, bool play) {
     if (!ani) return false;
     const int index = name ? ani->GetMScene(name) : -1;
     if (index < 0) {
-        reportError(kErrorSetMultiSceneName, name ? name : "");
+        reportError(CCQ7SpriteErrorCallBack::kErrorSetMultiSceneName, name ? name : "");
         return false;
     }
     return setMultiScene(index, play);
@@ -763,4 +765,20 @@ gfx::Action* CCQ7Sprite::getTrackAction(const XTrackData* track, bool relative) 
         previousTime = key.t;
     }
     return gfx::Sequence::create(steps);
+}
+
+void CCQ7Sprite::setImageRetainMode(int mode) { Q7Sprite::SetImageRetainMode(mode); }
+
+int CCQ7Sprite::getImageRetainMode() { return Q7Sprite::GetImageRetainMode(); }
+
+void CCQ7Sprite::setLazyCreateTextureMode(bool lazy) { Q7Sprite::SetLazyCreateTextureMode(lazy); }
+
+bool CCQ7Sprite::getLazyCreateTextureMode() { return Q7Sprite::GetLazyCreateTextureMode(); }
+
+void CCQ7Sprite::setQuarterSizedTextureMode(bool quarter) { Q7Sprite::SetQuarterSizedTextureMode(quarter); }
+
+bool CCQ7Sprite::getQuarterSizedTextureMode() { return Q7Sprite::GetQuarterSizedTextureMode(); }
+
+void CCQ7Sprite::releaseAllTextureInImageRetainMode() {
+    Q7ResManager::Singleton()->ReleaseSpriteTextureInImageRetainMode();
 }

@@ -16,6 +16,14 @@ class CCQ7Sprite;
 /// Told about invalid selections (sheet, scene or multi-scene) of any sprite with a loaded file.
 class CCQ7SpriteErrorCallBack {
 public:
+    enum ErrorKind {
+        kErrorSetSheet = 0,
+        kErrorSetSceneNo = 1,
+        kErrorSetSceneName = 2,
+        kErrorSetMultiSceneNo = 3,
+        kErrorSetMultiSceneName = 4,
+    };
+
     virtual ~CCQ7SpriteErrorCallBack() = default;
     /// `detail` is the selection as text: the number ("%d") or the name.
     virtual void SpriteErrorCallBack(const char* fileName, int kind, const char* detail) = 0;
@@ -49,6 +57,8 @@ public:
 /// - Main thread only.
 class CCQ7Sprite : public CCQ7Node, public Q7TextureListener {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7Sprite() = default;
     enum DrawingType {
         kDrawingTypeNone = 0,
         kDrawingTypeSheet = 1,
@@ -56,13 +66,7 @@ public:
         kDrawingTypeMultiScene = 3,
     };
 
-    enum ErrorKind {
-        kErrorSetSheet = 0,
-        kErrorSetSceneNo = 1,
-        kErrorSetSceneName = 2,
-        kErrorSetMultiSceneNo = 3,
-        kErrorSetMultiSceneName = 4,
-    };
+    using ErrorKind = CCQ7SpriteErrorCallBack::ErrorKind;
 
     using SoundFunc = std::function<void(CCQ7Sprite*, const XQUERYMSCENE_SOUND&)>;
     using ScriptFunc = std::function<void(CCQ7Sprite*, const XQUERYMSCENE_SCRIPT&)>;
@@ -72,6 +76,16 @@ public:
 
     static CCQ7SpriteErrorCallBack* s_pErrorCallBack;  ///< told about invalid selections (null)
     static void SetSpriteErrorCallBack(CCQ7SpriteErrorCallBack* callBack) { s_pErrorCallBack = callBack; }
+
+    /// The renderer library's texture modes, shared by every sprite.
+    static void setImageRetainMode(int mode);
+    static int getImageRetainMode();
+    static void setLazyCreateTextureMode(bool lazy);
+    static bool getLazyCreateTextureMode();
+    static void setQuarterSizedTextureMode(bool quarter);
+    static bool getQuarterSizedTextureMode();
+    /// Releases the sprite textures the retain mode keeps.
+    static void releaseAllTextureInImageRetainMode();
 
     // --- creation (autoreleased, or null) ---
     static CCQ7Sprite* spriteWithFile(const char* path);
@@ -285,7 +299,6 @@ public:
     void bindTexture(bool separateAlpha, unsigned int texture, unsigned int alphaTexture) override;
 
 protected:
-    CCQ7Sprite() = default;
     template <class T>
     friend T* CreateSpriteWithFile(const char* file);
 

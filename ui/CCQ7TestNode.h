@@ -27,6 +27,8 @@
 /// - Main (GL) thread only.
 class CCQ7TestNode : public gfx::Node {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7TestNode() = default;
     /// One vertex as it lies in the buffer.
 #pragma pack(push, 1)
     struct Vertex {
@@ -59,9 +61,6 @@ public:
     bool isDirty() const { return m_dirty; }
     /// The client-side copy (empty before init).
     const std::vector<Vertex>& getVertices() const { return m_vertices; }
-
-protected:
-    CCQ7TestNode() = default;
 
 private:
     void setAttributePointers();

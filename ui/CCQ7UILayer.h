@@ -62,6 +62,8 @@ struct XTrackData;
 /// - Main thread only.
 class CCQ7UILayer : public CCQ7Layer {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7UILayer() = default;
     /// One control of the layer; owned by the layer and deleted with it.
     struct ControlProperty {
         char controlName[64] = {};                 ///< full track name, NUL-terminated (63 at most)
@@ -97,6 +99,7 @@ public:
     /// The meta policies read from "<meta>" tracks.
     class CMetaInfo {
     public:
+        using CPolicyInfo = CCQ7UILayer::CPolicyInfo;
         enum ePolicy { ePolicy_TimeLine = 0, ePolicy_LoopScene = 1, ePolicy_Max = 2 };
         /// Parses the JSON text; true for an object ("timeline" and "loopscene" members add up).
         bool load(const char* json);
@@ -259,8 +262,6 @@ public:
     static std::string changeToDefaultSprFolder(const char* path);
 
 protected:
-    CCQ7UILayer() = default;
-
     /// What an extended class builds beyond the tags every extended class shares ("<text>",
     /// "<imgNum>", "<btn>", "<radio>"); a tag whose hook is absent goes to the base creation.
     struct ExControlHooks {

@@ -22,6 +22,8 @@
 /// - Main thread only.
 class CCQ7WebViewLayer : public CCQ7Layer, public gfx::IMEDelegate, public Q7WebView {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7WebViewLayer() = default;
     static CCQ7WebViewLayer* node();
     static CCQ7WebViewLayer* create() { return node(); }
     /// Content size = rect size, position = rect origin, the page `url`.
@@ -35,6 +37,8 @@ public:
 
     /// Hiding also closes the native view.
     void setVisible(bool visible) override;
+    /// The same as `setVisible`.
+    void setIsVisible(bool visible) { setVisible(visible); }
     /// Switches the engine's IME keyboard off.
     void keyboardWillShow(gfx::IMEKeyboardNotificationInfo& info) override;
 
@@ -47,6 +51,4 @@ public:
     bool updateWebViewLayout();
     void destroyWebView() { DestroyWebView(); }
 
-protected:
-    CCQ7WebViewLayer() = default;
 };
