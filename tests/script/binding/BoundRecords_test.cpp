@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BoundRecordsTable.h"
+#include "BoundRecordsTable_game.h"
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
@@ -100,6 +101,7 @@ constexpr Kind kindOf() {
 const std::vector<Record>& records() {
     static const std::vector<Record> all = {
         ORVITH_BOUND_RECORDS
+        ORVITH_BOUND_RECORDS_GAME
         {"GameResultsHistory", "packet_records", sizeof(GameResultsHistory),
          {FIELD(GameResultsHistory, index), FIELD(GameResultsHistory, userUID), FIELD(GameResultsHistory, score),
           FIELD(GameResultsHistory, nickName), BOOL_FIELD(GameResultsHistory, bankrupt),
@@ -122,7 +124,7 @@ const std::vector<Record>& records() {
 }
 
 /// Listed members their headers do not declare yet (the name check reports them by this list).
-const std::set<std::string> kHeaderLacks = {ORVITH_HEADER_LACKS};
+const std::set<std::string> kHeaderLacks = {ORVITH_HEADER_LACKS ORVITH_HEADER_LACKS_GAME};
 
 /// Fields of the listed records that scripts never see.
 const char* const kSecrets[] = {"Password", "channelAccessToken"};
