@@ -14,21 +14,76 @@
 // ---- Guides ----
 
 /// One row of "Data/TotalGuideMainInfo.dat" (182 bytes), read whole by the guide popups.
-struct _TOTALGUIDEMAININFO { uint8_t bytes[182]; };
+struct _TOTALGUIDEMAININFO {
+    int32_t mainGroupID;            ///< +0
+    int32_t contentType;            ///< +4
+    char mainName[16];              ///< +8
+    char subTabFileOrURLName[128];  ///< +24
+    char subTabMultiSceneName[30];  ///< +152
+};
 /// One row of "Data/GuideMainInfo.dat" (114 bytes).
-struct _GUIDEMAININFO { uint8_t bytes[114]; };
+struct _GUIDEMAININFO {
+    int32_t mainGroupID;            ///< +0
+    char mainName[16];              ///< +4
+    char subTabFileName[64];        ///< +20
+    char subTabMultiSceneName[30];  ///< +84
+};
 /// One row of "Data/GuideSubInfo.dat" (126 bytes).
-struct _GUIDESUBINFO { uint8_t bytes[126]; };
+struct _GUIDESUBINFO {
+    int32_t mainGroupID;            ///< +0
+    int32_t subGroupID;             ///< +4
+    int32_t contentType;            ///< +8
+    int32_t scrollType;             ///< +12
+    char subName[16];               ///< +16
+    char contentFileName[64];       ///< +32
+    char contentMultiSceneName[30]; ///< +96
+};
 /// One row of "Data/GuideQuestionInfo.dat" (122 bytes).
-struct _GUIDEQUESTIONINFO { uint8_t bytes[122]; };
+struct _GUIDEQUESTIONINFO {
+    int32_t mainGroupID;            ///< +0
+    int32_t subGroupID;             ///< +4
+    int32_t questionIndex;          ///< +8
+    char toolTipString[16];         ///< +12
+    char toolTipFileName[64];       ///< +28
+    char toolTipMultiSceneName[30]; ///< +92
+};
 /// One row of "Data/GuideEnhanceInfo.dat" (162 bytes).
-struct _GUIDEENHANCEINFO { uint8_t bytes[162]; };
+struct _GUIDEENHANCEINFO {
+    char listFileName[64];          ///< +0
+    char listMultiSceneName[30];    ///< +64
+    int32_t itemInfoUID[3];         ///< +94
+    int32_t gradeType[3];           ///< +106
+    int32_t level[3];               ///< +118
+    char title[16];                 ///< +130
+    char content[16];               ///< +146
+};
 /// One row of "Data/GuideInGameInfo.dat" (102 bytes).
-struct _GUIDEINGAMEINFO { uint8_t bytes[102]; };
+struct _GUIDEINGAMEINFO {
+    int32_t mapKind;                ///< +0
+    int32_t contentType;            ///< +4
+    char contentFileName[64];       ///< +8
+    char contentMultiSceneName[30]; ///< +72
+};
 /// One row of the puzzle guide's main table (126 bytes), loaded by scripts only.
-struct _PUZZLEGUIDEMAININFO { uint8_t bytes[126]; };
+struct _PUZZLEGUIDEMAININFO {
+    int32_t mainGroupID;            ///< +0
+    int32_t subGroupID;             ///< +4
+    int32_t contentType;            ///< +8
+    int32_t scrollType;             ///< +12
+    char subTabName[16];            ///< +16
+    char contentFileName[64];       ///< +32
+    char contentMultyScene[30];     ///< +96
+};
 /// One row of the puzzle guide's piece table (232 bytes), loaded by scripts only.
-struct _PUZZLEGUIDE_PIECEINFO { uint8_t bytes[232]; };
+struct _PUZZLEGUIDE_PIECEINFO {
+    int32_t index;                  ///< +0
+    int32_t showState;              ///< +4
+    char guideFileName[64];         ///< +8
+    char guideMultiSceneName[64];   ///< +72
+    char pieceMultiSceneName[64];   ///< +136
+    char strPosition[16];           ///< +200
+    char strMileage[16];            ///< +216
+};
 
 /// Limits of the guide pages.
 constexpr int GUIDE_SUB_MAX = 30;
@@ -470,6 +525,61 @@ static_assert(sizeof(_TOTALGUIDEMAININFO) == 182 && sizeof(_GUIDEMAININFO) == 11
                   sizeof(_GUIDEINGAMEINFO) == 102 && sizeof(_PUZZLEGUIDEMAININFO) == 126 &&
                   sizeof(_PUZZLEGUIDE_PIECEINFO) == 232,
               "guide page records");
+static_assert(offsetof(_TOTALGUIDEMAININFO, mainGroupID) == 0 &&
+                  offsetof(_TOTALGUIDEMAININFO, contentType) == 4 &&
+                  offsetof(_TOTALGUIDEMAININFO, mainName) == 8 &&
+                  offsetof(_TOTALGUIDEMAININFO, subTabFileOrURLName) == 24 &&
+                  offsetof(_TOTALGUIDEMAININFO, subTabMultiSceneName) == 152,
+              "_TOTALGUIDEMAININFO");
+static_assert(offsetof(_GUIDEMAININFO, mainGroupID) == 0 &&
+                  offsetof(_GUIDEMAININFO, mainName) == 4 &&
+                  offsetof(_GUIDEMAININFO, subTabFileName) == 20 &&
+                  offsetof(_GUIDEMAININFO, subTabMultiSceneName) == 84,
+              "_GUIDEMAININFO");
+static_assert(offsetof(_GUIDESUBINFO, mainGroupID) == 0 &&
+                  offsetof(_GUIDESUBINFO, subGroupID) == 4 &&
+                  offsetof(_GUIDESUBINFO, contentType) == 8 &&
+                  offsetof(_GUIDESUBINFO, scrollType) == 12 &&
+                  offsetof(_GUIDESUBINFO, subName) == 16 &&
+                  offsetof(_GUIDESUBINFO, contentFileName) == 32 &&
+                  offsetof(_GUIDESUBINFO, contentMultiSceneName) == 96,
+              "_GUIDESUBINFO");
+static_assert(offsetof(_GUIDEQUESTIONINFO, mainGroupID) == 0 &&
+                  offsetof(_GUIDEQUESTIONINFO, subGroupID) == 4 &&
+                  offsetof(_GUIDEQUESTIONINFO, questionIndex) == 8 &&
+                  offsetof(_GUIDEQUESTIONINFO, toolTipString) == 12 &&
+                  offsetof(_GUIDEQUESTIONINFO, toolTipFileName) == 28 &&
+                  offsetof(_GUIDEQUESTIONINFO, toolTipMultiSceneName) == 92,
+              "_GUIDEQUESTIONINFO");
+static_assert(offsetof(_GUIDEENHANCEINFO, listFileName) == 0 &&
+                  offsetof(_GUIDEENHANCEINFO, listMultiSceneName) == 64 &&
+                  offsetof(_GUIDEENHANCEINFO, itemInfoUID) == 94 &&
+                  offsetof(_GUIDEENHANCEINFO, gradeType) == 106 &&
+                  offsetof(_GUIDEENHANCEINFO, level) == 118 &&
+                  offsetof(_GUIDEENHANCEINFO, title) == 130 &&
+                  offsetof(_GUIDEENHANCEINFO, content) == 146,
+              "_GUIDEENHANCEINFO");
+static_assert(offsetof(_GUIDEINGAMEINFO, mapKind) == 0 &&
+                  offsetof(_GUIDEINGAMEINFO, contentType) == 4 &&
+                  offsetof(_GUIDEINGAMEINFO, contentFileName) == 8 &&
+                  offsetof(_GUIDEINGAMEINFO, contentMultiSceneName) == 72,
+              "_GUIDEINGAMEINFO");
+static_assert(offsetof(_PUZZLEGUIDEMAININFO, mainGroupID) == 0 &&
+                  offsetof(_PUZZLEGUIDEMAININFO, subGroupID) == 4 &&
+                  offsetof(_PUZZLEGUIDEMAININFO, contentType) == 8 &&
+                  offsetof(_PUZZLEGUIDEMAININFO, scrollType) == 12 &&
+                  offsetof(_PUZZLEGUIDEMAININFO, subTabName) == 16 &&
+                  offsetof(_PUZZLEGUIDEMAININFO, contentFileName) == 32 &&
+                  offsetof(_PUZZLEGUIDEMAININFO, contentMultyScene) == 96,
+              "_PUZZLEGUIDEMAININFO");
+static_assert(offsetof(_PUZZLEGUIDE_PIECEINFO, index) == 0 &&
+                  offsetof(_PUZZLEGUIDE_PIECEINFO, showState) == 4 &&
+                  offsetof(_PUZZLEGUIDE_PIECEINFO, guideFileName) == 8 &&
+                  offsetof(_PUZZLEGUIDE_PIECEINFO, guideMultiSceneName) == 72 &&
+                  offsetof(_PUZZLEGUIDE_PIECEINFO, pieceMultiSceneName) == 136 &&
+                  offsetof(_PUZZLEGUIDE_PIECEINFO, strPosition) == 200 &&
+                  offsetof(_PUZZLEGUIDE_PIECEINFO, strMileage) == 216,
+              "_PUZZLEGUIDE_PIECEINFO");
 static_assert(sizeof(_GUIDECONTENTINFO) == 224 && offsetof(_GUIDECONTENTINFO, content) == 208, "_GUIDECONTENTINFO");
 static_assert(sizeof(_GuideMapInfo) == 392 && offsetof(_GuideMapInfo, BtnString) == 372 &&
                   offsetof(_GuideMapInfo, iTutorialIndex) == 388,

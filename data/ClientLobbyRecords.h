@@ -130,7 +130,7 @@ struct sFloatBanner {
 struct DropDownMenu {
     int32_t id;         ///< +0 key
     int32_t openLevel;  ///< +4
-    int32_t flags[4];   ///< +8
+    char text[16];      ///< +8 string key of the menu
 };
 
 /// One row of "Data/GameSetting_Button.dat" (152 bytes).
@@ -476,7 +476,7 @@ static_assert(sizeof(sFloatBanner) == 672 && offsetof(sFloatBanner, mulitSceneNa
                   offsetof(sFloatBanner, linkType) == 88 && offsetof(sFloatBanner, linkValue) == 156 &&
                   offsetof(sFloatBanner, stockID) == 668,
               "sFloatBanner");
-static_assert(sizeof(DropDownMenu) == 24, "DropDownMenu is 24 bytes");
+static_assert(sizeof(DropDownMenu) == 24 && offsetof(DropDownMenu, text) == 8, "DropDownMenu is 24 bytes");
 static_assert(sizeof(OPTION_BTNINFO) == 152 && offsetof(OPTION_BTNINFO, actionType) == 132, "OPTION_BTNINFO");
 static_assert(sizeof(_stContentsOpenData) == 252, "_stContentsOpenData is 252 bytes");
 static_assert(sizeof(_stFortuneCardData) == 66 && offsetof(_stFortuneCardData, strContentsKey) == 50,

@@ -280,14 +280,14 @@ void cMyItemDiceInventory::OnReceiveEnchantDice(const char* message, int length)
     myitemrx::SScTarnelItemDiceEnchant answer{};
     cInventory* inventory = accshared::Inventory();
     if (!in.Take(&answer) || !inventory) return;
-    cTarnelItem* before = inventory->GetItem(answer.item.OwnedItemUID);
+    cTarnelItem* before = inventory->GetItem(answer.enchantOwnedItemInfo.OwnedItemUID);
     const int levelBefore = before ? before->GetHaveItem()->EnchantNum : 0;
-    if (cTarnelItem* item = inventory->AddItem(&answer.item)) item->setIsNew(false);
+    if (cTarnelItem* item = inventory->AddItem(&answer.enchantOwnedItemInfo)) item->setIsNew(false);
     // The cost was taken by the My Items scene's own handler of the same answer.
     updateInventory();
     cUiPopupLayer* layer = accshared::PopupLayer();
     myitemlinks::UpdateDiceDetail(layer ? layer->getChildByTag(kTagDetailPopup) : nullptr);
-    myitemlinks::ShowDiceUpgradeResult(answer.item.OwnedItemUID, levelBefore);
+    myitemlinks::ShowDiceUpgradeResult(answer.enchantOwnedItemInfo.OwnedItemUID, levelBefore);
 }
 
 void cMyItemDiceInventory::DotoCloseMyItemDiceInventory() {

@@ -13,6 +13,7 @@
 #include "data/cPlayer.h"
 #include "data/cTarnelItemManager.h"
 #include "data/ModelWireRecords.h"
+#include "rules/GamePacketMessages.h"
 #include "script/CScriptMgr.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -21,16 +22,7 @@
 
 namespace myitemrx {
 
-#pragma pack(push, 1)
-/// 17010: the upgraded dice, the currency kind and the cost.
-struct SScTarnelItemDiceEnchant {
-    stTARNEL_ITEM item;
-    int32_t currencyKind;
-    int64_t cost;
-};
-#pragma pack(pop)
-static_assert(sizeof(SScTarnelItemDiceEnchant) == 180 && offsetof(SScTarnelItemDiceEnchant, cost) == 172,
-              "the dice upgrade answer is 180 bytes");
+using ::SScTarnelItemDiceEnchant;
 
 inline cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 inline cSceneManager* scenes() { return cSingleton<cSceneManager>::sharedClass(); }

@@ -148,18 +148,18 @@ void cMyItemMain::OnSC_TARNEL_ITEM_DICE_ENCHANT(cGamePacketReader& in) {
     SScTarnelItemDiceEnchant answer{};
     if (!in.Take(&answer)) return;
     cInventory* inv = inventory();
-    cTarnelItem* before = inv->GetItem(answer.item.OwnedItemUID);
+    cTarnelItem* before = inv->GetItem(answer.enchantOwnedItemInfo.OwnedItemUID);
     const int levelBefore = before ? before->GetHaveItem()->EnchantNum : 0;
-    if (cTarnelItem* item = inv->AddItem(&answer.item)) item->setIsNew(false);
+    if (cTarnelItem* item = inv->AddItem(&answer.enchantOwnedItemInfo)) item->setIsNew(false);
     if (USERINFO* user = me()) {
-        if (answer.currencyKind == kCurrencyDiamond) pay(user->Coin, answer.cost);
-        if (answer.currencyKind == kCurrencyGold) pay(user->Gold, answer.cost);
-        if (user->stCharInfo.EquipDiceOwnedItemUID == answer.item.OwnedItemUID)
-            user->stCharInfo.EquipDiceEnchantNum = answer.item.EnchantNum;
+        if (answer.currencyType == kCurrencyDiamond) pay(user->Coin, answer.decCurrencyValue);
+        if (answer.currencyType == kCurrencyGold) pay(user->Gold, answer.decCurrencyValue);
+        if (user->stCharInfo.EquipDiceOwnedItemUID == answer.enchantOwnedItemInfo.OwnedItemUID)
+            user->stCharInfo.EquipDiceEnchantNum = answer.enchantOwnedItemInfo.EnchantNum;
     }
     myitemlinks::UpdateDiceInventoryAfterEnchant(inventoryByTag(kTagDiceInventory));
     myitemlinks::UpdateDiceDetail(currentPopup(kTagDiceDetail));
-    myitemlinks::ShowDiceUpgradeResult(answer.item.OwnedItemUID, levelBefore);
+    myitemlinks::ShowDiceUpgradeResult(answer.enchantOwnedItemInfo.OwnedItemUID, levelBefore);
     SetDice();
     ChangeEquippedCard(false);
     dropOwnProfile();

@@ -6,6 +6,7 @@
 
 #include "data/ModelWireRecords.h"
 #include "net/RequestRecords.h"
+#include "rules/BOARD_BASE_UTILITIES.h"
 #include "rules/stSTRUCT_INFO.h"
 
 // Records whose fields belong to the feature that reads them are declared here as opaque byte arrays of
@@ -319,7 +320,16 @@ static_assert(sizeof(FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE) == 76 &&
                   offsetof(FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE, INFO) == 12,
               "FAMILY_ITEM_SUPPORT_DASHBOARD_MESSAGE is 76 bytes");
 
-ORVITH_WIRE_RECORD(stChangeStructInfo, 17);             // one changed building
+/// One changed building (17 bytes).
+struct stChangeStructInfo {
+    int32_t iRgnNum;         ///< +0 the block
+    int32_t bOwnerFlag;      ///< +4 1: owned
+    int32_t OwnerServPNum;   ///< +8 the owner's server seat
+    stSTRUCT_CELL stStruct;  ///< +12 the buildings
+};
+static_assert(sizeof(stChangeStructInfo) == 17 && offsetof(stChangeStructInfo, bOwnerFlag) == 4 &&
+                  offsetof(stChangeStructInfo, OwnerServPNum) == 8 && offsetof(stChangeStructInfo, stStruct) == 12,
+              "stChangeStructInfo is 17 bytes");
 /// A friend who is online (84 bytes).
 struct USER_LOGIN_INFO {
     int64_t userUID;                      ///< +0
@@ -424,7 +434,39 @@ static_assert(offsetof(ASK_LOGININFO_VELMORA, snsPicURL) == 73 && offsetof(ASK_L
                   offsetof(ASK_LOGININFO_VELMORA, clientSDKAddr) == 2458 &&
                   offsetof(ASK_LOGININFO_VELMORA, joinedCountryCode) == 2529 && offsetof(ASK_LOGININFO_VELMORA, uDID) == 2635,
               "ASK_LOGININFO_VELMORA field offsets");
-ORVITH_WIRE_RECORD(_stSTORY_MODE_END_PACKET_DATA, 1513); // the story-stage result story mode fills
+/// The story-stage result story mode fills (1,513 bytes), the whole body of 10036.
+struct _stSTORY_MODE_END_PACKET_DATA {
+    union {
+        uint8_t raw[1513];
+        struct {
+            int64_t i64StoryMode_Uid;               ///< +0
+            int32_t nStage;                         ///< +8
+            int32_t nWinConditionType;              ///< +12 the win kind
+            int32_t nWinConditionValue;             ///< +16
+            int32_t nFinishType;                    ///< +20
+            int32_t nTeamFlag;                      ///< +24 the match type
+            int32_t nBonus1;                        ///< +28
+            int32_t nBonus2;                        ///< +32
+            int32_t nBonus3;                        ///< +36
+            int32_t nScore;                         ///< +40 the special-bonus bits
+            int64_t i64LastGold;                    ///< +44
+            int32_t nPnum;                          ///< +52 reserved
+            char stMD5[32];                         ///< +56 the check, no terminator
+            stSTRUCT_INFO_PACKET stCellInfo[40];    ///< +88 the blocks
+            PLAYSTATE_PACKET Ps[4];                 ///< +1368 the seats
+            bool bUseArcadeMostWin;                 ///< +1512
+        };
+    };
+};
+static_assert(sizeof(_stSTORY_MODE_END_PACKET_DATA) == 1513 &&
+                  offsetof(_stSTORY_MODE_END_PACKET_DATA, nStage) == 8 &&
+                  offsetof(_stSTORY_MODE_END_PACKET_DATA, nScore) == 40 &&
+                  offsetof(_stSTORY_MODE_END_PACKET_DATA, i64LastGold) == 44 &&
+                  offsetof(_stSTORY_MODE_END_PACKET_DATA, stMD5) == 56 &&
+                  offsetof(_stSTORY_MODE_END_PACKET_DATA, stCellInfo) == 88 &&
+                  offsetof(_stSTORY_MODE_END_PACKET_DATA, Ps) == 1368 &&
+                  offsetof(_stSTORY_MODE_END_PACKET_DATA, bUseArcadeMostWin) == 1512,
+              "_stSTORY_MODE_END_PACKET_DATA is 1,513 bytes");
 
 /// One term event of the user (80 bytes): a periodic event with its join count and reset time.
 struct TERM_EVENT_INFO {

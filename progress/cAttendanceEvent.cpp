@@ -44,16 +44,9 @@ struct Reward {
     int32_t boxType = 0;
 };
 
-template <class T>
-T At(const _MULTI_ATTEND_REWARD_INFO& row, size_t offset) {
-    T value;
-    std::memcpy(&value, reinterpret_cast<const char*>(&row) + offset, sizeof(value));
-    return value;
-}
-
-std::string TextAt(const _MULTI_ATTEND_REWARD_INFO& row, size_t offset, size_t size) {
-    const char* field = reinterpret_cast<const char*>(&row) + offset;
-    return std::string(field, strnlen(field, size));
+template <size_t N>
+std::string TextOf(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
 }
 
 bool RewardOf(int attendKind, int day, int eventKind, Reward* out) {
@@ -61,13 +54,13 @@ bool RewardOf(int attendKind, int day, int eventKind, Reward* out) {
     TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr;
     const _MULTI_ATTEND_REWARD_INFO* row = items ? items->GetMultiAttendReward(attendKind, day, eventKind) : nullptr;
     if (!row) return false;
-    out->currencyType = At<int32_t>(*row, 12);
-    out->currencyValue = At<int32_t>(*row, 16);
-    out->resource = TextAt(*row, 20, 64);
-    out->rewardName = TextAt(*row, 84, 16);
-    out->stockID = At<int32_t>(*row, 100);
-    out->skillStoreID = At<int32_t>(*row, 104);
-    out->boxType = At<int32_t>(*row, 140);
+    out->currencyType = row->currencyType;
+    out->currencyValue = row->currencyValue;
+    out->resource = TextOf(row->resource);
+    out->rewardName = TextOf(row->rewardName);
+    out->stockID = row->stockID;
+    out->skillStoreID = row->skillStoreID;
+    out->boxType = row->boxType;
     return true;
 }
 

@@ -15,28 +15,20 @@
 
 namespace puzzleguiderows {
 
-namespace {
-
-int32_t Int(const uint8_t* bytes, size_t offset) {
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | bytes[offset + i];
-    return static_cast<int32_t>(value);
+int32_t subGroupID(const _PUZZLEGUIDEMAININFO& row) { return row.subGroupID; }
+std::string subTabName(const _PUZZLEGUIDEMAININFO& row) { return puzzletable::Field(row.subTabName, sizeof(row.subTabName)); }
+std::string contentFileName(const _PUZZLEGUIDEMAININFO& row) {
+    return puzzletable::Field(row.contentFileName, sizeof(row.contentFileName));
 }
-
-std::string Text(const uint8_t* bytes, size_t offset, size_t size) {
-    return puzzletable::Field(reinterpret_cast<const char*>(bytes + offset), size);
+std::string contentMultyScene(const _PUZZLEGUIDEMAININFO& row) {
+    return puzzletable::Field(row.contentMultyScene, sizeof(row.contentMultyScene));
 }
-
-}  // namespace
-
-int32_t subGroupID(const _PUZZLEGUIDEMAININFO& row) { return Int(row.bytes, 4); }
-std::string subTabName(const _PUZZLEGUIDEMAININFO& row) { return Text(row.bytes, 16, 16); }
-std::string contentFileName(const _PUZZLEGUIDEMAININFO& row) { return Text(row.bytes, 32, 64); }
-std::string contentMultyScene(const _PUZZLEGUIDEMAININFO& row) { return Text(row.bytes, 96, 30); }
-int32_t showState(const _PUZZLEGUIDE_PIECEINFO& row) { return Int(row.bytes, 4); }
-std::string pieceMultiSceneName(const _PUZZLEGUIDE_PIECEINFO& row) { return Text(row.bytes, 136, 64); }
-std::string strPosition(const _PUZZLEGUIDE_PIECEINFO& row) { return Text(row.bytes, 200, 16); }
-std::string strMileage(const _PUZZLEGUIDE_PIECEINFO& row) { return Text(row.bytes, 216, 16); }
+int32_t showState(const _PUZZLEGUIDE_PIECEINFO& row) { return row.showState; }
+std::string pieceMultiSceneName(const _PUZZLEGUIDE_PIECEINFO& row) {
+    return puzzletable::Field(row.pieceMultiSceneName, sizeof(row.pieceMultiSceneName));
+}
+std::string strPosition(const _PUZZLEGUIDE_PIECEINFO& row) { return puzzletable::Field(row.strPosition, sizeof(row.strPosition)); }
+std::string strMileage(const _PUZZLEGUIDE_PIECEINFO& row) { return puzzletable::Field(row.strMileage, sizeof(row.strMileage)); }
 
 }  // namespace puzzleguiderows
 

@@ -682,11 +682,9 @@ int CBoardProcessBase::ProcessAutoBuild(int pnum, int block, int skillKind, int 
     if (CMapEventManager* events = room->GetMapEventManager()) events->GetRgnGold(pnum, block, false);
     if (changeOut) {
         // 17 bytes: block, owned flag and owner (0 here), the cells.
-        stChangeStructInfo change;
-        std::memset(&change, 0, sizeof(change));
-        const int32_t number = block;
-        std::memcpy(change.raw, &number, sizeof(number));
-        std::memcpy(change.raw + 12, &record->stStruct, sizeof(stSTRUCT_CELL));
+        stChangeStructInfo change{};
+        change.iRgnNum = block;
+        change.stStruct = record->stStruct;
         changeOut->push_back(change);
     } else {
         SendChangeStruct(SC_CHANGE_STRUCT, pnum, block, skill);

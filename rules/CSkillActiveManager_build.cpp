@@ -46,17 +46,11 @@ constexpr int kTrapRemoved = 2;
 /// The owned flag and owner written into a free build's change entry (17 bytes: block, owned, owner,
 /// cells).
 void FillOwner(stChangeStructInfo& change, const stSTRUCT_INFO* record) {
-    const int32_t owned = record && record->bOwnerFlag ? 1 : 0;
-    const int32_t owner = record ? record->OwnerServPNum : -1;
-    std::memcpy(change.raw + 4, &owned, sizeof(owned));
-    std::memcpy(change.raw + 8, &owner, sizeof(owner));
+    change.bOwnerFlag = record && record->bOwnerFlag ? 1 : 0;
+    change.OwnerServPNum = record ? record->OwnerServPNum : -1;
 }
 
-int ChangeBlock(const stChangeStructInfo& change) {
-    int32_t block = 0;
-    std::memcpy(&block, change.raw, sizeof(block));
-    return block;
-}
+int ChangeBlock(const stChangeStructInfo& change) { return change.iRgnNum; }
 
 }  // namespace
 

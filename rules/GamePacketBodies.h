@@ -214,7 +214,10 @@ static_assert(offsetof(SScBettingMacauResult, bStopFlag) == 19, "bStopFlag at 19
 /// 23014, 52 bytes: 0 spn, 4 stDiceHistory[6] (pairs of dice, oldest first).
 struct SScBettingKangwon {
     int32_t iSvrPNum;             ///< the better
-    int32_t stDiceHistory[6][2];  ///< the last six pairs of dice
+    union {
+        int32_t stDiceHistory[6][2];  ///< the last six pairs of dice
+        int32_t diceHistory[12];      ///< the same pairs one after the other
+    };
 };
 static_assert(sizeof(SScBettingKangwon) == 52, "SScBettingKangwon is 52 bytes");
 
@@ -376,9 +379,16 @@ static_assert(sizeof(SScLevelUpPlayUpdate) == 38, "SScLevelUpPlayUpdate is 38 by
 
 /// 25040, 72 bytes: the boss's pending reward payment.
 struct SScBossRewardWithDrawUpdate {
-    SScPlayMoneyState sScPlayMoneyState; ///< the payment
+    union {
+        SScPlayMoneyState sScPlayMoneyState; ///< the payment
+        struct {
+            int32_t iSvrPNum;  ///< +0 the payer (the payment's first seat)
+            int64_t tMoney;    ///< +4 the payer's money after it
+        };
+    };
 };
-static_assert(sizeof(SScBossRewardWithDrawUpdate) == 72, "SScBossRewardWithDrawUpdate is 72 bytes");
+static_assert(sizeof(SScBossRewardWithDrawUpdate) == 72 && offsetof(SScBossRewardWithDrawUpdate, tMoney) == 4,
+              "SScBossRewardWithDrawUpdate is 72 bytes");
 /// 25046, 72 bytes: the money a boss counter-attack took.
 typedef SScBossRewardWithDrawUpdate SScBossCounterMoneyDecUpdate;
 

@@ -10,9 +10,6 @@ namespace {
 /// Days of the attendance cycle.
 constexpr int kAttendCycleDays = 28;
 
-/// +0 x 10,000,000 + +8 x 10,000 + +4, in 64 bits.
-int64_t MultiAttendKey(int64_t kind, int64_t group, int64_t day) { return kind * 10000000 + group * 10000 + day; }
-
 /// (high shifted left 32) OR low, both sign-extended (shifted as unsigned so negative keys stay defined).
 int64_t HighLowKey(int32_t high, int32_t low) {
     const uint64_t key = (static_cast<uint64_t>(static_cast<int64_t>(high)) << 32) |
@@ -98,12 +95,12 @@ bool TarnelItemManager::LoadMultiAttendDataInfo(const char* path) {
     if (!AcceptPath(path)) return false;
     return LoadDataFileRecordsToMap(&m_mapMultiAttendReward, path, eDataFileSizeCheck::Minimum,
                                     [](const _MULTI_ATTEND_REWARD_INFO& row) {
-                                        return MultiAttendKey(row.nKind, row.nGroup, row.nDay);
+                                        return row.GetIndex();
                                     });
 }
 
 const _MULTI_ATTEND_REWARD_INFO* TarnelItemManager::GetMultiAttendReward(int a, int b, int c) const {
-    return datafile::FindRecord(m_mapMultiAttendReward, MultiAttendKey(c, b, a));
+    return datafile::FindRecord(m_mapMultiAttendReward, _MULTI_ATTEND_REWARD_INFO::MakeIndex(c, b, a));
 }
 
 // ---- Term events ----

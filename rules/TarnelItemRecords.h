@@ -86,8 +86,14 @@ struct LUCKYBUNUS_SELECT_INFO {
 /// One row of "Data/PriceTier.dat" (52 bytes).
 struct _PRICE_TIER_INFO {
     int32_t priceTier;      ///< +0 price tier (key)
-    uint8_t reserved4[16];  ///< +4
-    char priceText[32];     ///< +20 price text shown for the tier
+    char tierApple[16];     ///< +4
+    union {
+        char priceText[32]; ///< +20 price text shown for the tier (both texts below)
+        struct {
+            char tierGoogle[16];  ///< +20
+            char tierJPY[16];     ///< +36
+        };
+    };
 };
 
 /// One row of "Data/BoxTypeInfo.dat" (132 bytes).
@@ -105,7 +111,15 @@ struct _RESELLING_INFO {
 
 /// One row of a roulette file "Data/RouletteProbability_<id>.dat" (68 bytes).
 struct _ROULETTE_REWARD {
-    uint8_t reward[64]; ///< +0 the reward, carried for the views
+    int32_t index;                 ///< +0
+    int32_t rewardItem;            ///< +4
+    int32_t rewardSkillStoreUID;   ///< +8
+    int32_t currencyType;          ///< +12
+    int64_t currencyValue;         ///< +16
+    char rewardMailNickName[16];   ///< +24
+    char rewardMailCONTENT[16];    ///< +40
+    int32_t mailboxType;           ///< +56
+    int32_t mailBoxKind;           ///< +60
     int32_t weight;     ///< +64 weight in the file; the running sum within the roulette once loaded
 };
 
@@ -215,7 +229,10 @@ struct _DICE_ENCHANT_INFO {
 
 /// The first record of "Data/DiceAbility_<id>.dat" (520 bytes): the ability vector of dice level 0 to 9.
 struct _DICE_ABILITY {
-    int32_t ability[10][kAbilityCount];
+    union {
+        int32_t ability[10][kAbilityCount];
+        int32_t enchantAbility[10 * kAbilityCount];  ///< the same values, level by level
+    };
 };
 
 /// A dice enchant row with its ability block (608 bytes).
@@ -226,10 +243,19 @@ struct _DICE_ENCHANT_DATA {
 
 /// One row of "Data/SkinInfo.dat" (472 bytes).
 struct _SKIN_INFO {
-    int32_t skinItemUID;     ///< +0 skin item id (key)
-    int32_t characterType;   ///< +4 character type the skin fits
-    int32_t abilityFileId;   ///< +8 skin ability file id
-    uint8_t reserved12[460]; ///< +12
+    int32_t skinItemUID;         ///< +0 skin item id (key)
+    int32_t characterType;       ///< +4 character type the skin fits (its base item)
+    int32_t abilityFileId;       ///< +8 skin ability file id
+    int32_t displayorder;        ///< +12
+    int32_t displayNew;          ///< +16
+    char cardBGSpr[64];          ///< +20
+    char ilustBGSpr[64];         ///< +84
+    char hologramFrontSpr[64];   ///< +148
+    char hologramBackSpr[64];    ///< +212
+    char skinNum[64];            ///< +276
+    char skinNum2[64];           ///< +340
+    char skinOutLine[64];        ///< +404
+    int32_t skinType;            ///< +468
 };
 
 /// The first record of "Data/SkinAbility_<id>.dat" (52 bytes).
@@ -265,10 +291,17 @@ static_assert(sizeof(_ITEM_MODIFY_INFO) == 8, "_ITEM_MODIFY_INFO is 8 bytes");
 static_assert(sizeof(_RANDOM_BOX_INFO) == 16, "_RANDOM_BOX_INFO is 16 bytes");
 static_assert(sizeof(LUCKYBUNUS_SELECT_INFO) == 68, "LUCKYBUNUS_SELECT_INFO is 68 bytes");
 static_assert(offsetof(LUCKYBUNUS_SELECT_INFO, cEventViewMessage) == 20, "LUCKYBUNUS_SELECT_INFO event texts at 20");
-static_assert(sizeof(_PRICE_TIER_INFO) == 52 && offsetof(_PRICE_TIER_INFO, priceText) == 20, "_PRICE_TIER_INFO");
+static_assert(sizeof(_PRICE_TIER_INFO) == 52 && offsetof(_PRICE_TIER_INFO, priceText) == 20 &&
+                  offsetof(_PRICE_TIER_INFO, tierApple) == 4 && offsetof(_PRICE_TIER_INFO, tierGoogle) == 20 &&
+                  offsetof(_PRICE_TIER_INFO, tierJPY) == 36,
+              "_PRICE_TIER_INFO");
 static_assert(sizeof(_BOX_TYPE_INFO) == 132 && offsetof(_BOX_TYPE_INFO, openEffect) == 68, "_BOX_TYPE_INFO");
 static_assert(sizeof(_RESELLING_INFO) == 48, "_RESELLING_INFO is 48 bytes");
-static_assert(sizeof(_ROULETTE_REWARD) == 68 && offsetof(_ROULETTE_REWARD, weight) == 64, "_ROULETTE_REWARD");
+static_assert(sizeof(_ROULETTE_REWARD) == 68 && offsetof(_ROULETTE_REWARD, currencyValue) == 16 &&
+                  offsetof(_ROULETTE_REWARD, rewardMailNickName) == 24 &&
+                  offsetof(_ROULETTE_REWARD, rewardMailCONTENT) == 40 && offsetof(_ROULETTE_REWARD, mailboxType) == 56 &&
+                  offsetof(_ROULETTE_REWARD, mailBoxKind) == 60 && offsetof(_ROULETTE_REWARD, weight) == 64,
+              "_ROULETTE_REWARD");
 static_assert(sizeof(_CARD_ABILITY_TABLE_INFO) == 32 && offsetof(_CARD_ABILITY_TABLE_INFO, cardGrade) == 20,
               "_CARD_ABILITY_TABLE_INFO");
 static_assert(sizeof(_CARD_GROWTH_TYPE) == 48 && offsetof(_CARD_GROWTH_TYPE, skillUID) == 24 &&
@@ -289,5 +322,11 @@ static_assert(sizeof(_DICE_ENCHANT_INFO) == 88 && offsetof(_DICE_ENCHANT_INFO, e
                   offsetof(_DICE_ENCHANT_INFO, abilityFileId) == 76,
               "_DICE_ENCHANT_INFO");
 static_assert(sizeof(_DICE_ABILITY) == 520 && sizeof(_DICE_ENCHANT_DATA) == 608, "dice ability");
+static_assert(offsetof(_SKIN_INFO, displayorder) == 12 && offsetof(_SKIN_INFO, cardBGSpr) == 20 &&
+                  offsetof(_SKIN_INFO, ilustBGSpr) == 84 && offsetof(_SKIN_INFO, hologramFrontSpr) == 148 &&
+                  offsetof(_SKIN_INFO, hologramBackSpr) == 212 && offsetof(_SKIN_INFO, skinNum) == 276 &&
+                  offsetof(_SKIN_INFO, skinNum2) == 340 && offsetof(_SKIN_INFO, skinOutLine) == 404 &&
+                  offsetof(_SKIN_INFO, skinType) == 468,
+              "_SKIN_INFO");
 static_assert(sizeof(_SKIN_INFO) == 472 && sizeof(_SKIN_ABILITY_INFO) == 52 && sizeof(_SKIN_DATA) == 524, "skin");
 static_assert(sizeof(stBOARD_CARDSKILLINFO) == 20, "stBOARD_CARDSKILLINFO is 20 bytes");

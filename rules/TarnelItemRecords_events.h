@@ -24,10 +24,22 @@ struct _ATTEND_REWARD_INFO {
 
 /// One row of "Data/MultiAttendanceReward.dat" (144 bytes), keyed by +0 x 10,000,000 + +8 x 10,000 + +4.
 struct _MULTI_ATTEND_REWARD_INFO {
-    int32_t nKind;           ///< +0 (x 10,000,000)
-    int32_t nDay;            ///< +4 (x 1)
-    int32_t nGroup;          ///< +8 (x 10,000)
-    uint8_t reserved12[132]; ///< +12 read by the client
+    int32_t nKind;                ///< +0 (x 10,000,000) the event kind
+    int32_t nDay;                 ///< +4 (x 1) the attendance kind
+    int32_t nGroup;               ///< +8 (x 10,000) the attendance index
+    int32_t currencyType;         ///< +12
+    int32_t currencyValue;        ///< +16
+    char resource[64];            ///< +20
+    char rewardName[16];          ///< +84
+    int32_t stockID;              ///< +100
+    int32_t skillStoreID;         ///< +104
+    char rewardMailNickName[16];  ///< +108
+    char rewardMailCONTENT[16];   ///< +124
+    int32_t boxType;              ///< +140
+
+    /// The row key: kind x 10,000,000 + group x 10,000 + day.
+    static int64_t MakeIndex(int64_t kind, int64_t group, int64_t day) { return kind * 10000000 + group * 10000 + day; }
+    int64_t GetIndex() const { return MakeIndex(nKind, nGroup, nDay); }
 };
 
 /// The reward item of a term event (35 bytes), the part after the event id of a
@@ -134,6 +146,7 @@ struct ACHIEVEMENT_INFO {
 struct _ATTEND_REWARD_GROUP {
     int32_t nGroupId = 0;
     std::vector<_ATTEND_REWARD_INFO> rows;
+    int32_t GetGroupID() const { return nGroupId; }
 };
 
 /// The cube-time rows of one cube: the total amount, the first row's amount when its flag is set, the rows.
@@ -150,7 +163,14 @@ struct _CUBE_REWARD_PER {
 };
 
 static_assert(sizeof(_ATTEND_REWARD_INFO) == 80, "_ATTEND_REWARD_INFO is 80 bytes");
-static_assert(sizeof(_MULTI_ATTEND_REWARD_INFO) == 144 && offsetof(_MULTI_ATTEND_REWARD_INFO, nGroup) == 8,
+static_assert(sizeof(_MULTI_ATTEND_REWARD_INFO) == 144 && offsetof(_MULTI_ATTEND_REWARD_INFO, nGroup) == 8 &&
+                  offsetof(_MULTI_ATTEND_REWARD_INFO, currencyType) == 12 &&
+                  offsetof(_MULTI_ATTEND_REWARD_INFO, resource) == 20 &&
+                  offsetof(_MULTI_ATTEND_REWARD_INFO, rewardName) == 84 &&
+                  offsetof(_MULTI_ATTEND_REWARD_INFO, stockID) == 100 &&
+                  offsetof(_MULTI_ATTEND_REWARD_INFO, rewardMailNickName) == 108 &&
+                  offsetof(_MULTI_ATTEND_REWARD_INFO, rewardMailCONTENT) == 124 &&
+                  offsetof(_MULTI_ATTEND_REWARD_INFO, boxType) == 140,
               "_MULTI_ATTEND_REWARD_INFO");
 static_assert(sizeof(_TERM_DAILY_EVENT_REWARD_ITEM_INFO) == 35 &&
                   offsetof(_TERM_DAILY_EVENT_REWARD_ITEM_INFO, REWARD_ITEM) == 4 &&

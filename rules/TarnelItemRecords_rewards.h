@@ -86,7 +86,14 @@ struct _SLEEPUSER_REWARD_INFO {
 
 /// The first record of "Data/ReturnRecommenderReward.dat" (82 bytes), read by the client.
 struct _RETURN_RECOMMENDER_REWARD_INFO {
-    uint8_t raw[82];
+    int32_t currencyType;          ///< +0
+    int32_t currencyValue;         ///< +4
+    int32_t itemInfoUID;           ///< +8
+    int32_t SkillStoreIndex;       ///< +12
+    char message_Index_Basic[16];  ///< +16
+    int32_t boxType_Basic;         ///< +32
+    char multiscenename[30];       ///< +36
+    char message_Index_Item[16];   ///< +66
 };
 
 /// One row of the new-player rewards (76 bytes).
@@ -213,7 +220,12 @@ static_assert(sizeof(_SLEEPUSER_REWARD_INFO) == 116 && offsetof(_SLEEPUSER_REWAR
                   offsetof(_SLEEPUSER_REWARD_INFO, boxType_Basic) == 92 &&
                   offsetof(_SLEEPUSER_REWARD_INFO, rewardScene) == 96 && offsetof(_SLEEPUSER_REWARD_INFO, nActive) == 112,
               "_SLEEPUSER_REWARD_INFO");
-static_assert(sizeof(_RETURN_RECOMMENDER_REWARD_INFO) == 82, "_RETURN_RECOMMENDER_REWARD_INFO is 82 bytes");
+static_assert(sizeof(_RETURN_RECOMMENDER_REWARD_INFO) == 82 &&
+                  offsetof(_RETURN_RECOMMENDER_REWARD_INFO, message_Index_Basic) == 16 &&
+                  offsetof(_RETURN_RECOMMENDER_REWARD_INFO, boxType_Basic) == 32 &&
+                  offsetof(_RETURN_RECOMMENDER_REWARD_INFO, multiscenename) == 36 &&
+                  offsetof(_RETURN_RECOMMENDER_REWARD_INFO, message_Index_Item) == 66,
+              "_RETURN_RECOMMENDER_REWARD_INFO is 82 bytes");
 static_assert(sizeof(_NEWPLAYER_REWARD_INFO) == 76 && offsetof(_NEWPLAYER_REWARD_INFO, skillStoreIndex) == 20 &&
                   offsetof(_NEWPLAYER_REWARD_INFO, nickName_Index) == 24 &&
                   offsetof(_NEWPLAYER_REWARD_INFO, message_Index_Play) == 40 &&

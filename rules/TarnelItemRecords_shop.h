@@ -62,7 +62,10 @@ struct PACKAGE_ITEM {
     int32_t nFlags;          ///< +8 platform flags (bit value 2: shown here)
     int32_t nItem;           ///< +12 item id when positive; 0 a floating banner; -1 a JSON popup file
     int32_t nKind;           ///< +16 kind of player action tested
-    int32_t nOperator;       ///< +20 condition operator (a character)
+    union {
+        int32_t nOperator;   ///< +20 condition operator (a character)
+        char Format[4];      ///< the same bytes as a text
+    };
     int32_t nValue;          ///< +24 condition value
     int32_t nPlace;          ///< +28 place code, 0 = any
     int32_t nLevel;          ///< +32 required level
@@ -71,7 +74,8 @@ struct PACKAGE_ITEM {
     int32_t nRewards[5];     ///< +72 reward item ids, 0 or below = none
     int32_t nMaxCount;       ///< +92 purchase limit
     int32_t nStamp;          ///< +96 stamp
-    uint8_t reserved100[32]; ///< +100
+    char nickName[16];       ///< +100
+    char message[16];        ///< +116
 };
 
 /// One row of the growth item bases (40 bytes), read by the client.
@@ -86,7 +90,8 @@ struct GROWTH_ITEM_BASE {
 struct GROWTH_ITEM_LEVEL_INFO {
     int32_t nGrowthItemId;   ///< +0 growth item id
     int32_t nLevel;          ///< +4 level
-    int32_t values[2];       ///< +8 read by the client
+    int32_t nIndex;          ///< +8
+    int32_t nReward_Item;    ///< +12
 };
 
 /// One row of "Data/MilageItemList.dat" (78 bytes), read by the client.
@@ -173,11 +178,17 @@ static_assert(sizeof(_BANNER_STORE_INFO) == 24, "_BANNER_STORE_INFO is 24 bytes"
 static_assert(sizeof(_BANNER_RATE_INFO) == 36, "_BANNER_RATE_INFO is 36 bytes");
 static_assert(sizeof(RebuyProductInfo) == 20 && offsetof(RebuyProductInfo, nPeriodDays) == 16, "RebuyProductInfo");
 static_assert(sizeof(_First_Buy_Data) == 92 && offsetof(_First_Buy_Data, nBonus3) == 24, "_First_Buy_Data");
-static_assert(sizeof(PACKAGE_ITEM) == 132 && offsetof(PACKAGE_ITEM, nStamp) == 96, "PACKAGE_ITEM is 132 bytes");
+static_assert(sizeof(PACKAGE_ITEM) == 132 && offsetof(PACKAGE_ITEM, Format) == 20 &&
+                  offsetof(PACKAGE_ITEM, szName) == 40 && offsetof(PACKAGE_ITEM, nRewards) == 72 &&
+                  offsetof(PACKAGE_ITEM, nStamp) == 96 && offsetof(PACKAGE_ITEM, nickName) == 100 &&
+                  offsetof(PACKAGE_ITEM, message) == 116,
+              "PACKAGE_ITEM is 132 bytes");
 static_assert(sizeof(GROWTH_ITEM_BASE) == 40 && offsetof(GROWTH_ITEM_BASE, nReward_Item) == 4 &&
                   offsetof(GROWTH_ITEM_BASE, nickName) == 8 && offsetof(GROWTH_ITEM_BASE, message) == 24,
               "GROWTH_ITEM_BASE");
-static_assert(sizeof(GROWTH_ITEM_LEVEL_INFO) == 16, "GROWTH_ITEM_LEVEL_INFO is 16 bytes");
+static_assert(sizeof(GROWTH_ITEM_LEVEL_INFO) == 16 && offsetof(GROWTH_ITEM_LEVEL_INFO, nLevel) == 4 &&
+                  offsetof(GROWTH_ITEM_LEVEL_INFO, nIndex) == 8 && offsetof(GROWTH_ITEM_LEVEL_INFO, nReward_Item) == 12,
+              "GROWTH_ITEM_LEVEL_INFO is 16 bytes");
 static_assert(sizeof(_MILEAGEITEM) == 78 && offsetof(_MILEAGEITEM, nGradeMax) == 8 &&
                   offsetof(_MILEAGEITEM, nStockID) == 12 && offsetof(_MILEAGEITEM, nDisplayNum) == 16 &&
                   offsetof(_MILEAGEITEM, nBuyCount_for_day) == 20 && offsetof(_MILEAGEITEM, nPriceTableID) == 24 &&

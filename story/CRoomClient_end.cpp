@@ -26,46 +26,6 @@ bool namedFinish(int finish) {
            (finish >= FinishType_Boss_Kill_1 && finish <= FinishType_Boss_Kill_4);
 }
 
-#pragma pack(push, 1)
-/// The stage-end record as laid out on the wire.
-struct stEndBlock {
-    int32_t iOwnerFlag;
-    int32_t iOwnerSeat;
-    int32_t iByte23;
-    int32_t iCell[5];
-};
-struct stEndSeat {
-    int32_t iInUse;
-    int32_t iPlaying;
-    int32_t iTeam;
-    int64_t tMoney;
-    int64_t tWithDraw;
-    int32_t iByte22;
-    int32_t iByte23;
-};
-struct stEndRecord {
-    int64_t uid;
-    int32_t stage;
-    int32_t winKind;
-    int32_t winValue;
-    int32_t finishType;
-    int32_t matchType;
-    int32_t bonus[3];
-    int32_t bonusBits;
-    int64_t money;
-    int32_t reserved;
-    char check[32];
-    stEndBlock blocks[40];
-    stEndSeat seats[4];
-    uint8_t arcade;
-};
-#pragma pack(pop)
-static_assert(sizeof(stEndBlock) == 32 && sizeof(stEndSeat) == 36, "stage-end entries");
-static_assert(sizeof(stEndRecord) == sizeof(_stSTORY_MODE_END_PACKET_DATA), "the stage-end record is 1,513 bytes");
-static_assert(offsetof(stEndRecord, check) == 56 && offsetof(stEndRecord, blocks) == 88 &&
-                  offsetof(stEndRecord, seats) == 1368 && offsetof(stEndRecord, arcade) == 1512,
-              "stage-end offsets");
-
 }  // namespace
 
 bool CRoomClient::GetGameWInResult(EFinishType finishType, int winner) {
@@ -178,50 +138,54 @@ bool CRoomClient::MakeGameEndPacket(_stSTORY_MODE_END_PACKET_DATA& out) {
     CStoryModeManager* manager = stories();
     const STORY_MODE_BASEINFO* base = manager ? GetStoryModeBaseInfo(manager->getStoryModePlayStage()) : nullptr;
     if (!base) return false;
-    stEndRecord record;
+    _stSTORY_MODE_END_PACKET_DATA record;
     std::memset(&record, 0, sizeof(record));
-    record.uid = manager->getStoryMode_Uid();
-    record.stage = base->StoryModeIndex;
+    record.i64StoryMode_Uid = manager->getStoryMode_Uid();
+    record.nStage = base->StoryModeIndex;
     const bool won = IsWinCondition();
     if (won) {
         const int type = base->WinConditionType;
-        record.winKind = type >= 0 && type <= 5 ? type + 1 : 0;
-        if (record.winKind == 1) record.winValue = base->WinConditionValue >= 0 && base->WinConditionValue <= 5 ? base->WinConditionValue : 0;
-        else if (record.winKind == 2 || record.winKind == 3) record.winValue = base->WinConditionValue;
-        if (CStoryModeEventManager* triggers = events())
-            for (int kind = 0; kind < 3; ++kind) record.bonus[kind] = triggers->IsEventAchieve_SpecialBonus(kind) ? 1 : 0;
-        record.bonusBits = GetBitFlag_CurrentSpecialBonus();
+        const int kind = type >= 0 && type <= 5 ? type + 1 : 0;
+        record.nWinConditionType = kind;
+        if (kind == 1) record.nWinConditionValue = base->WinConditionValue >= 0 && base->WinConditionValue <= 5 ? base->WinConditionValue : 0;
+        else if (kind == 2 || kind == 3) record.nWinConditionValue = base->WinConditionValue;
+        if (CStoryModeEventManager* triggers = events()) {
+            record.nBonus1 = triggers->IsEventAchieve_SpecialBonus(0) ? 1 : 0;
+            record.nBonus2 = triggers->IsEventAchieve_SpecialBonus(1) ? 1 : 0;
+            record.nBonus3 = triggers->IsEventAchieve_SpecialBonus(2) ? 1 : 0;
+        }
+        record.nScore = GetBitFlag_CurrentSpecialBonus();
     }
-    record.finishType = m_finishType;
-    record.matchType = base->TeamMatch;
+    record.nFinishType = m_finishType;
+    record.nTeamFlag = base->TeamMatch;
     for (int block = 0; block < 40; ++block) {
         const stSTRUCT_INFO* info = m_board.GetStructInfo(block);
-        const uint8_t* raw = reinterpret_cast<const uint8_t*>(info);
-        stEndBlock& entry = record.blocks[block];
-        entry.iOwnerFlag = info->bOwnerFlag;
-        entry.iOwnerSeat = info->OwnerServPNum;
-        entry.iByte23 = raw[23];
-        for (int cell = 0; cell < 5; ++cell) entry.iCell[cell] = raw[5 + cell];
+        stSTRUCT_INFO_PACKET& entry = record.stCellInfo[block];
+        entry.bOwnerFlag = info->bOwnerFlag;
+        entry.OwnerServPNum = info->OwnerServPNum;
+        entry.bMonopolyFlag = info->bMonopolyFlag;
+        for (int cell = 0; cell < 5; ++cell) entry.stStruct.cCell[cell] = info->stStruct.cCell[cell];
     }
     for (int seat = 0; seat < 4; ++seat) {
-        const uint8_t* raw = reinterpret_cast<const uint8_t*>(&m_stPlayState[seat]);
-        stEndSeat& entry = record.seats[seat];
-        entry.iInUse = raw[0];
-        entry.iPlaying = raw[1];
-        entry.iTeam = raw[2];
-        entry.tMoney = m_stPlayState[seat].tPlayMoney;
-        entry.tWithDraw = m_stPlayState[seat].tTotWithDrawMoney;
-        entry.iByte22 = raw[22];
-        entry.iByte23 = raw[23];
+        const PLAYSTATE& state = m_stPlayState[seat];
+        PLAYSTATE_PACKET& entry = record.Ps[seat];
+        entry.JoinState = state.JoinState;
+        entry.PlayState = state.PlayState;
+        entry.Team = state.Team;
+        entry.tPlayMoney = state.tPlayMoney;
+        entry.tTotWithDrawMoney = state.tTotWithDrawMoney;
+        entry.bAIPlayer = state.bAIPlayer;
+        entry.bBankruptFlag = state.bBankruptFlag;
     }
-    if (won) record.seats[0].tMoney += kWinMoneyBonus;
-    record.money = record.seats[0].tMoney;
+    if (won) record.Ps[0].tPlayMoney += kWinMoneyBonus;
+    record.i64LastGold = record.Ps[0].tPlayMoney;
     char check[33] = {};
-    BOARD_BASE_UTILITIES::make_story_mode_md5_check(record.uid, record.stage, manager->getloginTime(),
-                                                    manager->getStartTime(), record.money, record.bonusBits, check);
-    std::memcpy(record.check, check, sizeof(record.check));
-    record.arcade = manager->getCanUseArcadeMostWin() && m_board.GetOccurEventValue(eSTORYMODE_EVENT_OCCUR_FIRST_BONUSGAMEPERCENT) < 0 ? 1 : 0;
-    std::memcpy(&out, &record, sizeof(record));
+    BOARD_BASE_UTILITIES::make_story_mode_md5_check(record.i64StoryMode_Uid, record.nStage, manager->getloginTime(),
+                                                    manager->getStartTime(), record.i64LastGold, record.nScore, check);
+    std::memcpy(record.stMD5, check, sizeof(record.stMD5));
+    record.bUseArcadeMostWin = manager->getCanUseArcadeMostWin() &&
+                               m_board.GetOccurEventValue(eSTORYMODE_EVENT_OCCUR_FIRST_BONUSGAMEPERCENT) < 0;
+    out = record;
     return true;
 }
 

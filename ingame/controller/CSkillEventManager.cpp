@@ -34,12 +34,6 @@ void showBanner(int delayMs, int seat, ACTIVE_SKILL_INFO& skill, int target) {
     if (g_pObjBoard) g_pObjBoard->BOARD_HUD_LUCKY_EFFECT(delayMs, nullptr, seat, skill, target);
 }
 
-int32_t changeInt(const stChangeStructInfo& change, size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, change.raw + offset, sizeof(value));
-    return value;
-}
-
 }  // namespace
 
 CSkillEventManager::CSkillEventManager() = default;
@@ -79,7 +73,7 @@ int CSkillEventManager::AddEventEffect(int delayMs, ACTIVE_SKILL_INFO& skill, in
         if (change) {
             event.bHasChangeStruct = 1;
             event.stChangeStruct = *change;
-            event.iBlock = changeInt(*change, 0);
+            event.iBlock = change->iRgnNum;
         }
         m_mapEvents.emplace(event.iPointOfTime, event);
     }
@@ -153,15 +147,13 @@ void CSkillEventManager::SetEventEffect(_SKILLEVENT_INFO& event) {
         SetOffHudEffect(event.iSkillID);
     }
     if (event.bHasChangeStruct) {
-        const int changeBlock = changeInt(event.stChangeStruct, 0);
+        const int changeBlock = event.stChangeStruct.iRgnNum;
         if (g_pObjBoard && validBlock(changeBlock) && g_pObjBlock[changeBlock]) {
             CObjectBlock* target = g_pObjBlock[changeBlock];
             stSTRUCT_INFO record = target->getStructInfo();
-            auto* bytes = reinterpret_cast<uint8_t*>(&record);
-            bytes[0] = changeInt(event.stChangeStruct, 4) != 0 ? 1 : 0;
-            const int32_t owner = changeInt(event.stChangeStruct, 8);
-            std::memcpy(bytes + 1, &owner, sizeof(owner));
-            std::memcpy(bytes + 5, event.stChangeStruct.raw + 12, 5);
+            record.bOwnerFlag = event.stChangeStruct.bOwnerFlag != 0 ? 1 : 0;
+            record.OwnerServPNum = event.stChangeStruct.OwnerServPNum;
+            record.stStruct = event.stChangeStruct.stStruct;
             cPlayer* player = cSingleton<cRoom>::sharedClass()->GetPlayerInfo(event.iOwnerPNum);
             const int serverSeat = player ? player->m_iSvrPNum : event.iOwnerPNum;
             g_pObjBoard->ChangeStruct(serverSeat, target, record, 0, 0);

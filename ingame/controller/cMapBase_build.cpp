@@ -44,12 +44,6 @@ int groupOf(int index) {
     return info ? info->cGroupNo : -1;
 }
 
-int32_t changeInt(const stChangeStructInfo& change, size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, change.raw + offset, sizeof(value));
-    return value;
-}
-
 }  // namespace
 
 // --- 22002: a free build ---
@@ -321,12 +315,12 @@ void cMapBase::RecvSC_CHANGE_STRUCT_INFO_LIST(const SScChangeStructInfoList& pac
         if (accepted) return;
     }
     for (const stChangeStructInfo& change : changes) {
-        CObjectBlock* view = block(changeInt(change, 0));
+        CObjectBlock* view = block(change.iRgnNum);
         if (!view || !g_pObjBoard) continue;
         stSTRUCT_INFO copy = view->getStructInfo();
-        copy.bOwnerFlag = changeInt(change, 4) != 0 ? 1 : 0;
-        copy.OwnerServPNum = changeInt(change, 8);
-        std::memcpy(&copy.stStruct, change.raw + 12, sizeof(copy.stStruct));
+        copy.bOwnerFlag = change.bOwnerFlag != 0 ? 1 : 0;
+        copy.OwnerServPNum = change.OwnerServPNum;
+        copy.stStruct = change.stStruct;
         g_pObjBoard->ChangeStruct(packet.iSvrPNum, view, copy, 0, 0);
     }
     if (g_pObjBoard) g_pObjBoard->BOARD_UPDATE_TOTAL_ATTACK_VALUE(0, nullptr, seat);

@@ -1025,9 +1025,9 @@ TEST_F(SceneGameTest, TheHudsGuideButtonOpensTheInGameGuideOnTheScene) {
     layout.multiScene("guide", 1000).bound(0, {0, 0}, {400, 300});
     ASSERT_TRUE(layout.write(dir->path() + "/spr/guide_ingame.q7spr"));
     _GUIDEMAININFO group{};
-    group.bytes[0] = 1;  // group 1, the kind the HUD opens
-    std::memcpy(group.bytes + 20, "guide_ingame.q7spr", 18);
-    std::memcpy(group.bytes + 84, "guide", 5);
+    group.mainGroupID = 1;  // the kind the HUD opens
+    std::strcpy(group.subTabFileName, "guide_ingame.q7spr");
+    std::strcpy(group.subTabMultiSceneName, "guide");
     cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
     tables->setGuideMainInfo({group});
     gfx::RefPtr<CGameHudBtnLayer> buttons = CGameHudBtnLayer::create();

@@ -164,13 +164,12 @@ TEST_F(CSkillEventManagerTest, AStructureChangeRewritesTheBlockRecordForTheOwner
     stSTRUCT_INFO before;
     std::memset(&before, 0xEE, sizeof(before));
     blockObjects[4]->setStructInfo(before);
-    stChangeStructInfo change;
-    const int32_t block = 4, owned = 1, owner = 3;
-    std::memcpy(change.raw, &block, 4);
-    std::memcpy(change.raw + 4, &owned, 4);
-    std::memcpy(change.raw + 8, &owner, 4);
-    const uint8_t cells[5] = {1, 0, 1, 0, 1};
-    std::memcpy(change.raw + 12, cells, 5);
+    stChangeStructInfo change{};
+    change.iRgnNum = 4;
+    change.bOwnerFlag = 1;
+    change.OwnerServPNum = 3;
+    const char cells[5] = {1, 0, 1, 0, 1};
+    std::memcpy(change.stStruct.cCell, cells, 5);
     ACTIVE_SKILL_INFO s = skill(12);
     events->AddEventEffect(0, s, 2, -1, &change, -1);
     calls().clear();
@@ -187,10 +186,8 @@ TEST_F(CSkillEventManagerTest, AStructureChangeRewritesTheBlockRecordForTheOwner
 
 TEST_F(CSkillEventManagerTest, TheMomentTwoFollowUpPlaysABlockChangeFirstThenEndsTheSeatsMomentThree) {
     tables()->setSkillEffectBundleRows({bundle(13, {{3, 0, 2, 2}, {3, 0, 1, 4}})});
-    stChangeStructInfo change;
-    std::memset(&change, 0, sizeof(change));
-    const int32_t block = 6;
-    std::memcpy(change.raw, &block, 4);
+    stChangeStructInfo change{};
+    change.iRgnNum = 6;
     ACTIVE_SKILL_INFO s = skill(13);
     events->AddEventEffect(0, s, 0, -1, &change, -1);
     calls().clear();

@@ -216,14 +216,13 @@ TEST_F(cMapBaseBuildTest, AChangeListOfAnUnknownSkillChangesTheBlocksDirectly) {
     body.insert(body.end(), countBytes, countBytes + 4);
     for (int32_t block : {9, 50}) {
         stChangeStructInfo entry{};
-        const int32_t ownedFlag = 1;
-        const int32_t owner = 0;
-        std::memcpy(entry.raw, &block, 4);
-        std::memcpy(entry.raw + 4, &ownedFlag, 4);
-        std::memcpy(entry.raw + 8, &owner, 4);
-        entry.raw[12] = 1;
-        entry.raw[13] = 1;
-        body.insert(body.end(), entry.raw, entry.raw + sizeof(entry.raw));
+        entry.iRgnNum = block;
+        entry.bOwnerFlag = 1;
+        entry.OwnerServPNum = 0;
+        entry.stStruct.cCell[0] = 1;
+        entry.stStruct.cCell[1] = 1;
+        const auto* entryBytes = reinterpret_cast<const uint8_t*>(&entry);
+        body.insert(body.end(), entryBytes, entryBytes + sizeof(entry));
     }
     std::string message = nettest::Plain(25198, body);
     map->OnReceive(&message[0], 25198, static_cast<int>(message.size()));

@@ -128,7 +128,8 @@ TEST(MsgClasses, ListAndStructCountsUpdateInPlace) {
     CSC_CHANGE_STRUCT_INFO_LIST parsed;
     ASSERT_EQ(1, parsed.Get(&wire[0], static_cast<int>(wire.size())));
     EXPECT_EQ(3, parsed.GetCount());
-    EXPECT_EQ(2, parsed.Field<3>()[1].raw[0]);
+    const int32_t secondBlock = parsed.Field<3>()[1].iRgnNum;
+    EXPECT_EQ(0x02020202, secondBlock);
 }
 
 TEST(MsgClasses, TruncatedBodiesFailAndKeepTheFieldsTakenBefore) {

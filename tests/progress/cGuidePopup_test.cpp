@@ -37,25 +37,30 @@
 
 namespace {
 
+/// The bytes of a packed row as its data file holds them.
+template <typename Row>
+uint8_t* Bytes(Row& row) {
+    return reinterpret_cast<uint8_t*>(&row);
+}
 void PutInt(uint8_t* bytes, size_t offset, int32_t value) {
     for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(uint32_t(value) >> (8 * i));
 }
 template <typename Row>
 void PutText(Row& row, size_t offset, const std::string& text) {
-    std::memcpy(row.bytes + offset, text.data(), text.size());
+    std::memcpy(Bytes(row) + offset, text.data(), text.size());
 }
 
 _TOTALGUIDEMAININFO MainTab(int group, int type, const std::string& file, const std::string& scene) {
     _TOTALGUIDEMAININFO row{};
-    PutInt(row.bytes, 0, group);
-    PutInt(row.bytes, 4, type);
+    PutInt(Bytes(row), 0, group);
+    PutInt(Bytes(row), 4, type);
     PutText(row, 24, file);
     PutText(row, 152, scene);
     return row;
 }
 _GUIDEMAININFO Group(int group, const std::string& file, const std::string& scene) {
     _GUIDEMAININFO row{};
-    PutInt(row.bytes, 0, group);
+    PutInt(Bytes(row), 0, group);
     PutText(row, 20, file);
     PutText(row, 84, scene);
     return row;
@@ -63,9 +68,9 @@ _GUIDEMAININFO Group(int group, const std::string& file, const std::string& scen
 /// A sub tab of the group showing a content page of "guide_content.q7spr" ("-1" scene: no page).
 _GUIDESUBINFO SubTab(int group, int contentType, const std::string& scene) {
     _GUIDESUBINFO row{};
-    PutInt(row.bytes, 0, group);
-    PutInt(row.bytes, 8, contentType);
-    PutInt(row.bytes, 12, 0);
+    PutInt(Bytes(row), 0, group);
+    PutInt(Bytes(row), 8, contentType);
+    PutInt(Bytes(row), 12, 0);
     PutText(row, 16, "-1");
     PutText(row, 32, "guide_content.q7spr");
     PutText(row, 96, scene);
@@ -419,8 +424,8 @@ _GUIDEENHANCEINFO EnhanceRow(const std::array<int, 3>& ids, const std::array<int
     PutText(row, 0, "guide_content.q7spr");
     PutText(row, 64, "enhance");
     for (int k = 0; k < 3; ++k) {
-        PutInt(row.bytes, 94 + 4 * k, ids[static_cast<size_t>(k)]);
-        PutInt(row.bytes, 118 + 4 * k, levels[static_cast<size_t>(k)]);
+        PutInt(Bytes(row), 94 + 4 * k, ids[static_cast<size_t>(k)]);
+        PutInt(Bytes(row), 118 + 4 * k, levels[static_cast<size_t>(k)]);
     }
     PutText(row, 130, "t1");
     return row;
@@ -428,9 +433,9 @@ _GUIDEENHANCEINFO EnhanceRow(const std::array<int, 3>& ids, const std::array<int
 
 _GUIDEQUESTIONINFO Question(int group, int sub, int index, const std::string& key) {
     _GUIDEQUESTIONINFO row{};
-    PutInt(row.bytes, 0, group);
-    PutInt(row.bytes, 4, sub);
-    PutInt(row.bytes, 8, index);
+    PutInt(Bytes(row), 0, group);
+    PutInt(Bytes(row), 4, sub);
+    PutInt(Bytes(row), 8, index);
     PutText(row, 12, key);
     PutText(row, 28, "guide_content.q7spr");
     PutText(row, 92, "tip");

@@ -44,6 +44,11 @@ PUZZLE_MAP_INFO Puzzle(int index, int category, int pcsCount, int rewardSort = 0
     return row;
 }
 
+/// The bytes of a packed row as its data file holds them.
+template <typename Row>
+uint8_t* Bytes(Row& row) {
+    return reinterpret_cast<uint8_t*>(&row);
+}
 void PutInt(uint8_t* bytes, size_t offset, int32_t value) {
     for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(uint32_t(value) >> (8 * i));
 }
@@ -51,18 +56,18 @@ void PutText(uint8_t* bytes, size_t offset, const std::string& text) { std::memc
 
 _PUZZLEGUIDEMAININFO GuideTab(int group, const std::string& caption, const std::string& file, const std::string& scene) {
     _PUZZLEGUIDEMAININFO row{};
-    PutInt(row.bytes, 4, group);
-    PutText(row.bytes, 16, caption);
-    PutText(row.bytes, 32, file);
-    PutText(row.bytes, 96, scene);
+    PutInt(Bytes(row), 4, group);
+    PutText(Bytes(row), 16, caption);
+    PutText(Bytes(row), 32, file);
+    PutText(Bytes(row), 96, scene);
     return row;
 }
 _PUZZLEGUIDE_PIECEINFO Piece(int shown, const std::string& position, const std::string& mileage) {
     _PUZZLEGUIDE_PIECEINFO row{};
-    PutInt(row.bytes, 4, shown);
-    PutText(row.bytes, 136, "piece");
-    PutText(row.bytes, 200, position);
-    PutText(row.bytes, 216, mileage);
+    PutInt(Bytes(row), 4, shown);
+    PutText(Bytes(row), 136, "piece");
+    PutText(Bytes(row), 200, position);
+    PutText(Bytes(row), 216, mileage);
     return row;
 }
 _GUIDECONTENTINFO ContentRow(int group) {

@@ -460,11 +460,10 @@ TEST(Building, SkillBuildsNeedNoPayment) {
     EXPECT_EQ(1, host.ProcessAutoBuild(0, 30, 0, 0, 1, &changes, skill, false, 0));
     EXPECT_EQ(1, +(host.GetStructInfo(30)->OwnerServPNum));
     ASSERT_EQ(1u, changes.size());
-    int32_t block = 0;
-    std::memcpy(&block, changes[0].raw, sizeof(block));
+    const int32_t block = changes[0].iRgnNum;
     EXPECT_EQ(30, block);
-    EXPECT_EQ(1, +(changes[0].raw[12]));
-    EXPECT_EQ(1, +(changes[0].raw[13]));
+    EXPECT_EQ(1, +(changes[0].stStruct.cCell[0]));
+    EXPECT_EQ(1, +(changes[0].stStruct.cCell[1]));
     EXPECT_TRUE(host.Of(SC_CHANGE_STRUCT).empty());
     // Tour and beach blocks only when allowed and free; a beach's toll count stops at 3.
     EXPECT_EQ(0, host.ProcessAutoBuild(0, 10, 0, 0, 1, nullptr, skill, false, 0));

@@ -204,7 +204,7 @@ private:
         items.back().partFlag = 1;
         for (int32_t weight : {10, 0, 30}) {
             _ROULETTE_REWARD row{};
-            row.reward[0] = static_cast<uint8_t>(roulettes[7].size() + 1);
+            row.index = static_cast<int32_t>(roulettes[7].size() + 1);
             row.weight = weight;
             roulettes[7].push_back(row);
         }

@@ -311,7 +311,7 @@ private:
             row.currencyType = static_cast<int32_t>(sleepRewards.size() + 1);
             sleepRewards.push_back(row);
         }
-        returnRecommender.raw[0] = 1;
+        returnRecommender.currencyType = 1;
         for (int i = 0; i < 2; ++i) {
             auto row = Zeroed<_INVITE_FRIEND_REWARD_INFO>();
             row.minInviteFriend = i + 1;
@@ -471,7 +471,7 @@ private:
         first.nProduct3 = 300;
         first.nBonus3 = 30;
         firstBuys.push_back(first);
-        growthLevels = {{1, 1, {10, 0}}, {1, 2, {20, 0}}, {1, 1, {99, 0}}, {2, 1, {30, 0}}};
+        growthLevels = {{1, 1, 10, 0}, {1, 2, 20, 0}, {1, 1, 99, 0}, {2, 1, 30, 0}};
     }
 
     void FillStory() {

@@ -66,7 +66,7 @@ TEST_F(EventTablesTest, ASecondAttendanceReadAppendsWithoutRepeatingTheGroups) {
 
 TEST_F(EventTablesTest, MultiAttendanceKeysAreKindGroupAndDay) {
     _MULTI_ATTEND_REWARD_INFO repeat = set.content.multiAttendance[0];
-    repeat.reserved12[0] = 9;
+    repeat.currencyType = 9;
     set.content.multiAttendance.push_back(repeat);
     Rewrite();
     ASSERT_TRUE(items.LoadMultiAttendDataInfo("Data/MultiAttendanceReward.dat"));
@@ -74,7 +74,7 @@ TEST_F(EventTablesTest, MultiAttendanceKeysAreKindGroupAndDay) {
     const _MULTI_ATTEND_REWARD_INFO* row = items.GetMultiAttendReward(3, 2, 1);
     ASSERT_NE(nullptr, row);
     EXPECT_EQ(1, row->nKind);
-    EXPECT_EQ(0, row->reserved12[0]);  // the first row of a key wins
+    EXPECT_EQ(0, row->currencyType);  // the first row of a key wins
     EXPECT_EQ(nullptr, items.GetMultiAttendReward(1, 2, 3));
     EXPECT_NE(nullptr, items.GetMultiAttendReward(1, 1, 2));
     // Keys are 64-bit: a kind that would wrap a 32-bit key onto kind 1 finds nothing.

@@ -126,7 +126,7 @@ TEST_F(ContentTablesTest, RouletteRowsHoldRunningSumsAndDrawByThem) {
     EXPECT_EQ(50, items.GetRouletterReward(7, 3)->weight);
     EXPECT_EQ(80, items.GetRouletterReward(7, 5)->weight);
     // A roulette whose weights are all 0 draws nothing.
-    set.content.roulettes[7] = {_ROULETTE_REWARD{{}, 0}};
+    set.content.roulettes[7] = {_ROULETTE_REWARD{}};
     Rewrite();
     ASSERT_TRUE(items.LoadRouletteProbability("Data/RouletteProbability_7.dat", 9));
     EXPECT_EQ(nullptr, items.GetRouletter(9));

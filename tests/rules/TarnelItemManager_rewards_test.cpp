@@ -176,7 +176,7 @@ TEST_F(RewardTablesTest, SleepingPlayersGetTheLastActiveRowTheyReach) {
 
 TEST_F(RewardTablesTest, FixedBlocksAndKeyedRewards) {
     ASSERT_TRUE(items.LoadReturnRecommenderRewardInfo("Data/ReturnRecommenderReward.dat"));
-    EXPECT_EQ(1, items.m_returnRecommenderReward.raw[0]);
+    EXPECT_EQ(1, items.m_returnRecommenderReward.currencyType);
     ASSERT_TRUE(items.LoadFacebook_first_login_reward(Script("FirstLoginReward").c_str()));
     EXPECT_EQ(9, items.m_firstLoginReward.raw[0]);
     set.WriteRelative(Script("FirstLoginReward"), std::string(55, '\x02'));

@@ -151,7 +151,7 @@ TEST_F(ShopTablesTest, PackageGrowthMileageAndRankingTables) {
     const std::map<int, GROWTH_ITEM_LEVEL_INFO>* levels = items.Getgrowth_item_level_info(1);
     ASSERT_NE(nullptr, levels);
     EXPECT_EQ(2u, levels->size());
-    EXPECT_EQ(10, levels->at(1).values[0]);
+    EXPECT_EQ(10, +levels->at(1).nIndex);
     EXPECT_EQ(nullptr, items.Getgrowth_item_level_info(3));
     // Ranking packages are keyed by +12.
     EXPECT_NE(nullptr, items.GetRankingPackage(6));

@@ -61,7 +61,7 @@ TEST_F(ContentTablesTest, LoadSequenceFillsEveryTableAndReportsNothing) {
     EXPECT_NE(nullptr, items.GetRouletterReward(7, 2));             // roulette of item 6001
 
     EXPECT_NE(nullptr, items.GetSleepUserReward(60, 1));            // 12
-    EXPECT_EQ(1, items.m_returnRecommenderReward.raw[0]);           // 13
+    EXPECT_EQ(1, items.m_returnRecommenderReward.currencyType);           // 13
     EXPECT_NE(nullptr, items.GetRankRewardInfo(1));                 // 14
     EXPECT_EQ(6, items.GetPlayRewardInfo(5)->minPlay);            // 15
     EXPECT_EQ(4, items.GetMaxRankGrade());                          // 16

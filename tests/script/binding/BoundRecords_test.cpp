@@ -17,6 +17,7 @@
 #include "BoundRecordsTable.h"
 #include "BoundRecordsTable_clan.h"
 #include "BoundRecordsTable_server.h"
+#include "BoundRecordsTable_game.h"
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
@@ -104,6 +105,7 @@ const std::vector<Record>& records() {
         ORVITH_BOUND_RECORDS
         ORVITH_BOUND_RECORDS_CLAN
         ORVITH_BOUND_RECORDS_SERVER
+        ORVITH_BOUND_RECORDS_GAME
         {"GameResultsHistory", "packet_records", sizeof(GameResultsHistory),
          {FIELD(GameResultsHistory, index), FIELD(GameResultsHistory, userUID), FIELD(GameResultsHistory, score),
           FIELD(GameResultsHistory, nickName), BOOL_FIELD(GameResultsHistory, bankrupt),
@@ -126,7 +128,7 @@ const std::vector<Record>& records() {
 }
 
 /// Listed members their headers do not declare yet (the name check reports them by this list).
-const std::set<std::string> kHeaderLacks = {ORVITH_HEADER_LACKS ORVITH_HEADER_LACKS_SERVER};
+const std::set<std::string> kHeaderLacks = {ORVITH_HEADER_LACKS ORVITH_HEADER_LACKS_SERVER ORVITH_HEADER_LACKS_GAME};
 
 /// Fields of the listed records that scripts never see (a log-in request's reqStr carries the access token).
 const char* const kSecrets[] = {"Password", "channelAccessToken", "reqStr"};
