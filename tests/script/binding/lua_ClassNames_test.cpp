@@ -23,8 +23,8 @@ const std::set<std::string> kClassFamilies = {
 // Listed classes the project has no declaration of under their names (the purchase log is a record nested in the
 // global state): nothing is bound under their names.
 const std::set<std::string> kNotInTheProject = {
-    "stWidthInfo", "MATPurchaseLog", "stCollectionCardFrame", "stDiscountDice", "stStoryModeTurnState",
-    "stStoryModeReserveEvent", "stDiceData", "stCharCollectionBuffInfo", "sCharacterAbilityInfo",
+    "stWidthInfo", "MATPurchaseLog", "stCollectionCardFrame", "stDiscountDice", "stDiceData",
+    "stCharCollectionBuffInfo", "sCharacterAbilityInfo",
     "cCharacterCreateSceneV49::layerobjindex", "cMyItemDiceFrame", "stGrowReward",
     "stLobbyRankPlayerInfo", "standTokenInfo",
 };
