@@ -14,6 +14,7 @@
 #include "script/binding/lua_Gfx2d.h"
 #include "story/CBoardProcessClient.h"
 #include "story/CRoomClient.h"
+#include "story/CStorySpecialStageModeManager.h"
 
 namespace {
 
@@ -123,4 +124,15 @@ TEST_F(StoryClassesBindingTest, TheStoryRecordsAreReadAndWrittenThroughTheirFiel
     EXPECT_EQ((std::vector<int>{1, 4, 250, 7, 1}), (std::vector<int>{event.nOccurType, event.nOccurEvent,
                                                                       event.nOccurEventValue, event.nGroupIndex,
                                                                       event.bPlayFlag}));
+}
+
+TEST_F(StoryClassesBindingTest, TheSpecialStageManagerIsMadeAndPurgedOnItsClassTable) {
+    STORYMODE::CStorySpecialStageModeManager::purgeSharedClass();
+    ASSERT_EQ(run("local manager = CStorySpecialStageModeManager:sharedClass()\n"
+                  "assert(manager == CStorySpecialStageModeManager:sharedClass())\nmanager:setSleighCnt(2)"),
+              "");
+    ASSERT_NE(STORYMODE::CStorySpecialStageModeManager::getInstance(), nullptr);
+    EXPECT_EQ(STORYMODE::CStorySpecialStageModeManager::getInstance()->getSleighCnt(), 2);
+    ASSERT_EQ(run("CStorySpecialStageModeManager:purgeSharedClass()"), "");
+    EXPECT_EQ(STORYMODE::CStorySpecialStageModeManager::getInstance(), nullptr);
 }

@@ -9,8 +9,12 @@
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
+#include "core/cGlobal.h"
 #include "data/cAllRankInfo.h"
 #include "data/cTarnelItemManager.h"
+#include "items/cCharacterCreateSceneV49.h"
+#include "lobby/stLobbyRankPlayerInfo.h"
+#include "progress/cCollectionObserver.h"
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
 #include "script/binding/lua_Gfx2d.h"
@@ -20,6 +24,7 @@
 #include "text/UtilTablesFixture.h"
 #include "text/cStringTable.h"
 #include "text/cStyleFont.h"
+#include "text/stWidthInfo.h"
 
 namespace {
 
@@ -123,4 +128,101 @@ TEST_F(TableClassesBindingTest, PrivateMembersAreReadByTheirGettersAndWrittenByT
     EXPECT_NE(run("font.m_pSubFont = nil"), "");
     cSingleton<cMailBox>::purgeSharedClass();
     cSingleton<cStringTable>::purgeSharedClass();
+}
+
+namespace {
+
+/// An observer that only counts its events.
+class CountingObserver : public cObserverInterface {
+public:
+    void onNotify(int, gfx::Node*) override { ++events; }
+    int events = 0;
+};
+
+}  // namespace
+
+TEST_F(TableClassesBindingTest, TheObserverTagPairTheSubjectsArraySizeAndAMailPageReachTheirNatives) {
+    CountingObserver observer;
+    cSubjectInterface subject;
+    global("observer", &observer, "cObserverInterface");
+    global("subject", &subject, "cSubjectInterface");
+    ASSERT_EQ(run("observer:setObserverTag(31)\nsubject:addObserver(observer)\nsubject:removeObserver(31)"), "");
+    EXPECT_EQ(observer.getObserverTag(), 31);
+    EXPECT_FALSE(subject.hasObserver(&observer)) << "removed by the tag the script set";
+    EXPECT_EQ(eval("cSubjectInterface.ARRAY_DATA_SIZE"), "2");
+
+    cMailBox* mail = cSingleton<cMailBox>::sharedClass();
+    mail->setIsUpdateMailbox(true);
+    std::vector<_MailBoxInfo> none;
+    global("mail", mail, "cMailBox");
+    global("none", &none, "std::vector<_MailBoxInfo>");
+    ASSERT_EQ(run("local counts = {}\nfor i = 1, 18 do counts[i] = 0 end\n"
+                  "mail:onReceiveMailboxLimitDateList(0, none, counts)"),
+              "");
+    EXPECT_FALSE(mail->isUpdateMailbox()) << "the page clears the in-flight flag";
+    cSingleton<cMailBox>::purgeSharedClass();
+}
+
+// The last constant of each listed run: a run counts on from its last numbered name.
+TEST_F(TableClassesBindingTest, ClassConstantsAnswerOnTheirClassTables) {
+    const struct {
+        const char* expression;
+        int value;
+    } rows[] = {
+        {"cExchangeInfo.MAX_MATERIAL", 6},
+        {"cExchangeInfo.EXCHANGE_STATE_REWARD", 4},
+        {"cExchangeInfo.REWARD_KIND_SPLUS", 6},
+        {"cExchangeInfo.MOVE_TYPE_CARDINVENTORY", 9},
+        {"V49ChestOpenPopup.MAGICBEAN_CHEST", 4},
+        {"V49ChestOpenPopup.ZORDER_CARDPACK_TOUCH_FRONT", 10},
+        {"V49ChestOpenPopup.CS_CLOSECHEST", 8},
+        {"cFriendBaseScene.YEAR_SECONDS", 31536000},
+        {"cFriendBaseScene.VIEW_BOOKMARK_MSG_COUNT", 1},
+        {"CMissionInformationPopup.CloseEffect_Closing", 3},
+        {"CMissionInformationPopup.eCloseEffect_End", 4},
+        {"CStoryModeWorldMap.InTag_StoryMode_SpriteCharacter", 100},
+        {"CStoryModeWorldMap.EPISODE_START", 1},
+        {"CStoryModeWorldMap.EPISODE_MAX", 5},
+        {"cCollectionCharacterSlot.eCharacterCollectionItem_Btn_None", -1},
+        {"cCollectionCharacterSlot.eCharacterCollectionItem_Btn_LvUp", 4},
+        {"cReqFullMagicChest.ALLOVER", 3},
+        {"cPlayBar.eSpecialTimeValue", 8},
+        {"cPlayBar.eTagHotTimeLayer", 100},
+        {"cIAPNoticeBox.eStep_Failed", 3},
+        {"cCollectionCharacterBoxItem.eCollectionCharacterEffect_BuffMaxLv", 4},
+        {"CGameResultPopup.InTag_StoryMode_Popup_LevelUp", 2},
+        {"CGameResultPopup.eControlType_IconBg", 2},
+        {"cLobbyLeftMenu.eLEFT_EVENT_TOGGLE_MAXSLOT", 3},
+        {"cLevelupRewardBalloon.newLevelup", 2},
+        {"CStorySpecialStageMode.SpecialStageModeValue_RollCnt", 2},
+        {"CStorySpecialStageMode.SpecialStageModeValue_StarMaxCnt", 5},
+        {"cRewardFreeBoxLayer.RewardFreeBoxLayer_EffectTag_BoxEffect", 11},
+        {"cMyItemAccInventory.SCROLLLIST_WIDTH_CNT", 4},
+    };
+    for (const auto& row : rows) EXPECT_EQ(eval(row.expression), std::to_string(row.value)) << row.expression;
+}
+
+TEST_F(TableClassesBindingTest, SmallScriptRecordsAreReadAndWrittenUnderTheirListedNames) {
+    cGlobal::_MATPurchaseLog purchase{"gem_100", "88001", "1.99", "USD"};
+    stLobbyRankPlayerInfo player;
+    cCharacterCreateSceneV49::layerobjindex place;
+    stWidthInfo width;
+    global("purchase", &purchase, "MATPurchaseLog");
+    global("player", &player, "stLobbyRankPlayerInfo");
+    global("place", &place, "cCharacterCreateSceneV49::layerobjindex");
+    global("width", &width, "stWidthInfo");
+    EXPECT_EQ(eval("purchase.productID .. ',' .. purchase.orderID .. ',' .. purchase.revenu .. ',' .. purchase.currencyCode"),
+              "gem_100,88001,1.99,USD");
+    ASSERT_EQ(run("purchase.orderID = '88002'\nplayer.nickName = 'kim'\nplayer.uid = 9000000002\n"
+                  "player.bWeekPlay = true\nplace.cardindex = 5\nwidth.advance = 12.5\n"
+                  "local ability = sCharacterAbilityInfo:new_local()\nability.abilityKind = 3\n"
+                  "ability.abilityValue = 40\nability:clear()\ncleared = ability.abilityKind + ability.abilityValue"),
+              "");
+    EXPECT_EQ(purchase.transactionID, "88002");
+    EXPECT_EQ(player.nickName, "kim");
+    EXPECT_EQ(player.uid, 9000000002LL);
+    EXPECT_TRUE(player.bWeekPlay);
+    EXPECT_EQ(place.cardindex, 5);
+    EXPECT_FLOAT_EQ(width.advance, 12.5f);
+    EXPECT_EQ(eval("cleared"), "0");
 }
