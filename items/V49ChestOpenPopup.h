@@ -35,6 +35,8 @@ struct _CardPackSpr;
 /// - Main thread only.
 class V49ChestOpenPopup : public CCQ7PopupEx {
 public:
+    /// Constants scripts read on the class table.
+    enum { CARDPACK_BUY_CHEST = 1, CARDPACK_REWARD_CHEST = 2, MAGICITEM_CHEST = 3, MAGICBEAN_CHEST = 4, ZORDER_CARDPACK_OPEN_BACK = 1, ZORDER_CARDPACK_TOUCH_BACK = 2, ZORDER_CARDPACK_OPEN = 3, ZORDER_CARDPACK_UI = 4, ZORDER_CARD_UI = 5, ZORDER_CARD_BUTTON_UI = 6, ZORDER_CARDPACK_TOUCH = 7, ZORDER_CARDPACK_OPEN_EFFECT = 8, ZORDER_CARDPACK_OPEN_FRONT = 9, ZORDER_CARDPACK_TOUCH_FRONT = 10, CS_WAIT4REWARD = 1, CS_TOUCH_CHEST = 2, CS_ITEMRECIVEDONE = 3, CS_POPUP_CHEST = 4, CS_GETITEM_ONEBYEONE = 5, CS_EMPTY_CHEST = 6, CS_SHOW_ALL_REWARDS = 7, CS_CLOSECHEST = 8 };
     static constexpr const char* kFile = "spr/buy_character_card.q7spr";
     static constexpr const char* kCommonFile = "spr/chestopen_eft.q7spr";
     enum CHEST_TYPE { CHEST_TYPE_DRAW = 2, CHEST_TYPE_ACCESSORY = 3, CHEST_TYPE_CUBE = 4 };

@@ -1,6 +1,7 @@
 // @file The character creation scene: intro, cards in, the token strip, the preview, naming and the creation answer.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/SceneFactory.h"
@@ -18,6 +19,11 @@ class rotationTokenListScroll;
 /// - The first-creation rows come shuffled from the item tables; the scene keeps their order.
 class cCharacterCreateSceneV49 : public cSceneBase {
 public:
+    /// A card's place on the screen: its layer and its index there.
+    struct layerobjindex {
+        int32_t layerindex = 0;
+        int32_t cardindex = 0;
+    };
     ORVITH_SCENE_FACTORIES(cCharacterCreateSceneV49, SCENE_CHARCREATE);
 
     enum CCSStep {

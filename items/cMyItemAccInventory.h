@@ -25,6 +25,8 @@ class cSkillItem;
 /// - Main thread only.
 class cMyItemAccInventory : public cQ7UiLayer {
 public:
+    /// Constants scripts read on the class table.
+    enum { SCROLLLIST_WIDTH_CNT = 4 };
     static constexpr const char* kFile = "spr/My_Item_acc.q7spr";
     static constexpr int kTag = 584;
     static constexpr int kTagCell = 614;  ///< column c of a row is kTagCell + c

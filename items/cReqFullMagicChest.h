@@ -19,6 +19,8 @@ class Node;
 /// - An unknown type shows an empty title and body but keeps both buttons.
 class cReqFullMagicChest : public CCQ7ResizablePopupEx {
 public:
+    /// Constants scripts read on the class table.
+    enum { NONE = 0, CHEASTOVERFULL = 1, PLAYCOUNTOVER = 2, ALLOVER = 3 };
     enum ReqType { kReqFullCube = 1, kReqDayGames = 2, kReqDayGamesMoney = 3 };
     static constexpr int kTag = 609;
     static constexpr const char* kFile = "spr/pop_common.q7spr";

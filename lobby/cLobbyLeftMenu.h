@@ -22,6 +22,8 @@ class CCQ7UILayer;
 /// - Main thread only.
 class cLobbyLeftMenu : public cUiLayer, public DPAD_interfaceGetControName {
 public:
+    /// Constants scripts read on the class table.
+    enum { eTOTAL_MENU_COUNT = 15, eLEFT_EVENT_SLOT_COUNT = 5, eLEFT_EVENT_TOGGLE_MAXSLOT = 3 };
     static constexpr int kTag = 245;
     static constexpr int kTagPanel = 80;
     static constexpr int kTagTab = 81;

@@ -19,6 +19,8 @@
 /// - The token objects it places register with the collection scene as observers.
 class cCollectionCharacterBoxItem : public cCollectionBoxItem {
 public:
+    /// Constants scripts read on the class table.
+    enum { eCollectionCharacterEffect_BuffIdle = 1, eCollectionCharacterEffect_BuffOpen = 2, eCollectionCharacterEffect_BuffLvUp = 3, eCollectionCharacterEffect_BuffMaxLv = 4 };
     static constexpr float kCoverSeconds = 0.2f;
     static constexpr float kLevelUpDelay = 0.6f;
     static constexpr float kEffectDelay = 1.0f;

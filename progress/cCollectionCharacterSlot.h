@@ -20,6 +20,8 @@ class cCollectionBoxItem;
 /// - Commands are ignored while the command delay 10009 runs on the slot.
 class cCollectionCharacterSlot : public CCQ7UILayerEx, public cObserverInterface {
 public:
+    /// Constants scripts read on the class table.
+    enum { eCharacterCollectionItem_Btn_None = -1, eCharacterCollectionItem_Btn_Send = 1, eCharacterCollectionItem_Btn_Balloon = 2, eCharacterCollectionItem_Btn_Focus = 3, eCharacterCollectionItem_Btn_LvUp = 4 };
     static constexpr int kStatePending = -1;
     static constexpr int kStateOwned = 1;
     static constexpr int kStateNotOwned = 2;

@@ -80,10 +80,12 @@ void cSubjectInterface::clearObserver() {
 }
 
 void cSubjectInterface::setArrData(int index, int value) {
-    if (index == 0 || index == 1) m_arrData[index] = value;
+    if (index >= 0 && index < ARRAY_DATA_SIZE) m_arrData[index] = value;
 }
 
-int cSubjectInterface::getArrData(int index) const { return index == 0 || index == 1 ? m_arrData[index] : 0; }
+int cSubjectInterface::getArrData(int index) const {
+    return index >= 0 && index < ARRAY_DATA_SIZE ? m_arrData[index] : 0;
+}
 
 std::vector<cObserverInterface*> cSubjectInterface::getObservers() const {
     std::vector<cObserverInterface*> live;

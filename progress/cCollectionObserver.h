@@ -42,6 +42,8 @@ public:
     /// Leaves the subject it is registered with; nothing when none.
     void removeFromSubject();
     cSubjectInterface* getSubject() const { return m_pSubject; }
+    int getObserverTag() const { return m_iObserverID; }
+    void setObserverTag(int tag) { m_iObserverID = tag; }
 
     int m_iObserverID = 0;  ///< 0 unless an id was given at registration
 
@@ -62,6 +64,7 @@ private:
 /// - Main thread only.
 class cSubjectInterface {
 public:
+    enum { ARRAY_DATA_SIZE = 2 };
     virtual ~cSubjectInterface();
 
     /// Appends the observer (null ignored); an id above 0 is stored in it. One already in the list is not
@@ -88,5 +91,5 @@ private:
 
     std::vector<cObserverInterface*> m_observers;  ///< in order; null marks one removed during a pass
     int m_passDepth = 0;                           ///< notify passes running (nested ones count)
-    int m_arrData[2] = {0, 0};                     ///< value 0 the event's subject, value 1 a group index
+    int m_arrData[ARRAY_DATA_SIZE] = {0, 0};                     ///< value 0 the event's subject, value 1 a group index
 };

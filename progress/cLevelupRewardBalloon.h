@@ -12,6 +12,8 @@
 /// - Main thread only.
 class cLevelupRewardBalloon : public CCQ7AnimationUILayerEx {
 public:
+    /// Constants scripts read on the class table.
+    enum { none = 0, morePlayGameForLevelup = 1, newLevelup = 2 };
     enum BalloonType { kGamesLeft = 1, kLevelUp = 2 };
     static constexpr int kTag = 137;
 

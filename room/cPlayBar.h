@@ -19,6 +19,8 @@
 /// - While it slides touches are swallowed and `hideLayer` does nothing; commands wait for the slide-in.
 class cPlayBar : public CCQ7UILayerEx {
 public:
+    /// Constants scripts read on the class table.
+    enum { eHotTimeMaxValue = 7, eSpecialTimeValue = 8, eHotTimeEventKindMax = 4, eTagHotTimeLayer = 100 };
     static constexpr const char* kFile = "spr/SelectChannel.q7spr";
     static constexpr int kTag = tagLobby_PlayBarInBottom;
 

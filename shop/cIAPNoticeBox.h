@@ -23,6 +23,8 @@ struct _ITEM_INFO;
 /// - Main thread only.
 class cIAPNoticeBox : public CCQ7PopupEx {
 public:
+    /// Constants scripts read on the class table.
+    enum { eStep_None = 0, eStep_Start = 1, eStep_Succeed = 2, eStep_Failed = 3 };
     /// A box initialised with the three values; null when it cannot be made.
     static cIAPNoticeBox* create(int kind, const _ITEM_INFO* item, int code);
     using CCQ7PopupEx::init;

@@ -14,6 +14,8 @@
 /// - Commands within the shared 0.3 s command delay are dropped.
 class cRewardFreeBoxLayer : public CCQ7UILayerEx {
 public:
+    /// Constants scripts read on the class table.
+    enum { RewardFreeBoxLayer_EffectTag_BoxEffect = 11 };
     static constexpr const char* kFile = "spr/lobby.q7spr";
     static constexpr int kTagGlow = 11;
     static constexpr int kTagBalloon = 606;

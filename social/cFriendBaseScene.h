@@ -34,6 +34,8 @@ class cFriendListItem;
 /// - Times are server seconds. Main thread only.
 class cFriendBaseScene : public cSceneBase {
 public:
+    /// Constants scripts read on the class table.
+    enum { MAX_FRIEND_TAP = 2, MAX_GETFRIEND_TAB = 2, MINUTE_SECONDS = 60, HOUR_SECONS = 3600, DAY_SECONDS = 86400, MONTHLY_SECONDS = 2592000, YEAR_SECONDS = 31536000, MAX_BOOKMARK_FRIEND_COUNT = 30, MAX_ACCEPT_FRIEND_COUNT = 30, MAX_SEND_FRIEND_COUNT = 30, VIEW_BOOKMARK_IMG_COUNT = 1, VIEW_BOOKMARK_MSG_COUNT = 1 };
     ORVITH_SCENE_FACTORIES(cFriendBaseScene, SCENE_FRIENDBASE);
 
     static constexpr int kTagUI = 425;

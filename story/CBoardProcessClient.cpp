@@ -71,10 +71,7 @@ void CBoardProcessClient::SetMapRgnInfo(const stMapRgnInfo* board) {
 }
 
 const stMapRgnInfo* CBoardProcessClient::GetMapRgnInfo() {
-    if (m_hasBoard) return &m_board;
-    CRgnInfo* tables = m_room.GetRgnInfo();
-    const ROOMINFO* info = m_room.GetRoomInfo();
-    return tables ? tables->GetMapRgnInfo(info->seedType, info->mapKind) : nullptr;
+    return m_hasBoard ? &m_board : m_room.GetMapRgnInfo();
 }
 
 CRoomBase* CBoardProcessClient::GetRoom() { return &m_room; }
@@ -148,11 +145,7 @@ void CBoardProcessClient::SetTurnState(int state, int pnum, bool noExtra, bool n
     if (GetTurnState() > STORYMODE_TURN_STATE_AFTER_SPECIAL_MODE_EFFECT && state < GetTurnState() && seconds >= 0) return;
     if (m_backupArmed) {
         m_backupArmed = false;
-        m_backup[0] = state;
-        m_backup[1] = pnum;
-        m_backup[2] = noExtra;
-        m_backup[3] = noSend;
-        m_backup[4] = seconds;
+        m_backup = stStoryModeTurnState{state, pnum, noExtra, noSend, seconds};
     }
     if (state == TURN_STATE_CHARACTER_SELECT || state == TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT ||
         state >= STORYMODE_TURN_STATE_INIT) {
@@ -290,7 +283,7 @@ bool CBoardProcessClient::ProcessTurnStateChange(bool timed) {
                 SetTurnState(STORYMODE_TURN_STATE_START_TURN_DECISION, GetNowTurnPNum(), false, false, 0);
             return false;
         case TURN_STATE_LAND_UP_DOWN_EFFECT: {
-            if (!onTurn0() || !IsLandUpEnabled()) return true;
+            if (!IsEventCheck() || !IsLandUpEnabled()) return true;
             const bool pass = ProcessTurnStatePreProcess(timed);
             if (pass) {
                 raise(eSTORYMODE_CONDITIONTYPE_RAISE_TIMES_BLOCK, 0);
@@ -371,7 +364,7 @@ void CBoardProcessClient::ProcessTurnStateStoryMode(bool timed) {
         case STORYMODE_TURN_STATE_START_END: {
             SendSpecialBonusUpdate(0, false, 0);
             if (manager) manager->setStoryModeGameStep(2);
-            if (onTurn0()) SendGameUIVisible(2, true);
+            if (IsEventCheck()) SendGameUIVisible(2, true);
             SendTurnChanged(true);
             if (CheckSpecialStageMode()) return;
             const int seat = GetNowTurnPNum();
@@ -438,7 +431,7 @@ void CBoardProcessClient::DotoNextTurn() {
                 return;
             }
             DotoNextTurn_TurnChanged2();
-        } else if (onTurn0()) {
+        } else if (IsEventCheck()) {
             SendGameUIVisible(2, true);
         }
         return;
@@ -456,7 +449,7 @@ void CBoardProcessClient::DotoNextTurn() {
 }
 
 void CBoardProcessClient::DotoNextTurn_TurnChanged2() {
-    if (onTurn0()) SendGameUIVisible(2, true);
+    if (IsEventCheck()) SendGameUIVisible(2, true);
     if (CStoryModeManager* manager = stories())
         manager->setTurnCount(m_room.GetRoomInfo()->shMAXGameTurnCount - m_room.GetRoomInfo()->shLeftGameTurnCount);
     if (!CheckSpecialStageMode()) CBoardProcessBase::DotoNextTurn_TurnChanged2();
@@ -501,15 +494,21 @@ bool CBoardProcessClient::CheckStoryModeGameEnd() {
     return m_room.GetRoomInfo()->State != 1;
 }
 
+int CBoardProcessClient::get_action_play(int actionType, int* out, bool next) {
+    CRoomBase* room = GetRoom();
+    const PLAYSTATE* play = GetPlayState(GetNowTurnPNum());
+    if (!room || !room->m_bReadyAction || !play) return 0;
+    const READYACTION& side = play->bAIPlayer ? room->m_AIReadyAction : room->m_UserReadyAction;
+    const READYACTION_TABLE& table = play->bAIPlayer ? room->m_mapAIReadyAction : room->m_mapUserReadyAction;
+    return side.get_action_play(table, side.GetStep() + (next ? 1 : 0), actionType, out);
+}
+
 // ---- Talk boxes and occur events ----
 
 bool CBoardProcessClient::ProcessDialogBox(int end, int index, int value) {
     if (index == -1) index = GetOccurEventValue(eSTORYMODE_EVENT_OCCUR_DIALOG);
     if (index < 0) return false;
-    if (end != eDIALOGBOX_END_NONE) {
-        m_pendingEndSet = true;
-        m_pendingEnd = end;
-    }
+    if (end != eDIALOGBOX_END_NONE) SetDialogBoxEndProcess(end);
     SendDialogBox(index, value);
     AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_DIALOGBOX);
     return true;
@@ -521,14 +520,14 @@ void CBoardProcessClient::SendDialogBox(int index, int value) {
 }
 
 void CBoardProcessClient::AddOccurEvent(int kind, int value, int group) {
-    m_occur.push_back({passiveKind(kind), kind, value, group, false});
+    m_occur.push_back({passiveKind(kind) ? 1 : 0, kind, value, group, false});
 }
 
 int CBoardProcessClient::GetOccurEventValue(int kind) {
     for (auto at = m_occur.rbegin(); at != m_occur.rend(); ++at) {
-        if (at->played || at->kind != kind) continue;
-        at->played = true;
-        return at->value;
+        if (at->bPlayFlag || at->nOccurEvent != kind) continue;
+        at->bPlayFlag = true;
+        return at->nOccurEventValue;
     }
     return -1;
 }
@@ -559,9 +558,9 @@ bool CBoardProcessClient::PlayOccurEvent(int& end, int kind, int value) {
 
 void CBoardProcessClient::playOccurGroup(int group, int& end) {
     for (OccurEvent& event : m_occur) {
-        if (event.group != group || event.played) continue;
-        event.played = true;
-        if (!event.passive) PlayOccurEvent(end, event.kind, event.value);
+        if (event.nGroupIndex != group || event.bPlayFlag) continue;
+        event.bPlayFlag = true;
+        if (!event.nOccurType) PlayOccurEvent(end, event.nOccurEvent, event.nOccurEventValue);
     }
     if (CStoryModeEventManager* manager = events()) manager->DeleteGroupNormalEvent(group);
 }
@@ -574,17 +573,17 @@ bool CBoardProcessClient::ProcessOccurEvent(int end) {
     for (int i = static_cast<int>(m_occur.size()) - 1; i >= 0; --i) {
         if (i >= static_cast<int>(m_occur.size())) continue;
         OccurEvent event = m_occur[i];
-        if (event.played || event.passive) continue;
-        m_occur[i].played = true;
-        if (event.kind == eSTORYMODE_EVENT_OCCUR_GROUP_DELETE) {
+        if (event.bPlayFlag || event.nOccurType) continue;
+        m_occur[i].bPlayFlag = true;
+        if (event.nOccurEvent == eSTORYMODE_EVENT_OCCUR_GROUP_DELETE) {
             groupSeen = true;
-            group = event.value;
+            group = event.nOccurEventValue;
             continue;
         }
-        if (PlayOccurEvent(end, event.kind, event.value)) played = true;
+        if (PlayOccurEvent(end, event.nOccurEvent, event.nOccurEventValue)) played = true;
     }
     if (groupSeen) playOccurGroup(group, end);
-    for (auto at = m_occur.begin(); at != m_occur.end();) at = at->played ? m_occur.erase(at) : at + 1;
+    for (auto at = m_occur.begin(); at != m_occur.end();) at = at->bPlayFlag ? m_occur.erase(at) : at + 1;
     return played;
 }
 
@@ -620,7 +619,7 @@ void CBoardProcessClient::UpdateStoryModeSpecialBonus() {
 }
 
 void CBoardProcessClient::ChecktoCompletedSpecialBonus() {
-    if (onTurn0()) raise(eSTORYMODE_CONDITIONTYPE_REACH_POINT, getTotalCheeringPoint());
+    if (IsEventCheck()) raise(eSTORYMODE_CONDITIONTYPE_REACH_POINT, getTotalCheeringPoint());
 }
 
 void CBoardProcessClient::ClearBoardProcessClient() {
@@ -632,7 +631,7 @@ void CBoardProcessClient::ClearBoardProcessClient() {
     m_pendingEndSet = false;
     m_pendingEnd = eDIALOGBOX_END_NONE;
     m_backupArmed = false;
-    std::memset(m_backup, 0, sizeof(m_backup));
+    m_backup = stStoryModeTurnState();
     m_announcedBits = 0;
     m_eventDice = false;
     m_moveOnce = false;

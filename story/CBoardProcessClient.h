@@ -25,6 +25,24 @@ enum eDIALOGBOX_END_PROCESS {
     eDIALOGBOX_END_PROCESSTURN_OVERTIME = 3,
 };
 
+/// A turn state kept by the backup (SetTurnStateBackup): SetTurnState's arguments.
+struct stStoryModeTurnState {
+    int32_t iTurnState = 0;
+    int32_t iPnum = 0;
+    bool bStopTimeCheckFlag = false;  ///< no extra time
+    bool bDontSendFalg = false;       ///< not sent to the player
+    int32_t iForceLimitSec = 0;
+};
+
+/// One reserved occur event.
+struct stStoryModeReserveEvent {
+    int32_t nOccurType = 0;        ///< 1: passive, read by the operation that needs it and never played
+    int32_t nOccurEvent = 0;       ///< eSTORYMODE_EVENT_OCCUR_*
+    int32_t nOccurEventValue = 0;  ///< the effect's argument
+    int32_t nGroupIndex = 0;       ///< the event's group number
+    bool bPlayFlag = false;        ///< played or consumed
+};
+
 /// The local turn engine of a story game, held by the local room (CRoomClient). It adds the story turn
 /// states 74..80 (the stage opening) and 97..100 (its end), talk boxes and occur events, the special-bonus
 /// report, the story dice and the story board rules to the rules engine, whose virtual operations it
@@ -37,14 +55,7 @@ enum eDIALOGBOX_END_PROCESS {
 /// - Main thread only.
 class CBoardProcessClient : public CBoardProcessBase {
 public:
-    /// One reserved occur event.
-    struct OccurEvent {
-        bool passive;  ///< read by the operation that needs it, never played
-        int kind;      ///< eSTORYMODE_EVENT_OCCUR_*
-        int value;     ///< the effect's argument
-        int group;     ///< the event's group number
-        bool played;   ///< played or consumed
-    };
+    using OccurEvent = stStoryModeReserveEvent;
 
     explicit CBoardProcessClient(CRoomClient& room);
     ~CBoardProcessClient() override;
@@ -81,6 +92,7 @@ public:
     void SetTurnStateStoryMode(int state, int pnum, bool noExtra, bool noSend, int seconds);
     /// Arms the backup: the next SetTurnState's arguments are kept.
     void SetTurnStateBackup() { m_backupArmed = true; }
+    const stStoryModeTurnState& getTurnStateBackup() const { return m_backup; }
     /// Arms the deadline at now + seconds.
     void SetTurnDeadlineFromNow(int seconds);
     /// Adds ms to the armed deadline.
@@ -150,6 +162,18 @@ public:
     /// Special-stage process deleted, occur events cleared, pending end, backup and announced bits reset.
     void ClearBoardProcessClient();
     bool HasPendingDialogEnd() const { return m_pendingEndSet; }
+    /// The pending talk box end (eDIALOGBOX_END_NONE when none).
+    int GetDialogBoxEndProcess() const { return m_pendingEnd; }
+    /// Sets the pending talk box end; eDIALOGBOX_END_NONE clears it.
+    void SetDialogBoxEndProcess(int end) {
+        m_pendingEnd = end;
+        m_pendingEndSet = end != eDIALOGBOX_END_NONE;
+    }
+    /// The turn seat is the player's (seat 0).
+    bool IsEventCheck() { return GetNowTurnPNum() == 0; }
+    /// The scripted choice of the acting side at the counter's step (the next step when `next`), without
+    /// advancing; nonzero when the step gives one, then `out` (three values) holds it.
+    int get_action_play(int actionType, int* out, bool next);
 
     // ---- Story dice ----
     void ProcessDoneThrowDice(int* forcedDice, bool timed, bool automatic) override;
@@ -216,7 +240,6 @@ public:
 private:
     static bool validSeat(int seat) { return seat >= 0 && seat < 4; }
     bool isComputer(int seat);
-    bool onTurn0() { return GetNowTurnPNum() == 0; }
     int autoLevel(int seat);
     void deliver(int id, const void* body, int length);
     /// Asks the turn seat to throw two dice (no skill).
@@ -234,7 +257,7 @@ private:
     bool m_pendingEndSet = false;        ///< a talk box end waits
     int m_pendingEnd = eDIALOGBOX_END_NONE; ///< what to do when it closes
     bool m_backupArmed = false;          ///< the next SetTurnState is kept
-    int m_backup[5] = {};                ///< (state, seat, no extra, no send, time) of the backup
+    stStoryModeTurnState m_backup;       ///< the backup's turn state
     int m_announcedBits = 0;             ///< special-bonus bits reported with a completion
     bool m_eventDice = false;            ///< the last throw was event-controlled
     bool m_moveOnce = false;             ///< the next pre-process ends the turn

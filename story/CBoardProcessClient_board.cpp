@@ -331,7 +331,7 @@ int CBoardProcessClient::DotoAskTakeOver(int block, int pnum) {
 // ---- Chance cards ----
 
 void CBoardProcessClient::ProcessChanceCardOpen(int card) {
-    if (onTurn0()) GetOccurEventValue(eSTORYMODE_EVENT_OCCUR_CHANCECARD);
+    if (IsEventCheck()) GetOccurEventValue(eSTORYMODE_EVENT_OCCUR_CHANCECARD);
     const int seat = GetNowTurnPNum();
     int forced = card >= 1 && card <= kCardCount ? card : 0;
     if (validSeat(seat) && m_forcedCard[seat] != 0) {
@@ -486,17 +486,17 @@ void CBoardProcessClient::RollbackMacauPercent() {
 }
 
 void CBoardProcessClient::DotoBettingMacau() {
-    if (onTurn0()) SetMacauPercent();
+    if (IsEventCheck()) SetMacauPercent();
     CBoardProcessBase::DotoBettingMacau();
 }
 
 void CBoardProcessClient::DotoBettingKangwon() {
-    if (onTurn0()) SetMacauPercent();
+    if (IsEventCheck()) SetMacauPercent();
     CBoardProcessBase::DotoBettingKangwon();
 }
 
 void CBoardProcessClient::DotoBettingPinball() {
-    if (onTurn0()) SetMacauPercent();
+    if (IsEventCheck()) SetMacauPercent();
     CBoardProcessBase::DotoBettingPinball();
 }
 

@@ -178,7 +178,7 @@ void CBoardProcessClient::ProcessRemoveCheatDiceValue(int* dice) {
 }
 
 bool CBoardProcessClient::ProcessEvent_DoneThrowDice(const SCsDoneThrowDice& request) {
-    if (!onTurn0()) return false;
+    if (!IsEventCheck()) return false;
     const float gauge = request.fDiceGageCount;
     const int sizeClass = gauge <= 0.33333f ? 1 : gauge <= 0.66666f ? 2 : 3;
     raiseEvent(eSTORYMODE_CONDITIONTYPE_DICE_CONTORL_PREVIEW, sizeClass);
@@ -187,13 +187,13 @@ bool CBoardProcessClient::ProcessEvent_DoneThrowDice(const SCsDoneThrowDice& req
 }
 
 void CBoardProcessClient::SendDotoThrowDice(int diceCount, bool throwAgain, bool islandEscape, ACTIVE_SKILL_INFO& skill) {
-    if (onTurn0()) raiseEvent(eSTORYMODE_CONDITIONTYPE_DICE_ROLL_START, 1);
+    if (IsEventCheck()) raiseEvent(eSTORYMODE_CONDITIONTYPE_DICE_ROLL_START, 1);
     CBoardProcessBase::SendDotoThrowDice(diceCount, throwAgain, islandEscape, skill);
 }
 
 void CBoardProcessClient::DotoMovePlayer(int moveKind, bool gateAllowed) {
     CBoardProcessBase::DotoMovePlayer(moveKind, gateAllowed);
-    if (!onTurn0()) return;
+    if (!IsEventCheck()) return;
     const int laps = GetGamePlayInfo(0) ? GetGamePlayInfo(0)->m_iLapCount : 0;
     if (laps > 0) raiseEvent(eSTORYMODE_CONDITIONTYPE_MAPLAP_COUNT, laps);
     const int block = GetPlayerBlock(0);
@@ -202,13 +202,13 @@ void CBoardProcessClient::DotoMovePlayer(int moveKind, bool gateAllowed) {
 }
 
 void CBoardProcessClient::ProcessAttack() {
-    if (onTurn0() && GetGamePlayInfo(0) && GetGamePlayInfo(0)->m_iChanceCardKind > 0)
+    if (IsEventCheck() && GetGamePlayInfo(0) && GetGamePlayInfo(0)->m_iChanceCardKind > 0)
         raiseEvent(eSTORYMODE_CONDITIONTYPE_CHANCECARD_ATTACK, 1);
     CBoardProcessBase::ProcessAttack();
 }
 
 void CBoardProcessClient::DotoBuildStruct(bool free) {
-    if (onTurn0() && GetBuildOfferKind() == 3) raiseEvent(eSTORYMODE_CONDITIONTYPE_BUILD_TIMES_STRUCTURE_BY_JOYSTICK, 0);
+    if (IsEventCheck() && GetBuildOfferKind() == 3) raiseEvent(eSTORYMODE_CONDITIONTYPE_BUILD_TIMES_STRUCTURE_BY_JOYSTICK, 0);
     CBoardProcessBase::DotoBuildStruct(free);
 }
 

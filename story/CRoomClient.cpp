@@ -273,6 +273,17 @@ void CRoomClient::StartGame() {
     m_iPlayerCount = present;
     LoadFinishRates();
     ENTERROOMINFO block;
+    GetEnterRoomInfo(block);
+    static_assert(sizeof(block) == GAME_START_INFO_SIZE, "the start block is the enter-room record");
+    std::memcpy(m_cGameStartInfo, &block, sizeof(block));
+    CCommMsg msg;
+    if (msg.SetHeader(kMsgStart)) {
+        msg.PushValue<int32_t>(m_stRoomInfo.mapKind);
+        SendMsgToAll(msg);
+    }
+}
+
+void CRoomClient::GetEnterRoomInfo(ENTERROOMINFO& block) {
     std::memset(&block, 0, sizeof(block));
     block.Ri = m_stRoomInfo;
     for (int seat = 0; seat < 4; ++seat) {
@@ -282,13 +293,11 @@ void CRoomClient::StartGame() {
     block.stEtcRoomInfo = m_stEtcRoomInfo;
     if (cGlobal* global = cSingleton<cGlobal>::getInstance())
         if (cPlayer* player = global->GetMyPlayerInfo()) block.stfamilyInfo[0] = player->m_stfamilyInfo;
-    static_assert(sizeof(block) == GAME_START_INFO_SIZE, "the start block is the enter-room record");
-    std::memcpy(m_cGameStartInfo, &block, sizeof(block));
-    CCommMsg msg;
-    if (msg.SetHeader(kMsgStart)) {
-        msg.PushValue<int32_t>(m_stRoomInfo.mapKind);
-        SendMsgToAll(msg);
-    }
+}
+
+const stMapRgnInfo* CRoomClient::GetMapRgnInfo() {
+    CRgnInfo* tables = GetRgnInfo();
+    return tables ? tables->GetMapRgnInfo(m_stRoomInfo.seedType, m_stRoomInfo.mapKind) : nullptr;
 }
 
 void CRoomClient::UpdateEquipItemSkill(std::vector<stBOARD_CARDSKILLINFO>& rows) {

@@ -123,6 +123,9 @@ public:
     bool MakeGameEndPacket(_stSTORY_MODE_END_PACKET_DATA& out);
     int GetFinishType() const { return m_finishType; }
     int GetWinnerSeat() const { return m_winner; }
+    /// The enter-room record: the room, the four seats' user and play records, the extra room information
+    /// and the local player's clan record in slot 0 (slots 1 to 3 zero).
+    void GetEnterRoomInfo(ENTERROOMINFO& block);
     bool IsGameEnded() const { return m_gameEnded != 0; }
     void SetGameEnded(bool ended) { m_gameEnded = ended ? 1 : 0; }
     int GetBossTopValue() const { return m_bossTop; }
@@ -138,6 +141,23 @@ public:
 
     /// The adventure's level-limit start skill of the seat, handed once to the turn engine (empty otherwise).
     ACTIVE_SKILL_INFO TakeLevelLimitSkill(int seat);
+
+    /// The room's seed type.
+    int GetSeedType() const { return m_stRoomInfo.seedType; }
+    /// The rules tables' board of the room's seed type and map kind, null without tables.
+    const stMapRgnInfo* GetMapRgnInfo();
+
+    // ---- Host services a one-player room answers with fixed values ----
+    void SendAutoMatchRoomInfo(bool, bool) {}
+    void SendPingCheckResult(long long, bool) {}
+    void SetAIRandomName_shuffle() {}
+    void RecvSpecialEffectDone() {}
+    bool AIGlobalTimerCheck(int) { return true; }
+    int GetExpToLevel(int) { return 1; }
+    int UseSocialPoint(int, int) { return 1; }
+    bool add_empty_slot_AI_player() { return true; }
+    const char* GetAIRandomName() { return nullptr; }
+    USERINFO* GetUserUI(int) { return nullptr; }
 
     bool IsThemeParkOpenNight() const { return m_stEtcRoomInfo.bThemeParkOpenNight != 0; }
     void SetThemeParkOpenNight(bool on) { m_stEtcRoomInfo.bThemeParkOpenNight = on ? 1 : 0; }

@@ -34,6 +34,8 @@ class Node;
 /// - Main thread only.
 class CStoryModeWorldMap : public cSceneBase {
 public:
+    /// Constants scripts read on the class table.
+    enum { InTag_StoryMode_SeatSelectEffect = 10, InTag_StoryMode_SpriteCharacter = 100, EPISODE_NONE = 0, EPISODE_START = 1, EPISODE_FANTASYLAND = 1, EPISODE_PIPPETFRIENDS = 2, EPISODE_RIMEVA = 3, EPISODE_TERVANIA = 4, EPISODE_MAX = 5 };
     ORVITH_SCENE_FACTORIES(CStoryModeWorldMap, SCENE_STORYMODE);
 
     /// Open-effect kinds of the next arrival (CStoryModeWorldMap::s_iMapOpenEffectKind).

@@ -24,6 +24,8 @@ class CCQ7AnimationUILayerEx;
 /// - Main thread only.
 class CStorySpecialStageMode : public CCQ7PopupEx {
 public:
+    /// Constants scripts read on the class table.
+    enum { SpecialStageModeValue_RollCnt = 2, SpecialStageModeValue_StarMaxCnt = 5 };
     static constexpr int kTag = 481;
     static constexpr int kRollLeftTag = 485;
     static constexpr int kRollRightTag = 486;

@@ -81,6 +81,8 @@ private:
 /// - Main thread only.
 class CGameResultPopup : public CCQ7PopupX {
 public:
+    /// Constants scripts read on the class table.
+    enum { InTag_StoryMode_RandomBoxClickEffect = 1, InTag_StoryMode_Popup_LevelUp = 2, eControlType_Icon = 1, eControlType_IconBg = 2 };
     enum eResultEffect {
         Result_Effect_None = -1,
         Result_Effect_Title = 1,

@@ -175,6 +175,8 @@ private:
 /// - Main thread only.
 class CMissionInformationPopup : public CCQ7PopupEx, public cSkipFunction {
 public:
+    /// Constants scripts read on the class table.
+    enum { InTag_StoryMode_QuestSucess = 1, InTag_StoryMode_SpecialBonus = 2, EffectStep_QuestSucess = 0, EffectStep_SpecialBonus = 1, EffectStep_Done = 2, CloseEffect_Closing = 3, eCloseEffect_None = 0, eCloseEffect_Skip = 1, eCloseEffect_CloseOn = 2, eCloseEffect_Closing = 3, eCloseEffect_End = 4 };
     /// Null when the file does not load.
     static CMissionInformationPopup* createPopup_MissionInformation();
 

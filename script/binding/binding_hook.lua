@@ -34,6 +34,10 @@
 --     bound under LUANAME and reaches the native member NAME;
 --   * a parameter of the type LuaFunction takes a Lua function (or nil for none), kept by a registry
 --     reference while the native side holds the callback (LuaBindingSupport);
+--   * a pointer parameter named by a "$value_buffer CLASS::NAME ARG N" line points into N values (the first
+--     from Lua, the rest zero) for a function that reads or writes more than the one value; the first goes back;
+--   * a member declared "tolua_property__GETTER[__SETTER] TYPE NAME;" (a private member) is read through the
+--     class's public getter and written through its setter; declared const, it is read-only;
 --   * no date is written, so an unchanged package gives the same file.
 
 -- Byte arrays declared uint8_t are arrays of numbers (tolua++ takes every char array for a text).
@@ -48,6 +52,8 @@ local debug_only = {}
 local ref_classes = {}
 -- Renamed text members: the getter and setter stem "CLASS_LUANAME" to the native member name.
 local renamed_texts = {}
+-- Pointer parameters given a buffer: "CLASS::NAME" to { arg = name, count = N }.
+local value_buffers = {}
 
 function preprocess_hook(p)
   p.code = string.gsub(p.code, "\n%s*%$after_open%s+([%w_]+)[^\n]*", function(name)
@@ -64,6 +70,10 @@ function preprocess_hook(p)
   end)
   p.code = string.gsub(p.code, "\n%s*%$flatten%s+([%w_]+)[^\n]*", function(name)
     flatten[name] = true
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$value_buffer%s+([%w_]+::[%w_]+)%s+([%w_]+)%s+([%w_]+)[^\n]*", function(name, arg, count)
+    value_buffers[name] = { arg = arg, count = count }
     return "\n"
   end)
   p.code = string.gsub(p.code, "\n%s*%$writable_path%s+([%w_:]+)([^\n]*)", function(name, rest)
@@ -100,6 +110,13 @@ local single_value_builders = {
   setUniformLocationWith3fv = 3, setUniformLocationWith4fv = 3,
 }
 
+-- Private members bound through their public accessors: the property type names them.
+function get_property_methods_hook(ptype, name)
+  local get, set = string.match(ptype, "^(.-)__(.+)$")
+  if get then return get, set end
+  return ptype, nil
+end
+
 function pre_call_hook(f)
   -- A writable text parameter gets a copy: the native side must not write into Lua's own string.
   for _, a in ipairs(f.args) do
@@ -115,6 +132,15 @@ function pre_call_hook(f)
     output('  ' .. path .. ' = tolua_writablepath2(tolua_S,' .. path .. ',' .. path .. '_inRoot,sizeof(' .. path ..
            '_inRoot),' .. rooted .. ',"' .. f.name .. '");')
   end
+  local buffer = value_buffers[(string.match(f:inclass() or "", "([%w_]*)$")) .. "::" .. f.name]
+  if buffer then
+    for _, a in ipairs(f.args) do
+      local kind = isbasic(a.type)
+      if a.name == buffer.arg and (kind == "number" or kind == "boolean") then
+        output('  ' .. a.type .. ' ' .. a.name .. '_values[' .. buffer.count .. '] = {' .. a.name .. '};')
+      end
+    end
+  end
   if single_value_builders[f.name] then
     local count = f.args[single_value_builders[f.name]].name
     output('  if (' .. count .. ' > 1) tolua_error(tolua_S,"' .. f.name .. ': a count above 1 reads past the one value",NULL);')
@@ -129,6 +155,17 @@ local function rewrite(code)
       return head .. string.gsub(body, "self%->[%w_]+([^%w_])", "self->" .. member .. "%1")
     end)
     assert(n == 2, "the accessors of the renamed text " .. stem .. " were not found")
+  end
+  -- Pointer parameters given a buffer: the call takes the buffer, its first value goes back.
+  for name, buffer in pairs(value_buffers) do
+    local class, member = string.match(name, "([%w_]+)::([%w_]+)")
+    code, n = string.gsub(code, "(static int tolua_[%w_]-_" .. class .. "_" .. member .. "%d%d%(lua_State%* tolua_S%)\n)(%b{})",
+                          function(head, body)
+      body = string.gsub(body, "([(,])&" .. buffer.arg .. "([,)])", "%1" .. buffer.arg .. "_values%2")
+      body = string.gsub(body, "%(([%w_]+)%)" .. buffer.arg .. "%)", "(%1)" .. buffer.arg .. "_values[0])")
+      return head .. body
+    end)
+    assert(n > 0, "the function " .. name .. " of a value buffer was not found")
   end
   -- No date: the same package gives the same file.
   code = string.gsub(code, "(Generated automatically by [^\n]-) on [^\n]*%.", "%1.")
@@ -158,6 +195,11 @@ local function rewrite(code)
   -- Members held by value: a fresh box aliasing them, kept out of the pointer cache (a cached box of a first
   -- member would retype its record's own box).
   code = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)&(self%->[^,]-),", "tolua_pushmember2(tolua_S,(void*)&%1,")
+  -- Members read through a getter (properties): an owned copy of what it answers.
+  code = string.gsub(code, "tolua_pushmember2%(tolua_S,%(void%*%)&(self%->[%w_]+%(%)),\"([^\"]+)\"%);", function(call, name)
+    name = string.gsub(name, "^const ", "")
+    return "tolua_pushvalue2<" .. name .. ">(tolua_S," .. call .. ",\"" .. name .. "\");"
+  end)
   -- Engine objects by reference id; a constructor's object stays a plain box that Lua may collect.
   for _, class in ipairs(ref_classes) do
     for _, spelled in ipairs({ class, "const " .. class }) do
@@ -192,7 +234,11 @@ local function rewrite(code)
   -- Results by value (64-bit integers among them): an owned copy deleted by its type's collector.
   code = string.gsub(code,
     "{\n#ifdef __cplusplus\n%s*void%* tolua_obj = Mtolua_new%(%(([^\n]-)%)%(tolua_ret%)%);\n%s*tolua_pushusertype%(tolua_S,tolua_obj,\"([^\"]*)\"%);\n.-#endif\n%s*}",
-    "tolua_pushvalue2<%1>(tolua_S,tolua_ret,\"%2\");")
+    function(type, name)
+      -- tolua++ drops a const inside template arguments: such a type is taken as the result names it.
+      if string.find(name, "<const ", 1, true) then type = name end
+      return "tolua_pushvalue2<" .. type .. ">(tolua_S,tolua_ret,\"" .. name .. "\");"
+    end)
   -- Collectors written for types that are not classes are never used: drop them.
   code = string.gsub(code, "\nstatic int (tolua_collect_[%w_]+) %(lua_State%* tolua_S%)\n%b{}\n", function(name)
     local _, uses = string.gsub(code, name .. "[^%w_]", "")

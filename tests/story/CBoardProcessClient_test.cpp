@@ -109,6 +109,56 @@ TEST_F(StoryEngineTest, ATalkBoxHoldsTheOpeningAndItsEndRunsOnTheNextTick) {
     EXPECT_EQ(TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT, board()->GetTurnState()) << "the pending end ran the state";
 }
 
+TEST_F(StoryEngineTest, TheTalkBoxEndPairSetsAndClearsThePendingEnd) {
+    startPlaying();
+    board()->SetDialogBoxEndProcess(eDIALOGBOX_END_NEXTTURN);
+    EXPECT_TRUE(board()->HasPendingDialogEnd());
+    EXPECT_EQ(eDIALOGBOX_END_NEXTTURN, board()->GetDialogBoxEndProcess());
+    board()->SetDialogBoxEndProcess(eDIALOGBOX_END_NONE);
+    EXPECT_FALSE(board()->HasPendingDialogEnd()) << "no end is no pending end";
+}
+
+TEST_F(StoryEngineTest, AnArmedBackupKeepsTheNextTurnStateOnce) {
+    startPlaying();
+    board()->SetTurnStateBackup();
+    board()->SetTurnState(TURN_STATE_THROW_DICE, 2, true, false, 7);
+    board()->SetTurnState(TURN_STATE_THROW_DICE, 1, false, true, 3);
+    const stStoryModeTurnState& kept = board()->getTurnStateBackup();
+    EXPECT_EQ((std::vector<int>{TURN_STATE_THROW_DICE, 2, 1, 0, 7}),
+              (std::vector<int>{kept.iTurnState, kept.iPnum, kept.bStopTimeCheckFlag, kept.bDontSendFalg,
+                                kept.iForceLimitSec}))
+        << "the first call after arming";
+    board()->ClearBoardProcessClient();
+    EXPECT_EQ(0, board()->getTurnStateBackup().iTurnState);
+}
+
+// The peek reads the acting side's table at the counter's step (or the next one) and leaves the counter.
+TEST_F(StoryEngineTest, TheScriptedChoicePeekReadsTheActingSidesStepWithoutAdvancing) {
+    startPlaying();
+    room()->GetPlayState(0)->bAIPlayer = 0;
+    room()->GetPlayState(1)->bAIPlayer = 1;
+    room()->m_UserReadyAction.Action_clear();
+    room()->m_AIReadyAction.Action_clear();
+    room()->m_mapUserReadyAction[0] = READYACTION_INFO{0, 5, {3, 4, 0}};
+    room()->m_mapUserReadyAction[1] = READYACTION_INFO{1, 5, {6, 6, 0}};
+    room()->m_mapAIReadyAction[1] = READYACTION_INFO{1, 5, {1, 2, 0}};
+    const auto peek = [](int seat, int kind, bool next) {
+        board()->SetNowTurnPNum(seat);
+        int out[3] = {-1, -1, -1};
+        const int given = board()->get_action_play(kind, out, next);
+        return std::vector<int>{given, out[0], out[1]};
+    };
+    room()->m_bReadyAction = 0;
+    EXPECT_EQ((std::vector<int>{0, -1, -1}), peek(0, 5, true)) << "scripted choices off";
+    room()->m_bReadyAction = 1;
+    EXPECT_EQ((std::vector<int>{1, 3, 4}), peek(0, 5, false));
+    EXPECT_EQ((std::vector<int>{1, 6, 6}), peek(0, 5, true));
+    EXPECT_EQ((std::vector<int>{0, -1, -1}), peek(0, 8, true)) << "another kind";
+    EXPECT_EQ((std::vector<int>{1, 1, 2}), peek(1, 5, true)) << "a computer seat reads the computers' table";
+    EXPECT_EQ(0, room()->m_UserReadyAction.GetStep());
+    EXPECT_EQ(0, room()->m_AIReadyAction.GetStep());
+}
+
 TEST_F(StoryEngineTest, OccurEventsPlayNewestFirstAndPassiveOnesWaitToBeRead) {
     startPlaying();
     board()->AddOccurEvent(eSTORYMODE_EVENT_OCCUR_DIALOG, 11, 0);

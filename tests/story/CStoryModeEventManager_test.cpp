@@ -38,7 +38,7 @@ protected:
     /// The effects handed to the turn engine so far.
     static std::vector<int> played() {
         std::vector<int> kinds;
-        for (const auto& e : GetBoardProcessClient()->getOccurEvents()) kinds.push_back(e.kind);
+        for (const auto& e : GetBoardProcessClient()->getOccurEvents()) kinds.push_back(e.nOccurEvent);
         return kinds;
     }
     /// The local turn engine on a board of 40 cities of colour group 0.

@@ -21,6 +21,24 @@ inline int makeInt64(lua_State* L) {
     return 1;
 }
 
+/// Runs the chunk in the state; the error text, "" on success.
+inline std::string runChunk(lua_State* L, const std::string& chunk) {
+    if (luaL_dostring(L, chunk.c_str()) == 0) return "";
+    std::string error = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    return error;
+}
+
+/// The value of a Lua expression as text ("error: ..." when it fails).
+inline std::string evalText(lua_State* L, const std::string& expression) {
+    const std::string error = runChunk(L, "__result = tostring(" + expression + ")");
+    if (!error.empty()) return "error: " + error;
+    lua_getglobal(L, "__result");
+    std::string value = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    return value;
+}
+
 /// Opens the binding with `open` (which answers 1) into a new state with the standard libraries.
 class LuaBindingTest : public ::testing::Test {
 protected:
@@ -33,12 +51,7 @@ protected:
     }
     void TearDown() override { lua_close(L); }
     /// Runs the chunk; the error text, "" on success.
-    std::string run(const std::string& chunk) {
-        if (luaL_dostring(L, chunk.c_str()) == 0) return "";
-        std::string error = lua_tostring(L, -1);
-        lua_pop(L, 1);
-        return error;
-    }
+    std::string run(const std::string& chunk) { return runChunk(L, chunk); }
 
     lua_State* L = nullptr;
 

@@ -21,13 +21,9 @@ const std::set<std::string> kClassFamilies = {
     "item_classes", "shop_social_classes", "lobby_progress_classes",
 };
 
-// Listed classes the project has no declaration of under their names (the purchase log is a record nested in the
-// global state): nothing is bound under their names.
+// Listed classes the project has no declaration of under their names: nothing is bound under their names.
 const std::set<std::string> kNotInTheProject = {
-    "stWidthInfo", "MATPurchaseLog", "stCollectionCardFrame", "stDiscountDice", "stStoryModeTurnState",
-    "stStoryModeReserveEvent", "stDiceData", "stCharCollectionBuffInfo", "sCharacterAbilityInfo",
-    "cCharacterCreateSceneV49::layerobjindex", "cMyItemDiceFrame", "stGrowReward",
-    "stLobbyRankPlayerInfo", "standTokenInfo",
+    "stDiceData", "cMyItemDiceFrame", "standTokenInfo",
 };
 
 
