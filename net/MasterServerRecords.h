@@ -8,6 +8,7 @@
 #include "data/ModelWireRecords.h"
 #include "data/cPlayer.h"
 #include "net/GlobalWireRecords.h"
+#include "net/SocialWireRecords.h"
 
 // Packed little-endian records; texts are NUL-padded byte arrays.
 #pragma pack(push, 1)
@@ -240,6 +241,16 @@ struct Ms_Add_BookMarkFriend {
     uint16_t nDestChannel;   ///< +825
 };
 static_assert(sizeof(Ms_Add_BookMarkFriend) == 827, "Ms_Add_BookMarkFriend is 827 bytes");
+
+/// A bookmark removed, sent to the friend's server (87 bytes).
+struct Ms_Del_BookMarkFriend {
+    int64_t nUserUID;         ///< +0
+    char snsUID[65];          ///< +8
+    stDelBookmarkFriend INFO; ///< +73
+    uint16_t nDestGroup;      ///< +83
+    uint16_t nDestChannel;    ///< +85
+};
+static_assert(sizeof(Ms_Del_BookMarkFriend) == 87, "Ms_Del_BookMarkFriend is 87 bytes");
 
 /// A social id's database of an external log-in (69 bytes).
 struct REDIS_EXTERNAL_LOGIN {
