@@ -199,6 +199,7 @@ bool CBoardSpecialStageProcess::checktoModeStart() {
 }
 
 bool CBoardSpecialStageProcess::isPossibleNextStep() {
+    if (!m_engine) return false;
     const int seat = turnSeat();
     if (mode() == STORYMODE_SPECIALSTAGE_MODE_DICE_CONTROL) {
         const int kind = posType(blockOf(seat));
@@ -216,6 +217,7 @@ bool CBoardSpecialStageProcess::isPossibleNextStep() {
 }
 
 bool CBoardSpecialStageProcess::canUseSpecialModeEffect() {
+    if (!m_engine) return false;
     const int seat = turnSeat();
     const int count = blockCount();
     bool mine = false, build = false, takeable = false, theirs = false;
@@ -321,6 +323,7 @@ void CBoardSpecialStageProcess::mainProcess() {
 }
 
 bool CBoardSpecialStageProcess::sendActive() {
+    if (!m_engine) return false;
     switch (mode()) {
         case STORYMODE_SPECIALSTAGE_MODE_DICE_CONTROL:
             return false;
@@ -349,6 +352,7 @@ bool CBoardSpecialStageProcess::sendActive() {
 }
 
 void CBoardSpecialStageProcess::sendPreNotify() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     CStorySpecialStageModeManager* manager = specials();
     if (mode() == STORYMODE_SPECIALSTAGE_MODE_DICE_CONTROL) {
@@ -374,6 +378,7 @@ void CBoardSpecialStageProcess::sendPreNotify() {
 }
 
 void CBoardSpecialStageProcess::turnProcess() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     const bool automatic = GetPlayState(seat) && GetPlayState(seat)->cAutoPlay == 2;
     switch (m_engine->GetTurnState()) {
@@ -427,6 +432,7 @@ void CBoardSpecialStageProcess::turnProcess() {
 }
 
 void CBoardSpecialStageProcess::preTurnProcess() {
+    if (!m_engine) return;
     const int state = m_engine->GetTurnState();
     if (state != TURN_STATE_MOVE_PLAYER && state != TURN_STATE_MUST_SELL_FOR_TOLL && state != TURN_STATE_MOVE_PLAYER_GATE &&
         state != TURN_STATE_MOVE_PLAYER_END)
@@ -478,6 +484,7 @@ bool CBoardSpecialStageProcess::endProcess() {
 }
 
 void CBoardSpecialStageProcess::endSpecialStageMode() {
+    if (!m_engine) return;
     specials()->setIsSpecialStageModeActive(false);
     m_preNotified = false;
     const bool repeat = m_repeat;
@@ -489,6 +496,7 @@ void CBoardSpecialStageProcess::endSpecialStageMode() {
 // ---- sending the choices ----
 
 void CBoardSpecialStageProcess::sendCreateSleigh() {
+    if (!m_engine) return;
     CStorySpecialStageModeManager* manager = specials();
     const int index = manager->getSleighCnt();
     if (index < 0 || index >= SpecialStageMaxSleigh) return;
@@ -498,6 +506,7 @@ void CBoardSpecialStageProcess::sendCreateSleigh() {
 }
 
 void CBoardSpecialStageProcess::sendCreateBomb(int block, bool remove) {
+    if (!m_engine) return;
     CStorySpecialStageModeManager* manager = specials();
     const _STORYMODE_MODEINFO* row = manager->getModeInfo();
     const int count = blockCount();
@@ -529,6 +538,7 @@ void CBoardSpecialStageProcess::sendCreateBomb(int block, bool remove) {
 }
 
 void CBoardSpecialStageProcess::sendThrowBomb() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     SetTurnState(STORYMODE_TURN_STATE_THROW_BOMB, seat, true, false, choiceSeconds(seat, false));
     const int32_t body = seat;
@@ -537,6 +547,7 @@ void CBoardSpecialStageProcess::sendThrowBomb() {
 }
 
 void CBoardSpecialStageProcess::sendThrowFestival() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     const _STORYMODE_MODEINFO* row = specials()->getModeInfo();
     if (!row) {
@@ -549,6 +560,7 @@ void CBoardSpecialStageProcess::sendThrowFestival() {
 }
 
 void CBoardSpecialStageProcess::sendMagicStruct() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     SetTurnState(STORYMODE_TURN_STATE_MAGICSTRUCT, seat, true, false, choiceSeconds(seat, true));
     const CGamePlayInfo* info = GetGamePlayInfo(seat);
@@ -557,6 +569,7 @@ void CBoardSpecialStageProcess::sendMagicStruct() {
 }
 
 void CBoardSpecialStageProcess::sendForceTakeOver() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     SetTurnState(STORYMODE_TURN_STATE_FORCETAKEOVER, seat, true, false, choiceSeconds(seat, false));
     const int32_t body = seat;
@@ -564,6 +577,7 @@ void CBoardSpecialStageProcess::sendForceTakeOver() {
 }
 
 void CBoardSpecialStageProcess::sendExchangeCity() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     SetTurnState(STORYMODE_TURN_STATE_EXCHANGE_CITY, seat, true, false, choiceSeconds(seat, false));
     const stSeatValue body{kExchangeChoiceKind, seat};
@@ -606,6 +620,7 @@ void CBoardSpecialStageProcess::ProcessBombEffect(int block) {
 }
 
 void CBoardSpecialStageProcess::DotoTollUp(int block) {
+    if (!m_engine) return;
     const _STORYMODE_MODEINFO* row = specials()->getModeInfo();
     stSTRUCT_INFO* record = getStructInfo(block);
     if (!row || !record) {
@@ -622,6 +637,7 @@ void CBoardSpecialStageProcess::DotoTollUp(int block) {
 
 void CBoardSpecialStageProcess::ProcessBankruptcyByBomb(int seat, int thrower, int64_t loss) {
     PLAYSTATE* play = GetPlayState(seat);
+    if (!play || !GetPlayState(thrower) || seat == thrower) return;
     play->bBankruptFlag = 1;
     int64_t bonus = 0;
     const int64_t sale = m_engine->DotoSellStruct(seat, true, &bonus);
@@ -645,6 +661,7 @@ void CBoardSpecialStageProcess::ProcessBankruptcyByBomb(int seat, int thrower, i
 // ---- festival ----
 
 void CBoardSpecialStageProcess::DotoThrowFestival() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     const CGamePlayInfo* info = GetGamePlayInfo(seat);
     const int block = info ? info->m_stCreateOlympic.iRgnNum : -1;
@@ -667,6 +684,7 @@ void CBoardSpecialStageProcess::DotoThrowFestival() {
 }
 
 void CBoardSpecialStageProcess::ProcessThrowFestival_Auto() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     int block = -1;
     if (!advisedBlock(kRecommendFestival, seat, &block)) block = m_engine->GetExpensiveTollRgnNum(seat);
@@ -683,6 +701,7 @@ void CBoardSpecialStageProcess::ProcessThrowFestival_Auto() {
 // ---- magic building ----
 
 void CBoardSpecialStageProcess::DotoMagicBuild() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     CGamePlayInfo* info = GetGamePlayInfo(seat);
     const SCsChangeStruct choice = info ? info->m_stChangeStruct : SCsChangeStruct{};
@@ -717,6 +736,7 @@ void CBoardSpecialStageProcess::DotoMagicBuild() {
 }
 
 void CBoardSpecialStageProcess::ProcessChangeStructMagic_Auto() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     CGamePlayInfo* info = GetGamePlayInfo(seat);
     int chosen = -1;
@@ -755,6 +775,7 @@ void CBoardSpecialStageProcess::characterBonus(int seat, int block) {
 // ---- forced takeover ----
 
 void CBoardSpecialStageProcess::ProcessForceTakeOver_Auto() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     int chosen = -1;
     int64_t best = -1;
@@ -809,12 +830,14 @@ bool CBoardSpecialStageProcess::exchange(int mine, int other, int otherSeat) {
 }
 
 void CBoardSpecialStageProcess::DoToExchangeCity() {
+    if (!m_engine) return;
     const CGamePlayInfo* info = GetGamePlayInfo(turnSeat());
     if (!info || !exchange(info->m_stAttack.iRgnNum, info->m_stAttack.iTargetRgnNum, info->m_stAttack.iTargetSvrPNum))
         m_step = eSpecialStageStep_EndProcessing;
 }
 
 void CBoardSpecialStageProcess::ProcessExchangeCity_Auto() {
+    if (!m_engine) return;
     const int seat = turnSeat();
     std::vector<stBlockCompare> mineList, theirList;
     if (advisedBlocks(kRecommendExchangeMine, seat, &mineList) &&

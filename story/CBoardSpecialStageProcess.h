@@ -75,19 +75,7 @@ public:
     bool getPreNotified() const { return m_preNotified; }
     bool getRepeat() const { return m_repeat; }
 
-private:
-    int turnSeat();
-    bool humanTurn();
-    int mode() const;
-    int blockCount();
-    int blockOf(int seat);
-    int posType(int block);
-    bool ownedByTeam(const stSTRUCT_INFO* record, int seat);
-    bool opponentOf(int owner, int seat);
-    void send(int id, const void* body, int length);
-    void notice(int code);
-    int choiceSeconds(int seat, bool build);
-
+    // The steps of a firing, reachable by scripts: without an engine each does nothing and answers false.
     bool isPossibleNextStep();
     bool canUseSpecialModeEffect();
     void preTurnProcess();
@@ -113,6 +101,20 @@ private:
     void ProcessForceTakeOver_Auto();
     void DoToExchangeCity();
     void ProcessExchangeCity_Auto();
+
+private:
+    int turnSeat();
+    bool humanTurn();
+    int mode() const;
+    int blockCount();
+    int blockOf(int seat);
+    int posType(int block);
+    bool ownedByTeam(const stSTRUCT_INFO* record, int seat);
+    bool opponentOf(int owner, int seat);
+    void send(int id, const void* body, int length);
+    void notice(int code);
+    int choiceSeconds(int seat, bool build);
+
     /// Swaps the two blocks' owners and sends 23003; false when the pair does not hold.
     bool exchange(int mine, int other, int otherSeat);
     /// The character bonus of a newly owned block (skill 66 of the block).
