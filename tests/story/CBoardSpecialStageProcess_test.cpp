@@ -23,6 +23,9 @@
 #include "tests/rules/LoadedRules.h"
 #include "tests/rules/RulesDataSet.h"
 #include "tests/story/LocalServerFixture.h"
+#include "tests/script/binding/LuaBindingFixture.h"
+#include "script/binding/lua_Gfx2d.h"
+#include <tolua++.h>
 
 using namespace STORYMODE;
 
@@ -465,4 +468,77 @@ TEST_F(SpecialStageProcessTest, AComputersMagicBuildBlockIsTheShownBoardsAdvice)
         EXPECT_EQ(shown ? 0 : 1, count(SC_CHANGE_STRUCT)) << (shown ? "shown" : "not shown");
         EXPECT_EQ(shown ? 0 : 1, +block(0).bOwnerFlag) << "the first free city";
     }
+}
+
+namespace {
+
+/// The running stage's process reached from a script as "p".
+class SpecialStageScriptTest : public SpecialStageProcessTest {
+protected:
+    void SetUp() override {
+        SpecialStageProcessTest::SetUp();
+        L = luaL_newstate();
+        luaL_openlibs(L);
+        ASSERT_EQ(1, tolua_Gfx2d_open(L));
+    }
+    void TearDown() override {
+        lua_close(L);
+        SpecialStageProcessTest::TearDown();
+    }
+    void bind() {
+        tolua_pushusertype(L, board()->GetpecialStageProcess(), "STORYMODE::CBoardSpecialStageProcess");
+        lua_setglobal(L, "p");
+    }
+    std::string eval(const std::string& expression) { return luatest::evalText(L, expression); }
+
+    lua_State* L = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SpecialStageScriptTest, AScriptChecksTheModeAndThrowsTheFestivalOnItsOwnBlock) {
+    _STORYMODE_MODEINFO row = mode(STORYMODE_SPECIALSTAGE_MODE_THROW_FESTIVAL);
+    row.nMultiple = 2;
+    play(row);
+    bind();
+    EXPECT_EQ(eval("p:canUseSpecialModeEffect()"), "false") << "no own block";
+    own(5, 0);
+    EXPECT_EQ(eval("p:canUseSpecialModeEffect()"), "true");
+    EXPECT_EQ(eval("p:isPossibleNextStep()"), "true");
+
+    relay()->Clear();
+    EXPECT_EQ(eval("(p:sendThrowFestival())"), "nil");
+    EXPECT_EQ(STORYMODE_TURN_STATE_THROW_FESTIVAL, board()->GetTurnState());
+    EXPECT_EQ(8u, last(SSC_STORYMODE_THROWFESTIVAL).body.size());
+
+    info(0)->m_stCreateOlympic.iRgnNum = 5;
+    EXPECT_EQ(luatest::runChunk(L, "p:DotoThrowFestival()"), "");
+    EXPECT_EQ(1, +block(5).bFestivalFlag);
+    EXPECT_EQ(1, +block(5).iSpecialMultiple);
+    EXPECT_EQ(89u, last(SSC_STORYMODE_THROWFESTIVAL_EFFECT).body.size());
+    EXPECT_EQ(STORYMODE_TURN_STATE_AFTER_SPECIAL_MODE_EFFECT, board()->GetTurnState());
+}
+
+TEST_F(SpecialStageScriptTest, AScriptRaisesATollAndSwapsCitiesOnTheBoard) {
+    _STORYMODE_MODEINFO row = mode(STORYMODE_SPECIALSTAGE_MODE_EXCHANGE_CITY);
+    row.nMultiple = 3;
+    play(row);
+    bind();
+    own(12, 2);
+    relay()->Clear();
+    EXPECT_EQ(luatest::runChunk(L, "p:DotoTollUp(12)\np:DotoTollUp(12)"), "");
+    EXPECT_EQ(2, +block(12).iSpecialFlag);
+    EXPECT_EQ(9, +block(12).iSpecialMultiple);
+    EXPECT_EQ(2, count(SSC_STORYMODE_THROWBOMB_TOLLUP));
+    EXPECT_EQ(luatest::runChunk(L, "p:DotoTollUp(40)"), "");
+    EXPECT_EQ(2, count(SSC_STORYMODE_THROWBOMB_TOLLUP)) << "a block off the board is not raised";
+    EXPECT_EQ(eSpecialStageStep_EndProcessing, step());
+
+    own(3, 0);
+    own(7, 1);
+    relay()->Clear();
+    EXPECT_EQ(luatest::runChunk(L, "p:ProcessExchangeCity_Auto()"), "");
+    EXPECT_EQ(1, +block(3).OwnerServPNum);
+    EXPECT_EQ(0, +block(7).OwnerServPNum);
+    EXPECT_EQ(178u, last(23003).body.size());
 }
