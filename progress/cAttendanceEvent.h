@@ -68,6 +68,12 @@ public:
 
     int getWeekStart() const { return m_weekStart; }
     bool isStamping() const { return m_stamping; }
+    /// Enables every week tab but the shown one.
+    void updateTab();
+    /// Fills the day and reward markers of the titles from the record.
+    void updateText();
+    /// A tooltip of day `day`'s reward over the slot that removes itself; nothing for a null slot.
+    void showRewardTip(gfx::Node* slot, int day);
 
     template <class U>
     friend U* ::createSceneLayer();
@@ -77,9 +83,6 @@ protected:
 
 private:
     void initTab();
-    void updateTab();
-    void updateText();
-    void showRewardTip(gfx::Node* slot, int day);
     void putReward(gfx::Node* layer, CCQ7UILayer* nameOwner, const char* nameControl, int day);
 
     _stAttendanceEvent m_record;    ///< the attendance shown
