@@ -80,10 +80,10 @@ bool cTarnelItemManager::loadDiceDatas() {
     for (const _DICE_ENCHANT_INFO& row : rows) {
         const int32_t id = row.diceItemUID;
         if (m_dice.count(id)) continue;
-        DiceEntry& entry = m_dice[id];
-        entry.info = row;
-        entry.ability.reset(new cFullData_struct<_DICE_ABILITY>());
-        entry.ability->loadData(NumberedPath("Data/DiceAbility_%d.dat", row.abilityFileId));
+        stDiceData& entry = m_dice[id];
+        entry.enchantInfo = row;
+        entry.abilityData.reset(new cFullData_struct<_DICE_ABILITY>());
+        entry.abilityData->loadData(NumberedPath("Data/DiceAbility_%d.dat", row.abilityFileId));
     }
     return true;
 }
@@ -135,35 +135,35 @@ void cTarnelItemManager::GetCubeRewardInfo(int id, std::vector<_CUBE_REWARD_INFO
 
 int cTarnelItemManager::GetDiceEnchantPrice(int itemId, int level) const {
     auto dice = m_dice.find(itemId);
-    return dice == m_dice.end() || level < 0 || level > 8 ? -1 : dice->second.info.enchantPrice[level];
+    return dice == m_dice.end() || level < 0 || level > 8 ? -1 : dice->second.enchantInfo.enchantPrice[level];
 }
 
 int cTarnelItemManager::GetDiceEnchantResellPrice(int itemId, int level) const {
     auto dice = m_dice.find(itemId);
-    return dice == m_dice.end() || level < 0 || level > 8 ? -1 : dice->second.info.enchantResellPrice[level];
+    return dice == m_dice.end() || level < 0 || level > 8 ? -1 : dice->second.enchantInfo.enchantResellPrice[level];
 }
 
 int cTarnelItemManager::GetDiceResellPriceRate(int itemId) const {
     auto dice = m_dice.find(itemId);
-    return dice == m_dice.end() ? -1 : dice->second.info.resellPriceRate;
+    return dice == m_dice.end() ? -1 : dice->second.enchantInfo.resellPriceRate;
 }
 
 int cTarnelItemManager::GetDiceResellPriceRateUpgrade(int itemId) const {
     auto dice = m_dice.find(itemId);
-    return dice == m_dice.end() ? -1 : dice->second.info.resellEnchantRate;
+    return dice == m_dice.end() ? -1 : dice->second.enchantInfo.resellEnchantRate;
 }
 
 const _DICE_ENCHANT_INFO* cTarnelItemManager::GetDiceEnchantInfo(int itemId) const {
     if (!IsItemOfType(itemId, ITEM_TYPE_DICE)) return nullptr;
     auto dice = m_dice.find(itemId);
-    return dice == m_dice.end() ? nullptr : &dice->second.info;
+    return dice == m_dice.end() ? nullptr : &dice->second.enchantInfo;
 }
 
 bool cTarnelItemManager::GetDiceAbilityInfo(int itemId, int level, int32_t* out) const {
     if (out == nullptr || level < 0 || level > 9 || !IsItemOfType(itemId, ITEM_TYPE_DICE)) return false;
     auto dice = m_dice.find(itemId);
-    if (dice == m_dice.end() || !dice->second.ability) return false;
-    const _DICE_ABILITY& ability = dice->second.ability->getData();
+    if (dice == m_dice.end() || !dice->second.abilityData) return false;
+    const _DICE_ABILITY& ability = dice->second.abilityData->getData();
     std::memcpy(out, ability.ability[level], sizeof(ability.ability[level]));
     return true;
 }

@@ -14,6 +14,14 @@
 #include "rules/TarnelItemManager.h"
 
 
+/// The dice table entry of one dice item: its enchant row and its ability data (event-replaceable, owned).
+struct stDiceData {
+    _DICE_ENCHANT_INFO enchantInfo{};                              ///< the enchant row
+    std::unique_ptr<cFullData_struct<_DICE_ABILITY>> abilityData;  ///< the ability data of the row's file
+    /// The ability data, or null before it is made.
+    cFullData_struct<_DICE_ABILITY>* getAbilityData() const { return abilityData.get(); }
+};
+
 /// The item tables of the client (created and reloaded by the table holder cDataFileManager).
 ///
 /// Beyond the shared content tables it holds, as event-replaceable data objects (they register with the
@@ -36,12 +44,7 @@
 /// - Main thread only.
 class cTarnelItemManager : public TarnelItemManager {
 public:
-    /// The dice table entry of one dice item.
-    struct DiceEntry {
-        _DICE_ENCHANT_INFO info{};                          ///< the enchant row
-        std::unique_ptr<cFullData_struct<_DICE_ABILITY>> ability; ///< its ability data (event-replaceable)
-    };
-    using DiceTable = std::map<int, DiceEntry>;
+    using DiceTable = std::map<int, stDiceData>;
     using RandomBoxTable = std::map<int, std::unique_ptr<cFullData_vector<_RANDOM_BOX_INFO>>>;
 
     cTarnelItemManager();

@@ -13,6 +13,7 @@
 #include "data/cFriendInfo.h"
 #include "data/cPlayer.h"
 #include "data/cPuzzleManager.h"
+#include "data/cTarnelItemManager.h"
 #include "items/V49ChestOpenPopup.h"
 #include "items/cMyItemDiceInventory.h"
 #include "items/cCardExchangeMaterialView.h"
@@ -211,6 +212,24 @@ TEST_F(GameClassesBindingTest, ACubeRowAnswersItsKeyAndHoldsTheFilesRow) {
     cube.data.nKey = 31;
     global("cube", &cube, "stCubeData");
     ASSERT_EQ(run("assert(cube:getKey() == 4001 and tolua.type(cube.data) == '_CUBE_DATA_INFO')"), "");
+}
+
+TEST_F(GameClassesBindingTest, ADiceEntryHoldsItsEnchantRowAndHandsOutItsAbilityData) {
+    stDiceData dice;
+    dice.enchantInfo.resellPriceRate = 5003;
+    stDiceData bare;
+    dice.abilityData.reset(new cFullData_struct<_DICE_ABILITY>());
+    global("dice", &dice, "stDiceData");
+    global("bare", &bare, "stDiceData");
+    ASSERT_EQ(run("assert(dice.enchantInfo.resellPriceRate == 5003)\n"
+                  "assert(tolua.type(dice.abilityData) == 'cFullData_struct<DICE_ABILITY>')\n"
+                  "assert(bare.abilityData == nil)\nability = dice.abilityData"),
+              "");
+    lua_getglobal(L, "ability");
+    EXPECT_EQ(tolua_tousertype(L, -1, nullptr), static_cast<void*>(dice.abilityData.get()));
+    lua_pop(L, 1);
+    EXPECT_NE(run("dice.abilityData = bare.abilityData"), "") << "the owned data is not replaced from a script";
+    EXPECT_NE(dice.abilityData.get(), nullptr);
 }
 
 TEST_F(GameClassesBindingTest, TheParadeCarMoveFormsAreChosenByTheirArguments) {
