@@ -33,7 +33,7 @@ struct _CardPackSpr;
 /// - Made by `create_func<V49ChestOpenPopup>::create(chest type, item id)` (null without an item or skill
 ///   store row, a card pack or the "<layer>layer" control); owned by the layer it is attached to.
 /// - Main thread only.
-class V49ChestOpenPopup : public CCQ7PopupEx {
+class V49ChestOpenPopup : public CCQ7PopupEx, public create_func<V49ChestOpenPopup> {
 public:
     /// Constants scripts read on the class table.
     enum { CARDPACK_BUY_CHEST = 1, CARDPACK_REWARD_CHEST = 2, MAGICITEM_CHEST = 3, MAGICBEAN_CHEST = 4, ZORDER_CARDPACK_OPEN_BACK = 1, ZORDER_CARDPACK_TOUCH_BACK = 2, ZORDER_CARDPACK_OPEN = 3, ZORDER_CARDPACK_UI = 4, ZORDER_CARD_UI = 5, ZORDER_CARD_BUTTON_UI = 6, ZORDER_CARDPACK_TOUCH = 7, ZORDER_CARDPACK_OPEN_EFFECT = 8, ZORDER_CARDPACK_OPEN_FRONT = 9, ZORDER_CARDPACK_TOUCH_FRONT = 10, CS_WAIT4REWARD = 1, CS_TOUCH_CHEST = 2, CS_ITEMRECIVEDONE = 3, CS_POPUP_CHEST = 4, CS_GETITEM_ONEBYEONE = 5, CS_EMPTY_CHEST = 6, CS_SHOW_ALL_REWARDS = 7, CS_CLOSECHEST = 8 };

@@ -12,7 +12,7 @@ class cCharacterListPopup;
 
 /// One card of the list popup ("in_card" of "spr/My_Item_card.q7spr"): the card, its new and rate-up marks and
 /// its maximum luck and discount; a tap opens its information.
-class cCharacterListItem : public cQ7UiLayer {
+class cCharacterListItem : public cQ7UiLayer, public create_func<cCharacterListItem> {
 public:
     static constexpr const char* kFile = "spr/My_Item_card.q7spr";
 
@@ -43,7 +43,7 @@ private:
 /// - Made by `create_func<cCharacterListPopup>::create(itemId)`; null when the layout is missing.
 /// - It opens at type 0 with the order flipped to descending (the first `setSort(0)` hits the current type).
 /// - Main thread only.
-class cCharacterListPopup : public CCQ7PopupEx {
+class cCharacterListPopup : public CCQ7PopupEx, public create_func<cCharacterListPopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_card.q7spr";
 

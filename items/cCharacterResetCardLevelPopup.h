@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ui/CCQ7PopupEx.h"
+#include "ui/create_func.h"
 
 class cCardTarnelItem;
 
@@ -16,7 +17,7 @@ class cCardTarnelItem;
 /// - The refund is computed in double precision and truncated toward zero.
 /// - The close callback runs when the popup leaves the scene.
 /// - Main thread only.
-class cCharacterResetCardLevelPopup : public CCQ7PopupEx {
+class cCharacterResetCardLevelPopup : public CCQ7PopupEx, public create_func<cCharacterResetCardLevelPopup> {
 public:
     static constexpr const char* kFile = "spr/pop_common.q7spr";
 

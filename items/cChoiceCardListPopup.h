@@ -20,7 +20,7 @@ class cChoiceCardListPopup;
 ///   accessory without its store row) or a missing layout.
 /// - A tap toggles the entry, except an unchosen one while the list is full; a long touch opens the detail and
 ///   never changes the choice.
-class cChoiceCardListItem : public CCQ7UILayerEx {
+class cChoiceCardListItem : public CCQ7UILayerEx, public create_func<cChoiceCardListItem> {
 public:
     static constexpr const char* kFile = "spr/buy_character_card.q7spr";
 
@@ -58,7 +58,7 @@ private:
 ///   popup keeps its own copy of the mail.
 /// - OK is enabled exactly at the required number; closing the list removes its confirmation (tag 251).
 /// - Main thread only.
-class cChoiceCardListPopup : public CCQ7PopupEx {
+class cChoiceCardListPopup : public CCQ7PopupEx, public create_func<cChoiceCardListPopup> {
 public:
     static constexpr const char* kFile = "spr/buy_character_card.q7spr";
     static constexpr int kTag = 250;
@@ -102,7 +102,7 @@ private:
 /// - Made by `create_func<cChoiceCardConfirmPopup>::create(ids, mail, category)`; null without a mail or the
 ///   layout. Keeps copies of the ids and the mail.
 /// - A request that the ticket cap refuses leaves both popups open.
-class cChoiceCardConfirmPopup : public CCQ7PopupEx {
+class cChoiceCardConfirmPopup : public CCQ7PopupEx, public create_func<cChoiceCardConfirmPopup> {
 public:
     static constexpr const char* kFile = "spr/buy_character_card.q7spr";
     static constexpr int kTag = 251;

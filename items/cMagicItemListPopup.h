@@ -15,7 +15,7 @@
 /// - Made by `create_func<cMagicItemListPopup>::create(id)`: an id of 1 to 9999 is an accessory store id,
 ///   any other a shop item id. It opens with sort type 6 (key 5, direction set).
 /// - Main thread only.
-class cMagicItemListPopup : public CCQ7PopupEx {
+class cMagicItemListPopup : public CCQ7PopupEx, public create_func<cMagicItemListPopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_acc.q7spr";
 
@@ -55,7 +55,7 @@ private:
 };
 
 /// One accessory of the list popup ("in_card" of "spr/My_Item_acc.q7spr") with its new and up marks.
-class cMagicItemListItem : public cQ7UiLayer {
+class cMagicItemListItem : public cQ7UiLayer, public create_func<cMagicItemListItem> {
 public:
     bool init(int skillUID, bool isNew, bool isUp);
     using cQ7UiLayer::init;

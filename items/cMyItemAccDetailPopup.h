@@ -19,7 +19,7 @@
 ///   skill type outside 1 to 711, or the screen cannot be built. The caller adds it to a layer.
 /// - Owned mode means an owned uid above 0.
 /// - Main thread only.
-class cMyItemAccDetailPopup : public cQ7PopupLayer {
+class cMyItemAccDetailPopup : public cQ7PopupLayer, public create_func<cMyItemAccDetailPopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_acc.q7spr";
     static constexpr int kTag = 591;

@@ -14,7 +14,7 @@
 /// - It stays open across level-ups; data-change kind 10 redraws the cost.
 /// - The request goes only with the gold (the shop opens otherwise) and the copies (else "mg4135").
 /// - Main thread only.
-class cMyItemAccEnchantExePopup : public cQ7PopupLayer {
+class cMyItemAccEnchantExePopup : public cQ7PopupLayer, public create_func<cMyItemAccEnchantExePopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_acc.q7spr";
     static constexpr int kTag = 592;
@@ -47,7 +47,7 @@ private:
 ///   null without the accessory or its rows. The caller adds it.
 /// - Opening it refills an open detail popup (591) and refills or closes an open level-up popup (592).
 /// - Main thread only.
-class cMyItemAccEnchantResultPopup : public cQ7PopupLayer {
+class cMyItemAccEnchantResultPopup : public cQ7PopupLayer, public create_func<cMyItemAccEnchantResultPopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_acc.q7spr";
 

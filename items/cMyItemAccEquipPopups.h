@@ -13,7 +13,7 @@
 /// - Made by `create_func<cMyItemAccEquipSelectPopup>::create(new owned uid)`; the caller adds it.
 /// - Any touch that no control takes closes it (close kind 5).
 /// - Main thread only.
-class cMyItemAccEquipSelectPopup : public cQ7PopupLayer {
+class cMyItemAccEquipSelectPopup : public cQ7PopupLayer, public create_func<cMyItemAccEquipSelectPopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_acc.q7spr";
 
@@ -41,7 +41,7 @@ private:
 ///   its rows are missing.
 /// - "<btn>OK" empties and refills every slot that holds the replaced accessory (9018 with -1, then the new uid).
 /// - Main thread only.
-class cMyItemAccEquipPopup : public cQ7PopupLayer {
+class cMyItemAccEquipPopup : public cQ7PopupLayer, public create_func<cMyItemAccEquipPopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_acc.q7spr";
 

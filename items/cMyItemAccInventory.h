@@ -23,7 +23,7 @@ class cSkillItem;
 /// - The closing flag is never cleared: a closed inventory ignores every command.
 /// - Equipping is the server's: the inventory only sends 9018 or 15078.
 /// - Main thread only.
-class cMyItemAccInventory : public cQ7UiLayer {
+class cMyItemAccInventory : public cQ7UiLayer, public create_func<cMyItemAccInventory> {
 public:
     /// Constants scripts read on the class table.
     enum { SCROLLLIST_WIDTH_CNT = 4 };

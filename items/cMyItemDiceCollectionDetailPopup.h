@@ -18,7 +18,7 @@ class CCQ7ClippingLayer;
 /// - A dice item without a catalogue row shows no name, description or abilities.
 /// - The gauge texts of the layout are the templates of both gauges (read once at `init`).
 /// - Main thread only.
-class cMyItemDiceCollectionDetailPopup : public CCQ7PopupEx {
+class cMyItemDiceCollectionDetailPopup : public CCQ7PopupEx, public create_func<cMyItemDiceCollectionDetailPopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_dice.q7spr";
     static constexpr int kTag = 670;

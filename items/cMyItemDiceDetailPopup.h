@@ -23,7 +23,7 @@ class CCQ7UILayerEx;
 /// - The preview rolls one throw after the other while the playing flag is set; the paused flag (set while
 ///   the effect popup covers this one) holds the next roll back until it is resumed.
 /// - Main thread only.
-class cMyItemDiceDetailPopup : public CCQ7PopupEx {
+class cMyItemDiceDetailPopup : public CCQ7PopupEx, public create_func<cMyItemDiceDetailPopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_dice.q7spr";
     static constexpr int kTag = 668;
@@ -75,7 +75,7 @@ private:
 /// - `show(uid)` replaces an open effect popup.
 /// - The preview runs from construction until the popup goes; it stops when the dice is gone.
 /// - Main thread only.
-class cMyItemDiceEffectPopup : public CCQ7PopupEx {
+class cMyItemDiceEffectPopup : public CCQ7PopupEx, public create_func<cMyItemDiceEffectPopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_dice.q7spr";
     static constexpr int kTag = 671;
@@ -110,7 +110,7 @@ private:
 /// - `show(item id, level)` replaces the open one where it goes.
 /// - An item without a catalogue row or ability summary shows empty panels.
 /// - Main thread only.
-class cMyItemDiceStatusPopup : public CCQ7PopupEx {
+class cMyItemDiceStatusPopup : public CCQ7PopupEx, public create_func<cMyItemDiceStatusPopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_dice.q7spr";
     static constexpr int kTag = 673;

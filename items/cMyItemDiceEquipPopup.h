@@ -18,7 +18,7 @@ class cTarnelItem;
 /// - Names and the comparison arrows need both dice; without an equipped dice column 1 stays empty.
 /// - "<btn>Change" sends 9015 for the offered dice and closes.
 /// - Main thread only.
-class cMyItemDiceEquipPopup : public CCQ7PopupEx {
+class cMyItemDiceEquipPopup : public CCQ7PopupEx, public create_func<cMyItemDiceEquipPopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_dice.q7spr";
     static constexpr int kTag = 678;
@@ -61,7 +61,7 @@ private:
 /// - The total counts the selected dice still owned; the request goes for a non-empty selection once the gold
 ///   after the sale stays within the player's maximum.
 /// - Main thread only.
-class cMyItemDiceReSellPopup : public CCQ7PopupEx {
+class cMyItemDiceReSellPopup : public CCQ7PopupEx, public create_func<cMyItemDiceReSellPopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_dice.q7spr";
     static constexpr int kTag = 680;

@@ -34,7 +34,7 @@ enum DICE_INVENTORY_TYPE {
 ///   order (equal keys: the larger owned uid first, in both directions).
 /// - The closing flag is never cleared: a closing panel ignores every command.
 /// - Main thread only.
-class cMyItemDiceInventory : public cQ7UiLayer {
+class cMyItemDiceInventory : public cQ7UiLayer, public create_func<cMyItemDiceInventory> {
 public:
     static constexpr const char* kFile = "spr/My_Item_dice.q7spr";
     static constexpr int kTag = 587;
@@ -229,7 +229,7 @@ private:
 /// The dice-menu icon ("menu_dice"), tag 589 under the main UI's "<layer>icon": leads to the shop's dice page.
 ///
 /// Made by `create_func<cMyItemDiceBtnIcon>::create(main UI)`; main thread only.
-class cMyItemDiceBtnIcon : public cQ7UiLayer {
+class cMyItemDiceBtnIcon : public cQ7UiLayer, public create_func<cMyItemDiceBtnIcon> {
 public:
     static constexpr int kTag = 589;
 

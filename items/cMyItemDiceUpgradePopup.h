@@ -19,7 +19,7 @@ class CCQ7ClippingLayer;
 ///   maximum level; the popup stays open until the result flow closes or refreshes it.
 /// - Display steps do nothing once the player no longer holds the dice.
 /// - Main thread only.
-class cMyItemDiceUpgradePopup : public CCQ7PopupEx {
+class cMyItemDiceUpgradePopup : public CCQ7PopupEx, public create_func<cMyItemDiceUpgradePopup> {
 public:
     static constexpr const char* kFile = "spr/My_Item_dice.q7spr";
     static constexpr int kTag = 675;
@@ -59,7 +59,7 @@ private:
 ///   when another upgrade is possible and affordable, else closes it.
 /// - The steps run once; only the dice effect loops.
 /// - Main thread only.
-class cMyItemDiceUpgradeResult : public CCQ7PopupEx {
+class cMyItemDiceUpgradeResult : public CCQ7PopupEx, public create_func<cMyItemDiceUpgradeResult> {
 public:
     static constexpr const char* kFile = "spr/My_Item_dice.q7spr";
     static constexpr const char* kScene = "Upgrade_Complete_effect";

@@ -17,7 +17,7 @@ class Node;
 /// Points of attention:
 /// - The continuation runs at most once, and only with a current scene; Back never runs it.
 /// - An unknown type shows an empty title and body but keeps both buttons.
-class cReqFullMagicChest : public CCQ7ResizablePopupEx {
+class cReqFullMagicChest : public CCQ7ResizablePopupEx, public create_func<cReqFullMagicChest> {
 public:
     /// Constants scripts read on the class table.
     enum { NONE = 0, CHEASTOVERFULL = 1, PLAYCOUNTOVER = 2, ALLOVER = 3 };

@@ -5,6 +5,7 @@
 
 #include "rules/TarnelItemRecords.h"
 #include "ui/CCQ7PopupEx.h"
+#include "ui/create_func.h"
 
 class CCQ7CharacterToken;
 
@@ -16,7 +17,7 @@ class CCQ7CharacterToken;
 ///   the scene and returns the scene to step 4 after 0.01 s.
 /// - The row holds the token's item id, then the name's vertical offset (+4) and the name's string key (+8).
 /// - Main thread only.
-class cSelectTokenPopup : public CCQ7PopupEx {
+class cSelectTokenPopup : public CCQ7PopupEx, public create_func<cSelectTokenPopup> {
 public:
     static constexpr int kTag = 21;
     static constexpr const char* kFile = "spr/CharacterSelect.q7spr";

@@ -13,7 +13,7 @@
 /// - Refused while a reveal is alive, within 3 s of the last open request, while the parent holds a popup of
 ///   tag 70, for a ready cube or a slot without a cube.
 /// - A refused open-at-once request (throttle, continuation check, diamonds) keeps the popup open.
-class magicBeanGrowthReqPopup : public CCQ7PopupEx {
+class magicBeanGrowthReqPopup : public CCQ7PopupEx, public create_func<magicBeanGrowthReqPopup> {
 public:
     static constexpr int kTag = 70;
     static constexpr const char* kFile = "spr/pop_store.q7spr";

@@ -15,7 +15,7 @@ class cCubeItem;
 ///
 /// States: -1 no cube layer or no cube record; 0 no cube or a negative slot; 1 the chest just won, not
 /// started; 2 not started; 4 growing; 6 ready (3, 5 and 7 are displayed and commanded like 4, 6 and 6).
-class magicBeanSlotLayer : public CCQ7UILayerEx {
+class magicBeanSlotLayer : public CCQ7UILayerEx, public create_func<magicBeanSlotLayer> {
 public:
     static constexpr int kTag = 351;
     static constexpr int kTagReadyEffect = 1916;
@@ -69,7 +69,7 @@ private:
 /// Points of attention:
 /// - `displayLayer` names the queue between onEnter and onExit; every cube message checks it first.
 /// - A continuation check set by the room refuses opening while the player is ready.
-class magicBeanLayer : public CCQ7UILayerEx {
+class magicBeanLayer : public CCQ7UILayerEx, public create_func<magicBeanLayer> {
 public:
     static constexpr int kTagBalloon = 350;
     static constexpr int kOptionWonChest = 1006;

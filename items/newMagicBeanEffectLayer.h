@@ -15,7 +15,7 @@ class CCQ7UILayer;
 ///
 /// Points of attention:
 /// - The timings come from the effect's tracks "fly", "end" and "jumpheight", with defaults when missing.
-class newMagicBeanEffectLayer : public gfx::Layer {
+class newMagicBeanEffectLayer : public gfx::Layer, public create_func<newMagicBeanEffectLayer> {
 public:
     static constexpr int kTag = 69;
     static constexpr const char* kFile = "spr/Inventory_Cube.q7spr";

@@ -3,6 +3,7 @@
 
 #include "rules/TarnelItemRecords.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/create_func.h"
 
 /// A first-creation row drawn as its token ("tokenLayer" of "spr/CharacterSelect.q7spr"). Made by `create`
 /// (autoreleased, null when the screen does not load); owned by its parent.
@@ -10,7 +11,7 @@
 /// Points of attention:
 /// - Its "<btn>token" carries the index; with an index below 0 it is hidden; it is disabled in both cases.
 /// - Main thread only.
-class rotationCardItem : public gfx::Node {
+class rotationCardItem : public gfx::Node, public create_func<rotationCardItem> {
 public:
     static rotationCardItem* create(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow);
 

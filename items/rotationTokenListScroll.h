@@ -7,6 +7,7 @@
 #include "host/engine/Layer.h"
 #include "host/engine/Ref.h"
 #include "rules/TarnelItemRecords.h"
+#include "ui/create_func.h"
 
 /// The rotating strip of first-creation tokens. The geometry is kept apart from the drawing so that the
 /// layout, the snap and the scroll steps follow the same arithmetic with or without the authored screen.
@@ -19,7 +20,7 @@
 class CCQ7UILayer;
 class rotationCardItem;
 
-class rotationTokenListScroll : public gfx::Layer {
+class rotationTokenListScroll : public gfx::Layer, public create_func<rotationTokenListScroll> {
 public:
     static constexpr int kTagScroll = 102;
     static constexpr int kSlots = 7;

@@ -15,6 +15,7 @@
 #include "lobby/LobbyRecords.h"
 #include "net/MsgWireRecords.h"
 #include "room/ranking/cRankPopups.h"
+#include "social/cMailboxReceiveEffect.h"
 
 namespace gfx {
 class Node;
@@ -168,7 +169,7 @@ struct stCARD_ITEM;
 /// - `node()` / `create()` make the layer alone, without an engine scene or a scene id.
 /// - Every handler drops a body that does not parse whole (nothing changed).
 /// - Main thread only.
-class cLobbyScene : public cSceneBase, public cRankRewardBoxOpenEffectDelegate {
+class cLobbyScene : public cSceneBase, public cMailboxReceiveEffectDelegate, public cRankRewardBoxOpenEffectDelegate {
 public:
     ORVITH_SCENE_FACTORIES(cLobbyScene, SCENE_LOBBY);
     ~cLobbyScene() override;
@@ -261,7 +262,7 @@ public:
     /// "@LEFTMENU|open" / "@LEFTMENU|close": the left menu's buttons; anything else null.
     gfx::Node* _getMainUIButtonNode(const char* name) override;
     void UpdateState();
-    void didFinishMailboxReceiveAnimation(int) {}
+    void didFinishMailboxReceiveAnimation(eMailboxEffectType) override {}
     void didEndRankEffect() override {}
 
     // --- the player display ---

@@ -14,7 +14,7 @@
 /// - The state is read at each `setInfo`: the reward row of the step the player is at, the games counted
 ///   and the last bonus time of the global state, the games needed of the item tables.
 /// - While cooling down the remaining time is redrawn every second; at its end the panel redraws itself.
-class cPlayBonusInfo : public CCQ7UILayerEx {
+class cPlayBonusInfo : public CCQ7UILayerEx, public create_func<cPlayBonusInfo> {
 public:
     friend struct create_func<cPlayBonusInfo>;
 

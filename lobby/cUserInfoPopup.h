@@ -255,7 +255,7 @@ private:
 };
 
 /// The short tooltip over a seat's HUD in story mode: card and dice luck and discount; closes after 10 s.
-class cUserInfoToolTip : public CCQ7PopupEx {
+class cUserInfoToolTip : public CCQ7PopupEx, public create_func<cUserInfoToolTip> {
 public:
     static constexpr float kShowSeconds = 10.0f;
 

@@ -15,7 +15,7 @@
 /// Points of attention:
 /// - Without the inventory's skill manager it stays empty (its openers then do not make it).
 /// - Entries of one class keep the ability-kind order.
-class cCharacterBuffBalloon : public CCQ7ResizableBalloonByItem {
+class cCharacterBuffBalloon : public CCQ7ResizableBalloonByItem, public create_func<cCharacterBuffBalloon> {
 public:
     virtual bool init(int group, const char* file, const char* scene, int resizeDirection, int direction, int direction2);
     using CCQ7ResizableBalloonByItem::init;
@@ -36,7 +36,7 @@ private:
 /// A fixed explanation of collection buffs ("info_balloon", then "info_balloon_description" with "mg14140").
 ///
 /// Made by `create_func<cCharacterBuffTipBalloon>::create(file, scene, resizeDirection, direction, direction2)`.
-class cCharacterBuffTipBalloon : public CCQ7ResizableBalloonByItem {
+class cCharacterBuffTipBalloon : public CCQ7ResizableBalloonByItem, public create_func<cCharacterBuffTipBalloon> {
 public:
     bool init(const char* file, const char* scene, int resizeDirection, int direction, int direction2) override;
     using CCQ7ResizableBalloonByItem::init;

@@ -7,6 +7,7 @@
 #include "progress/cCollectionObserver.h"
 #include "progress/cLandmarkCollectionObject.h"
 #include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
 
 class CCQ7CharacterToken;
 
@@ -21,7 +22,8 @@ constexpr int eCollectionObjectState_LevelUp = 3;
 ///
 /// Points of attention:
 /// - A card the player does not own shows no token; every step that needs the token then does nothing.
-class cCharacterCollectionObject : public CCQ7UILayerEx, public cObserverInterface {
+class cCharacterCollectionObject : public CCQ7UILayerEx, public cObserverInterface,
+                                   public create_func<cCharacterCollectionObject> {
 public:
     static constexpr int kTag = 10003;
     static constexpr int kTagHeadLight = 10005;

@@ -7,6 +7,7 @@
 
 #include "progress/cCollectionObserver.h"
 #include "ui/cQ7UiLayer.h"
+#include "ui/create_func.h"
 
 class cCollectionAchievementScene;
 class cCollectionBoxItem;
@@ -23,7 +24,8 @@ class cCollectionBoxItem;
 /// - A swipe must move more than 32 points; one pending page turn (action tag 101010) or the 0.7 s command delay
 ///   absorbs a second one.
 /// - Commands and swipes are ignored while the command delay 10009 runs on the current scene.
-class cCollectionAchievementMain : public cQ7UiLayer, public cObserverInterface {
+class cCollectionAchievementMain : public cQ7UiLayer, public cObserverInterface,
+                                   public create_func<cCollectionAchievementMain> {
 public:
     static constexpr int kTagRewardPanel = 9999;
     static constexpr int kTagBuffPanel = 10000;

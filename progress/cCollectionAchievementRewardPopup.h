@@ -2,12 +2,13 @@
 #pragma once
 
 #include "ui/CCQ7PopupEx.h"
+#include "ui/create_func.h"
 
 /// The reward popup ("spr/achievements.q7spr" "pop_reward"): the reward's name, icon and amount and the
 /// achievement's title; "<btn>close" and "<btn>ok" close it.
 ///
 /// Made by `create_func<cCollectionAchievementRewardPopup>::create(achievement)`; owned by the current popup layer.
-class cCollectionAchievementRewardPopup : public CCQ7PopupEx {
+class cCollectionAchievementRewardPopup : public CCQ7PopupEx, public create_func<cCollectionAchievementRewardPopup> {
 public:
     bool init(int achievement);
     using CCQ7PopupEx::init;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/cQ7UiLayer.h"
+#include "ui/create_func.h"
 
 class cCollectionAchievementScene;
 class cCollectionBoxItem;
@@ -12,7 +13,7 @@ class cCollectionBoxItem;
 ///
 /// Made by `create_func<cCollectionAchievementZoom>::create(scene)` in the scene's `StartScene` (hidden); owned by
 /// the scene. While it is shown only its box and the box's objects are registered observers.
-class cCollectionAchievementZoom : public cQ7UiLayer {
+class cCollectionAchievementZoom : public cQ7UiLayer, public create_func<cCollectionAchievementZoom> {
 public:
     static constexpr float kZoomScale = 1.8f;
     static constexpr float kZoomSeconds = 0.2f;

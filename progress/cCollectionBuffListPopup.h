@@ -27,7 +27,8 @@ struct sCollectionBuffInfo {
 /// - Rows are sorted buff on first, then complete, then the rest; equal keys keep the table order.
 /// - A card button carries group + slot x 65536; the row of a group is the list item tagged with the group.
 /// - Without a page-turn callback (`setFuncupdatePage`) the shortcuts do nothing.
-class cCollectionBuffListPopup : public CCQ7PopupEx, public cObserverInterface {
+class cCollectionBuffListPopup : public CCQ7PopupEx, public cObserverInterface,
+                                 public create_func<cCollectionBuffListPopup> {
 public:
     static constexpr int kTag = 701;
     static constexpr int kObserverID = 701;

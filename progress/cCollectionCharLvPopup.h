@@ -17,7 +17,7 @@ class cCollectionCharacterSlot;
 /// Points of attention:
 /// - A touch outside closes it and goes on to what lies below; one that begins in a pass-through rectangle (the
 ///   book's card slots and tokens, world space) first drops the close callback, so that close sends no event.
-class cCollectionCharLvPopup : public CCQ7PopupEx {
+class cCollectionCharLvPopup : public CCQ7PopupEx, public create_func<cCollectionCharLvPopup> {
 public:
     static constexpr int kTag = 700;
 

@@ -17,7 +17,7 @@
 /// Points of attention:
 /// - Needs the group's row: without one (or without its case scene) it is not made.
 /// - The token objects it places register with the collection scene as observers.
-class cCollectionCharacterBoxItem : public cCollectionBoxItem {
+class cCollectionCharacterBoxItem : public cCollectionBoxItem, public create_func<cCollectionCharacterBoxItem> {
 public:
     /// Constants scripts read on the class table.
     enum { eCollectionCharacterEffect_BuffIdle = 1, eCollectionCharacterEffect_BuffOpen = 2, eCollectionCharacterEffect_BuffLvUp = 3, eCollectionCharacterEffect_BuffMaxLv = 4 };

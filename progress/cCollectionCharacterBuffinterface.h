@@ -25,7 +25,8 @@ enum eBuffInterfaceEffectType {
 /// Points of attention:
 /// - Nothing is cached: every redraw reads the buff state and the abilities again.
 /// - Switching asks the server (10053); the panel changes only on its answer (event 2).
-class cCollectionCharacterBuffinterface : public CCQ7UILayerEx, public cObserverInterface {
+class cCollectionCharacterBuffinterface : public CCQ7UILayerEx, public cObserverInterface,
+                                          public create_func<cCollectionCharacterBuffinterface> {
 public:
     static constexpr int kPanelEntries = 4;
     static constexpr int kTagLockBalloon = 607;

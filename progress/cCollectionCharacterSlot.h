@@ -18,7 +18,8 @@ class cCollectionBoxItem;
 ///   upgradable. A wait ends with the card's event 6, a refused send, a reconnect (`cancelPending`) or 20 s
 ///   without an answer, each back to the state the cards give.
 /// - Commands are ignored while the command delay 10009 runs on the slot.
-class cCollectionCharacterSlot : public CCQ7UILayerEx, public cObserverInterface {
+class cCollectionCharacterSlot : public CCQ7UILayerEx, public cObserverInterface,
+                                 public create_func<cCollectionCharacterSlot> {
 public:
     /// Constants scripts read on the class table.
     enum { eCharacterCollectionItem_Btn_None = -1, eCharacterCollectionItem_Btn_Send = 1, eCharacterCollectionItem_Btn_Balloon = 2, eCharacterCollectionItem_Btn_Focus = 3, eCharacterCollectionItem_Btn_LvUp = 4 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "progress/cCollectionBoxItem.h"
+#include "ui/create_func.h"
 
 struct _ACHIEVEMENT_INFO_DATA;
 
@@ -16,7 +17,7 @@ struct _ACHIEVEMENT_INFO_DATA;
 /// Points of attention:
 /// - Needs the achievement's definition: without one it is not made.
 /// - The landmark objects it places register with the collection scene as observers.
-class cCollectionLandMarkBoxItem : public cCollectionBoxItem {
+class cCollectionLandMarkBoxItem : public cCollectionBoxItem, public create_func<cCollectionLandMarkBoxItem> {
 public:
     static constexpr float kCoverSeconds = 0.2f;
     static constexpr float kAfterEffect = 0.5f;

@@ -3,13 +3,15 @@
 
 #include "progress/cCollectionObserver.h"
 #include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
 
 /// The reward panel on the book view ("spr/achievements.q7spr" "reward"): the reward's icons and amount, the claim
 /// button while the reward is ready, hints otherwise.
 ///
 /// Made by `create_func<cCollectionLandMarkRewardinterface>::create(achievement)`; owned by "<layer>reward" (tag
 /// 9999); registered with the collection scene.
-class cCollectionLandMarkRewardinterface : public CCQ7UILayerEx, public cObserverInterface {
+class cCollectionLandMarkRewardinterface : public CCQ7UILayerEx, public cObserverInterface,
+                                           public create_func<cCollectionLandMarkRewardinterface> {
 public:
     static constexpr int kTagHint = 606;
     static constexpr int kTagTip = 607;

@@ -5,6 +5,7 @@
 
 #include "progress/cCollectionObserver.h"
 #include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
 
 class cCollectionAchievementMain;
 
@@ -19,7 +20,8 @@ class cCollectionAchievementMain;
 /// - The state is the record's (0 to 3) or -1 while a registration waits; a wait ends with 25121's event, a
 ///   refused send, a reconnect (`cancelPending`) or 20 s without an answer, each back to the record's state.
 /// - Commands are ignored while the command delay 10009 runs on the slot.
-class cCollectionLandmarkSlot : public CCQ7UILayerEx, public cObserverInterface {
+class cCollectionLandmarkSlot : public CCQ7UILayerEx, public cObserverInterface,
+                                public create_func<cCollectionLandmarkSlot> {
 public:
     static constexpr int kStatePending = -1;
     static constexpr int kTagWait = 10003;          ///< the registration's time-out action

@@ -38,7 +38,7 @@ private:
 /// - Made by `node()` / `create_func<cCumulativeLoginTimePopup>::create()`: null when its layout does not load.
 /// - Refreshes itself every 1.0 s while shown.
 /// - Main thread only.
-class cCumulativeLoginTimePopup : public CCQ7PopupEx {
+class cCumulativeLoginTimePopup : public CCQ7PopupEx, public create_func<cCumulativeLoginTimePopup> {
 public:
     static constexpr int kTag = 44;
 

@@ -6,6 +6,7 @@
 
 #include "data/GlobalClientRecords.h"
 #include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
 
 /// A paging banner of one banner type (0 = the lobby's, which turns its pages every 16 s by itself).
 ///
@@ -14,7 +15,7 @@
 /// - The shown page is the child of "<layer>banner" with tag 109, a page sliding out has tag 110, slides carry
 ///   the action tag 10101.
 /// - Main thread only.
-class cEventFloatingBanner : public CCQ7UILayerEx {
+class cEventFloatingBanner : public CCQ7UILayerEx, public create_func<cEventFloatingBanner> {
 public:
     static constexpr int kTagPage = 109;
     static constexpr int kTagLeaving = 110;

@@ -6,6 +6,7 @@
 
 #include "data/GlobalClientRecords.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
+#include "ui/create_func.h"
 
 /// One floating event or offer button of the left menu, built from a floating banner entry: a remaining time,
 /// a level range, the next growth-package level and a "new" mark.
@@ -14,7 +15,7 @@
 /// - Made by `create` (autoreleased), built by `init`; owned by the slot it is added to.
 /// - Its picture is scene `mulitSceneName` ("_get" appended for an owned growth package) of `sprName`.q7spr.
 /// - Main thread only.
-class cEventFloatingButton : public CCQ7AnimationUILayerEx {
+class cEventFloatingButton : public CCQ7AnimationUILayerEx, public create_func<cEventFloatingButton> {
 public:
     static constexpr int kLinkExchange = 5;
     static constexpr int kLinkLuckyBonus = 7;

@@ -5,6 +5,7 @@
 
 #include "progress/cCollectionObserver.h"
 #include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
 
 class CCQ7Sprite;
 
@@ -20,7 +21,8 @@ enum eCollectionObjectState_Type {
 ///
 /// Made by `create_func<cLandmarkCollectionObject>::create(achievement, landmark, state)` in the box's places;
 /// owned by its place; registered with the collection scene as an observer.
-class cLandmarkCollectionObject : public CCQ7UILayerEx, public cObserverInterface {
+class cLandmarkCollectionObject : public CCQ7UILayerEx, public cObserverInterface,
+                                  public create_func<cLandmarkCollectionObject> {
 public:
     static constexpr int kTag = 10004;
     static constexpr float kAppearEarly = 0.8f;   ///< the picture comes back this long before the effect ends

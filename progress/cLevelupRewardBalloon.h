@@ -10,7 +10,7 @@
 /// - A level-up balloon (type 2) is not replaced by a games-left balloon (type 1); leaving the screen releases
 ///   `RegistAnimationType` when that names its type.
 /// - Main thread only.
-class cLevelupRewardBalloon : public CCQ7AnimationUILayerEx {
+class cLevelupRewardBalloon : public CCQ7AnimationUILayerEx, public create_func<cLevelupRewardBalloon> {
 public:
     /// Constants scripts read on the class table.
     enum { none = 0, morePlayGameForLevelup = 1, newLevelup = 2 };

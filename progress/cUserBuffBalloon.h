@@ -17,7 +17,7 @@
 /// - Made by `create_func<cUserBuffBalloon>::create(info, file, scene, ...)`; null for a null record.
 /// - A touch that closes it is claimed, so it never reaches the popup below.
 /// - Main thread only.
-class cUserBuffBalloon : public CCQ7ResizableBalloonByItem {
+class cUserBuffBalloon : public CCQ7ResizableBalloonByItem, public create_func<cUserBuffBalloon> {
 public:
     static constexpr int kTag = 606;
     static constexpr int kMaskTag = 707;

@@ -3,6 +3,7 @@
 
 #include "room/RoomCodes.h"
 #include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
 
 class CCQ7AnimationUILayerEx;
 class cPlayPopup;
@@ -17,7 +18,7 @@ class cSimpleBalloon;
 /// - A guest sees the centre map only and cannot roll.
 /// - One roll takes the length of its roll layer's animation; the next step of a recommendation run follows
 ///   0.5 s after its end.
-class cMapSelectLayer : public CCQ7UILayerEx {
+class cMapSelectLayer : public CCQ7UILayerEx, public create_func<cMapSelectLayer> {
 public:
     static constexpr const char* kFile = "spr/SelectChannel.q7spr";
     static constexpr int kArrowTag = 708;

@@ -7,6 +7,7 @@
 #include "core/SceneFactory.h"
 #include "room/RoomCodes.h"
 #include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
 
 /// The play bar opened by the bottom bar's play button (tag 112 in its "<layer>playbar"). Quick match
 /// ("<btn>private"), team play with friends ("<btn>team"), story mode, the special stage and the arena
@@ -17,7 +18,7 @@
 /// - `Bar` points at the shown bar between its enter transition and its exit; leaving the stage stops its
 ///   timers (special stage, hot time, golden key).
 /// - While it slides touches are swallowed and `hideLayer` does nothing; commands wait for the slide-in.
-class cPlayBar : public CCQ7UILayerEx {
+class cPlayBar : public CCQ7UILayerEx, public create_func<cPlayBar> {
 public:
     /// Constants scripts read on the class table.
     enum { eHotTimeMaxValue = 7, eSpecialTimeValue = 8, eHotTimeEventKindMax = 4, eTagHotTimeLayer = 100 };

@@ -6,6 +6,7 @@
 #include "core/SceneFactory.h"
 #include "room/RoomCodes.h"
 #include "ui/CCQ7PopupEx.h"
+#include "ui/create_func.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ class cSimpleBalloon;
 /// - The item marks live in the global state (`setUseODDItem`, ...) and outlive the popup.
 /// - While a recommended map kind is pending (the map roll turns to it) every command is ignored.
 /// - Commands take the shared command delay (0.3 s, key 10009).
-class cPlayPopup : public CCQ7PopupEx {
+class cPlayPopup : public CCQ7PopupEx, public create_func<cPlayPopup> {
 public:
     using CCQ7PopupEx::setVisible;
     static constexpr int kTag = tagMatchMode_ReadyPopup;

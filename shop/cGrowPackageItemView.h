@@ -6,6 +6,7 @@
 #include "data/cItemInfo.h"
 #include "shop/cShopItem.h"
 #include "ui/CCQ7PopupEx.h"
+#include "ui/create_func.h"
 
 class CCQ7UILayer;
 struct _stPackageItemReward;
@@ -37,7 +38,7 @@ private:
 /// - Step 0 (level 0) comes with the purchase and is never claimable here ("mg3404").
 /// - A missing layout still gives the popup (it shows nothing).
 /// - Main thread only.
-class cGrowPackageItemView : public CCQ7PopupEx {
+class cGrowPackageItemView : public CCQ7PopupEx, public create_func<cGrowPackageItemView> {
 public:
     static constexpr int kTag = 246;
 
@@ -76,7 +77,7 @@ private:
 
 /// The claim question of a step ("reward_pop01" of "spr/pop_store.q7spr"): "<btn>Send" claims through the open
 /// package popup. Made by `create` (null when the step has no reward row).
-class cGrowthItemReceivedPopup : public CCQ7PopupEx {
+class cGrowthItemReceivedPopup : public CCQ7PopupEx, public create_func<cGrowthItemReceivedPopup> {
 public:
     static cGrowthItemReceivedPopup* create(int packageId, int step);
     bool init(int packageId, int step);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/CCQ7PopupEx.h"
+#include "ui/create_func.h"
 
 struct _ITEM_INFO;
 
@@ -21,7 +22,7 @@ struct _ITEM_INFO;
 /// - A new `setInfo` on a shown box replaces its texts, its touch rules and its timer.
 /// - Without its layout the box still holds its type and rules, with no texts.
 /// - Main thread only.
-class cIAPNoticeBox : public CCQ7PopupEx {
+class cIAPNoticeBox : public CCQ7PopupEx, public create_func<cIAPNoticeBox> {
 public:
     /// Constants scripts read on the class table.
     enum { eStep_None = 0, eStep_Start = 1, eStep_Succeed = 2, eStep_Failed = 3 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
 
 /// The free reward box shown in the lobby's "<layer>freebox": two box pictures for the boxes left, a glow while
 /// one is left, and the count-down to the next box while none is. Its button sends the free-box open request
@@ -12,7 +13,7 @@
 /// Points of attention:
 /// - The count-down never shows a negative time.
 /// - Commands within the shared 0.3 s command delay are dropped.
-class cRewardFreeBoxLayer : public CCQ7UILayerEx {
+class cRewardFreeBoxLayer : public CCQ7UILayerEx, public create_func<cRewardFreeBoxLayer> {
 public:
     /// Constants scripts read on the class table.
     enum { RewardFreeBoxLayer_EffectTag_BoxEffect = 11 };

@@ -16,7 +16,7 @@ class cGachaStateView;
 /// Points of attention:
 /// - The row names the layout file: only a bare name is looked up (as "spr/<name>.q7spr").
 /// - Two timers (the sale event's end, the reminder's second) live with the tile and stop on exit.
-class cShopCubeItem : public cQ7UiLayer {
+class cShopCubeItem : public cQ7UiLayer, public create_func<cShopCubeItem> {
 public:
     static constexpr int kTagReminder = 606;
     static constexpr int kTagBalloon = 607;
@@ -68,7 +68,7 @@ private:
 
 /// The cube buy popup (tag 68): what the cube can give, its price and the purchase through `cItemInfo::buy`.
 /// Made by `show`, owned by the popup layer; the shop scene closes it when the purchase answer comes.
-class cShopBuyCubePopup : public cQ7PopupLayer {
+class cShopBuyCubePopup : public cQ7PopupLayer, public create_func<cShopBuyCubePopup> {
 public:
     static constexpr int kTag = 68;
 

@@ -19,7 +19,7 @@ class cGachaStateView;
 ///   search paths; any other name gives no tile.
 /// - An end time of 0 means no end: no countdown, never removed.
 /// - Main thread only.
-class cShopEventItem : public cQ7UiLayer {
+class cShopEventItem : public cQ7UiLayer, public create_func<cShopEventItem> {
 public:
     static cShopEventItem* create(const stFloatingData& record, cGachaStateView* owner, bool active);
     /// False without the record's banner row, for a file name that is not bare, or when the layout cannot be built.

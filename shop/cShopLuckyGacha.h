@@ -15,7 +15,7 @@ struct LUCKY_ITEM_PACK_RESET;
 
 /// The list row of the lucky item pack (scroll item 2 of the card tab) hosting the pack widget. Made by
 /// `create` (null when its layout cannot be built), owned by the card tab's list.
-class cShopLuckyGachaLayer : public cQ7UiLayer {
+class cShopLuckyGachaLayer : public cQ7UiLayer, public create_func<cShopLuckyGachaLayer> {
 public:
     static cShopLuckyGachaLayer* create() { return create_func<cShopLuckyGachaLayer>::create(); }
 
@@ -40,7 +40,7 @@ private:
 /// Points of attention:
 /// - The 1 s update stops by itself once the pack has expired.
 /// - Resets are refused from option 84's minutes before the pack's end on.
-class cShopLuckyGachaWidget : public cQ7UiLayer {
+class cShopLuckyGachaWidget : public cQ7UiLayer, public create_func<cShopLuckyGachaWidget> {
 public:
     static constexpr int kSlots = 4;
 
@@ -68,7 +68,7 @@ private:
 
 /// The purchase confirmation of the pack (tag 64): grade counts, the number of accessories it yields, its
 /// price; "buy" sends 15136 when the player can pay. Made by `create`, owned by the popup layer.
-class cShopLuckyGachaOpenPopup : public cQ7PopupLayer {
+class cShopLuckyGachaOpenPopup : public cQ7PopupLayer, public create_func<cShopLuckyGachaOpenPopup> {
 public:
     static constexpr int kTag = tagBase_ShopLuckyGachaOpenPopup;
 
@@ -89,7 +89,7 @@ private:
 
 /// The reset confirmation (tag 65) with the next reset's cost; "purchase" sends 15135. Made by `create` (null
 /// without the next reset's row), owned by the popup layer.
-class cShopLuckyGachaResetPopup : public cQ7PopupLayer {
+class cShopLuckyGachaResetPopup : public cQ7PopupLayer, public create_func<cShopLuckyGachaResetPopup> {
 public:
     static constexpr int kTag = tagBase_ShopLuckyGachaResetPopup;
 
@@ -110,7 +110,7 @@ private:
 
 /// The guide of the pack (tag 66): the list of obtainable accessories (tab 200) and a description page
 /// (tab 100). Made by `create` (null without the pack's gacha row), owned by the popup layer.
-class cShopLuckyGachaGuidePopup : public cQ7PopupLayer {
+class cShopLuckyGachaGuidePopup : public cQ7PopupLayer, public create_func<cShopLuckyGachaGuidePopup> {
 public:
     static constexpr int kTag = tagBase_SohpLuckyGachaGuidePopup;
     static constexpr int LuckyGachaDescription = 100;

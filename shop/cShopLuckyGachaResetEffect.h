@@ -10,7 +10,7 @@
 /// change animation and the slots after it with their grade glow; "again" asks for the next reset while the
 /// effect stays open, "Skip" shows the new slots at once. Made by `create` (null when its layout cannot be
 /// built), owned by the popup layer; the shop scene feeds each successful reset answer to `setItemPack`.
-class cShopLuckyGachaResetEffect : public cQ7PopupLayer {
+class cShopLuckyGachaResetEffect : public cQ7PopupLayer, public create_func<cShopLuckyGachaResetEffect> {
 public:
     static constexpr int kTag = tagBase_ShopLuckyGachaResetEffect;
     static constexpr int kTagLayout = tagBase_LuckyGachaLayout;

@@ -16,7 +16,7 @@ class cShopMysteryItem;
 /// Points of attention:
 /// - The VIP variant is fixed when the block is made.
 /// - While the change effect plays, tile presses are dropped (command delay 10018 on the current scene).
-class cShopMysteryLayer : public cQ7UiLayer {
+class cShopMysteryLayer : public cQ7UiLayer, public create_func<cShopMysteryLayer> {
 public:
     static constexpr int kMaxTiles = 5;
     static constexpr int kChangeDelayTag = 10018;
@@ -58,7 +58,7 @@ private:
 /// One mystery shop tile: a card-banner or item-banner slot with its picture, the upgrade gauge of the player's
 /// copy and the price of the next copy; a press opens the slot's rotation popup when the player can pay it.
 /// Made by `create`, owned by the block's layout layer.
-class cShopMysteryItem : public cQ7UiLayer {
+class cShopMysteryItem : public cQ7UiLayer, public create_func<cShopMysteryItem> {
 public:
     static constexpr int kCard = 1;
     static constexpr int kAccessory = 2;

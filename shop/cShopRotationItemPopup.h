@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "shop/cShopRotationPopup.h"
+#include "ui/create_func.h"
 
 class cLuckyItemInfoScene;
 
 /// The item banner popup (tag 60): the slot's item id names a skill-store row whose skill id is the accessory
 /// sold; the answer is message 25111. Made by `show`, owned by the popup layer.
-class cShopRotationItemPopup : public cShopRotationPopup {
+class cShopRotationItemPopup : public cShopRotationPopup, public create_func<cShopRotationItemPopup> {
 public:
     /// Replaces the popup of tag 60 on the current popup layer; nothing without a layer.
     static void show(int bannerId, int slot, long long endTime);

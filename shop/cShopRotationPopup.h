@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/cQ7PopupLayer.h"
+#include "ui/create_func.h"
 
 class cCardInfoScene;
 struct _ITEM_INFO;
@@ -17,7 +18,7 @@ struct _ITEM_INFO;
 /// - Busy from the request until the delivery ends; an unanswered request frees the buttons after 20 s or on
 ///   reconnect.
 /// - Main thread only; every step runs as an action on the popup.
-class cShopRotationPopup : public cQ7PopupLayer {
+class cShopRotationPopup : public cQ7PopupLayer, public create_func<cShopRotationPopup> {
 public:
     static constexpr int kTag = 58;
     static constexpr int kTagItem = 60;

@@ -17,7 +17,7 @@
 /// Points of attention:
 /// - The block keeps its own copy of the offers (the tab view's map is a local of its build).
 /// - The countdown stops for good once the first offer's sale has ended.
-class cShopSpecialPriceLayer : public cQ7UiLayer {
+class cShopSpecialPriceLayer : public cQ7UiLayer, public create_func<cShopSpecialPriceLayer> {
 public:
     static constexpr int kMaxOffers = 2;
 
@@ -53,7 +53,7 @@ private:
 /// One special-price offer: the card token or accessory icon, the upgrade gauge of the player's copy, the pack
 /// price and the lock of accessory offers below the shop's unlock level. Made by `create` (null without the
 /// offer's item row), owned by the block's layout layer.
-class cShopSpecialPriceItem : public cQ7UiLayer {
+class cShopSpecialPriceItem : public cQ7UiLayer, public create_func<cShopSpecialPriceItem> {
 public:
     static constexpr int kCardPack = 4;
     static constexpr int kAccessoryPack = 5;

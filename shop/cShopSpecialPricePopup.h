@@ -5,6 +5,7 @@
 
 #include "data/cItemInfo.h"
 #include "shop/cShopRotationPopup.h"
+#include "ui/create_func.h"
 
 class cLuckyItemInfoScene;
 
@@ -15,7 +16,7 @@ class cLuckyItemInfoScene;
 /// Points of attention:
 /// - One purchase buys the whole pack; the delivery speeds up from its fourth copy.
 /// - Busy until the delivery ends; an unanswered purchase frees the button after 20 s or on reconnect.
-class cShopSpecialPricePopup : public cShopRotationPopup {
+class cShopSpecialPricePopup : public cShopRotationPopup, public create_func<cShopSpecialPricePopup> {
 public:
     static constexpr int kDay = 86400;
 
@@ -56,7 +57,7 @@ protected:
 };
 
 /// The special-price accessory popup (tag 61): the same for an accessory pack, delivered after 18023.
-class cShopSpecialPriceItemPopup : public cShopSpecialPricePopup {
+class cShopSpecialPriceItemPopup : public cShopSpecialPricePopup, public create_func<cShopSpecialPriceItemPopup> {
 public:
     static void show(int itemId, long long endTime);
 

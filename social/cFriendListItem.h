@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ui/CCQ7UILayerEx.h"
+#include "ui/create_func.h"
 
 class cFriendInfo;
 
@@ -18,7 +19,7 @@ enum _FRIEND_TYPE { FRIEND_TYPE_SNS = 1, FRIEND_TYPE_BOOKMARK = 2 };
 /// - `updateBtn` (every 2 s from the scene) drops an expired sent-heart record from the mailbox.
 /// - The invite state follows one table of online, hidden, playing and the invitation level (`inviteState`).
 /// - Main thread only.
-class cFriendListItem : public CCQ7UILayerEx {
+class cFriendListItem : public CCQ7UILayerEx, public create_func<cFriendListItem> {
 public:
     static constexpr int kButtonTag = 571;
     static constexpr int kInviteLevelOption = 78;

@@ -7,6 +7,7 @@
 
 #include "core/cSingleton.h"
 #include "data/ModelWireRecords.h"
+#include "host/engine/Ref.h"
 #include "net/GlobalWireRecords.h"
 #include "net/MsgWireRecords.h"
 
@@ -27,7 +28,7 @@ class cSendSocialPointInfo;
 ///   answer, on entering the lobby, on `reconnect` and on `initialize`.
 /// - None of the three list requests is sent while the player is not logged in.
 /// - Times are server seconds (`cGlobal::getServerTime`). Main thread only.
-class cMailBox : public cSingleton<cMailBox> {
+class cMailBox : public gfx::Ref, public cSingleton<cMailBox> {
 public:
     typedef std::map<int64_t, cSendSocialPointInfo*> SendSPMap;
     typedef std::map<int64_t, cReceiveSocialPointInfo*> ReceiveSPMap;

@@ -277,7 +277,7 @@ private:
 /// Points of attention:
 /// - Closing stops the seat's token actions and reports again (the local room takes the first report).
 /// - Main thread only.
-class cSpecialStageModeMagicWand : public CCQ7PopupX {
+class cSpecialStageModeMagicWand : public CCQ7PopupX, public create_func<cSpecialStageModeMagicWand> {
 public:
     using CCQ7PopupX::init;
     /// Builds the effect for the client seat; false when the file does not load.

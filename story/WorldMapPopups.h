@@ -62,7 +62,7 @@ private:
 ///
 /// Points of attention:
 /// - The countdown runs every 1.0 s from `setInfo` and closes the popup when the day's special stages end.
-class cPickCharacterPopup : public CCQ7PopupEx {
+class cPickCharacterPopup : public CCQ7PopupEx, public create_func<cPickCharacterPopup> {
 public:
     static constexpr int kTag = 488;
     static constexpr int kMaxShownCards = 5;

@@ -32,7 +32,7 @@ enum _postMessageType {
 /// - The edition code, its scheme text and the store application number are settings:
 ///   ORVITH_INVITE_EDITION_CODE, ORVITH_INVITE_GAME_SCHEME, ORVITH_INVITE_APP_NUMBER.
 /// - Main thread only.
-class cPostMessagePopup : public CCQ7PopupEx {
+class cPostMessagePopup : public CCQ7PopupEx, public create_func<cPostMessagePopup> {
 public:
     static constexpr int kConfirmBoxTag = 605;
     static constexpr float kNoticeSeconds = 10.0f;

@@ -14,7 +14,7 @@
 /// Points of attention:
 /// - Showing with a tag above 0 first closes every registered balloon of that tag.
 /// - Main thread only.
-class cSimpleBalloon : public cResizableBalloon {
+class cSimpleBalloon : public cResizableBalloon, public create_func<cSimpleBalloon> {
 public:
     friend struct create_func<cSimpleBalloon>;
 

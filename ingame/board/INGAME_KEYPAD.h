@@ -32,6 +32,9 @@ private:
 namespace INGAME {
 namespace KEYPAD {
 
+/// The delegate under its namespaced name.
+using ::CCIngameKeypadDelegate;
+
 void AddIngamePadKeyState(CCIngameKeypadDelegate* delegate);
 /// Removes the delegate; when it was the current one, the last one registered before it becomes current.
 void DelIngamePadKeyState(CCIngameKeypadDelegate* delegate);
