@@ -1,17 +1,32 @@
-// @file Tests of the story room, turn engine and special-stage manager members through the real Lua
-// interpreter, on a running story game.
+// @file Tests of the story room, turn engine and special-stage manager members and of the lobby's auto-play
+// result through the real Lua interpreter, on a running story game and on a built lobby.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
+#include "lobby/cLobbyScene.h"
 #include "rules/CGamePlayInfo.h"
 #include "rules/GamePacketRecords.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "story/CStorySpecialStageModeManager.h"
+#include "support/Q7SprWriter.h"
+#include "tests/lobby/AutoPlayPopupSprites.h"
+#include "tests/lobby/LobbyMessageFixture.h"
 #include "tests/story/LocalServerFixture.h"
+#include "ui/CCQ7Font.h"
+#include "ui/CCQ7PopupEx.h"
+#include "ui/FakeFontFolder.h"
+#include "ui/MessageBoxFixture.h"
+#include "ui/cSimpleBalloon.h"
+#include "ui/selfCloseNodes.h"
 
 namespace {
 
@@ -120,4 +135,121 @@ TEST_F(StoryRoomScriptTest, TheSpecialStageManagersSleighsBombsAndActivationAreR
     for (const char* outside : {"sm.m_IsArrBomb[40] = true", "return sm.m_HaveBomb[4]", "return sm.m_nArrSleighPos[-1]",
                                 "sm.m_mapStageSpecialModeInfo = nil"})
         EXPECT_NE(lua.run(outside), "") << outside;
+}
+
+namespace {
+
+/// The lobby with its frame's auto-play slot, the popup's sprites and texts, as "lobby".
+class LobbyAutoPlayScriptTest : public lobbytest::LobbyMessageTest {
+protected:
+    void SetUp() override {
+        LobbyMessageTest::SetUp();
+        ASSERT_EQ(1, lua.opened);
+        ::mkdir(dir.file("spr").c_str(), 0755);
+        Q7SprWriter w;
+        w.sheet(32, 16);
+        auto& face = w.scene("face", 500);  // scene 0: the popup's rows and the balloon's frame
+        face.cell(0, 0, 40, 40, -1, 0);
+        face.bound(0, {0, 0}, {40, 40});
+        w.scene("tail", 500).cell(-5, -5, 5, 5, -1, 0).bound(0, {-5, -5}, {5, 5});
+        auto& balloon = w.multiScene("VIP_balloon", 1000);
+        balloon.bound(0, {0, 0}, {120, 60});
+        balloon.track("<bound>", 4).setScript("<bound>", 0, 60, 120, 0);
+        msgbox_test::balloonFrameTracks(balloon);
+        balloon.track("<text>body", 4).setScript("<text>", 10, 50, 110, 10);
+        auto& frame = w.multiScene("Lobby_frame1", 1000);
+        frame.bound(0, {0, 0}, {1280, 720});
+        frame.track("<layer>auto_play_result", 4).setScript("", 0, 100, 100, 0);
+        lobbytest::addAutoPlayPopup(w);
+        ASSERT_TRUE(w.write(dir.file("spr/lobby.q7spr")));
+        std::vector<std::pair<const char*, const char*>> texts = lobbytest::autoPlayTexts();
+        texts.push_back({"mg12019", "##TICKETDAY## days"});
+        lobbytest::loadTexts(dir, texts);
+        ASSERT_TRUE(fonts.make((dir.path() + "/font_XXXXXX").c_str()));
+        savedFont = CCQ7UILayer::s_defaultFontName;
+        CCQ7UILayer::s_defaultFontName = fonts.fontPath;
+        gStrTable = cSingleton<cStringTable>::sharedClass();
+        lua.global("lobby", lobby, "cLobbyScene");
+    }
+    void TearDown() override {
+        if (lobby->getLobbyLayer()) lobby->EndScene();
+        cSingleton<selfCloseNodes>::purgeSharedClass();
+        cSingleton<cStringTable>::purgeSharedClass();
+        gStrTable = nullptr;
+        CCQ7UILayer::s_defaultFontName = savedFont;
+        Q7FileUtils::ClearSearchPath();
+        LobbyMessageTest::TearDown();
+    }
+    CCQ7PopupEx* popup() {
+        CCQ7UILayer* layer = lobby->getLobbyLayer();
+        gfx::Node* slot = layer ? layer->getControl("<layer>auto_play_result") : nullptr;
+        return slot ? dynamic_cast<CCQ7PopupEx*>(slot->getChildByTag(cLobbyScene::kTagAutoPlayPopup)) : nullptr;
+    }
+    static std::string text(CCQ7UILayer* layer, const char* name) {
+        CCQ7Font* font = layer->getControlAsCCQ7Font(name);
+        return font ? std::string(font->getOriginalText().c_str()) : "<none>";
+    }
+
+    testsupport::ScopedTempDir dir{"lua_autoplay"};
+    FakeFontFolder fonts;
+    std::string savedFont;
+    LuaState lua{tolua_Gfx2d_open};
+};
+
+}  // namespace
+
+// The result shows only with the lobby layer built and the result not yet shown; a shown one is not shown again.
+TEST_F(LobbyAutoPlayScriptTest, AScriptShowsAPendingResultOnceOnTheBuiltLobby) {
+    const char* const kSetResult =
+        "r.isVictory = %d; r.rankPoint = int64(%d); r.gold = int64(%d); r.isDisplay = %d\n"
+        "lobby:setAutoPlayResult(r)\nlobby:showAutoPlayResult()";
+    const struct {
+        bool built;
+        int victory, points, gold, display;
+        const char* message;  // "" for no popup
+        const char* pointsText;
+    } rows[] = {
+        {true, 1, 30, 500, 0, "", ""},
+        {true, 1, 30, 500, 1, "Won", "RP 30"},
+        {true, 0, 12, 0, 1, "Lost", "RP lost 12"},
+        {false, 1, 30, 500, 1, "", ""},
+    };
+    USER_AUTOPLAY_HISTORY record{};
+    lua.global("r", &record, "USER_AUTOPLAY_HISTORY");
+    for (const auto& row : rows) {
+        if (lobby->getLobbyLayer()) lobby->EndScene();
+        lobby->setAutoPlayResult(USER_AUTOPLAY_HISTORY{});
+        if (row.built) lobby->StartScene();
+        char chunk[512];
+        std::snprintf(chunk, sizeof(chunk), kSetResult, row.victory, row.points, row.gold, row.display);
+        ASSERT_EQ(lua.run(chunk), "") << row.message;
+        CCQ7PopupEx* shown = popup();
+        const bool expected = *row.message != '\0';
+        ASSERT_EQ(shown != nullptr, expected) << row.built << row.display;
+        EXPECT_EQ(lua.eval("lobby:getAutoPlayResult().isDisplay"), expected ? "0" : std::to_string(row.display));
+        if (shown) {
+            EXPECT_EQ(text(shown, "<text>message"), row.message);
+            EXPECT_EQ(text(shown, row.victory ? "<_text>rankingpoint" : "<_text>rankingpoint1"), row.pointsText);
+            EXPECT_EQ(shown->getControl("<scene>bg_gold")->isVisible(), row.victory != 0);
+            // Shown once: a second call leaves the popup as it is.
+            ASSERT_EQ(lua.run("lobby:showAutoPlayResult()"), "");
+            EXPECT_EQ(popup(), shown);
+        }
+    }
+}
+
+// The VIP description balloon is shown on the current scene at the node a script names, from the file and scene it names.
+TEST_F(LobbyAutoPlayScriptTest, AScriptShowsTheVipBalloonAtTheNodeItNames) {
+    gfx::Node* anchor = gfx::Node::create();
+    lobby->addChild(anchor);
+    lua.global("anchor", anchor, "gfx::Node");
+    ASSERT_EQ(lua.run("cLobbyScene:setVIPDiscriptionBalloon(nil, 'spr/lobby.q7spr', 'VIP_balloon', 7)\n"
+                      "cLobbyScene:setVIPDiscriptionBalloon(anchor, nil, 'VIP_balloon', 7)\n"
+                      "cLobbyScene:setVIPDiscriptionBalloon(anchor, 'spr/lobby.q7spr', nil, 7)"),
+              "");
+    EXPECT_EQ(lobby->getChildByTag(607), nullptr);
+    ASSERT_EQ(lua.run("cLobbyScene:setVIPDiscriptionBalloon(anchor, 'spr/lobby.q7spr', 'VIP_balloon', 7)"), "");
+    auto* balloon = dynamic_cast<cSimpleBalloon*>(lobby->getChildByTag(607));
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->getResizeDirection(), 7);
 }
