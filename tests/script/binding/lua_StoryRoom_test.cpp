@@ -253,3 +253,34 @@ TEST_F(LobbyAutoPlayScriptTest, AScriptShowsTheVipBalloonAtTheNodeItNames) {
     ASSERT_NE(balloon, nullptr);
     EXPECT_EQ(balloon->getResizeDirection(), 7);
 }
+
+// The weekly reward is asked for only once every friend score is in and a reward is pending; the paging state
+// a script writes is the lobby's own.
+TEST_F(LobbyAutoPlayScriptTest, AScriptAsksForAPendingWeeklyRewardAndKeepsTheRankPagingState) {
+    const struct {
+        bool complete;
+        bool pending;
+        int asked;
+    } rows[] = {{false, true, 0}, {true, false, 0}, {true, true, 1}};
+    for (const auto& row : rows) {
+        global->setCompleteScoreRankInfo(row.complete);
+        global->setCheckLastWeekRank(row.pending);
+        clearSent();
+        ASSERT_EQ(lua.run("lobby:RefreshLastWeekRank()"), "");
+        EXPECT_EQ(sentCount(15025), row.asked) << row.complete << row.pending;
+    }
+    global->setCompleteScoreRankInfo(false);
+    global->setCheckLastWeekRank(false);
+
+    ASSERT_EQ(lua.run("lobby.m_nLastListNumber = 7\nlobby.m_bIsAskNextRank = true\nlobby.m_nAskRankStart = 50\n"
+                      "lobby.m_fRankEffectTime = 0.5\nlobby.playerListTabInfo = 2\n"
+                      "assert(tolua.type(lobby.buffInfoClippingSize) == 'gfx::Size')\n"
+                      "assert(tolua.type(lobby.oriTxtPos) == 'gfx::Vec2')\n"
+                      "assert(tolua.type(lobby.m_QueueSpPopup) == 'std::queue<QueSpPopupData>')"),
+              "");
+    EXPECT_EQ(lobby->m_nLastListNumber, 7);
+    EXPECT_TRUE(lobby->m_bIsAskNextRank);
+    EXPECT_EQ(lobby->m_nAskRankStart, 50);
+    EXPECT_EQ(lobby->m_fRankEffectTime, 0.5f);
+    EXPECT_EQ(lobby->playerListTabInfo, 2);
+}
