@@ -40,7 +40,7 @@ cSceneManager* scenes() { return cSingleton<cSceneManager>::sharedClass(); }
 
 }  // namespace
 
-cLobbyScene::~cLobbyScene() { m_QueueSpPopup.clear(); }
+cLobbyScene::~cLobbyScene() { ClearSpDataQueue(); }
 
 bool cLobbyScene::init() {
     if (!cSceneBase::init()) return false;
@@ -296,16 +296,16 @@ void cLobbyScene::UpdateState() {
     if (option && option->getLobbyLuckyItemMaxEnhanceAlert()) option->setLobbyLuckyItemMaxEnhanceAlert(false);
 }
 
-void cLobbyScene::PushSpData(int type, int value) { m_QueueSpPopup.push_back({type, value}); }
+void cLobbyScene::PushSpData(int type, int value) { m_QueueSpPopup.push({type, value}); }
 
 cLobbyScene::QueSpPopupData cLobbyScene::PopSpData() {
     if (m_QueueSpPopup.empty()) return QueSpPopupData{};
     QueSpPopupData front = m_QueueSpPopup.front();
-    m_QueueSpPopup.pop_front();
+    m_QueueSpPopup.pop();
     return front;
 }
 
-void cLobbyScene::ClearSpDataQueue() { m_QueueSpPopup.clear(); }
+void cLobbyScene::ClearSpDataQueue() { m_QueueSpPopup = {}; }
 
 // --- commands ---
 

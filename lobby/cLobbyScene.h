@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <queue>
 #include <set>
 #include <string>
 #include <utility>
@@ -274,9 +275,12 @@ public:
     void setPlayerInfo();
     void setVIPIcon();
     void showVIPDescriptionBalloon();
+    /// Shows the VIP description in a balloon on the layer (607 wide, from the file's scene, pointing in the
+    /// direction), raised by half its height; nothing without a layer, a file, a scene or a text.
+    static void setVIPDiscriptionBalloon(gfx::Node* layer, const char* file, const char* scene, int direction);
     /// The VIP description: remaining days, then the ticket's ranking bonus, dia open, mystery store and
     /// booster lines where they apply, joined with line breaks.
-    std::string VIPDescriptionText();
+    static std::string VIPDescriptionText();
     /// The buff ticker text of one kind ("" without a positive buff of that kind).
     static std::string MakeBuffString(const UserBuffInfo& info, int kind, int64_t serverTime);
     void UpdateUserBuffInfo();
@@ -341,6 +345,22 @@ public:
     /// The event time-out box of the event ending first: shown with its notice's text while a minute or more
     /// remains, hidden before its start; a notice with less than a minute left is dropped and the box hidden.
     void showEventTimeoutBox();
+    /// The auto-play result popup, once: only with the lobby layer built and the result not yet shown.
+    void showAutoPlayResult();
+    /// With every friend score in: applies last week's rank cache and asks for a pending weekly reward.
+    void RefreshLastWeekRank();
+
+    // --- paging, ticker and queue state the scripts reach ---
+    std::queue<QueSpPopupData> m_QueueSpPopup;  ///< social-point popups, oldest first
+    int32_t m_nLastListNumber = 0;
+    bool m_bIsAskNextRank = false;
+    bool m_bIsAddList = false;
+    int32_t m_nAskRankStart = 0;
+    bool m_bKeepRankScroll = false;
+    float m_fRankEffectTime = 0.0f;
+    int32_t playerListTabInfo = 0;
+    gfx::Size buffInfoClippingSize;  ///< the buff ticker's area
+    gfx::Vec2 oriTxtPos;             ///< the ticker text's origin
 
     /// Child tags of the lobby node.
     static constexpr int kTagLobbyLayer = 106;
@@ -362,8 +382,6 @@ private:
     void showMaintenanceAfterResult();
     void exitSpecialStageAfterResult();
     void resetTokenCache();
-    void showAutoPlayResult();
-    void RefreshLastWeekRank();
     void reportFirstLobbyEntry();
     void addCubeQueueLayer();
     void checkEventNotice();
@@ -427,17 +445,10 @@ private:
     int64_t m_willShowFriendUid = 0;
     int64_t m_willShowHighScore = 0;
     bool m_suppressEventNotice = false;
-    std::deque<QueSpPopupData> m_QueueSpPopup;
     CCQ7UILayer* m_pPlayerUI = nullptr;  ///< the lobby layer (child 106), not retained
     int32_t m_showEventKind = -1;
     int32_t m_enterCount = 0;
     bool m_tokenAnimating = false;  ///< the token plays its one-time animation
-    int32_t m_nLastListNumber = 0;
-    bool m_bIsAskNextRank = false;
-    bool m_bIsAddList = false;
-    int32_t m_nAskRankStart = 0;
-    bool m_bKeepRankScroll = false;
-    float m_fRankEffectTime = 0.0f;
     cTarnelItem* m_dailyItem = nullptr;
     bool m_checkQuiescence = false;
     struct TokenCache {
@@ -446,10 +457,6 @@ private:
         int32_t rankTier = -1;
         int64_t rankPoint = -1;
     } m_displayTokenInfo;
-    float m_buffAreaWidth = 0.0f;
-    float m_buffAreaHeight = 0.0f;
-    float m_buffOriginX = 0.0f;
-    float m_buffOriginY = 0.0f;
     std::vector<int64_t> m_recommenders;
 
     // --- events, notices, collections, story and tutorial lists ---

@@ -218,11 +218,15 @@ void cLobbyScene::setVIPIcon() {
 }
 
 void cLobbyScene::showVIPDescriptionBalloon() {
-    gfx::Node* anchor = m_pPlayerUI ? m_pPlayerUI->getControl("<layer>VIP_balloon") : nullptr;
+    setVIPDiscriptionBalloon(m_pPlayerUI ? m_pPlayerUI->getControl("<layer>VIP_balloon") : nullptr, "spr/lobby.q7spr",
+                             "VIP_balloon", 7);
+}
+
+void cLobbyScene::setVIPDiscriptionBalloon(gfx::Node* layer, const char* file, const char* scene, int direction) {
+    if (!layer || !file || !scene) return;
     const std::string text = VIPDescriptionText();
-    if (!anchor || text.empty()) return;
-    cSimpleBalloon* balloon =
-        cSimpleBalloon::showWithNodeCustom(anchor, text.c_str(), 607, "spr/lobby.q7spr", "VIP_balloon", 7, 3, nullptr);
+    if (text.empty()) return;
+    cSimpleBalloon* balloon = cSimpleBalloon::showWithNodeCustom(layer, text.c_str(), 607, file, scene, direction, 3, nullptr);
     if (balloon) balloon->setPositionY(balloon->getPositionY() + balloon->getContentSize().height / 2);
 }
 
@@ -294,12 +298,12 @@ void cLobbyScene::UpdateUserBuffInfo() {
     font->setPosition(gfx::Vec2(0, 0));
     font->setText(line.c_str());
     const float width = font->getContentSize().width * 1.05f;
-    const float half = m_buffAreaWidth / 2 + width / 2;
-    const float startX = m_buffOriginX + half;
-    const float endX = m_buffOriginX - half;
+    const float half = buffInfoClippingSize.width / 2 + width / 2;
+    const float startX = oriTxtPos.x + half;
+    const float endX = oriTxtPos.x - half;
     font->stopAllActions();
-    font->runAction(gfx::Sequence::create(gfx::MoveTo::create(0.0f, gfx::Vec2(startX, m_buffOriginY)),
-                                          gfx::MoveTo::create((startX - endX) / 50.0f, gfx::Vec2(endX, m_buffOriginY)),
+    font->runAction(gfx::Sequence::create(gfx::MoveTo::create(0.0f, gfx::Vec2(startX, oriTxtPos.y)),
+                                          gfx::MoveTo::create((startX - endX) / 50.0f, gfx::Vec2(endX, oriTxtPos.y)),
                                           gfx::CallFunc::create([this] { UpdateUserBuffInfo(); })));
 }
 

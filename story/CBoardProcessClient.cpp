@@ -95,6 +95,13 @@ int CBoardProcessClient::GetMaxDiceGatherCount() {
     return static_cast<int>(GetOptionData(m_room.GetRoomInfo()->seedType, 14));
 }
 
+int CBoardProcessClient::getTurnToEscape() {
+    const CGamePlayInfo* info = GetGamePlayInfo(GetNowTurnPNum());
+    if (!info) return 0;
+    const int64_t left = m_tOption7 - info->m_iIslandTurns;
+    return left > 0 ? static_cast<int>(std::min<int64_t>(left, INT32_MAX)) : 0;
+}
+
 int64_t CBoardProcessClient::GetOptionData(int seed, int option) {
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->GetOptionData(seed, option) : 0;

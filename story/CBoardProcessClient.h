@@ -142,8 +142,14 @@ public:
     int GetParadeCardBlock(int pnum) override;
     /// Special mode 7 is active on the theme-park board.
     bool sleighStage();
-    /// Records the bankrupt seat as the engine's bankruptcy does.
-    void setBankruptPNum(int seat) { m_iBankruptPNum = seat; }
+    /// The bankrupt seat the bankruptcy effect takes out (-1 none), recorded as the engine's bankruptcy does.
+    int getBankruptcyTurnPNum() const { return m_iBankruptPNum; }
+    void setBankruptcyTurnPNum(int seat) { m_iBankruptPNum = seat; }
+    /// A bankruptcy waits for its effect, whose end takes the bankrupt seat out (ProcessBankruptcyGameOver).
+    bool getBankruptcyGameOver() const { return m_bBankruptcyPending != 0; }
+    void setBankruptcyGameOver(bool pending) { m_bBankruptcyPending = pending ? 1 : 0; }
+    /// The island turns the turn seat has left before it escapes (the seed's limit less its turns there).
+    int getTurnToEscape();
     bool IsThemeParkNight();
 
     // ---- Talk boxes, occur events, reports ----

@@ -655,7 +655,7 @@ void CBoardSpecialStageProcess::ProcessBankruptcyByBomb(int seat, int thrower, i
     const int64_t change = SaturatingSub(left, play->tPlayMoney);
     play->tPlayMoney = left;
     m_engine->SendUserMoneyState(seat, change, 0, 3, false, 0.0f, false, none);
-    m_engine->setBankruptPNum(seat);
+    m_engine->setBankruptcyTurnPNum(seat);
 }
 
 // ---- festival ----

@@ -6,7 +6,9 @@
 
 #include "core/cGlobal.h"
 #include "data/ClientGuideRecords.h"
+#include "data/cInventory.h"
 #include "data/cPlayer.h"
+#include "data/cSkillItem.h"
 #include "host/render/Q7Log.h"
 #include "net/CCommMsg.h"
 #include "rules/CGamePlayInfo.h"
@@ -168,6 +170,7 @@ void CRoomClient::StartGamePrepare() {
         SendMsgToAll(msg);
 
     SetReadyState(0, 2, 0);
+    SetUserSkillSlotInfo(m_stUserInfo[0]);
     const auto refuse = [this] {
         ResetGame();
         m_active = false;
@@ -188,6 +191,27 @@ void CRoomClient::StartGamePrepare() {
     }
     m_iPlayerCount = std::min<int>(4, seat);
     StartGame();
+}
+
+void CRoomClient::SetUserSkillSlotInfo(USERINFO& user) {
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    cInventory* inventory = global ? global->getInventory() : nullptr;
+    const SkillManager* skills = m_board.GetSkillManager();
+    for (OWNED_SKILL_INFO& slot : user.skillSlotinfo) {
+        if (slot.ownedSkillUID == 0) continue;
+        const cSkillItem* item = inventory ? inventory->GetSkillItem(slot.ownedSkillUID) : nullptr;
+        if (!item || !skills || !skills->GetSkillUIDInfo(item->getSkillUID())) {
+            std::memset(&slot, 0, sizeof(slot));
+            continue;
+        }
+        slot.SkillUID = item->getSkillUID();
+        slot.enchantNum = item->getEnchantCount();
+    }
+    const int level = global ? global->GetMyLevel() : 1;
+    int enabled = 0;
+    for (int slot = 0; slot < MAX_SKILL_SLOT; ++slot)
+        if (skills && skills->CheckSkillSlotEnable(slot, level)) enabled = slot + 1;
+    user.activeSlotNum = enabled;
 }
 
 void CRoomClient::StartGame() {

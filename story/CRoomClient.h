@@ -63,6 +63,9 @@ public:
     void ProcessGameTime() {}
     void SetDecidedPlayTurn();
     bool InitAIPlayer(int seat, int aiIndex);
+    /// Clears the record's slots whose item is not owned or has no skill row, copies the owned items' skill
+    /// and enchant level in, and sets the enabled-slot count the player's level opens.
+    void SetUserSkillSlotInfo(USERINFO& user);
     /// The player's equipped card skills (its stage-gated ones once their stage is cleared), appended to rows.
     void UpdateEquipItemSkill(std::vector<stBOARD_CARDSKILLINFO>& rows);
     /// The skills of the player's three equipped collections, each at the lowest level of its cards (a
@@ -73,6 +76,9 @@ public:
     /// Option 36 of the room's seed at the start, per ten thousand.
     double GetLevelBonusRate() const { return m_levelBonusRate; }
     bool IsActive() const { return m_active; }
+    /// The room record's state: 0 waiting, 2 loading, 1 playing.
+    int GetStoryModeRoomState() const { return m_stRoomInfo.State; }
+    void SetStoryModeRoomState(int state) { m_stRoomInfo.State = static_cast<uint8_t>(state); }
     bool IsWaiting() const { return m_waiting; }
     int GetStartCounter() const { return m_startCounter; }
 
@@ -95,6 +101,8 @@ public:
     void RecvAttack(int sender, const SCsAttack* req) override;
     void RecvChangeStructShow(int sender, const SCsChangeStructShow* req) override;
     void RecvAutoPlay(const SCsAutoPlay* req);
+    /// The auto-play change of the seat (0..3, playing); answers whether it was accepted (then 22024 goes out).
+    bool _RecvAutoPlay(const SCsAutoPlay* req, int seat);
     void RecvEffectSkip(const _stSTORY_EFFECT_SKIP* req);
     void RecvSubFuncDice(const SCsUseDiceFunc* req);
     void RecvApplyMode(const _stSTORY_SPECIALMODE_NOTICE* req);

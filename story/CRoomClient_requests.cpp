@@ -178,12 +178,17 @@ void CRoomClient::RecvAutoPlay(const SCsAutoPlay* req) {
         Q7Log("AutoPlay ROOMSTATE_PLAY Error: %d", m_stRoomInfo.State);
         return;
     }
-    const int seat = GetPNum(req->iUserNum);
-    if (seat < 0 || m_stPlayState[seat].PlayState != 1) return;
+    _RecvAutoPlay(req, GetPNum(req->iUserNum));
+}
+
+bool CRoomClient::_RecvAutoPlay(const SCsAutoPlay* req, int seat) {
+    if (!req || m_stRoomInfo.State != ROOMSTATE_PLAY || seat < 0 || seat > 3 || m_stPlayState[seat].PlayState != 1)
+        return false;
     const int state = m_board.GetTurnState();
-    if (state == TURN_STATE_NONE || state == TURN_STATE_CHARACTER_SELECT || state == TURN_STATE_DECISION_PLAY_TURN) return;
+    if (state == TURN_STATE_NONE || state == TURN_STATE_CHARACTER_SELECT || state == TURN_STATE_DECISION_PLAY_TURN)
+        return false;
     const int level = req->cAutoPlay;
-    if (level != 0 && level != 2) return;
+    if (level != 0 && level != 2) return false;
     const bool unchanged = (level == 2 && m_autoMarked[seat]) || (level == 0 && m_stPlayState[seat].cAutoPlay == 0);
     if (!unchanged) {
         m_stPlayState[seat].cAutoPlay = static_cast<uint8_t>(level);
@@ -202,6 +207,7 @@ void CRoomClient::RecvAutoPlay(const SCsAutoPlay* req) {
     }
     SScAutoPlay answer{seat, static_cast<uint8_t>(level)};
     m_board.SendPacketToAll(SC_AUTOPLAY, &answer, sizeof(answer));
+    return true;
 }
 
 void CRoomClient::RecvEffectSkip(const _stSTORY_EFFECT_SKIP* req) {

@@ -87,10 +87,10 @@ void CStorySpecialStageModeManager::ClearInfo() {
     m_modeType = STORYMODE_SPECIALSTAGE_MODE_NONE;
     m_modeActive = false;
     m_modeFlag = 0;
-    std::memset(m_sleighPos, 0, sizeof(m_sleighPos));
-    std::memset(m_sleighCreated, 0, sizeof(m_sleighCreated));
-    std::memset(m_bomb, 0, sizeof(m_bomb));
-    std::memset(m_bombHeld, 0, sizeof(m_bombHeld));
+    std::memset(m_nArrSleighPos, 0, sizeof(m_nArrSleighPos));
+    std::memset(m_bSleigh, 0, sizeof(m_bSleigh));
+    std::memset(m_IsArrBomb, 0, sizeof(m_IsArrBomb));
+    std::memset(m_HaveBomb, 0, sizeof(m_HaveBomb));
     m_sleighCnt = 0;
     m_diceSum = 0;
     setModeInfo(nullptr);
@@ -108,18 +108,18 @@ void CStorySpecialStageModeManager::ClearInfo() {
 // ---- bombs ----
 
 void CStorySpecialStageModeManager::UpdateBomb(int block, bool on) {
-    if (!validBlock(block) || m_bomb[block] == on) return;  // the total counts the flags that are set
-    m_bomb[block] = on;
+    if (!validBlock(block) || m_IsArrBomb[block] == on) return;  // the total counts the flags that are set
+    m_IsArrBomb[block] = on;
     m_totalBombs += on ? 1 : -1;
 }
 
-bool CStorySpecialStageModeManager::IsCreatedBomb(int block) const { return validBlock(block) && m_bomb[block]; }
+bool CStorySpecialStageModeManager::IsCreatedBomb(int block) const { return validBlock(block) && m_IsArrBomb[block]; }
 
 void CStorySpecialStageModeManager::UpdateBombInPlayer(int seat, bool on) {
-    if (validSeat(seat)) m_bombHeld[seat] = on;
+    if (validSeat(seat)) m_HaveBomb[seat] = on;
 }
 
-bool CStorySpecialStageModeManager::IsHaveBomb(int seat) const { return validSeat(seat) && m_bombHeld[seat]; }
+bool CStorySpecialStageModeManager::IsHaveBomb(int seat) const { return validSeat(seat) && m_HaveBomb[seat]; }
 
 int64_t CStorySpecialStageModeManager::GetloseMoneybyBomb() const {
     const _STORYMODE_MODEINFO* row = getModeInfo();
@@ -130,17 +130,25 @@ int64_t CStorySpecialStageModeManager::GetloseMoneybyBomb() const {
 
 void CStorySpecialStageModeManager::CreateSleigh(int index) {
     if (!validSleigh(index)) return;
-    m_sleighCreated[index] = true;
+    m_bSleigh[index] = true;
     ++m_sleighCnt;
 }
 
-bool CStorySpecialStageModeManager::GetSleighCreated(int index) const { return validSleigh(index) && m_sleighCreated[index]; }
+bool CStorySpecialStageModeManager::GetSleighCreated(int index) const { return validSleigh(index) && m_bSleigh[index]; }
 
-int CStorySpecialStageModeManager::GetSleighPos(int index) const { return validSleigh(index) ? m_sleighPos[index] : 0; }
+void CStorySpecialStageModeManager::SetSleighCreated(int index, bool created) {
+    if (validSleigh(index)) m_bSleigh[index] = created;
+}
+
+int CStorySpecialStageModeManager::GetSleighPos(int index) const { return validSleigh(index) ? m_nArrSleighPos[index] : 0; }
+
+void CStorySpecialStageModeManager::SetSleighPos(int index, int pos) {
+    if (validSleigh(index)) m_nArrSleighPos[index] = pos;
+}
 
 void CStorySpecialStageModeManager::MoveSleigh(int index, int steps) {
     if (!validSleigh(index)) return;
-    m_sleighPos[index] = INGAME::DATA::GetValidBlockIndex(static_cast<int64_t>(m_sleighPos[index]) + steps);
+    m_nArrSleighPos[index] = INGAME::DATA::GetValidBlockIndex(static_cast<int64_t>(m_nArrSleighPos[index]) + steps);
 }
 
 // ---- today's special stages ----

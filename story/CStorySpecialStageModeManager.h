@@ -107,6 +107,8 @@ public:
     /// The turn and seat of the last activation (-1 before the first).
     int getLastActiveTurn() const { return m_lastTurn; }
     int getLastActiveSeat() const { return m_lastSeat; }
+    void setLastActiveTurn(int turn) { m_lastTurn = turn; }
+    void setLastActiveSeat(int seat) { m_lastSeat = seat; }
 
     /// At a story game's start: clears the game's state, then, when the played stage's sub-info row names a
     /// mode row (ModeIndex above 0), takes the row and its mode, sets special mode and asks the local turn
@@ -131,7 +133,9 @@ public:
     // ---- sleighs (index 0 to 2) ----
     void CreateSleigh(int index);
     bool GetSleighCreated(int index) const;
+    void SetSleighCreated(int index, bool created);
     int GetSleighPos(int index) const;
+    void SetSleighPos(int index, int pos);
     /// Adds the steps and wraps to a block of the running board (0 without one).
     void MoveSleigh(int index, int steps);
 
@@ -144,6 +148,11 @@ public:
     const _stSTORY_STAGE_INFO_SPECIAL* GetSpecialStageInfo(int group) const;
     void ClearSpecialStageInfo() { m_days.clear(); }
     const std::map<int, _stSTORY_STAGE_INFO_SPECIAL>& getSpecialStageInfos() const { return m_days; }
+
+    int m_nArrSleighPos[SpecialStageMaxSleigh] = {};  ///< block of each sleigh
+    bool m_bSleigh[SpecialStageMaxSleigh] = {};       ///< each sleigh created
+    bool m_IsArrBomb[SpecialStageMaxBlocks] = {};     ///< a bomb lies on the block
+    bool m_HaveBomb[SpecialStageMaxSeats] = {};       ///< the seat holds a bomb
 
 private:
     static bool validBlock(int block) { return block >= 0 && block < SpecialStageMaxBlocks; }
@@ -165,10 +174,6 @@ private:
     bool m_tryAgain = false;
     int m_explodeBomb = 0;              ///< explosions of the running throw
     bool m_hideAbilityEffect = false;   ///< ability effects are hidden
-    int m_sleighPos[SpecialStageMaxSleigh] = {};
-    bool m_sleighCreated[SpecialStageMaxSleigh] = {};
-    bool m_bomb[SpecialStageMaxBlocks] = {};
-    bool m_bombHeld[SpecialStageMaxSeats] = {};
     int m_lastTurn = -1;                ///< turn of the last activation
     int m_lastSeat = -1;                ///< seat of the last activation
     bool m_hasModeInfo = false;         ///< a mode row is kept

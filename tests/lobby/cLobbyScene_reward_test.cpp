@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoPlayPopupSprites.h"
 #include "LobbyMessageFixture.h"
 #include "data/cEventInfo.h"
 #include "lobby/LobbyRankRecords.h"
@@ -50,11 +51,11 @@ protected:
         gPopMgr = cSingleton<cPopUpManager>::sharedClass();
         global->getInventory()->setTarnelItemManager(&bonusItems);
         writeSprites();
-        lobbytest::loadTexts(dir, {{"s3925", "Won"}, {"s3929", "Lost"}, {"s3926", "RP ##RANKPOINT##"},
-                                   {"s3927", "Gold ##GOLD##"}, {"s3930", "RP lost ##RANKPOINT##"},
-                                   {"mg14050", "##CURRENT##/##TOTAL##"}, {"mg13032", "##REMAIN## left"},
+        std::vector<std::pair<const char*, const char*>> texts = lobbytest::autoPlayTexts();
+        texts.insert(texts.end(), {{"mg14050", "##CURRENT##/##TOTAL##"}, {"mg13032", "##REMAIN## left"},
                                    {"mg14065", "wait ##DISPLAYTIME2##"}, {"mg3736", "##MIN##m"},
                                    {"mg14056", "play more"}, {"mg14057", "cooling"}});
+        lobbytest::loadTexts(dir, texts);
         global->setServerTimeDiff(0);
         ASSERT_TRUE(fonts.make((dir.path() + "/font_XXXXXX").c_str()));
         savedFont = CCQ7UILayer::s_defaultFontName;
@@ -93,17 +94,7 @@ protected:
             frame.track(name, 4).setScript("", x, 100, x + 100, 0);
             x += 110;
         }
-        auto& autopop = w.multiScene("autopop", 1000);
-        autopop.bound(0, {0, 0}, {400, 300});
-        autopop.track("<text>message", 4).setScript(kTextScript, 0, 30, 300, 0);
-        for (const char* name : {"<scene>bg_ranking", "<scene>bg_gold", "<scene>bg_ranking1"}) {
-            autopop.track(name, 1).scene = 0;
-            const std::string text = std::string(name) == "<scene>bg_ranking" ? "<_text>rankingpoint"
-                                     : std::string(name) == "<scene>bg_gold" ? "<_text>gold"
-                                                                             : "<_text>rankingpoint1";
-            autopop.track(text, 4).setScript(kTextScript, 0, 30, 300, 0);
-        }
-        autopop.track("<btn>close", 1).scene = 0;
+        lobbytest::addAutoPlayPopup(w);
         auto& bonus = w.multiScene("play_bonus", 1000);
         bonus.bound(0, {0, 0}, {300, 100});
         bonus.track("<btn>blank", 1).scene = 0;

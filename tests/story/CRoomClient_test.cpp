@@ -38,6 +38,12 @@ namespace {
 class StartSkills : public cSkillManager {
 public:
     using SkillManager::m_mapSkillUID;
+    using SkillManager::m_vecSkillSlot;
+    /// The four accessory slots open at these player levels.
+    void openSlots(const std::vector<int>& levels) {
+        m_vecSkillSlot.clear();
+        for (int level : levels) m_vecSkillSlot.push_back(SKILL_SLOT_INFO{0, 0, level});
+    }
     /// Skill `uid` of one kind and value (at every level).
     void add(int uid, int kind, int value) {
         SKILL_UID_INFO record;
@@ -55,6 +61,7 @@ protected:
     /// The player equips accessory skills `uids` (slots 0 up) of the table the room reads.
     StartSkills* equip(const std::vector<int>& uids) {
         auto* skills = new StartSkills();
+        skills->openSlots({1, 1, 1, 1});
         tables->setSkillItem(skills);
         USERINFO& player = cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI;
         player.activeSlotNum = static_cast<int32_t>(uids.size());
@@ -207,6 +214,65 @@ TEST_F(StoryRoomTest, TheStartSkillsAreKeptInThePlayRecordsTheEngineUses) {
     EXPECT_EQ(0.25, room()->GetGamePlayInfo(0)->m_dDiceMoneyRate);
     const int32_t freeToll = room()->GetGamePlayInfo(0)->m_stPendingFreeToll.iSkillUID;
     EXPECT_EQ(0, freeToll) << "nothing else";
+}
+
+// Seat 0's accessory slots keep only owned items with a skill row (their skill and enchant level taken from the
+// inventory); the enabled-slot count is the highest slot the player's level opens.
+TEST_F(StoryRoomTest, TheSkillSlotsKeepOwnedItemsWithARowAndOpenByThePlayersLevel) {
+    StartSkills* skills = equip({});
+    skills->add(700, SKILL_TYPE_FREE_PASSMONEY, 100);
+    skills->openSlots({1, 2, 4, 9});
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    cInventory* inventory = global->getInventory();
+    const OWNED_SKILL_INFO owned = {9001, 700, 3, 1};
+    const OWNED_SKILL_INFO rowless = {9002, 799, 1, 1};
+    inventory->AddSkillItem(&owned);
+    inventory->AddSkillItem(&rowless);
+    // Level 1 from 0, 2 from 100, 3 from 200, 4 from 300 experience.
+    std::vector<stLevelTableInfo> levels(4);
+    std::memset(levels.data(), 0, levels.size() * sizeof(stLevelTableInfo));
+    for (int i = 0; i < 4; ++i) levels[static_cast<size_t>(i)].iExp = 100 * i;
+    files->Write("Data/PlayerLv.dat", levels);
+    auto* rules = new CRgnInfo();
+    ASSERT_TRUE(rules->LoadPlayerLv((files->root() + "Data/PlayerLv.dat").c_str()));
+    global->setRgnInfo(rules);
+
+    const struct {
+        int exp;
+        int enabled;
+    } rows[] = {{0, 1}, {100, 2}, {299, 2}, {300, 3}};
+    for (const auto& row : rows) {
+        purgeStory();
+        USERINFO& player = global->GetMyPlayerInfo()->UI;
+        player.exp = row.exp;
+        player.activeSlotNum = 4;
+        player.skillSlotinfo[0] = {9001, 0, 0, 1};  // owned: skill and level from the inventory
+        player.skillSlotinfo[1] = {9002, 799, 1, 1};  // owned, but its skill has no row
+        player.skillSlotinfo[2] = {9003, 700, 5, 1};  // not owned
+        player.skillSlotinfo[3] = {};
+        ASSERT_EQ(1, start(kStage)) << row.exp;
+        const USERINFO* seat = room()->GetUserInfo(0);
+        EXPECT_EQ(row.enabled, +seat->activeSlotNum) << row.exp;
+        EXPECT_EQ(9001, +seat->skillSlotinfo[0].ownedSkillUID);
+        EXPECT_EQ(700, +seat->skillSlotinfo[0].SkillUID);
+        EXPECT_EQ(3, +seat->skillSlotinfo[0].enchantNum);
+        for (int cleared : {1, 2}) {
+            EXPECT_EQ(0, +seat->skillSlotinfo[cleared].ownedSkillUID) << cleared;
+            EXPECT_EQ(0, +seat->skillSlotinfo[cleared].SkillUID) << cleared;
+        }
+        // The owned accessory's skill reaches the engine.
+        EXPECT_EQ(700, +room()->GetGamePlayInfo(0)->m_stPendingFreeToll.iSkillUID) << row.exp;
+    }
+    // Without skill tables no slot opens and no item keeps its slot.
+    tables->setSkillItem(nullptr);
+    USERINFO record{};
+    record.activeSlotNum = 2;
+    record.skillSlotinfo[0] = owned;
+    room()->SetUserSkillSlotInfo(record);
+    EXPECT_EQ(0, +record.activeSlotNum);
+    EXPECT_EQ(0, +record.skillSlotinfo[0].ownedSkillUID);
+    inventory->ClearSkillItemInven();
+    global->setRgnInfo(nullptr);
 }
 
 // The player brings his card's skill rows (one tied to a stage only once that stage is cleared, one above his card

@@ -39,6 +39,39 @@ inline std::string evalText(lua_State* L, const std::string& expression) {
     return value;
 }
 
+/// A Lua state with a binding opened (`opened` is what `open` answered), held beside a fixture that is not a
+/// LuaBindingTest; int64(n) makes a 64-bit user value.
+class LuaState {
+public:
+    explicit LuaState(int (*open)(lua_State*)) : L(luaL_newstate()) {
+        luaL_openlibs(L);
+        opened = open(L);
+        lua_register(L, "int64", makeInt64);
+    }
+    ~LuaState() { lua_close(L); }
+    LuaState(const LuaState&) = delete;
+    LuaState& operator=(const LuaState&) = delete;
+    /// The object as the global `name`, of the type.
+    void global(const char* name, void* object, const char* type) {
+        tolua_pushusertype(L, object, type);
+        lua_setglobal(L, name);
+    }
+    /// The object the global holds, null when none.
+    template <class T>
+    T* object(const char* name) {
+        lua_getglobal(L, name);
+        T* found = static_cast<T*>(tolua_tousertype(L, -1, nullptr));
+        lua_pop(L, 1);
+        return found;
+    }
+    /// Runs the chunk; the error text, "" on success.
+    std::string run(const std::string& chunk) { return runChunk(L, chunk); }
+    std::string eval(const std::string& expression) { return evalText(L, expression); }
+
+    lua_State* L = nullptr;
+    int opened = 0;
+};
+
 /// Opens the binding with `open` (which answers 1) into a new state with the standard libraries.
 class LuaBindingTest : public ::testing::Test {
 protected:

@@ -22,35 +22,7 @@ extern "C" {
 
 namespace {
 
-/// A Lua state with the binding opened; `run` answers "" or the error text.
-struct LuaState {
-    LuaState() {
-        L = luaL_newstate();
-        luaL_openlibs(L);
-        opened = tolua_Gfx2d_open(L);
-        lua_register(L, "int64", luatest::makeInt64);
-    }
-    ~LuaState() { lua_close(L); }
-    std::string run(const std::string& chunk) {
-        if (luaL_dostring(L, chunk.c_str()) == 0) return "";
-        std::string error = lua_tostring(L, -1);
-        lua_pop(L, 1);
-        return error;
-    }
-    void global(const char* name, void* object, const char* type) {
-        tolua_pushusertype(L, object, type);
-        lua_setglobal(L, name);
-    }
-    template <class T>
-    T* object(const char* name) {
-        lua_getglobal(L, name);
-        T* found = static_cast<T*>(tolua_tousertype(L, -1, nullptr));
-        lua_pop(L, 1);
-        return found;
-    }
-    lua_State* L = nullptr;
-    int opened = 0;
-};
+using luatest::LuaState;
 
 class UserInfoBindingTest : public profiletest::ProfileFixture {
 protected:
@@ -68,13 +40,13 @@ protected:
         setModifiers({-1, 0, 1});
         ASSERT_EQ(lua.opened, 1);
     }
-    LuaState lua;
+    LuaState lua{tolua_Gfx2d_open};
 };
 
 }  // namespace
 
 TEST(UserInfoBinding, HistoryFieldsArraysAndAliasing64BitValues) {
-    LuaState lua;
+    LuaState lua{tolua_Gfx2d_open};
     GameResultsHistory record{};
     record.index = 0x0102030405060708LL;
     record.score[3] = 1234;
