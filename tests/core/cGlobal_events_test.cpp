@@ -145,7 +145,7 @@ TEST_F(GlobalEventsTest, RemovingTheItemOverlayRestoresTheItemValues) {
     global->UpdateSPointEvent(event);
     EXPECT_TRUE(global->CheckSPointEvent(11));
     EXPECT_EQ(50, global->GetItemInfo(300)->rewardSPointExp);  // still overlaid
-    put<int64_t>(event, 499, now());                            // expired: the check restores the items
+    event->GetEventInfo().END_DATETIME = now();  // expired: the check restores the items
     EXPECT_FALSE(global->CheckSPointEvent(11));
     EXPECT_EQ(5, global->GetItemInfo(300)->rewardSPointExp);
     EXPECT_TRUE(items.GetItemModifyInfoList().empty());
