@@ -28,7 +28,6 @@ namespace clanchest {
 namespace {
 
 constexpr int kGoldenKeyEventKind = 143;
-constexpr size_t kGroupAt = 591;  // nValue1 of the event record
 
 cDataFileManager* Tables() { return cSingleton<cDataFileManager>::getInstance(); }
 
@@ -62,11 +61,7 @@ const cEventInfo* Event() {
     return inventory ? inventory->GetEventInfoByKind(kGoldenKeyEventKind) : nullptr;
 }
 
-int32_t Group(const cEventInfo& event) {
-    int32_t group = 0;
-    std::memcpy(&group, event.getEventInfo().raw + kGroupAt, sizeof(group));
-    return group;
-}
+int32_t Group(const cEventInfo& event) { return event.getEventInfo().nValue1; }
 
 const std::vector<_stFamilyGetChestKeyData>& ChestKeyRows(const cDataFileManager& tables) {
     // The rows are a protected member of the tables; this reads them in place.

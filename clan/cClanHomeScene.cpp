@@ -59,9 +59,6 @@ constexpr int kClientOptionBalloonText = 65;
 constexpr int kClientOptionBalloonCount = 66;
 constexpr int kClientOptionBalloonTime = 67;
 constexpr int kGoldenKeyEventKind = 143;
-constexpr size_t kEventChestGroupAt = 591;    // nValue1 of the event record: the chest group
-constexpr size_t kEventRewardsTakenAt = 152;  // CURRENT_REWARD_COUNT of the progress record
-constexpr size_t kEventRewardsAt = 156;       // MAX_REWARD_COUNT
 
 cClanManager* Clans() { return cSingleton<cClanManager>::sharedClass(); }
 cSceneManager* Scenes() { return cSingleton<cSceneManager>::getInstance(); }
@@ -78,12 +75,6 @@ const cEventInfo* EventOfKind(int kind) {
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     cInventory* inventory = global ? global->getInventory() : nullptr;
     return inventory ? inventory->GetEventInfoByKind(kind) : nullptr;
-}
-
-int32_t ProgressField(const cEventUserInfo* progress, size_t at) {
-    int32_t value = 0;
-    std::memcpy(&value, progress->getEventUserInfo().raw + at, sizeof(value));
-    return value;
 }
 
 /// The avatar an ended move effect carries in its "<scene>character" (null when none).
@@ -315,8 +306,7 @@ void cClanHomeScene::onEnterTransitionDidFinish() {
     if (!event || clans->GetGoldenKeyEventState() != 0 || clans->isGoldenKeyGatherTime()) return;
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     if (!tables) return;
-    int32_t group = 0;
-    std::memcpy(&group, event->getEventInfo().raw + kEventChestGroupAt, sizeof group);
+    const int32_t group = event->getEventInfo().nValue1;  // the chest group
     const int64_t keys = clans->getFamilyInfo().GoldenKey;
     const int64_t earned = clans->getGameChestKeyReward();
     const int64_t reached = std::clamp<int64_t>(SaturatingSub(keys, earned), 0, INT32_MAX);
@@ -387,7 +377,8 @@ void cClanHomeScene::updateEventChest() {
         cGlobal* global = cSingleton<cGlobal>::getInstance();
         cInventory* inventory = global ? global->getInventory() : nullptr;
         const cEventUserInfo* progress = inventory ? inventory->GetEventUserInfo(event->getEventSeq()) : nullptr;
-        visible = !progress || ProgressField(progress, kEventRewardsTakenAt) < ProgressField(progress, kEventRewardsAt);
+        const _EVENT_USER_INFO_CL* record = progress ? &progress->getEventUserInfo() : nullptr;
+        visible = !record || record->CURRENT_REWARD_COUNT < record->MAX_REWARD_COUNT;
     }
     m_chestWidget->setVisible(visible);
     if (visible) m_chestWidget->setData();

@@ -708,8 +708,6 @@ namespace {
 
 constexpr int kGoldenKeyEventKind = 143;
 constexpr int kItemSupportEventKind = 146;
-constexpr size_t kEventRewardsTakenAt = 152;  // CURRENT_REWARD_COUNT of the progress record
-constexpr size_t kEventRewardsAt = 156;       // MAX_REWARD_COUNT
 
 const cEventInfo* EventOfKind(int kind) {
     cGlobal* global = Global();
@@ -719,12 +717,6 @@ const cEventInfo* EventOfKind(int kind) {
 
 bool Runs(const cEventInfo* event, int64_t now) {
     return event && event->getRecordStartTime() <= now && now <= event->getRecordEndTime();
-}
-
-int32_t ProgressField(const cEventUserInfo* progress, size_t at) {
-    int32_t value = 0;
-    std::memcpy(&value, progress->getEventUserInfo().raw + at, sizeof(value));
-    return value;
 }
 
 }  // namespace
@@ -756,8 +748,7 @@ int cClanManager::GetGoldenKeyEventState() const {
         const bool gathering = isGoldenKeyGatherTime();
         if (gathering) {
             const int64_t keys = m_familyInfo.GoldenKey_EventSeq == seq ? m_familyInfo.GoldenKey : 0;
-            int32_t group = 0;
-            std::memcpy(&group, event->getEventInfo().raw + 591, sizeof(group));
+            const int32_t group = event->getEventInfo().nValue1;
             cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
             const stFAMILYCHESTINFO* chest =
                 tables ? tables->GetFamilyChestInfoByCount(group, static_cast<int>(std::clamp<int64_t>(keys, 0, INT32_MAX)))
@@ -770,7 +761,8 @@ int cClanManager::GetGoldenKeyEventState() const {
         cInventory* inventory = global ? global->getInventory() : nullptr;
         const cEventUserInfo* progress = inventory ? inventory->GetEventUserInfo(seq) : nullptr;
         if (!progress) return 0;
-        if (ProgressField(progress, kEventRewardsTakenAt) == ProgressField(progress, kEventRewardsAt)) return 4;
+        const _EVENT_USER_INFO_CL& record = progress->getEventUserInfo();
+        if (record.CURRENT_REWARD_COUNT == record.MAX_REWARD_COUNT) return 4;
         return 3;
     }
     return m_familyInfo.GoldenKey > 0 ? 6 : 5;

@@ -6,33 +6,21 @@
 
 cEventInfo::cEventInfo() { std::memset(&m_info, 0, sizeof(m_info)); }
 
-namespace {
-constexpr size_t kTitleAt = 8;
-constexpr size_t kTitleEnd = 395;  ///< the kind follows the title
-constexpr size_t kStartAt = 491;
-constexpr size_t kEndAt = 499;
-}  // namespace
-
 cEventInfo::cEventInfo(int64_t eventSeq, const std::string& title, int64_t start, int64_t end) {
     std::memset(&m_info, 0, sizeof(m_info));
-    std::memcpy(m_info.raw, &eventSeq, sizeof(eventSeq));
-    std::memcpy(m_info.raw + kTitleAt, title.data(), std::min(title.size(), kTitleEnd - kTitleAt - 1));
-    std::memcpy(m_info.raw + kStartAt, &start, sizeof(start));
-    std::memcpy(m_info.raw + kEndAt, &end, sizeof(end));
+    m_info.EVENT_SEQ = eventSeq;
+    std::memcpy(m_info.TITLE, title.data(), std::min(title.size(), sizeof(m_info.TITLE) - 1));
+    m_info.START_DATETIME = start;
+    m_info.END_DATETIME = end;
 }
 
 std::string cEventInfo::getTitle() const {
-    const char* title = reinterpret_cast<const char*>(m_info.raw + kTitleAt);
-    return std::string(title, strnlen(title, kTitleEnd - kTitleAt));
+    return std::string(m_info.TITLE, strnlen(m_info.TITLE, sizeof(m_info.TITLE)));
 }
 
 cEventInfo::~cEventInfo() = default;
 
-int64_t cEventInfo::getEventSeq() const {
-    int64_t sequence = 0;
-    std::memcpy(&sequence, m_info.raw, sizeof(sequence));
-    return sequence;
-}
+int64_t cEventInfo::getEventSeq() const { return m_info.EVENT_SEQ; }
 
 cEventUserInfo::cEventUserInfo() { std::memset(&m_info, 0, sizeof(m_info)); }
 

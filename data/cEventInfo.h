@@ -25,40 +25,32 @@ public:
     /// The event's sequence: the int64 at 0 of the record.
     int64_t getEventSeq() const;
 
-    /// Fields of the record: kind (int32 at 395), state (int32 at 399, 1 = applied), eight condition values
-    /// (int32 from 407), start and end (int64 server seconds at 491 and 499).
-    int32_t getKind() const { return readField<int32_t>(395); }
-    int32_t getState() const { return readField<int32_t>(399); }
-    void setState(int32_t state) { std::memcpy(m_info.raw + 399, &state, sizeof(state)); }
+    /// Fields of the record: kind, state (1 = applied), eight condition values, start and end (server seconds).
+    int32_t getKind() const { return m_info.KIND; }
+    int32_t getState() const { return m_info.STATE; }
+    void setState(int32_t state) { m_info.STATE = state; }
     /// Condition value 0..7; 0 outside.
-    int32_t getCondition(int index) const { return index >= 0 && index < 8 ? readField<int32_t>(407 + 4 * index) : 0; }
-    int64_t getRecordStartTime() const { return readField<int64_t>(491); }
-    int64_t getRecordEndTime() const { return readField<int64_t>(499); }
+    int32_t getCondition(int index) const { return index >= 0 && index < 8 ? m_info.CONDITION[index] : 0; }
+    int64_t getRecordStartTime() const { return m_info.START_DATETIME; }
+    int64_t getRecordEndTime() const { return m_info.END_DATETIME; }
     /// GET_LIMIT_DATETIME: the last moment the event's reward can be taken.
-    int64_t getGetLimitTime() const { return readField<int64_t>(507); }
+    int64_t getGetLimitTime() const { return m_info.GET_LIMIT_DATETIME; }
     /// CONDITION_OPTION[index] (0 outside 0..7).
     int32_t getConditionOption(int index) const {
-        return index >= 0 && index < 8 ? readField<int32_t>(555 + 4 * index) : 0;
+        return index >= 0 && index < 8 ? m_info.CONDITION_OPTION[index] : 0;
     }
 
-    /// The title text at 8 (up to its NUL, at most the 386 bytes before the kind), start and end (int64 server
-    /// seconds at 491 and 499) and the ten daily reward item ids (int32 from 439).
+    /// The title (up to its NUL, at most its 61 bytes), start and end and the ten daily reward item ids.
     std::string getTitle() const;
     int64_t getStartTime() const { return getRecordStartTime(); }
     int64_t getEndTime() const { return getRecordEndTime(); }
     /// Reward item id of day 0..9; 0 outside.
-    int getDailyReward(int day) const { return day >= 0 && day < 10 ? readField<int32_t>(439 + 4 * day) : 0; }
+    int getDailyReward(int day) const { return day >= 0 && day < 10 ? m_info.REWARD_ITEM[day] : 0; }
     void setDailyReward(int day, int itemId) {
-        if (day >= 0 && day < 10) std::memcpy(m_info.raw + 439 + 4 * day, &itemId, sizeof(int32_t));
+        if (day >= 0 && day < 10) m_info.REWARD_ITEM[day] = itemId;
     }
 
 private:
-    template <class T>
-    T readField(size_t offset) const {
-        T value;
-        std::memcpy(&value, m_info.raw + offset, sizeof(value));
-        return value;
-    }
     _EVENT_INFO_CL m_info;   ///< the server's record
 };
 

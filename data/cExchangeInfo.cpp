@@ -41,14 +41,6 @@ constexpr size_t kCollectItemSize = 80;
 constexpr size_t kSlotItem = 0;
 constexpr size_t kSlotGrade = 4;
 constexpr size_t kSlotCount = 8;
-// Event record and progress record fields.
-constexpr size_t kEventSeq = 0;
-constexpr size_t kEventStart = 491;
-constexpr size_t kEventEnd = 499;
-constexpr size_t kEventCondition = 555;
-constexpr size_t kProgressAccomplish = 56;
-constexpr size_t kProgressCurrentReward = 152;
-constexpr size_t kProgressMaxReward = 156;
 
 constexpr int kSlots = 6;
 constexpr int kGroupCards = 1;
@@ -154,7 +146,7 @@ int64_t cExchangeInfo::getExchangeLeftTime() const {
     if (m_isEvent) {
         const _EVENT_INFO_CL* record = event();
         if (!record) return 0;
-        end = Read<int64_t>(record, kEventEnd);
+        end = record->END_DATETIME;
     } else {
         if (!getDataInfo()) return 0;
         end = field64(kEndTime);
@@ -167,7 +159,7 @@ int cExchangeInfo::getMaterialNeedCount(int slot) const {
     if (slot < 0 || slot >= kSlots) return 0;
     if (m_isEvent) {
         const _EVENT_INFO_CL* record = event();
-        return record ? Read<int32_t>(record, kEventCondition + 4 * static_cast<size_t>(slot)) : 0;
+        return record ? record->CONDITION_OPTION[slot] : 0;
     }
     if (!getDataInfo()) return 0;
     if (getExchangeType() == 5) return slotField(slot, kSlotItem) > 0 ? 1 : 0;
@@ -251,8 +243,8 @@ bool cExchangeInfo::checkOnOff() {
     int64_t end = 0;
     if (m_isEvent) {
         if (const _EVENT_INFO_CL* record = event()) {
-            start = Read<int64_t>(record, kEventStart);
-            end = Read<int64_t>(record, kEventEnd);
+            start = record->START_DATETIME;
+            end = record->END_DATETIME;
         }
     } else {
         start = field64(kStartTime);
@@ -318,13 +310,13 @@ void cExchangeInfo::updateEventImp() {
     cInventory* inventory = Inventory();
     const _EVENT_INFO_CL* record = event();
     if (!inventory || !record) return;
-    cEventUserInfo* progress = inventory->GetEventUserInfo(Read<int64_t>(record, kEventSeq));
+    cEventUserInfo* progress = inventory->GetEventUserInfo(record->EVENT_SEQ);
     if (!progress) return;
     const _EVENT_USER_INFO_CL& user = progress->getEventUserInfo();
     for (int slot = 0; slot < getMaterialCount(); ++slot)
-        m_collecting[slot] = Read<int32_t>(&user, kProgressAccomplish + 4 * static_cast<size_t>(slot));
-    const int32_t maxReward = Read<int32_t>(&user, kProgressMaxReward);
-    if (maxReward > 0 && Read<int32_t>(&user, kProgressCurrentReward) == maxReward) {
+        m_collecting[slot] = user.ACCOMPLISH[slot];
+    const int32_t maxReward = user.MAX_REWARD_COUNT;
+    if (maxReward > 0 && user.CURRENT_REWARD_COUNT == maxReward) {
         m_state = 1;
         return;
     }

@@ -42,21 +42,6 @@ constexpr int kFuncFirstPurchaseView = 37;
 constexpr int kFuncLevelupPackageView = 38;
 constexpr int kFuncDiaTicketView = 39;
 
-/// Offsets of the event record fields read here.
-constexpr size_t kEventKindAt = 395;
-constexpr size_t kEventStateAt = 399;
-constexpr size_t kEventMarketAt = 403;
-constexpr size_t kEventMissionAt = 519;
-constexpr size_t kEventUserSeqAt = 8;
-constexpr size_t kEventUserKindAt = 20;
-
-template <class T, class R>
-T FieldAt(const R& record, size_t at) {
-    T value{};
-    std::memcpy(&value, record.raw + at, sizeof(T));
-    return value;
-}
-
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
 int64_t ServerTime() {
@@ -632,7 +617,7 @@ int cInventory::checkMagicBeanState() const {
 
 void cInventory::AddEventInfo(const _EVENT_INFO_CL* record) {
     if (!record) return;
-    const int64_t seq = FieldAt<int64_t>(*record, 0);
+    const int64_t seq = record->EVENT_SEQ;
     if (cEventInfo* held = GetEventInfo(seq)) {
         held->setEventInfo(*record);
         return;
@@ -656,7 +641,7 @@ void cInventory::DelEventInfo(int64_t eventSeq) { DeleteOne(m_events, eventSeq);
 cEventInfo* cInventory::GetEventInfoByKind(int kind) const {
     for (const auto& entry : m_events) {
         const _EVENT_INFO_CL& record = entry.second->getEventInfo();
-        if (FieldAt<int32_t>(record, kEventKindAt) == kind && FieldAt<int32_t>(record, kEventStateAt) > 0)
+        if (record.KIND == kind && record.STATE > 0)
             return entry.second;
     }
     return nullptr;
@@ -665,7 +650,7 @@ cEventInfo* cInventory::GetEventInfoByKind(int kind) const {
 cEventInfo* cInventory::GetEventInfoByMission(int mission) const {
     for (const auto& entry : m_events) {
         const _EVENT_INFO_CL& record = entry.second->getEventInfo();
-        if (FieldAt<int32_t>(record, kEventMissionAt) == mission && FieldAt<int32_t>(record, kEventMarketAt) != 1)
+        if (record.Mission == mission && record.MARKET != 1)
             return entry.second;
     }
     return nullptr;
@@ -704,7 +689,7 @@ std::vector<cTermEventInfo*> cInventory::GetTermEventInfoListByKind(int kind) co
 
 cEventUserInfo* cInventory::AddEventUserInfo(const _EVENT_USER_INFO_CL* record) {
     if (!record) return nullptr;
-    const int64_t seq = FieldAt<int64_t>(*record, kEventUserSeqAt);
+    const int64_t seq = record->EVENT_SEQ;
     cEventUserInfo* progress = Find(m_eventUsers, seq);
     if (!progress) {
         progress = new cEventUserInfo();
@@ -720,7 +705,7 @@ void cInventory::DelEventUserInfo(int64_t eventSeq) { DeleteOne(m_eventUsers, ev
 
 cEventUserInfo* cInventory::GetEventUserInfoByKind(int kind) const {
     for (const auto& entry : m_eventUsers)
-        if (FieldAt<int32_t>(entry.second->getEventUserInfo(), kEventUserKindAt) == kind) return entry.second;
+        if (entry.second->getEventUserInfo().KIND == kind) return entry.second;
     return nullptr;
 }
 

@@ -44,12 +44,12 @@ ORVITH_FUZZ_INIT() {
 ORVITH_FUZZ_SEEDS(seeds) {
     using nettest::Fields;
     _EVENT_INFO_CL event{};
-    event.raw[395] = 4;
-    event.raw[399] = 1;
+    event.KIND = 4;
+    event.STATE = 1;
     _EVENT_USER_INFO_CL progress{};
-    progress.raw[56] = 5;
-    progress.raw[120] = 5;
-    progress.raw[160] = 1;
+    progress.ACCOMPLISH[0] = 5;
+    progress.CONDITION_OPTION[0] = 5;
+    progress.Mission = 1;
     seeds.push_back(Seed(18031, Fields().rec(event)));
     seeds.push_back(Seed(18033, Fields().u16(2).rec(event).rec(event)));
     seeds.push_back(Seed(18032, Fields().rec(progress)));

@@ -77,7 +77,8 @@ bool ReadReward(const cExchangeInfo& entry, Reward& out) {
     if (entry.isEventExchange()) {
         const _EVENT_INFO_CL* event = System()->getEvent(entry.getUID());
         if (!event) return false;
-        out = {Read<int32_t>(event, 439), 1, Read<int32_t>(event, 479), Read<int32_t>(event, 483)};
+        const int32_t amount = static_cast<int32_t>(event->CURRENCY_VALUE & 0xFFFFFFFF);  // the low half
+        out = {event->REWARD_ITEM[0], 1, event->CURRENCY_TYPE, amount};
         return true;
     }
     const NEW_COLLECTION_INFO* row = entry.getDataInfo();
@@ -176,8 +177,8 @@ void cCardExchangeItemView::setTitleUi() {
         int current = 0;
         if (entry->isEventExchange()) {
             const _EVENT_INFO_CL* event = System()->getEvent(m_id);
-            cEventUserInfo* user = event ? inventory->GetEventUserInfo(Read<int64_t>(event, 0)) : nullptr;
-            if (user) current = Read<int32_t>(&user->GetEventUserInfo(), 152);
+            cEventUserInfo* user = event ? inventory->GetEventUserInfo(event->EVENT_SEQ) : nullptr;
+            if (user) current = user->GetEventUserInfo().CURRENT_REWARD_COUNT;
         } else {
             current = entry->getServerInfo().complete;
         }
@@ -230,7 +231,7 @@ void cCardExchangeItemView::setMaterialUi() {
     float x = 0.0f;
     for (int slot = 0; slot < kSlots; ++slot) {
         const size_t at = 120 + 80 * static_cast<size_t>(slot);
-        const int id = event ? Read<int32_t>(event, 531 + 4 * static_cast<size_t>(slot)) : Read<int32_t>(row, at);
+        const int id = event ? event->CONDITION2[2 + slot] : Read<int32_t>(row, at);
         if (id <= 0) continue;
         cCardExchangeMaterialView::stInfo info{};
         info.bIsSkillItem = id >= 1 && id <= 9999;
@@ -268,7 +269,7 @@ void cCardExchangeItemView::onItemCommand(gfx::Node* sender, void* command) {
         if (entry->isEventExchange()) {
             const _EVENT_INFO_CL* event = System()->getEvent(m_id);
             if (!event) return;
-            const int64_t seq = Read<int64_t>(event, 0);
+            const int64_t seq = event->EVENT_SEQ;
             if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->setLastCompleteMissionSeq(seq);
             net->SendCS_EVENT_REWARD_SELF(seq);
         } else {

@@ -29,7 +29,6 @@
 namespace {
 
 constexpr size_t kRowIsPart = 600;        // NEW_COLLECTION_INFO: > 0 for an event exchange
-constexpr size_t kEventExchangeId = 591;  // _EVENT_INFO_CL: the exchange id of an exchange event
 constexpr int kSceneResult = 25;
 constexpr int kRollNoticeKind = 4;
 constexpr int kSceneOptionEventNotice = 1002;
@@ -124,9 +123,9 @@ void cExchangeSystem::updateWithGroup(int group, bool flag) {
 
 void cExchangeSystem::insertEventSeq(const _EVENT_INFO_CL* event) {
     if (!event) return;
-    const int64_t id = Read<int32_t>(event, kEventExchangeId);
+    const int64_t id = event->nValue1;  // the exchange id of an exchange event
     if (m_eventSeqs.count(id)) return;
-    m_eventSeqs[id] = Read<int64_t>(event, 0);
+    m_eventSeqs[id] = event->EVENT_SEQ;
     if (id >= INT32_MIN && id <= INT32_MAX)
         if (cExchangeInfo* entry = getExchangeInfo(static_cast<int>(id))) entry->update();
 }

@@ -34,12 +34,6 @@ namespace {
 constexpr int kEffectTap = 7;
 constexpr int kItemKindRankBox = 19;
 constexpr int kMailCategoryMenuItem = 8;
-/// Fields of the event records the mission variant reads.
-constexpr size_t kEventRewardValues = 439;  ///< ten int32
-constexpr size_t kEventRewardKind = 479;    ///< int32, -1 none
-constexpr size_t kEventRewardValue = 483;   ///< int64
-constexpr size_t kUserConditionOption = 120;  ///< four int32
-constexpr size_t kUserMissionId = 160;        ///< int32
 constexpr const char* kMissionFile = "spr/lobby_mission.q7spr";
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
@@ -56,14 +50,6 @@ std::string replaced(const char* key, const char* tag, const std::string& value)
 int rowKind(int itemId) {
     const _ITEM_INFO* row = global()->GetItemInfo(itemId);
     return row ? row->itemType : -1;
-}
-
-template <class T, size_t N>
-T readAt(const uint8_t (&raw)[N], size_t offset) {
-    static_assert(N >= sizeof(T), "record too small");
-    T value{};
-    if (offset + sizeof(T) <= N) std::memcpy(&value, raw + offset, sizeof(T));
-    return value;
 }
 
 std::string trimmed(const std::string& s) {
@@ -185,7 +171,7 @@ void cLobbyRewardPopUp::InitMissionReward(const _EVENT_USER_INFO_CL* record) {
     m_mission = *record;
     cInventory* inventory = global()->getInventory();
     if (!inventory) return;
-    const int missionId = readAt<int32_t>(m_mission.raw, kUserMissionId);
+    const int missionId = m_mission.Mission;
     const _MissionInfo* row = cSingleton<cDataFileManager>::sharedClass()->GetMissionInfo(missionId);
     cEventInfo* event = row ? inventory->GetEventInfoByMission(missionId) : nullptr;
     if (!event) return;
@@ -195,7 +181,7 @@ void cLobbyRewardPopUp::InitMissionReward(const _EVENT_USER_INFO_CL* record) {
     Q7String body = cSingleton<cStringTable>::sharedClass()->getText(keyText(row->content1, sizeof(row->content1)).c_str());
     for (int i = 0; i < 4; ++i) {
         const std::string tag = "##Condition_Option" + std::to_string(i + 1) + "##";
-        body.Replace(tag.c_str(), std::to_string(readAt<int32_t>(m_mission.raw, kUserConditionOption + 4 * i)).c_str());
+        body.Replace(tag.c_str(), std::to_string(m_mission.CONDITION_OPTION[i]).c_str());
     }
     m_body = body.c_str();
     m_boxText = text("mg3893");
@@ -203,11 +189,11 @@ void cLobbyRewardPopUp::InitMissionReward(const _EVENT_USER_INFO_CL* record) {
 
     std::vector<int> values;
     for (int i = 0; i < 10; ++i) {
-        const int value = readAt<int32_t>(info.raw, kEventRewardValues + 4 * i);
+        const int value = info.REWARD_ITEM[i];
         if (value > 0) values.push_back(value);
     }
-    const int rewardKind = readAt<int32_t>(info.raw, kEventRewardKind);
-    const int64_t rewardValue = readAt<int64_t>(info.raw, kEventRewardValue);
+    const int rewardKind = info.CURRENCY_TYPE;
+    const int64_t rewardValue = info.CURRENCY_VALUE;
     const int last = values.empty() ? -1 : values.back();
     bool small = false;
     for (int value : values) small = small || value <= 9999;

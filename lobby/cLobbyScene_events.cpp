@@ -144,27 +144,6 @@ constexpr int kTagTimelineResult = 130;
 constexpr int kTagWebViewPopup = 32;
 constexpr int kNewIconLuckySpin = 11;
 
-template <class T>
-T at(const uint8_t* raw, size_t offset) {
-    T value;
-    std::memcpy(&value, raw + offset, sizeof(value));
-    return value;
-}
-
-// Fields of the event record.
-int32_t eventMission(const _EVENT_INFO_CL& e) { return at<int32_t>(e.raw, 519); }
-int32_t eventRateBonus(const _EVENT_INFO_CL& e) { return at<int32_t>(e.raw, 555); }
-int32_t eventExtraId(const _EVENT_INFO_CL& e) { return at<int32_t>(e.raw, 591); }
-
-// Fields of the progress record.
-int64_t progressSeq(const _EVENT_USER_INFO_CL& p) { return at<int64_t>(p.raw, 8); }
-int32_t progressSlideKind(const _EVENT_USER_INFO_CL& p) { return at<int32_t>(p.raw, 20); }
-int32_t progressCount(const _EVENT_USER_INFO_CL& p) { return at<int32_t>(p.raw, 56); }
-int32_t progressOption(const _EVENT_USER_INFO_CL& p, int n) { return at<int32_t>(p.raw, 120 + 4 * static_cast<size_t>(n)); }
-int32_t progressReceived(const _EVENT_USER_INFO_CL& p) { return at<int32_t>(p.raw, 152); }
-int32_t progressMaxRewards(const _EVENT_USER_INFO_CL& p) { return at<int32_t>(p.raw, 156); }
-int32_t progressMission(const _EVENT_USER_INFO_CL& p) { return at<int32_t>(p.raw, 160); }
-
 cInventory* inventory() { return global()->getInventory(); }
 cExchangeSystem* exchange() { return cSingleton<cExchangeSystem>::sharedClass(); }
 
@@ -210,7 +189,7 @@ void refreshBarMarks() { cSingleton<cGNBManager>::sharedClass()->updateNew(); }
 void cLobbyScene::OnscEventSub(const _EVENT_INFO_CL& record) {
     cInventory* inv = inventory();
     inv->AddEventInfo(&record);
-    cEventInfo* event = inv->GetEventInfo(at<int64_t>(record.raw, 0));
+    cEventInfo* event = inv->GetEventInfo(record.EVENT_SEQ);
     if (event) global()->UpdateSPointEvent(event);
     // The event's dispatch to the clan home.
     if (event && event->getKind() == kKindClanChest && shownScene() == SCENE_CLANHOME)
@@ -219,7 +198,7 @@ void cLobbyScene::OnscEventSub(const _EVENT_INFO_CL& record) {
 
 void cLobbyScene::OnscEventUpdateSub(const _EVENT_USER_INFO_CL& record) {
     cInventory* inv = inventory();
-    const int64_t seq = progressSeq(record);
+    const int64_t seq = record.EVENT_SEQ;
     cEventInfo* event = inv->GetEventInfo(seq);
     _EVENT_USER_INFO_CL old{};
     const cEventUserInfo* held = inv->GetEventUserInfo(seq);
@@ -228,7 +207,7 @@ void cLobbyScene::OnscEventUpdateSub(const _EVENT_USER_INFO_CL& record) {
     inv->AddEventUserInfo(&record);
     if (!event || !scenes()->getCurScene()) return;
 
-    const int mission = eventMission(event->getEventInfo());
+    const int mission = event->getEventInfo().Mission;
     if (mission == 0) {
         switch (event->getKind()) {
         case kKindClanChest:
@@ -239,7 +218,7 @@ void cLobbyScene::OnscEventUpdateSub(const _EVENT_USER_INFO_CL& record) {
         case kKindExchangeA:
         case kKindExchangeB:
             exchange()->insertEventSeq(&event->getEventInfo());
-            showExchangeReward(eventExtraId(event->getEventInfo()));
+            showExchangeReward(event->getEventInfo().nValue1);
             break;
         case kKindClanItemSupport:
             if (cClanHomeScene* home = shownClanHome()) home->updateItemSupportEvent();
@@ -249,14 +228,14 @@ void cLobbyScene::OnscEventUpdateSub(const _EVENT_USER_INFO_CL& record) {
         }
     } else {
         const _MissionInfo* row = tables() ? tables()->GetMissionInfo(mission) : nullptr;
-        if (hadOld && !MISSION::IsMissionComplete(&old) && progressCount(record) > progressCount(old) &&
+        if (hadOld && !MISSION::IsMissionComplete(&old) && record.ACCOMPLISH[0] > old.ACCOMPLISH[0] &&
             MISSION::IsMissionComplete(&record)) {
             std::string missionText = row ? textOf(fieldText(row->title, sizeof(row->title)).c_str()) : std::string();
             for (int n = 0; n < 4; ++n)
                 missionText = replaceAll(missionText, "##Condition_Option" + std::to_string(n + 1) + "##",
-                                         std::to_string(progressOption(record, n)));
+                                         std::to_string(record.CONDITION_OPTION[n]));
             const std::string slide = replaceAll(textOf("mgi1582"), "##Mission##", missionText);
-            MISSION::DotoShowPopupMissionSlide(progressSlideKind(record), slide.c_str());
+            MISSION::DotoShowPopupMissionSlide(record.KIND, slide.c_str());
             const std::vector<int32_t> rewards = rewardValues(*event);
             const stCHARINFO& card = global()->GetMyPlayerInfo()->UI.stCharInfo;
             if (TovikLogAPI* log = TovikLogAPI::getInstance())
@@ -272,8 +251,8 @@ void cLobbyScene::OnscEventUpdateSub(const _EVENT_USER_INFO_CL& record) {
     for (const auto& entry : inv->getEventUserInfo()) {
         if (!entry.second) continue;
         const _EVENT_USER_INFO_CL& p = entry.second->getEventUserInfo();
-        if (progressMission(p) != 0 && progressCount(p) >= progressOption(p, 0) &&
-            progressReceived(p) < progressMaxRewards(p))
+        if (p.Mission != 0 && p.ACCOMPLISH[0] >= p.CONDITION_OPTION[0] &&
+            p.CURRENT_REWARD_COUNT < p.MAX_REWARD_COUNT)
             rewardWaits = true;
     }
     MISSION::cMissionPopup::s_bRecvRewardFlag = rewardWaits;
@@ -374,7 +353,7 @@ void cLobbyScene::OnSC_TERMJOINEVENT(char* data, int length) {
     attendance.title = event->getTitle();
     attendance.startDate = event->getStartTime();
     attendance.endDate = event->getEndTime();
-    attendance.multiscene = eventExtraId(event->getEventInfo());
+    attendance.multiscene = event->getEventInfo().nValue1;
     attendance.joinCount = record.joinCount;
     attendance.resetDate = record.resetDate;
     attendance.nextJoinDate = record.nextJoinDate;
@@ -502,7 +481,7 @@ int cLobbyScene::getNextEventKind(int kind) {
 
 double cLobbyScene::getEventNoticeRate(int kind) {
     cEventInfo* event = inventory()->GetEventInfoByKind(kind);
-    const int bonus = event ? eventRateBonus(event->getEventInfo()) : 0;
+    const int bonus = event ? event->getEventInfo().CONDITION_OPTION[0] : 0;
     return (bonus + 100) / 100.0;
 }
 

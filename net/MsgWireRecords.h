@@ -9,15 +9,6 @@
 #include "rules/BOARD_BASE_UTILITIES.h"
 #include "rules/stSTRUCT_INFO.h"
 
-// Records whose fields belong to the feature that reads them are declared here as opaque byte arrays of
-// their wire size; that feature names the fields when it takes the record over. Records of other
-// subsystems (rules, data) are only forward-declared by the message classes.
-#define ORVITH_WIRE_RECORD(Name, Size)                                                   \
-    struct Name {                                                                        \
-        uint8_t raw[Size]; /**< the record as sent; fields named by the feature reading it */ \
-    };                                                                                   \
-    static_assert(sizeof(Name) == (Size), #Name " is " #Size " bytes")
-
 #pragma pack(push, 1)
 
 /// A 64-bit value (an owned uid, a user uid) that some lists carry as two 32-bit halves.
@@ -156,8 +147,60 @@ struct stSC_FAMILY_RANK_INFO {
 static_assert(sizeof(stSC_FAMILY_RANK_INFO) == 85 && offsetof(stSC_FAMILY_RANK_INFO, FamName) == 52,
               "stSC_FAMILY_RANK_INFO is 85 bytes");
 
-ORVITH_WIRE_RECORD(_EVENT_INFO_CL, 611);                // one running event
-ORVITH_WIRE_RECORD(_EVENT_USER_INFO_CL, 164);           // the user's progress in one event
+/// One running event (611 bytes). Texts are NUL-padded.
+struct _EVENT_INFO_CL {
+    int64_t EVENT_SEQ;              ///< +0 event sequence
+    char TITLE[61];                 ///< +8
+    char CONTENT[257];              ///< +69
+    char NICKNAME[65];              ///< +326
+    int32_t PROMOTION;              ///< +391
+    int32_t KIND;                   ///< +395 event kind
+    int32_t STATE;                  ///< +399 1 = running
+    int32_t MARKET;                 ///< +403
+    int32_t CONDITION[8];           ///< +407
+    int32_t REWARD_ITEM[10];        ///< +439 reward item ids; only values above 0 count
+    int32_t CURRENCY_TYPE;          ///< +479 -1 = no currency reward
+    int64_t CURRENCY_VALUE;         ///< +483 some readers take its halves as amount and duration
+    int64_t START_DATETIME;         ///< +491 server seconds
+    int64_t END_DATETIME;           ///< +499 server seconds
+    int64_t GET_LIMIT_DATETIME;     ///< +507 last moment the reward can be taken
+    int32_t REWARD_AFTER_EVENT_END; ///< +515
+    int32_t Mission;                ///< +519 mission id, 0 for other events
+    int32_t CONDITION2[8];          ///< +523
+    int32_t CONDITION_OPTION[8];    ///< +555
+    int32_t LimitLevel;             ///< +587 player level required
+    int32_t nValue1;                ///< +591 exchange id, scene number or attendance length, by kind
+    int32_t WEEK_BIT;               ///< +595
+    int32_t START_HOUR_MIN;         ///< +599
+    int32_t END_HOUR_MIN;           ///< +603
+    int32_t DAILY_RESET;            ///< +607
+};
+static_assert(sizeof(_EVENT_INFO_CL) == 611 && offsetof(_EVENT_INFO_CL, KIND) == 395 &&
+                  offsetof(_EVENT_INFO_CL, CONDITION) == 407 && offsetof(_EVENT_INFO_CL, REWARD_ITEM) == 439 &&
+                  offsetof(_EVENT_INFO_CL, CURRENCY_VALUE) == 483 && offsetof(_EVENT_INFO_CL, END_DATETIME) == 499 &&
+                  offsetof(_EVENT_INFO_CL, Mission) == 519 && offsetof(_EVENT_INFO_CL, CONDITION_OPTION) == 555 &&
+                  offsetof(_EVENT_INFO_CL, nValue1) == 591,
+              "_EVENT_INFO_CL is 611 bytes");
+
+/// The user's progress in one event or mission (164 bytes).
+struct _EVENT_USER_INFO_CL {
+    int64_t uID;                  ///< +0 user uid
+    int64_t EVENT_SEQ;            ///< +8 event sequence
+    int32_t PROMOTION;            ///< +16
+    int32_t KIND;                 ///< +20 event kind (the mission kind for missions)
+    int32_t CONDITION[8];         ///< +24
+    int32_t ACCOMPLISH[8];        ///< +56 progress; [0] is the mission's count
+    int32_t CONDITION2[8];        ///< +88
+    int32_t CONDITION_OPTION[8];  ///< +120 goals; [0] is the mission's goal count
+    int32_t CURRENT_REWARD_COUNT; ///< +152 rewards taken
+    int32_t MAX_REWARD_COUNT;     ///< +156 rewards that can be taken
+    int32_t Mission;              ///< +160 mission id, 0 when not a mission
+};
+static_assert(sizeof(_EVENT_USER_INFO_CL) == 164 && offsetof(_EVENT_USER_INFO_CL, ACCOMPLISH) == 56 &&
+                  offsetof(_EVENT_USER_INFO_CL, CONDITION_OPTION) == 120 &&
+                  offsetof(_EVENT_USER_INFO_CL, CURRENT_REWARD_COUNT) == 152 &&
+                  offsetof(_EVENT_USER_INFO_CL, Mission) == 160,
+              "_EVENT_USER_INFO_CL is 164 bytes");
 /// The result of one heart gift (40 bytes).
 struct SEND_SPOINT_INFO_RESULT_CL {
     int32_t nRet;                     ///< +0

@@ -32,13 +32,6 @@
 namespace MISSION {
 namespace {
 
-template <class T, class R>
-T At(const R& record, size_t offset) {
-    T value;
-    std::memcpy(&value, record.raw + offset, sizeof(value));
-    return value;
-}
-
 cInventory* Inventory() {
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getInventory() : nullptr;
@@ -64,26 +57,29 @@ int AutoCompleteCalls = 0;  // AutoCompleteMissionShowPopup calls (read by the s
 
 }  // namespace
 
-int64_t EventSeq(const _EVENT_USER_INFO_CL& r) { return At<int64_t>(r, 8); }
-int32_t Kind(const _EVENT_USER_INFO_CL& r) { return At<int32_t>(r, 20); }
-int32_t Progress(const _EVENT_USER_INFO_CL& r) { return At<int32_t>(r, 56); }
-int32_t Goal(const _EVENT_USER_INFO_CL& r) { return At<int32_t>(r, 120); }
+int64_t EventSeq(const _EVENT_USER_INFO_CL& r) { return r.EVENT_SEQ; }
+int32_t Kind(const _EVENT_USER_INFO_CL& r) { return r.KIND; }
+int32_t Progress(const _EVENT_USER_INFO_CL& r) { return r.ACCOMPLISH[0]; }
+int32_t Goal(const _EVENT_USER_INFO_CL& r) { return r.CONDITION_OPTION[0]; }
 int32_t ConditionOption(const _EVENT_USER_INFO_CL& r, int index) {
-    return index >= 0 && index < 8 ? At<int32_t>(r, 120 + 4 * index) : 0;
+    return index >= 0 && index < 8 ? r.CONDITION_OPTION[index] : 0;
 }
-int32_t RewardsTaken(const _EVENT_USER_INFO_CL& r) { return At<int32_t>(r, 152); }
-int32_t RewardsMax(const _EVENT_USER_INFO_CL& r) { return At<int32_t>(r, 156); }
-int32_t MissionId(const _EVENT_USER_INFO_CL& r) { return At<int32_t>(r, 160); }
+int32_t RewardsTaken(const _EVENT_USER_INFO_CL& r) { return r.CURRENT_REWARD_COUNT; }
+int32_t RewardsMax(const _EVENT_USER_INFO_CL& r) { return r.MAX_REWARD_COUNT; }
+int32_t MissionId(const _EVENT_USER_INFO_CL& r) { return r.Mission; }
 
 int32_t EventRewardItem(const _EVENT_INFO_CL& e, int index) {
-    return index >= 0 && index < 10 ? At<int32_t>(e, 439 + 4 * index) : 0;
+    return index >= 0 && index < 10 ? e.REWARD_ITEM[index] : 0;
 }
-int32_t EventCurrencyKind(const _EVENT_INFO_CL& e) { return At<int32_t>(e, 479); }
-int32_t EventCurrencyAmount(const _EVENT_INFO_CL& e) { return At<int32_t>(e, 483); }
-int32_t EventDurationValue(const _EVENT_INFO_CL& e) { return At<int32_t>(e, 487); }
-int64_t EventEndTime(const _EVENT_INFO_CL& e) { return At<int64_t>(e, 499); }
-int32_t EventMission(const _EVENT_INFO_CL& e) { return At<int32_t>(e, 519); }
-int32_t EventRequiredLevel(const _EVENT_INFO_CL& e) { return At<int32_t>(e, 587); }
+int32_t EventCurrencyKind(const _EVENT_INFO_CL& e) { return e.CURRENCY_TYPE; }
+// The currency value's low half is the amount, its high half the duration.
+int32_t EventCurrencyAmount(const _EVENT_INFO_CL& e) { return static_cast<int32_t>(e.CURRENCY_VALUE & 0xFFFFFFFF); }
+int32_t EventDurationValue(const _EVENT_INFO_CL& e) {
+    return static_cast<int32_t>(static_cast<uint64_t>(e.CURRENCY_VALUE) >> 32);
+}
+int64_t EventEndTime(const _EVENT_INFO_CL& e) { return e.END_DATETIME; }
+int32_t EventMission(const _EVENT_INFO_CL& e) { return e.Mission; }
+int32_t EventRequiredLevel(const _EVENT_INFO_CL& e) { return e.LimitLevel; }
 
 int GetMissionType(int64_t seq) { return ::GetMissionType(seq); }
 

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kHotTimeKinds[3] = {21, 3, 22};
 constexpr const char* kHotTimeKey = "cChannelSelectLayer::hotTime";
-constexpr size_t kConditionOption = 555;  ///< first CONDITION_OPTION value of the event record
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 std::string text(const char* key) { return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key); }
@@ -133,8 +132,7 @@ std::string cChannelSelectLayer::hotTimeBalloonText(int bits) {
         if (!(bits & (1 << i))) continue;
         const cEventInfo* event = runningEvent(kHotTimeKinds[i]);
         if (!event) continue;
-        int32_t value = 0;
-        std::memcpy(&value, event->getEventInfo().raw + kConditionOption, sizeof(value));
+        const int32_t value = event->getEventInfo().CONDITION_OPTION[0];
         bonus = value;
         if (value > 0) shown |= 1 << i;
     }

@@ -31,6 +31,7 @@
 #include "room/cPlayersSetting.h"
 #include "room/cReadyPopup.h"
 #include "room/cRoomBuyItemBalloon.h"
+#include "rules/RoomRequests.h"
 #include "core/cSoundManager.h"
 #include "lobby/cGNBManager.h"
 #include "lobby/cGNB_TopUI.h"
@@ -904,17 +905,16 @@ void cRoomScene::OnSC_INSERT_AUTO_MATCH_ROOM(char*, int) {
 
 void cRoomScene::OnSC_ROOM_LOADING_FLAG(char* data, int length) {
     Body body(data, length);
-    int32_t flags[4];
-    for (int32_t& flag : flags) flag = body.take<int32_t>();
-    const int32_t result = body.take<int32_t>();
+    const SscRoomLoadingFlag packet = body.take<SscRoomLoadingFlag>();
     if (!body.ok()) return;
-    if (isRoomResultIn(result, RC_ERROR_GAME_LODING_COMPLETE_ROOM, RC_ERROR_GAME_LODING_COMPLETE_NUM)) {
-        errorBox(result);
+    if (isRoomResultIn(packet.nRCCode, RC_ERROR_GAME_LODING_COMPLETE_ROOM, RC_ERROR_GAME_LODING_COMPLETE_NUM)) {
+        errorBox(packet.nRCCode);
         return;
     }
     for (int seat = 0; seat < 4; ++seat) {
         const int client = room()->GetPNum_ByServPN(seat);
-        if (room()->checkPlayerUserID(client)) room()->GetPlayerInfo(client)->Ps.nLodingFlag = flags[seat];
+        if (room()->checkPlayerUserID(client))
+            room()->GetPlayerInfo(client)->Ps.nLodingFlag = packet.nLoadingFlag[seat];
     }
     if (shown() == SCENE_INGAMELOADING && loadingScene()) loadingScene()->updateLoadingUi();
 }

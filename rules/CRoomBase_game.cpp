@@ -68,14 +68,14 @@ void CRoomBase::SendEnterRoomGameInfo(int pnum) {
         sendTo(SC_SEND_GAME_INFO_ADVENTURE, &boss, static_cast<int>(sizeof(boss)));
     }
 
-    SScSendGameInfo snapshot;
-    SScSendGameInfo* info = &snapshot;
+    SSvSendGameInfo snapshot;
+    SSvSendGameInfo* info = &snapshot;
     std::memset(info, 0, sizeof(*info));
     info->iSvrPNum = pnum;
     for (int seat = 0; seat < 4; ++seat) {
         const bool seated = m_stUserInfo[seat].userUID != 0 && m_stUserInfo[seat].userUID != -1;
-        info->iPos[seat] = seated ? m_GamePlayInfo[seat].m_iPos : -1;
-        info->shLapCount[seat] = static_cast<int16_t>(seated ? m_GamePlayInfo[seat].m_iLapCount : 0);
+        info->iPlayerPos[seat] = seated ? m_GamePlayInfo[seat].m_iPos : -1;
+        info->shRoundCnt[seat] = static_cast<int16_t>(seated ? m_GamePlayInfo[seat].m_iLapCount : 0);
     }
     for (int block = 0; block < MAX_STRUCT_INFO_NUM; ++block) {
         const stSTRUCT_INFO* record = m_BoardProcess.GetStructInfo(block);
@@ -85,7 +85,7 @@ void CRoomBase::SendEnterRoomGameInfo(int pnum) {
         const int32_t link = record->iGateBlock;
         if (link != 0) info->stStructInfo[block].iGateBlock = link + 1;
     }
-    info->iNowTurnSvrPNum = m_BoardProcess.GetNowTurnPNum();
+    info->iNowTurnServerPnum = m_BoardProcess.GetNowTurnPNum();
     sendTo(SC_SEND_GAME_INFO, info, static_cast<int>(sizeof(*info)));
     m_MapEventManager.SendMapEventInfo(pnum, false);
     if (m_stRoomInfo.mapKind == MapKind_TempleMap) {

@@ -89,6 +89,14 @@ struct SScUserEnterRoom {
 };
 static_assert(sizeof(SScUserEnterRoom) == 2644, "SScUserEnterRoom is 2644 bytes");
 
+/// 25065, 20 bytes: 0 nLoadingFlag[4] (each server seat's loading value), 16 nRCCode.
+struct SscRoomLoadingFlag {
+    int32_t nLoadingFlag[4]; ///< loading value by server seat
+    int32_t nRCCode;         ///< result
+};
+static_assert(sizeof(SscRoomLoadingFlag) == 20 && offsetof(SscRoomLoadingFlag, nRCCode) == 16,
+              "SscRoomLoadingFlag is 20 bytes");
+
 /// 23011, 25 bytes: 0 spn, 4 kind, 8 cDiceItemCnt, 9 the two use counters, 17 reserved (zero).
 struct SScUseDiceFunc {
     int32_t iSvrPNum;      ///< the player
@@ -113,14 +121,17 @@ static_assert(sizeof(SMALLROOMINFO) == 121, "SMALLROOMINFO is 121 bytes");
 static_assert(offsetof(ROOMINFO, mapKind) == sizeof(SMALLROOMINFO), "the summary is the head of the room record");
 
 /// 19008, 3,272 bytes: the game snapshot for a player entering a running game.
-struct SScSendGameInfo {
+struct SSvSendGameInfo {
     int32_t iSvrPNum;                        ///< the receiving player
-    int32_t iPos[4];                         ///< each seat's block; -1 for a seat without a player
-    int16_t shLapCount[4];                   ///< each seat's lap count
-    stSTRUCT_INFO stStructInfo[MAX_STRUCT_INFO_NUM]; ///< the ownership records by block
-    int32_t iNowTurnSvrPNum;                 ///< the player whose turn it is
+    int32_t iPlayerPos[4];                   ///< +4 each seat's block; -1 for a seat without a player
+    int16_t shRoundCnt[4];                   ///< +20 each seat's lap count
+    stSTRUCT_INFO stStructInfo[MAX_STRUCT_INFO_NUM]; ///< +28 the ownership records by block
+    int32_t iNowTurnServerPnum;              ///< +3268 the player whose turn it is
 };
-static_assert(sizeof(SScSendGameInfo) == 3272, "SScSendGameInfo is 3272 bytes");
+static_assert(sizeof(SSvSendGameInfo) == 3272 && offsetof(SSvSendGameInfo, shRoundCnt) == 20 &&
+                  offsetof(SSvSendGameInfo, stStructInfo) == 28 &&
+                  offsetof(SSvSendGameInfo, iNowTurnServerPnum) == 3268,
+              "SSvSendGameInfo is 3272 bytes");
 
 #pragma pack(pop)
 

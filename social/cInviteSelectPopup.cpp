@@ -38,7 +38,6 @@ const char kClockKey[] = "cInviteSelectEventPopup::updateInviteSelectEventPopup"
 constexpr int kRecommendedMapKind = 3;
 constexpr int kCardItemCategory = 1;
 constexpr float kRemoveDelay = 0.001f;
-constexpr int kRewardOffset = 439;  // REWARD_ITEM[0] of the event record
 
 cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 
@@ -158,10 +157,8 @@ void cInviteSelectEventPopup::buildInviteSelectEventPopup() {
     m_resetTime = record->resetDate;
     updateInviteSelectEventPopup(0.0f);
     if (gfx::Node* done = getControl("<scene>bg_rewared")) done->setVisible(m_progress >= m_goal);
-    const unsigned char* raw = reinterpret_cast<const unsigned char*>(&event->getEventInfo());
     for (int step = 1; step <= 3; ++step) {
-        int32_t reward = 0;
-        std::memcpy(&reward, raw + kRewardOffset + 4 * (step - 1), sizeof(reward));
+        const int32_t reward = event->getEventInfo().REWARD_ITEM[step - 1];
         char control[32];
         std::snprintf(control, sizeof(control), "<_layer>play%d", step);
         gfx::Node* holder = getControl(control);

@@ -14,6 +14,7 @@
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRgnInfo.h"
 #include "rules/GamePacketRecords.h"
+#include "rules/RoomRequests.h"
 #include "rules/SkillManager.h"
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemManager.h"
@@ -373,7 +374,7 @@ void CRoomClient::GameLoadingComplete() {
     m_stPlayState[0].nLodingFlag = 1;
     CCommMsg msg;
     if (msg.SetHeader(kMsgLoadingFlag)) {
-        for (int32_t value : {1, 1, 1, 1, 31}) msg.PushValue<int32_t>(value);
+        msg.PushRecord(SscRoomLoadingFlag{{1, 1, 1, 1}, 31});
         SendMsgToAll(msg);
     }
     m_startCounter = 1;

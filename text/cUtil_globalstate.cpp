@@ -254,7 +254,7 @@ bool cUtil::LinkToTermEventInsert(int kind) {
         record.joinCount = info->joinCount;
         record.resetDate = info->resetDate;
         record.nextJoinDate = info->nextJoinDate;
-        std::memcpy(&record.multiscene, event->getEventInfo().raw + 591, sizeof(record.multiscene));
+        record.multiscene = event->getEventInfo().nValue1;
         cTermAttendanceEvent* popup = cTermAttendanceEvent::node();
         if (!popup) continue;
         popup->InitPop(record, false);

@@ -39,26 +39,6 @@ constexpr int kBadgeLimit = 100;  ///< from this count on the badge reads "99+"
 /// Direct-reward kinds of mails that the gift badge leaves out.
 constexpr int kDirectRewardKinds[] = {95, 143};
 
-// Fields of the progress record `_EVENT_USER_INFO_CL`.
-constexpr size_t kSeqAt = 8;             ///< EVENT_SEQ (int64): gives the mission type
-constexpr size_t kProgressAt = 56;       ///< ACCOMPLISH[0]
-constexpr size_t kGoalAt = 120;          ///< CONDITION_OPTION[0]
-constexpr size_t kRewardsTakenAt = 152;  ///< CURRENT_REWARD_COUNT
-constexpr size_t kRewardsAt = 156;       ///< MAX_REWARD_COUNT
-constexpr size_t kMissionAt = 160;       ///< Mission (0: not a mission)
-
-int64_t Int64At(const _EVENT_USER_INFO_CL& record, size_t at) {
-    int64_t value;
-    std::memcpy(&value, record.raw + at, sizeof(value));
-    return value;
-}
-
-int32_t Int32At(const _EVENT_USER_INFO_CL& record, size_t at) {
-    int32_t value = 0;
-    std::memcpy(&value, record.raw + at, sizeof(value));
-    return value;
-}
-
 cInventory* Inventory() {
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getInventory() : nullptr;
@@ -72,11 +52,10 @@ int CountMissions(const cInventory& inventory, int kind) {
     for (const auto& entry : inventory.getEventUserInfo()) {
         if (!entry.second) continue;
         const _EVENT_USER_INFO_CL& record = entry.second->getEventUserInfo();
-        const int mission = Int32At(record, kMissionAt);
-        if (mission == 0) continue;
-        if (Int32At(record, kRewardsTakenAt) >= Int32At(record, kRewardsAt)) continue;
-        if (Int32At(record, kProgressAt) < Int32At(record, kGoalAt)) continue;
-        if (GetMissionType(Int64At(record, kSeqAt)) == kind) ++count;
+        if (record.Mission == 0) continue;
+        if (record.CURRENT_REWARD_COUNT >= record.MAX_REWARD_COUNT) continue;
+        if (record.ACCOMPLISH[0] < record.CONDITION_OPTION[0]) continue;
+        if (GetMissionType(record.EVENT_SEQ) == kind) ++count;
     }
     return count;
 }

@@ -30,7 +30,7 @@
 
 /// The other record packets of the base table (their entries in cMapBase*.cpp).
 #define ORVITH_MAPBASE_PLAIN_PACKETS(X)                                                                        \
-    X(19008, SC_SEND_GAME_INFO, SScSendGameInfo)                                                               \
+    X(19008, SC_SEND_GAME_INFO, SSvSendGameInfo)                                                               \
     X(19010, SC_GAMEOVERRESULT, GAMEOVERRESULT)                                                                \
     X(19011, SC_SINGLEGAMERESULT, SINGLEGAMEOVERRESULT)                                                        \
     X(21008, SC_TURN_STATE, SScTurnState)                                                                      \

@@ -66,7 +66,7 @@ void showFinishWarning(CSceneGame* scene, int warning) {
 
 // --- 19008: the game start or resume ---
 
-void cMapBase::RecvSC_SEND_GAME_INFO(const SScSendGameInfo& packet) {
+void cMapBase::RecvSC_SEND_GAME_INFO(const SSvSendGameInfo& packet) {
     if (CSceneGame* scene = gameScene()) scene->setInVisibleProcess(false);
     if (g_pObjBoard) {
         g_pObjBoard->DelGateLine(-1, -1);
@@ -92,11 +92,11 @@ void cMapBase::RecvSC_SEND_GAME_INFO(const SScSendGameInfo& packet) {
         if (seat < 0 || !seated(seat)) continue;
         cPlayer* who = player(seat);
         if (CObjectPlayer* view = token(seat)) {
-            const int pos = packet.iPos[spn];
+            const int pos = packet.iPlayerPos[spn];
             const int at = INGAME::DATA::IsValidBlockIndex(pos) ? pos : 0;
             view->setCurrentBlock(at);
             view->setTargetBlock(at);
-            view->setLapCount(packet.shLapCount[spn]);
+            view->setLapCount(packet.shRoundCnt[spn]);
             view->RefreshPlayer();
             view->setTurnOrder(turnListPosition(etc, spn));
         }
@@ -111,7 +111,7 @@ void cMapBase::RecvSC_SEND_GAME_INFO(const SScSendGameInfo& packet) {
     }
 
     if (g_pObjBoard) {
-        g_pObjBoard->setNowTurnPNum(seatOf(packet.iNowTurnSvrPNum));
+        g_pObjBoard->setNowTurnPNum(seatOf(packet.iNowTurnServerPnum));
         g_pObjBoard->BOARD_DECIDED_PLAY_TURN_ANI_END(0, this);
         if (mapKind() == MapKind_ThemePark && etc) {
             if (etc->bThemeParkOpenNight) g_pObjBoard->BOARD_OPENNIGHT(0, this, true);

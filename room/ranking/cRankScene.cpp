@@ -68,8 +68,6 @@ constexpr int kClanMenu = 10;
 constexpr int kTagClanPanel = 568;
 constexpr int kTagClanHelp = 569;
 constexpr int kGoldenKeyEventKind = 143;
-/// `nValue1` of the event record: the chest group of the golden-key event.
-constexpr size_t kEventChestGroupAt = 591;
 constexpr int kItemIconTag = 103;
 constexpr int kLobby = 4;
 constexpr const char* kRemainKey = "rankRemain";
@@ -1103,8 +1101,7 @@ void cRankScene::UpdateClanNotification() {
     const cEventInfo* info = inventory ? inventory->GetEventInfoByKind(kGoldenKeyEventKind) : nullptr;
     if (!info) return;
     const _EVENT_INFO_CL& record = info->getEventInfo();
-    int32_t group = 0;
-    std::memcpy(&group, record.raw + kEventChestGroupAt, sizeof(group));
+    const int32_t group = record.nValue1;  // the golden-key event's chest group
     // Keys gathered in an earlier event do not count; the chest tables count keys in 32 bits.
     const stFAMILY_INFO& family = clan->getFamilyInfo();
     const int64_t keys = family.GoldenKey_EventSeq == info->getEventSeq() ? family.GoldenKey : 0;

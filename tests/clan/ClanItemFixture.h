@@ -63,15 +63,12 @@ protected:
         cInventory* inventory = global->getInventory();
         inventory->setEventInfo({});
         auto* event = new cEventInfo();
-        auto put = [event](size_t offset, auto value) {
-            std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value));
-        };
-        put(0, int64_t{3});
-        put(395, int32_t{146});
-        put(399, int32_t{1});
-        put(555, int32_t{kGroup});
-        put(491, start);
-        put(499, end);
+        event->GetEventInfo().EVENT_SEQ = int64_t{3};
+        event->GetEventInfo().KIND = int32_t{146};
+        event->GetEventInfo().STATE = int32_t{1};
+        event->GetEventInfo().CONDITION_OPTION[0] = int32_t{kGroup};
+        event->GetEventInfo().START_DATETIME = start;
+        event->GetEventInfo().END_DATETIME = end;
         inventory->AddEventInfo(event);
     }
     template <class T>

@@ -55,14 +55,13 @@ protected:
         cInventory* inventory = global->getInventory();
         inventory->setEventInfo({});
         auto* event = new cEventInfo();
-        auto put = [event](size_t offset, auto value) { std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value)); };
-        put(0, kSeq);
-        put(395, int32_t{143});
-        put(399, int32_t{1});
-        put(491, kNow - startAgo);
-        put(499, kNow + endIn);
-        put(507, kNow - limitAgo);
-        put(591, int32_t{kGroup});
+        event->GetEventInfo().EVENT_SEQ = kSeq;
+        event->GetEventInfo().KIND = int32_t{143};
+        event->GetEventInfo().STATE = int32_t{1};
+        event->GetEventInfo().START_DATETIME = kNow - startAgo;
+        event->GetEventInfo().END_DATETIME = kNow + endIn;
+        event->GetEventInfo().GET_LIMIT_DATETIME = kNow - limitAgo;
+        event->GetEventInfo().nValue1 = int32_t{kGroup};
         inventory->AddEventInfo(event);
     }
     void setClanKeys(int64_t keys, int64_t seq = kSeq) {
@@ -82,9 +81,9 @@ protected:
     void setProgress(int taken, int rewards) {
         _EVENT_USER_INFO_CL record;
         std::memset(&record, 0, sizeof record);
-        std::memcpy(record.raw + 8, &kSeq, sizeof kSeq);
-        std::memcpy(record.raw + 152, &taken, sizeof taken);
-        std::memcpy(record.raw + 156, &rewards, sizeof rewards);
+        record.EVENT_SEQ = kSeq;
+        record.CURRENT_REWARD_COUNT = taken;
+        record.MAX_REWARD_COUNT = rewards;
         global->getInventory()->ClearEventUserInfo();
         global->getInventory()->AddEventUserInfo(&record);
     }

@@ -488,12 +488,11 @@ TEST_F(ClanHomeTest, TheStateButtonFollowsEventCopiesCoolTimeAndWeekendAndItsTim
     auto addEvent = [&](int64_t start, int64_t end) {
         inventory->setEventInfo({});
         auto* event = new cEventInfo();
-        auto put = [event](size_t offset, auto value) { std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value)); };
-        put(0, int64_t{3});
-        put(395, int32_t{146});
-        put(399, int32_t{1});
-        put(491, start);
-        put(499, end);
+        event->GetEventInfo().EVENT_SEQ = int64_t{3};
+        event->GetEventInfo().KIND = int32_t{146};
+        event->GetEventInfo().STATE = int32_t{1};
+        event->GetEventInfo().START_DATETIME = start;
+        event->GetEventInfo().END_DATETIME = end;
         inventory->AddEventInfo(event);
     };
     struct Case {

@@ -862,16 +862,13 @@ TEST_F(ClanManagerTest, GoldenKeyStatesInTestOrder) {
         inventory->ClearEventUserInfo();
         if (c.event) {
             auto* event = new cEventInfo();
-            auto put = [event](size_t offset, auto value) {
-                std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value));
-            };
-            put(0, int64_t{9});
-            put(395, int32_t{143});
-            put(399, int32_t{1});
-            put(491, kNow - c.startAgo);
-            put(499, kNow + c.endIn);
-            put(507, kNow - c.limitAgo);
-            put(591, int32_t{c.levelZeroChest ? 7 : 0});
+            event->GetEventInfo().EVENT_SEQ = int64_t{9};
+            event->GetEventInfo().KIND = int32_t{143};
+            event->GetEventInfo().STATE = int32_t{1};
+            event->GetEventInfo().START_DATETIME = kNow - c.startAgo;
+            event->GetEventInfo().END_DATETIME = kNow + c.endIn;
+            event->GetEventInfo().GET_LIMIT_DATETIME = kNow - c.limitAgo;
+            event->GetEventInfo().nValue1 = int32_t{c.levelZeroChest ? 7 : 0};
             inventory->AddEventInfo(event);
         }
         if (c.levelZeroChest) {
@@ -894,9 +891,9 @@ TEST_F(ClanManagerTest, GoldenKeyStatesInTestOrder) {
             _EVENT_USER_INFO_CL record;
             std::memset(&record, 0, sizeof record);
             const int64_t seq = 9;
-            std::memcpy(record.raw + 8, &seq, sizeof seq);
-            std::memcpy(record.raw + 152, &c.taken, sizeof c.taken);
-            std::memcpy(record.raw + 156, &c.rewards, sizeof c.rewards);
+            record.EVENT_SEQ = seq;
+            record.CURRENT_REWARD_COUNT = c.taken;
+            record.MAX_REWARD_COUNT = c.rewards;
             inventory->AddEventUserInfo(&record);
         }
         EXPECT_EQ(c.state, clans->GetGoldenKeyEventState());

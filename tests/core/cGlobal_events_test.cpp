@@ -21,19 +21,15 @@ using testsupport::GlobalStateTest;
 
 class GlobalEventsTest : public GlobalStateTest {
 protected:
-    template <class T>
-    static void put(cEventInfo* e, size_t offset, T value) {
-        std::memcpy(e->GetEventInfo().raw + offset, &value, sizeof(value));
-    }
     /// An event of the inventory with its sequence, kind, state, window and condition values.
     cEventInfo* addEvent(int64_t seq, int kind, int state, int64_t start, int64_t end) {
         cEventInfo* e = new cEventInfo();
-        put(e, 0, seq);
-        put<int32_t>(e, 395, kind);
-        put<int32_t>(e, 399, state);
-        for (int i = 0; i < 8; ++i) put<int32_t>(e, 407 + 4 * i, 100 + i);
-        put(e, 491, start);
-        put(e, 499, end);
+        e->GetEventInfo().EVENT_SEQ = seq;
+        e->GetEventInfo().KIND = kind;
+        e->GetEventInfo().STATE = state;
+        for (int i = 0; i < 8; ++i) e->GetEventInfo().CONDITION[i] = 100 + i;
+        e->GetEventInfo().START_DATETIME = start;
+        e->GetEventInfo().END_DATETIME = end;
         global->getInventory()->AddEventInfo(e);
         return e;
     }
@@ -114,7 +110,7 @@ TEST_F(GlobalEventsTest, SPointOverlaysAreAppliedAndRestored) {
     EXPECT_FALSE(global->CheckSPointEvent(4));
     EXPECT_EQ(1u, data.GetForceOptionData().size());  // still overlaid
 
-    put<int64_t>(options, 499, now());  // expired: the check removes the overlay
+    options->GetEventInfo().END_DATETIME = now();  // expired: the check removes the overlay
     EXPECT_FALSE(global->CheckSPointEvent(9));
     EXPECT_FALSE(global->getIsSPointApply());
     EXPECT_EQ(0, global->getApplySPointEventSeq());
@@ -149,7 +145,7 @@ TEST_F(GlobalEventsTest, RemovingTheItemOverlayRestoresTheItemValues) {
     global->UpdateSPointEvent(event);
     EXPECT_TRUE(global->CheckSPointEvent(11));
     EXPECT_EQ(50, global->GetItemInfo(300)->rewardSPointExp);  // still overlaid
-    put<int64_t>(event, 499, now());                            // expired: the check restores the items
+    event->GetEventInfo().END_DATETIME = now();  // expired: the check restores the items
     EXPECT_FALSE(global->CheckSPointEvent(11));
     EXPECT_EQ(5, global->GetItemInfo(300)->rewardSPointExp);
     EXPECT_TRUE(items.GetItemModifyInfoList().empty());

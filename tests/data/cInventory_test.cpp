@@ -241,11 +241,11 @@ TEST_F(InventoryModelTest, SkillItemsAndCubes) {
 TEST_F(InventoryModelTest, EventsAndProgressByKind) {
     auto event = [](int64_t seq, int kind, int state, int market, int mission) {
         _EVENT_INFO_CL record = modeltest::Zeroed<_EVENT_INFO_CL>();
-        std::memcpy(record.raw, &seq, 8);
-        std::memcpy(record.raw + 395, &kind, 4);
-        std::memcpy(record.raw + 399, &state, 4);
-        std::memcpy(record.raw + 403, &market, 4);
-        std::memcpy(record.raw + 519, &mission, 4);
+        record.EVENT_SEQ = seq;
+        record.KIND = kind;
+        record.STATE = state;
+        record.MARKET = market;
+        record.Mission = mission;
         return record;
     };
     const _EVENT_INFO_CL events[] = {event(3, 5, 0, 0, 9), event(4, 5, 1, 1, 9), event(6, 5, 2, 0, 9)};
@@ -259,8 +259,8 @@ TEST_F(InventoryModelTest, EventsAndProgressByKind) {
     _EVENT_USER_INFO_CL progress = modeltest::Zeroed<_EVENT_USER_INFO_CL>();
     const int64_t seq = 6;
     const int32_t kind = 12;
-    std::memcpy(progress.raw + 8, &seq, 8);
-    std::memcpy(progress.raw + 20, &kind, 4);
+    progress.EVENT_SEQ = seq;
+    progress.KIND = kind;
     cEventUserInfo* held = inventory()->AddEventUserInfo(&progress);
     EXPECT_EQ(inventory()->GetEventUserInfo(6), held);
     EXPECT_EQ(inventory()->AddEventUserInfo(&progress), held);

@@ -135,9 +135,9 @@ TEST_F(cMapBaseGameFlowTest, ASeededEngineGameDrivesTheStandInsToTheResultScene)
 TEST_F(cMapBaseGameFlowTest, AnObserversStreamEndsInTheSpectatorResult) {
     room()->setGameObserver(true);
     cSingleton<cGlobal>::sharedClass()->setReconnected(true);
-    SScSendGameInfo info{};
-    for (int spn = 0; spn < 4; ++spn) info.iPos[spn] = spn * 3;
-    info.iNowTurnSvrPNum = 1;
+    SSvSendGameInfo info{};
+    for (int spn = 0; spn < 4; ++spn) info.iPlayerPos[spn] = spn * 3;
+    info.iNowTurnServerPnum = 1;
     send(19008, info);
     send(21011, SScTurnChanged{1, 20, 600, 1});
     SScTurnState state{1, TURN_STATE_THROW_DICE, 8, 10, 0};

@@ -39,14 +39,14 @@ TEST_F(cMapBaseTurnTest, GameInfoLaysOutBlocksTokensAndHuds) {
     room()->GetPlayerInfo(1)->Ps.bBankruptFlag = 1;
     room()->GetPlayerInfo(3)->Ps.cAutoPlay = 2;
 
-    SScSendGameInfo info{};
+    SSvSendGameInfo info{};
     info.iSvrPNum = kMe;
     const int pos[4] = {5, 40, 17, -1};  // spn 1 sits on no valid block
-    for (int spn = 0; spn < 4; ++spn) info.iPos[spn] = pos[spn];
-    info.shLapCount[kMe] = 2;
+    for (int spn = 0; spn < 4; ++spn) info.iPlayerPos[spn] = pos[spn];
+    info.shRoundCnt[kMe] = 2;
     info.stStructInfo[9].bOwnerFlag = 1;
     info.stStructInfo[9].OwnerServPNum = 3;
-    info.iNowTurnSvrPNum = 3;
+    info.iNowTurnServerPnum = 3;
     room()->GetPlayerInfo(0)->UI.exp = 4321;
     send(19008, info);
     EXPECT_EQ(4321, cSingleton<cGlobal>::sharedClass()->getBeforeExp()) << "the own experience before the game";
@@ -77,7 +77,7 @@ TEST_F(cMapBaseTurnTest, GameInfoOnTheThemeParkDrawsGateLinesReadAsTargetPlusOne
     etc->bThemeParkOpenNight = 1;
     etc->bParadeCar = 1;
     etc->iParadeCarPos = 12;
-    SScSendGameInfo packet{};
+    SSvSendGameInfo packet{};
     packet.stStructInfo[6].iGateBlock = 23;  // linked to block 22
     send(19008, packet);
     EXPECT_EQ((Strings{"BOARD_GATE_LINE(0,6,22,false)", "BOARD_DECIDED_PLAY_TURN_ANI_END(0)",

@@ -182,11 +182,10 @@ protected:
     void equipSlot(int slot, cSkillItem* item) { user().skillSlotinfo[slot] = *item->GetSkillItem(); }
     void addEvent(int kind, int64_t startTime, int64_t endTime) {
         auto* e = new cEventInfo();
-        auto put = [e](size_t offset, auto value) { std::memcpy(e->GetEventInfo().raw + offset, &value, sizeof(value)); };
-        put(0, static_cast<int64_t>(1));
-        put(395, static_cast<int32_t>(kind));
-        put(491, startTime);
-        put(499, endTime);
+        e->GetEventInfo().EVENT_SEQ = static_cast<int64_t>(1);
+        e->GetEventInfo().KIND = static_cast<int32_t>(kind);
+        e->GetEventInfo().START_DATETIME = startTime;
+        e->GetEventInfo().END_DATETIME = endTime;
         inventory()->AddEventInfo(e);
     }
 

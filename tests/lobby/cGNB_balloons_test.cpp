@@ -118,9 +118,9 @@ TEST_F(GNBBalloonTest, TheSpecialTimeBalloonNamesOneBoardOrSaysSeveral) {
         auto* event = new cEventInfo(1, "special", start, end);
         const int32_t kind = cGNB_BottomUI::kSpecialTimeEventKind;
         const int32_t state = 1;
-        std::memcpy(event->GetEventInfo().raw + 395, &kind, sizeof kind);
-        std::memcpy(event->GetEventInfo().raw + 399, &state, sizeof state);
-        std::memcpy(event->GetEventInfo().raw + 407, &mapValue, sizeof mapValue);
+        event->GetEventInfo().KIND = kind;
+        event->GetEventInfo().STATE = state;
+        event->GetEventInfo().CONDITION[0] = mapValue;
         global->getInventory()->setEventInfo({{1, event}});
     };
     // Map value 5 has boards 2 and 4, map value 6 board 3 only.

@@ -767,13 +767,12 @@ TEST_F(GNBTest, TheClanEventBalloonShowsInTheLobbyWhileTheGoldenKeyGatheringRuns
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
     const int64_t now = global->getServerTime();
     auto* event = new cEventInfo();
-    auto put = [event](size_t offset, auto value) { std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value)); };
-    put(0, int64_t{9});
-    put(395, int32_t{143});
-    put(399, int32_t{1});
-    put(491, now - 100);
-    put(499, now + 100);
-    put(507, now - 1);
+    event->GetEventInfo().EVENT_SEQ = int64_t{9};
+    event->GetEventInfo().KIND = int32_t{143};
+    event->GetEventInfo().STATE = int32_t{1};
+    event->GetEventInfo().START_DATETIME = now - 100;
+    event->GetEventInfo().END_DATETIME = now + 100;
+    event->GetEventInfo().GET_LIMIT_DATETIME = now - 1;
     global->getInventory()->AddEventInfo(event);
     const auto clanBalloons = [&] {
         int count = 0;
@@ -801,8 +800,8 @@ TEST_F(GNBTest, TheClanEventBalloonShowsInTheLobbyWhileTheGoldenKeyGatheringRuns
     std::memset(&progress, 0, sizeof progress);
     const int64_t seq = 9;
     const int32_t rewards = 1;
-    std::memcpy(progress.raw + 8, &seq, sizeof seq);
-    std::memcpy(progress.raw + 156, &rewards, sizeof rewards);
+    progress.EVENT_SEQ = seq;
+    progress.MAX_REWARD_COUNT = rewards;
     global->getInventory()->AddEventUserInfo(&progress);
     ASSERT_EQ(3, clan->GetGoldenKeyEventState());
     buildLobbyBars();

@@ -189,8 +189,8 @@ TEST_F(RewardPopupTest, TheMissionVariantOnlyInforms) {
     _EVENT_USER_INFO_CL progress{};
     const int32_t mission = 9;
     const int32_t option = 3;
-    std::memcpy(progress.raw + 160, &mission, 4);
-    std::memcpy(progress.raw + 120, &option, 4);
+    progress.Mission = mission;
+    progress.CONDITION_OPTION[0] = option;
 
     cLobbyRewardPopUp* popup = cLobbyRewardPopUp::showMissionReward(&progress);
     ASSERT_NE(popup, nullptr);
@@ -204,12 +204,12 @@ TEST_F(RewardPopupTest, TheMissionVariantOnlyInforms) {
     auto addEvent = [this](std::vector<int32_t> values, int32_t kind, int64_t value) {
         _EVENT_INFO_CL event{};
         const int64_t seq = 500;
-        std::memcpy(event.raw, &seq, 8);
+        event.EVENT_SEQ = seq;
         const int32_t missionId = 9;
-        std::memcpy(event.raw + 519, &missionId, 4);
-        for (size_t i = 0; i < values.size(); ++i) std::memcpy(event.raw + 439 + 4 * i, &values[i], 4);
-        std::memcpy(event.raw + 479, &kind, 4);
-        std::memcpy(event.raw + 483, &value, 8);
+        event.Mission = missionId;
+        for (size_t i = 0; i < values.size() && i < 10; ++i) event.REWARD_ITEM[i] = values[i];
+        event.CURRENCY_TYPE = kind;
+        event.CURRENCY_VALUE = value;
         global->getInventory()->DelEventInfo(seq);
         global->getInventory()->AddEventInfo(&event);
     };

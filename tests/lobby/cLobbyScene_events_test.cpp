@@ -46,11 +46,6 @@ public:
     using cDataFileManager::m_mapMissionInfo;
 };
 
-template <class R, class T>
-void put(R& record, size_t offset, T value) {
-    std::memcpy(record.raw + offset, &value, sizeof(value));
-}
-
 struct EventSpec {
     EventSpec(int64_t seq_, int32_t kind_, int32_t state_ = 1, int64_t start_ = kNow - 100, int64_t end_ = kNow + 1000,
               int32_t mission_ = 0, int32_t rateBonus_ = 0, int32_t extraId_ = 0, std::vector<int32_t> rewards_ = {})
@@ -69,30 +64,30 @@ struct EventSpec {
 
 _EVENT_INFO_CL eventRecord(const EventSpec& spec) {
     _EVENT_INFO_CL e{};
-    put(e, 0, spec.seq);
-    std::memcpy(e.raw + 8, "Spring", 6);
-    put(e, 395, spec.kind);
-    put(e, 399, spec.state);
-    for (size_t i = 0; i < spec.rewards.size() && i < 10; ++i) put(e, 439 + 4 * i, spec.rewards[i]);
-    put(e, 491, spec.start);
-    put(e, 499, spec.end);
-    put(e, 519, spec.mission);
-    put(e, 555, spec.rateBonus);
-    put(e, 591, spec.extraId);
+    e.EVENT_SEQ = spec.seq;
+    std::memcpy(e.TITLE, "Spring", 6);
+    e.KIND = spec.kind;
+    e.STATE = spec.state;
+    for (size_t i = 0; i < spec.rewards.size() && i < 10; ++i) e.REWARD_ITEM[i] = spec.rewards[i];
+    e.START_DATETIME = spec.start;
+    e.END_DATETIME = spec.end;
+    e.Mission = spec.mission;
+    e.CONDITION_OPTION[0] = spec.rateBonus;
+    e.nValue1 = spec.extraId;
     return e;
 }
 
 _EVENT_USER_INFO_CL progress(int64_t seq, int32_t mission, int32_t count, int32_t goal, int32_t received = 0,
                              int32_t maxRewards = 1) {
     _EVENT_USER_INFO_CL p{};
-    put(p, 8, seq);
-    put(p, 20, int32_t{3});  // slide kind
-    put(p, 56, count);
-    put(p, 120, goal);
-    put(p, 124, int32_t{7});
-    put(p, 152, received);
-    put(p, 156, maxRewards);
-    put(p, 160, mission);
+    p.EVENT_SEQ = seq;
+    p.KIND = int32_t{3};  // slide kind
+    p.ACCOMPLISH[0] = count;
+    p.CONDITION_OPTION[0] = goal;
+    p.CONDITION_OPTION[1] = int32_t{7};
+    p.CURRENT_REWARD_COUNT = received;
+    p.MAX_REWARD_COUNT = maxRewards;
+    p.Mission = mission;
     return p;
 }
 

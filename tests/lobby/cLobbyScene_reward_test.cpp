@@ -135,7 +135,7 @@ protected:
     static constexpr int64_t kFarFuture = 4000000000LL;
     void addEvent(int64_t seq, int32_t kind) {
         cEventInfo* event = new cEventInfo(seq, "attend", 0, 0);
-        std::memcpy(event->GetEventInfo().raw + 395, &kind, sizeof(kind));
+        event->GetEventInfo().KIND = kind;
         global->getInventory()->AddEventInfo(event);
     }
     /// Sets the play-bonus state: games played of needed, the reward row's cool-down hours, the last bonus time.

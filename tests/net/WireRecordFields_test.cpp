@@ -1,4 +1,4 @@
-// @file Golden-byte tests of the named fields of the nation ranking, notice and clan records.
+// @file Golden-byte tests of the named fields of the nation ranking, notice, clan, event and loading records.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 
 #include "net/GlobalWireRecords.h"
 #include "net/MsgWireRecords.h"
+#include "rules/RoomRequests.h"
 
 namespace {
 
@@ -80,6 +81,87 @@ TEST(WireRecordFields, NoticeAndClanRecordsHoldTheirFieldsAtTheirOffsets) {
     EXPECT_EQ(LE(50, 8) + LE(2, 4) + LE(90, 4) + LE(60, 8) + LE(61, 8) + LE(1, 4) + LE(70, 8) + LE(71, 8) +
                   LE(72, 8),
               At(clan, 535, 60));
+}
+
+/// `count` int32 values from `first` up, as bytes.
+std::string Ints(int first, int count) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += LE(static_cast<uint32_t>(first + i), 4);
+    return bytes;
+}
+
+TEST(WireRecordFields, EventRecordsFilledByNameGiveTheReadersBytes) {
+    _EVENT_INFO_CL event;
+    std::memset(&event, 0xA5, sizeof(event));
+    event.EVENT_SEQ = 0x0102030405060708LL;
+    std::memset(event.TITLE, 0, sizeof(event.TITLE));
+    std::memcpy(event.TITLE, "title", 5);
+    std::memset(event.CONTENT, 0, sizeof(event.CONTENT));
+    std::memcpy(event.CONTENT, "body", 4);
+    std::memset(event.NICKNAME, 0, sizeof(event.NICKNAME));
+    std::memcpy(event.NICKNAME, "gm", 2);
+    event.PROMOTION = 1;
+    event.KIND = 2;
+    event.STATE = 3;
+    event.MARKET = 4;
+    for (int i = 0; i < 8; ++i) event.CONDITION[i] = 10 + i;
+    for (int i = 0; i < 10; ++i) event.REWARD_ITEM[i] = 20 + i;
+    event.CURRENCY_TYPE = 5;
+    event.CURRENCY_VALUE = (int64_t{7} << 32) | 6;  // amount 6, duration 7
+    event.START_DATETIME = 1000;
+    event.END_DATETIME = 2000;
+    event.GET_LIMIT_DATETIME = 3000;
+    event.REWARD_AFTER_EVENT_END = 8;
+    event.Mission = 9;
+    for (int i = 0; i < 8; ++i) event.CONDITION2[i] = 40 + i;
+    for (int i = 0; i < 8; ++i) event.CONDITION_OPTION[i] = 50 + i;
+    event.LimitLevel = 11;
+    event.nValue1 = 12;
+    event.WEEK_BIT = 13;
+    event.START_HOUR_MIN = 14;
+    event.END_HOUR_MIN = 15;
+    event.DAILY_RESET = 16;
+    const std::string expected = LE(0x0102030405060708ULL, 8) + std::string("title") + std::string(56, '\0') +
+                                 std::string("body") + std::string(253, '\0') + std::string("gm") +
+                                 std::string(63, '\0') + LE(1, 4) + LE(2, 4) + LE(3, 4) + LE(4, 4) + Ints(10, 8) +
+                                 Ints(20, 10) + LE(5, 4) + LE(6, 4) + LE(7, 4) + LE(1000, 8) + LE(2000, 8) +
+                                 LE(3000, 8) + LE(8, 4) + LE(9, 4) + Ints(40, 8) + Ints(50, 8) + LE(11, 4) + LE(12, 4) +
+                                 LE(13, 4) + LE(14, 4) + LE(15, 4) + LE(16, 4);
+    ASSERT_EQ(sizeof(event), expected.size());
+    EXPECT_EQ(expected, At(event, 0, sizeof(event)));
+    // The offsets the readers use.
+    EXPECT_EQ(LE(2, 4), At(event, 395, 4));
+    EXPECT_EQ(LE(20, 4), At(event, 439, 4));
+    EXPECT_EQ(LE(6, 4) + LE(7, 4), At(event, 483, 8));
+    EXPECT_EQ(LE(2000, 8), At(event, 499, 8));
+    EXPECT_EQ(LE(9, 4), At(event, 519, 4));
+    EXPECT_EQ(LE(50, 4), At(event, 555, 4));
+    EXPECT_EQ(LE(11, 4) + LE(12, 4), At(event, 587, 8));
+
+    _EVENT_USER_INFO_CL progress;
+    std::memset(&progress, 0xA5, sizeof(progress));
+    progress.uID = 77;
+    progress.EVENT_SEQ = 100000001;
+    progress.PROMOTION = 1;
+    progress.KIND = 2;
+    for (int i = 0; i < 8; ++i) progress.CONDITION[i] = 10 + i;
+    for (int i = 0; i < 8; ++i) progress.ACCOMPLISH[i] = 20 + i;
+    for (int i = 0; i < 8; ++i) progress.CONDITION2[i] = 30 + i;
+    for (int i = 0; i < 8; ++i) progress.CONDITION_OPTION[i] = 40 + i;
+    progress.CURRENT_REWARD_COUNT = 3;
+    progress.MAX_REWARD_COUNT = 4;
+    progress.Mission = 5;
+    EXPECT_EQ(LE(77, 8) + LE(100000001, 8) + LE(1, 4) + LE(2, 4) + Ints(10, 8) + Ints(20, 8) + Ints(30, 8) +
+                  Ints(40, 8) + LE(3, 4) + LE(4, 4) + LE(5, 4),
+              At(progress, 0, sizeof(progress)));
+}
+
+TEST(WireRecordFields, LoadingFlagsHoldTheSeatsThenTheResult) {
+    SscRoomLoadingFlag flags;
+    std::memset(&flags, 0xA5, sizeof(flags));
+    for (int i = 0; i < 4; ++i) flags.nLoadingFlag[i] = i + 1;
+    flags.nRCCode = 1044;
+    EXPECT_EQ(Ints(1, 4) + LE(1044, 4), At(flags, 0, sizeof(flags)));
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(cReConnectSceneTest, AReconnectEmptiesTheInventoryButTheCardsAndReloadsTh
     _EVENT_INFO_CL event;
     std::memset(&event, 0, sizeof(event));
     const int64_t eventSeq = 3;
-    std::memcpy(event.raw, &eventSeq, sizeof(eventSeq));
+    event.EVENT_SEQ = eventSeq;
     inventory->AddEventInfo(&event);
     TERM_EVENT_INFO term;
     std::memset(&term, 0, sizeof(term));
@@ -141,7 +141,7 @@ TEST_F(cReConnectSceneTest, AReconnectEmptiesTheInventoryButTheCardsAndReloadsTh
     inventory->AddTermEventInfo(&term);
     _EVENT_USER_INFO_CL progress;
     std::memset(&progress, 0, sizeof(progress));
-    std::memcpy(progress.raw + 8, &eventSeq, sizeof(eventSeq));
+    progress.EVENT_SEQ = eventSeq;
     ASSERT_NE(nullptr, inventory->AddEventUserInfo(&progress));
     const OWNED_SKILL_INFO skill{21, 300, 2, 1};
     ASSERT_NE(nullptr, inventory->AddSkillItem(&skill));

@@ -21,20 +21,15 @@
 
 namespace {
 
-template <class R, class T>
-void put(R& record, size_t offset, T value) {
-    std::memcpy(record.raw + offset, &value, sizeof(value));
-}
-
 _EVENT_USER_INFO_CL progressRecord(int64_t seq, int32_t count, int32_t goal, int32_t taken, int32_t max,
                                    int32_t mission = 7) {
     _EVENT_USER_INFO_CL r{};
-    put(r, 8, seq);
-    put(r, 56, count);
-    put(r, 120, goal);
-    put(r, 152, taken);
-    put(r, 156, max);
-    put(r, 160, mission);
+    r.EVENT_SEQ = seq;
+    r.ACCOMPLISH[0] = count;
+    r.CONDITION_OPTION[0] = goal;
+    r.CURRENT_REWARD_COUNT = taken;
+    r.MAX_REWARD_COUNT = max;
+    r.Mission = mission;
     return r;
 }
 

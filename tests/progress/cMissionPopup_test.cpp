@@ -39,11 +39,6 @@ public:
     }
 };
 
-template <class R, class T>
-void put(R& record, size_t offset, T value) {
-    std::memcpy(record.raw + offset, &value, sizeof(value));
-}
-
 class MissionPopupTest : public utiltest::UtilSceneFixture {
 protected:
     void SetUp() override {
@@ -79,20 +74,20 @@ protected:
         row.sortnum = allClear ? 1 : 0;
         tables->m_mapMissionInfo[id] = row;
         _EVENT_INFO_CL e{};
-        put(e, 0, int64_t{1000000000} + seq);
-        for (size_t i = 0; i < items.size(); ++i) put(e, 439 + 4 * i, items[i]);
-        put(e, 479, int32_t{currency});
-        put(e, 483, int32_t{amount});
-        put(e, 499, int64_t{5000});
-        put(e, 519, int32_t{id});
+        e.EVENT_SEQ = int64_t{1000000000} + seq;
+        for (size_t i = 0; i < items.size() && i < 10; ++i) e.REWARD_ITEM[i] = items[i];
+        e.CURRENCY_TYPE = int32_t{currency};
+        e.CURRENCY_VALUE = static_cast<uint32_t>(amount);  // the amount is the low half
+        e.END_DATETIME = int64_t{5000};
+        e.Mission = int32_t{id};
         global->getInventory()->AddEventInfo(&e);
         _EVENT_USER_INFO_CL p{};
-        put(p, 8, seq);
-        put(p, 56, int32_t{count});
-        put(p, 120, int32_t{goal});
-        put(p, 152, int32_t{taken});
-        put(p, 156, int32_t{1});
-        put(p, 160, int32_t{id});
+        p.EVENT_SEQ = seq;
+        p.ACCOMPLISH[0] = int32_t{count};
+        p.CONDITION_OPTION[0] = int32_t{goal};
+        p.CURRENT_REWARD_COUNT = int32_t{taken};
+        p.MAX_REWARD_COUNT = int32_t{1};
+        p.Mission = int32_t{id};
         global->getInventory()->AddEventUserInfo(&p);
     }
     const _EVENT_USER_INFO_CL* record(int64_t seq) {
@@ -172,7 +167,7 @@ TEST_F(MissionPopupTest, UpdatesReachOnlyTheShownTabsRows) {
     ASSERT_NE(popup, nullptr);
     popups()->addChild(popup, 0, MISSION::kTagMissionPopup);
     EXPECT_FALSE(popup->UpdateState(record(200000001))) << "the weekly tab is not shown";
-    global->getInventory()->GetEventUserInfo(100000001)->GetEventUserInfo().raw[56] = 5;
+    global->getInventory()->GetEventUserInfo(100000001)->GetEventUserInfo().ACCOMPLISH[0] = 5;
     EXPECT_TRUE(popup->UpdateState(record(100000001)));
     EXPECT_EQ(popup->getCards()[0]->getMissionState(), MISSION::MISSION_STATE_CLAIMABLE);
     mission(2, 100000002, 1, 5, 0);
@@ -188,7 +183,7 @@ TEST_F(MissionPopupTest, AllClearClaimSendsOnlyForAClaimableMission) {
     EXPECT_EQ(sent(15051), 0) << "not complete";
     EXPECT_FALSE(popup->getContent()->getControl("<btn>recieve")->isVisible());
 
-    global->getInventory()->GetEventUserInfo(100000004)->GetEventUserInfo().raw[56] = 9;
+    global->getInventory()->GetEventUserInfo(100000004)->GetEventUserInfo().ACCOMPLISH[0] = 9;
     popup->UpdateState(record(100000004));
     EXPECT_TRUE(popup->getContent()->getControl("<btn>recieve")->isVisible());
     step(0.35f);

@@ -154,13 +154,12 @@ protected:
     /// A running event of the kind with its first CONDITION_OPTION value.
     void addEvent(int64_t seq, int kind, int64_t start, int64_t end, int32_t bonus) {
         cEventInfo* e = new cEventInfo();
-        auto put = [e](size_t offset, auto value) { std::memcpy(e->GetEventInfo().raw + offset, &value, sizeof(value)); };
-        put(0, seq);
-        put(395, static_cast<int32_t>(kind));
-        put(399, static_cast<int32_t>(1));
-        put(491, start);
-        put(499, end);
-        put(555, bonus);
+        e->GetEventInfo().EVENT_SEQ = seq;
+        e->GetEventInfo().KIND = static_cast<int32_t>(kind);
+        e->GetEventInfo().STATE = static_cast<int32_t>(1);
+        e->GetEventInfo().START_DATETIME = start;
+        e->GetEventInfo().END_DATETIME = end;
+        e->GetEventInfo().CONDITION_OPTION[0] = bonus;
         global->getInventory()->AddEventInfo(e);
     }
 

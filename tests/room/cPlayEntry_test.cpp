@@ -218,12 +218,11 @@ protected:
     }
     void addEvent(int64_t seq, int kind, int state, int64_t start, int64_t end) {
         cEventInfo* e = new cEventInfo();
-        auto put = [e](size_t offset, auto value) { std::memcpy(e->GetEventInfo().raw + offset, &value, sizeof(value)); };
-        put(0, seq);
-        put(395, static_cast<int32_t>(kind));
-        put(399, static_cast<int32_t>(state));
-        put(491, start);
-        put(499, end);
+        e->GetEventInfo().EVENT_SEQ = seq;
+        e->GetEventInfo().KIND = kind;
+        e->GetEventInfo().STATE = state;
+        e->GetEventInfo().START_DATETIME = start;
+        e->GetEventInfo().END_DATETIME = end;
         global->getInventory()->AddEventInfo(e);
     }
     cPlayPopup* shownPopup() { return dynamic_cast<cPlayPopup*>(popups()->getChildByTag(cPlayPopup::kTag)); }
@@ -660,8 +659,7 @@ TEST_F(PlayEntryTest, AClosedSpecialStageExplainsItsOpeningStageAndTheTimerReset
 TEST_F(PlayEntryTest, TheGoldenKeyChestShowsWhileItsRewardCanBeTakenAndItsTimerStopsItself) {
     const int64_t now = global->getServerTime();
     addEvent(1, 143, 1, now - 10, now + 100);
-    int64_t limit = now + 2;
-    std::memcpy(global->getInventory()->GetEventInfoByKind(143)->GetEventInfo().raw + 507, &limit, sizeof(limit));
+    global->getInventory()->GetEventInfoByKind(143)->GetEventInfo().GET_LIMIT_DATETIME = now + 2;
     cClanManager::sharedClass();  // the bar asks the clan state whether the event runs
     loadTexts({{"mgi11066", "Chest "}});
     cPlayBar* bar = showBar();
@@ -688,9 +686,8 @@ TEST_F(PlayEntryTest, HotTimeBalloonKeysFollowTheBonusEventsAndShowTheBonus) {
     const int64_t now = global->getServerTime();
     addEvent(1, 21, 1, now - 10, now + 100);
     addEvent(2, 22, 1, now - 10, now + 100);
-    int32_t bonus = 30;
-    std::memcpy(global->getInventory()->GetEventInfoByKind(21)->GetEventInfo().raw + 555, &bonus, sizeof(bonus));
-    std::memcpy(global->getInventory()->GetEventInfoByKind(22)->GetEventInfo().raw + 555, &bonus, sizeof(bonus));
+    global->getInventory()->GetEventInfoByKind(21)->GetEventInfo().CONDITION_OPTION[0] = 30;
+    global->getInventory()->GetEventInfoByKind(22)->GetEventInfo().CONDITION_OPTION[0] = 30;
     loadTexts({{"mg14042", "Gold and dice +##BONUS##"}});
     cPlayBar* bar = showBar();
     ASSERT_NE(bar, nullptr);

@@ -1225,13 +1225,12 @@ TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
 
     // During the event: the chest of the clan's 45 keys (level 2 of 3), its icon and the time left.
     auto* event = new cEventInfo();
-    auto put = [event](size_t offset, auto value) { std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value)); };
-    put(0, int64_t{9});
-    put(395, int32_t{143});
-    put(399, int32_t{1});
-    put(491, kNow - 100);
-    put(499, kNow + 3661);
-    put(591, int32_t{7});
+    event->GetEventInfo().EVENT_SEQ = int64_t{9};
+    event->GetEventInfo().KIND = int32_t{143};
+    event->GetEventInfo().STATE = int32_t{1};
+    event->GetEventInfo().START_DATETIME = kNow - 100;
+    event->GetEventInfo().END_DATETIME = kNow + 3661;
+    event->GetEventInfo().nValue1 = int32_t{7};
     global->getInventory()->AddEventInfo(event);
     stFAMILY_INFO& family = clan->getFamilyInfo();
     family.GoldenKey_EventSeq = 9;

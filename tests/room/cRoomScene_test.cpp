@@ -14,6 +14,8 @@
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"
 #include "net/MsgWireRecords.h"
+#include "room/RoomCodes.h"
+#include "rules/RoomRequests.h"
 #include "social/cFriendBaseScene.h"
 #include "social/cInviteSelectPopup.h"
 #include "social/cRoomFriendListPopup.h"
@@ -338,6 +340,28 @@ TEST_F(RoomProtocolTest, AGuestsReadyAndSeatsFollowTheServerSeatTranslation) {
     run(0.2f);
     EXPECT_EQ(-1, room()->GetPlayerPNum(6006));
     EXPECT_EQ(4, room()->getRoomInfo()->NowUserNum);
+}
+
+TEST_F(RoomProtocolTest, LoadingFlagsGoToTheSeatedPlayersByServerSeatUnlessTheResultIsAnError) {
+    server.script().enterRoomBody = enterRoomBody(true);
+    net->SendCS_ASK_ENTERROOM(40, kMyUNum, 5005, kMyUid, 2, 9, -1);
+    ASSERT_TRUE(until([&] { return room()->isInRoom(); }));
+    const auto body = [](int32_t result) {
+        const SscRoomLoadingFlag flags{{5, 6, 7, 8}, result};
+        return std::string(reinterpret_cast<const char*>(&flags), sizeof(flags));
+    };
+    const auto flagOf = [](int seat) { return +room()->GetPlayerInfo(seat)->Ps.nLodingFlag; };
+    server.push(1, 25065, body(RC_ERROR_GAME_LODING_COMPLETE_ROOM));
+    server.push(1, 25065, body(0).substr(0, sizeof(SscRoomLoadingFlag) - 1));  // short: dropped
+    run(0.4f);
+    EXPECT_EQ(0, flagOf(0));
+    EXPECT_EQ(0, flagOf(1)) << "an error result sets no flag";
+    // Server seat 0 is the master at client seat 1, server seat 1 is me at client seat 0.
+    server.push(1, 25065, body(0));
+    ASSERT_TRUE(until([&] { return flagOf(1) == 5; }));
+    EXPECT_EQ(6, flagOf(0));
+    EXPECT_EQ(0, flagOf(2)) << "an empty seat takes no flag";
+    EXPECT_EQ(0, flagOf(3));
 }
 
 TEST_F(RoomProtocolTest, RefusalsAndOutOfRangeAnswersChangeNothing) {

@@ -97,13 +97,10 @@ protected:
     /// A running term event of the kind.
     void addTermEvent(int kind) {
         cEventInfo* event = new cEventInfo();
-        auto put = [event](size_t offset, auto value) {
-            std::memcpy(event->GetEventInfo().raw + offset, &value, sizeof(value));
-        };
         const int64_t now = global->getServerTime();
-        put(0, int64_t{900});
-        put(491, now - 10);
-        put(499, now + 3600);
+        event->GetEventInfo().EVENT_SEQ = int64_t{900};
+        event->GetEventInfo().START_DATETIME = now - 10;
+        event->GetEventInfo().END_DATETIME = now + 3600;
         global->getInventory()->AddEventInfo(event);
         TERM_EVENT_INFO term{};
         term.eventSeq = 900;

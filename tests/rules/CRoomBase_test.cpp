@@ -936,15 +936,15 @@ TEST(CRoomBase, EnteringPlayerGetsTheGameSnapshot) {
     EXPECT_EQ(0, packet.to);
     EXPECT_FALSE(packet.except);
     ASSERT_EQ(3272u, packet.body.size());
-    const SScSendGameInfo* info = reinterpret_cast<const SScSendGameInfo*>(packet.body.data());
-    EXPECT_EQ(17, +(info->iPos[1]));
-    EXPECT_EQ(-1, +(info->iPos[2]));
-    EXPECT_EQ(2, +(info->shLapCount[1]));
+    const SSvSendGameInfo* info = reinterpret_cast<const SSvSendGameInfo*>(packet.body.data());
+    EXPECT_EQ(17, +(info->iPlayerPos[1]));
+    EXPECT_EQ(-1, +(info->iPlayerPos[2]));
+    EXPECT_EQ(2, +(info->shRoundCnt[1]));
     EXPECT_EQ(1, +(info->stStructInfo[17].OwnerServPNum));
     EXPECT_EQ(22, +(info->stStructInfo[5].iGateBlock)) << "on the wire the link is the target block + 1";
     EXPECT_EQ(0, +(info->stStructInfo[6].iGateBlock));
     EXPECT_EQ(21, +(host.GetStructInfo(5)->iGateBlock)) << "the engine keeps its own form";
-    EXPECT_EQ(1, +(info->iNowTurnSvrPNum));
+    EXPECT_EQ(1, +(info->iNowTurnServerPnum));
 
     host.Clear();
     host.room.GetRoomInfo()->mapKind = MapKind_Adventure;

@@ -144,13 +144,13 @@ std::vector<Golden> TurnAndDiceRecords() {
              r.iType = 4;
          }),
          Fields().i32(0).i32(8).i32(4).bytes()},
-        {"SScSendGameInfo 19008",
-         Filled<SScSendGameInfo>([](SScSendGameInfo& r) {
+        {"SSvSendGameInfo 19008",
+         Filled<SSvSendGameInfo>([](SSvSendGameInfo& r) {
              r.iSvrPNum = 1;
-             for (int i = 0; i < 4; ++i) r.iPos[i] = i == 3 ? -1 : 10 + i;
-             for (int i = 0; i < 4; ++i) r.shLapCount[i] = static_cast<int16_t>(i + 1);
+             for (int i = 0; i < 4; ++i) r.iPlayerPos[i] = i == 3 ? -1 : 10 + i;
+             for (int i = 0; i < 4; ++i) r.shRoundCnt[i] = static_cast<int16_t>(i + 1);
              for (int i = 0; i < MAX_STRUCT_INFO_NUM; ++i) r.stStructInfo[i] = Info(static_cast<uint8_t>(i));
-             r.iNowTurnSvrPNum = 2;
+             r.iNowTurnServerPnum = 2;
          }),
          [] {
              Fields f;

@@ -71,7 +71,7 @@ protected:
     void startEvent(int goal, int progress, int64_t end, int64_t reset) {
         cInventory* inventory = global->getInventory();
         auto* event = new cEventInfo(9001, "Play together", kNow - 100, end);
-        std::memcpy(event->GetEventInfo().raw + 407 + 4, &goal, sizeof(goal));
+        event->GetEventInfo().CONDITION[1] = goal;
         inventory->AddEventInfo(event);
         TERM_EVENT_INFO term{};
         term.eventSeq = 9001;
@@ -150,10 +150,9 @@ TEST_F(InviteChoiceTest, TheEventClocksRunToZeroAndCloseThePopup) {
 
 TEST_F(InviteChoiceTest, TheEventStepsShowWhatWasWonWhatIsPlayedAndWhatComes) {
     startEvent(3, 1, kNow + 100, kNow + 100);
-    int32_t rewards[3] = {501, 502, 503};
     cEventInfo* event = global->getInventory()->GetEventInfo(9001);
     ASSERT_NE(nullptr, event);
-    std::memcpy(event->GetEventInfo().raw + 439, rewards, sizeof(rewards));
+    for (int i = 0; i < 3; ++i) event->GetEventInfo().REWARD_ITEM[i] = 501 + i;
     cInviteSelectEventPopup* popup = create_func<cInviteSelectEventPopup>::create();
     ASSERT_NE(nullptr, popup);
     gfx::RefPtr<cInviteSelectEventPopup> keep(popup);

@@ -72,13 +72,12 @@ protected:
     void addMission(int64_t seq, int missionId, int progress, int goal, int taken, int rewards) {
         _EVENT_USER_INFO_CL record;
         std::memset(&record, 0, sizeof(record));
-        auto put = [&record](size_t at, int32_t value) { std::memcpy(record.raw + at, &value, sizeof(value)); };
-        std::memcpy(record.raw + 8, &seq, sizeof(seq));
-        put(56, progress);
-        put(120, goal);
-        put(152, taken);
-        put(156, rewards);
-        put(160, missionId);
+        record.EVENT_SEQ = seq;
+        record.ACCOMPLISH[0] = progress;
+        record.CONDITION_OPTION[0] = goal;
+        record.CURRENT_REWARD_COUNT = taken;
+        record.MAX_REWARD_COUNT = rewards;
+        record.Mission = missionId;
         ASSERT_NE(inventory()->AddEventUserInfo(&record), nullptr);
     }
     cTarnelItem* addItem(int64_t uid, int itemId, bool isNew) {

@@ -473,16 +473,15 @@ TEST_F(JsonPopupStateTest, NewMarksFollowMissionsAndTheNewIconFlags) {
 
     _EVENT_USER_INFO_CL mission;
     std::memset(&mission, 0, sizeof(mission));
-    const auto put = [&mission](size_t at, int32_t value) { std::memcpy(mission.raw + at, &value, sizeof(value)); };
     const int64_t seq = 200000001;  // a weekly mission: the type is in the event sequence
-    std::memcpy(mission.raw + 8, &seq, sizeof(seq));
-    put(56, 5);          // progress
-    put(120, 5);         // goal
-    put(156, 1);         // rewards
-    put(160, 1);         // the mission id
+    mission.EVENT_SEQ = seq;
+    mission.ACCOMPLISH[0] = 5;
+    mission.CONDITION_OPTION[0] = 5;
+    mission.MAX_REWARD_COUNT = 1;
+    mission.Mission = 1;
     ASSERT_NE(nullptr, inventory()->AddEventUserInfo(&mission));
     EXPECT_TRUE(marked("mission", "")) << "a finished mission with its reward left";
-    put(152, 1);  // the reward taken
+    mission.CURRENT_REWARD_COUNT = 1;  // the reward taken
     inventory()->AddEventUserInfo(&mission);
     EXPECT_FALSE(marked("mission", ""));
 }

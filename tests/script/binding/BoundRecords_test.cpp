@@ -18,6 +18,7 @@
 #include "BoundRecordsTable_clan.h"
 #include "BoundRecordsTable_server.h"
 #include "BoundRecordsTable_game.h"
+#include "BoundRecordsTable_layouts.h"
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
@@ -106,6 +107,7 @@ const std::vector<Record>& records() {
         ORVITH_BOUND_RECORDS_CLAN
         ORVITH_BOUND_RECORDS_SERVER
         ORVITH_BOUND_RECORDS_GAME
+        ORVITH_BOUND_RECORDS_LAYOUTS
         {"GameResultsHistory", "packet_records", sizeof(GameResultsHistory),
          {FIELD(GameResultsHistory, index), FIELD(GameResultsHistory, userUID), FIELD(GameResultsHistory, score),
           FIELD(GameResultsHistory, nickName), BOOL_FIELD(GameResultsHistory, bankrupt),
