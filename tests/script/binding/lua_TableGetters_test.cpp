@@ -274,6 +274,8 @@ TEST_F(TableGettersBindingTest, TheRowsListedNamesWriteTheirNativeMembers) {
     EXPECT_STREQ(recommend.itemDiscription, "about");
     EXPECT_EQ(backup.halign, 2);
     EXPECT_EQ(backup.valign, 255);
+    EXPECT_EQ(boxed("backup.cColor"), &backup.color);
+    EXPECT_EQ(luatest::evalText(L, "tolua.type(got)"), "gfx::Color4B");
     EXPECT_EQ(buff.nSortKey, 2);
     EXPECT_EQ(buff.nGroupIndex, 14);
     EXPECT_EQ(buff.strTitle, "col_title");
