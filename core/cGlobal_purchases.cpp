@@ -288,7 +288,7 @@ const _stGetItemCount* cGlobal::GetItemCount(int itemId) {
 
 int cGlobal::GetLuckyItemUnpackedCount(int itemId) {
     const _stGetItemCount* count = GetItemCount(itemId);
-    return count ? count->values[0] : 0;
+    return count ? count->nTotalCount : 0;
 }
 
 // --- mileage shop and daily free records ---

@@ -245,8 +245,10 @@ struct stTUTORIAL_IMAGE_POPUP_DATA {
 
 /// One row of a recommended-item table (100 bytes), loaded by scripts.
 struct _stRecommenditem {
-    int32_t id;             ///< +0 key
-    uint8_t reserved4[96];  ///< +4
+    int32_t id;                 ///< +0 key, the recommendation type
+    char reIcon[64];            ///< +4 icon file
+    char itemTitle[16];         ///< +68 string-table key of the title
+    char itemDiscription[16];   ///< +84 string-table key of the description
     int32_t GetKey() const { return id; }
 };
 
@@ -299,6 +301,11 @@ struct RECOMMEND_GUIDE_INFO {
     /// Takes the first 60 bytes field by field and turns the listed map kinds 0 to 63 into the bit set
     /// (other numbers and empty pieces set nothing; an empty list gives 0).
     void copyFrom(const RECOMMEND_GUIDE_INFO_file& file);
+    /// True when the row applies to the map kind: its bit is set, as a signed value above 0 (so bit 63 and
+    /// kinds outside 0 to 62 never match).
+    bool isEnableMap(int mapKind) const {
+        return mapKind >= 0 && mapKind < 63 && (enableMapBitFlag & (int64_t{1} << mapKind)) > 0;
+    }
 };
 
 // ---- Puzzle collection ----
@@ -601,6 +608,9 @@ static_assert(sizeof(stTUTORIAL_IMAGE_POPUP_DATA) == 228 && offsetof(stTUTORIAL_
               "stTUTORIAL_IMAGE_POPUP_DATA");
 static_assert(sizeof(_stRecommenditem) == 100 && sizeof(_stPsyDiceGroup) == 80 && sizeof(_stPsyQuestion) == 44,
               "recommendation records");
+static_assert(offsetof(_stRecommenditem, reIcon) == 4 && offsetof(_stRecommenditem, itemTitle) == 68 &&
+                  offsetof(_stRecommenditem, itemDiscription) == 84,
+              "_stRecommenditem");
 static_assert(sizeof(RECOMMEND_GUIDE_INFO_file) == 124 && offsetof(RECOMMEND_GUIDE_INFO_file, strMapIndex) == 60,
               "RECOMMEND_GUIDE_INFO_file");
 static_assert(sizeof(RECOMMEND_GUIDE_INFO) == 68 && offsetof(RECOMMEND_GUIDE_INFO, enableMapBitFlag) == 60,

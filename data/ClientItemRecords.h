@@ -244,8 +244,9 @@ struct _stProbabilityCount {
 
 /// One row of "Data/GetItemCount.dat" (24 bytes).
 struct _stGetItemCount {
-    int32_t index;         ///< +0 key
-    int32_t values[5];     ///< +4
+    int32_t index;                ///< +0 key
+    int32_t nTotalCount;          ///< +4 items a pack gives
+    int32_t aLuckyGradeCount[4];  ///< +8 of them, the count of each lucky grade 1 to 4
     int32_t GetKey() const { return index; }
 };
 
@@ -423,6 +424,8 @@ static_assert(sizeof(_stCharacterCollectionBase) == 276 && offsetof(_stCharacter
                   offsetof(_stCharacterCollectionBase, nOutput) == 272,
               "_stCharacterCollectionBase");
 static_assert(sizeof(_stProbabilityCount) == 8 && sizeof(_stGetItemCount) == 24, "probability counts");
+static_assert(offsetof(_stGetItemCount, nTotalCount) == 4 && offsetof(_stGetItemCount, aLuckyGradeCount) == 8,
+              "_stGetItemCount");
 static_assert(sizeof(_stPackageItem) == 40 && sizeof(_stPackageItemReward) == 16 && sizeof(_stPackageItemShow) == 8,
               "package records");
 static_assert(sizeof(_stGrowPackageUIInfo) == 164 && offsetof(_stGrowPackageUIInfo, nOpenLv) == 160,

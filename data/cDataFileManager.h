@@ -303,6 +303,10 @@ public:
     /// The growth packages of the table, by id.
     const std::map<int, _stPackageItem>& GetPackageItemMap() const { return m_mapPackageItem; }
     const _stGrowPackageUIInfo* getGrowPackageUIInfo(int nStockID) const;
+    /// The growth package UI rows by stock id.
+    const std::map<int, _stGrowPackageUIInfo>& getMapGrowPackageItem() const { return m_mapGrowPackageUIInfo; }
+    /// The package table (the same map as GetPackageItemMap).
+    const std::map<int, _stPackageItem>& GetPackageItemList() const { return m_mapPackageItem; }
     /// Fills out with the package's rewards by step (the purchase reward at step 0; first of a step wins).
     void getPackageItemRewards(int id, std::map<int, _stPackageItemReward>& out) const;
     /// The sum of the granted amounts of the package's reward items (unknown items add nothing).
@@ -422,9 +426,13 @@ public:
     /// when none (the row's 30-byte field need not end in NUL, so a copy is answered).
     std::string GetFamilyEmblemMultiSceneName(int kind, int id) const;
     /// The level sprite rows in file order, and the pedestal tables in key order.
-    const std::vector<TokenLevelSpriteInfo>& getTokenLevelSprites() const { return m_vecTokenLevelSprite; }
-    const std::map<int, _CharacterRankBoardResource>& getCharacterRankBoards() const { return m_mapCharacterRankBoard; }
-    const std::map<int, _CharacterBoardResource>& getCharacterBoards() const { return m_mapCharacterBoard; }
+    const std::vector<TokenLevelSpriteInfo>& getTokenLevelSprInfo() const { return m_vecTokenLevelSprite; }
+    const std::map<int, _CharacterRankBoardResource>& GetCharacterRankBoardResource() const {
+        return m_mapCharacterRankBoard;
+    }
+    const std::map<int, _CharacterBoardResource>& GetCharacterBoardResource() const { return m_mapCharacterBoard; }
+    /// The card background rows by character grade.
+    const std::map<int, _CharacterCardBg>& GetCharacterCardBack() const { return m_mapCharacterCardBg; }
     /// The card background row of a character grade, or null.
     const _CharacterCardBg* getCharacterCardBg(int grade) const {
         auto found = m_mapCharacterCardBg.find(grade);
@@ -434,6 +442,13 @@ public:
     const std::vector<CCommunityInfo>& getCommunityInfoList() const { return m_vecCommunityInfo; }
     /// The number of floating banners held.
     int getFloatingBannerSize() const { return static_cast<int>(m_vecFloatBanner.size()); }
+    /// The floating banners in table order (copies the manager owns).
+    const std::vector<sFloatBanner*>& getFloatingBannerData() const { return m_vecFloatBanner; }
+    const std::map<std::string, _RegionInfo>& getRegionInfoMap() const { return m_mapRegionInfo; }
+    const std::map<int, DIALOGUE_ICON>& GetDialogueIconMap() const { return m_mapDialogueIcon; }
+    /// The contents-open rows by level (several a level).
+    const std::multimap<int, _stContentsOpenData>& GetContentsOpenData() const { return m_multimapContentsOpen; }
+    const std::vector<STORE_SORT>& GetStoreSort() const { return m_vecStoreSort; }
     /// The language-with-country text of the current language's locale row; "" without a row.
     std::string getLanguageWithCountry() const;
 

@@ -12,8 +12,6 @@ namespace {
 
 /// Map-guide groups from this one on do not consult the channel guide.
 constexpr int kFirstUnfilteredGuideGroup = 1000;
-/// Map kinds whose bit a 64-bit map set can hold (bit 63 is the sign).
-constexpr int kMapBitCount = 63;
 
 void appendGroup(const std::vector<_GUIDECONTENTINFO>& rows, int group, std::vector<_GUIDECONTENTINFO>& out) {
     for (const _GUIDECONTENTINFO& row : rows)
@@ -102,6 +100,5 @@ const INGAMEGUIDE_POPUPINFO* cDataFileManager::GetInGameGuidePopup(int type) con
 
 const RECOMMEND_GUIDE_INFO* cDataFileManager::GetRecommendGuideInfoData(int id, int mapKind) const {
     const RECOMMEND_GUIDE_INFO* row = datafile::FindRecord(m_mapRecommendGuideInfo, id);
-    if (row == nullptr || mapKind < 0 || mapKind >= kMapBitCount) return nullptr;
-    return (row->enableMapBitFlag & (int64_t{1} << mapKind)) > 0 ? row : nullptr;
+    return row != nullptr && row->isEnableMap(mapKind) ? row : nullptr;
 }

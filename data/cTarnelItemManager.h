@@ -101,7 +101,6 @@ public:
     const CARDPACK_FIX_INFO* GetCardpackFixInfo(int packId) const;
     const std::vector<CHARACTERCARD_FIX_LIST>* GetCharacterCardFixListVector(int groupId) const;
     /// The item catalogue (item id to row), walked in id order.
-    const std::map<int, _ITEM_INFO>& GetItemInfoMap() const { return m_mapItemInfo; }
     /// The first item (ascending id) whose second store product id (text at 380) equals productId, else null.
     const _ITEM_INFO* GetItemInfoByAppleProductID(const std::string& productId) const;
 
@@ -115,7 +114,6 @@ public:
     /// The number of the six card ids above 0 of a character collection; 0 when absent.
     int getMaxCharacterCollectionCount(int collectionId) const;
     /// The character collections of the item tables, by collection id.
-    const std::map<int, _CHARACTER_COLLECTION_DATA>& getCharacterCollectionMap() const { return m_mapCharacterCollection; }
     /// The first collection (ascending id) listing the card in one of its six slots; -1 for a card id of
     /// 0 or below or when none does.
     int getIncludeIndexInCollectionList(int cardItemId) const;
@@ -136,7 +134,6 @@ public:
     /// The number of entry-term rows of a special stage; 0 when absent.
     int GetEntryTermsCount(int stage) const;
     /// The exchange collections (id to row).
-    const std::map<int, NEW_COLLECTION_INFO>& GetNewCollectionMap() const { return m_mapNewCollection; }
     /// The clan request rows, in table order, of a request type (the int32 at 4) and group (at 0) that the
     /// grade (at 8, at least `grade`), tier (at 12: -1 any, else at least `tier` at the same grade) and day
     /// (a weekday hides a weekend row, at 20 = 2, unless it is always shown, at 24 = 1) allow, and whose item

@@ -99,6 +99,11 @@ public:
     /// The growth bonus of a skill after count steps; applied becomes true when the growth applies.
     int GetSkillGrowValue(int uid, int count, bool& applied) const;
     int GetRewardTutorialBuySkillStoreIndex() const { return m_rewardTutorial.storeIndex; }
+    const std::map<int, SKILL_UID_INFO>& GetSkillUIDInfoMap() const { return m_mapSkillUID; }
+    /// The skill UIDs by grade.
+    const std::map<int, std::vector<int>>& GetSkillUIDgradeGroupMap() const { return m_mapSkillUIDByGrade; }
+    const std::map<int, LUCKY_ITEM_PACK>& GetItemLuckyMap() const { return m_mapItemLucky; }
+    const std::map<int, LUCKY_ITEM_PACK_RESET>& GetLuckyItemResetMap() const { return m_mapLuckyItemReset; }
     /// Sort order of reward records that begin with a skill UID: a higher grade first, then the larger
     /// 32-bit value at byte 250; false when either UID has no record.
     template <class Reward>

@@ -501,6 +501,69 @@ public:
     int GetTutorialInfoSize() const { return static_cast<int>(m_mapTutorial.size()); }
     /// The i-th tutorial in ascending id order, or null.
     const TutorialRewardInfo* GetIndexToTutorialInfo(int i) const;
+
+    // ---- Whole tables, read by scripts ----
+
+    const std::map<int, _BANNER_STORE_INFO>& GetBannerStoreMap() const { return m_mapBannerStore; }
+    const std::map<int, std::vector<_BANNER_RATE_INFO>>& GetBannerRateMap() const { return m_mapBannerRate; }
+    const std::map<int, std::vector<_BANNER_PRICE_INFO>>& GetBannerPriceMap() const { return m_mapBannerPrice; }
+    /// The attendance rewards grouped by group id.
+    const std::map<int, _ATTEND_REWARD_GROUP>& getAttendRewardMap() const { return m_mapAttendRewardGroup; }
+    /// A copy of the starting-card rows.
+    std::vector<_FIRST_CREATE_CARD_INFO> GetFirstCharacterCardInfoVector() const { return m_vecFirstCreateCard; }
+    const std::vector<_FIRST_CREATE_CARD_INFO>& GetFirstCharacterCardInfoVector_Ref() const { return m_vecFirstCreateCard; }
+    const std::map<int, _ITEM_INFO>& GetItemInfoMap() const { return m_mapItemInfo; }
+    const std::map<int, _SKIN_DATA>& GetSkinList() const { return m_mapSkin; }
+    const std::vector<_CARD_UPGRADE_INFO>& GetCardUpgradeInfoVector() const { return m_vecCardUpgrade; }
+    /// The boxes by index, weights as running sums.
+    const std::map<int, std::vector<_RANDOM_BOX_INFO>>& GetRandomBoxProbabilityInfoMap() const { return m_mapRandomBox; }
+    /// The total weight of each box by index.
+    const std::vector<int32_t>& GetRandomBoxProbabilityRateSumVector() const { return m_vecRandomBoxTotal; }
+    const CardSkinTable& GetCharacterCardSkinSelectMap() const { return m_mapCardSkin; }
+    /// The card-skin draw row of an index, or null.
+    const _CHARACTER_CARD_SKIN_PROBABILITY* GetCharacterCardSkinProbability(int index) const;
+    /// The character-card items by character type.
+    const std::map<int, _ITEM_INFO>& GetCharacterTypeToItemInfoMap() const { return m_mapCardItemInfo; }
+    const std::map<int, _CUBE_DATA_INFO>& GetCubeMap() const { return m_mapCubeData; }
+    const std::vector<_CUBE_TIME_INFO>& GetCubeTimeVector() const { return m_vecCubeTime; }
+    const std::vector<_CUBE_REWARD_INFO>& GetCubeRewardVector() const { return m_vecCubeReward; }
+    const std::vector<_REWARD_THREE_TIME_GAME>& GetRewardThreeTimeGameVector() const { return m_vecRewardThreeTimeGame; }
+    /// The daily play-bonus limit: the held value of the three-games file.
+    int GetRewardThreeTimePlayCount() const { return m_nRewardThreeTimeGameValue; }
+    const std::map<int, TutorialRewardInfo>& GetTutorialInfoList() const { return m_mapTutorial; }
+    const _RESELLING_INFO& GetReSellingInfo() const { return m_reselling; }
+    const _RETURN_RECOMMENDER_REWARD_INFO& GetReturnRecommenderReward() const { return m_returnRecommenderReward; }
+    const std::map<int, _ALBUM_REWARD_INFO>& GetAlbumInfoMap() const { return m_mapAlbumReward; }
+    const std::vector<_stGAME_REWARD_ADD_FOR_ALBUM>& GetGameResultReward_Add_for_vector() const {
+        return m_vecGameRewardAddForAlbum;
+    }
+    const std::vector<ACHIEVEMENT_INFO>& GetAchievementVector() const { return m_vecAchievementKind; }
+    const _FIRST_LOGIN_REWARD_INFO& get_facebook_login_reward() const { return m_firstLoginReward; }
+    const _AI_SP_POINT& get_ai_sp_point_info() const { return m_aiSpPoint; }
+    const std::map<int, NEW_COLLECTION_INFO>& GetNewCollectionMap() const { return m_mapNewCollection; }
+    /// The level costs by table, then level.
+    const std::map<int, std::map<int, _LEVELUP_COST_TABLE>>& Get_level_cost_map_map() const { return m_mapLevelCost; }
+    const std::map<int, _BUFF_ABILITY_INDEX>& Get_buffAbilityInfoMap() const { return m_mapBuffAbilityIndex; }
+    const std::map<int, READACTION_MAPINFO>& Get_Ready_Action_MapInfo() const { return m_mapReadyActionMap; }
+    const std::map<int, _MILEAGEITEM>& Get_MileageItemList() const { return m_mapMileageItem; }
+    const std::map<int, stFAMILY_JOIN_LIMITED_GRADE>& GetFamilyJoinLimitedGradeMap() const { return m_mapFamilyJoinGrade; }
+    const std::map<int, _MISSION>& GetMissionMap() const { return m_mapMission; }
+    const std::map<int, _CUMLATIVE_LOGINTIME_TABLE>& GetCumlative_LoginTime_Table_map() const {
+        return m_mapCumlativeLoginTime;
+    }
+    const std::multimap<int64_t, _REWARD_FREE_BOX_TABLE>& GetRewardFreeBoxTable() const { return m_mapRewardFreeBox; }
+    const std::vector<stFAMILY_MISSION_LEVEL>& GetFamilyMissionLevelList() const { return m_vecFamilyMissionLevel; }
+    /// The clan mission rewards by a x 10,000 + b x 100 + c.
+    const std::map<int64_t, stFAMILY_MISSION_REWARD>& GetFamilyMissionRewardMap() const { return m_mapFamilyMissionReward; }
+    const std::vector<stFAMILY_MISSION_MEMBER_POINT>& GetFamilyMissionMemberPointList() const {
+        return m_vecFamilyMissionMemberPoint;
+    }
+    const std::map<int, _CHARACTER_COLLECTION_DATA>& getCharacterCollectionMap() const { return m_mapCharacterCollection; }
+    const std::vector<stCHARACTER_COLLECTION_EQUIP>& GetCharacterCollectionEquipList() const {
+        return m_vecCharacterCollectionEquip;
+    }
+    const std::vector<stGETCHESTKEY>& GetChestKeyList() const { return m_vecChestKey; }
+    const std::map<int, std::vector<stFAMILYCHESTINFO>>& GetFamilyChestMap() const { return m_mapFamilyChest; }
 protected:
     /// Empty the tables of one family (called by Clear).
     void ClearRewardTables();

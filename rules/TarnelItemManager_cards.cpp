@@ -162,6 +162,10 @@ const _CARD_ABILITY_TABLE_INFO* TarnelItemManager::Get_card_Ability_info(int typ
     return datafile::FindRecord(m_mapCardAbility, type);
 }
 
+const _CHARACTER_CARD_SKIN_PROBABILITY* TarnelItemManager::GetCharacterCardSkinProbability(int index) const {
+    return datafile::FindRecord(m_mapCardSkinProbability, index);
+}
+
 int TarnelItemManager::GetCharacterTypeMaxLevel(int type) const {
     if (type <= 0) return -1;
     return Get_Card_Max_Upgrade_Level(type);

@@ -310,7 +310,7 @@ bool cShopLuckyGachaOpenPopup::init() {
             const int grade = skill ? skill->itemGrade : 0;
             if (grade < 1 || grade > kTopGrade) continue;
             SetText(this, name.c_str(),
-                    Replaced(grade == kTopGrade ? "mg14221" : "mg14222", "##GRADECOUNT##", Num(counts->values[grade])));
+                    Replaced(grade == kTopGrade ? "mg14221" : "mg14222", "##GRADECOUNT##", Num(counts->aLuckyGradeCount[grade - 1])));
         }
         const int unpacked = global->GetLuckyItemUnpackedCount(pack.ItemUID);
         const std::pair<int, int> range = GradeCountRange(*lucky);

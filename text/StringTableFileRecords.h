@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "host/engine/Types.h"
+
 class cByteReader;
 
 #pragma pack(push, 1)
@@ -142,7 +144,7 @@ static_assert(sizeof(_convertStringStyle) == 52, "older-format style is 52 bytes
 /// The part of an older-format style that its entries take (kept beside the style while a file
 /// is read), 6 bytes.
 struct _stringTableDataBackup {
-    uint8_t color[4];  ///< text colour R, G, B, A (style bytes 9 to 12)
+    gfx::Color4B color;  ///< text colour (style bytes 9 to 12)
     uint8_t halign;    ///< low byte of the style's horizontal alignment
     uint8_t valign;    ///< low byte of the style's vertical alignment
 };

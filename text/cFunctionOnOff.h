@@ -140,6 +140,9 @@ public:
     int getMaxLevel() const;
     bool IsFuncDataUpdated() const { return m_updated; }
     int getTargetVersion() const { return m_targetVersion; }
+    /// The enumerator names and the records, by function id.
+    const std::map<int, std::string>& getFuncNameMap() const { return m_nameMap; }
+    const std::map<int, _FuncData>& getFuncDataMap() const { return m_dataMap; }
     bool isVersionFixed() const { return m_versionFixed; }
     int getReservedScene() const { return m_reservedScene; }
 

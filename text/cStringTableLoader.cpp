@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -258,7 +257,7 @@ bool cStringTableLoader::parseOlder(const unsigned char* data, size_t size, cStr
         style->copyFromConvertStyle(record);
         out.styles.push_back(std::move(style));
         _stringTableDataBackup backup;
-        std::memcpy(backup.color, record.color, sizeof(backup.color));
+        backup.color = ColorOf(record.color);
         backup.halign = static_cast<uint8_t>(record.halign & 0xFF);
         backup.valign = static_cast<uint8_t>(record.valign & 0xFF);
         backups.push_back(backup);
@@ -276,7 +275,7 @@ bool cStringTableLoader::parseOlder(const unsigned char* data, size_t size, cStr
         entry->text = out.texts[record.textIndex]->c_str();
         entry->font = out.fonts[record.fontIndex]->c_str();
         entry->style = out.styles[record.styleIndex].get();
-        entry->color = ColorOf(backup.color);
+        entry->color = backup.color;
         entry->size = static_cast<uint16_t>(record.fontSize);
         entry->halign = backup.halign;
         entry->valign = backup.valign;

@@ -36,6 +36,7 @@ public:
     void Clear() { m_ranking.clear(); }
     const std::vector<_RankSortInfo>& getList() const { return m_ranking; }
     size_t getCacheCount() const { return m_cache.size(); }
+    const std::vector<_RankSortInfo>& getCacheList() const { return m_cache; }
 
 private:
     static void Accept(const _RankSortInfo& info, std::vector<_RankSortInfo>& list);

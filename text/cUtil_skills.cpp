@@ -409,7 +409,7 @@ int cUtil::GetCubeSkillCount(const std::vector<int>& storeIds) {
         if (id <= 0) continue;
         const SKILL_STORE_INFO* store = skills->GetSkillStoreInfo(id);
         const _stGetItemCount* row = store ? tables->GetProbAbilityCountItem(store->skillUID) : nullptr;
-        if (row) count = row->values[0];
+        if (row) count = row->nTotalCount;
     }
     return count;
 }

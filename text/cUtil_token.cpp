@@ -46,7 +46,7 @@ CCQ7SpriteACT* SpriteForLevel(int characterType, int level, const char* format, 
     if (!format || !scene) return nullptr;
     cDataFileManager* tables = Tables();
     if (tables) {
-        for (const TokenLevelSpriteInfo& row : tables->getTokenLevelSprites()) {
+        for (const TokenLevelSpriteInfo& row : tables->getTokenLevelSprInfo()) {
             if (row.tokenIndex != characterType || row.minLevel > level) continue;
             const std::string name = card ? Field(row.tokenCardSprName) : Field(row.tokenSprName);
             if (CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile(Formatted(format, name).c_str(), scene))
@@ -101,7 +101,7 @@ std::string cUtil::getCharacterBoardMultiSceneName(int rank, int64_t score, int 
     cDataFileManager* tables = Tables();
     if (!tables) return result;
     if (rank > 0) {
-        for (const auto& entry : tables->getCharacterRankBoards()) {
+        for (const auto& entry : tables->GetCharacterRankBoardResource()) {
             const _CharacterRankBoardResource& row = entry.second;
             if (row.startRank > 0 && row.startRank >= rank) {
                 result = Field(row.sceneName);
@@ -112,7 +112,7 @@ std::string cUtil::getCharacterBoardMultiSceneName(int rank, int64_t score, int 
         cGlobal* global = cSingleton<cGlobal>::getInstance();
         const int total = global ? global->getMyCurrentAllRankTotalUser() : 0;
         const float percent = total > 0 ? static_cast<float>(rank) / static_cast<float>(total) * 100.0f : 0.0f;
-        for (const auto& entry : tables->getCharacterRankBoards()) {
+        for (const auto& entry : tables->GetCharacterRankBoardResource()) {
             const _CharacterRankBoardResource& row = entry.second;
             if (row.startRankPro > 0 && static_cast<float>(row.startRankPro) >= percent) {
                 result = Field(row.sceneName);
@@ -121,7 +121,7 @@ std::string cUtil::getCharacterBoardMultiSceneName(int rank, int64_t score, int 
             }
         }
     }
-    for (const auto& entry : tables->getCharacterBoards()) {
+    for (const auto& entry : tables->GetCharacterBoardResource()) {
         const _CharacterBoardResource& row = entry.second;
         if (row.minLv <= level && level <= row.maxLv) return Field(row.boardSceneName);
     }

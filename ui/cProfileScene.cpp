@@ -151,7 +151,7 @@ void cProfileScene::initWithItemInfo(int itemId, int level, void* target, SEL_Ca
     }
     m_character = tables->GetCharacterData(item->characterType);
     std::memset(&m_stage, 0, sizeof(m_stage));
-    for (const auto& entry : tables->getCharacterBoards()) {
+    for (const auto& entry : tables->GetCharacterBoardResource()) {
         if (entry.second.minLv <= level && level <= entry.second.maxLv) {
             m_stage = entry.second;
             break;

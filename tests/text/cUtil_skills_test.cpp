@@ -295,7 +295,7 @@ TEST_F(SkillsTest, SkinsOfADrawAndCubeSkillCounts) {
     EXPECT_TRUE(cUtil::GetSkillCardSkinVectorBy(0, 4).empty()) << "negative probability index";
     EXPECT_TRUE(cUtil::GetSkillCardSkinVectorBy(0, 5).empty());
 
-    tables->m_mapGetItemCount[801] = _stGetItemCount{801, {4, 0, 0, 0, 0}};
+    tables->m_mapGetItemCount[801] = _stGetItemCount{801, 4, {0, 0, 0, 0}};
     EXPECT_EQ(cUtil::GetCubeSkillCount({3, -4, 4}), 4) << "store 4's accessory has no row";
     EXPECT_EQ(cUtil::GetCubeSkillCount({}), 0);
 }
