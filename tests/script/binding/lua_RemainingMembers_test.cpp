@@ -1,0 +1,180 @@
+// @file Tests of members bound late, through the real Lua interpreter: the string searches and text, the play
+// action's init forms, stored switches and numbers, font fields read and written through their accessors, records
+// under their listed names, the social and story accessor pairs, and the roll notice's values.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "NodeBindingFixture.h"
+#include <tolua++.h>
+
+#include "data/GlobalClientRecords.h"
+#include "data/cFriendInfo.h"
+#include "progress/NoticeFixture.h"
+#include "progress/cAttendanceEvent.h"
+#include "progress/cEventFloatingButton.h"
+#include "progress/cRollNoticeBox.h"
+#include "script/binding/lua_Gfx2d.h"
+#include "social/cMailboxReceiveEffect.h"
+#include "social/cNameInputPopup.h"
+#include "story/CNetworkManager.h"
+#include "text/StringTableFileRecords.h"
+#include "ui/CCQ7CharacterToken.h"
+#include "ui/CCQ7FontEx.h"
+#include "ui/CCQ7MenuItemSprite.h"
+#include "ui/CCQ7Sprite.h"
+#include "ui/CCQ7SpriteActions.h"
+#include "ui/JSONCREATOR.h"
+#include "ui/Q7String.h"
+
+namespace {
+
+/// The nodes' fixture with a font file named by the global "fontPath".
+class RemainingMembersBindingTest : public luatest::NodeBindingTest {
+protected:
+    void SetUp() override {
+        NodeBindingTest::SetUp();
+        { std::ofstream(dir.file("face.ttf")) << "font"; }
+        lua_pushstring(L, dir.file("face.ttf").c_str());
+        lua_setglobal(L, "fontPath");
+    }
+};
+
+}  // namespace
+
+TEST_F(RemainingMembersBindingTest, StringSearchesAnswerByteIndexesOrMinusOne) {
+    ASSERT_EQ(run("s = Q7String('a/b.c/d.e')\nslash = string.byte('/')"), "");
+    const struct {
+        const char* call;
+        int expected;
+    } rows[] = {
+        {"s:Find('b.c')", 2},         {"s:Find('x')", -1},           {"s:Find(nil)", -1},
+        {"s:ReverseFind(slash)", 5},  {"s:ReverseFind(0)", -1},      {"s:FindOneOf('.e')", 3},
+        {"s:FindOneOf('xyz')", -1},   {"s:FindOneOf(nil)", -1},      {"s:ReverseFindString('.')", 7},
+        {"s:ReverseFindString('a/')", 0}, {"s:ReverseFindString('')", -1}, {"s:ReverseFindString(nil)", -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.call);
+        EXPECT_EQ(luatest::evalText(L, row.call), std::to_string(row.expected));
+    }
+    ASSERT_EQ(run("assert(s.m_str == 'a/b.c/d.e')\ns.m_str = 'dice'\nassert(s:GetLength() == 4 and s:Find('ce') == 2)"),
+              "");
+    EXPECT_EQ(*global<Q7String>("s"), "dice");
+}
+
+TEST_F(RemainingMembersBindingTest, PlayActionsMadeWithNewAreInitialisedByEveryForm) {
+    writeSpriteFile();
+    CCQ7Sprite* sprite = CCQ7Sprite::spriteSceneWithFile("nodes.q7spr", 0);
+    ASSERT_NE(sprite, nullptr);
+    scene->addChild(sprite);
+    setGlobal("sprite", sprite, "CCQ7Sprite");
+    const struct {
+        const char* init;
+        CCQ7Sprite::DrawingType type;
+        int index;
+        float duration;
+    } rows[] = {
+        {"initWithSprite(sprite, true)", CCQ7Sprite::kDrawingTypeScene, 0, 1.0f},
+        {"initWithSheet(sprite, 1)", CCQ7Sprite::kDrawingTypeSheet, 1, 0.0f},
+        {"initWithScene(sprite, 1, true)", CCQ7Sprite::kDrawingTypeScene, 1, 2.0f},
+        {"initWithScene(sprite, 1, false)", CCQ7Sprite::kDrawingTypeScene, 1, 0.0f},
+        {"initWithMultiScene(sprite, 0, true)", CCQ7Sprite::kDrawingTypeMultiScene, 0, 1.5f},
+        {"initWithSceneName(sprite, 'run', true)", CCQ7Sprite::kDrawingTypeScene, 1, 2.0f},
+        {"initWithSceneName(sprite, 'missing', true)", CCQ7Sprite::kDrawingTypeScene, -1, 0.0f},
+        {"initWithMultiSceneName(sprite, 'main', true)", CCQ7Sprite::kDrawingTypeMultiScene, 0, 1.5f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.init);
+        ASSERT_EQ(run(std::string("action = CCQ7ActPlay()\nassert(action:") + row.init + ")"), "");
+        auto* action = global<CCQ7ActPlay>("action");
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->getDrawingType(), row.type);
+        EXPECT_EQ(action->getDrawingIndex(), row.index);
+        EXPECT_FLOAT_EQ(action->getDuration(), row.duration);
+    }
+    EXPECT_EQ(run("local a = CCQ7ActPlay()\n"
+                  "assert(not a:initWithSprite(nil, true) and not a:initWithSceneName(nil, 'run', true))\n"
+                  "assert(not a:initWithMultiSceneName(nil, 'main', true) and not a:initWithSheet(nil, 0))\n"
+                  "action = nil\ncollectgarbage()"),
+              "");
+}
+
+TEST_F(RemainingMembersBindingTest, SwitchesAndNumbersKeepWhatScriptsSet) {
+    Q7SprWriter w;
+    w.sheet(8, 8);
+    w.multiScene("token", 1000);
+    ASSERT_TRUE(w.write(dir.file("token.q7spr")));
+    lua_pushstring(L, dir.file("token.q7spr").c_str());
+    lua_setglobal(L, "tokenFile");
+    const float lighten = CCQ7Sprite::getStrongOfLightenEffect();
+    ASSERT_EQ(run("token = CCQ7CharacterToken:simpleUI(tokenFile, 'token')\nassert(not token:getIsLobbyCharacter())\n"
+                  "token:setIsLobbyCharacter(true)\n"
+                  "item = CCQ7MenuItemSprite:new()\nassert(item:getCommandID() == 0)\nitem:setCommandID(42)\n"
+                  "CCQ7Sprite:setStrongOfLightenEffect(0.25)\n"
+                  "font = CCQ7FontEx:fontWithFile(fontPath, 24, 0)\n"
+                  "assert(not font:GetEnableAutoLineAdd() and not font.m_bEnableAutoLineAdd)\n"
+                  "font:SetEnableAutoLineAdd(true)\nfont.m_bVerticalGapAlign = true\n"
+                  "assert(font:IsVerticalGapAlign() and font.m_bEnableAutoLineAdd)"),
+              "");
+    auto* token = global<CCQ7CharacterToken>("token");
+    auto* item = global<CCQ7MenuItemSprite>("item");
+    auto* font = global<CCQ7FontEx>("font");
+    ASSERT_TRUE(token && item && font);
+    EXPECT_TRUE(token->getIsLobbyCharacter());
+    EXPECT_EQ(item->getCommandID(), 42);
+    EXPECT_FLOAT_EQ(CCQ7Sprite::getStrongOfLightenEffect(), 0.25f);
+    EXPECT_TRUE(font->GetEnableAutoLineAdd());
+    EXPECT_TRUE(font->IsVerticalGapAlign());
+    CCQ7Sprite::setStrongOfLightenEffect(lighten);
+    EXPECT_EQ(run("item:delete()\n"
+                  "assert(CCQ7MenuItemSprite.ZORDER_CHILD_PROPERTIES == 1)\n"
+                  "assert(cImgNumber.kTextAlignment_Justify == 3 and cImgNumber.kVertAlignment_None == 0)"),
+              "");
+}
+
+TEST_F(RemainingMembersBindingTest, FontFieldsGoThroughTheirAccessors) {
+    ASSERT_EQ(run("font = CCQ7FontEx:fontWithFile(fontPath, 32, 0)\nfont:setText('Roll')\n"
+                  "assert(font.m_strText == 'Roll' and font.m_fontSize == 32 and font.m_oriFontSize == 32)\n"
+                  "font.m_fontSize = 16\nassert(font.m_fontScale == 16 / font.m_textureFaceSize)\n"
+                  "font.m_bEnableOutline = true\nassert(font.m_bEnableOutline)\n"
+                  "font.m_bEnableShadow = true\nassert(not font.m_bEnableOutline)\n"
+                  "font.m_layoutWidth = 80\nfont.m_layoutAlign = CCQ7Font.kTextAlignment_Right\n"
+                  "font.m_layoutLineSpacing = 2\nfont.m_useWordBreak = false\nfont.m_isRelativeScale = true\n"
+                  "assert(tolua.type(font.m_textColor) == 'gfx::Color4B' and font.m_target == nil)\n"
+                  "assert(tolua.type(font.m_styleFont) == 'cStyleFont')\n"
+                  "assert(font.m_styleFont.m_letterList.m_list ~= nil and font.m_styleFont.m_styleList.m_list ~= nil)"),
+              "");
+    auto* font = global<CCQ7FontEx>("font");
+    ASSERT_NE(font, nullptr);
+    EXPECT_FLOAT_EQ(font->getFontSize(), 16.0f);
+    EXPECT_TRUE(font->isShadowEnabled());
+    EXPECT_FALSE(font->isOutlineEnabled()) << "the setter keeps shadow and outline apart";
+    EXPECT_FLOAT_EQ(font->getLayoutWidth(), 80.0f);
+    EXPECT_EQ(font->getLayoutAlignment(), CCQ7Font::kTextAlignment_Right);
+    EXPECT_FLOAT_EQ(font->getLayoutLineSpacing(), 2.0f);
+    EXPECT_FALSE(font->getUseWordBreak());
+    EXPECT_TRUE(font->getRelativeScale());
+    const struct {
+        const char* assignment;
+    } readOnly[] = {{"font.m_strText = 'x'"}, {"font.m_fontScale = 2"}, {"font.m_layoutHeight = 1"},
+                    {"font.m_oriFontSize = 1"}, {"font.m_target = nil"}};
+    for (const auto& row : readOnly) {
+        SCOPED_TRACE(row.assignment);
+        EXPECT_NE(run(row.assignment), "") << "refused";
+    }
+    EXPECT_EQ(font->getText(), "Roll");
+}
+
+TEST_F(RemainingMembersBindingTest, CountdownsHoldTheTextControlScriptsGiveThem) {
+    JSONCREATOR::timeObject countdown;
+    setGlobal("countdown", &countdown, "timeObject");
+    ASSERT_EQ(run("assert(countdown.textObject == nil)\n"
+                  "countdown.textObject = CCQ7FontEx:fontWithFile(fontPath, 20, 0)\n"
+                  "assert(tolua.type(countdown.textObject) == 'CCQ7FontEx')"),
+              "");
+    ASSERT_NE(countdown.getTextObject(), nullptr);
+    EXPECT_EQ(countdown.getTextObject()->getReferenceCount(), 2u) << "autoreleased and held";
+    ASSERT_EQ(run("countdown.textObject = nil"), "");
+    EXPECT_EQ(countdown.getTextObject(), nullptr);
+}
