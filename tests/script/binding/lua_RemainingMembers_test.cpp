@@ -178,3 +178,137 @@ TEST_F(RemainingMembersBindingTest, CountdownsHoldTheTextControlScriptsGiveThem)
     ASSERT_EQ(run("countdown.textObject = nil"), "");
     EXPECT_EQ(countdown.getTextObject(), nullptr);
 }
+
+TEST_F(RemainingMembersBindingTest, RecordsAreFilledUnderTheirListedNames) {
+    lua_register(L, "int64", luatest::makeInt64);
+    _stAttendanceEvent attendance;
+    _stTermAttendanceEvent term;
+    term.totalCount = 5;
+    term.rewardTable = {7, 8};
+    _ChatInfo chat;
+    _st_MailBoxReceviEffectInfo effect;
+    setGlobal("attendance", &attendance, "stAttendanceEvent");
+    setGlobal("term", &term, "stTermAttendanceEvent");
+    setGlobal("chat", &chat, "ChatInfo");
+    setGlobal("effect", &effect, "st_MailBoxReceviEffectInfo");
+    gfx::Vec2 point(12.0f, -3.0f);
+    setGlobal("point", &point, "gfx::Vec2");
+    _convertStringStyle style{};
+    setGlobal("style", &style, "convertStringStyle");
+    ASSERT_EQ(run("attendance.attendType = 67\nattendance.attendGroupId = 2\nattendance.attendCount = 9\n"
+                  "attendance.leftResetDay = 3\nattendance.attendResetDate = int64(500)\n"
+                  "attendance.nextResetTime = int64(1100)\n"
+                  "assert(term.rewardTable ~= nil)\n"
+                  "chat.chat = 'hello'\nchat.isMyChat = true\nchat.kind = 4\n"
+                  "effect.m_start = point\neffect.m_end = point\nassert(effect.m_pDelegate == nil)\n"
+                  "style.nAlign = 2\nstyle.nValign = 5\nstyle.bOutlineColor = true\nstyle.Outlineoffset = 1.5\n"
+                  "style.bRotate = true\nstyle.rotatex = -30\nstyle.rotatez = 45\nstyle.fovy = 60\n"
+                  "assert(not style.bColor and not style.bShadowColor and style.rotatey == 0)"),
+              "");
+    EXPECT_EQ(attendance.kind, 67);
+    EXPECT_EQ(attendance.firstValue, 2);
+    EXPECT_EQ(attendance.secondValue, 9);
+    EXPECT_EQ(attendance.reserved, 3);
+    EXPECT_EQ(attendance.reserved64, 500);
+    EXPECT_EQ(attendance.finalValue, 1100);
+    EXPECT_EQ(chat.text, "hello");
+    EXPECT_TRUE(chat.isMine);
+    EXPECT_EQ(chat.chatKind, 4);
+    EXPECT_EQ(effect.m_start, point);
+    EXPECT_EQ(effect.m_end, point);
+    EXPECT_EQ(style.halign, 2);
+    EXPECT_EQ(style.valign, 5);
+    EXPECT_EQ(style.outlineFlag, 1);
+    EXPECT_FLOAT_EQ(style.outlineWidth, 1.5f);
+    EXPECT_EQ(style.rotateFlag, 1);
+    EXPECT_EQ(style.rotateX, -30);
+    EXPECT_EQ(style.rotateZ, 45);
+    EXPECT_FLOAT_EQ(style.fov, 60.0f);
+    ASSERT_EQ(run("attendance:Clear()\nterm:Clear()"), "");
+    EXPECT_EQ(attendance.kind, -1);
+    EXPECT_EQ(attendance.finalValue, -1);
+    EXPECT_EQ(term.totalCount, 0);
+    EXPECT_TRUE(term.rewardTable.empty());
+}
+
+TEST_F(RemainingMembersBindingTest, AccessorPairsOfTheSocialAndStoryClassesStoreAndAnswer) {
+    cFriendInfo other;
+    other.getEmblemInfo().Mark = 3;
+    other.getObserveInfo().iRoomNum = 2;
+    setGlobal("other", &other, "cFriendInfo");
+    const char bytes[] = {1, 2, 3, 4, 5};
+    STORYMODE::CPacketQueue packet(bytes, sizeof bytes, 30023);
+    setGlobal("packet", &packet, "STORYMODE::CPacketQueue");
+    gfx::RefPtr<cEventFloatingButton> button(cEventFloatingButton::create());
+    setGlobal("button", button.get(), "cEventFloatingButton");
+    ASSERT_EQ(run("friend = cFriendInfo()\nfriend:setFacebookID('fb-7')\nfriend:setFacebookNickName('Roller')\n"
+                  "assert(friend:getFacebookID() == 'fb-7' and friend:getFacebookNickName() == 'Roller')\n"
+                  "friend:setEmblemInfo(other:getEmblemInfo())\nfriend:setObserveInfo(other:getObserveInfo())\n"
+                  "assert(friend:getEmblemInfo().Mark == 3)\n"
+                  "assert(packet.m_iSignal == 30023 and packet.m_iTotSize == 5)\n"
+                  "assert(button:getSmartPackageID() == -1)\n"
+                  "input = cNameInputPopup:node()\ninput:setIsNameChange(true)\ninput:setUserNum(4)\n"
+                  "input:setItemInfoUID(70009)\ninput:setPlayerName('dicer')\n"
+                  "confirm = cNameInputConfirmPopup:node()\nconfirm:setPlayerName('roller')\n"
+                  "confirm:setIsNameChange(true)\nconfirm:setUserNum(2)\nconfirm:setItemInfoUID(5)"),
+              "");
+    auto* input = global<cNameInputPopup>("input");
+    auto* confirm = global<cNameInputConfirmPopup>("confirm");
+    ASSERT_TRUE(input && confirm);
+    EXPECT_TRUE(input->getIsNameChange());
+    EXPECT_EQ(input->getUserNum(), 4);
+    EXPECT_EQ(input->getItemInfoUID(), 70009);
+    EXPECT_EQ(input->getPlayerName(), "dicer");
+    EXPECT_EQ(confirm->getNickname(), "roller") << "the name the confirmation sends";
+    EXPECT_TRUE(confirm->getIsNameChange());
+    EXPECT_EQ(confirm->getUserNum(), 2);
+    EXPECT_EQ(confirm->getItemInfoUID(), 5);
+    auto* made = global<cFriendInfo>("friend");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getObserveInfo().iRoomNum, 2);
+    EXPECT_EQ(run("assert(button:getShopSeq() ~= nil)\nfriend = nil\ncollectgarbage()"), "");
+    for (const char* name : {"pDoubleConnectionMessageBox", "pWithDrawalRollbackMessageBox", "pWithDrawal2MessageBox"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(run(std::string("assert(cConnectionMessageBox.") + name + " == nil)"), "") << "none shown";
+        EXPECT_NE(run(std::string("cConnectionMessageBox.") + name + " = friend"), "") << "read-only";
+    }
+}
+
+namespace {
+
+class RemainingNoticeBindingTest : public noticetest::NoticeFixture {
+protected:
+    void SetUp() override {
+        NoticeFixture::SetUp();
+        L = luaL_newstate();
+        luaL_openlibs(L);
+        ASSERT_EQ(1, tolua_Gfx2d_open(L));
+    }
+    void TearDown() override {
+        lua_close(L);
+        cRollNoticeBox::ClearRollNoticeBox();
+        NoticeFixture::TearDown();
+    }
+    lua_State* L = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RemainingNoticeBindingTest, TheNoticeValuesAndSlideAreReadThroughTheirGetters) {
+    cRollNoticeBox::ClearRollNoticeBox();
+    cRollNoticeBox* box = cRollNoticeBox::ShowNoticeBox("short", 1, nullptr, 11, 22);
+    ASSERT_NE(box, nullptr);
+    tolua_pushusertype(L, box, "cRollNoticeBox");
+    lua_setglobal(L, "box");
+    lua_pushnumber(L, box->getSlideDuration());
+    lua_setglobal(L, "duration");
+    lua_pushnumber(L, box->getSlideTargetX());
+    lua_setglobal(L, "target");
+    EXPECT_EQ(luatest::runChunk(L, "assert(box.m_iData1 == 11 and box.m_iData2 == 22)\n"
+                                   "assert(box.m_moveTime == duration and box.m_movePos == target)"),
+              "");
+    for (const char* assignment : {"box.m_iData1 = 1", "box.m_iData2 = 1", "box.m_moveTime = 1", "box.m_movePos = 1"}) {
+        EXPECT_NE(luatest::runChunk(L, assignment), "") << assignment << " is read-only";
+    }
+    EXPECT_EQ(box->getValue(), 11);
+}
