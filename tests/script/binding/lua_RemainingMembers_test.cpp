@@ -11,6 +11,8 @@
 
 #include "data/GlobalClientRecords.h"
 #include "data/cFriendInfo.h"
+#include "core/cGlobal.h"
+#include "progress/AttendanceLayouts.h"
 #include "progress/NoticeFixture.h"
 #include "progress/cAttendanceEvent.h"
 #include "progress/cEventFloatingButton.h"
@@ -311,4 +313,24 @@ TEST_F(RemainingNoticeBindingTest, TheNoticeValuesAndSlideAreReadThroughTheirGet
         EXPECT_NE(luatest::runChunk(L, assignment), "") << assignment << " is read-only";
     }
     EXPECT_EQ(box->getValue(), 11);
+}
+
+TEST_F(RemainingNoticeBindingTest, AScriptTakesTheAttendancePopupOffTheStageAndBack) {
+    ASSERT_TRUE(writeSpr("spr/pop_daily_bonus.q7spr", attendancetest::DailyBonus()));
+    cSingleton<cGlobal>::sharedClass()->setServerTime(1000);
+    _stAttendanceEvent record;
+    record.kind = cAttendanceEvent::kKind28Days;
+    record.firstValue = 1;
+    record.secondValue = 3;
+    record.finalValue = 1100;
+    cAttendanceEvent* popup = cAttendanceEvent::node();
+    ASSERT_TRUE(popup->initPop(record, false));
+    popups()->addChild(popup);
+    ASSERT_TRUE(popup->isRunning());
+    tolua_pushusertype(L, popup, "cAttendanceEvent");
+    lua_setglobal(L, "popup");
+    ASSERT_EQ(luatest::runChunk(L, "popup:onExit()"), "");
+    EXPECT_FALSE(popup->isRunning());
+    ASSERT_EQ(luatest::runChunk(L, "popup:onEnter()"), "");
+    EXPECT_TRUE(popup->isRunning());
 }
