@@ -27,6 +27,7 @@
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteActions.h"
+#include "ui/CCScrollText.h"
 #include "ui/JSONCREATOR.h"
 #include "ui/Q7String.h"
 
@@ -181,6 +182,22 @@ TEST_F(RemainingMembersBindingTest, CountdownsHoldTheTextControlScriptsGiveThem)
     EXPECT_EQ(countdown.getTextObject(), nullptr);
 }
 
+TEST_F(RemainingMembersBindingTest, TheScrollBarsLastMoveGoesThroughItsAccessors) {
+    gfx::Vec2 point(4.0f, -2.0f);
+    setGlobal("point", &point, "gfx::Vec2");
+    ASSERT_EQ(run("d = CCScrollText.ScrollData()\nd.m_barLastPos = point\n"
+                  "assert(tolua.type(d.m_barLastDrawTime) == 'timeval')"),
+              "");
+    auto* data = global<CCScrollText::ScrollData>("d");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->barFade.lastPosition, point);
+    data->lastTouchTime.tv_sec = 5;
+    data->lastTouchTime.tv_usec = 6;
+    ASSERT_EQ(run("d.m_barLastDrawTime = d.m_lastTouchTime"), "");
+    EXPECT_EQ(data->barFade.lastMove.tv_sec, 5);
+    EXPECT_EQ(data->barFade.lastMove.tv_usec, 6);
+}
+
 TEST_F(RemainingMembersBindingTest, RecordsAreFilledUnderTheirListedNames) {
     lua_register(L, "int64", luatest::makeInt64);
     _stAttendanceEvent attendance;
@@ -313,6 +330,10 @@ TEST_F(RemainingNoticeBindingTest, TheNoticeValuesAndSlideAreReadThroughTheirGet
         EXPECT_NE(luatest::runChunk(L, assignment), "") << assignment << " is read-only";
     }
     EXPECT_EQ(box->getValue(), 11);
+    ASSERT_TRUE(box->isRunning());
+    ASSERT_EQ(luatest::runChunk(L, "box:onExit()"), "");
+    EXPECT_FALSE(box->isRunning());
+    box->onEnter();
 }
 
 TEST_F(RemainingNoticeBindingTest, AScriptTakesTheAttendancePopupOffTheStageAndBack) {
