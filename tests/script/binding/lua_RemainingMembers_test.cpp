@@ -3,6 +3,7 @@
 // under their listed names, the social and story accessor pairs, and the roll notice's values.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "progress/cAttendanceEvent.h"
 #include "progress/cEventFloatingButton.h"
 #include "progress/cRollNoticeBox.h"
+#include "platform/cViewPlayerCodePopup.h"
+#include "room/cPlayBar.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "social/cMailboxReceiveEffect.h"
 #include "social/cNameInputPopup.h"
@@ -196,6 +199,29 @@ TEST_F(RemainingMembersBindingTest, TheScrollBarsLastMoveGoesThroughItsAccessors
     ASSERT_EQ(run("d.m_barLastDrawTime = d.m_lastTouchTime"), "");
     EXPECT_EQ(data->barFade.lastMove.tv_sec, 5);
     EXPECT_EQ(data->barFade.lastMove.tv_usec, 6);
+}
+
+TEST_F(RemainingMembersBindingTest, ThePlayerCodeAndThePlayBarsChestRequestKeepWhatScriptsSet) {
+    std::filesystem::create_directories(dir.file("spr"));
+    for (const auto& [file, scene] : {std::pair<const char*, const char*>{"find_friend.q7spr", "PlayerCode"},
+                                      {"SelectChannel.q7spr", "SelectChannel"}}) {
+        Q7SprWriter w;
+        w.sheet(8, 8);
+        w.multiScene(scene, 1000);
+        ASSERT_TRUE(w.write(dir.file(std::string("spr/") + file)));
+    }
+    Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 0, 0);
+    gfx::RefPtr<cPlayBar> bar(cPlayBar::create());
+    ASSERT_TRUE(bar);
+    setGlobal("bar", bar.get(), "cPlayBar");
+    ASSERT_EQ(run("code = cViewPlayerCodePopup:node(Q7String('AB12'))\nassert(code:getMyFindCode() == 'AB12')\n"
+                  "code:setMyFindCode('CD34')\n"
+                  "assert(not bar:getChestFullReqFlag())\nbar:setChestFullReqFlag(true)"),
+              "");
+    auto* code = global<cViewPlayerCodePopup>("code");
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->getCode(), "CD34") << "the code the copy command copies";
+    EXPECT_TRUE(bar->getChestFullReqFlag());
 }
 
 TEST_F(RemainingMembersBindingTest, RecordsAreFilledUnderTheirListedNames) {
