@@ -170,6 +170,17 @@ TEST_F(RemainingMembersBindingTest, FontFieldsGoThroughTheirAccessors) {
         EXPECT_NE(run(row.assignment), "") << "refused";
     }
     EXPECT_EQ(font->getText(), "Roll");
+
+    const int quality = CCQ7Font::getDefaultFontQuality();
+    const bool utf8 = CCQ7Font::getDefaultTextEncoding();
+    ASSERT_EQ(run("CCQ7Font.s_defaultFontQuality = CCQ7Font.kFontQuality_Low\n"
+                  "CCQ7Font.s_bDefaultTextEncodingIsUTF8 = not CCQ7Font.s_bDefaultTextEncodingIsUTF8\n"
+                  "assert(CCQ7Font.s_defaultFontQuality == CCQ7Font.kFontQuality_Low)"),
+              "");
+    EXPECT_EQ(CCQ7Font::getDefaultFontQuality(), CCQ7Font::kFontQuality_Low);
+    EXPECT_NE(CCQ7Font::getDefaultTextEncoding(), utf8);
+    CCQ7Font::setDefaultFontQuality(quality);
+    CCQ7Font::setDefaultTextEncoding(utf8);
 }
 
 TEST_F(RemainingMembersBindingTest, CountdownsHoldTheTextControlScriptsGiveThem) {
