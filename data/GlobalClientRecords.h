@@ -26,6 +26,9 @@ struct _stAttendanceEvent {
     int32_t reserved = -1;    ///< zero in received records
     int64_t reserved64 = -1;  ///< zero in received records
     int64_t finalValue = -1;  ///< final value
+
+    /// Every field back to -1.
+    void Clear() { *this = _stAttendanceEvent(); }
 };
 static_assert(sizeof(_stAttendanceEvent) == 32, "_stAttendanceEvent is 32 bytes");
 

@@ -63,11 +63,16 @@ public:
     ORVITH_MODEL_FIELD(bool, NationPlayer, m_nationPlayer)
     ORVITH_MODEL_FIELD(int64_t, FamID, m_famId)
     virtual stEMBLEM_INFO& getEmblemInfo() { return m_emblem; }
+    void setEmblemInfo(const stEMBLEM_INFO& emblem) { m_emblem = emblem; }
     ORVITH_MODEL_FIELD(int, ConsecutiveWin, m_consecutiveWin)
     ORVITH_MODEL_FIELD(int, WeeklyPopularPoint, m_weeklyPopularPoint)
     ORVITH_MODEL_FIELD(int64_t, weekResetTime, m_weekResetTime)
     /// The game the friend plays.
     virtual FRIEND_OBSERVE_GAME_INFO& getObserveInfo() { return m_observeInfo; }
+    void setObserveInfo(const FRIEND_OBSERVE_GAME_INFO& game) { m_observeInfo = game; }
+    /// The friend's id and name at the social network (kept, not looked at here).
+    ORVITH_MODEL_TEXT(FacebookID, m_facebookId)
+    ORVITH_MODEL_TEXT(FacebookNickName, m_facebookNickName)
 
     /// The small picture's address when the friend's picture may be shown, else "".
     std::string getPictureSmall() const;
@@ -106,6 +111,8 @@ private:
     int m_weekTeamLoseNum = 0;
     std::string m_snsUID;
     std::string m_displayName;
+    std::string m_facebookId;
+    std::string m_facebookNickName;
     NationCode m_nationCode;
     bool m_nationPlayer = false;
     int64_t m_famId = 0;

@@ -61,6 +61,8 @@ public:
     using cQ7UiLayer::init;
     void OnCommand(gfx::Node* sender, void* command);
     int getSkillUID() const { return m_skillUID; }
+    bool getIsNew() const { return m_new; }
+    bool getIsUp() const { return m_up; }
 
 protected:
     cMagicItemListItem() = default;

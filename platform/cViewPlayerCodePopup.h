@@ -19,6 +19,9 @@ public:
     static cViewPlayerCodePopup* node(Q7String code);
 
     const std::string& getCode() const { return m_code; }
+    /// The code the copy command copies (the shown text is set once, by the factory).
+    const std::string& getMyFindCode() const { return m_code; }
+    void setMyFindCode(const std::string& code) { m_code = code; }
 
 protected:
     cViewPlayerCodePopup() = default;

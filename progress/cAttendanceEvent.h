@@ -97,6 +97,8 @@ public:
     static cTermAttendanceEvent* node();
     void InitPop(const _stTermAttendanceEvent& record, bool showFirstLogin);
     const _stTermAttendanceEvent& getRecord() const { return m_record; }
+    /// Days of the event shown (the record's total).
+    int getItemTotalCount() const { return m_record.totalCount; }
     virtual bool getIsShowFirstLogin() const { return m_showFirstLogin; }
     virtual void setIsShowFirstLogin(bool on) { m_showFirstLogin = on; }
 

@@ -39,6 +39,9 @@ public:
     void setBackColorLayer();
     void OnCommand(gfx::Node* node, void* command);
     void OnCommandMulti();
+    /// A request for a full chest is pending (kept for the bar's owner).
+    bool getChestFullReqFlag() const { return m_chestFullReq; }
+    void setChestFullReqFlag(bool pending) { m_chestFullReq = pending; }
     /// Stores the friend and invite type, sets the room choice and opens the play popup.
     static void OnCommandWithFriend(int64_t uid, int inviteType, int gameType, int maxUser);
     void OnCommandStoryMode();
@@ -111,4 +114,5 @@ private:
     bool m_hotTimeRunning = false;    ///< the hot-time timer runs
     int64_t m_hotTimeEnd = 0;         ///< earliest end of the running hot-time events
     CCQ7UILayerEx* m_hotTimeBanner = nullptr; ///< the banner in "<layer>hot_time" (owned by it)
+    bool m_chestFullReq = false;      ///< a full-chest request is pending
 };

@@ -164,6 +164,8 @@ public:
     void UpdateLuckyBonusPopup();
     void ActiveRewardGetting() { UpdateLuckyBonusPopup(); }
     void OnCommand(gfx::Node* sender, void* command);
+    /// The prize shown is an item id.
+    bool getPrizeIsItem() const { return m_prizeIsItem; }
 
 protected:
     cLuckyBonusRewardPopup() = default;

@@ -20,6 +20,8 @@ public:
     /// The accessory's detail popup (tag 63) above this one; it opens also while busy.
     void openInfoPopup(int bannerId, int slot);
     void SetGageArrowEffect() override;
+    void buildShopRotationItemPopup() { buildShopRotationPopup(); }
+    void UpdateShopRotationItemPopup() { UpdateShopRotationPopup(); }
 
 protected:
     cShopRotationItemPopup() = default;

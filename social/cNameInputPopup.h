@@ -47,8 +47,14 @@ public:
     void TextFieldDetachWithIME() override;
 
     bool getIsNameChange() const { return m_change; }
+    void setIsNameChange(bool change) { m_change = change; }
     int getUserNum() const { return m_userNum; }
+    void setUserNum(int userNum) { m_userNum = userNum; }
     int getItemInfoUID() const { return m_itemInfoUID; }
+    void setItemInfoUID(int itemInfoUID) { m_itemInfoUID = itemInfoUID; }
+    /// A player name kept for the popup's owner (the field's text is what is checked).
+    const std::string& getPlayerName() const { return m_playerName; }
+    void setPlayerName(const std::string& name) { m_playerName = name; }
     CTextField* getTextField() { return m_textField; }
     /// Retains the field (null clears).
     void setTextField(CTextField* field);
@@ -64,6 +70,7 @@ private:
     bool m_change = false;
     int m_userNum = -1;
     int m_itemInfoUID = -1;
+    std::string m_playerName;            ///< kept for the owner
     CTextField* m_textField = nullptr;   ///< the input field, retained; null when none
     CCQ7FontEx* m_dummyFont = nullptr;   ///< hidden measuring label, owned by the layer
 };
@@ -82,9 +89,15 @@ public:
     void OnCommand(gfx::Node* sender, void* command);
 
     bool getIsNameChange() const { return m_change; }
+    void setIsNameChange(bool change) { m_change = change; }
     const std::string& getNickname() const { return m_nickname; }
+    /// The nickname the confirmation sends.
+    const std::string& getPlayerName() const { return m_nickname; }
+    void setPlayerName(const std::string& name) { m_nickname = name; }
     int getUserNum() const { return m_userNum; }
+    void setUserNum(int userNum) { m_userNum = userNum; }
     int getItemInfoUID() const { return m_itemInfoUID; }
+    void setItemInfoUID(int itemInfoUID) { m_itemInfoUID = itemInfoUID; }
 
 protected:
     cNameInputConfirmPopup() = default;

@@ -42,6 +42,7 @@ public:
     const stStyleInfo* get(int index) const;
     int size() const { return static_cast<int>(m_styles.size()); }
     void clear() { m_styles.clear(); }
+    const std::vector<stStyleInfo>& getList() const { return m_styles; }
 
 private:
     std::vector<stStyleInfo> m_styles;  ///< owned, by index
@@ -81,6 +82,7 @@ public:
     void popAfterAll(int index);
     /// Reverses the letters from `first` to `last`, both clamped to the list.
     void reverse(int first, int last);
+    const std::vector<stLetterInfo>& getList() const { return m_letters; }
 
 private:
     std::vector<stLetterInfo> m_letters;  ///< owned, in order

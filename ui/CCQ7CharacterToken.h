@@ -49,6 +49,9 @@ public:
 
     void setChildSlot(bool on) { m_childSlot = on; }
     bool getChildSlot() const { return m_childSlot; }
+    /// Marks a token shown in the lobby (kept for its owner, no effect here).
+    void setIsLobbyCharacter(bool lobby) { m_bIsLobbyCharacter = lobby; }
+    bool getIsLobbyCharacter() const { return m_bIsLobbyCharacter; }
     CCQ7SpriteACT* getTokenSpr() const { return m_token.get(); }
     CCQ7Sprite* getPropSpr() const { return m_prop.get(); }
     CCQ7Sprite* getEmblemSpr() const { return m_emblem.get(); }
@@ -60,4 +63,5 @@ protected:
     gfx::RefPtr<CCQ7Sprite> m_prop;      ///< in the prop slot, or null
     gfx::RefPtr<CCQ7Sprite> m_emblem;    ///< in the emblem slot, or null
     bool m_childSlot = false;            ///< token and prop slots are the "<_layer>" controls
+    bool m_bIsLobbyCharacter = false;    ///< shown in the lobby
 };

@@ -169,6 +169,16 @@ public:
 
     int getRestoreCountForTest() const { return m_restoreCount; }
 
+    /// The layout switch, width and alignment recorded by the last styled-text parse.
+    bool getSavedEnableLayout() const { return m_parsedLayoutEnabled; }
+    float getSavedLayoutWidth() const { return m_parsedLayoutWidth; }
+    int getSavedLayoutAlign() const { return m_parsedLayoutAlign; }
+    /// Switches kept for the node's users (stored and answered, no effect on drawing here).
+    void SetEnableAutoLineAdd(bool enable) { m_bEnableAutoLineAdd = enable; }
+    bool GetEnableAutoLineAdd() const { return m_bEnableAutoLineAdd; }
+    void SetVerticalGapAlign(bool align) { m_bVerticalGapAlign = align; }
+    bool IsVerticalGapAlign() const { return m_bVerticalGapAlign; }
+
 protected:
     CCQ7FontEx();
     CCQ7FontEx(const CCQ7FontEx&) = delete;
@@ -207,4 +217,6 @@ private:
     gfx::Size m_renderExtraSize;               ///< text beyond the content size, cached texture
     gfx::Vec2 m_renderOrigin;                  ///< the cached texture's place when made
     cStyleFont m_styleFont;                    ///< the styled-text engine of this node
+    bool m_bEnableAutoLineAdd = false;         ///< automatic line adding asked for
+    bool m_bVerticalGapAlign = false;          ///< vertical gap alignment asked for
 };

@@ -55,6 +55,8 @@ public:
     static constexpr int kPressActionTag = static_cast<int>(0xc0c05003u);  ///< press animations
     /// The press action's tag as scripts read it (unsigned).
     static constexpr unsigned int kSelectedActionTag = 0xc0c05003u;
+    /// Z order of the children the tool's properties add.
+    enum { ZORDER_CHILD_PROPERTIES = 1 };
 
     /// An enabled item without images or callback.
     static CCQ7MenuItemSprite* create();
@@ -122,6 +124,9 @@ public:
     void setDisabledColor(const gfx::Color3B& color) { m_disabledColor = color; }
     const gfx::Color3B& getDisabledColor() const { return m_disabledColor; }
     const gfx::Color3B& getSavedColor() const { return m_savedColor; }
+    /// A number the owner gives the item to tell its commands apart (0 by default).
+    void setCommandID(int id) { m_nCommandID = id; }
+    int getCommandID() const { return m_nCommandID; }
 
 protected:
     /// The images of a file by names (scene or multi-scene); false when the file or the normal
@@ -161,4 +166,5 @@ protected:
     float m_savedScaleY = 1.0f;                             ///< scale y before the press animation
     float m_savedRotation = 0.0f;                           ///< rotation before the press animation
     bool m_hasSavedPress = false;                           ///< `selected` saved the values above
+    int m_nCommandID = 0;                                   ///< the owner's command number
 };

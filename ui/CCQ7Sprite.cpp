@@ -767,6 +767,8 @@ gfx::Action* CCQ7Sprite::getTrackAction(const XTrackData* track, bool relative) 
     return gfx::Sequence::create(steps);
 }
 
+float CCQ7Sprite::s_fStrongOfLightenEffect = 1.0f;
+
 void CCQ7Sprite::setImageRetainMode(int mode) { Q7Sprite::SetImageRetainMode(mode); }
 
 int CCQ7Sprite::getImageRetainMode() { return Q7Sprite::GetImageRetainMode(); }

@@ -86,6 +86,9 @@ public:
     static bool getQuarterSizedTextureMode();
     /// Releases the sprite textures the retain mode keeps.
     static void releaseAllTextureInImageRetainMode();
+    /// Strength of the lighten effect, shared by every sprite (stored for its users; 1 by default).
+    static void setStrongOfLightenEffect(float strength) { s_fStrongOfLightenEffect = strength; }
+    static float getStrongOfLightenEffect() { return s_fStrongOfLightenEffect; }
 
     // --- creation (autoreleased, or null) ---
     static CCQ7Sprite* spriteWithFile(const char* path);
@@ -299,6 +302,7 @@ public:
     void bindTexture(bool separateAlpha, unsigned int texture, unsigned int alphaTexture) override;
 
 protected:
+    static float s_fStrongOfLightenEffect;  ///< strength of the lighten effect
     template <class T>
     friend T* CreateSpriteWithFile(const char* file);
 

@@ -18,36 +18,66 @@ void pauseWhenPlaying(CCQ7Sprite* sprite) {
 
 // --- CCQ7ActPlay ---
 
+namespace {
+
+/// A new autoreleased play action initialised by `init`, or null when it fails.
+template <class Init>
+CCQ7ActPlay* makePlay(Init init) {
+    return gfx::init_autorelease(new (std::nothrow) CCQ7ActPlay(), init);
+}
+
+}  // namespace
+
 CCQ7ActPlay* CCQ7ActPlay::actionWithType(CCQ7Sprite* sprite, CCQ7Sprite::DrawingType type, int index, bool wait) {
-    return gfx::init_autorelease(new (std::nothrow) CCQ7ActPlay(),
-                                 [&](CCQ7ActPlay* action) { return action->initWithType(sprite, type, index, wait); });
+    return makePlay([&](CCQ7ActPlay* action) { return action->initWithType(sprite, type, index, wait); });
 }
 
 CCQ7ActPlay* CCQ7ActPlay::actionWithSprite(CCQ7Sprite* sprite, bool wait) {
-    if (!sprite) return nullptr;
-    return actionWithType(sprite, sprite->aniGetDrawingType(), sprite->aniGetDrawingNo(), wait);
+    return makePlay([&](CCQ7ActPlay* action) { return action->initWithSprite(sprite, wait); });
 }
 
 CCQ7ActPlay* CCQ7ActPlay::actionWithSheet(CCQ7Sprite* sprite, int sheet) {
-    return actionWithType(sprite, CCQ7Sprite::kDrawingTypeSheet, sheet, false);
+    return makePlay([&](CCQ7ActPlay* action) { return action->initWithSheet(sprite, sheet); });
 }
 
 CCQ7ActPlay* CCQ7ActPlay::actionWithScene(CCQ7Sprite* sprite, int scene, bool wait) {
-    return actionWithType(sprite, CCQ7Sprite::kDrawingTypeScene, scene, wait);
+    return makePlay([&](CCQ7ActPlay* action) { return action->initWithScene(sprite, scene, wait); });
 }
 
 CCQ7ActPlay* CCQ7ActPlay::actionWithMultiScene(CCQ7Sprite* sprite, int multiScene, bool wait) {
-    return actionWithType(sprite, CCQ7Sprite::kDrawingTypeMultiScene, multiScene, wait);
+    return makePlay([&](CCQ7ActPlay* action) { return action->initWithMultiScene(sprite, multiScene, wait); });
 }
 
 CCQ7ActPlay* CCQ7ActPlay::actionWithSceneName(CCQ7Sprite* sprite, const char* name, bool wait) {
-    if (!sprite) return nullptr;
-    return actionWithScene(sprite, sprite->getSceneNo(name), wait);
+    return makePlay([&](CCQ7ActPlay* action) { return action->initWithSceneName(sprite, name, wait); });
 }
 
 CCQ7ActPlay* CCQ7ActPlay::actionWithMultiSceneName(CCQ7Sprite* sprite, const char* name, bool wait) {
-    if (!sprite) return nullptr;
-    return actionWithMultiScene(sprite, sprite->getMultiSceneNo(name), wait);
+    return makePlay([&](CCQ7ActPlay* action) { return action->initWithMultiSceneName(sprite, name, wait); });
+}
+
+bool CCQ7ActPlay::initWithSprite(CCQ7Sprite* sprite, bool wait) {
+    return sprite && initWithType(sprite, sprite->aniGetDrawingType(), sprite->aniGetDrawingNo(), wait);
+}
+
+bool CCQ7ActPlay::initWithSheet(CCQ7Sprite* sprite, int sheet) {
+    return initWithType(sprite, CCQ7Sprite::kDrawingTypeSheet, sheet, false);
+}
+
+bool CCQ7ActPlay::initWithScene(CCQ7Sprite* sprite, int scene, bool wait) {
+    return initWithType(sprite, CCQ7Sprite::kDrawingTypeScene, scene, wait);
+}
+
+bool CCQ7ActPlay::initWithMultiScene(CCQ7Sprite* sprite, int multiScene, bool wait) {
+    return initWithType(sprite, CCQ7Sprite::kDrawingTypeMultiScene, multiScene, wait);
+}
+
+bool CCQ7ActPlay::initWithSceneName(CCQ7Sprite* sprite, const char* name, bool wait) {
+    return sprite && initWithScene(sprite, sprite->getSceneNo(name), wait);
+}
+
+bool CCQ7ActPlay::initWithMultiSceneName(CCQ7Sprite* sprite, const char* name, bool wait) {
+    return sprite && initWithMultiScene(sprite, sprite->getMultiSceneNo(name), wait);
 }
 
 bool CCQ7ActPlay::initWithType(CCQ7Sprite* sprite, CCQ7Sprite::DrawingType type, int index, bool wait) {

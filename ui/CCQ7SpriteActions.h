@@ -31,6 +31,13 @@ public:
     static CCQ7ActPlay* actionWithSceneName(CCQ7Sprite* sprite, const char* name, bool wait);
     static CCQ7ActPlay* actionWithMultiSceneName(CCQ7Sprite* sprite, const char* name, bool wait);
     bool initWithType(CCQ7Sprite* sprite, CCQ7Sprite::DrawingType type, int index, bool wait);
+    /// The init forms of the factories above (false for a null sprite).
+    bool initWithSprite(CCQ7Sprite* sprite, bool wait);
+    bool initWithSheet(CCQ7Sprite* sprite, int sheet);
+    bool initWithScene(CCQ7Sprite* sprite, int scene, bool wait);
+    bool initWithMultiScene(CCQ7Sprite* sprite, int multiScene, bool wait);
+    bool initWithSceneName(CCQ7Sprite* sprite, const char* name, bool wait);
+    bool initWithMultiSceneName(CCQ7Sprite* sprite, const char* name, bool wait);
 
     void startWithTarget(gfx::Node* target) override;
     void update(float t) override;

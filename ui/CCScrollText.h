@@ -97,6 +97,11 @@ public:
         bool slidingCancel = false;  ///< a damped drag step: no fling
         int dragState = 0;           ///< 1 while dragging
         timeval lastTouchTime{};     ///< time of the last touch sample
+
+        const gfx::Vec2& getBarLastPos() const { return barFade.lastPosition; }
+        void setBarLastPos(const gfx::Vec2& position) { barFade.lastPosition = position; }
+        const timeval& getBarLastDrawTime() const { return barFade.lastMove; }
+        void setBarLastDrawTime(const timeval& time) { barFade.lastMove = time; }
     };
 
     using EndCallback = std::function<void(gfx::Node*)>;

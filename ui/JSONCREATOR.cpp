@@ -42,6 +42,8 @@ namespace JSONCREATOR {
 
 std::vector<jsonpopupInterface*> jsonpopupInterface::gReqClasses;
 
+void timeObject::setTextObject(CCQ7FontEx* text) { control = text; }
+
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 8191;  ///< the reader's buffer is 8,192 bytes with the NUL

@@ -33,6 +33,10 @@ struct timeObject {
     std::string format;                 ///< the resolved message with its time placeholders
     gfx::RefPtr<CCQ7FontEx> control;    ///< the text control
     bool autoClose = false;             ///< the UI closes when it reaches 0
+
+    CCQ7FontEx* getTextObject() const { return control.get(); }
+    /// Holds the control (one reference; null lets it go).
+    void setTextObject(CCQ7FontEx* text);
 };
 
 /// An icon description: box type, item id, skill-store id, currency type, amount, gift flag.

@@ -93,6 +93,23 @@ int Q7String::FindString(const char* text, int start) const {
     return found == npos ? -1 : int(found);
 }
 
+int Q7String::ReverseFind(char ch) const {
+    const size_t found = rfind(ch);
+    return found == npos ? -1 : int(found);
+}
+
+int Q7String::FindOneOf(const char* set) const {
+    if (!set) return -1;
+    const size_t found = find_first_of(set);
+    return found == npos ? -1 : int(found);
+}
+
+int Q7String::ReverseFindString(const char* text) const {
+    if (!text || !*text) return -1;
+    const size_t found = rfind(text);
+    return found == npos ? -1 : int(found);
+}
+
 int Q7String::Replace(const char* from, const char* to) {
     if (!from || !*from) return 0;
     const size_t fromLength = std::strlen(from);

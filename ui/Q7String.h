@@ -50,6 +50,18 @@ public:
     /// Byte index of the first occurrence of text at or after start (a negative start counts as 0);
     /// -1 when there is none or text is null.
     int FindString(const char* text, int start) const;
+    /// Byte index of the first occurrence of text; -1 when there is none or text is null.
+    int Find(const char* text) const { return FindString(text, 0); }
+    /// Byte index of the last occurrence of the byte ch; -1 when there is none.
+    int ReverseFind(char ch) const;
+    /// Byte index of the first byte that is one of the bytes of set; -1 when there is none or set is null.
+    int FindOneOf(const char* set) const;
+    /// Byte index of the last occurrence of text; -1 when there is none or text is null or empty.
+    int ReverseFindString(const char* text) const;
+
+    /// The text as a standard string (the class holds nothing else).
+    const std::string& GetString() const { return *this; }
+    void SetString(const std::string& text) { assign(text); }
 
     /// Replaces every occurrence of from, left to right, without overlap and without rescanning
     /// inserted text, by to (null deletes). Returns the number of replacements; null or empty from

@@ -29,8 +29,9 @@
 /// - Main thread only.
 class cImgNumber : public CCQ7Node {
 public:
-    enum TextAlignment { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2 };
-    enum VertAlignment { kAlignTop = 4, kAlignMiddle = 5, kAlignBottom = 6 };
+    /// Justified text is laid out as left aligned; no vertical alignment as bottom aligned.
+    enum TextAlignment { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2, kAlignJustify = 3 };
+    enum VertAlignment { kAlignNone = 0, kAlignTop = 4, kAlignMiddle = 5, kAlignBottom = 6 };
 
     GFX_CREATE_FUNC(cImgNumber)
     /// Multi-scene glyphs, or failing that scene glyphs; null when neither loads.

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "LuaBindingFixture.h"
+#include "NodeBindingFixture.h"
 #include "ListedMembers.h"
 #include <tolua++.h>
 
@@ -69,46 +69,7 @@ function has(t, name)
   return false
 end)";
 
-class UiFrameworkNodesBindingTest : public luatest::LuaBindingTest {
-protected:
-    UiFrameworkNodesBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
-    void SetUp() override {
-        LuaBindingTest::SetUp();
-        scene = gfx::Scene::create();
-        gfx::Director::getInstance()->runWithScene(scene);
-        gfx::test::stepFrame(0.0f);
-    }
-    void TearDown() override {
-        Q7FileUtils::ResetForTest();
-        LuaBindingTest::TearDown();
-    }
-    template <class T>
-    void setGlobal(const char* name, T* object, const char* type) {
-        tolua_pushusertype(L, object, type);
-        lua_setglobal(L, name);
-    }
-    template <class T>
-    T* global(const char* name) {
-        lua_getglobal(L, name);
-        auto* found = static_cast<T*>(tolua_tousertype(L, -1, nullptr));
-        lua_pop(L, 1);
-        return found;
-    }
-    /// A sprite file of two sheets and two scenes ("idle" 1 s, "run" 2 s) in a search path of its own.
-    void writeSpriteFile() {
-        Q7SprWriter w;
-        w.sheet(8, 8);
-        w.sheet(8, 8);
-        w.scene("idle", 1000).cell(0, 0, 8, 8, -1, 0);
-        w.scene("run", 2000).cell(0, 0, 8, 8, -1, 1);
-        w.multiScene("main", 1500);
-        w.write(dir.file("nodes.q7spr"));
-        Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 0, 0);
-    }
-
-    gfx::Scene* scene = nullptr;
-    testsupport::ScopedTempDir dir{"luanodes"};
-};
+using UiFrameworkNodesBindingTest = luatest::NodeBindingTest;
 
 }  // namespace
 
