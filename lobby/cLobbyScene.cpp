@@ -59,7 +59,7 @@ bool cLobbyScene::init() {
     return true;
 }
 
-void cLobbyScene::resetTokenCache() { m_displayTokenInfo = TokenCache{}; }
+void cLobbyScene::resetTokenCache() { m_displayTokenInfo = standTokenInfo{}; }
 
 int cLobbyScene::RestoreScene(cLobbyScene* other) {
     if (!other) return 0;

@@ -14,6 +14,7 @@
 #include "core/cSceneBase.h"
 #include "data/ClientLobbyRecords.h"
 #include "lobby/LobbyRecords.h"
+#include "lobby/standTokenInfo.h"
 #include "net/MsgWireRecords.h"
 #include "room/ranking/cRankPopups.h"
 #include "social/cMailboxReceiveEffect.h"
@@ -293,6 +294,8 @@ public:
     void setBackEffect() {}
     /// The lobby layer (child 106), null outside a visit.
     CCQ7UILayer* getLobbyLayer() const { return m_pPlayerUI; }
+    /// What the lobby's token was last drawn with.
+    const standTokenInfo& getDisplayTokenInfo() const { return m_displayTokenInfo; }
 
     // --- message dispatch ---
     /// The whole message table, ascending by id.
@@ -451,12 +454,7 @@ private:
     bool m_tokenAnimating = false;  ///< the token plays its one-time animation
     cTarnelItem* m_dailyItem = nullptr;
     bool m_checkQuiescence = false;
-    struct TokenCache {
-        int32_t characterId = -1;
-        int32_t skinId = -1;
-        int32_t rankTier = -1;
-        int64_t rankPoint = -1;
-    } m_displayTokenInfo;
+    standTokenInfo m_displayTokenInfo;  ///< what the token was last drawn with
     std::vector<int64_t> m_recommenders;
 
     // --- events, notices, collections, story and tutorial lists ---

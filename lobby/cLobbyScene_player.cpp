@@ -102,12 +102,9 @@ void cLobbyScene::setPlayerToken() {
     const int rankTier = cUtil::GetMyGrade_AllRankRewardInfo();
     if (dynamic_cast<CCQ7CharacterToken*>(slot->getChildByTag(kTagToken))) {
         setPlayerDice();
-        if (m_displayTokenInfo.characterId == characterId && m_displayTokenInfo.skinId == skinId &&
-            m_displayTokenInfo.rankTier == rankTier) {
-            return;
-        }
+        if (m_displayTokenInfo.isSame(characterId, skinId, rankTier)) return;
     }
-    m_displayTokenInfo = TokenCache{characterId, skinId, rankTier, rankPoint};
+    m_displayTokenInfo.set(characterId, skinId, rankTier, rankPoint);
     slot->removeAllChildrenWithCleanup(true);
     CCQ7CharacterToken* token =
         cUtil::addCharacterToken(slot, characterId, skinId, allRank, rankPoint, false, 0, 0, "Idle");

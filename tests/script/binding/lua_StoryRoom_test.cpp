@@ -284,3 +284,23 @@ TEST_F(LobbyAutoPlayScriptTest, AScriptAsksForAPendingWeeklyRewardAndKeepsTheRan
     EXPECT_EQ(lobby->m_fRankEffectTime, 0.5f);
     EXPECT_EQ(lobby->playerListTabInfo, 2);
 }
+
+// The lobby's token cache starts with nothing drawn and is read-only to scripts; a cache record answers whether
+// a token is the one it was last drawn with (the rank point does not count).
+TEST_F(LobbyAutoPlayScriptTest, TheTokenCacheComparesCharacterSkinAndTierOnly) {
+    EXPECT_EQ(lua.eval("lobby.m_displayTokenInfo._characterType"), "-1");
+    EXPECT_EQ(lua.eval("lobby.m_displayTokenInfo._rank"), "-1");
+    EXPECT_NE(lua.run("lobby.m_displayTokenInfo = lobby.m_displayTokenInfo"), "");
+    standTokenInfo cache;
+    lua.global("cache", &cache, "standTokenInfo");
+    ASSERT_EQ(lua.run("assert(not cache:isSame(0, 0, 0))\ncache:set(2001, 4, 3, 9000000000)\n"
+                      "assert(cache:isSame(2001, 4, 3))\n"
+                      "assert(not cache:isSame(2001, 4, 2) and not cache:isSame(2001, 5, 3) and not cache:isSame(2002, 4, 3))\n"
+                      "assert(cache._cardLevel == 4)"),
+              "");
+    EXPECT_EQ(cache._characterType, 2001);
+    EXPECT_EQ(cache._rank, 3);
+    EXPECT_EQ(cache._score, 9000000000LL);
+    ASSERT_EQ(lua.run("cache._score = 5"), "");
+    EXPECT_TRUE(cache.isSame(2001, 4, 3)) << "a new rank point alone keeps the drawn token";
+}
