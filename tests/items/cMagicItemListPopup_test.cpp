@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "RevealFiles.h"
+#include "MagicItemListFiles.h"
 #include "core/cCallTrace.h"
 #include "items/cChestMagicItemListItem.h"
 #include "items/cMyItemAccDetailPopup.h"
@@ -27,20 +27,8 @@ protected:
         skills = new TestSkills();
         tables->m_pSkillMgr.reset(skills);
         inventory()->setSkillManager(skills);
-        Q7SprWriter w = buttonAndPanelWriter();
-        itemstest::RevealLayout(w, "pop_card",
-                                {"<text>title", "<text>rewardinfo", "<scene>list_bg", "<_text>sort", "<_text>list01",
-                                 "<_text>list02", "<_scene>select01", "<_scene>select02", "<_scene>list01",
-                                 "<_scene>list02", "<_scene>Sortlist", "<scroll>scroll"});
-        itemstest::RevealLayout(w, "pop_card_item",
-                                {"<layer>item1", "<layer>item2", "<layer>item3", "<layer>item4", "<layer>item5"});
-        itemstest::RevealLayout(w, "in_card", {"<layer>card", "<scene>lock1", "<scene>new", "<scene>up"});
-        itemstest::RevealLayout(w, "Popup_acc_info_1", {});
-        for (const char* arrow : {"arrow_up", "arrow_down"}) itemstest::RevealLayout(w, arrow, {});
-        ASSERT_TRUE(writeSpr(cMagicItemListPopup::kFile, w));
-        Q7SprWriter guide = buttonAndPanelWriter();
-        itemstest::RevealLayout(guide, "in_item", {"<layer>card", "<btn>blank"});
-        ASSERT_TRUE(writeSpr(cChestMagicItemListItem::kFile, guide));
+        ASSERT_TRUE(writeSpr(cMagicItemListPopup::kFile, itemstest::MagicItemListLayouts()));
+        ASSERT_TRUE(writeSpr(cChestMagicItemListItem::kFile, itemstest::ChestEntryLayouts()));
         loadTexts({{"boxName", "Gold box"}});
 
         _ITEM_INFO box = Item(kBox, 1);
