@@ -17,6 +17,8 @@
 #include "items/MagicItemListFiles.h"
 #include "items/cMyItemAccDetailPopup.h"
 #include "items/cMyItemAccInventory.h"
+#include "items/magicBeanLayer.h"
+#include "room/cPlayBar.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "shop/StoreFixture.h"
 #include "shop/cLuckyBonusGamePopup.h"
@@ -258,9 +260,29 @@ TEST_F(RevealScriptTest, TheRevealAnswersTheTypeItWasMadeForWhileAliveOnScreen) 
         V49ChestOpenPopup::attachPopupLayer(popup.get());
         ASSERT_EQ(V49ChestOpenPopup::isAlive, popup.get());
         EXPECT_EQ(script.lua.eval("V49ChestOpenPopup.isAlive:getType()"), std::to_string(type));
+        EXPECT_NE(script.lua.run("V49ChestOpenPopup.isAlive = nil"), "") << "only the popup itself moves it";
+        EXPECT_EQ(V49ChestOpenPopup::isAlive, popup.get());
         popup->removeFromParentAndCleanup(true);
         EXPECT_EQ(script.lua.eval("V49ChestOpenPopup.isAlive"), "nil");
     }
+}
+
+// The live-instance pointers of the classes are theirs: a script reads them but a stale or foreign object
+// written there would be used as the live one.
+TEST(LiveInstanceScriptTest, TheClassesLiveInstancePointersAreReadOnly) {
+    LuaState lua{tolua_Gfx2d_open};
+    ASSERT_EQ(1, lua.opened);
+    gfx::RefPtr<gfx::Node> stranger(gfx::Node::create());
+    lua.global("stranger", stranger.get(), "gfx::Node");
+    for (const char* variable : {"V49ChestOpenPopup.isAlive", "magicBeanLayer.displayLayer", "cPlayBar.Bar"}) {
+        SCOPED_TRACE(variable);
+        EXPECT_EQ(lua.eval(variable), "nil");
+        EXPECT_NE(lua.run(std::string(variable) + " = stranger"), "");
+        EXPECT_EQ(lua.eval(variable), "nil");
+    }
+    EXPECT_EQ(V49ChestOpenPopup::isAlive, nullptr);
+    EXPECT_EQ(magicBeanLayer::displayLayer, nullptr);
+    EXPECT_EQ(cPlayBar::Bar, nullptr);
 }
 
 // --- shop popups ---
