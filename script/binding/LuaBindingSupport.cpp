@@ -146,6 +146,14 @@ void* tolua_touserdata2(lua_State* L, int index) {
     return tolua_tousertype2(L, index);
 }
 
+void* tolua_tocommand2(lua_State* L, int index) {
+    if (beyondTop(L, index) || lua_isnil(L, index)) return nullptr;
+    if (lua_islightuserdata(L, index)) return lua_touserdata(L, index);
+    luaL_error(L, "argument #%d: a command (light user value) or nil expected, got %s", index,
+               luaL_typename(L, index));
+    return nullptr;
+}
+
 std::string toLuaStringArg(lua_State* L, int index) {
     const char* text = beyondTop(L, index) ? nullptr : tolua_tostring(L, index, nullptr);
     return text ? text : "";

@@ -29,6 +29,10 @@ void* tolua_tousertype2(lua_State* L, int index);
 const char* tolua_tostring2(lua_State* L, int index);
 /// A light user value's pointer, else as `tolua_tousertype2`.
 void* tolua_touserdata2(lua_State* L, int index);
+/// A command parameter (the control's command text a button hands over as a light user value): that value's
+/// pointer, null for nil or an absent argument; anything else (an object's box, a text) raises a Lua error, as the
+/// callee would read the object's bytes as the command text.
+void* tolua_tocommand2(lua_State* L, int index);
 /// The boxed pointer stored under the number `key` of the table at `index`, or null; the stack is unchanged.
 void* tolua_tofieldusertype2(lua_State* L, int index, int key);
 /// The text at `index`, "" when there is none (every std::string parameter is read with it).

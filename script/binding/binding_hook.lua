@@ -10,7 +10,8 @@
 --   * fixed text buffers are set by a bounded, terminated copy and read up to their bound (a text of two
 --     dimensions by its first row); 64-bit members take a Lua number too;
 --   * an object parameter taken by value with a declared default (a callback) takes the default when absent;
---   * a void* parameter is the pointer a box holds (tolua_touserdata2);
+--   * a void* parameter is the pointer a box holds (tolua_touserdata2), except a command parameter ("void*
+--     command"), which takes only a light user value or nil (tolua_tocommand2);
 --   * namespaces (and utility classes) named by "$flatten NAME" lines register their functions directly in the
 --     enclosing module, so they are plain globals under their native names;
 --   * elements of record arrays are read checked and written back as owned copies;
@@ -213,6 +214,9 @@ local function rewrite(code)
   -- 64-bit members take a Lua number as well as an "__int64".
   code = string.gsub(code, "(self%->[^\n=]-= )%*%(%(__int64%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
                      "%1tolua_toint64_2(tolua_S,%2)")
+  -- A command parameter: only a light user value (or nil); a box's object would be read as the command text.
+  code = string.gsub(code, "void%* command = %(%(void%*%)%s*tolua_touserdata%(tolua_S,(%d+),0%)%);",
+                     "void* command = tolua_tocommand2(tolua_S,%1);")
   -- A void* parameter: a light user value's pointer or the object a box holds (not the box).
   code = string.gsub(code, "tolua_touserdata%(tolua_S,(%d+),0%)", "tolua_touserdata2(tolua_S,%1)")
   -- Arrays of records: elements read checked, written back as owned copies their type's collector deletes.
