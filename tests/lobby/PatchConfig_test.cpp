@@ -172,6 +172,7 @@ TEST_F(PatchServerStateTest, MaintenanceShowsThePopupAndAnOpenServiceSignsIn) {
                 {"auto\",\"MaintainanceEndTime\":" + std::to_string(kNow + 600) + ",\"x\":\"", cPatchScene::STATE_MAINTENANCE},
                 {"on", cPatchScene::STATE_SIGN_IN}};
     for (const auto& row : rows) {
+        drainLoader();
         resetAll();
         SetUp();
         patch()->setSceneRestore(false);

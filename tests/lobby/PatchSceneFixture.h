@@ -101,6 +101,9 @@ protected:
             while (loader->getState() < cJSONScriptLoader::STATE_LOADED && std::chrono::steady_clock::now() < end) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
+            // Once the worker has returned its reference is queued for the main thread: the frames below give it
+            // back (an engine reset before that would leave the loader and its thread behind).
+            if (loader->getState() >= cJSONScriptLoader::STATE_LOADED) loader->Join();
             loader->release();
         }
         gfx::test::stepFrames(2, 0.02f);

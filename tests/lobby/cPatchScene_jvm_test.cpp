@@ -128,6 +128,7 @@ TEST_F(PatchSceneJvmTest, TermsClosedBeforeTheyOpenedShowsCode9AndAfterOpeningRe
     ASSERT_TRUE(stepUntilState(cPatchScene::STATE_TERMS_CLOSED));
     EXPECT_EQ(disconnectCode(), 9);
 
+    drainLoader();
     resetAll();
     SetUp();
     putGameConfig();

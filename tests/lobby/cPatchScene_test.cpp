@@ -65,6 +65,7 @@ TEST_F(PatchSceneTest, UpdateStateRunsTheEntryAtOnceAndIgnoresTheCurrentState) {
 
 TEST_F(PatchSceneTest, EveryFailureStateShowsTheDisconnectBoxWithStateTimesHundredPlusTen) {
     for (int failure : {20, 21, 22, 23, 24, 27, 28, 30, 31, 32, 33, 34, 35}) {
+        drainLoader();
         resetAll();
         SetUp();
         patch()->updateState(static_cast<cPatchScene::eState>(failure));
@@ -468,6 +469,7 @@ TEST_F(PatchWorldTest, WebFailuresAndUnknownWorldsTakeTheirCodes) {
                 {"/trickle/100", false, 3110},
                 {"/status/404", false, 3210}};
     for (const auto& row : rows) {
+        drainLoader();
         resetAll();
         SetUp();
         net_test::trustSuiteCA("ca.pem", 1, 1500);
@@ -477,6 +479,7 @@ TEST_F(PatchWorldTest, WebFailuresAndUnknownWorldsTakeTheirCodes) {
         testprobe::setHttpHandleCreationFails(false);
         EXPECT_EQ(disconnectCode(), row.code) << row.path;
     }
+    drainLoader();
     resetAll();
     SetUp();
     putWorld("w99");
@@ -518,6 +521,7 @@ TEST_F(PatchWorldTest, CompulsoryUpdateAndTheJapanAccountCheckTakeTheirBranches)
     runWorldStep(std::string());
     EXPECT_EQ(state(), cPatchScene::STATE_NEW_VERSION);
 
+    drainLoader();
     resetAll();
     SetUp();
     putServerState("on");
