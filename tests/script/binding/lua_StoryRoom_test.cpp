@@ -293,7 +293,8 @@ TEST_F(LobbyAutoPlayScriptTest, TheTokenCacheComparesCharacterSkinAndTierOnly) {
     EXPECT_NE(lua.run("lobby.m_displayTokenInfo = lobby.m_displayTokenInfo"), "");
     standTokenInfo cache;
     lua.global("cache", &cache, "standTokenInfo");
-    ASSERT_EQ(lua.run("assert(not cache:isSame(0, 0, 0))\ncache:set(2001, 4, 3, 9000000000)\n"
+    lua_register(lua.L, "int64", luatest::makeInt64);
+    ASSERT_EQ(lua.run("assert(not cache:isSame(0, 0, 0))\ncache:set(2001, 4, 3, int64(9000000000))\n"
                       "assert(cache:isSame(2001, 4, 3))\n"
                       "assert(not cache:isSame(2001, 4, 2) and not cache:isSame(2001, 5, 3) and not cache:isSame(2002, 4, 3))\n"
                       "assert(cache._cardLevel == 4)"),
