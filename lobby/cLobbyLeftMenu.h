@@ -49,6 +49,9 @@ public:
 
     /// Zeroes the lucky position, then builds the panel and the tab and shows the menu as s_isOpen says.
     bool init() override;
+    /// Only the layer's own enter and exit.
+    void onEnter() override { cUiLayer::onEnter(); }
+    void onExit() override { cUiLayer::onExit(); }
     using cUiLayer::update;
     /// Shows the menu open or closed and refills it.
     void update(bool open);

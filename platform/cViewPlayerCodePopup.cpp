@@ -18,15 +18,25 @@ cViewPlayerCodePopup* cViewPlayerCodePopup::node(Q7String code) {
                             [&](cViewPlayerCodePopup* p) { return p->initCode(text); });
 }
 
+bool cViewPlayerCodePopup::init() {
+    if (m_building) return CCQ7PopupEx::init();
+    if (m_built >= 0) return m_built == 1;
+    m_building = true;
+    const bool loaded = CCQ7PopupEx::initWithMultiSceneOfFile("spr/find_friend.q7spr", "PlayerCode", true, 1);
+    m_building = false;
+    m_built = loaded ? 1 : 0;
+    if (loaded) setCommandTarget(this, &cViewPlayerCodePopup::OnCommand);
+    return loaded;
+}
+
 bool cViewPlayerCodePopup::initCode(const std::string& code) {
-    if (!CCQ7PopupEx::initWithMultiSceneOfFile("spr/find_friend.q7spr", "PlayerCode", true, 1)) return false;
+    if (!init()) return false;
     m_code = code;
-    setCommandTarget(this, &cViewPlayerCodePopup::onCommand);
     if (CCQ7Font* text = getControlAsCCQ7Font("<text>code")) text->setText(code.c_str());
     return true;
 }
 
-void cViewPlayerCodePopup::onCommand(gfx::Node*, void* command) {
+void cViewPlayerCodePopup::OnCommand(gfx::Node*, void* command) {
     cSingleton<cSoundManager>::sharedClass()->PlaySE(7, false);
     const std::string name = command ? static_cast<const char*>(command) : "";
     gfx::RefPtr<cViewPlayerCodePopup> keep(this);

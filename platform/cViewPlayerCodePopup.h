@@ -17,6 +17,11 @@ public:
     static constexpr int kTagFindFriend = 131;
 
     static cViewPlayerCodePopup* node(Q7String code);
+    /// Loads the layout and takes its commands; the factory then shows the code. A second call loads nothing
+    /// and answers the first call's result.
+    bool init() override;
+    /// The command handler of the buttons (see the class comment).
+    void OnCommand(gfx::Node* sender, void* command);
 
     const std::string& getCode() const { return m_code; }
     /// The code the copy command copies (the shown text is set once, by the factory).
@@ -26,10 +31,11 @@ public:
 protected:
     cViewPlayerCodePopup() = default;
     bool initCode(const std::string& code);
-    void onCommand(gfx::Node* sender, void* command);
     using CCQ7PopupEx::onCommand;
-    void onCommand(gfx::Node* sender, char* command) { onCommand(sender, static_cast<void*>(command)); }
+    void onCommand(gfx::Node* sender, char* command) { OnCommand(sender, static_cast<void*>(command)); }
 
 private:
     std::string m_code;
+    bool m_building = false;  ///< inside the layout load (which calls init again)
+    int m_built = -1;         ///< result of the first init: -1 not run, 0 failed, 1 built
 };

@@ -42,9 +42,15 @@ void ChangeScene(SCENE scene) {
 ScrollEventNode* ScrollEventNode::create(const _NOTICE_INFO& info, const gfx::Size& size) {
     ScrollEventNode* page = gfx::init_autorelease(new (std::nothrow) ScrollEventNode(),
                                                   [](ScrollEventNode* node) { return node->init(); });
-    if (!page) return nullptr;
-    page->m_info = info;
-    page->setContentSize(size);
+    if (page) page->Init(info, size);
+    return page;
+}
+
+bool ScrollEventNode::Init(const _NOTICE_INFO& info, const gfx::Size& size) {
+    if (m_initialised) return true;
+    m_initialised = true;
+    m_info = info;
+    setContentSize(size);
     if (CCustomUrlImageLayer* picture = CCustomUrlImageLayer::create()) {
         picture->setTargetSize(size.width, size.height);
         CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
@@ -52,9 +58,9 @@ ScrollEventNode* ScrollEventNode::create(const _NOTICE_INFO& info, const gfx::Si
         picture->setImageUrl(std::string(info.SCROLL_IMG_PAHT, strnlen(info.SCROLL_IMG_PAHT, sizeof(info.SCROLL_IMG_PAHT))),
                              Q7FileUtils::FindFileBySearchPath(standBy.c_str(), true));
         picture->setPosition(gfx::Vec2(-size.width / 2, -size.height / 2));
-        page->addChild(picture);
+        addChild(picture);
     }
-    return page;
+    return true;
 }
 
 bool ScrollEventNode::IsOn() const {

@@ -15,6 +15,9 @@ class cMessageBox;
 class ScrollEventNode : public gfx::Node {
 public:
     static ScrollEventNode* create(const _NOTICE_INFO& info, const gfx::Size& size);
+    /// The factory's step: keeps the notice, takes the size and adds the centred picture. A second call
+    /// changes nothing and answers true.
+    bool Init(const _NOTICE_INFO& info, const gfx::Size& size);
     /// START_DATETIME <= now <= END_DATETIME (server time).
     bool IsOn() const;
     /// now >= END_DATETIME.
@@ -28,6 +31,7 @@ protected:
 
 private:
     _NOTICE_INFO m_info{};  ///< the notice
+    bool m_initialised = false;  ///< Init ran
 };
 
 /// The strip (a layer). Its position is the centre of the window; the pages hang under a clipped content node.
@@ -91,6 +95,8 @@ public:
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
     void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
     void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
+    /// Only the layer's own exit.
+    void onExit() override { CCQ7Layer::onExit(); }
 
     const std::vector<ScrollEventNode*>& getPages() const { return m_pages; }
     ScrollEventNode* getCurrent() const { return m_current; }

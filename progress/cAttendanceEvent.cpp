@@ -213,6 +213,7 @@ void cAttendanceEvent::EndPlayStampingEffect() {
 }
 
 void cAttendanceEvent::initTab() {
+    if (m_record.kind == kKind7Days) return;
     for (int n = 1; n <= 4; ++n) {
         for (const char* format : {"<_text>tab0%d", "<_text>tab0%d_s"})
             if (CCQ7Font* text = getControlAsCCQ7Font(Name(format, n).c_str())) {
@@ -220,7 +221,9 @@ void cAttendanceEvent::initTab() {
                 STRINGUTIL::replace(shown, "##WEEK##", n);
                 text->setText(shown.c_str());
             }
-        putReward(getControl(Name("<_layer>item%d_tab", n).c_str()), nullptr, nullptr, n * 7);
+        gfx::Node* tabReward = getControl(Name("<_layer>item%d_tab", n).c_str());
+        if (tabReward) tabReward->removeAllChildrenWithCleanup(true);
+        putReward(tabReward, nullptr, nullptr, n * 7);
     }
     updateTab();
 }
@@ -367,7 +370,7 @@ void cTermAttendanceEvent::InitPop(const _stTermAttendanceEvent& record, bool sh
     daily->addChild(m_days);
     for (int day = 1; day <= dayCount; ++day) {
         const int reward = day - 1 < static_cast<int>(record.rewardTable.size()) ? record.rewardTable[day - 1] : 0;
-        if (day <= 7) m_rewards[day - 1] = reward;
+        if (day <= 7) m_iItemIDList[day - 1] = reward;
         setDaySlot(m_days, day, record.joinCount, true, reward);
     }
 }
@@ -404,20 +407,24 @@ void cTermAttendanceEvent::setDaySlot(CCQ7UILayerEx* days, int day, int joinCoun
 void cTermAttendanceEvent::onEnter() {
     CCQ7PopupEx::onEnter();
     setCommandTarget(this, &cTermAttendanceEvent::OnCommand);
-    if (m_stamp) {
-        const int day = m_stampDay;
-        float wait = 0.96f;
-        if (auto* stamp = dynamic_cast<CCQ7AnimationUILayerEx*>(m_stamp)) wait = 0.96f * stamp->aniGetLength();
-        scheduleOnce([this](float) { if (m_stamp) m_stamp->setVisible(true); }, 0.2f, "term_stamp");
-        scheduleOnce(
-            [this, day](float) {
-                Show(m_days, Name("<scene>bg_%dday_C", day), false);
-                Show(m_days, Name("<scene>bg_%dday_", day), true);
-            },
-            0.2f + wait, "term_stamp_end");
-    }
+    playStampingEffect();
     UpdateTermNextRewardTime(0);
     schedule([this](float dt) { UpdateTermNextRewardTime(dt); }, 1.0f, "term_time");
+}
+
+void cTermAttendanceEvent::playStampingEffect() {
+    if (!m_stamp || m_stampPlayed) return;
+    m_stampPlayed = true;
+    float wait = 0.96f;
+    if (auto* stamp = dynamic_cast<CCQ7AnimationUILayerEx*>(m_stamp)) wait = 0.96f * stamp->aniGetLength();
+    scheduleOnce([this](float) { if (m_stamp) m_stamp->setVisible(true); }, 0.2f, "term_stamp");
+    scheduleOnce([this](float) { endplayStampEffect(); }, 0.2f + wait, "term_stamp_end");
+}
+
+void cTermAttendanceEvent::endplayStampEffect() {
+    if (m_stampDay <= 0) return;
+    Show(m_days, Name("<scene>bg_%dday_C", m_stampDay), false);
+    Show(m_days, Name("<scene>bg_%dday_", m_stampDay), true);
 }
 
 void cTermAttendanceEvent::onExit() {
@@ -442,24 +449,30 @@ bool cTermAttendanceEvent::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
             if (!item || !item->getParent()) continue;
             const gfx::Vec2 local = item->getParent()->convertToNodeSpace(touch->getLocation());
             if (!item->getBoundingBox().containsPoint(local)) continue;
-            if (CCQ7UILayerEx* tip = CCQ7UILayerEx::simpleUI(kFile, "tooltip1")) {
-                gfx::Node* size = tip->getControl("<layer>size");
-                const gfx::Size box = size ? size->getContentSize() : tip->getContentSize();
-                const bool left = touch->getLocation().x < 700;
-                gfx::Vec2 at = m_days->convertToNodeSpace(touch->getLocation());
-                at.x += left ? box.width / 2 : -box.width / 2;
-                at.y += box.height / 3;
-                tip->setPosition(at);
-                for (int n = 1; n <= 4; ++n) Show(tip, Name("<scene>arrow%d", n), n == (left ? 2 : 4));
-                cUtil::AddIconImage(tip->getControl("<layer>item1"), 0, m_rewards[day - 1], 0, -1, 0, false);
-                cUtil::SetIconName(tip->getControlAsCCQ7Font("<text>item1"), m_rewards[day - 1], 0, -1, 0);
-                m_days->addChild(tip, kTipZ);
-                tip->runAction(gfx::Sequence::create(gfx::DelayTime::create(kTipSeconds), gfx::RemoveSelf::create()));
-            }
+            showRewardTip(touch->getLocation(), day);
             break;
         }
     }
     return CCQ7PopupEx::onTouchBegan(touch, event);
+}
+
+void cTermAttendanceEvent::showRewardTip(const gfx::Vec2& worldPoint, int day) {
+    const int count = m_record.totalCount < 7 ? m_record.totalCount : 7;
+    if (!m_days || day < 1 || day > count) return;
+    CCQ7UILayerEx* tip = CCQ7UILayerEx::simpleUI(kFile, "tooltip1");
+    if (!tip) return;
+    gfx::Node* size = tip->getControl("<layer>size");
+    const gfx::Size box = size ? size->getContentSize() : tip->getContentSize();
+    const bool left = worldPoint.x < 700;
+    gfx::Vec2 at = m_days->convertToNodeSpace(worldPoint);
+    at.x += left ? box.width / 2 : -box.width / 2;
+    at.y += box.height / 3;
+    tip->setPosition(at);
+    for (int n = 1; n <= 4; ++n) Show(tip, Name("<scene>arrow%d", n), n == (left ? 2 : 4));
+    cUtil::AddIconImage(tip->getControl("<layer>item1"), 0, m_iItemIDList[day - 1], 0, -1, 0, false);
+    cUtil::SetIconName(tip->getControlAsCCQ7Font("<text>item1"), m_iItemIDList[day - 1], 0, -1, 0);
+    m_days->addChild(tip, kTipZ);
+    tip->runAction(gfx::Sequence::create(gfx::DelayTime::create(kTipSeconds), gfx::RemoveSelf::create()));
 }
 
 void cTermAttendanceEvent::OnCommand(gfx::Node*, void* command) {

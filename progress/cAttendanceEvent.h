@@ -68,6 +68,9 @@ public:
 
     int getWeekStart() const { return m_weekStart; }
     bool isStamping() const { return m_stamping; }
+    /// The four week tabs (kinds other than 101): "##WEEK##" of their texts and the day N x 7 reward in
+    /// "<_layer>item%d_tab" (emptied first), then `updateTab`.
+    void initTab();
     /// Enables every week tab but the shown one.
     void updateTab();
     /// Fills the day and reward markers of the titles from the record.
@@ -82,7 +85,6 @@ protected:
     cAttendanceEvent() = default;
 
 private:
-    void initTab();
     void putReward(gfx::Node* layer, CCQ7UILayer* nameOwner, const char* nameControl, int day);
 
     _stAttendanceEvent m_record;    ///< the attendance shown
@@ -113,6 +115,16 @@ public:
     void onExit() override;
     void OnCommand(gfx::Node* node, void* command);
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    /// Plays the waiting stamp once: shown after 0.2 s, `endplayStampEffect` after its wait.
+    void playStampingEffect();
+    /// The stamped day's background: "<scene>bg_%dday_C" hidden and "<scene>bg_%dday_" shown.
+    void endplayStampEffect();
+    /// The reward tooltip of day `day` (1 .. the shown days, at most 7) beside the world point; other days
+    /// show nothing.
+    void showRewardTip(const gfx::Vec2& worldPoint, int day);
+
+    /// Reward ids of days 1 to 7.
+    int m_iItemIDList[7] = {};
 
     gfx::Node* getWaitingStamp() const { return m_stamp; }
     CCQ7UILayerEx* getDaysLayer() const { return m_days; }
@@ -127,7 +139,7 @@ private:
     _stTermAttendanceEvent m_record;  ///< the attendance shown
     gfx::Node* m_stamp = nullptr;     ///< the stamp waiting to be animated, a child of its slot
     int m_stampDay = 0;               ///< its day
-    int m_rewards[7] = {};            ///< reward ids of days 1 to 7
+    bool m_stampPlayed = false;       ///< the stamp animation was started
     CCQ7UILayerEx* m_days = nullptr;  ///< the days layer
     bool m_showFirstLogin = true;     ///< today's stamp is animated
 };

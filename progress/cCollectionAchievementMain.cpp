@@ -414,8 +414,12 @@ void cCollectionAchievementMain::OnCommand(gfx::Node*, void* command) {
         updatePage(left ? -1 : 1, -1);
         const char* icon = left ? (large ? "<layer>arrow_left" : "<layer>arrow_left_s")
                                 : (large ? "<layer>arrow_right" : "<layer>arrow_right_s");
-        cUtil::updateAniArrow(this, name.c_str(), icon, nullptr, 0.5f, kArrowTag);
+        updateAniArrow(name.c_str(), icon);
     }
+}
+
+void cCollectionAchievementMain::updateAniArrow(const char* button, const char* layer) {
+    cUtil::updateAniArrow(this, button, layer, nullptr, 0.5f, kArrowTag);
 }
 
 void cCollectionAchievementMain::onNotify(int event, gfx::Node* sender) {

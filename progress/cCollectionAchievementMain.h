@@ -57,6 +57,8 @@ public:
     void updateCharacterCollectionLv(bool show, int mode);
     void setArrowButton();
     void setTabNewIcon(bool landmark, bool character);
+    /// Replays the arrow animation of the button in the layer (0.5 s, tag 708).
+    void updateAniArrow(const char* button, const char* layer);
     void updatePage(int direction, int explicitGroup);
     /// Every landmark or card slot waiting for an answer returns to its state (a reconnect).
     void cancelPendingRegistrations();

@@ -58,6 +58,10 @@ void cCollectionAchievementRewardPopup::buildCollectionAchievementRewardPopup() 
         description->setText(text.c_str());
     }
     PlayOnce(getControl("<layer>Eft_Reward_Title"), "Eft_Reward_Title");
+    setItemEffect();
+}
+
+void cCollectionAchievementRewardPopup::setItemEffect() {
     if (ControlProperty* record = getControlProperty("<layer>eft_item_1")) {
         const XTrackData* track = record->getTrackPtr();
         const float start = track ? static_cast<float>(track->start) / 1000.0f : 0.0f;

@@ -14,6 +14,8 @@ public:
     using CCQ7PopupEx::init;
 
     void buildCollectionAchievementRewardPopup();
+    /// When the track "<layer>eft_item_1" exists: after its start time the layer plays the item effect.
+    void setItemEffect();
     void OnCommand(gfx::Node* node, void* command);
 
     int getAchievementID() const { return m_nAchievementID; }

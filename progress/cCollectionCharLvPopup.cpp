@@ -18,17 +18,21 @@ bool cCollectionCharLvPopup::init(gfx::Node* node, int card, cCollectionCharacte
     setTag(kTag);
     preventTouchOutside(false);
     enableAutoCloseByTouch(false, true);
+    setInfo(node, copy);
+    setCommandTarget(this, &cCollectionCharLvPopup::OnCommand);
+    return true;
+}
+
+void cCollectionCharLvPopup::setInfo(gfx::Node* node, cCollectionCharacterSlot* copy) {
     if (node) {
         const gfx::Size size = node->getContentSize();
         setPosition(node->convertToWorldSpace(gfx::Vec2(size.width / 2.0f, size.height / 2.0f)));
     }
-    if (gfx::Node* layer = getControl("<layer>card"); layer && copy) {
+    if (gfx::Node* layer = getControl("<layer>card"); layer && copy && !copy->getParent()) {
         const gfx::Size room = layer->getContentSize();
         copy->setPosition(gfx::Vec2(room.width / 2.0f, room.height / 2.0f));
         layer->addChild(copy);
     }
-    setCommandTarget(this, &cCollectionCharLvPopup::OnCommand);
-    return true;
 }
 
 void cCollectionCharLvPopup::OnCommand(gfx::Node*, void* command) {

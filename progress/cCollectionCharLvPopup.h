@@ -23,6 +23,9 @@ public:
 
     bool init(gfx::Node* node, int card, cCollectionCharacterSlot* copy);
     using CCQ7PopupEx::init;
+    /// Centres the popup on the node and puts the slot copy in "<layer>card" (a copy that already has a
+    /// parent stays where it is).
+    void setInfo(gfx::Node* node, cCollectionCharacterSlot* copy);
 
     /// A rectangle (world space) whose touches close the popup without its close callback.
     void pushPreventRect(const gfx::Rect& rect) { m_vecPreventRects.push_back(rect); }

@@ -19,6 +19,8 @@ public:
     void updateStatus();
     void OnCommand(gfx::Node* node, void* command);
     const _CumulativeLoginTime& getRow() const { return m_row; }
+    /// The index of the row shown (what `updateRewardBy` matches).
+    int getRewardIndex() const { return m_row.index; }
     bool isReachable() const { return m_reachable; }
 
     template <class U>

@@ -97,9 +97,12 @@ void cLevelupRewardBalloon::show(gfx::Node* anchor, int type, float delaySeconds
     layer->addChild(balloon, 0, kTag);
     balloon->stopAnimation();
     balloon->setVisible(false);
-    balloon->runAction(gfx::Sequence::create(gfx::DelayTime::create(delaySeconds), gfx::CallFunc::create([balloon] {
-                                                 balloon->setVisible(true);
-                                                 balloon->playAnimation();
-                                                 balloon->setVolatilize(true);
-                                             })));
+    balloon->runAction(gfx::Sequence::create(gfx::DelayTime::create(delaySeconds),
+                                             gfx::CallFunc::create([balloon] { balloon->showAndPlay(); })));
+}
+
+void cLevelupRewardBalloon::showAndPlay() {
+    setVisible(true);
+    playAnimation();
+    setVolatilize(true);
 }

@@ -29,6 +29,8 @@ public:
 
     bool init(int type);
     using CCQ7AnimationUILayerEx::init;
+    /// Shows the balloon, plays it and lets it remove itself when its animation ends.
+    void showAndPlay();
     void onExit() override;
 
     template <class U>

@@ -71,7 +71,7 @@ void cLobbyEventTimeoutBox::show(const char* text) {
         if (box->getText() == shownText) return;
     }
     if (old) old->removeFromParentAndCleanup(true);
-    cLobbyEventTimeoutBox* box = createSceneLayer<cLobbyEventTimeoutBox>();
+    cLobbyEventTimeoutBox* box = node();
     if (box && box->initUi(shownText.c_str())) layer->addChild(box, 0, kTag);
 }
 

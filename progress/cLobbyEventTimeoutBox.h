@@ -27,6 +27,8 @@ public:
 
     /// Shows the box with the text on the shown lobby (rebuilt when the text differs).
     static void show(const char* text);
+    /// A new box with no text yet (`initUi` lays it out).
+    static cLobbyEventTimeoutBox* node() { return createSceneLayer<cLobbyEventTimeoutBox>(); }
     static void hide();
     /// The lobby's "<layer>event_banner", or null when the current scene is not the lobby.
     static gfx::Node* getLobbyEventBannerLayer();

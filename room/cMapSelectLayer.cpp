@@ -43,14 +43,16 @@ int wrap(int index, int count) {
 
 cMapSelectLayer* cMapSelectLayer::create(int recommendMapKind, cPlayPopup* owner) {
     return gfx::init_autorelease(new (std::nothrow) cMapSelectLayer(),
-                                 [&](cMapSelectLayer* layer) { return layer->initWith(recommendMapKind, owner); });
+                                 [&](cMapSelectLayer* layer) { return layer->init(recommendMapKind, owner); });
 }
 
 bool cMapSelectLayer::isMaster() { return global()->isMaster(); }
 
-bool cMapSelectLayer::initWith(int recommendMapKind, cPlayPopup* owner) {
+bool cMapSelectLayer::init(int recommendMapKind, cPlayPopup* owner) {
+    if (m_built) return true;
     // Without its authored scene the roll still keeps the selection; its controls are skipped.
     if (!initWithMultiSceneOfFile(kFile, "MapRoll_Main") && !CCQ7UILayer::init()) return false;
+    m_built = true;
     m_recommendMapKind = recommendMapKind;
     m_owner = owner;
     setCommandTarget(this, &cMapSelectLayer::OnCommand);
@@ -192,6 +194,7 @@ void cMapSelectLayer::setSelectEff() {
 }
 
 void cMapSelectLayer::updateMapInfo(CCQ7UILayerEx* ui, int mapKind, int slot, bool guest) {
+    if (mapKind < 0 || mapKind > 8 || slot < 0 || slot > 2) return;
     auto hide = [ui](const char* name) {
         if (gfx::Node* node = ui ? ui->getControl(name) : nullptr) node->setVisible(false);
     };

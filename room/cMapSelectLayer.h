@@ -30,6 +30,9 @@ public:
 
     /// Builds the roll for the owner (may be null) with the recommended map kind (-1 none).
     static cMapSelectLayer* create(int recommendMapKind, cPlayPopup* owner);
+    /// The factory's build (see the class comment); a second call builds nothing and answers true.
+    bool init(int recommendMapKind, cPlayPopup* owner);
+    using CCQ7UILayerEx::init;
 
     void setInfo();
     /// "MapRoll_Left" (z and tag 100, shown, at its end, looping 0.44 to 0.45 s) and "MapRoll_Right" (99,
@@ -64,13 +67,15 @@ public:
     bool isRolling() const { return m_rolling; }
     bool specialEvent(int mapKind) const { return mapKind >= 0 && mapKind < 9 && m_special[mapKind]; }
 
+    /// A slot's UI: for the centre (slot 1) the lock state, name, selection (saved) and the owner's start
+    /// button; side slots hide their marks (a guest's the whole UI). Map kinds other than 0 to 8 and slots
+    /// other than 0 to 2 change nothing.
+    void updateMapInfo(CCQ7UILayerEx* ui, int mapKind, int slot, bool guest);
+
 protected:
     cMapSelectLayer() = default;
-    bool initWith(int recommendMapKind, cPlayPopup* owner);
 
 private:
-    /// The centre slot: lock state, name, selection (saved) and the owner's start button.
-    void updateMapInfo(CCQ7UILayerEx* ui, int mapKind, int slot, bool guest);
     void addSpecialEffect(gfx::Node* host);
     /// The "Map_Layer" UI of the centre slot of the shown roll layer, or null.
     CCQ7UILayerEx* centreSlotUI();
@@ -78,6 +83,7 @@ private:
     cSimpleBalloon* showSlotBalloon(const char* anchor, const char* key);
     static constexpr const char* kSlotLayers[3] = {"<_layer>left", "<_layer>center", "<_layer>right"};
     void finishRecommendation();
+    bool m_built = false;  ///< init ran
     static bool isMaster();
 
     float m_touchX = 0;          ///< touch start x

@@ -77,11 +77,17 @@ bool specialModeOpen() {
 }  // namespace
 
 cPlayBar* cPlayBar::create() {
-    return gfx::init_autorelease(new (std::nothrow) cPlayBar(), [&](cPlayBar* layer) { return layer->build(); });
+    return gfx::init_autorelease(new (std::nothrow) cPlayBar(), [&](cPlayBar* layer) { return layer->init(); });
 }
 
-bool cPlayBar::build() {
-    if (!initWithMultiSceneOfFile(kFile, "SelectChannel")) return false;
+bool cPlayBar::init() {
+    if (m_building) return CCQ7UILayerEx::init();
+    if (m_built >= 0) return m_built == 1;
+    m_building = true;
+    const bool opened = initWithMultiSceneOfFile(kFile, "SelectChannel");
+    m_building = false;
+    m_built = opened ? 1 : 0;
+    if (!opened) return false;
     m_playStarted = false;
     m_commandLock = true;
     setTouchEnabled(true);
@@ -195,6 +201,16 @@ void cPlayBar::playLoop(const char* layer, const char* scene) {
     }
 }
 
+void cPlayBar::viewMulitIrestricted() {
+    showLockBalloon("<_layer>balloon01", static_cast<int>(clientOption(kOptionMultiLevel)));
+}
+void cPlayBar::viewStagerestricted() {
+    showLockBalloon("<_layer>balloon02", static_cast<int>(clientOption(kOptionStoryLevel)));
+}
+void cPlayBar::viewMultiTeamresticted() {
+    showLockBalloon("<_layer>balloonteam", static_cast<int>(clientOption(kOptionTeamLevel)));
+}
+
 void cPlayBar::viewSpecialStagerestricted() {
     gfx::Node* host = getControl("<_layer>balloon03");
     if (!host || specialModeOpen()) return;
@@ -259,11 +275,11 @@ void cPlayBar::OnCommand(gfx::Node*, void* command) {
     } else if (name == "<btn>specialStage") {
         OnCommandStorySpecialStageMode(false);
     } else if (name == "<btn>team2") {
-        showLockBalloon("<_layer>balloonteam", static_cast<int>(clientOption(kOptionTeamLevel)));
+        viewMultiTeamresticted();
     } else if (name == "<btn>multi_d") {
-        showLockBalloon("<_layer>balloon01", static_cast<int>(clientOption(kOptionMultiLevel)));
+        viewMulitIrestricted();
     } else if (name == "<btn>saga_d") {
-        showLockBalloon("<_layer>balloon02", static_cast<int>(clientOption(kOptionStoryLevel)));
+        viewStagerestricted();
     } else if (name == "<btn>specialStage_d") {
         viewSpecialStagerestricted();
     } else if (name == "<btn>hot_time") {

@@ -27,6 +27,9 @@ public:
 
     /// Builds the bar; null when its authored scene cannot be opened.
     static cPlayBar* create();
+    /// The factory's build: opens the authored scene and sets the bar up; false when the scene cannot be
+    /// opened. A second call builds nothing and answers the first call's result.
+    bool init() override;
     /// The bar that is shown, null when none.
     inline static cPlayBar* Bar = nullptr;
 
@@ -73,6 +76,10 @@ public:
     void onGoldenKeyEventTime(float dt);
     /// The event of kind 143 has started, not ended, and its reward can still be taken.
     static bool isGoldenKeyActive();
+    /// The lock balloons of quick match, story and team play while the level is below their entry level.
+    void viewMulitIrestricted();
+    void viewStagerestricted();
+    void viewMultiTeamresticted();
     /// The balloon of a closed special stage ("mg5300" with its opening stage).
     void viewSpecialStagerestricted();
     /// The bonus balloon of the running hot-time events of kinds 21, 3 and 22.
@@ -93,11 +100,12 @@ public:
     bool isHotTimeRunning() const { return m_hotTimeRunning; }
 
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    /// Moves and ends of a touch do nothing (the bar swallowed it when it began).
+    void onTouchMoved(gfx::Touch*, gfx::Event*) override {}
+    void onTouchEnded(gfx::Touch*, gfx::Event*) override {}
 
 protected:
     cPlayBar() = default;
-    /// Opens the authored scene and sets the bar up; false when the scene cannot be opened.
-    bool build();
 
 private:
     static bool commandDelay();
@@ -115,4 +123,6 @@ private:
     int64_t m_hotTimeEnd = 0;         ///< earliest end of the running hot-time events
     CCQ7UILayerEx* m_hotTimeBanner = nullptr; ///< the banner in "<layer>hot_time" (owned by it)
     bool m_chestFullReq = false;      ///< a full-chest request is pending
+    bool m_building = false;          ///< inside the scene load (which calls init again)
+    int m_built = -1;                 ///< result of the first init: -1 not run, 0 failed, 1 built
 };

@@ -64,7 +64,7 @@ bool inFreeLevelWindow() {
 }  // namespace
 
 cPlayPopup* cPlayPopup::create() {
-    return gfx::init_autorelease(new (std::nothrow) cPlayPopup(), [&](cPlayPopup* layer) { return layer->build(); });
+    return gfx::init_autorelease(new (std::nothrow) cPlayPopup(), [&](cPlayPopup* layer) { return layer->init(); });
 }
 
 cPlayPopup* cPlayPopup::show() {
@@ -78,9 +78,15 @@ cPlayPopup* cPlayPopup::show() {
     return popup;
 }
 
-bool cPlayPopup::build() {
+bool cPlayPopup::init() {
+    if (m_building) return CCQ7PopupEx::init();
+    if (m_built >= 0) return m_built == 1;
     const char* scene = global()->isUseRankingShield() ? "select_map" : "select_map_noshield";
-    if (!initWithMultiSceneOfFile(kFile, scene, true, 1)) return false;
+    m_building = true;
+    const bool opened = initWithMultiSceneOfFile(kFile, scene, true, 1);
+    m_building = false;
+    m_built = opened ? 1 : 0;
+    if (!opened) return false;
     setCommandTarget(this, &cPlayPopup::OnCommand);
     cGNB_TopUI::coinDisplayWithIsntanceItem = true;
     setModeInfo();
@@ -102,6 +108,17 @@ void cPlayPopup::setText(const char* name, const std::string& text) {
 
 void cPlayPopup::setModeInfo() {
     if (!isMaster()) return;
+    setMapOptionCheck();
+    cGlobal* g = global();
+    const int seed = room()->getSelectSeedType();
+    int opens = 0;
+    if (g->CheckMapLock(room()->getSelectMapKind(), &opens, -1)) {
+        const int first = g->GetEnableMapKind(seed, g->GetMyLevel());
+        if (first >= 0) room()->setSelectMapKind(first, true);
+    }
+}
+
+void cPlayPopup::setMapOptionCheck() {
     cGlobal* g = global();
     const int seed = room()->getSelectSeedType();
     const int level = g->GetMyLevel();
@@ -123,11 +140,6 @@ void cPlayPopup::setModeInfo() {
     } else if (option) {
         room()->setSelectMapKind(option->getRoomMapType(), false);
     }
-    int opens = 0;
-    if (g->CheckMapLock(room()->getSelectMapKind(), &opens, -1)) {
-        const int first = g->GetEnableMapKind(seed, level);
-        if (first >= 0) room()->setSelectMapKind(first, true);
-    }
 }
 
 void cPlayPopup::setInfo() {
@@ -145,6 +157,7 @@ void cPlayPopup::updateBtn(bool locked, int level, bool hide) {
 void cPlayPopup::setRollLayer() {
     gfx::Node* host = getControl("<layer>rolling");
     if (!host) return;
+    host->removeAllChildrenWithCleanup(true);
     if (cMapSelectLayer* roll = cMapSelectLayer::create(m_recommendMapKind, this)) host->addChild(roll);
 }
 

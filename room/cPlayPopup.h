@@ -40,6 +40,22 @@ public:
     static cPlayPopup* create();
     /// Creates it and adds it to the current popup layer at z 0 with tag 266 (replacing one there).
     static cPlayPopup* show();
+    /// The factory's build: opens the authored scene, takes its commands, then `setModeInfo`, `setInfo`,
+    /// `setRollLayer` and `buildContent`; false when the scene cannot be opened. A second call builds nothing
+    /// and answers the first call's result.
+    bool init() override;
+    /// The room master's map at opening: `setMapOptionCheck`, then a locked choice gives way to the first
+    /// enabled map of the seed for the level.
+    void setModeInfo();
+    /// The newest map the level has opened becomes the recommendation (saved) unless it is the saved one;
+    /// otherwise the saved room map is selected.
+    void setMapOptionCheck();
+    /// The title by game type and the start button's lock cleared.
+    void setInfo();
+    /// A new map roll in "<layer>rolling" (replacing one there) with the recommendation and this popup.
+    void setRollLayer();
+    /// The item slots, their ticks, the prices, the gold card and the VIP marks.
+    void buildContent();
 
     void OnCommand(gfx::Node* node, void* command);
     void OnCommandPlay();
@@ -80,6 +96,8 @@ public:
     int getItemUid(int slot) const { return slot >= 0 && slot < 4 ? m_itemUid[slot] : 0; }
     int getRecommendMapKind() const { return m_recommendMapKind; }
     void setRecommendMapKind(int kind) { m_recommendMapKind = kind; }
+    /// The roll hands the recommendation back (-1 once it is shown).
+    void SetRecommandMapKind(int kind) { setRecommendMapKind(kind); }
     /// The price of a slot's item (the shield price of the arena grade for slot 3); -1 without one.
     int64_t slotPrice(int slot);
     /// The price of the marked items in the currency: boosters of that currency that are not VIP-free (none
@@ -90,14 +108,8 @@ public:
 
 protected:
     cPlayPopup() = default;
-    /// Opens the authored scene and sets the bar up; false when the scene cannot be opened.
-    bool build();
 
 private:
-    void setModeInfo();
-    void setInfo();
-    void setRollLayer();
-    void buildContent();
     void setVisible(const char* name, bool visible);
     void setText(const char* name, const std::string& text);
     /// A balloon of the popup's file at the anchor, moved by `shiftY` times half its resized height.
@@ -113,4 +125,6 @@ private:
     int m_recommendMapKind = -1;                    ///< newly opened map to show first, -1 none
     bool m_lastAngel = false;                       ///< the last purchase was the angel card
     bool m_closing = false;                         ///< the popup is closing
+    bool m_building = false;                        ///< inside the scene load (which calls init again)
+    int m_built = -1;  ///< result of the first init: -1 not run, 0 failed, 1 built
 };
