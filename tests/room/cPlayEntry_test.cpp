@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/cGlobal.h"
+#include "core/cOption.h"
 #include "data/GlobalDataManager.h"
 #include "data/GlobalOptionConstants.h"
 #include "data/cEventInfo.h"
@@ -149,7 +150,8 @@ protected:
         for (const char* name : {"<_text>SS_time", "<_text>time_clanchest", "<_text>Arena", "<text>clan_chest_",
                                  "<text>explain"})
             utiltest::TextTrack(bar, name, 10, 250, 300, 220);
-        for (const char* name : {"<_layer>balloon03", "<_layer>hot_balloon", "<layer>hot_time", "<_layer>ranking"})
+        for (const char* name : {"<_layer>balloon01", "<_layer>balloon02", "<_layer>balloon03", "<_layer>balloonteam",
+                                 "<_layer>hot_balloon", "<layer>hot_time", "<_layer>ranking"})
             layerTrack(bar, name, 400, 250, 500, 200);
         for (const char* name : {"help_balloon", "Hot_time_balloon", "balloon_guide", "balloon_fortuneCard"}) {
             auto& m = w.multiScene(name, 1000);
@@ -654,6 +656,68 @@ TEST_F(PlayEntryTest, AClosedSpecialStageExplainsItsOpeningStageAndTheTimerReset
     EXPECT_GT(specials->getEndTime(), now) << "the day's list was made again: it ends at the next midnight";
     EXPECT_GE(specials->getNeedWeek(), 1);
     EXPECT_EQ(1, picker->getAfterChargeCountForTest()) << "the open picker redraws";
+}
+
+TEST_F(PlayEntryTest, LockBalloonsOfQuickMatchStoryAndTeamNameTheirLevelOnlyBelowIt) {
+    loadTexts({{"mg11032", "Opens at ##CHANNELOPENLV##"}});
+    gfx::RefPtr<cPlayBar> bar(showBar());
+    ASSERT_TRUE(bar);
+    const struct {
+        int option;
+        const char* anchor;
+        void (cPlayBar::*view)();
+        const char* command;
+    } rows[] = {
+        {58, "<_layer>balloon01", &cPlayBar::viewMulitIrestricted, "<btn>multi_d"},
+        {59, "<_layer>balloon02", &cPlayBar::viewStagerestricted, "<btn>saga_d"},
+        {51, "<_layer>balloonteam", &cPlayBar::viewMultiTeamresticted, "<btn>team2"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.anchor);
+        gfx::Node* anchor = bar->getControl(row.anchor);
+        ASSERT_NE(anchor, nullptr);
+        tables->setClientOption(1, row.option);
+        (bar.get()->*row.view)();
+        EXPECT_EQ("", balloonIn(anchor)) << "open at the player's level";
+        tables->setClientOption(7, row.option);
+        (bar.get()->*row.view)();
+        EXPECT_EQ("Opens at 7", balloonIn(anchor));
+        anchor->removeAllChildren();
+        tables->setClientOption(9, row.option);
+        bar->OnCommand(nullptr, const_cast<char*>(row.command));
+        EXPECT_EQ("Opens at 9", balloonIn(anchor)) << "the lock overlay's command shows the same balloon";
+        anchor->removeAllChildren();
+        tables->setClientOption(0, row.option);
+    }
+}
+
+TEST_F(PlayEntryTest, ASecondInitOfTheBarOrThePopupBuildsNothingAgain) {
+    gfx::RefPtr<cPlayBar> bar(cPlayBar::create());
+    ASSERT_TRUE(bar);
+    const size_t barChildren = bar->getChildrenCount();
+    bar->setDisableCommandTouch(false);
+    EXPECT_TRUE(bar->init());
+    EXPECT_EQ(barChildren, bar->getChildrenCount());
+    EXPECT_FALSE(bar->getDisableCommandTouch()) << "the lock the build sets is not set again";
+
+    gfx::RefPtr<cPlayPopup> popup(cPlayPopup::create());
+    ASSERT_TRUE(popup);
+    const size_t popupChildren = popup->getChildrenCount();
+    EXPECT_TRUE(popup->init());
+    EXPECT_EQ(popupChildren, popup->getChildrenCount());
+}
+
+TEST_F(PlayEntryTest, WithoutANewlyOpenedMapTheMapOptionCheckSelectsTheSavedRoomMap) {
+    gfx::RefPtr<cPlayPopup> popup(cPlayPopup::create());
+    ASSERT_TRUE(popup);
+    cOption* option = global->getOption();
+    ASSERT_NE(option, nullptr);
+    popup->SetRecommandMapKind(-1);
+    option->setRoomMapType(2);
+    room()->setSelectMapKind(0, false);
+    popup->setMapOptionCheck();
+    EXPECT_EQ(-1, popup->getRecommendMapKind()) << "level 1 opens no map of its own";
+    EXPECT_EQ(2, room()->getSelectMapKind());
 }
 
 TEST_F(PlayEntryTest, TheGoldenKeyChestShowsWhileItsRewardCanBeTakenAndItsTimerStopsItself) {
