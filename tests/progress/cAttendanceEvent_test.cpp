@@ -150,4 +150,39 @@ TEST_F(AttendancePopupTest, TermSlotsAndTheStampOfToday) {
     EXPECT_FALSE(popup->getDaysLayer()->getControl("<scene>bg_2day_C")->isVisible());
 }
 
+TEST_F(AttendancePopupTest, TheTermStampPlaysOnceAndRewardTipsOpenOnlyForShownDays) {
+    Q7SprWriter w = attendancetest::DailyBonus();
+    w.multiScene("tooltip1", 1000).bound(0, {0, 0}, {60, 30});
+    ASSERT_TRUE(writeSpr("spr/pop_daily_bonus.q7spr", w));
+    _stTermAttendanceEvent record;
+    record.Clear();
+    record.totalCount = 3;
+    record.joinCount = 2;
+    record.nextJoinDate = 2000;
+    record.rewardTable = {11, 12, 13};
+    cTermAttendanceEvent* popup = cTermAttendanceEvent::node();
+    popup->InitPop(record, true);
+    CCQ7UILayerEx* days = popup->getDaysLayer();
+    ASSERT_NE(days, nullptr);
+    EXPECT_EQ(popup->m_iItemIDList[2], 13);
+    EXPECT_EQ(popup->m_iItemIDList[3], 0);
+    popups()->addChild(popup);
+    step(1.25f);
+    gfx::Node* stamped = days->getControl("<scene>bg_2day_C");
+    EXPECT_FALSE(stamped->isVisible());
+    EXPECT_TRUE(days->getControl("<scene>bg_2day_")->isVisible());
+    stamped->setVisible(true);
+    popup->playStampingEffect();
+    step(1.25f);
+    EXPECT_TRUE(stamped->isVisible()) << "the stamp plays once per popup";
+
+    const size_t children = days->getChildrenCount();
+    for (int day : {0, 4, -1}) {
+        popup->showRewardTip(gfx::Vec2(100, 100), day);
+        EXPECT_EQ(days->getChildrenCount(), children) << "day " << day;
+    }
+    popup->showRewardTip(gfx::Vec2(100, 100), 3);
+    EXPECT_EQ(days->getChildrenCount(), children + 1);
+}
+
 }  // namespace
