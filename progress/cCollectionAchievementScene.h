@@ -79,6 +79,16 @@ public:
 
     // --- messages ---
     void OnReceive(char* message, int id, int length) override;
+    /// The collection messages' handlers for a whole message as it arrives, header included (25119, 25120,
+    /// 25121, 25122, 25189, 18067 and 18068 in this order), read within its length; `OnReceive` hands them
+    /// its messages.
+    void OnReceiveUserAchievementLandmarkList(const std::string& message);
+    void OnReceiveAchievementLandmarkBoxComplete(const std::string& message);
+    void OnReceiveAchievementLandmarkSetState(const std::string& message);
+    void OnAchievementLandmarkNoticeDone(const std::string& message);
+    void OnReceiveCharacterCollectionList(const std::string& message);
+    void OnReceiveCharacterCollectionSet(const std::string& message);
+    void OnReceiveCharacterCollectionBuff(const std::string& message);
     void OnSC_USER_ACHIEVEMENT_LANDMARK_LIST(cGamePacketReader& in);  ///< 25119: u16 count, 16-byte records
     void OnSC_CHARACTER_COLLECTION_LIST(cGamePacketReader& in);       ///< 25189: u16 count, 36-byte records
     void OnSC_LANDMARK_BOX_COMPLETE(cGamePacketReader& in);           ///< 25120: i32 achievement
@@ -92,6 +102,12 @@ public:
     static std::string landmarkBlockName(int achievementId, int blockId);
     /// The text of the achievement's title key; "" without a definition.
     static std::string achievementTitle(int achievementId);
+
+private:
+    /// Runs the handler on a reader of a copy of the message (nothing for one past the reader's length).
+    void readMessage(const std::string& message, void (cCollectionAchievementScene::*handler)(cGamePacketReader&));
+
+public:
 
 protected:
     cCollectionAchievementScene() = default;

@@ -1,5 +1,6 @@
 // @file The collections scene's messages: landmark progress, character collections, registration and reward
 // answers, the landmark notice and the buff switch.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,22 +55,51 @@ std::string cCollectionAchievementScene::landmarkBlockName(int achievementId, in
 void cCollectionAchievementScene::OnReceive(char* message, int id, int length) {
     static const struct {
         int id;
-        void (cCollectionAchievementScene::*handler)(cGamePacketReader&);
+        void (cCollectionAchievementScene::*handler)(const std::string&);
     } kHandlers[] = {
-        {25119, &cCollectionAchievementScene::OnSC_USER_ACHIEVEMENT_LANDMARK_LIST},
-        {25189, &cCollectionAchievementScene::OnSC_CHARACTER_COLLECTION_LIST},
-        {25120, &cCollectionAchievementScene::OnSC_LANDMARK_BOX_COMPLETE},
-        {25121, &cCollectionAchievementScene::OnSC_LANDMARK_SET_STATE},
-        {25122, &cCollectionAchievementScene::OnSC_LANDMARK_ACHIEVED},
-        {18067, &cCollectionAchievementScene::OnSC_CHARACTER_COLLECTION_SET},
-        {18068, &cCollectionAchievementScene::OnSC_CHARACTER_COLLECTION_USE_BUFF},
+        {25119, &cCollectionAchievementScene::OnReceiveUserAchievementLandmarkList},
+        {25189, &cCollectionAchievementScene::OnReceiveCharacterCollectionList},
+        {25120, &cCollectionAchievementScene::OnReceiveAchievementLandmarkBoxComplete},
+        {25121, &cCollectionAchievementScene::OnReceiveAchievementLandmarkSetState},
+        {25122, &cCollectionAchievementScene::OnAchievementLandmarkNoticeDone},
+        {18067, &cCollectionAchievementScene::OnReceiveCharacterCollectionSet},
+        {18068, &cCollectionAchievementScene::OnReceiveCharacterCollectionBuff},
     };
     for (const auto& row : kHandlers) {
         if (row.id != id) continue;
-        cGamePacketReader in(message, length);
-        (this->*row.handler)(in);
+        (this->*row.handler)(message && length > 0 ? std::string(message, static_cast<size_t>(length)) : std::string());
         return;
     }
+}
+
+void cCollectionAchievementScene::readMessage(const std::string& message,
+                                              void (cCollectionAchievementScene::*handler)(cGamePacketReader&)) {
+    if (message.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return;
+    std::string copy = message;
+    cGamePacketReader in(copy.data(), static_cast<int>(copy.size()));
+    (this->*handler)(in);
+}
+
+void cCollectionAchievementScene::OnReceiveUserAchievementLandmarkList(const std::string& message) {
+    readMessage(message, &cCollectionAchievementScene::OnSC_USER_ACHIEVEMENT_LANDMARK_LIST);
+}
+void cCollectionAchievementScene::OnReceiveAchievementLandmarkBoxComplete(const std::string& message) {
+    readMessage(message, &cCollectionAchievementScene::OnSC_LANDMARK_BOX_COMPLETE);
+}
+void cCollectionAchievementScene::OnReceiveAchievementLandmarkSetState(const std::string& message) {
+    readMessage(message, &cCollectionAchievementScene::OnSC_LANDMARK_SET_STATE);
+}
+void cCollectionAchievementScene::OnAchievementLandmarkNoticeDone(const std::string& message) {
+    readMessage(message, &cCollectionAchievementScene::OnSC_LANDMARK_ACHIEVED);
+}
+void cCollectionAchievementScene::OnReceiveCharacterCollectionList(const std::string& message) {
+    readMessage(message, &cCollectionAchievementScene::OnSC_CHARACTER_COLLECTION_LIST);
+}
+void cCollectionAchievementScene::OnReceiveCharacterCollectionSet(const std::string& message) {
+    readMessage(message, &cCollectionAchievementScene::OnSC_CHARACTER_COLLECTION_SET);
+}
+void cCollectionAchievementScene::OnReceiveCharacterCollectionBuff(const std::string& message) {
+    readMessage(message, &cCollectionAchievementScene::OnSC_CHARACTER_COLLECTION_USE_BUFF);
 }
 
 void cCollectionAchievementScene::OnSC_USER_ACHIEVEMENT_LANDMARK_LIST(cGamePacketReader& in) {

@@ -9,6 +9,7 @@
 #include "data/cPlayer.h"
 #include "host/engine/Node.h"
 #include "lobby/cGNBManager.h"
+#include "net/CCommMsg.h"
 #include "support/ShownPlayBar.h"
 
 namespace {
@@ -82,6 +83,20 @@ TEST_F(CollectionSceneTest, MessagesUpdateTheStateWhetherTheSceneIsShownOrNot) {
     heard->seen.clear();
     receive(25120, Fields().i32(5));
     EXPECT_EQ(heard->seen, (std::vector<std::string>{"8:0:3"}));
+}
+
+TEST_F(CollectionSceneTest, TheNamedHandlersReadAWholeMessageAndDropAShortOne) {
+    ASSERT_NE(scene(), nullptr);
+    setRecords({Record(5, 11, 1)});
+    scene()->OnReceiveAchievementLandmarkSetState(nettest::Plain(25121, Fields().i32(5).i32(11).i32(2).bytes()));
+    EXPECT_EQ(global()->GetUserCollectionAchievement(5, 11)->nState, 2);
+    scene()->OnReceiveAchievementLandmarkSetState(nettest::Plain(25121, Fields().i32(5).i32(11).i32(3).bytes())
+                                                      .substr(0, CCommMsg::kHeaderSize + 8));
+    scene()->OnReceiveAchievementLandmarkSetState("");
+    EXPECT_EQ(global()->GetUserCollectionAchievement(5, 11)->nState, 2) << "short bodies change nothing";
+    scene()->OnReceiveCharacterCollectionList(
+        nettest::Plain(25189, Fields().u16(1).rec(Collection(3, {101, 102})).bytes()));
+    EXPECT_EQ(global()->getCountCharacterCollection(3), 2);
 }
 
 TEST_F(CollectionSceneTest, ShortBodiesAreDroppedWithNoChange) {

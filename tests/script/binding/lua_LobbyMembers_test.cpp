@@ -159,3 +159,14 @@ TEST_F(LobbyMembersBindingTest, TheLandmarkStateAndTheTermRewardIdsKeepWhatScrip
     ASSERT_EQ(run("landmark:setState(2)"), "");
     EXPECT_EQ(landmark->getState(), 2);
 }
+
+TEST_F(LobbyMembersBindingTest, TheCollectionHandlersTakeAScriptsTextWithinItsLength) {
+    // A Lua text reaches the handler as far as its first zero byte: a script's text is read, never past it.
+    ASSERT_EQ(run("scene = cCollectionAchievementScene:node()\nassert(scene)\n"
+                  "for _, f in ipairs({'OnReceiveUserAchievementLandmarkList', 'OnReceiveAchievementLandmarkBoxComplete',\n"
+                  "    'OnReceiveAchievementLandmarkSetState', 'OnAchievementLandmarkNoticeDone',\n"
+                  "    'OnReceiveCharacterCollectionList', 'OnReceiveCharacterCollectionSet',\n"
+                  "    'OnReceiveCharacterCollectionBuff'}) do\n"
+                  "  scene[f](scene, string.rep('\\255', 20))\n  scene[f](scene, '')\n  scene[f](scene, nil)\nend"),
+              "");
+}
