@@ -280,4 +280,14 @@ TEST_F(CollectionBookTest, TheRewardPanelShowsTheIconsOfTheRewardKind) {
     }
 }
 
+TEST_F(CollectionBookTest, TheArrowReplayHidesOnlyItsOwnButton) {
+    cCollectionAchievementScene::s_LastSeenLandmarkGroupIndex = 7;
+    start(1);
+    ASSERT_TRUE(shown(book(), "<btn>arrow_right"));
+    book()->updateAniArrow("<btn>arrow_right", "<layer>arrow_right");
+    book()->updateAniArrow(nullptr, nullptr);
+    EXPECT_FALSE(shown(book(), "<btn>arrow_right"));
+    EXPECT_TRUE(shown(book(), "<btn>arrow_left"));
+}
+
 }  // namespace

@@ -220,6 +220,33 @@ TEST_F(CharacterCollectionTest, ASlotWaitingForItsSetReturnsOnARefusalATimeOutAn
     EXPECT_NE(manager->getCurScene()->getChildByTag(695), nullptr);
 }
 
+TEST_F(CharacterCollectionTest, TheLevelPopupsSetInfoCentresItOnTheNodeAndLeavesAPlacedCopyWhereItIs) {
+    complete(3, 1);
+    show(3);
+    ASSERT_NE(card(1), nullptr);
+    ASSERT_NE(card(2), nullptr);
+    card(1)->setLvUI();
+    cCollectionCharLvPopup* popup = levelPopup();
+    ASSERT_NE(popup, nullptr);
+    gfx::Node* holder = popup->getControl("<layer>card");
+    ASSERT_NE(holder, nullptr);
+    const size_t held = holder->getChildrenCount();
+    gfx::Node* slotHost = card(2)->getParent();
+    popup->setInfo(nullptr, card(2));
+    EXPECT_EQ(holder->getChildrenCount(), held);
+    EXPECT_EQ(card(2)->getParent(), slotHost) << "a slot in the book stays in the book";
+
+    gfx::Node* anchor = gfx::Node::create();
+    anchor->setContentSize(gfx::Size(40, 20));
+    anchor->setPosition(gfx::Vec2(100, 50));
+    scene()->addChild(anchor);
+    popup->setInfo(anchor, nullptr);
+    const gfx::Vec2 centre = anchor->convertToWorldSpace(gfx::Vec2(20, 10));
+    EXPECT_FLOAT_EQ(popup->getPositionX(), centre.x);
+    EXPECT_FLOAT_EQ(popup->getPositionY(), centre.y);
+    anchor->removeFromParent();
+}
+
 TEST_F(CharacterCollectionTest, TheLevelPopupLetsSlotAndTokenTouchesThroughWithoutItsCloseEvent) {
     complete(3, 1);
     show(3);

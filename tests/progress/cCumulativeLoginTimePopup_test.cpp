@@ -125,4 +125,18 @@ TEST_F(LoginTimeTest, TheLevelUpBalloonWaitsItsDelayAndHoldsOffTheGamesLeftBallo
     EXPECT_EQ(cLevelupRewardBalloon::RegistAnimationType, 0u) << "released when it left";
 }
 
+TEST_F(LoginTimeTest, ShowAndPlayShowsTheBalloonAndLetsItRemoveItselfAtItsEnd) {
+    cLevelupRewardBalloon* balloon = create_func<cLevelupRewardBalloon>::create(cLevelupRewardBalloon::kLevelUp);
+    ASSERT_NE(balloon, nullptr);
+    popups()->addChild(balloon, 0, cLevelupRewardBalloon::kTag);
+    balloon->stopAnimation();
+    balloon->setVisible(false);
+    step(1.5f);
+    EXPECT_EQ(popups()->getChildByTag(cLevelupRewardBalloon::kTag), balloon) << "a stopped balloon stays";
+    balloon->showAndPlay();
+    EXPECT_TRUE(balloon->isVisible());
+    step(1.5f);
+    EXPECT_EQ(popups()->getChildByTag(cLevelupRewardBalloon::kTag), nullptr);
+}
+
 }  // namespace
