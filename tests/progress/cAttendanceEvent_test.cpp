@@ -64,6 +64,18 @@ protected:
         CCQ7Font* font = ui->getControlAsCCQ7Font(name.c_str());
         return font ? font->getText().c_str() : "?";
     }
+    /// A term popup of three days, day 2 stamped today (not yet on screen).
+    static cTermAttendanceEvent* openTerm() {
+        _stTermAttendanceEvent record;
+        record.Clear();
+        record.totalCount = 3;
+        record.joinCount = 2;
+        record.nextJoinDate = 2000;
+        record.rewardTable = {11, 12, 13};
+        cTermAttendanceEvent* popup = cTermAttendanceEvent::node();
+        popup->InitPop(record, true);
+        return popup;
+    }
     static size_t stamps(CCQ7UILayer* ui, int slot) {
         return ui->getControl(("<layer>stamp" + std::to_string(slot)).c_str())->getChildrenCount();
     }
@@ -128,14 +140,7 @@ TEST_F(AttendancePopupTest, TermSlotsAndTheStampOfToday) {
     EXPECT_FALSE(cTermAttendanceEvent::namesItem(1, 7));
     EXPECT_TRUE(cTermAttendanceEvent::namesItem(7, 7));
 
-    _stTermAttendanceEvent record;
-    record.Clear();
-    record.totalCount = 3;
-    record.joinCount = 2;
-    record.nextJoinDate = 2000;
-    record.rewardTable = {11, 12, 13};
-    cTermAttendanceEvent* popup = cTermAttendanceEvent::node();
-    popup->InitPop(record, true);
+    cTermAttendanceEvent* popup = openTerm();
     ASSERT_NE(popup->getDaysLayer(), nullptr);
     EXPECT_EQ(popup->getDaysLayer()->getControl("<layer>stamp1")->getChildrenCount(), 1u);
     EXPECT_FALSE(popup->getDaysLayer()->getControl("<scene>bg_1day_C")->isVisible());
@@ -154,14 +159,7 @@ TEST_F(AttendancePopupTest, TheTermStampPlaysOnceAndRewardTipsOpenOnlyForShownDa
     Q7SprWriter w = attendancetest::DailyBonus();
     w.multiScene("tooltip1", 1000).bound(0, {0, 0}, {60, 30});
     ASSERT_TRUE(writeSpr("spr/pop_daily_bonus.q7spr", w));
-    _stTermAttendanceEvent record;
-    record.Clear();
-    record.totalCount = 3;
-    record.joinCount = 2;
-    record.nextJoinDate = 2000;
-    record.rewardTable = {11, 12, 13};
-    cTermAttendanceEvent* popup = cTermAttendanceEvent::node();
-    popup->InitPop(record, true);
+    cTermAttendanceEvent* popup = openTerm();
     CCQ7UILayerEx* days = popup->getDaysLayer();
     ASSERT_NE(days, nullptr);
     EXPECT_EQ(popup->m_iItemIDList[2], 13);
