@@ -319,6 +319,9 @@ private:
         popup.bound(0, {0, 0}, {400, 300});
         Button(popup, "<btn>close", 380, 280);
         Button(popup, "<btn>ok", 200, 40);
+        auto& itemEffect = popup.track("<layer>eft_item_1", 4);
+        itemEffect.setScript("", 150, 200, 250, 100);
+        itemEffect.start = 300;  // the item effect starts 0.3 s in
 
         Q7SprWriter c;
         c.sheet(32, 16);

@@ -160,6 +160,26 @@ TEST_F(LandmarkCollectionTest, APressWithinTheCommandDelayIsDroppedAndTheTutoria
     EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>btn_reward", "<btn>blank", "<btn>ok"}));
 }
 
+TEST_F(LandmarkCollectionTest, TheRewardPopupsItemEffectPlaysAfterItsTracksStartTime) {
+    Q7SprWriter result;
+    result.sheet(8, 8);
+    result.multiScene("Eft_Reward_On_Storymode", 1000).bound(0, {0, 0}, {20, 20});
+    ASSERT_TRUE(writeSpr("spr/pop_result.q7spr", result));
+    gfx::RefPtr<cCollectionAchievementRewardPopup> popup(create_func<cCollectionAchievementRewardPopup>::create(5));
+    ASSERT_TRUE(popup);
+    manager->getCurScenePopupLayer()->addChild(popup.get());
+    gfx::Node* effect = popup->getControl("<layer>eft_item_1");
+    ASSERT_NE(effect, nullptr);
+    step(0.5f);
+    effect->removeAllChildren();
+    popup->setItemEffect();
+    popup->setItemEffect();
+    step(0.2f);
+    EXPECT_EQ(effect->getChildrenCount(), 0u) << "waits for the track's start";
+    step(0.2f);
+    EXPECT_EQ(effect->getChildrenCount(), 1u) << "one effect: the layer is emptied before each";
+}
+
 TEST_F(LandmarkCollectionTest, FocusMovesAcrossSlotsAndObjectsAndDimsTheOthers) {
     setRecords({Record(5, 11, 2), Record(5, 12, 2), Record(5, 13, 1)});
     start(1);
