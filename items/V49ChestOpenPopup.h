@@ -131,6 +131,9 @@ public:
 
     // --- state ---
     int getChestType() const { return m_chestType; }
+    /// A value kept for scripts (0 at construction); nothing of the popup reads it.
+    int getCubueSize() const { return m_cubueSize; }
+    void setCubueSize(int size) { m_cubueSize = size; }
     int getChestItemId() const { return m_itemId; }
     int getRepurchaseItemId() const { return m_repurchaseId; }
     int getStep() const { return m_step; }
@@ -169,6 +172,7 @@ private:
     void forgetBackKey();
 
     int m_chestType = 0;                     ///< CHEST_TYPE
+    int m_cubueSize = 0;                     ///< see getCubueSize
     int m_itemId = 0;                        ///< chest item id
     int m_repurchaseId = -1;                 ///< item sold to buy this chest again, -1 none
     std::string m_packFile;                  ///< the pack's sprite file ("" none)

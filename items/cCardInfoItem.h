@@ -10,8 +10,13 @@
 class cCardInfoItem : public CCQ7UILayerEx {
 public:
     static cCardInfoItem* node();
+    /// The step `node` runs: loads the row and takes its commands; on a loaded row it answers true.
+    bool initItem();
     void OnCommand(gfx::Node*, void*) {}
 
 protected:
     cCardInfoItem() = default;
+
+private:
+    bool m_loaded = false;
 };

@@ -135,6 +135,9 @@ public:
     bool getIsFitted() const { return m_fitted; }
     gfx::Ref* getTarget() const { return m_target; }
     gfx::SEL_MenuHandler getSelector() const { return m_selector; }
+    /// A value kept for scripts: -1 after `InitCardInfo`; nothing of the widget reads it.
+    int getRandomCard() const { return m_randomCard; }
+    void setRandomCard(int value) { m_randomCard = value; }
 
 private:
     cCardInfoScene() = default;

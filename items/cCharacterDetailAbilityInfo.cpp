@@ -65,6 +65,11 @@ struct cCharacterDetailAbilityInfo::Panel {
     bool luck;
 };
 
+cCharacterDetailAbilityInfo* cCharacterDetailAbilityInfo::node() {
+    return gfx::init_autorelease(new (std::nothrow) cCharacterDetailAbilityInfo(),
+                                 [](cCharacterDetailAbilityInfo* popup) { return popup->init(); });
+}
+
 cCharacterDetailAbilityInfo* cCharacterDetailAbilityInfo::create(long long uid, int itemId, bool otherUser, int level,
                                                                  bool showMax) {
     return gfx::init_autorelease(new (std::nothrow) cCharacterDetailAbilityInfo(),

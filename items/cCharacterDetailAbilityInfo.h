@@ -11,7 +11,8 @@
 /// ("Stats_Pop" of "spr/My_Item_card.q7spr", tag 602).
 ///
 /// Points of attention:
-/// - Made by `create` (autoreleased, null when the file is missing); owned by its parent.
+/// - Made by `create` (autoreleased, null when the file is missing); owned by its parent. `node()` makes an
+///   empty one.
 /// - Rows of one open level keep the order in which the growth table lists them.
 /// - Main thread only.
 class cCharacterDetailAbilityInfo : public CCQ7PopupEx {
@@ -22,6 +23,8 @@ public:
     static constexpr int kTagDiscountPanel = 604;
     static constexpr int kSpecialSlots = 5;
 
+    /// An empty popup of no card (autoreleased): its setters show nothing until a card is given.
+    static cCharacterDetailAbilityInfo* node();
     /// Owner, card item, another player's card, card level (-1: worked out), show the maximum level.
     static cCharacterDetailAbilityInfo* create(long long uid, int itemId, bool otherUser, int level, bool showMax);
     /// Loads "Stats_Pop" and fills the panels; false when the file is missing.

@@ -112,6 +112,11 @@ void AddToPopupLayer(gfx::Node* popup, int tag) {
 
 }  // namespace
 
+cCharacterInfoPopup* cCharacterInfoPopup::node() {
+    return gfx::init_autorelease(new (std::nothrow) cCharacterInfoPopup(),
+                                 [](cCharacterInfoPopup* popup) { return popup->init(); });
+}
+
 cCharacterInfoPopup* cCharacterInfoPopup::create(int itemInfoUID, bool showMax, bool catalogue, bool fromInventory,
                                                  bool quest) {
     return gfx::init_autorelease(new (std::nothrow) cCharacterInfoPopup(), [&](cCharacterInfoPopup* popup) {

@@ -15,6 +15,7 @@ struct _stCharSpecialAbility;
 ///
 /// Points of attention:
 /// - Made by `create` (autoreleased, null when the file is missing); owned by the popup layer it is added to.
+///   `node()` makes an empty one.
 /// - The upgrade buttons carry the owned uid of the first owned card of the item.
 /// - Main thread only.
 class cCharacterInfoPopup : public CCQ7PopupEx {
@@ -23,6 +24,8 @@ public:
     static constexpr int kTag = 601;
     static constexpr int MaxBonusAbilityCount = 3;
 
+    /// An empty popup of no item (autoreleased): its setters show nothing until an item is given.
+    static cCharacterInfoPopup* node();
     /// Item id, then show maximum, catalogue view, from inventory (upgrade allowed) and quest view.
     static cCharacterInfoPopup* create(int itemInfoUID, bool showMax, bool catalogue, bool fromInventory, bool quest);
     bool InitcCharacterInfo(int itemInfoUID, bool showMax, bool catalogue, bool fromInventory, bool quest);

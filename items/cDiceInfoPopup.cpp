@@ -76,9 +76,13 @@ void cDiceInfoPopup::SetDiceAbility(const _USER_POP_INFO* info) {
 }
 
 cDiceInfoItem* cDiceInfoItem::node() {
-    return gfx::init_autorelease(new (std::nothrow) cDiceInfoItem(), [](cDiceInfoItem* row) {
-        return row->initWithMultiSceneOfFile(cDiceInfoPopup::kFile, "Dice_info_List");
-    });
+    return gfx::init_autorelease(new (std::nothrow) cDiceInfoItem(), [](cDiceInfoItem* row) { return row->initItem(); });
+}
+
+bool cDiceInfoItem::initItem() {
+    if (m_loaded) return true;
+    m_loaded = initWithMultiSceneOfFile(cDiceInfoPopup::kFile, "Dice_info_List");
+    return m_loaded;
 }
 
 void cDiceInfoItem::OnCommand(gfx::Node* /*sender*/, void* /*command*/) {}

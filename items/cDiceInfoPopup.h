@@ -31,8 +31,13 @@ protected:
 class cDiceInfoItem : public CCQ7UILayerEx {
 public:
     static cDiceInfoItem* node();
+    /// The step `node` runs: loads the row; on a loaded row it answers true.
+    bool initItem();
     void OnCommand(gfx::Node* sender, void* command);
 
 protected:
     cDiceInfoItem() = default;
+
+private:
+    bool m_loaded = false;
 };

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
@@ -12,6 +13,7 @@
 #include "data/cInventory.h"
 #include "data/cSkillManager.h"
 #include "items/cChestMagicItemListItem.h"
+#include "items/cLuckyItemInfoScene.h"
 #include "rules/TarnelItemRecords.h"
 #include "script/CScriptMgr.h"
 #include "text/STRINGUTIL.h"
@@ -214,11 +216,21 @@ bool cMagicItemListItem::init(int skillUID, bool isNew, bool isUp) {
     m_new = isNew;
     m_up = isUp;
     setCommandTarget(this, &cMagicItemListItem::OnCommand);
-    cChestMagicItemListItem::addAccessoryButton(getControl("<layer>card"), skillUID, this, GFX_MENU_SELECTOR(cMagicItemListItem::onPicturePressed));
-    SetVisible(this, "<scene>lock1", false);
-    SetVisible(this, "<scene>new", isNew);
-    SetVisible(this, "<scene>up", isUp);
+    buildMagicItemListItem();
     return true;
+}
+
+void cMagicItemListItem::buildMagicItemListItem() {
+    gfx::Node* card = getControl("<layer>card");
+    if (card) {
+        const std::vector<gfx::Node*> children = card->getChildren();
+        for (gfx::Node* child : children)
+            if (dynamic_cast<cLuckyItemInfoScene*>(child)) child->removeFromParentAndCleanup(true);
+    }
+    cChestMagicItemListItem::addAccessoryButton(card, m_skillUID, this, GFX_MENU_SELECTOR(cMagicItemListItem::onPicturePressed));
+    SetVisible(this, "<scene>lock1", false);
+    SetVisible(this, "<scene>new", m_new);
+    SetVisible(this, "<scene>up", m_up);
 }
 
 void cMagicItemListItem::onPicturePressed(gfx::Ref* sender) {

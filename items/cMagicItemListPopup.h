@@ -59,6 +59,8 @@ class cMagicItemListItem : public cQ7UiLayer, public create_func<cMagicItemListI
 public:
     bool init(int skillUID, bool isNew, bool isUp);
     using cQ7UiLayer::init;
+    /// The accessory's picture button in "<layer>card" (a former one replaced) and the marks.
+    void buildMagicItemListItem();
     void OnCommand(gfx::Node* sender, void* command);
     int getSkillUID() const { return m_skillUID; }
     bool getIsNew() const { return m_new; }

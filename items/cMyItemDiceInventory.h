@@ -108,6 +108,10 @@ private:
     bool m_closing = false;
 };
 
+/// The dice frame type as scripts name it, for their type checks: it has no members (the dice grids are
+/// cMyItemDiceInventoryFrame).
+class cMyItemDiceFrame {};
+
 /// One dice grid (tag 635): fills a scroll layer with cells, three to a row (owned list) or six (resell, book),
 /// and owns the owned list's click popup (683, on the current scene) and tooltip (684, on the popup layer).
 ///

@@ -91,6 +91,17 @@ bool magicBeanSlotLayer::init(const char* file, const char* scene, int64_t cubeU
     return true;
 }
 
+void magicBeanSlotLayer::jumpAnimationStart(float delay, const gfx::Vec2& offset) {
+    gfx::Node* cube = getControl("<_layer>cube");
+    if (!cube) return;
+    const gfx::Vec2 home = cube->getPosition();
+    cube->setPosition(home + offset);
+    cube->runAction(gfx::Sequence::create(
+        gfx::DelayTime::create(delay), gfx::Show::create(),
+        gfx::EaseExponentialOut::create(gfx::JumpTo::create(0.5f, home, offset.y * 0.5f, 1)),
+        gfx::CallFunc::create([this] { updateState(); })));
+}
+
 cCubeItem* magicBeanSlotLayer::getBeanItem() const {
     cInventory* inventory = Inventory();
     return inventory && m_cubeUid != -1 ? inventory->GetCubeItem(m_cubeUid) : nullptr;

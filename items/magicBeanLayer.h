@@ -42,6 +42,9 @@ public:
     void updateAllSlotState(int flags);
     void updateNeedDiamon(long long remaining);
     void updateOpenTime(long long remaining);
+    /// The jump-in of a new cube: "<_layer>cube" moves by `offset`, waits `delay` seconds, shows, jumps back
+    /// (0.5 s, height offset.y / 2, one jump) and the state is re-evaluated.
+    void jumpAnimationStart(float delay, const gfx::Vec2& offset);
     /// One hop of the start hint (state 2, hint shown, no hint action running).
     void onTouchStartAnimation();
     void removeSelf();

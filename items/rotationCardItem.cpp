@@ -14,6 +14,7 @@ rotationCardItem* rotationCardItem::create(const _FIRST_CREATE_CARD_INFO& row, i
 }
 
 bool rotationCardItem::initWithRow(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow) {
+    if (m_layer) return true;
     if (!gfx::Node::init()) return false;
     m_scale = 1.0f;
     m_row = row;

@@ -14,6 +14,8 @@
 class rotationCardItem : public gfx::Node, public create_func<rotationCardItem> {
 public:
     static rotationCardItem* create(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow);
+    /// The step `create` runs; on a built item it changes nothing and answers true.
+    bool initWithRow(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow);
 
     const _FIRST_CREATE_CARD_INFO& get() const { return m_row; }
     float getChildScale() const { return m_scale; }
@@ -28,7 +30,6 @@ public:
 
 protected:
     rotationCardItem() = default;
-    bool initWithRow(const _FIRST_CREATE_CARD_INFO& row, int index, bool shadow);
 
 private:
     _FIRST_CREATE_CARD_INFO m_row{};

@@ -107,6 +107,11 @@ rotationCardItem* rotationTokenListScroll::getItem(int index) const {
                                                                      : nullptr;
 }
 
+int rotationTokenListScroll::getSelectedTokenUID() const {
+    const rotationCardItem* item = getItem(m_selected);
+    return item ? item->get().itemInfoUID : -1;
+}
+
 void rotationTokenListScroll::onScreenCommand(gfx::Node* sender, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
     if (name == "<btn>token") {

@@ -109,6 +109,8 @@ public:
     /// Selects the entry: centred at once, otherwise scrolled to the centre in 0.2 s first.
     void selectIndex(int index);
     int getSelectedIndex() const { return m_selected; }
+    /// The card item id of the chosen token, -1 while none is chosen.
+    int getSelectedTokenUID() const;
     /// Remembers the entry, dims the shown entries in layout order to 0, 80, 50, 0, 50, 80, 0 and reports it.
     void showSelectTokenInfo(int index);
     /// Forgets the selection; the shown entries fade back to their layout alpha, touches come back after 0.6 s.

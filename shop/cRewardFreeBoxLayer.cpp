@@ -109,7 +109,7 @@ void cRewardFreeBoxLayer::onExit() {
 }
 
 void cRewardFreeBoxLayer::onPopupCommand(gfx::Node*, void* command) {
-    if (!cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return;
+    if (cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return;
     if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
     const char* name = static_cast<const char*>(command);
     if (!name) return;

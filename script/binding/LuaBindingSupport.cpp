@@ -261,6 +261,17 @@ void LuaFunctionRef::call(lua_State* thread, int count) const {
     lua_pop(thread, 1);
 }
 
+bool LuaFunctionRef::ask(lua_State* thread, int count) const {
+    const bool failed = lua_pcall(thread, count, 1, 0) != 0;
+    if (failed) {
+        const char* error = lua_tostring(thread, -1);
+        gfx::log("script callback failed: %s", error ? error : "(no message)");
+    }
+    const bool yes = !failed && lua_toboolean(thread, -1);
+    lua_pop(thread, 1);
+    return yes;
+}
+
 LuaFunction tolua_tofunction2(lua_State* L, int index) {
     if (lua_isnoneornil(L, index)) return LuaFunction();
     if (!lua_isfunction(L, index)) {

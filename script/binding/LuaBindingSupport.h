@@ -166,6 +166,8 @@ public:
     lua_State* pushFunction() const;
     /// Calls the function pushed with `count` arguments above it.
     void call(lua_State* thread, int count) const;
+    /// The same, answering the function's first result as a truth value (false when the call fails).
+    bool ask(lua_State* thread, int count) const;
 
 private:
     std::shared_ptr<StateLife> m_life;
@@ -186,6 +188,14 @@ public:
             if (!thread) return;
             (lua_pushnumber(thread, static_cast<lua_Number>(args)), ...);
             ref->call(thread, static_cast<int>(sizeof...(A)));
+        };
+    }
+    /// A check without arguments: what the function answers, false when it fails or its state is closed.
+    operator std::function<bool()>() const {  // NOLINT(google-explicit-constructor): the binding converts it
+        if (!m_ref) return {};
+        return [ref = m_ref] {
+            lua_State* thread = ref->pushFunction();
+            return thread && ref->ask(thread, 0);
         };
     }
 

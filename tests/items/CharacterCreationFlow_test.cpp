@@ -213,6 +213,7 @@ TEST_F(CreationFlowTest, ATapOpensThePreviewAndResultCodeThreeLeadsBackToTheChoi
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->getEntryCount(), 8) << "four rows, twice over";
     EXPECT_EQ(strip->getItemWidth(), 80);
+    EXPECT_EQ(strip->getSelectedTokenUID(), -1);
 
     // A tap on the centred entry, through the engine's touches.
     const float centre = strip->slotX(3) + 40;
@@ -226,6 +227,7 @@ TEST_F(CreationFlowTest, ATapOpensThePreviewAndResultCodeThreeLeadsBackToTheChoi
     const int shown = popup->getCard().itemInfoUID;
     const int third = inventory()->GetTarnelItemManager()->GetFirstCreateCardList()[2].itemInfoUID;
     EXPECT_EQ(shown, third) << "the centred entry 2 is the third row";
+    EXPECT_EQ(strip->getSelectedTokenUID(), third) << "the chosen token's item";
     EXPECT_EQ(scene->getStep(), Scene::CardSelected) << "the popup moves the scene on as it opens";
     const std::string key = cSelectTokenPopup::nameKeyOf(popup->getCard());
     const std::string names[] = {"Ash", "Birch", "Cedar", "Damson"};
@@ -248,6 +250,7 @@ TEST_F(CreationFlowTest, ATapOpensThePreviewAndResultCodeThreeLeadsBackToTheChoi
     EXPECT_EQ(scene->getStep(), Scene::CardSelect2);
     EXPECT_EQ(tokenPopup(), nullptr) << "back at the choice the preview is gone";
     EXPECT_EQ(strip->getSelectedIndex(), -1);
+    EXPECT_EQ(strip->getSelectedTokenUID(), -1) << "none chosen";
     EXPECT_EQ(strip->shownAlpha(1), 80) << "the fade back waits 0.1 s";
     step(0.5f);
     EXPECT_EQ(strip->shownAlpha(1), strip->layout()[1].alpha);

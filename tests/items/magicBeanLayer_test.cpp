@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "CubeQueueFiles.h"
+#include "CubeQueueFixture.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cCubeItem.h"
@@ -25,72 +25,7 @@
 
 namespace {
 
-constexpr int64_t kNow = 1800000000;
-constexpr int kBean = 900;
-constexpr int kWon = 901;
-
-class CubeQueueTest : public utiltest::UtilTablesFixture {
-protected:
-    void SetUp() override {
-        UtilTablesFixture::SetUp();
-        gfx::Clock::setWallSeconds(kNow);
-        global()->setServerTimeDiff(0);
-        loadItems({Item(kBean, 1), Item(kWon, 1)});
-        std::vector<_CUBE_DATA_INFO> rows(2);
-        rows[0].nKey = 7;
-        rows[0].nCubeId = kBean;
-        rows[1].nKey = 8;
-        rows[1].nCubeId = kWon;
-        for (_CUBE_DATA_INFO& row : rows) std::memcpy(reinterpret_cast<char*>(&row) + 24, "cube_a.q7spr", 13);
-        const int32_t unit = 600;  // seconds per price step
-        const int32_t perUnit = 3;  // diamonds per step
-        std::memcpy(reinterpret_cast<char*>(&rows[0]) + 8, &unit, 4);
-        std::memcpy(reinterpret_cast<char*>(&rows[0]) + 12, &perUnit, 4);
-        Q7SprWriter icons = buttonAndPanelWriter();
-        for (const char* scene : {"seed", "idle", "touch", "fly"}) itemstest::RevealLayout(icons, scene, {});
-        ASSERT_TRUE(writeSpr("spr/cube_a.q7spr", icons));
-        _CUBE_TIME_INFO time{};
-        time.nKey = 1;
-        time.nCubeId = 7;
-        const int32_t duration = 3600;
-        std::memcpy(reinterpret_cast<char*>(&time) + 8, &duration, 4);
-        ASSERT_TRUE(writeRecords("Data/CubeData.dat", rows));
-        ASSERT_TRUE(writeRecords("Data/CubeTime.dat", std::vector<_CUBE_TIME_INFO>{time}));
-        tables->getTarnelItem()->load();
-        ASSERT_TRUE(writeSpr("spr/Inventory_Cube.q7spr", itemstest::CubeQueueLayouts()));
-        ASSERT_TRUE(writeSpr(magicBeanGrowthReqPopup::kFile, itemstest::GrowthPopupLayouts()));
-        loadTexts({{"mg2040", "##DISPLAYTIME2##"}, {"mg5442", "Win a cube in a game"}});
-        net->setServerConnected(true);
-        net->setRecordSentBytes(true);
-        net->clearSentMessages();
-        V49ChestOpenPopup::isAlive = nullptr;
-        V49ChestOpenPopup::openRequestTime = 0;
-        magicBeanLayer::gameResultRewardChestIndex = 0;
-    }
-    void TearDown() override {
-        inventory()->ClearCubeItemList();
-        magicBeanLayer::gameResultRewardChestIndex = 0;
-        UtilTablesFixture::TearDown();
-        gfx::Clock::clearOverride();
-    }
-    static cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
-    static cInventory* inventory() { return global()->getInventory(); }
-    static void hold(int64_t uid, int slot, int64_t openTime, int item = kBean, bool isNew = false) {
-        CUBE_INFO info{};
-        info.cubeUID = uid;
-        info.completeTime = openTime;
-        info.cubeStockID = item;
-        info.slotNum = slot;
-        info.rewardTableIndex = 1;  // the time record
-        inventory()->AddCubeItem(&info)->setIsNew(isNew);
-    }
-    magicBeanLayer* shown() {
-        magicBeanLayer* layer = magicBeanLayer::create("spr/Inventory_Cube.q7spr", "new_cube");
-        if (layer) cSceneManager::sharedClass()->getCurScene()->addChild(layer);
-        return layer;
-    }
-    std::vector<std::string> sentBodies(int id) const { return nettest::BodiesOf(net->getSentMessages(), id); }
-};
+using CubeQueueTest = itemstest::CubeQueueFixture;
 
 TEST_F(CubeQueueTest, SlotStatesFollowTheCubeRecords) {
     hold(1, 0, 0);                           // waiting
@@ -144,6 +79,33 @@ TEST_F(CubeQueueTest, TheTimerTurnsAGrowingCubeReady) {
     EXPECT_TRUE(view->checkOpenTime());
     gfx::Clock::setWallSeconds(kNow + 3);
     EXPECT_FALSE(view->checkOpenTime()) << "the open time is reached";
+    EXPECT_EQ(view->getState(), 6);
+}
+
+TEST_F(CubeQueueTest, TheJumpInWaitsShowsLandsHomeAndThenReEvaluatesTheState) {
+    hold(2, 1, kNow + 2);
+    magicBeanLayer* layer = shown();
+    ASSERT_NE(layer, nullptr);
+    magicBeanSlotLayer* view = layer->getItembyIndex(2);
+    ASSERT_NE(view, nullptr);
+    gfx::Node* cube = view->getControl("<_layer>cube");
+    ASSERT_NE(cube, nullptr);
+    const gfx::Vec2 home = cube->getPosition();
+    cube->setVisible(false);
+    view->jumpAnimationStart(0.1f, gfx::Vec2(30, 40));
+    EXPECT_FLOAT_EQ(cube->getPosition().x, home.x + 30);
+    EXPECT_FLOAT_EQ(cube->getPosition().y, home.y + 40);
+    gfx::Clock::setWallSeconds(kNow + 3);  // the cube is grown before the jump ends
+    gfx::test::stepFrame(0.05f);
+    EXPECT_FALSE(cube->isVisible()) << "hidden during the delay";
+    EXPECT_FLOAT_EQ(cube->getPosition().y, home.y + 40);
+    EXPECT_EQ(view->getState(), 4);
+    gfx::test::stepFrames(3, 0.05f);
+    EXPECT_TRUE(cube->isVisible()) << "shown once the delay passed";
+    EXPECT_EQ(view->getState(), 4) << "re-evaluated only at the end";
+    gfx::test::stepFrames(12, 0.05f);
+    EXPECT_FLOAT_EQ(cube->getPosition().x, home.x);
+    EXPECT_FLOAT_EQ(cube->getPosition().y, home.y);
     EXPECT_EQ(view->getState(), 6);
 }
 

@@ -108,6 +108,7 @@ TEST_F(RewardFreeBoxTest, TheButtonOpensABoxOnlyWhileOneIsLeft) {
     gfx::test::stepFrames(10, 0.05f);
     global()->setRewardFreeBoxLeftCount(1);
     box->onPopupCommand(nullptr, const_cast<char*>("<btn>blank"));
+    EXPECT_EQ(nettest::BodiesOf(net->getSentMessages(), 15081).size(), 1u) << "the first tap opens";
     box->onPopupCommand(nullptr, const_cast<char*>("<btn>blank"));
     EXPECT_EQ(nettest::BodiesOf(net->getSentMessages(), 15081).size(), 1u) << "the second within the command delay";
 }

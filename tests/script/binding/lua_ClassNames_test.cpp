@@ -23,7 +23,6 @@ const std::set<std::string> kClassFamilies = {
 
 // Listed classes the project has no declaration of under their names: nothing is bound under their names.
 const std::set<std::string> kNotInTheProject = {
-    "cMyItemDiceFrame",
 };
 
 
