@@ -339,6 +339,21 @@ struct PUZZLE_PCS_INFO {
     int32_t rewardUID_03;  ///< +28
 };
 
+/// A player's held and used pieces of one puzzle (48 bytes).
+struct PUZZLE_COUNT {
+    int32_t NonUsePuzzleCount[6];  ///< +0 one per piece grade 1 to 6
+    int32_t UsePuzzleCount[6];     ///< +24 one per piece grade 1 to 6
+};
+
+/// A player's state of one puzzle (69 bytes).
+struct PUZZLEINFO {
+    int64_t uID;               ///< +0
+    int32_t puzzleCode;        ///< +8
+    PUZZLE_COUNT PuzzleCount;  ///< +12
+    bool isComplete;           ///< +60
+    int64_t CompleteDate;      ///< +61
+};
+
 // ---- Story mode ----
 
 /// Number of starting lands of an own-land row.
@@ -619,6 +634,10 @@ static_assert(sizeof(PUZZLE_MAP_INFO) == 192 && offsetof(PUZZLE_MAP_INFO, diffic
 static_assert(sizeof(PUZZLE_PCS_INFO) == 32 && offsetof(PUZZLE_PCS_INFO, rewardUID_01) == 20 &&
                   offsetof(PUZZLE_PCS_INFO, rewardUID_02) == 24 && offsetof(PUZZLE_PCS_INFO, rewardUID_03) == 28,
               "PUZZLE_PCS_INFO");
+static_assert(sizeof(PUZZLE_COUNT) == 48 && offsetof(PUZZLE_COUNT, UsePuzzleCount) == 24, "PUZZLE_COUNT is 48 bytes");
+static_assert(sizeof(PUZZLEINFO) == 69 && offsetof(PUZZLEINFO, PuzzleCount) == 12 &&
+                  offsetof(PUZZLEINFO, isComplete) == 60 && offsetof(PUZZLEINFO, CompleteDate) == 61,
+              "PUZZLEINFO is 69 bytes");
 static_assert(sizeof(_STORYMODE_AI_OWNLANDINFO) == 132, "_STORYMODE_AI_OWNLANDINFO is 132 bytes");
 static_assert(sizeof(_STORYMODE_SUBINFO) == 406 && offsetof(_STORYMODE_SUBINFO, EventIndex) == 206 &&
                   offsetof(_STORYMODE_SUBINFO, SpecialBonus) == 226 &&

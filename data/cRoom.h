@@ -87,6 +87,13 @@ static_assert(sizeof(ENTERROOMINFO) == 10971 && offsetof(ENTERROOMINFO, Ui) == 1
                   offsetof(ENTERROOMINFO, stfamilyInfo) == 10775,
               "ENTERROOMINFO is 10,971 bytes");
 
+/// The room and its seated users (10,509 bytes).
+struct GAMEINFO {
+    ROOMINFO Ri;     ///< +0
+    USERINFO Ui[4];  ///< +161 by server seat, as the entered room's
+};
+static_assert(sizeof(GAMEINFO) == 10509 && offsetof(GAMEINFO, Ui) == 161, "GAMEINFO is 10,509 bytes");
+
 #pragma pack(pop)
 
 /// Ready states of PLAYSTATE::cReadyState.

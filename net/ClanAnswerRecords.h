@@ -298,4 +298,14 @@ struct stSC_LUCKY_ITEM_PACK_RESET {
 static_assert(sizeof(stSC_LUCKY_ITEM_PACK_RESET) == 36 && offsetof(stSC_LUCKY_ITEM_PACK_RESET, INFO) == 4,
               "stSC_LUCKY_ITEM_PACK_RESET is 36 bytes");
 
+/// The head of a lucky item pack opening (52 bytes); the revealed and stored accessories follow it.
+struct stSC_LUCKY_ITEM_PACK_OPEN {
+    int32_t ResultCode;                                ///< +0
+    int32_t ElectedItems[LUCKY_ITEM_PACK_SLOTS_COUNT]; ///< +4 one per slot of the pack
+    stLUCKY_ITEM_PACK INFO;                            ///< +20 the opened pack (its shop item first)
+};
+static_assert(sizeof(stSC_LUCKY_ITEM_PACK_OPEN) == 52 && offsetof(stSC_LUCKY_ITEM_PACK_OPEN, ElectedItems) == 4 &&
+                  offsetof(stSC_LUCKY_ITEM_PACK_OPEN, INFO) == 20,
+              "stSC_LUCKY_ITEM_PACK_OPEN is 52 bytes");
+
 #pragma pack(pop)

@@ -39,6 +39,12 @@ struct stCS_FAM_EMBLEM {
 };
 static_assert(sizeof(stCS_FAM_EMBLEM) == 8, "stCS_FAM_EMBLEM is 8 bytes");
 
+/// The permission sets of the member grades (16 bytes).
+struct stCS_FAM_PERMIT {
+    int32_t Permit[4];  ///< grades 0..3, as the clan record's sets
+};
+static_assert(sizeof(stCS_FAM_PERMIT) == 16, "stCS_FAM_PERMIT is 16 bytes");
+
 /// A member to expel (8 bytes).
 struct stCS_FAM_KICK {
     int64_t userUID;

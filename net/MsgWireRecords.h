@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/ClientTagCodes.h"
 #include "data/ModelWireRecords.h"
 #include "net/RequestRecords.h"
+#include "net/ResultCodes.h"
 #include "rules/BOARD_BASE_UTILITIES.h"
 #include "rules/stSTRUCT_INFO.h"
 
@@ -138,6 +140,21 @@ struct FAMILY_RANK_INFO {
 };
 static_assert(sizeof(FAMILY_RANK_INFO) == 44, "FAMILY_RANK_INFO is 44 bytes");
 
+/// A clan's stored ranking with its last reward (112 bytes).
+struct FAMILY_RANK_INFO_DB {
+    FAMILY_RANK_INFO family_rank_info;       ///< +0
+    int32_t FamilyLastRank;                  ///< +44
+    int64_t FamilyLastRankScore;             ///< +48
+    int64_t ResetDT;                         ///< +56
+    int64_t RewardDateTime;                  ///< +64
+    char senderName[16];                     ///< +72
+    char senderMessage[16];                  ///< +88
+    int32_t itemInfoUID[MAX_FAMILY_RANK_REWARD]; ///< +104 one per reward item of a ranking reward
+};
+static_assert(sizeof(FAMILY_RANK_INFO_DB) == 112 && offsetof(FAMILY_RANK_INFO_DB, FamilyLastRankScore) == 48 &&
+                  offsetof(FAMILY_RANK_INFO_DB, senderName) == 72 && offsetof(FAMILY_RANK_INFO_DB, itemInfoUID) == 104,
+              "FAMILY_RANK_INFO_DB is 112 bytes");
+
 /// One clan of the clan ranking (85 bytes).
 struct stSC_FAMILY_RANK_INFO {
     FAMILY_RANK_INFO info;    ///< +0
@@ -201,6 +218,76 @@ static_assert(sizeof(_EVENT_USER_INFO_CL) == 164 && offsetof(_EVENT_USER_INFO_CL
                   offsetof(_EVENT_USER_INFO_CL, CURRENT_REWARD_COUNT) == 152 &&
                   offsetof(_EVENT_USER_INFO_CL, Mission) == 160,
               "_EVENT_USER_INFO_CL is 164 bytes");
+
+/// The texts, kinds, rewards and conditions of a stored event (1,153 bytes).
+struct EVENT_INFO_PARENT {
+    char TITLE[61];                          ///< +0
+    char CONTENT[257];                       ///< +61
+    char NICKNAME[65];                       ///< +318
+    char ROLLINGMESSAGE[257];                ///< +383
+    int32_t PROMOTION;                       ///< +640
+    int32_t KIND;                            ///< +644
+    int32_t MARKET;                          ///< +648
+    int32_t CURRENCY_TYPE;                   ///< +652
+    int64_t CURRENCY_VALUE;                  ///< +656
+    int32_t nVALUE1;                         ///< +664
+    int32_t REWARD_AFTER_EVENT_END;          ///< +668
+    int32_t MAX_REWARD_COUNT;                ///< +672
+    int32_t SHOW;                            ///< +676
+    int32_t CONDITION_KIND;                  ///< +680
+    int32_t REWARD_KIND;                     ///< +684
+    int32_t EVENT_ROLLING_MESSAGE_CHECK;     ///< +688
+    int32_t ISQUIESCENCE;                    ///< +692
+    int32_t Mission;                         ///< +696
+    int32_t LimitLevel;                      ///< +700
+    int32_t GAMECODE;                        ///< +704
+    int32_t PROMOTION_ON;                    ///< +708
+    char PROMOTION_ID[257];                  ///< +712
+    int32_t PROMOTION_COUNT;                 ///< +969
+    int32_t version;                         ///< +973
+    int32_t CONDITION[MAX_EVENT_CONDITION];  ///< +977
+    int32_t REWARD_ITEM[MAX_EVENT_REWARD_ITEM];   ///< +1009 one per reward item
+    int32_t CONDITION2[MAX_EVENT_CONDITION]; ///< +1049
+    int32_t CONDITION_OPTION[MAX_EVENT_CONDITION]; ///< +1081
+    int32_t REWARD_OPTION[MAX_EVENT_REWARD_ITEM]; ///< +1113 one option per reward item
+};
+static_assert(sizeof(EVENT_INFO_PARENT) == 1153 && offsetof(EVENT_INFO_PARENT, PROMOTION) == 640 &&
+                  offsetof(EVENT_INFO_PARENT, PROMOTION_ID) == 712 && offsetof(EVENT_INFO_PARENT, CONDITION) == 977 &&
+                  offsetof(EVENT_INFO_PARENT, REWARD_OPTION) == 1113,
+              "EVENT_INFO_PARENT is 1,153 bytes");
+
+/// A stored event: its texts and rewards, then its times and schedule (1,221 bytes).
+struct _EVENT_INFO {
+    EVENT_INFO_PARENT parent;                ///< +0 (its base in scripts)
+    int64_t EVENT_SEQ;                       ///< +1153
+    int32_t STATE;                           ///< +1161
+    int64_t START_DATETIME;                  ///< +1165
+    int64_t END_DATETIME;                    ///< +1173
+    int64_t SEND_RESERVATION_DATETIME;       ///< +1181
+    int32_t TABLEEVENTNO;                    ///< +1189
+    int32_t EVENT_MESSAGE_VIEW;              ///< +1193
+    int64_t GET_LIMIT_DATETIME;              ///< +1197
+    int32_t WEEK_BIT;                        ///< +1205
+    int32_t START_HOUR_MIN;                  ///< +1209
+    int32_t END_HOUR_MIN;                    ///< +1213
+    int32_t DAILY_RESET;                     ///< +1217
+};
+static_assert(sizeof(_EVENT_INFO) == 1221 && offsetof(_EVENT_INFO, EVENT_SEQ) == 1153 &&
+                  offsetof(_EVENT_INFO, GET_LIMIT_DATETIME) == 1197 && offsetof(_EVENT_INFO, DAILY_RESET) == 1217,
+              "_EVENT_INFO is 1,221 bytes");
+
+/// A user's stored progress in an event (64 bytes).
+struct EVENT_USER_INFO {
+    int64_t uID;                   ///< +0
+    int64_t EVENT_SEQ;             ///< +8
+    int32_t PROMOTION;             ///< +16
+    int32_t KIND;                  ///< +20
+    int32_t CURRENT_REWARD_COUNT;  ///< +24
+    int32_t Mission;               ///< +28
+    int32_t ACCOMPLISH[MAX_EVENT_CONDITION]; ///< +32 one per condition, as the client progress record
+};
+static_assert(sizeof(EVENT_USER_INFO) == 64 && offsetof(EVENT_USER_INFO, ACCOMPLISH) == 32,
+              "EVENT_USER_INFO is 64 bytes");
 /// The result of one heart gift (40 bytes).
 struct SEND_SPOINT_INFO_RESULT_CL {
     int32_t nRet;                     ///< +0

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "net/GlobalWireRecords.h"
+#include "net/ResultCodes.h"
 
 #pragma pack(push, 1)
 
@@ -16,6 +17,14 @@ struct SERVERINFO {
     int64_t ServerTime;  ///< +4 server seconds
 };
 static_assert(sizeof(SERVERINFO) == 12, "SERVERINFO is 12 bytes");
+
+/// The checksum text of a game server channel (264 bytes).
+struct GAME_SERVER_MD5 {
+    uint16_t nGroupIndex;               ///< +0
+    uint16_t nChannelIndex;             ///< +2
+    char szMD5[MAX_SERVER_MD5_LENGTH];  ///< +4 the server checksum text's length
+};
+static_assert(sizeof(GAME_SERVER_MD5) == 264 && offsetof(GAME_SERVER_MD5, szMD5) == 4, "GAME_SERVER_MD5 is 264 bytes");
 
 /// A server's run state (21 bytes).
 struct SERVER_STATUS_TYP {

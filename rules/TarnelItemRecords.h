@@ -235,6 +235,18 @@ struct _DICE_ABILITY {
     };
 };
 
+/// The current ability values of a dice (52 bytes).
+struct DICE_ABILITY_INFO {
+    int32_t ability[kAbilityCount];  ///< one per dice ability
+};
+
+/// A buff's ability values and their maximums (108 bytes).
+struct BUFF_ABILITY_INFO {
+    int32_t index;                       ///< +0
+    int32_t ability[kAbilityCount];      ///< +4 one per ability, as a dice's
+    int32_t ability_Max[kAbilityCount];  ///< +56 the maximum of each
+};
+
 /// A dice enchant row with its ability block (608 bytes).
 struct _DICE_ENCHANT_DATA {
     _DICE_ENCHANT_INFO info;
@@ -322,6 +334,9 @@ static_assert(sizeof(_DICE_ENCHANT_INFO) == 88 && offsetof(_DICE_ENCHANT_INFO, e
                   offsetof(_DICE_ENCHANT_INFO, abilityFileId) == 76,
               "_DICE_ENCHANT_INFO");
 static_assert(sizeof(_DICE_ABILITY) == 520 && sizeof(_DICE_ENCHANT_DATA) == 608, "dice ability");
+static_assert(sizeof(DICE_ABILITY_INFO) == 52, "DICE_ABILITY_INFO is 52 bytes");
+static_assert(sizeof(BUFF_ABILITY_INFO) == 108 && offsetof(BUFF_ABILITY_INFO, ability_Max) == 56,
+              "BUFF_ABILITY_INFO is 108 bytes");
 static_assert(offsetof(_SKIN_INFO, displayorder) == 12 && offsetof(_SKIN_INFO, cardBGSpr) == 20 &&
                   offsetof(_SKIN_INFO, ilustBGSpr) == 84 && offsetof(_SKIN_INFO, hologramFrontSpr) == 148 &&
                   offsetof(_SKIN_INFO, hologramBackSpr) == 212 && offsetof(_SKIN_INFO, skinNum) == 276 &&

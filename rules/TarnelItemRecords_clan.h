@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/TutorialRewardInfo.h"  // one row of "Data/tutorial.dat"
+#include "net/ProtocolCodes.h"
 
 #pragma pack(push, 1)
 
@@ -151,8 +152,11 @@ struct _MISSION_ITEM {
 
 /// One row of the mission rewards (224 bytes).
 struct _MISSION_REWARD {
-    int32_t nRewardId;       ///< +0 reward id (key)
-    uint8_t reserved4[220];  ///< +4
+    int32_t nRewardId;                               ///< +0 reward id (key)
+    char IconSpr[64];                                ///< +4
+    char IconScene[64];                              ///< +68
+    char IconName[64];                               ///< +132
+    int32_t RewardStockID[MAX_MISSION_REWARD_COUNT]; ///< +196 the rewards a mission gives at most
 };
 
 /// One row of "Data/CharacterCollectionSub.dat" (32 bytes), read by the collection views.
@@ -199,6 +203,9 @@ static_assert(sizeof(stGETCHESTKEY) == 16, "stGETCHESTKEY is 16 bytes");
 static_assert(sizeof(stFAMILY_RANK_REWARD) == 204, "stFAMILY_RANK_REWARD is 204 bytes");
 static_assert(sizeof(stFAMILY_MISSION_LEVEL) == 8, "stFAMILY_MISSION_LEVEL is 8 bytes");
 static_assert(sizeof(stFAMILY_MISSION_REWARD) == 46, "stFAMILY_MISSION_REWARD is 46 bytes");
+static_assert(sizeof(_MISSION_REWARD) == 224 && offsetof(_MISSION_REWARD, IconSpr) == 4 &&
+                  offsetof(_MISSION_REWARD, IconName) == 132 && offsetof(_MISSION_REWARD, RewardStockID) == 196,
+              "_MISSION_REWARD is 224 bytes");
 static_assert(sizeof(stFAMILY_MISSION_MEMBER_POINT) == 8, "stFAMILY_MISSION_MEMBER_POINT is 8 bytes");
 static_assert(sizeof(_MISSION) == 409 && offsetof(_MISSION, MissionType) == 4 && offsetof(_MISSION, QuiescenseType) == 6 &&
                   offsetof(_MISSION, ActiveFromDT) == 7 && offsetof(_MISSION, ActiveToDT) == 15 &&

@@ -110,9 +110,14 @@ struct _NEWPLAYER_REWARD_INFO {
     int32_t boxType_Basic;         ///< +72
 };
 
-/// The first record of the first-login rewards (56 bytes), read by the client.
+/// The first record of the first-login rewards of a social-network account (56 bytes).
 struct _FIRST_LOGIN_REWARD_INFO {
-    uint8_t raw[56];
+    int32_t ncurrencyType;      ///< +0
+    int32_t ncurrencyValue;     ///< +4
+    char nickName_Index[16];    ///< +8
+    char message_Index[16];     ///< +24
+    int32_t nMailboxtype;       ///< +40
+    int32_t nRewardItem[3];     ///< +44 FACEBOOK_REWARD_ITEM_COUNT reward items
 };
 
 /// One row of the old-version rewards (48 bytes).
@@ -137,8 +142,20 @@ struct _REWARD_THREE_TIME_GAME {
 
 /// One row of the album rewards (116 bytes).
 struct _ALBUM_REWARD_INFO {
-    int32_t nAlbumId;        ///< +0 album id (key)
-    uint8_t reserved4[112];  ///< +4 read by the client
+    int32_t nAlbumId;              ///< +0 album id (key)
+    int32_t rewardCoin;            ///< +4
+    int32_t rewardGold;            ///< +8
+    int32_t rewardCardPack;        ///< +12
+    int32_t rewardSkill;           ///< +16
+    int32_t rewardCube;            ///< +20
+    int32_t onoffFlag;             ///< +24
+    char albumName[16];            ///< +28
+    int32_t eventflag;             ///< +44
+    char nickName_Index[16];       ///< +48
+    char message_Index_Item[16];   ///< +64
+    int32_t rewardType;            ///< +80
+    int32_t cardSkin[4];           ///< +84 MAX_ALBUM_CARD_COUNT cards of an album
+    int32_t cardGrade[4];          ///< +100 one per card of an album
 };
 
 /// One row of the album play rewards (44 bytes), read by the client.
@@ -232,7 +249,9 @@ static_assert(sizeof(_NEWPLAYER_REWARD_INFO) == 76 && offsetof(_NEWPLAYER_REWARD
                   offsetof(_NEWPLAYER_REWARD_INFO, message_Index_Basic) == 56 &&
                   offsetof(_NEWPLAYER_REWARD_INFO, boxType_Basic) == 72,
               "_NEWPLAYER_REWARD_INFO");
-static_assert(sizeof(_FIRST_LOGIN_REWARD_INFO) == 56, "_FIRST_LOGIN_REWARD_INFO is 56 bytes");
+static_assert(sizeof(_FIRST_LOGIN_REWARD_INFO) == 56 && offsetof(_FIRST_LOGIN_REWARD_INFO, nMailboxtype) == 40 &&
+                  offsetof(_FIRST_LOGIN_REWARD_INFO, nRewardItem) == 44,
+              "_FIRST_LOGIN_REWARD_INFO is 56 bytes");
 static_assert(sizeof(_OLD_VERSION_REWARD) == 48 && offsetof(_OLD_VERSION_REWARD, skillStoreID) == 8 &&
                   offsetof(_OLD_VERSION_REWARD, rewardMailNickName) == 12 &&
                   offsetof(_OLD_VERSION_REWARD, rewardMailCONTENT) == 28 && offsetof(_OLD_VERSION_REWARD, boxType) == 44,
@@ -241,7 +260,10 @@ static_assert(sizeof(_REWARD_THREE_TIME_GAME) == 36 && offsetof(_REWARD_THREE_TI
                   offsetof(_REWARD_THREE_TIME_GAME, nHeldValue) == 12 && offsetof(_REWARD_THREE_TIME_GAME, nHours) == 16 &&
                   offsetof(_REWARD_THREE_TIME_GAME, mailContent) == 20,
               "_REWARD_THREE_TIME_GAME");
-static_assert(sizeof(_ALBUM_REWARD_INFO) == 116, "_ALBUM_REWARD_INFO is 116 bytes");
+static_assert(sizeof(_ALBUM_REWARD_INFO) == 116 && offsetof(_ALBUM_REWARD_INFO, albumName) == 28 &&
+                  offsetof(_ALBUM_REWARD_INFO, rewardType) == 80 && offsetof(_ALBUM_REWARD_INFO, cardGrade) == 100,
+              "_ALBUM_REWARD_INFO is 116 bytes");
+
 static_assert(sizeof(_stGAME_REWARD_ADD_FOR_ALBUM) == 44 &&
                   offsetof(_stGAME_REWARD_ADD_FOR_ALBUM, nEquip_Skill_rate) == 24 &&
                   offsetof(_stGAME_REWARD_ADD_FOR_ALBUM, mailContent) == 28,

@@ -49,16 +49,6 @@ void ClosePopup(int tag, bool forParent) {
     }
 }
 
-/// The 52-byte record that leads 25213: the item id of the pack's shop item at +20.
-#pragma pack(push, 1)
-struct LuckyPackOpenHead {
-    uint8_t reserved0[20];   ///< +0 not read
-    int32_t itemInfoUID;     ///< +20 the pack's shop item
-    uint8_t reserved24[28];  ///< +24 not read
-};
-#pragma pack(pop)
-static_assert(sizeof(LuckyPackOpenHead) == 52, "the lucky pack open head is 52 bytes");
-
 }  // namespace
 
 // --- banner store ---
@@ -161,7 +151,7 @@ void cGachaScene::OnReceiveLuckyItemPackReset(cGamePacketReader& in) {
 }
 
 void cGachaScene::OnReceiveLuckyItemPackOpen(cGamePacketReader& in) {
-    LuckyPackOpenHead head;
+    stSC_LUCKY_ITEM_PACK_OPEN head;
     int32_t revealCount = 0, storeCount = 0;
     std::vector<OWNED_SKILL_INFO> reveal, store;
     if (!(in.Take(&head) && in.Take(&revealCount) && in.Take(&storeCount) &&
@@ -172,7 +162,7 @@ void cGachaScene::OnReceiveLuckyItemPackOpen(cGamePacketReader& in) {
     for (const OWNED_SKILL_INFO& skill : store) inv->AddSkillItem(&skill);
     if (V49ChestOpenPopup::isAlive) return;
     cUiPopupLayer* layer = shownPopupLayer();
-    V49ChestOpenPopup* popup = layer ? create_func<V49ChestOpenPopup>::create(kChestTypeDraw, head.itemInfoUID) : nullptr;
+    V49ChestOpenPopup* popup = layer ? create_func<V49ChestOpenPopup>::create(kChestTypeDraw, head.INFO.ItemUID) : nullptr;
     if (!popup) return;
     V49ChestOpenPopup::attachPopupLayer(popup);
     const stLUCKY_ITEM_PACK pack = global()->getLuckyGachaPack();

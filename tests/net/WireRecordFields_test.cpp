@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "net/ClanAnswerRecords.h"
 #include "net/GlobalWireRecords.h"
 #include "net/MsgWireRecords.h"
 #include "rules/RoomRequests.h"
@@ -154,6 +155,19 @@ TEST(WireRecordFields, EventRecordsFilledByNameGiveTheReadersBytes) {
     EXPECT_EQ(LE(77, 8) + LE(100000001, 8) + LE(1, 4) + LE(2, 4) + Ints(10, 8) + Ints(20, 8) + Ints(30, 8) +
                   Ints(40, 8) + LE(3, 4) + LE(4, 4) + LE(5, 4),
               At(progress, 0, sizeof(progress)));
+}
+
+TEST(WireRecordFields, LuckyPackOpeningHoldsTheElectedSlotsBeforeThePack) {
+    stSC_LUCKY_ITEM_PACK_OPEN open{};
+    open.ResultCode = 31;
+    for (int i = 0; i < 4; ++i) open.ElectedItems[i] = 60 + i;
+    open.INFO.ItemUID = 800;
+    open.INFO.ResetTimes = 2;
+    open.INFO.EndDT = 0x0102030405060708LL;
+    for (int i = 0; i < 4; ++i) open.INFO.ItemSlots[i] = 40 + i;
+    EXPECT_EQ(LE(31, 4) + Ints(60, 4) + LE(800, 4) + LE(2, 4) + LE(0x0102030405060708ULL, 8) + Ints(40, 4),
+              At(open, 0, sizeof(open)));
+    EXPECT_EQ(LE(800, 4), At(open, 20, 4)) << "the pack's shop item where the answer's reader takes it";
 }
 
 TEST(WireRecordFields, LoadingFlagsHoldTheSeatsThenTheResult) {

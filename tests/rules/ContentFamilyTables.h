@@ -331,7 +331,7 @@ private:
             row.currencyType = key;
             newPlayerRewards.push_back(row);
         }
-        firstLogin.raw[0] = 9;
+        firstLogin.ncurrencyType = 9;
         for (int kind : {0, 1, 1, 2}) {
             auto row = Zeroed<_OLD_VERSION_REWARD>();
             row.nClientKind = kind;

@@ -1,6 +1,9 @@
 // @file Tests of the rank, tier and reward tables: grades, rank rows, tiers, sleeping players, albums, daily gold.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,21 @@ using contenttest::Items;
 namespace {
 
 std::string Script(const char* name) { return ContentFamilyTables::ScriptPath(name); }
+
+/// The little-endian bytes of the int32 values.
+std::string Ints(std::initializer_list<int32_t> values) {
+    std::string bytes;
+    for (int32_t v : values)
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+    return bytes;
+}
+
+/// A text field of `size` bytes holding `text`.
+std::string Text(const char* text, size_t size) {
+    std::string field(text);
+    field.resize(size, '\0');
+    return field;
+}
 
 class RewardTablesTest : public ContentTablesTest {
 protected:
@@ -178,10 +196,10 @@ TEST_F(RewardTablesTest, FixedBlocksAndKeyedRewards) {
     ASSERT_TRUE(items.LoadReturnRecommenderRewardInfo("Data/ReturnRecommenderReward.dat"));
     EXPECT_EQ(1, items.m_returnRecommenderReward.currencyType);
     ASSERT_TRUE(items.LoadFacebook_first_login_reward(Script("FirstLoginReward").c_str()));
-    EXPECT_EQ(9, items.m_firstLoginReward.raw[0]);
+    EXPECT_EQ(9, items.m_firstLoginReward.ncurrencyType);
     set.WriteRelative(Script("FirstLoginReward"), std::string(55, '\x02'));
     EXPECT_FALSE(items.LoadFacebook_first_login_reward(Script("FirstLoginReward").c_str()));
-    EXPECT_EQ(9, items.m_firstLoginReward.raw[0]);
+    EXPECT_EQ(9, items.m_firstLoginReward.ncurrencyType);
 
     ASSERT_TRUE(items.LoadNewPlayerRewardItem(Script("NewPlayerReward").c_str()));
     EXPECT_EQ(2, items.GetNewPlayerReward(2)->currencyType);
@@ -199,6 +217,47 @@ TEST_F(RewardTablesTest, FixedBlocksAndKeyedRewards) {
     EXPECT_EQ(1u, items.m_vecGameRewardAddForAlbum.size());
     EXPECT_EQ(0, items.GetPKWinnerRewardInfoSize());
     EXPECT_EQ(nullptr, items.GetPKWinnerRewardInfo(0));
+}
+
+TEST_F(RewardTablesTest, RewardRowsReadTheirFileBytesByName) {
+    const std::string album = Ints({7, 1, 2, 3, 4, 5, 1}) + Text("alb", 16) + Ints({6}) + Text("nick", 16) +
+                              Text("msg", 16) + Ints({8, 11, 12, 13, 14, 21, 22, 23, 24});
+    ASSERT_EQ(sizeof(_ALBUM_REWARD_INFO), album.size());
+    set.WriteRelative(Script("AlbumReward"), album);
+    ASSERT_TRUE(items.LoadAlbumRewardInfo(Script("AlbumReward").c_str()));
+    const _ALBUM_REWARD_INFO* row = items.GetAlbuminfo(7);
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ(5, row->rewardCube);
+    EXPECT_EQ(1, row->onoffFlag);
+    EXPECT_STREQ("alb", row->albumName);
+    EXPECT_EQ(6, row->eventflag);
+    EXPECT_STREQ("msg", row->message_Index_Item);
+    EXPECT_EQ(8, row->rewardType);
+    EXPECT_EQ(14, row->cardSkin[3]);
+    EXPECT_EQ(21, row->cardGrade[0]);
+
+    const std::string first = Ints({2, 500}) + Text("sender", 16) + Text("hello", 16) + Ints({3, 31, 32, 33});
+    ASSERT_EQ(sizeof(_FIRST_LOGIN_REWARD_INFO), first.size());
+    set.WriteRelative(Script("FirstLoginReward"), first);
+    ASSERT_TRUE(items.LoadFacebook_first_login_reward(Script("FirstLoginReward").c_str()));
+    const _FIRST_LOGIN_REWARD_INFO& reward = items.get_facebook_login_reward();
+    EXPECT_EQ(500, reward.ncurrencyValue);
+    EXPECT_STREQ("sender", reward.nickName_Index);
+    EXPECT_STREQ("hello", reward.message_Index);
+    EXPECT_EQ(3, reward.nMailboxtype);
+    EXPECT_EQ(33, reward.nRewardItem[2]);
+
+    const std::string mission = Ints({40}) + Text("icon.spr", 64) + Text("scene", 64) + Text("name", 64) +
+                                Ints({1, 2, 3, 4, 5, 6, 7});
+    _MISSION_REWARD missionRow;
+    ASSERT_EQ(sizeof(missionRow), mission.size());
+    std::memcpy(&missionRow, mission.data(), sizeof(missionRow));
+    EXPECT_EQ(40, missionRow.nRewardId);
+    EXPECT_STREQ("icon.spr", missionRow.IconSpr);
+    EXPECT_STREQ("scene", missionRow.IconScene);
+    EXPECT_STREQ("name", missionRow.IconName);
+    EXPECT_EQ(1, missionRow.RewardStockID[0]);
+    EXPECT_EQ(7, missionRow.RewardStockID[6]);
 }
 
 // ---- Three-games bonus, albums, invitations ----

@@ -19,6 +19,7 @@
 #include "BoundRecordsTable_server.h"
 #include "BoundRecordsTable_game.h"
 #include "BoundRecordsTable_layouts.h"
+#include "BoundRecordsTable_rest.h"
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
@@ -108,6 +109,7 @@ const std::vector<Record>& records() {
         ORVITH_BOUND_RECORDS_SERVER
         ORVITH_BOUND_RECORDS_GAME
         ORVITH_BOUND_RECORDS_LAYOUTS
+        ORVITH_BOUND_RECORDS_REST
         {"GameResultsHistory", "packet_records", sizeof(GameResultsHistory),
          {FIELD(GameResultsHistory, index), FIELD(GameResultsHistory, userUID), FIELD(GameResultsHistory, score),
           FIELD(GameResultsHistory, nickName), BOOL_FIELD(GameResultsHistory, bankrupt),
@@ -315,6 +317,33 @@ TEST_F(BoundRecordsTest, FloatingEntriesNestTheirNoticeAndPointTheirBanner) {
     EXPECT_STREQ(data->noticeInfo.TITLE, "hello");
     EXPECT_EQ(data->BannerInfo, &banner);
     EXPECT_EQ(run("f:delete()"), "");
+}
+
+TEST_F(BoundRecordsTest, StoredEventReachesItsTextsThroughItsBaseAndRecordsNest) {
+    _EVENT_INFO event{};
+    PUZZLEINFO puzzle{};
+    GAMEINFO* game = new GAMEINFO{};
+    expose(&event, "_EVENT_INFO", "e");
+    expose(&puzzle, "PUZZLEINFO", "p");
+    expose(game, "GAMEINFO", "g");
+    ASSERT_EQ(run("e.TITLE = string.rep('t', 100)\ne.REWARD_OPTION[9] = 5\ne.DAILY_RESET = 3\n"
+                  "assert(tolua.type(e) == '_EVENT_INFO' and e.TITLE == string.rep('t', 60))\n"
+                  "p.PuzzleCount.UsePuzzleCount[5] = 6\np.isComplete = true\n"
+                  "g.Ri.RoomNum = 12\ng.Ui[3].UNum = 4"),
+              "");
+    EXPECT_EQ(std::string(event.parent.TITLE), std::string(60, 't'));
+    const int32_t option = event.parent.REWARD_OPTION[9], reset = event.DAILY_RESET;
+    EXPECT_EQ(option, 5);
+    EXPECT_EQ(reset, 3);
+    const int32_t used = puzzle.PuzzleCount.UsePuzzleCount[5];
+    EXPECT_EQ(used, 6);
+    EXPECT_TRUE(puzzle.isComplete);
+    const int16_t room = game->Ri.RoomNum;
+    const int32_t seat = game->Ui[3].UNum;
+    EXPECT_EQ(room, 12);
+    EXPECT_EQ(seat, 4);
+    EXPECT_NE(run("g.Ui[4].UNum = 1"), "") << "past the seats";
+    delete game;
 }
 
 TEST_F(BoundRecordsTest, RegisteredFieldsMatchTheNameList) {
