@@ -294,7 +294,7 @@ TEST_F(cMessageBoxTest, MessengerSendBoxesFollowTheFriendAndItsKind) {
     EXPECT_EQ(heart->getResultType(), PLOKA_SEND_TYPE_SPOINT);
     EXPECT_EQ(heart->getTargetID(), 77);
     EXPECT_EQ(heart->getScore(), 5);
-    EXPECT_EQ(heart->getFirstText(), "note");
+    EXPECT_EQ(heart->getImagePath(), "note");
     EXPECT_EQ(heart->getBodyText(), "A heart for Mina?");
     CScriptMgr scripts;
     ASSERT_TRUE(heart->sendCommand("<btn>yesBtn"));
@@ -342,7 +342,7 @@ TEST_F(cMessageBoxTest, MessengerSendBoxesFollowTheFriendAndItsKind) {
     EXPECT_EQ(cMessageBox::ShowPlokaSendMessageBox(PLOKA_SEND_TYPE_GIFT, 77, ""), nullptr);
     cMessageBox* revive = cMessageBox::ShowPlokaSendMessageBox(PLOKA_SEND_TYPE_REVIVE_GIFT, 77, "gift");
     ASSERT_NE(revive, nullptr);
-    EXPECT_EQ(revive->getSecondText(), "gift");
+    EXPECT_EQ(revive->getGiftName(), "gift");
     EXPECT_EQ(revive->getResultType(), PLOKA_SEND_TYPE_REVIVE_GIFT);
 }
 
