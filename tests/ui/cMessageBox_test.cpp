@@ -260,12 +260,8 @@ TEST_F(cMessageBoxTest, WithoutAPopupLayerTheShowOperationsAnswerNullAndLog) {
 }
 
 TEST_F(cMessageBoxTest, MessengerSendBoxesFollowTheFriendAndItsKind) {
-    cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    ASSERT_NE(global->getFriendData(), nullptr);
-    cFriendInfo* friendInfo = new cFriendInfo();  // the friend map owns it
-    friendInfo->setUserUID(77);
-    friendInfo->setNickName("Mina");
-    (*global->getFriendData())["mina"] = friendInfo;
+    cFriendInfo* friendInfo = addFriend(77, "Mina");
+    ASSERT_NE(friendInfo, nullptr);
 
     friendInfo->setDBConnectID(3);
     friendInfo->setSnsType(2);

@@ -3,10 +3,8 @@
 // call their statics on the class tables and drive the native objects on a shown lobby.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,14 +12,11 @@
 #include "ListedMembers.h"
 #include <tolua++.h>
 
-#include "core/cGlobal.h"
-#include "data/cFriendInfo.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/LayerColor.h"
 #include "script/CScriptMgr.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "support/ProbeRecorder.h"
-#include "support/TestPaths.h"
 #include "tests/ui/MessageBoxFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupEx.h"
@@ -89,30 +84,39 @@ protected:
 
 TEST_F(UiClasses2BindingTest, EveryListedMemberIsRegisteredOrNamedLacking) {
     ASSERT_EQ(run(luatest::kHasMember), "");
-    const std::set<std::string> lacking = luatest::lackingMembers();
-    std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/binding_names.txt");
-    std::string line, missing, boundAfterAll;
-    std::set<std::string> classes;
-    int checked = 0;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string family, kind, cls, group, name;
-        words >> family >> kind >> cls >> group >> name;
-        if (family != "ui_classes" || !kBound.count(cls)) continue;
-        if (kind == "class") {
-            if (run("assert(type(" + cls + ") == 'table')").empty()) classes.insert(cls);
-            continue;
-        }
-        ++checked;
-        const std::string entry = cls + " " + group + " " + name;
-        const bool found = run("assert(has(" + cls + ", '" + name + "'))").empty();
-        if (!found && !lacking.count(entry)) missing += entry + "\n";
-        if (found && lacking.count(entry)) boundAfterAll += entry + "\n";
+    const luatest::ListedMemberCheck check =
+        luatest::checkListedMembers("ui_classes", kBound, [this](const std::string& chunk) { return run(chunk); });
+    EXPECT_EQ(check.registered, kBound) << "listed classes registered";
+    EXPECT_EQ(check.checked, 118);
+    EXPECT_EQ(check.missing, "") << "listed members neither registered nor named lacking";
+    EXPECT_EQ(check.boundAfterAll, "") << "registered members still named lacking";
+}
+
+TEST_F(UiClasses2BindingTest, ClassesDeclaredInLaterPackagesAreKnownAsEveryBaseUpTheChain) {
+    // A class takes its base's known bases when it is declared, so each base must be declared first. The boxes
+    // only carry a type (nothing reads the addresses).
+    const char* const rows[][2] = {
+        {"CCQ7ResizablePopupEx", "CCQ7Popup"},           {"cResizableBalloon", "CCQ7ResizablePopup"},
+        {"CCQ7ResizableBalloonByItem", "CCQ7ResizablePopupEx"}, {"cMessageBox", "CCQ7ResizablePopup"},
+        {"cInputErrorPopup", "CCQ7ResizablePopup"},      {"cConnectionMessageBox", "CCQ7ResizablePopupEx"},
+        {"cQ7ResizeblePopupLayer", "CCQ7ResizablePopup"}, {"jsonResizeblePopup", "CCQ7ResizablePopup"},
+        {"cSimpleBalloon", "CCQ7ResizablePopupEx"},      {"cCharacterBuffBalloon", "cResizableBalloon"},
+        {"cUserBuffBalloon", "CCQ7ResizablePopup"},      {"cCollectionBalloon", "CCQ7ResizablePopup"},
+        {"cEasyModeMsgPopup", "CCQ7ResizablePopupEx"},
+    };
+    char slots[sizeof(rows) / sizeof(rows[0])];
+    for (std::size_t i = 0; i < sizeof(rows) / sizeof(rows[0]); ++i) {
+        SCOPED_TRACE(rows[i][0]);
+        luaL_getmetatable(lua->L, rows[i][0]);
+        const bool registered = !lua_isnil(lua->L, -1);
+        lua_pop(lua->L, 1);
+        ASSERT_TRUE(registered);
+        tolua_pushusertype(lua->L, &slots[i], rows[i][0]);
+        tolua_Error error;
+        // tolua++ reads a base's place by an absolute index.
+        EXPECT_TRUE(tolua_isusertype(lua->L, lua_gettop(lua->L), rows[i][1], 0, &error)) << "known as " << rows[i][1];
+        lua_pop(lua->L, 1);
     }
-    EXPECT_EQ(classes, kBound) << "listed classes registered";
-    EXPECT_EQ(checked, 118);
-    EXPECT_EQ(missing, "") << "listed members neither registered nor named lacking";
-    EXPECT_EQ(boundAfterAll, "") << "registered members still named lacking";
 }
 
 TEST_F(UiClasses2BindingTest, ScriptsConstructEachClassInitialiseItAndEndIt) {
@@ -142,8 +146,7 @@ TEST_F(UiClasses2BindingTest, ScriptsConstructEachClassInitialiseItAndEndIt) {
 
 TEST_F(UiClasses2BindingTest, ResizablePopupsOpenByNameOrIndexTakeTheirDimAndSayGoodbyeOnTime) {
     gfx::Color4B color(10, 20, 30, 40);
-    tolua_pushusertype(lua->L, &color, "gfx::Color4B");
-    lua_setglobal(lua->L, "color");
+    lua->global("color", &color, "gfx::Color4B");
     ASSERT_EQ(run("byName = CCQ7ResizablePopupEx:simplePopup('spr/pop_common.q7spr', 'CommonPopup1', true, 0)\n"
                   "byIndex = CCQ7ResizablePopupEx:simplePopup('spr/pop_common.q7spr', 1, true, 0)\n"
                   "assert(CCQ7ResizablePopupEx:simplePopup('spr/pop_common.q7spr', 99, true, 0) == nil)\n"
@@ -188,16 +191,10 @@ TEST_F(UiClasses2BindingTest, ResizablePopupsOpenByNameOrIndexTakeTheirDimAndSay
 }
 
 TEST_F(UiClasses2BindingTest, MessageBoxesAreShownFromTheClassTableCarryTheirFieldsAndAnswerCommands) {
-    cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    ASSERT_NE(global->getFriendData(), nullptr);
-    cFriendInfo* friendInfo = new cFriendInfo();  // the friend map owns it
-    friendInfo->setUserUID(77);
-    friendInfo->setNickName("Mina");
-    (*global->getFriendData())["mina"] = friendInfo;
+    ASSERT_NE(addFriend(77, "Mina"), nullptr);
     gfx::Node* parent = gfx::Node::create();
     lobby()->addChild(parent);
-    tolua_pushusertype(lua->L, parent, "gfx::Node");
-    lua_setglobal(lua->L, "parent");
+    lua->global("parent", parent, "gfx::Node");
     command("noBtn", "<btn>noBtn");
     CScriptMgr scripts;
 
@@ -272,12 +269,10 @@ TEST_F(UiClasses2BindingTest, MessageBoxesAreShownFromTheClassTableCarryTheirFie
 
 TEST_F(UiClasses2BindingTest, BalloonsGrowPlaceThemselvesAndReachTheirBalloonInterface) {
     gfx::Size body(140, 70);
-    tolua_pushusertype(lua->L, &body, "gfx::Size");
-    lua_setglobal(lua->L, "body");
+    lua->global("body", &body, "gfx::Size");
     gfx::Node* parent = gfx::Node::create();
     lobby()->addChild(parent);
-    tolua_pushusertype(lua->L, parent, "gfx::Node");
-    lua_setglobal(lua->L, "parent");
+    lua->global("parent", parent, "gfx::Node");
     ASSERT_EQ(run("balloon = cResizableBalloon:create()\n"
                   "assert(balloon:initWithMultiSceneOfFile('spr/balloon_lua.q7spr', 'balloon', false, 0))\n"
                   "original = balloon:getOriUIRect()\n"
@@ -309,18 +304,15 @@ TEST_F(UiClasses2BindingTest, BalloonsGrowPlaceThemselvesAndReachTheirBalloonInt
     for (int i = 0; i < 3; ++i) {
         rows.emplace_back(CCQ7UILayerEx::simpleUI(kBalloonFile, "row"));
         ASSERT_NE(rows.back().get(), nullptr);
-        tolua_pushusertype(lua->L, rows.back().get(), "gfx::Node");
-        lua_setglobal(lua->L, ("row" + std::to_string(i)).c_str());
+        lua->global(("row" + std::to_string(i)).c_str(), static_cast<gfx::Node*>(rows.back().get()), "gfx::Node");
     }
     gfx::Node* control = gfx::Node::create();
     control->setContentSize(gfx::Size(40, 20));
     control->setPosition(gfx::Vec2(600, 300));
     lobby()->addChild(control);
-    tolua_pushusertype(lua->L, control, "gfx::Node");
-    lua_setglobal(lua->L, "control");
+    lua->global("control", control, "gfx::Node");
     gfx::Vec2 offset(0, 0);
-    tolua_pushusertype(lua->L, &offset, "gfx::Vec2");
-    lua_setglobal(lua->L, "offset");
+    lua->global("offset", &offset, "gfx::Vec2");
     ASSERT_EQ(run("item = CCQ7ResizableBalloonByItem:new()\n"
                   "assert(item:init('spr/balloon_lua.q7spr', 'buff', 5, 3, 1))\n"
                   "item:insertChild(row0, nil)\nitem:insertChild(row1, nil)\nitem:insertChild(row2, nil)\n"
