@@ -279,6 +279,7 @@ TEST_F(UiClasses2BindingTest, BalloonsGrowPlaceThemselvesAndReachTheirBalloonInt
                   "before = balloon:getResizedSize()\n"
                   "balloon:resizeByBodyTextContentSize(body)\n"
                   "grown = balloon:getResizedSize()\n"
+                  "originalAfter = balloon:getOriUIRect()\n"
                   "balloon:setTextAndResize(Q7String('short'), nil)\n"
                   "balloon:setResizeDiretion(7)\nballoon:setTailDirection(1)\nballoon:arrangeBalloon()\n"
                   "balloon.__cBalloonInterface__:showToNode(parent, 7)\n"
@@ -290,6 +291,7 @@ TEST_F(UiClasses2BindingTest, BalloonsGrowPlaceThemselvesAndReachTheirBalloonInt
     EXPECT_EQ(*lua->object<gfx::Rect>("original"), gfx::Rect(0, 0, 120, 60)) << "the authored UI rectangle";
     EXPECT_EQ(*lua->object<gfx::Size>("before"), gfx::Size(0, 0));
     EXPECT_EQ(*lua->object<gfx::Size>("grown"), gfx::Size(40, 30)) << "the body's growth over 100 x 40";
+    EXPECT_EQ(*lua->object<gfx::Rect>("originalAfter"), gfx::Rect(0, 0, 120, 60)) << "still the authored one";
     EXPECT_EQ(balloon->getBodyText(), "short");
     EXPECT_EQ(balloon->getResizeDirection(), 7);
     EXPECT_EQ(balloon->getTailDirection(), 1);
