@@ -335,4 +335,28 @@ TEST_F(UiClasses2BindingTest, BalloonsGrowPlaceThemselvesAndReachTheirBalloonInt
     step(3.0f);
     EXPECT_EQ(item->getParent(), nullptr) << "Back closes it";
     EXPECT_EQ(run("item:delete()\nitem = nil"), "");
+
+    // A touch inside closes another one and then runs the script's callback once.
+    ASSERT_EQ(run("touched = CCQ7ResizableBalloonByItem:new()\n"
+                  "assert(touched:init('spr/balloon_lua.q7spr', 'buff', 5, 3, 1))\n"
+                  "insideCalls = 0\n"
+                  "touched:setInSideTouchCallBack(function() insideCalls = insideCalls + 1 end)\n"
+                  "touched:setPositionByControl(control, offset, nil, true)"),
+              "");
+    auto* touched = lua->object<CCQ7ResizableBalloonByItem>("touched");
+    ASSERT_NE(touched, nullptr);
+    step(0.3f);
+    const gfx::Rect& rect = touched->getUIRect();
+    const gfx::Vec2 inside = touched->getUINode()->convertToWorldSpace(
+        gfx::Vec2(rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2));
+    gfx::test::touchBeginAt(1, inside);
+    gfx::test::touchEndAt(1, inside);
+    EXPECT_TRUE(touched->getIsClosingPopup());
+    EXPECT_EQ(lua->eval("insideCalls"), "1");
+    gfx::test::touchBeginAt(2, inside);
+    gfx::test::touchEndAt(2, inside);
+    EXPECT_EQ(lua->eval("insideCalls"), "1") << "once";
+    step(3.0f);
+    ASSERT_EQ(touched->getParent(), nullptr);
+    EXPECT_EQ(run("touched:delete()\ntouched = nil"), "");
 }
