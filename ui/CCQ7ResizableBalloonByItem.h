@@ -26,6 +26,9 @@ class CCQ7ResizableBalloonByItem : public cResizableBalloon {
 public:
     friend struct create_func<CCQ7ResizableBalloonByItem>;
 
+    /// Uninitialised: `init` follows (the factory does both).
+    CCQ7ResizableBalloonByItem();
+
     // --- virtual operations added, in slot order ---
     /// Loads the layout (no dim, open action 2), closes by touches inside and outside, takes the
     /// maximum size from "<layer>00", keeps the directions and registers in `selfCloseNodes`.
@@ -65,8 +68,6 @@ public:
     void arrangeControls(const gfx::Vec2& offset, bool tailMode) override;
 
 protected:
-    CCQ7ResizableBalloonByItem();
-
     /// The item layer is arranged even inside the frame.
     bool arrangesNested(ControlProperty* record) const override;
     /// The item layer takes the whole growth.

@@ -94,10 +94,10 @@ void CCQ7ResizablePopupEx::timeToSayGoodbye(float seconds) {
     if (isScheduled(kGoodbyeKey)) unschedule(kGoodbyeKey);
     m_goodbyeSeconds = seconds;
     m_goodbyeArmed = true;
-    schedule([this](float dt) { sayGoodbye(dt); }, seconds, kGoodbyeKey);
+    schedule([this](float dt) { callbackSayGoodbye(dt); }, seconds, kGoodbyeKey);
 }
 
-void CCQ7ResizablePopupEx::sayGoodbye(float) {
+void CCQ7ResizablePopupEx::callbackSayGoodbye(float) {
     m_goodbyeSeconds = 0.0f;
     unschedule(kGoodbyeKey);
     gfx::RefPtr<CCQ7ResizablePopupEx> keep(this);

@@ -44,6 +44,8 @@ enum eArrangeFlagEx {
 /// - Main thread only.
 class CCQ7ResizablePopupEx : public CCQ7ResizablePopup, public IControllerButtonList, public Interface_customBackground {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7ResizablePopupEx();
     static CCQ7ResizablePopupEx* simplePopup(const char* file, const char* multiScene, bool dim, int openActionType);
     /// The multi-scene is the file's multi-scene number `index`; null when the file or index is missing.
     static CCQ7ResizablePopupEx* simplePopup(const char* file, int multiSceneIndex, bool dim, int openActionType);
@@ -57,10 +59,14 @@ public:
 
     /// Removes the popup from its parent after `seconds` (an armed timer is replaced).
     void timeToSayGoodbye(float seconds);
+    /// The timer's callback: clears the seconds, stops the timer and removes the popup from its
+    /// parent with cleanup (no close animation, no on-close target).
+    void callbackSayGoodbye(float dt);
     /// Cancels the timer; the armed mark stays.
     void RemoveTimeToSayGoodbye();
     bool getTimeSayGoodByeEnabled() const { return m_goodbyeArmed; }
-    float getGoodbyeSeconds() const { return m_goodbyeSeconds; }
+    /// Seconds of the armed timer, 0 when none runs.
+    float GetTimeToSayGoodbye() const { return m_goodbyeSeconds; }
 
     /// The dim layer's colour becomes the RGB and its opacity the A; nothing without a dim layer.
     void setBgColor(const gfx::Color4B& color);
@@ -101,8 +107,6 @@ public:
     void resizeWithText(const char* body, const char* title);
 
 protected:
-    CCQ7ResizablePopupEx();
-
     int initialArrangeFlag(const char* name) const override;
     bool horizontalFixingAllowed(int flags) const override;
     bool stretchesWidth(int flags) const override;
@@ -115,7 +119,4 @@ protected:
     bool m_bKeypadStop = false;     ///< Back-key events reaching the popup are stopped
     std::string m_lastBody;         ///< body text of the last resizeWithText
     std::map<std::string, int> m_customAligns;  ///< arrange marks of "<resizealign>" tracks by control name
-
-private:
-    void sayGoodbye(float dt);
 };

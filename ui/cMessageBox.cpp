@@ -108,7 +108,7 @@ void cMessageBox::InitMessageBox(int type) {
     preventTouchOutside(true);
     useHandler(&cMessageBox::OnCommand);
     setTag(kMessageBoxTag);
-    m_secondText.clear();
+    m_giftName.clear();
     setIsKeypad_closePopupEnabled(false);
 }
 
@@ -347,7 +347,7 @@ cMessageBox* cMessageBox::ShowPlokaSendMessageBox(int sendKind, int64_t userId, 
     box->setResultType(sendKind);
     box->setTargetID(userId);
     box->setScore(value);
-    box->setFirstText(text);
+    box->setImagePath(text);
     if (userId <= 0) return nullptr;
     box->setSendTexts(sendKind, nickname);
     box->useHandler(&cMessageBox::OnCommandPlokaSendMessageBox);
@@ -364,7 +364,7 @@ cMessageBox* cMessageBox::ShowPlokaSendMessageBox(int sendKind, int64_t userId, 
     box->InitMessageBox(1);
     box->setResultType(PLOKA_SEND_TYPE_REVIVE_GIFT);
     box->setTargetID(userId);
-    box->setSecondText(text);
+    box->setGiftName(text);
     const std::string body = replaced(textOf("s3732"), "##NICKNAME##", friendInfo->getNickName());
     box->resizeWithText(body.c_str(), textOf("mg3841").c_str());
     box->SetBtnText("s2079", "s2078");

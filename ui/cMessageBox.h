@@ -65,6 +65,8 @@ public:
     /// The one leave-the-application box that exists, or null.
     static cMessageBox* pTerminateMessageBox;
 
+    /// Uninitialised: the layer init follows (`node` does both), then `InitMessageBox`.
+    cMessageBox() = default;
     /// New box with the plain layer init, autoreleased; null on failure.
     static cMessageBox* node();
     ~cMessageBox() override;
@@ -82,7 +84,7 @@ public:
     virtual void setisMatchsceneChange(bool change) { m_matchSceneChange = change; }
     /// Stores the type and loads its layout (a failed load is not reported), then: maximum size
     /// 0.75 of the window width by its height, touches outside swallowed, the box its own command
-    /// target (`OnCommand`), tag 499, the second text emptied, the base Back-key closing off.
+    /// target (`OnCommand`), tag 499, the gift name emptied, the base Back-key closing off.
     virtual void InitMessageBox(int type);
 
     /// Back key only, while the scene manager lets it through: the resizable popup's handling,
@@ -93,10 +95,12 @@ public:
     /// 6; a null key or a missing caption control keeps the authored caption.
     void SetBtnText(const char* yesKey, const char* noKey);
 
-    const std::string& getFirstText() const { return m_firstText; }
-    void setFirstText(const std::string& text) { m_firstText = text; }
-    const std::string& getSecondText() const { return m_secondText; }
-    void setSecondText(const std::string& text) { m_secondText = text; }
+    /// Text of the four-argument send box.
+    const std::string& getImagePath() const { return m_imagePath; }
+    void setImagePath(const std::string& text) { m_imagePath = text; }
+    /// Text of the three-argument send box.
+    const std::string& getGiftName() const { return m_giftName; }
+    void setGiftName(const std::string& text) { m_giftName = text; }
 
     // --- show operations ---
     /// A filled box not added anywhere (null when the factory fails).
@@ -178,8 +182,6 @@ public:
     static cMessageBox* ShowConfirmMessageBox(const char* textKey, const char* titleKey, std::function<void(bool)> answer);
 
 protected:
-    cMessageBox() = default;
-
     /// A member handler of a receiver as a command function (a null member gives none).
     template <class T>
     static CommandFunc bind(T* target, void (T::*member)(gfx::Node*, void*)) {
@@ -214,7 +216,7 @@ private:
     int64_t m_targetID = 0;           ///< what the answer refers to
     int m_resultType = 0;             ///< kind of question (the send kind of the send boxes)
     int64_t m_score = 0;              ///< value kept for the caller
-    std::string m_firstText;          ///< text of the four-argument send box
-    std::string m_secondText;         ///< text of the three-argument send box
+    std::string m_imagePath;          ///< text of the four-argument send box
+    std::string m_giftName;           ///< text of the three-argument send box
     bool m_matchSceneChange = false;  ///< kept for the caller
 };

@@ -25,6 +25,8 @@ public:
     /// Tag of the auto-close countdown action.
     static constexpr int kAutoCloseActionTag = 3;
 
+    /// Uninitialised: an init function follows (`create` does both).
+    cResizableBalloon() = default;
     static cResizableBalloon* create();
 
     // --- virtual operations added, in slot order ---
@@ -40,6 +42,8 @@ public:
 
     /// The root node's content size minus the minimum size.
     gfx::Size getResizedSize() const;
+    /// The UI rectangle as authored (the minimum the balloon grows from).
+    gfx::Rect getOriUIRect() const { return m_minRect; }
     /// The maximum popup size becomes the layer's content size (null: nothing).
     void setMaxPopupSizeWithLayer(gfx::Node* layer);
     /// Closes the balloon after the seconds (a running countdown restarts).
@@ -77,8 +81,6 @@ public:
     static constexpr const char* kTailName = "<_scene>tail";
 
 protected:
-    cResizableBalloon() = default;
-
     gfx::Vec2 m_bodyOrigin;                ///< authored place of the frame sprite
     gfx::Vec2 m_tailOrigin;                ///< authored place of the tail sprite
     int m_resizeDirection = 3;             ///< eResizeDirection 0..8

@@ -221,7 +221,7 @@ void CObjectBoard::ChangePopupOrder() {
         auto* popup = dynamic_cast<CCQ7PopupX*>(node);
         int64_t display = 0;
         if (notice) display = static_cast<int64_t>(notice->getAutoCloseTime()) * 1000;
-        if (resizable) display += static_cast<int64_t>(resizable->getGoodbyeSeconds() * 1000.0f);
+        if (resizable) display += static_cast<int64_t>(resizable->GetTimeToSayGoodbye() * 1000.0f);
         if (popup) display += static_cast<int64_t>(popup->getGoodbyeDelay() * 1000.0f);
         const int64_t remaining = entries[i].created - now + display;
         const int64_t closeAt = remaining < 0 ? -1 : std::min(remaining, shownUntil + 1000);

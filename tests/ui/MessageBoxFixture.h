@@ -1,9 +1,12 @@
 // @file Fixture of the message box tests: the box layouts of every type, their texts and a shown lobby.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/cGlobal.h"
+#include "data/cFriendInfo.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Layer.h"
 #include "support/Q7SprWriter.h"
@@ -77,6 +80,17 @@ protected:
             if (child->getTag() == tag) found.push_back(child);
         }
         return found;
+    }
+
+    /// A game friend in the global state's friend map (which owns it); null without a friend map.
+    static cFriendInfo* addFriend(int64_t userId, const char* nickname) {
+        cGlobal* global = cSingleton<cGlobal>::sharedClass();
+        if (!global->getFriendData()) return nullptr;
+        auto* friendInfo = new cFriendInfo();
+        friendInfo->setUserUID(userId);
+        friendInfo->setNickName(nickname);
+        (*global->getFriendData())[nickname] = friendInfo;
+        return friendInfo;
     }
 
     BackKeyCounter* below = nullptr;

@@ -260,12 +260,8 @@ TEST_F(cMessageBoxTest, WithoutAPopupLayerTheShowOperationsAnswerNullAndLog) {
 }
 
 TEST_F(cMessageBoxTest, MessengerSendBoxesFollowTheFriendAndItsKind) {
-    cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    ASSERT_NE(global->getFriendData(), nullptr);
-    cFriendInfo* friendInfo = new cFriendInfo();  // the friend map owns it
-    friendInfo->setUserUID(77);
-    friendInfo->setNickName("Mina");
-    (*global->getFriendData())["mina"] = friendInfo;
+    cFriendInfo* friendInfo = addFriend(77, "Mina");
+    ASSERT_NE(friendInfo, nullptr);
 
     friendInfo->setDBConnectID(3);
     friendInfo->setSnsType(2);
@@ -294,7 +290,7 @@ TEST_F(cMessageBoxTest, MessengerSendBoxesFollowTheFriendAndItsKind) {
     EXPECT_EQ(heart->getResultType(), PLOKA_SEND_TYPE_SPOINT);
     EXPECT_EQ(heart->getTargetID(), 77);
     EXPECT_EQ(heart->getScore(), 5);
-    EXPECT_EQ(heart->getFirstText(), "note");
+    EXPECT_EQ(heart->getImagePath(), "note");
     EXPECT_EQ(heart->getBodyText(), "A heart for Mina?");
     CScriptMgr scripts;
     ASSERT_TRUE(heart->sendCommand("<btn>yesBtn"));
@@ -342,7 +338,7 @@ TEST_F(cMessageBoxTest, MessengerSendBoxesFollowTheFriendAndItsKind) {
     EXPECT_EQ(cMessageBox::ShowPlokaSendMessageBox(PLOKA_SEND_TYPE_GIFT, 77, ""), nullptr);
     cMessageBox* revive = cMessageBox::ShowPlokaSendMessageBox(PLOKA_SEND_TYPE_REVIVE_GIFT, 77, "gift");
     ASSERT_NE(revive, nullptr);
-    EXPECT_EQ(revive->getSecondText(), "gift");
+    EXPECT_EQ(revive->getGiftName(), "gift");
     EXPECT_EQ(revive->getResultType(), PLOKA_SEND_TYPE_REVIVE_GIFT);
 }
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "support/TestPaths.h"
@@ -37,6 +38,41 @@ inline std::set<std::string> lackingMembers() {
     while (std::getline(in, line))
         if (!line.empty() && line[0] != '#') lacking.insert(line);
     return lacking;
+}
+
+/// What a check of the reference list found for some classes of a family: the listed classes registered, the
+/// members checked, those neither registered nor named lacking, and those registered but still named lacking.
+struct ListedMemberCheck {
+    std::set<std::string> registered;
+    int checked = 0;
+    std::string missing;
+    std::string boundAfterAll;
+};
+
+/// Checks the listed members of `classes` in the family; `run` runs a Lua chunk and answers its error text ("" on
+/// success) in a state where `has` (kHasMember) is defined.
+template <class Run>
+ListedMemberCheck checkListedMembers(const std::string& family, const std::set<std::string>& classes, Run run) {
+    const std::set<std::string> lacking = lackingMembers();
+    std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/binding_names.txt");
+    ListedMemberCheck check;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string listedFamily, kind, cls, group, name;
+        words >> listedFamily >> kind >> cls >> group >> name;
+        if (listedFamily != family || !classes.count(cls)) continue;
+        if (kind == "class") {
+            if (run("assert(type(" + luaPath(cls) + ") == 'table')").empty()) check.registered.insert(cls);
+            continue;
+        }
+        ++check.checked;
+        const std::string entry = cls + " " + group + " " + name;
+        const bool found = run("assert(has(" + luaPath(cls) + ", '" + name + "'))").empty();
+        if (!found && !lacking.count(entry)) check.missing += entry + "\n";
+        if (found && lacking.count(entry)) check.boundAfterAll += entry + "\n";
+    }
+    return check;
 }
 
 }  // namespace luatest
