@@ -154,6 +154,14 @@ void* tolua_tocommand2(lua_State* L, int index) {
     return nullptr;
 }
 
+void tolua_checkbytes2(lua_State* L, int index, int size) {
+    if (beyondTop(L, index) || lua_type(L, index) != LUA_TSTRING)
+        luaL_error(L, "argument #%d: a text of bytes expected, got %s", index, luaL_typename(L, index));
+    const size_t held = lua_objlen(L, index);
+    if (size < 0 || static_cast<size_t>(size) > held)
+        luaL_error(L, "argument #%d: %d bytes asked of a text of %d", index, size, static_cast<int>(held));
+}
+
 std::string toLuaStringArg(lua_State* L, int index) {
     const char* text = beyondTop(L, index) ? nullptr : tolua_tostring(L, index, nullptr);
     return text ? text : "";

@@ -33,6 +33,9 @@ void* tolua_touserdata2(lua_State* L, int index);
 /// pointer, null for nil or an absent argument; anything else (an object's box, a text) raises a Lua error, as the
 /// callee would read the object's bytes as the command text.
 void* tolua_tocommand2(lua_State* L, int index);
+/// Checks a byte parameter and its size: the value at `index` must be a text of at least `size` bytes (and `size`
+/// not negative), else a Lua error is raised, so the callee reads no byte past what the script passed.
+void tolua_checkbytes2(lua_State* L, int index, int size);
 /// The boxed pointer stored under the number `key` of the table at `index`, or null; the stack is unchanged.
 void* tolua_tofieldusertype2(lua_State* L, int index, int key);
 /// The text at `index`, "" when there is none (every std::string parameter is read with it).

@@ -12,6 +12,8 @@
 --   * an object parameter taken by value with a declared default (a callback) takes the default when absent;
 --   * a void* parameter is the pointer a box holds (tolua_touserdata2), except a command parameter ("void*
 --     command"), which takes only a light user value or nil (tolua_tocommand2);
+--   * bytes passed with their size ("message", "data", "bytes" or "text" and a "size" or "length") come as a text
+--     at least that long (tolua_checkbytes2), so no byte past what the script passed is read;
 --   * namespaces (and utility classes) named by "$flatten NAME" lines register their functions directly in the
 --     enclosing module, so they are plain globals under their native names;
 --   * elements of record arrays are read checked and written back as owned copies;
@@ -230,6 +232,27 @@ local function rewrite(code)
   code = string.gsub(code, "tolua_tostring%(tolua_S,(%d+),[^;\n]-%)%)", "tolua_tostring2(tolua_S,%1))")
   code = string.gsub(code, "tolua_tocppstring%(tolua_S,(%d+),[^;\n]-%)%)", "toLuaStringArg(tolua_S,%1))")
   code = string.gsub(code, "%(([%w_: ]-)%)%s*tolua_tonumber%(tolua_S,", "tolua_tonumber2<%1>(tolua_S,")
+  -- Bytes with their size (a "message", "data", "bytes" or "text" parameter and a "size" or "length" after it): the
+  -- size is checked against the text the script passed; a void* one takes a text as well.
+  code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    for _, bytes in ipairs{"message", "data", "bytes", "text"} do
+      local index = string.match(body, "%* " .. bytes .. " = %(%([^()]-%)%s*tolua_to%w+2%(tolua_S,(%d+)%)%);")
+      if index then
+        for _, size in ipairs{"size", "length"} do
+          local line = "\n%s*int " .. size .. " = %(tolua_tonumber2<int>%(tolua_S,(%d+),0%)%);"
+          local at = string.match(body, line)
+          if at and tonumber(at) > tonumber(index) then
+            body = string.gsub(body, "(\n%s*int " .. size .. " = [^\n]*)", "%1\n  tolua_checkbytes2(tolua_S," .. index .. "," .. size .. ");", 1)
+            body = string.gsub(body, "(" .. bytes .. " = %(%([^()]-%)%s*)tolua_touserdata2%(tolua_S," .. index .. "%)",
+                               "%1tolua_tostring2(tolua_S," .. index .. ")")
+            body = string.gsub(body, "tolua_isuserdata%(tolua_S," .. index .. ",", "tolua_isstring(tolua_S," .. index .. ",")
+            return head .. body
+          end
+        end
+      end
+    end
+    return head .. body
+  end)
   -- Read-only variables: an assignment raises an error (it would otherwise hide the variable).
   code = string.gsub(code, "(tolua_variable%(tolua_S,\"[%w_]+\",[%w_]+),NULL%);", "%1,tolua_readonly_set2);")
   -- Texts the JSON printers allocate.

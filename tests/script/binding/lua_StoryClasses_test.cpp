@@ -1,6 +1,6 @@
 // @file Tests of the story family's binding through the real Lua interpreter: the local room's lookups and host
 // services, the enter-room record it fills, the turn engine's talk box end and scripted-choice peek, and the
-// pointer parameters that the native side reads past their first value.
+// pointer parameters that the native side reads past their first value, and bytes passed with their size.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -135,4 +135,16 @@ TEST_F(StoryClassesBindingTest, TheSpecialStageManagerIsMadeAndPurgedOnItsClassT
     EXPECT_EQ(STORYMODE::CStorySpecialStageModeManager::getInstance()->getSleighCnt(), 2);
     ASSERT_EQ(run("CStorySpecialStageModeManager:purgeSharedClass()"), "");
     EXPECT_EQ(STORYMODE::CStorySpecialStageModeManager::getInstance(), nullptr);
+}
+
+TEST_F(StoryClassesBindingTest, BytesPassedWithTheirSizeMustBeATextAtLeastThatLong) {
+    ASSERT_EQ(run("q = CPacketQueue('ab\\0cd', 5, 7)\nassert(q.m_iSignal == 7 and q.m_iTotSize == 5)"), "");
+    const char* refused[] = {
+        "CPacketQueue('abcd', 5, 7)",  // one byte past the text
+        "CPacketQueue('abcd', -1, 7)",
+        "CPacketQueue(room, 4, 7)",  // an object's bytes
+        "CPacketQueue(nil, 4, 7)",
+        "room:SendMsgToAll('ab', 3)",
+    };
+    for (const char* chunk : refused) EXPECT_NE(run(chunk), "") << chunk;
 }
