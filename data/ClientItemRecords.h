@@ -233,6 +233,11 @@ struct _stCharacterCollectionBase {
     char EffectMultiSceneLevel[30];         ///< +238
     int32_t nOnOff;                         ///< +268 0 or less: not loaded
     int32_t nOutput;                        ///< +272 display order
+    /// The table's key: display order in the high 32 bits, group in the low 32 bits.
+    int64_t GetKey() const {
+        return static_cast<int64_t>((static_cast<uint64_t>(static_cast<int64_t>(nOutput)) << 32) |
+                                    static_cast<uint64_t>(static_cast<int64_t>(nGroupIndex)));
+    }
 };
 
 /// One row of "Data/GetCardCount.dat" (8 bytes).

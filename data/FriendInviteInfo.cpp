@@ -17,23 +17,23 @@ const std::vector<_INVITE_FRIEND_REWARD_INFO>* RewardRows() {
 }  // namespace
 
 void FriendInviteInfo::clear() {
-    m_received[0] = m_received[1] = m_received[2] = false;
-    m_loaded = false;
+    rewardInfo[0] = rewardInfo[1] = rewardInfo[2] = false;
+    m_bValid = false;
 }
 
 void FriendInviteInfo::setRewardInfo(int first, int second, int third) {
     const int values[3] = {first, second, third};
     for (int step = 0; step < 3; ++step)
-        if (values[step] != 0) m_received[step] = true;
-    m_loaded = true;
+        if (values[step] != 0) rewardInfo[step] = true;
+    m_bValid = true;
 }
 
 bool FriendInviteInfo::getReward(int step) const {
-    return m_loaded && step >= 0 && step < 3 && m_received[step];
+    return m_bValid && step >= 0 && step < 3 && rewardInfo[step];
 }
 
 const _INVITE_FRIEND_REWARD_INFO* FriendInviteInfo::row(int step) const {
-    if (!m_loaded || step < 0 || step > 2) return nullptr;
+    if (!m_bValid || step < 0 || step > 2) return nullptr;
     const std::vector<_INVITE_FRIEND_REWARD_INFO>* rows = RewardRows();
     if (!rows || rows->size() < 3) return nullptr;
     return &(*rows)[step];
@@ -63,7 +63,7 @@ int FriendInviteInfo::LastRewardUserNum() const {
 bool FriendInviteInfo::IsEnableReward(int invitedCount, int& step) const {
     if (!row(0)) return false;
     for (int i = 0; i < 3; ++i) {
-        if (required(row(i)) <= invitedCount && !m_received[i]) {
+        if (required(row(i)) <= invitedCount && !rewardInfo[i]) {
             step = i;
             return true;
         }
@@ -75,7 +75,7 @@ bool FriendInviteInfo::getAvailableRewardIndex(int& step, int invitedCount) cons
     step = -1;
     if (!row(0)) return false;
     for (int i = 0; i < 3; ++i)
-        if (required(row(i)) <= invitedCount && !m_received[i]) step = i;
+        if (required(row(i)) <= invitedCount && !rewardInfo[i]) step = i;
     return step >= 0;
 }
 

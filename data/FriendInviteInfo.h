@@ -17,7 +17,7 @@ public:
     void setRewardInfo(int first, int second, int third);
     /// Whether the step's reward was received (false while not loaded).
     bool getReward(int step) const;
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_bValid; }
     /// The row of step 0, 1 or 2; null for another step.
     const _INVITE_FRIEND_REWARD_INFO* get_inviteFriendRewardInfofromIndex(int step) const;
     /// The first of rows 0 and 1 that needs more than the invited count, else row 2.
@@ -31,11 +31,11 @@ public:
     /// The coins of the step's row; 0 outside the table.
     int getRewardCoin(int step) const;
 
+    bool m_bValid;         ///< the server sent the state
+    bool rewardInfo[3];    ///< reward received, per step
+
 private:
     /// The row of a step when the rules can answer; null otherwise.
     const _INVITE_FRIEND_REWARD_INFO* row(int step) const;
     static int required(const _INVITE_FRIEND_REWARD_INFO* row);
-
-    bool m_received[3];  ///< reward received, per step
-    bool m_loaded;       ///< the server sent the state
 };

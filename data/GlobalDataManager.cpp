@@ -60,7 +60,7 @@ const char* GlobalDataManager::LoadDataFile(const char* optionPath, const char* 
     if (!LoadOptionData(optionPath)) return fail(optionPath);
 
     std::map<int64_t, stOption_Group> groups;
-    if (!LoadExcelDataToMap(&groups, optionGroupPath) || groups.size() != static_cast<size_t>(OptionGroupDefineCount))
+    if (!LoadExcelDataToMap(&groups, optionGroupPath) || groups.size() != static_cast<size_t>(OptionGroupDefineCount()))
         return fail(optionGroupPath);
     m_optionGroups.swap(groups);
 

@@ -63,6 +63,8 @@ public:
     /// limit, else match type 2, 3 or 4 selects its single limit (other types: false). True when the
     /// limit is 0 or below the count.
     bool IsPassableAIMatch(int seed, int teamMatch, int matchType, int count) const;
+    /// The number of option groups the group file must hold.
+    static int OptionGroupDefineCount() { return ::OptionGroupDefineCount; }
     /// The value of option (group, code), or -1 when absent.
     int64_t GetOptionGroupValue(int group, int code) const;
     /// Sets the value of option (group, code) until the next load of the group file.

@@ -36,6 +36,7 @@ public:
     ORVITH_MODEL_FIELD(int, WeekTeamLoseNum, m_weekTeamLoseNum)
     ORVITH_MODEL_FIELD(int, FamID, m_famId)
     virtual stEMBLEM_INFO& getEmblemInfo() { return m_emblem; }
+    virtual void setEmblemInfo(const stEMBLEM_INFO& emblem) { m_emblem = emblem; }
     /// Up to four characters are kept.
     virtual std::string getNationCode() const { return m_nationCode.get(); }
     virtual void setNationCode(const std::string& code) { m_nationCode.set(code); }

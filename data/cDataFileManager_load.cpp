@@ -411,9 +411,7 @@ bool cDataFileManager::LoadCharaterCollection(const char* path) {
     return EachRecord<_stCharacterCollectionBase>(path, Check::Multiple, [this](const _stCharacterCollectionBase& row) {
         if (row.nOnOff <= 0) return;
         m_mapCharacterCollectionIndex.emplace(int32_t{row.nGroupIndex}, int32_t{row.nOutput});
-        const int64_t key = static_cast<int64_t>((static_cast<uint64_t>(static_cast<int64_t>(row.nOutput)) << 32) |
-                                                 static_cast<uint64_t>(static_cast<int64_t>(row.nGroupIndex)));
-        m_mapCharacterCollection.emplace(key, row);
+        m_mapCharacterCollection.emplace(row.GetKey(), row);
     });
 }
 

@@ -31,6 +31,8 @@ public:
 
     int getUID() const { return m_id; }
     bool isEventExchange() const { return m_isEvent; }
+    /// The event flag: the row is sold as a part (its isPart above 0).
+    bool getIsPart() const { return m_isEvent; }
     int getExchangeState() const { return m_state; }
     bool getExchangeOnOff() const { return m_state != 0; }
     const stNewCollection& getServerInfo() const { return m_server; }

@@ -422,6 +422,7 @@ public:
     const std::map<int64_t, stLIMIT_ITEM_BUY>& getItemBuyCounts() const { return m_itemBuyCounts; }
 
     USERINFO UI;                       ///< the user record
+    bool bExitSubscript = false;       ///< a script's flag; the player does not read it
     int32_t m_iSvrPNum = 0;            ///< server seat 0..3
     int32_t m_iPNum = 0;               ///< client seat 0..3
     uint8_t bShutMouse = 0;            ///< cleared with the player

@@ -221,6 +221,10 @@ public:
     JOIN_OBSERVE_GAME_PLAYER_INFO* GetObservePlayerInfoSequence(int n);
     int GetObservePlayerCount() const { return static_cast<int>(m_mapObservePlayerInfo.size()); }
     void ClearObservePlayerList() { m_mapObservePlayerInfo.clear(); }
+    /// The observers of the game by user id.
+    const std::map<int64_t, JOIN_OBSERVE_GAME_PLAYER_INFO>& GetObservePlayerMap() const {
+        return m_mapObservePlayerInfo;
+    }
     /// Copies the game to observe; always true.
     bool SetObserveGameInfo(const FRIEND_OBSERVE_GAME_INFO_RESULT& info) {
         std::memcpy(&m_ObserveGameInfo, &info, sizeof(m_ObserveGameInfo));

@@ -15,4 +15,7 @@ struct stFileInfo {
     int64_t endTime = 0;       ///< end of the window, server seconds
     std::string fileName;      ///< table name: the registry key, e.g. "Data/CubeData.dat"
     std::string loadFileName;  ///< the path actually read
+
+    /// Back to the empty descriptor.
+    void clear() { *this = stFileInfo(); }
 };

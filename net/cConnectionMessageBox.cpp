@@ -37,6 +37,8 @@ void toIntro() {
     if (cSceneManager* scenes = Scenes()) scenes->ChangeScene(SCENE_INTRO, false);
 }
 
+std::string commandText(void* command) { return command ? static_cast<const char*>(command) : ""; }
+
 std::string textOf(const char* key) {
     if (!key) return std::string();
     return cSingleton<cStringTable>::sharedClass()->getText(key).c_str();
@@ -78,10 +80,10 @@ cConnectionMessageBox* cConnectionMessageBox::build(int type, const std::string&
     const std::string title = textOf(titleKey);
     box->resizeWithText(text.c_str(), titleKey ? title.c_str() : nullptr);
     if (yesKey || noKey) box->SetBtnText(yesKey, noKey);
-    box->setCommandTarget(box, [box, answer](gfx::Node*, void* command) {
+    box->setCommandTarget(box, [box, answer](gfx::Node* sender, void* command) {
         playButtonSound();
         gfx::RefPtr<cConnectionMessageBox> keep(box);
-        answer(box, command ? static_cast<const char*>(command) : "");
+        (box->*answer)(sender, command);
     });
     if (onTop) {
         layer->addChild(box, kZOrderOnTop, box->getTag());
@@ -93,10 +95,12 @@ cConnectionMessageBox* cConnectionMessageBox::build(int type, const std::string&
 
 cConnectionMessageBox* cConnectionMessageBox::ShowMessageBoxError(int resultCode) {
     const std::string text = cUtil::GetStringForResultCode(resultCode).c_str();
-    return build(0, text, "mg1305", nullptr, nullptr, [](cConnectionMessageBox* box, const std::string&) {
-        box->closeBox();
-        if (cSceneManager* scenes = Scenes()) scenes->startReconnect();
-    }, false);
+    return build(0, text, "mg1305", nullptr, nullptr, &cConnectionMessageBox::OnCommandErrorReconnect, false);
+}
+
+void cConnectionMessageBox::OnCommandErrorReconnect(gfx::Node*, void*) {
+    closeBox();
+    if (cSceneManager* scenes = Scenes()) scenes->startReconnect();
 }
 
 cConnectionMessageBox* cConnectionMessageBox::ShowMessageBoxErrorDisconnect(const char* textKey,
@@ -105,66 +109,79 @@ cConnectionMessageBox* cConnectionMessageBox::ShowMessageBoxErrorDisconnect(cons
     if (cProbe::Listener* probe = cProbe::listener()) {
         probe->errorDisconnectBoxShown(textKey ? textKey : "", titleKey ? titleKey : "");
     }
-    return build(0, textOf(textKey), titleKey, nullptr, nullptr, [](cConnectionMessageBox*, const std::string& c) {
-        if (c == kYes || c == kOk || c == kClose) toIntro();
-    }, true);
+    return build(0, textOf(textKey), titleKey, nullptr, nullptr, &cConnectionMessageBox::OnCommandErrorDisconnect,
+                 true);
+}
+
+void cConnectionMessageBox::OnCommandErrorDisconnect(gfx::Node*, void* command) {
+    const std::string c = commandText(command);
+    if (c == kYes || c == kOk || c == kClose) toIntro();
 }
 
 cConnectionMessageBox* cConnectionMessageBox::ShowMessageBoxDoubleConnection() {
     if (s_pDoubleConnection) return nullptr;
     s_pDoubleConnection = build(1, textOf("s1962"), "mg3822", "s1964", "s1965",
-                                [](cConnectionMessageBox* box, const std::string& c) {
-        cNet* net = cNet::sharedClass();
-        if (c == kYes) {
-            cGlobal* global = cGlobal::sharedClass();
-            net->SendMS_ASK_DESTSERVERINFO(global->getLoginType(), global->getloginUUID().c_str(), 1,
-                                           global->getCountry().c_str(), cZoneManager::sharedClass()->getServerNum());
-            box->showIndicatorAgain();
-            box->closeBox();
-        } else if (c == kNo || c == kClose) {
-            net->closeMasterServerSocket();
-            toIntro();
-        }
-    }, true);
+                                &cConnectionMessageBox::OnCommandDoubleConnection, true);
     return s_pDoubleConnection;
+}
+
+void cConnectionMessageBox::OnCommandDoubleConnection(gfx::Node*, void* command) {
+    const std::string c = commandText(command);
+    cNet* net = cNet::sharedClass();
+    if (c == kYes) {
+        cGlobal* global = cGlobal::sharedClass();
+        net->SendMS_ASK_DESTSERVERINFO(global->getLoginType(), global->getloginUUID().c_str(), 1,
+                                       global->getCountry().c_str(), cZoneManager::sharedClass()->getServerNum());
+        showIndicatorAgain();
+        closeBox();
+    } else if (c == kNo || c == kClose) {
+        net->closeMasterServerSocket();
+        toIntro();
+    }
 }
 
 cConnectionMessageBox* cConnectionMessageBox::ShowMessageWithDrawalRollback() {
     if (s_pWithDrawalRollback) return nullptr;
     s_pWithDrawalRollback = build(1, textOf("s1884"), "mg3822", "s1885", "s1886",
-                                  [](cConnectionMessageBox* box, const std::string& c) {
-        if (c == kYes) {
-            cGlobal::sharedClass()->setWithDrawlRollback(true);
-            cSceneManager* scenes = Scenes();
-            if (scenes && scenes->getCurSceneID() == SCENE_LOGIN) {
-                if (auto* login = dynamic_cast<cLoginScene*>(scenes->getCurScene())) login->loginGameServer(1);
-            }
-            box->showIndicatorAgain();
-            box->closeBox();
-        } else if (c == kNo || c == kClose) {
-            cNet* net = cNet::sharedClass();
-            net->closeMasterServerSocket();
-            net->closeGameServerSocket();
-            toIntro();
-        }
-    }, true);
+                                  &cConnectionMessageBox::OnCommandWithDrawalRollback, true);
     return s_pWithDrawalRollback;
+}
+
+void cConnectionMessageBox::OnCommandWithDrawalRollback(gfx::Node*, void* command) {
+    const std::string c = commandText(command);
+    if (c == kYes) {
+        cGlobal::sharedClass()->setWithDrawlRollback(true);
+        cSceneManager* scenes = Scenes();
+        if (scenes && scenes->getCurSceneID() == SCENE_LOGIN) {
+            if (auto* login = dynamic_cast<cLoginScene*>(scenes->getCurScene())) login->loginGameServer(1);
+        }
+        showIndicatorAgain();
+        closeBox();
+    } else if (c == kNo || c == kClose) {
+        cNet* net = cNet::sharedClass();
+        net->closeMasterServerSocket();
+        net->closeGameServerSocket();
+        toIntro();
+    }
 }
 
 cConnectionMessageBox* cConnectionMessageBox::ShowMessageWithDrawal2() {
     if (s_pWithDrawal) return nullptr;
     s_pWithDrawal = build(0, textOf("s1888"), "mg3822", "s1889", "s1889",
-                          [](cConnectionMessageBox*, const std::string&) {
-        toIntro();
-        cKZUIView::showCustomerSupportView(0);
-    }, true);
+                          &cConnectionMessageBox::OnCommandWithDrawal2, true);
     return s_pWithDrawal;
 }
 
-cConnectionMessageBox* cConnectionMessageBox::ShowMessageWithDiscon() {
-    return build(0, textOf("s1828"), "mg3822", nullptr, nullptr,
-                 [](cConnectionMessageBox*, const std::string&) { toIntro(); }, true);
+void cConnectionMessageBox::OnCommandWithDrawal2(gfx::Node*, void*) {
+    toIntro();
+    cKZUIView::showCustomerSupportView(0);
 }
+
+cConnectionMessageBox* cConnectionMessageBox::ShowMessageWithDiscon() {
+    return build(0, textOf("s1828"), "mg3822", nullptr, nullptr, &cConnectionMessageBox::OnCommandWithDiscon, true);
+}
+
+void cConnectionMessageBox::OnCommandWithDiscon(gfx::Node*, void*) { toIntro(); }
 
 cNewVersionMessagePopup* cConnectionMessageBox::ShowMessageBoxNewVersion(cNewVersionMessagePopup::TYPE type) {
     cSceneManager* scenes = Scenes();

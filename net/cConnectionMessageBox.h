@@ -48,11 +48,28 @@ public:
     static cConnectionMessageBox* s_pWithDrawalRollback;
     static cConnectionMessageBox* s_pWithDrawal;
 
+    // The answers of the boxes, by kind (the command is the pressed control's name, or null).
+    /// Error box: closes and reconnects.
+    void OnCommandErrorReconnect(gfx::Node* sender, void* command);
+    /// Disconnect box: yes, OK or close return to the intro scene.
+    void OnCommandErrorDisconnect(gfx::Node* sender, void* command);
+    /// Login elsewhere: yes logs in again with the force flag, no or close return to the intro scene.
+    void OnCommandDoubleConnection(gfx::Node* sender, void* command);
+    /// Withdrawal rollback: yes rolls back and logs in again, no or close return to the intro scene.
+    void OnCommandWithDrawalRollback(gfx::Node* sender, void* command);
+    /// Withdrawal: returns to the intro scene and opens the customer support.
+    void OnCommandWithDrawal2(gfx::Node* sender, void* command);
+    /// Forced disconnect: returns to the intro scene.
+    void OnCommandWithDiscon(gfx::Node* sender, void* command);
+
+    bool m_bShowPIDFlag = false;  ///< a script's flag; the box does not read it
+    int m_iShowPIDCount = 0;      ///< a script's count; the box does not read it
+
 protected:
     cConnectionMessageBox() = default;
 
 private:
-    using Answer = void (*)(cConnectionMessageBox* box, const std::string& command);
+    using Answer = void (cConnectionMessageBox::*)(gfx::Node* sender, void* command);
     /// Builds a box of the type with the texts (a key or a finished text) and button captions (null:
     /// default) and the answer; adds it on top (z-order 1073741824 when `onTop`). Null when not shown.
     static cConnectionMessageBox* build(int type, const std::string& text, const char* titleKey, const char* yesKey,

@@ -37,10 +37,14 @@ void cPingMessage::OnReceive(char* message, int id, int length) {
     reportResult(m_lastResult);
 }
 
-void cPingMessage::Reset() {
+void cPingMessage::clear() {
     m_counter = -1;
     m_running = false;
     m_times.clear();
+}
+
+void cPingMessage::Reset() {
+    clear();
     ++m_resetCount;
 }
 

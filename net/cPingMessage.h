@@ -29,7 +29,9 @@ public:
     void ReqPing();
     /// Handles a keep-alive answer (id 101 only).
     void OnReceive(char* message, int id, int length);
-    /// Idle again: counter −1, times dropped.
+    /// Idle again: counter −1, times dropped (a running burst is abandoned).
+    void clear();
+    /// clear(), counted.
     void Reset();
 
     /// Calls the result callback.

@@ -68,6 +68,13 @@ void restoreSearchPaths() {
 
 }  // namespace
 
+bool cReConnectScene::init() {
+    if (m_initialized) return true;
+    if (!cSceneBase::init()) return false;
+    m_initialized = true;
+    return true;
+}
+
 void cReConnectScene::StartScene() {
     cSceneBase::StartScene();
     if (!m_pUILayer) {

@@ -28,6 +28,9 @@ public:
     /// Tag of the looping animation in "<layer>Ani".
     static constexpr int kAniTag = 27;
 
+    /// The layer's set-up that `node()` runs; a later call does nothing and answers true.
+    bool init() override;
+
     /// Builds the UI once ("spr/ReConnect.q7spr", "ReConnect"), shows "s1539" and the looping
     /// animation, and calls `StartReConnect` after 0.3 s.
     void StartScene() override;
@@ -43,4 +46,5 @@ protected:
 
 private:
     CCQ7UILayerEx* m_pUILayer = nullptr;  ///< the reconnect UI (a child), null until the scene starts
+    bool m_initialized = false;           ///< init has succeeded once
 };

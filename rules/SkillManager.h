@@ -99,6 +99,8 @@ public:
     /// The growth bonus of a skill after count steps; applied becomes true when the growth applies.
     int GetSkillGrowValue(int uid, int count, bool& applied) const;
     int GetRewardTutorialBuySkillStoreIndex() const { return m_rewardTutorial.storeIndex; }
+    /// The tutorial reward file's second value: the skill shop entry of the enchant tutorial.
+    int GetRewardTutorialEnchantSkillStoreIndex() const { return m_rewardTutorial.value; }
     const std::map<int, SKILL_UID_INFO>& GetSkillUIDInfoMap() const { return m_mapSkillUID; }
     /// The skill UIDs by grade.
     const std::map<int, std::vector<int>>& GetSkillUIDgradeGroupMap() const { return m_mapSkillUIDByGrade; }

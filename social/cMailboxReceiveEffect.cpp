@@ -61,12 +61,7 @@ void cMailboxReceiveEffect::show(const _st_MailBoxReceviEffectInfo* info, bool f
 void cMailboxReceiveEffect::show(int index, eMailboxEffectType type, const gfx::Vec2& start, const gfx::Vec2& end,
                                  cMailboxReceiveEffectDelegate* delegate, int count) {
     _st_MailBoxReceviEffectInfo info;
-    info.m_index = index;
-    info.m_type = type;
-    info.m_start = start;
-    info.m_end = end;
-    info.m_pDelegate = delegate;
-    info.m_nCount = count;
+    info.set(index, type, start, end, delegate, count);
     show(&info, false);
 }
 

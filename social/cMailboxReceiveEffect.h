@@ -35,6 +35,17 @@ struct _st_MailBoxReceviEffectInfo {
     gfx::Vec2 m_end;
     cMailboxReceiveEffectDelegate* m_pDelegate = nullptr;
     int m_nCount = 0;
+
+    /// Fills every field of the description.
+    void set(int index, eMailboxEffectType type, const gfx::Vec2& start, const gfx::Vec2& end,
+             cMailboxReceiveEffectDelegate* delegate, int count) {
+        m_index = index;
+        m_type = type;
+        m_start = start;
+        m_end = end;
+        m_pDelegate = delegate;
+        m_nCount = count;
+    }
 };
 
 /// The fly-in of received goods ("spr/gift.q7spr", "eft_fly") on the current scene's popup layer (tag 100,

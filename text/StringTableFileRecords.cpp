@@ -27,6 +27,15 @@ void PutF32(std::string& out, float value) {
 
 void PutColor(std::string& out, const uint8_t color[4]) { out.append(reinterpret_cast<const char*>(color), 4); }
 
+gfx::Color4B ReadColor(cByteReader& reader) {
+    gfx::Color4B color;
+    color.r = reader.readU8();
+    color.g = reader.readU8();
+    color.b = reader.readU8();
+    color.a = reader.readU8();
+    return color;
+}
+
 bool Write(FILE* file, const std::string& bytes) {
     return file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
@@ -100,16 +109,16 @@ int _convertStringStyle::load(cByteReader& reader) {
     record.halign = reader.readI32();
     record.valign = reader.readI32();
     record.colorFlag = reader.readU8();
-    reader.readBytes(record.color, 4);
+    record.color = ReadColor(reader);
     record.outlineFlag = reader.readU8();
-    reader.readBytes(record.outlineColor, 4);
+    record.outlineColor = ReadColor(reader);
     reader.readBytes(record.pad1, 2);
     record.outlineWidth = reader.readF32();
     record.shadowFlag = reader.readU8();
-    reader.readBytes(record.shadowColor, 4);
+    record.shadowColor = ReadColor(reader);
     reader.readBytes(record.pad2, 3);
-    record.shadowOffsetX = reader.readF32();
-    record.shadowOffsetY = reader.readF32();
+    record.shadowOffset[0] = reader.readF32();
+    record.shadowOffset[1] = reader.readF32();
     record.rotateFlag = reader.readU8();
     record.pad3 = reader.readU8();
     record.rotateX = reader.readI16();

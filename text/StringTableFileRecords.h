@@ -116,17 +116,16 @@ static_assert(sizeof(_StringTableDataEX_FILEDATA) == 15, "entry record is 15 byt
 struct _convertStringStyle {
     int32_t halign;           ///< horizontal alignment; low byte used
     int32_t valign;           ///< vertical alignment; low byte used
-    uint8_t colorFlag;        ///< not looked at
-    uint8_t color[4];         ///< text colour R, G, B, A
-    uint8_t outlineFlag;      ///< non-zero: outline colour and width apply
-    uint8_t outlineColor[4];  ///< outline colour R, G, B, A
-    uint8_t pad1[2];          ///< padding
-    float outlineWidth;       ///< outline width
-    uint8_t shadowFlag;       ///< non-zero: shadow colour and offsets apply
-    uint8_t shadowColor[4];   ///< shadow colour R, G, B, A
-    uint8_t pad2[3];          ///< padding
-    float shadowOffsetX;      ///< shadow offset x
-    float shadowOffsetY;      ///< shadow offset y
+    uint8_t colorFlag;          ///< not looked at
+    gfx::Color4B color;         ///< text colour
+    uint8_t outlineFlag;        ///< non-zero: outline colour and width apply
+    gfx::Color4B outlineColor;  ///< outline colour
+    uint8_t pad1[2];            ///< padding
+    float outlineWidth;         ///< outline width
+    uint8_t shadowFlag;         ///< non-zero: shadow colour and offsets apply
+    gfx::Color4B shadowColor;   ///< shadow colour
+    uint8_t pad2[3];            ///< padding
+    float shadowOffset[2];      ///< shadow offset x, y
     uint8_t rotateFlag;       ///< non-zero: angles and field of view apply
     uint8_t pad3;             ///< padding
     int16_t rotateX;          ///< rotation about x, degrees

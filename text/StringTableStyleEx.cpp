@@ -67,11 +67,11 @@ void StringTableStyleEx::copyFromConvertStyle(const _convertStringStyle& style) 
     const bool outline = style.outlineFlag != 0;
     const bool shadow = style.shadowFlag != 0;
     const bool rotate = style.rotateFlag != 0;
-    outlineColor = outline ? ColorOf(style.outlineColor) : gfx::Color4B();
+    outlineColor = outline ? style.outlineColor : gfx::Color4B();
     outlineWidth = outline ? style.outlineWidth : 0.0f;
-    shadowColor = shadow ? ColorOf(style.shadowColor) : gfx::Color4B();
-    shadowOffsetX = shadow ? style.shadowOffsetX : 0.0f;
-    shadowOffsetY = shadow ? style.shadowOffsetY : 0.0f;
+    shadowColor = shadow ? style.shadowColor : gfx::Color4B();
+    shadowOffsetX = shadow ? style.shadowOffset[0] : 0.0f;
+    shadowOffsetY = shadow ? style.shadowOffset[1] : 0.0f;
     rotateX = rotate ? style.rotateX : 0;
     rotateY = rotate ? style.rotateY : 0;
     rotateZ = rotate ? style.rotateZ : 0;

@@ -152,7 +152,7 @@ void cFunctionOnOff::setFuncData(int id, const char* enumName, const char* jsonK
     data.serverOn = serverOn;
     data.version = version;
     data.limitLevel = limitLevel;
-    data.state = stateOf(data, m_targetVersion, 0);
+    calFuncState(data, 0);
     m_dataMap.emplace(id, data);
 }
 
@@ -229,8 +229,13 @@ int cFunctionOnOff::stateOf(const _FuncData& data, int version, int level) {
     return STATE_ON;
 }
 
+int cFunctionOnOff::calFuncState(_FuncData& data, int level) const {
+    data.state = stateOf(data, m_targetVersion, level);
+    return data.state;
+}
+
 void cFunctionOnOff::recalcFuncStates(int level) {
-    for (auto& entry : m_dataMap) entry.second.state = stateOf(entry.second, m_targetVersion, level);
+    for (auto& entry : m_dataMap) calFuncState(entry.second, level);
 }
 
 void cFunctionOnOff::setTargetVersion(int version) {

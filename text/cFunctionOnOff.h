@@ -149,6 +149,8 @@ public:
     // --- state computation ---
     /// State of a record for client version `version` and player level `level`.
     static int stateOf(const _FuncData& data, int version, int level);
+    /// Sets the record's state for the target version and player level `level`; answers that state.
+    int calFuncState(_FuncData& data, int level) const;
     /// Recomputes every state with the target version and the given level (no flag, no scene).
     void recalcFuncStates(int level);
     /// Fixes the version: stores it, ignores documents from now on, recomputes with the player's level.

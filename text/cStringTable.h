@@ -95,6 +95,8 @@ public:
     /// The style at `index` of the style list, or null.
     StringTableStyle* getStyle(size_t index) const;
 
+    bool m_checkVerify = false;  ///< a script's flag; the table does not read it
+
 private:
     friend class cStringTableLoader;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -257,7 +258,7 @@ bool cStringTableLoader::parseOlder(const unsigned char* data, size_t size, cStr
         style->copyFromConvertStyle(record);
         out.styles.push_back(std::move(style));
         _stringTableDataBackup backup;
-        backup.color = ColorOf(record.color);
+        backup.color = record.color;
         backup.halign = static_cast<uint8_t>(record.halign & 0xFF);
         backup.valign = static_cast<uint8_t>(record.valign & 0xFF);
         backups.push_back(backup);

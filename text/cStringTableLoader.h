@@ -38,6 +38,8 @@ public:
     cStringTableLoader(cStringTable* table, const char* fileName);
 
     bool isFailed() const { return m_failed; }
+    /// 1 when the last read failed, else 0.
+    int getErrorCode() const { return m_failed ? 1 : 0; }
 
     /// Reads the file through Q7FileUtils::GetFileData; on success adds it to the table and sets the
     /// table loaded. An empty name or a missing file fails.

@@ -412,15 +412,14 @@ void cStyleFont::updateLetterInfoData(stLetterInfo& letter) {
     letter.inBaseFont = inBaseFont(letter.utf8);
     const float scale = fontScale(letter.styleIndex);
     Q7Font* font = fontOf(letter);
-    letter.lower[0] = letter.lower[1] = letter.lower[2] = 1.0;
-    letter.upper[0] = letter.upper[1] = letter.upper[2] = -1.0;
+    letter.bounds = FTBBox();
     letter.width = letter.height = letter.advance = 0.0f;
     if (!font || letter.utf8[0] == '\0') return;
     const char* measured = letter.utf8;
     if (m_fixedDigits && letter.utf8[1] == '\0' && checkNumber(letter.character)) measured = m_fixedDigit;
-    if (font->GetGlyphBox(measured, letter.lower, letter.upper)) {
-        letter.width = std::max(0.0f, static_cast<float>(letter.upper[0] - letter.lower[0]) * scale);
-        letter.height = std::max(0.0f, static_cast<float>(letter.upper[1] - letter.lower[1]) * scale);
+    if (font->GetGlyphBox(measured, letter.bounds.lower, letter.bounds.upper)) {
+        letter.width = std::max(0.0f, static_cast<float>(letter.bounds.upper[0] - letter.bounds.lower[0]) * scale);
+        letter.height = std::max(0.0f, static_cast<float>(letter.bounds.upper[1] - letter.bounds.lower[1]) * scale);
     }
     letter.advance = font->GetAdvance(measured) * scale;
 }
@@ -467,16 +466,16 @@ void cStyleFont::addBoundingInfoWithNextLine(int first, int last) {
             const stLetterInfo* letter = m_letters.get(i);
             if (letter->hidden) continue;
             const float scale = fontScale(letter->styleIndex);
-            const bool boxed = letter->upper[0] >= letter->lower[0];
+            const bool boxed = letter->bounds.upper[0] >= letter->bounds.lower[0];
             if (layout && i == lastVisible && boxed) {
-                width += static_cast<float>(letter->upper[0]) * scale;
+                width += static_cast<float>(letter->bounds.upper[0]) * scale;
             } else {
                 width += letter->advance;
             }
-            if (layout && i == firstVisible && boxed) width -= static_cast<float>(letter->lower[0]) * scale;
+            if (layout && i == firstVisible && boxed) width -= static_cast<float>(letter->bounds.lower[0]) * scale;
             if (boxed) {
-                ascent = std::max(ascent, static_cast<float>(letter->upper[1]) * scale);
-                descent = std::min(descent, static_cast<float>(letter->lower[1]) * scale);
+                ascent = std::max(ascent, static_cast<float>(letter->bounds.upper[1]) * scale);
+                descent = std::min(descent, static_cast<float>(letter->bounds.lower[1]) * scale);
             }
             if (Q7Font* font = fontOf(*letter)) height = std::max(height, font->GetLineHeight() * spacing * scale);
         }
@@ -832,10 +831,10 @@ void cStyleFont::relocationArabic(int first, int last) {
 
 void cStyleFont::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) {
     if (!renderer || !m_valid || !fontsUsable() || m_letters.size() == 0) return;
-    m_command.init(m_node->getGlobalZOrder(), transform, flags);
-    m_command.setNode(m_node);
-    m_command.func = [this, transform, flags]() { onDraw(transform, flags); };
-    renderer->addCommand(&m_command);
+    m_customCommand.init(m_node->getGlobalZOrder(), transform, flags);
+    m_customCommand.setNode(m_node);
+    m_customCommand.func = [this, transform, flags]() { onDraw(transform, flags); };
+    renderer->addCommand(&m_customCommand);
 }
 
 void cStyleFont::glColor(int styleIndex, int kind, const gfx::Color4B& tint, void* handle) {

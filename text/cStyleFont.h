@@ -48,6 +48,12 @@ private:
     std::vector<stStyleInfo> m_styles;  ///< owned, by index
 };
 
+/// A glyph box: lower and upper corners (x, y, z), unscaled; the first values make the empty box.
+struct FTBBox {
+    double lower[3] = {1.0, 1.0, 1.0};
+    double upper[3] = {-1.0, -1.0, -1.0};
+};
+
 /// One letter of the parsed text.
 struct stLetterInfo {
     enum { UTF8_BUFFER = 8 };
@@ -60,8 +66,7 @@ struct stLetterInfo {
     float width = 0.0f;               ///< glyph box width at the letter's scale
     float height = 0.0f;              ///< glyph box height at the letter's scale
     float advance = 0.0f;             ///< pen advance at the letter's scale
-    double lower[3] = {1.0, 1.0, 1.0};     ///< glyph box lower corner, unscaled (empty box at first)
-    double upper[3] = {-1.0, -1.0, -1.0};  ///< glyph box upper corner, unscaled
+    FTBBox bounds;                    ///< glyph box, unscaled (empty at first)
     bool spaceOrLineEnd = false;      ///< " " or a line feed: never drawn
     bool hidden = false;              ///< a line feed, or a space a line broke at: takes no width
 };
@@ -204,6 +209,9 @@ public:
     /// The length of the run of `kind` (0 other letters, 1 digits) starting at `first`.
     int letterTypeSectionLength(int kind, int first, int last) const;
 
+    /// The drawing command that draw() queues.
+    gfx::CustomCommand m_customCommand;
+
 private:
     /// The node, its base font and (with sub-fonts on) the sub-font are usable.
     bool fontsUsable() const;
@@ -227,5 +235,4 @@ private:
     cStyleList m_styles;                  ///< the styles
     stBoundingInfo m_bounding;            ///< the layout summary
     Q7Font* m_subFont = nullptr;          ///< shared renderer font (one reference) or null
-    gfx::CustomCommand m_command;         ///< the drawing command
 };

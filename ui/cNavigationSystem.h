@@ -18,6 +18,9 @@ struct _stDirectReward {
     int64_t nSequence = 0;  ///< the mail's event sequence (0 matches any in a lookup)
     int32_t nLogkind = 0;   ///< the mail's log kind
     int64_t nMailUid = 0;   ///< the mail uid
+
+    /// Back to the constructed state (all zero).
+    void clear() { *this = _stDirectReward(); }
 };
 
 /// Badge types of the navigation bars.

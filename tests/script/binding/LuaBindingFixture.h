@@ -85,6 +85,19 @@ protected:
     void TearDown() override { lua_close(L); }
     /// Runs the chunk; the error text, "" on success.
     std::string run(const std::string& chunk) { return runChunk(L, chunk); }
+    /// The object as the global `name`, of the type.
+    void global(const char* name, void* object, const char* type) {
+        tolua_pushusertype(L, object, type);
+        lua_setglobal(L, name);
+    }
+    /// Evaluates the expression into the global "got"; the pointer its box carries (null on an error).
+    const void* boxed(const std::string& expression) {
+        if (run("got = " + expression) != "") return nullptr;
+        lua_getglobal(L, "got");
+        const void* pointer = lua_isuserdata(L, -1) ? tolua_tousertype(L, -1, nullptr) : nullptr;
+        lua_pop(L, 1);
+        return pointer;
+    }
 
     lua_State* L = nullptr;
 

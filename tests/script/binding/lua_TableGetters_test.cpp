@@ -46,18 +46,6 @@ public:
 class TableGettersBindingTest : public luatest::LuaBindingTest {
 protected:
     TableGettersBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
-    void global(const char* name, void* object, const char* type) {
-        tolua_pushusertype(L, object, type);
-        lua_setglobal(L, name);
-    }
-    /// Evaluates the expression into the global "got"; the pointer its box carries (null on an error).
-    const void* boxed(const std::string& expression) {
-        if (run("got = " + expression) != "") return nullptr;
-        lua_getglobal(L, "got");
-        const void* pointer = lua_isuserdata(L, -1) ? tolua_tousertype(L, -1, nullptr) : nullptr;
-        lua_pop(L, 1);
-        return pointer;
-    }
 };
 
 struct CopyRow {
