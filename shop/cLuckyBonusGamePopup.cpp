@@ -704,8 +704,10 @@ gfx::FiniteTimeAction* cLuckyBonusGamePopup::createPopupCloseAction() {
 
 void cLuckyBonusGamePopup::closePopup(gfx::FiniteTimeAction* action) {
     CCQ7PopupEx::closePopup(action);
-    JSONCREATOR::jsonpopupInterface::sendMessage("magicbean");
+    OnCallFuncClose(this);
 }
+
+void cLuckyBonusGamePopup::OnCallFuncClose(gfx::Node*) { JSONCREATOR::jsonpopupInterface::sendMessage("magicbean"); }
 
 // --- the result popup ---
 

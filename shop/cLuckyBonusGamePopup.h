@@ -61,6 +61,8 @@ public:
     gfx::FiniteTimeAction* createPopupCloseAction() override;
     /// Closes as any popup, then tells the open JSON popups ("magicbean").
     void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
+    /// The close step: the JSON popups listening to "magicbean" reload.
+    void OnCallFuncClose(gfx::Node* node);
 
     /// The roulette: popup-queue sequence 62, else tag 120 of the current popup layer; null when none.
     static cLuckyBonusGamePopup* find();

@@ -30,6 +30,8 @@
 #include "social/cMailBox.h"
 #include "social/cNameInputPopup.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7FontEx.h"
+#include "ui/JSONCREATOR.h"
 
 namespace {
 
@@ -170,6 +172,28 @@ TEST_F(ShopMembersScriptTest, TheLuckyBonusPopupsInitOnceAndTheRewardKeepsItsFla
     ASSERT_EQ(script.lua.run("reward.m_bFirstButtonTouch = false\nreward.m_bCloseBtn = true"), "");
     EXPECT_FALSE(reward->m_bFirstButtonTouch);
     EXPECT_TRUE(reward->m_bCloseBtn);
+}
+
+/// A JSON UI on screen that records the requests it is sent.
+class RequestProbe : public JSONCREATOR::jsonpopupInterface {
+public:
+    RequestProbe() { gReqClasses.push_back(this); }
+    void onRequestMessage(const std::string& name) override { requests.push_back(name); }
+    CCQ7UILayer* getPopupLayer() override { return nullptr; }
+    void _onClose() override {}
+    std::vector<std::string> requests;
+};
+
+TEST_F(ShopMembersScriptTest, TheRoulettesCloseStepAsksTheMagicBeanPopupsToReload) {
+    showScene(SCENE_LOBBY);
+    RequestProbe probe;
+    ASSERT_EQ(script.lua.run("roulette = cLuckyBonusGamePopup:node()\nroulette:OnCallFuncClose(nil)"), "");
+    EXPECT_EQ(probe.requests, std::vector<std::string>{"magicbean"});
+    gfx::RefPtr<cLuckyBonusGamePopup> roulette(script.lua.object<cLuckyBonusGamePopup>("roulette"));
+    ASSERT_TRUE(roulette);
+    popups()->addChild(roulette.get());
+    roulette->closePopup();
+    EXPECT_EQ(probe.requests, (std::vector<std::string>{"magicbean", "magicbean"})) << "closing runs it";
 }
 
 TEST_F(ShopMembersScriptTest, EachFusionWarningKeepsItsCallerUnderItsOwnType) {
