@@ -65,6 +65,10 @@ CCQ7CharacterToken* cSelectTokenPopup::placeToken(CCQ7UILayer* screen, int item)
 }
 
 bool cSelectTokenPopup::init(const _FIRST_CREATE_CARD_INFO& card) {
+    return m_init.run([&] { return build(card); }, [this] { return CCQ7PopupEx::init(); });
+}
+
+bool cSelectTokenPopup::build(const _FIRST_CREATE_CARD_INFO& card) {
     m_card = card;
     if (!CCQ7PopupEx::initWithMultiSceneOfFile(kFile, "select_cover", true, 0)) return false;
     gfx::Node* place = getControl("<layer>03");
@@ -83,7 +87,7 @@ bool cSelectTokenPopup::init(const _FIRST_CREATE_CARD_INFO& card) {
         const float scale = token ? token->getScaleY() : 1.0f;
         name->setPositionY(std::min(layerHeight + textY, textY + static_cast<float>(nameOffsetOf(card)) * scale));
     }
-    setCommandTarget(this, &cSelectTokenPopup::onPopupCommand);
+    setCommandTarget(this, &cSelectTokenPopup::OnCommand);
     setIsKeypad_closePopupEnabled(true);
     setTag(kTag);
     if (cCharacterCreateSceneV49* scene = creationScene()) {
@@ -102,7 +106,7 @@ void cSelectTokenPopup::onEnter() {
     }
 }
 
-void cSelectTokenPopup::onPopupCommand(gfx::Node*, void* command) {
+void cSelectTokenPopup::OnCommand(gfx::Node*, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
     if (!cardpopup::TakeCommand(name, 7)) return;
     if (name == "<btn>close") {

@@ -5,6 +5,7 @@
 
 #include "rules/TarnelItemRecords.h"
 #include "ui/CCQ7PopupEx.h"
+#include "ui/InitOnce.h"
 #include "ui/create_func.h"
 
 class CCQ7CharacterToken;
@@ -25,7 +26,7 @@ public:
     static cSelectTokenPopup* create(const _FIRST_CREATE_CARD_INFO& card);
 
     /// "<btn>close" closes; "<btn>select" in step 5 hands "<radio>select1" to the tutorial manager.
-    void onPopupCommand(gfx::Node* sender, void* command);
+    void OnCommand(gfx::Node* sender, void* command);
     void onEnter() override;
     void onClosePopup() override;
 
@@ -34,15 +35,19 @@ public:
     static int nameOffsetOf(const _FIRST_CREATE_CARD_INFO& card);
     static std::string nameKeyOf(const _FIRST_CREATE_CARD_INFO& card);
 
-protected:
-    cSelectTokenPopup() = default;
     using CCQ7PopupEx::init;
+    /// The factory's build for the row, once; a later call keeps the first row and answers the first's result.
     bool init(const _FIRST_CREATE_CARD_INFO& card);
 
+protected:
+    cSelectTokenPopup() = default;
+
 private:
+    bool build(const _FIRST_CREATE_CARD_INFO& card);
     /// The token of the row in "<layer>03" of `screen`, its prop and token animations moved into the
     /// "<_layer>prop_ani" and "<_layer>token_ani" of the screen.
     static CCQ7CharacterToken* placeToken(CCQ7UILayer* screen, int item);
 
     _FIRST_CREATE_CARD_INFO m_card{};
+    InitOnce m_init;
 };

@@ -28,6 +28,11 @@ public:
     void close() { DirectGetPopupClose(); }
     /// Runs when the popup leaves the scene, with the popup as argument.
     void setCloseCallback(std::function<void(gfx::Node*)> callback) { m_closeCallback = std::move(callback); }
+    /// The same for a close target that takes no argument (an empty one clears it).
+    void SetCloseFunc(std::function<void()> func) {
+        if (!func) m_closeCallback = nullptr;
+        else m_closeCallback = [func = std::move(func)](gfx::Node*) { func(); };
+    }
     void onExit() override;
 
 protected:

@@ -109,9 +109,9 @@ void cFirstBuyPackView::setPackageInfo() {
     for (int i = 0; i < kPacks; ++i) {
         const int itemId = row.items[i].itemID;
         m_packIds.push_back(itemId);
-        m_packs[i].setItemInfo(Global()->GetItemInfo(itemId), 0, 0);
+        m_item[i].setItemInfo(Global()->GetItemInfo(itemId), 0, 0);
         showPackInfo(i + 1, itemId, itemId);
-        const std::vector<RewardItem> rewards = m_packs[i].getEventRewardItems();
+        const std::vector<RewardItem> rewards = m_item[i].getEventRewardItems();
         for (int j = 0; j < 3; ++j)
             showBonusItem(3 * i + j + 1, j < static_cast<int>(rewards.size()) ? rewards[static_cast<size_t>(j)].itemInfoUID : -1);
     }
@@ -184,11 +184,11 @@ void cFirstBuyPackView::OnCommand(gfx::Node*, void* command) {
     int packIndex = 0, rewardIndex = 0;
     if (name == "<btn>close") {
         cUtil::writeDiscountDiamondPopupShowDate();
-        if (m_delegate) m_delegate->didClickClose();
+        if (m_pDelegate) m_pDelegate->didClickClose();
     } else if (name == "<btn>buy1" || name == "<btn>buy2" || name == "<btn>buy3") {
         const int pack = name.back() - '1';
         cItemInfo item;
-        item.setItemInfo(&m_packs[pack]);
+        item.setItemInfo(&m_item[pack]);
         cShopPopUp::show(4, item, cShopPopUp::kTag, 1);
     } else if (RewardButton(name, packIndex, rewardIndex)) {
         OnCommandReward(packIndex, rewardIndex);
@@ -197,7 +197,7 @@ void cFirstBuyPackView::OnCommand(gfx::Node*, void* command) {
 
 void cFirstBuyPackView::OnCommandReward(int packIndex, int rewardIndex) {
     if (packIndex < 0 || packIndex >= kPacks || rewardIndex < 0 || rewardIndex >= 3) return;
-    const std::vector<RewardItem> rewards = m_packs[packIndex].getEventRewardItems();
+    const std::vector<RewardItem> rewards = m_item[packIndex].getEventRewardItems();
     if (rewardIndex >= static_cast<int>(rewards.size())) return;
     showInfoPopup(Numbered("firstbuy_pop%d", packIndex + 1).c_str(), Numbered("<scene>arrow%d", rewardIndex + 1).c_str(),
                   rewards[static_cast<size_t>(rewardIndex)].itemInfoUID);
@@ -238,18 +238,26 @@ void cFirstBuyPackPopup::show(bool goToStore) {
 }
 
 cFirstBuyPackPopup* cFirstBuyPackPopup::create(bool goToStore) {
-    return gfx::init_autorelease(new (std::nothrow) cFirstBuyPackPopup(),
-                                 [goToStore](cFirstBuyPackPopup* made) { return made->build(goToStore); });
+    return gfx::init_autorelease(new (std::nothrow) cFirstBuyPackPopup(), [goToStore](cFirstBuyPackPopup* made) {
+        if (!made->init()) return false;
+        made->setGoToStore(goToStore);
+        return true;
+    });
 }
 
-bool cFirstBuyPackPopup::build(bool goToStore) {
+cFirstBuyPackPopup* cFirstBuyPackPopup::node() { return create(false); }
+
+bool cFirstBuyPackPopup::init() {
+    return m_init.run([this] { return build(); }, [this] { return cQ7PopupLayer::init(); });
+}
+
+bool cFirstBuyPackPopup::build() {
     // initWithMultiSceneOfFile runs the layer's init itself.
     if (!initWithMultiSceneOfFile(kEventFile, "firstbuy_pop_other", true, 1)) return false;
     buildFirstBuyPackView();
     preventTouchOutside(true);
     buildPurchaseGuideView();
     setIsKeypad_closePopupEnabled(false);
-    setGoToStore(goToStore);
     return true;
 }
 

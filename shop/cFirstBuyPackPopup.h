@@ -5,6 +5,7 @@
 
 #include "data/cItemInfo.h"
 #include "shop/cShopItem.h"
+#include "ui/InitOnce.h"
 #include "ui/cQ7PopupLayer.h"
 #include "ui/cQ7UiLayer.h"
 
@@ -39,7 +40,8 @@ public:
     virtual bool getGoToStoreState() const { return m_goToStore; }
     virtual void setGoToStoreState(bool goToStore) { m_goToStore = goToStore; }
     void refresh(eVantorDataType type, void* data) override;
-    void setDelegate(FirstBuyPackViewDelegate* delegate) { m_delegate = delegate; }
+    FirstBuyPackViewDelegate* getDelegate() const { return m_pDelegate; }
+    void setDelegate(FirstBuyPackViewDelegate* delegate) { m_pDelegate = delegate; }
     /// With the go-to-store flag: the diamond tab of the currency shop.
     void goToShopPopup();
 
@@ -57,15 +59,16 @@ public:
     /// Maps "<btn>k" (k 1..9) to its pack and reward index; false for another name.
     static bool RewardButton(const std::string& name, int& packIndex, int& rewardIndex);
 
+    cItemInfo m_item[kPacks];  ///< the three pack item views
+
 protected:
     cFirstBuyPackView() = default;
 
 private:
     bool m_building = false;                    ///< inside the file build
-    cItemInfo m_packs[kPacks];                  ///< the three pack item views
     std::vector<int> m_packIds;                 ///< the pack item ids in row order
     bool m_goToStore = false;                   ///< the go-to-store flag
-    FirstBuyPackViewDelegate* m_delegate = nullptr;  ///< not owned
+    FirstBuyPackViewDelegate* m_pDelegate = nullptr;  ///< not owned
 };
 
 /// The popup of the three packs ("firstbuy_pop_other", tag 41 on the current popup layer). Close and Back ask
@@ -84,6 +87,11 @@ public:
     static void show(bool goToStore);
     /// A popup for the caller to add (the purchase guidance queues it); null when it cannot be made.
     static cFirstBuyPackPopup* create(bool goToStore);
+    /// `create(false)`.
+    static cFirstBuyPackPopup* node();
+    /// The factory's build (the layout, the view, the guide, the Back key off), once; a later call answers the
+    /// first's result.
+    bool init() override;
     void setGoToStore(bool goToStore);
     void buildFirstBuyPackView();
     void buildPurchaseGuideView();
@@ -98,7 +106,9 @@ protected:
     cFirstBuyPackPopup() = default;
 
 private:
-    bool build(bool goToStore);
+    bool build();
+
+    InitOnce m_init;
 
     cFirstBuyPackView* m_view = nullptr;  ///< the hosted view (child), or null
 };

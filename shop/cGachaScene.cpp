@@ -166,6 +166,16 @@ void cGachaScene::buildGachaView() {
 
 void cGachaScene::clearGachaView() { removeChildByTag(kTagGachaView, true); }
 
+void cGachaScene::setGachaView(cGachaView* view) {
+    if (view == getGachaView()) return;
+    clearGachaView();
+    if (!view) return;
+    view->retain();
+    view->removeFromParentAndCleanup(false);
+    addChild(view, kZOrderGachaView, kTagGachaView);
+    view->release();
+}
+
 void cGachaScene::setGachaViewState() {
     cGachaView* view = getGachaView();
     if (!view) return;

@@ -46,6 +46,8 @@ public:
     void clearGachaView();
     void setGachaViewState();
     cGachaView* getGachaView();
+    /// Puts the view in place of the tab view (tag 100); null removes it; the view shown changes nothing.
+    void setGachaView(cGachaView* view);
     /// refreshAll(VantorDataAll) on the tab view of the shop scene, when it exists.
     static void RefreshGachaViewDataAll(gfx::Node* node);
 

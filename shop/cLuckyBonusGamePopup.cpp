@@ -132,7 +132,11 @@ cLuckyBonusGamePopup* cLuckyBonusGamePopup::find() {
 // --- making ---
 
 cLuckyBonusGamePopup* cLuckyBonusGamePopup::create() {
-    return gfx::init_autorelease(new (std::nothrow) cLuckyBonusGamePopup(), [](cLuckyBonusGamePopup* made) { return made->build(); });
+    return gfx::init_autorelease(new (std::nothrow) cLuckyBonusGamePopup(), [](cLuckyBonusGamePopup* made) { return made->init(); });
+}
+
+bool cLuckyBonusGamePopup::init() {
+    return m_init.run([this] { return build(); }, [this] { return CCQ7PopupEx::init(); });
 }
 
 bool cLuckyBonusGamePopup::build() {
@@ -700,13 +704,19 @@ gfx::FiniteTimeAction* cLuckyBonusGamePopup::createPopupCloseAction() {
 
 void cLuckyBonusGamePopup::closePopup(gfx::FiniteTimeAction* action) {
     CCQ7PopupEx::closePopup(action);
-    JSONCREATOR::jsonpopupInterface::sendMessage("magicbean");
+    OnCallFuncClose(this);
 }
+
+void cLuckyBonusGamePopup::OnCallFuncClose(gfx::Node*) { JSONCREATOR::jsonpopupInterface::sendMessage("magicbean"); }
 
 // --- the result popup ---
 
 cLuckyBonusRewardPopup* cLuckyBonusRewardPopup::node() {
-    return gfx::init_autorelease(new (std::nothrow) cLuckyBonusRewardPopup(), [](cLuckyBonusRewardPopup* made) { return made->build(); });
+    return gfx::init_autorelease(new (std::nothrow) cLuckyBonusRewardPopup(), [](cLuckyBonusRewardPopup* made) { return made->init(); });
+}
+
+bool cLuckyBonusRewardPopup::init() {
+    return m_init.run([this] { return build(); }, [this] { return CCQ7PopupEx::init(); });
 }
 
 bool cLuckyBonusRewardPopup::build() {
@@ -753,8 +763,8 @@ void cLuckyBonusRewardPopup::SetButtonAfterDirectGet() {
 }
 
 void cLuckyBonusRewardPopup::UpdateLuckyBonusPopup() {
-    if (m_resetDone) return;
-    m_resetDone = true;
+    if (m_bFirstButtonTouch) return;
+    m_bFirstButtonTouch = true;
     if (cLuckyBonusGamePopup* roulette = cLuckyBonusGamePopup::find()) roulette->removeAnimationRoulette(true);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ui/CCQ7PopupEx.h"
+#include "ui/InitOnce.h"
 
 class CCQ7UILayer;
 class cTermEventInfo;
@@ -50,6 +51,9 @@ public:
     /// A new popup (autoreleased); null when it cannot be made.
     static cLuckyBonusGamePopup* create();
     static cLuckyBonusGamePopup* node() { return create(); }
+    /// The factory's build ("wheel_lucky", the close kind, the command target), once; a later call answers the
+    /// first's result.
+    bool init() override;
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
@@ -57,6 +61,8 @@ public:
     gfx::FiniteTimeAction* createPopupCloseAction() override;
     /// Closes as any popup, then tells the open JSON popups ("magicbean").
     void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
+    /// The close step: the JSON popups listening to "magicbean" reload.
+    void OnCallFuncClose(gfx::Node* node);
 
     /// The roulette: popup-queue sequence 62, else tag 120 of the current popup layer; null when none.
     static cLuckyBonusGamePopup* find();
@@ -130,6 +136,7 @@ private:
     gfx::Node* content() { return this; }
     /// Builds "wheel_lucky" (an empty popup when it is missing) and sets the popup up.
     bool build();
+    InitOnce m_init;
     /// The built layer of a content tag, or null.
     CCQ7UILayer* contentLayer(int tag);
     void waitForRevealThenShowResult();
@@ -166,13 +173,18 @@ public:
     void OnCommand(gfx::Node* sender, void* command);
     /// The prize shown is an item id.
     bool getPrizeIsItem() const { return m_prizeIsItem; }
+    /// The factory's build (the layout and the command target), once; a later call answers the first's result.
+    bool init() override;
+
+    bool m_bFirstButtonTouch = false;  ///< a button cleared the roulette (done once)
+    bool m_bCloseBtn = false;          ///< kept for scripts; the popup does not read it
 
 protected:
     cLuckyBonusRewardPopup() = default;
 
 private:
     bool build();
+    InitOnce m_init;
     int m_kind = 0;             ///< the spin kind (0 shown as 2)
     bool m_prizeIsItem = false; ///< the prize is an item id
-    bool m_resetDone = false;   ///< the roulette was cleared
 };

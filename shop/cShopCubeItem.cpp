@@ -273,11 +273,11 @@ bool cShopBuyCubePopup::init(const _stGachaItem& row) {
     m_row = row;
     m_item.setItemInfo(item, 0, 0);
     setCommandTarget(this, &cShopBuyCubePopup::OnCommand);
-    buildContent();
+    buildShopBuyCubePopup();
     return true;
 }
 
-void cShopBuyCubePopup::buildContent() {
+void cShopBuyCubePopup::buildShopBuyCubePopup() {
     cShopCubeItem::addPicture(getControl("<layer>queue"), m_row, m_item);
     DrawButtons(this, m_item);
     const std::pair<int, int> linked = LinkedIds(m_row.btn1_item);

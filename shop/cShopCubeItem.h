@@ -80,12 +80,14 @@ public:
     virtual void OnCommand(gfx::Node* sender, void* command);
 
     const _stGachaItem& getRow() const { return m_row; }
+    /// Draws the box picture, the price buttons, the counts of the linked card and accessory boxes, the gold
+    /// maximum and the tier name of the row held; again replaces them.
+    void buildShopBuyCubePopup();
 
 protected:
     cShopBuyCubePopup() = default;
 
 private:
-    void buildContent();
 
     _stGachaItem m_row{};
     cItemInfo m_item;

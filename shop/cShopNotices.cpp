@@ -86,26 +86,28 @@ void cTodayShowPopup::OnCommand(gfx::Node*, void* command) {
     }
 }
 
-cTodayShowPopup* cTodayShowPopup::showWithKey(const char* key, void* object) {
+cTodayShowPopup* cTodayShowPopup::showWithKey(const char* key) {
     gfx::UserDefault* store = gfx::UserDefault::getInstance();
     if (store && store->getBoolForKey(key, false)) return nullptr;
     cUiPopupLayer* layer = PopupLayer();
     if (!layer) return nullptr;
     cTodayShowPopup* popup = node();
     if (!popup || !popup->InitPopup()) return nullptr;
-    popup->m_object = object;
     popup->m_key = key;
     layer->addChild(popup, kMessageBoxZ, kTag);
     return popup;
 }
 
 cTodayShowPopup* cTodayShowPopup::ShowInventoryComposeMessagePopup(cInventoryCompose* object) {
-    return showWithKey("TODAY_SHOW_FUSION", object);
+    cTodayShowPopup* popup = showWithKey("TODAY_SHOW_FUSION");
+    if (popup) popup->m_cllpInventoryCompose = object;
+    return popup;
 }
 
 cTodayShowPopup* cTodayShowPopup::ShowInventoryLuckyCombinationMessagePopup(cInventoryLuckyItem* object) {
-    cTodayShowPopup* popup = showWithKey("TODAY_SHOW_LUCKY_ITEM_FUSION", object);
+    cTodayShowPopup* popup = showWithKey("TODAY_SHOW_LUCKY_ITEM_FUSION");
     if (!popup) return nullptr;
+    popup->m_cllpInventoryLuckyItem = object;
     SetText(popup, "<text>title", Text("mg4353").c_str());
     SetText(popup, "<text>body", Text("mg4354").c_str());
     SetText(popup, "<text>body2", Text("mg4355").c_str());

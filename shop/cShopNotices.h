@@ -42,13 +42,15 @@ public:
 
     const std::string& getKey() const { return m_key; }
 
+    cInventoryCompose* m_cllpInventoryCompose = nullptr;      ///< the fusion warning's caller (kept, not used)
+    cInventoryLuckyItem* m_cllpInventoryLuckyItem = nullptr;  ///< the lucky fusion warning's caller (kept, not used)
+
 protected:
     cTodayShowPopup() = default;
     gfx::Size defaultMaxSize() const override;
 
 private:
-    static cTodayShowPopup* showWithKey(const char* key, void* object);
+    static cTodayShowPopup* showWithKey(const char* key);
 
     std::string m_key;          ///< the settings key of the check box
-    void* m_object = nullptr;   ///< the caller's object (kept, not used)
 };

@@ -49,11 +49,12 @@ public:
     /// The result view's copy of the user record of that uid (the result scene's view holds one per seat), or null.
     static const USERINFO* resultUserInfo(int64_t uid);
 
+    GAMEOVERUSERINFO m_stGameoverUserInfo[kMaxRows];  ///< row i's player
+
 protected:
     CFriendRecommendPopup();
 
 private:
-    GAMEOVERUSERINFO m_stGameoverUserInfo[kMaxRows];  ///< row i's player
     int m_rows = 0;
     static int s_iProcessObjCnt;
 };

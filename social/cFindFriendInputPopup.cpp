@@ -36,10 +36,14 @@ std::string OwnCode() {
 
 cFindFriendInputPopup* cFindFriendInputPopup::node() {
     if (auto* popup = gfx::init_autorelease(new (std::nothrow) cFindFriendInputPopup(),
-                                            [](cFindFriendInputPopup* p) { return p->initPopup(); }))
+                                            [](cFindFriendInputPopup* p) { return p->init(); }))
         return popup;
     return gfx::init_autorelease(new (std::nothrow) cFindFriendInputPopup(),
                                  [](cFindFriendInputPopup* p) { return p->CCQ7Layer::init(); });
+}
+
+bool cFindFriendInputPopup::init() {
+    return m_init.run([this] { return initPopup(); }, [this] { return CCQ7PopupEx::init(); });
 }
 
 bool cFindFriendInputPopup::initPopup() {

@@ -5,6 +5,7 @@
 
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CTextField.h"
+#include "ui/InitOnce.h"
 
 /// The friend search popup ("spr/find_friend.q7spr", "findfriendpop") on the current popup layer under tag 131:
 /// a code field over "<text>id", the player's own code in "<text>code", search, copy and close.
@@ -49,12 +50,16 @@ public:
     CTextField* getTextField() { return m_textField; }
     /// Retains the field (null clears).
     void setTextField(CTextField* field);
+    /// The factory's build (the layout, the command target, the code emptied), once; a later call answers the
+    /// first's result.
+    bool init() override;
 
 protected:
     cFindFriendInputPopup() = default;
     bool initPopup();
 
 private:
+    InitOnce m_init;
     std::string m_findCode;               ///< the typed code, emptied at init
     CTextField* m_textField = nullptr;    ///< the input field, retained; null when none
 };

@@ -66,6 +66,9 @@ public:
     void onKeyReleased(int keyCode, gfx::Event* event) override;
     void OnReceive(char* message, int id, int length) override;
     CCQ7UILayer* getUILayer() override;
+    /// The node that holds the shown tab's content (tag 570): "<layer>myranking" of the tab background.
+    gfx::Node* getMainContainer() const { return m_main; }
+    void setMainContainer(gfx::Node* container) { m_main = container; }
     int onscriptCommandMessage(const char* command, int a, int b) override;
 
     virtual int getState() { return m_state; }

@@ -22,7 +22,7 @@
 
 cGreetingInputPopup* cGreetingInputPopup::node() {
     if (cGreetingInputPopup* popup = init_autorelease(new (std::nothrow) cGreetingInputPopup(),
-                                                      [](cGreetingInputPopup* p) { return p->initInput(); }))
+                                                      [](cGreetingInputPopup* p) { return p->init(); }))
         return popup;
     return init_autorelease(new (std::nothrow) cGreetingInputPopup(),
                             [](cGreetingInputPopup* p) { return p->CCQ7Layer::init(); });
@@ -55,9 +55,13 @@ void cGreetingInputPopup::setTextField(CTextField* field) {
     m_textField = field;
 }
 
+bool cGreetingInputPopup::init() {
+    return m_init.run([this] { return initInput(); }, [this] { return CCQ7PopupEx::init(); });
+}
+
 bool cGreetingInputPopup::initInput() {
     if (!CCQ7PopupEx::initWithMultiSceneOfFile("spr/pop_common.q7spr", "commonPopup8", true, 1)) return false;
-    setCommandTarget(this, &cGreetingInputPopup::onPopupCommand);
+    setCommandTarget(this, &cGreetingInputPopup::onCommand);
     CCQ7Font* box = getControlAsCCQ7Font("<text>box_text");
     if (!box) return false;
     box->setText("");
@@ -119,7 +123,7 @@ bool cGreetingInputPopup::CheckInputGreeting() {
     return true;
 }
 
-void cGreetingInputPopup::onPopupCommand(gfx::Node*, void* command) {
+void cGreetingInputPopup::onCommand(gfx::Node*, void* command) {
     const std::string name = command ? static_cast<const char*>(command) : "";
     if (!social::commandPrologue(name.c_str())) return;
     gfx::RefPtr<cGreetingInputPopup> keep(this);

@@ -5,6 +5,7 @@
 
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CTextField.h"
+#include "ui/InitOnce.h"
 
 /// The greeting input ("commonPopup8" of "spr/pop_common.q7spr", tag 54). Made by `node()` (autoreleased);
 /// owned by the layer it is added to.
@@ -24,16 +25,20 @@ public:
     ~cGreetingInputPopup() override;
 
     bool CheckInputGreeting();
-    void onPopupCommand(gfx::Node* sender, void* command);
+    using CCQ7PopupEx::onCommand;
+    void onCommand(gfx::Node* sender, void* command);
 
     CTextField* getTextField() { return m_textField; }
     /// Retains the field (null clears).
     void setTextField(CTextField* field);
+    /// The factory's build (the layout, the field and the title), once; a later call answers the first's result.
+    bool init() override;
 
 protected:
     cGreetingInputPopup() = default;
     bool initInput();
 
 private:
+    InitOnce m_init;
     CTextField* m_textField = nullptr;  ///< the input field, retained; null when none
 };

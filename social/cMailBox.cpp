@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
@@ -63,6 +64,17 @@ void DeleteAll(Map& map) {
     map.clear();
 }
 
+/// Replaces the entries held by copies of the list's (null entries stay null); the same map changes nothing.
+template <class Map>
+void HoldCopies(Map& held, const Map& list) {
+    if (&held == &list) return;
+    using Entry = std::remove_pointer_t<typename Map::mapped_type>;
+    Map copies;
+    for (const auto& entry : list) copies[entry.first] = entry.second ? new Entry(*entry.second) : nullptr;
+    DeleteAll(held);
+    held.swap(copies);
+}
+
 }  // namespace
 
 cMailBox::cMailBox() = default;
@@ -78,6 +90,10 @@ cMailBox::~cMailBox() {
 void cMailBox::clearMails() { DeleteAll(m_mails); }
 void cMailBox::clearReceivedHearts() { DeleteAll(m_receiveSPList); }
 void cMailBox::clearSentHearts() { DeleteAll(m_sendSPList); }
+
+void cMailBox::setSendSPList(const SendSPMap& list) { HoldCopies(m_sendSPList, list); }
+void cMailBox::setReceiveSPList(const ReceiveSPMap& list) { HoldCopies(m_receiveSPList, list); }
+void cMailBox::setMailBoxList(const MailMap& list) { HoldCopies(m_mails, list); }
 
 // --- mail list ---
 

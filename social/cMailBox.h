@@ -51,7 +51,10 @@ public:
 
     // --- plain accessors, in slot order ---
     virtual SendSPMap* getSendSPList() { return &m_sendSPList; }
+    /// The list setters hold copies of the given entries (the old ones are freed); the list held is kept.
+    virtual void setSendSPList(const SendSPMap& list);
     virtual ReceiveSPMap* getReceiveSPList() { return &m_receiveSPList; }
+    virtual void setReceiveSPList(const ReceiveSPMap& list);
     virtual int64_t getLastOwnedReceiveSPUid() const { return m_lastOwnedReceiveSPUid; }
     virtual void setLastOwnedReceiveSPUid(int64_t uid) { m_lastOwnedReceiveSPUid = uid; }
     virtual int32_t getTotalReceiveSPCount() const { return m_totalReceiveSPCount; }
@@ -61,6 +64,7 @@ public:
     virtual int64_t getLastLimitDateMailUid() const { return m_lastLimitDateMailUid; }
     virtual void setLastLimitDateMailUid(int64_t uid) { m_lastLimitDateMailUid = uid; }
     virtual MailMap* getMailBoxList() { return &m_mails; }
+    virtual void setMailBoxList(const MailMap& list);
     virtual bool getReceivedRankBox() const { return m_receivedRankBox; }
     virtual void setReceivedRankBox(bool received) { m_receivedRankBox = received; }
 

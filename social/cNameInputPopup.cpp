@@ -69,10 +69,14 @@ std::string nicknameText(const std::string& nickname) {
 
 cNameInputPopup* cNameInputPopup::node() {
     if (cNameInputPopup* popup =
-            init_autorelease(new (std::nothrow) cNameInputPopup(), [](cNameInputPopup* p) { return p->initInput(); }))
+            init_autorelease(new (std::nothrow) cNameInputPopup(), [](cNameInputPopup* p) { return p->init(); }))
         return popup;
     return init_autorelease(new (std::nothrow) cNameInputPopup(),
                             [](cNameInputPopup* p) { return p->CCQ7Layer::init(); });
+}
+
+bool cNameInputPopup::init() {
+    return m_init.run([this] { return initInput(); }, [this] { return CCQ7PopupEx::init(); });
 }
 
 bool cNameInputPopup::initInput() {

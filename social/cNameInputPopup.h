@@ -5,6 +5,7 @@
 
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CTextField.h"
+#include "ui/InitOnce.h"
 
 struct _ITEM_INFO;
 class CCQ7FontEx;
@@ -44,7 +45,12 @@ public:
                                  int badChat);
     void OnCommand(gfx::Node* sender, void* command);
     void onKeyReleased(int keyCode, gfx::Event* event) override;
+    /// Nothing: the keyboard opening changes nothing.
+    void TextFieldAttachWithIME() override {}
     void TextFieldDetachWithIME() override;
+    /// The factory's build (the layout, the command target, the numbers -1, the Back key), once; a later call
+    /// answers the first's result.
+    bool init() override;
 
     bool getIsNameChange() const { return m_change; }
     void setIsNameChange(bool change) { m_change = change; }
@@ -65,6 +71,7 @@ protected:
     bool initInput();
 
 private:
+    InitOnce m_init;
     bool isButtonPressed(const char* name) const;
 
     bool m_change = false;

@@ -5,7 +5,8 @@
 --     std::string, ".c_instance" tables accepted for objects, numbers truncated without undefined casts);
 --   * the first form of every function converts unchecked (overload fall-back still tests the later forms);
 --   * a member called on a nil or absent self, an array index outside 0 to N-1 and a nil object taken by
---     value or reference raise a Lua error instead of reaching native code;
+--     value or reference (a record or a class, not a number or a text) raise a Lua error instead of reaching
+--     native code;
 --   * read-only variables (and the further-base accessors) refuse assignments with a Lua error;
 --   * fixed text buffers are set by a bounded, terminated copy and read up to their bound (a text of two
 --     dimensions by its first row); 64-bit members take a Lua number too;
@@ -121,6 +122,13 @@ function get_property_methods_hook(ptype, name)
 end
 
 function pre_call_hook(f)
+  -- An object taken by reference: a nil or absent one raises a Lua error instead of a null reference.
+  for _, a in ipairs(f.args) do
+    if a.ptr == "&" and a.name ~= "" and not isbasic(a.type) then
+      output('  if (!' .. a.name .. ') tolua_error(tolua_S,"invalid \'' .. a.name .. '\' in function \'' .. f.name ..
+             '\'",NULL);')
+    end
+  end
   -- A writable text parameter gets a copy: the native side must not write into Lua's own string.
   for _, a in ipairs(f.args) do
     if a.type == "char*" and a.ptr == "" and a.mod == "" and a.name ~= "" then

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandScript.h"
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
@@ -32,36 +33,7 @@
 namespace {
 
 using luatest::LuaState;
-
-/// cmd(text): the text as a light user value, the way a button hands its name to a popup's OnCommand.
-int pushCommand(lua_State* L) {
-    auto* kept = static_cast<std::set<std::string>*>(lua_touserdata(L, lua_upvalueindex(1)));
-    const std::string& text = *kept->insert(luaL_checkstring(L, 1)).first;
-    lua_pushlightuserdata(L, const_cast<char*>(text.c_str()));
-    return 1;
-}
-
-/// A Lua state with the binding, int64(n) and cmd(text).
-class Script {
-public:
-    Script() {
-        lua_pushlightuserdata(lua.L, &commands);
-        lua_pushcclosure(lua.L, pushCommand, 1);
-        lua_setglobal(lua.L, "cmd");
-    }
-    /// The value of the expression as an "__int64" (-12345 when it is not one).
-    int64_t int64Of(const std::string& expression) {
-        if (!lua.run("__value = " + expression).empty()) return -12345;
-        lua_getglobal(lua.L, "__value");
-        const bool is64 = tolua_isusertype(lua.L, -1, "__int64", 0, nullptr) != 0;
-        const int64_t value = is64 ? *static_cast<int64_t*>(tolua_tousertype(lua.L, -1, nullptr)) : -12345;
-        lua_pop(lua.L, 1);
-        return value;
-    }
-
-    std::set<std::string> commands;  ///< the texts cmd() handed out, kept while the state lives
-    LuaState lua{tolua_Gfx2d_open};
-};
+using Script = luatest::CommandScript;
 
 // --- accessory inventory ---
 
