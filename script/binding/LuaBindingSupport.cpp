@@ -163,8 +163,9 @@ void tolua_checkbytes2(lua_State* L, int index, int size) {
 }
 
 std::string toLuaStringArg(lua_State* L, int index) {
-    const char* text = beyondTop(L, index) ? nullptr : tolua_tostring(L, index, nullptr);
-    return text ? text : "";
+    size_t length = 0;
+    const char* text = beyondTop(L, index) ? nullptr : lua_tolstring(L, index, &length);
+    return text ? std::string(text, length) : std::string();  // zero bytes inside the text stay
 }
 
 void* tolua_tofieldusertype2(lua_State* L, int index, int key) {

@@ -38,7 +38,8 @@ void* tolua_tocommand2(lua_State* L, int index);
 void tolua_checkbytes2(lua_State* L, int index, int size);
 /// The boxed pointer stored under the number `key` of the table at `index`, or null; the stack is unchanged.
 void* tolua_tofieldusertype2(lua_State* L, int index, int key);
-/// The text at `index`, "" when there is none (every std::string parameter is read with it).
+/// The text at `index` with every byte (zero bytes too), "" when there is none (every std::string parameter is
+/// read with it).
 std::string toLuaStringArg(lua_State* L, int index);
 /// A table at `index` whose ".c_instance" is a user value is replaced by that value in its slot (answers 1);
 /// otherwise the stack is left and the answer is 0.

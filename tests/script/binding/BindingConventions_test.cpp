@@ -67,6 +67,7 @@ TEST_F(BindingConventionsTest, ReferenceParametersComeBackAsExtraResults) {
                   "assert(a == 4 and b == 5 and c == nil)\n"
                   "local size, text = obj:grow('ab')\n"
                   "assert(size == 3 and text == 'ab+')\n"
+                  "assert(obj:grow('a\\0b') == 4, 'a text parameter keeps its zero bytes')\n"
                   "assert(select('#', obj:add(1)) == 1)"),
               "");
 }
