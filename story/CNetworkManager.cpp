@@ -31,6 +31,12 @@ bool isCommand(void* command, const char* name) {
 CPacketQueue::CPacketQueue(const void* message, int size, int id)
     : m_id(id), m_bytes(static_cast<const char*>(message), static_cast<const char*>(message) + size) {}
 
+void CPacketQueue::SetData(const void* message, int size) {
+    if (!message || size < 0) return;
+    const char* bytes = static_cast<const char*>(message);
+    m_bytes.assign(bytes, bytes + size);
+}
+
 CNetworkManager::~CNetworkManager() { Clear(); }
 
 bool CNetworkManager::gameServerConnected() {

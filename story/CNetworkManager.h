@@ -24,6 +24,8 @@ enum eSTORYMODE_RELAYTYPE {
 class CPacketQueue {
 public:
     CPacketQueue(const void* message, int size, int id);
+    /// Replaces the copy with `size` bytes of `message` (nothing for a null message or a negative size).
+    void SetData(const void* message, int size);
     int getId() const { return m_id; }
     int getSize() const { return static_cast<int>(m_bytes.size()); }
     char* getData() { return m_bytes.data(); }

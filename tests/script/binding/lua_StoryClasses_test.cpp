@@ -138,13 +138,18 @@ TEST_F(StoryClassesBindingTest, TheSpecialStageManagerIsMadeAndPurgedOnItsClassT
 }
 
 TEST_F(StoryClassesBindingTest, BytesPassedWithTheirSizeMustBeATextAtLeastThatLong) {
-    ASSERT_EQ(run("q = CPacketQueue('ab\\0cd', 5, 7)\nassert(q.m_iSignal == 7 and q.m_iTotSize == 5)"), "");
+    ASSERT_EQ(run("q = CPacketQueue('ab\\0cd', 5, 7)\nassert(q.m_iSignal == 7 and q.m_iTotSize == 5)\n"
+                  "q:SetData('xyz', 2)\nassert(q.m_iSignal == 7 and q.m_iTotSize == 2)\n"
+                  "made = CPacketQueue:new('a', 1, 8)\nmade:delete()"),
+              "");
     const char* refused[] = {
         "CPacketQueue('abcd', 5, 7)",  // one byte past the text
         "CPacketQueue('abcd', -1, 7)",
         "CPacketQueue(room, 4, 7)",  // an object's bytes
         "CPacketQueue(nil, 4, 7)",
         "room:SendMsgToAll('ab', 3)",
+        "q:SetData('xy', 3)",
     };
     for (const char* chunk : refused) EXPECT_NE(run(chunk), "") << chunk;
+    EXPECT_EQ(run("assert(q.m_iTotSize == 2)"), "") << "a refused call leaves the copy";
 }
