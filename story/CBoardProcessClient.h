@@ -198,6 +198,9 @@ public:
     /// The last throw was an event's controlled throw.
     bool getEventDiceFlag() const { return m_eventDice; }
     void setEventDiceFlag(bool on) { m_eventDice = on; }
+    /// The gauge hit the forced sum's band in the last event-controlled throw (ProcessDoneThrowDice_EventControl).
+    bool GetCheckDiceGauge() const { return m_checkDiceGauge; }
+    void SetCheckDiceGauge(bool hit) { m_checkDiceGauge = hit; }
 
     // ---- Story board rules ----
     bool GameStartWithAIOwnLandInfo();
@@ -266,6 +269,7 @@ private:
     stStoryModeTurnState m_backup;       ///< the backup's turn state
     int m_announcedBits = 0;             ///< special-bonus bits reported with a completion
     bool m_eventDice = false;            ///< the last throw was event-controlled
+    bool m_checkDiceGauge = false;       ///< the gauge hit in the last event-controlled throw
     bool m_moveOnce = false;             ///< the next pre-process ends the turn
     int m_lastCountedBlock = -1;         ///< kind-2 block counted last
     int m_forcedCard[4] = {};            ///< forced next chance card per seat, 0 none

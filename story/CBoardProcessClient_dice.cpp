@@ -120,6 +120,7 @@ void CBoardProcessClient::ProcessDoneThrowDice_EventControl(int sum, bool timed,
     const bool hit = gaugeTested && !timed &&
                      ((sizeClass == 1 && gauge <= kGaugeLow) || (sizeClass == 2 && gauge <= kGaugeHigh) ||
                       (sizeClass == 3 && gauge > kGaugeHigh));
+    m_checkDiceGauge = hit;
     if (hit) {
         raiseEvent(eSTORYMODE_CONDITIONTYPE_DICE_CONTORL_REAL, 1);
     } else {

@@ -274,22 +274,8 @@ bool CBoardSpecialStageProcess::preProcess(bool timed, int step) {
     if (m_step != eSpecialStageStep_None && timed && m_engine->GetNowTick() < m_engine->GetLimitTurnTime64()) return false;
     const int seat = turnSeat();
     switch (m_step) {
-        case eSpecialStageStep_SendNotify: {
-            const _STORYMODE_MODEINFO* row = specials()->getModeInfo();
-            const bool announces = row && row->NoticeOnOff != 0 && mode() != STORYMODE_SPECIALSTAGE_MODE_THROW_BOMB;
-            if (!m_preNotified && !announces) {
-                sendPreNotify();
-                return false;
-            }
-            if (humanTurn() || mode() == STORYMODE_SPECIALSTAGE_MODE_SLEIGH) {
-                const stSeatNotice body{seat, 0};
-                send(SSC_STORYMODE_NOTICE_MODE, &body, sizeof(body));
-                AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_NOTICEMODE);
-                SetTurnState(STORYMODE_TURN_STATE_NOTICE_MODE, seat, false, false, 0);
-            }
-            m_step = eSpecialStageStep_Waiting;
-            return true;
-        }
+        case eSpecialStageStep_SendNotify:
+            return checktoNotify();
         case eSpecialStageStep_Waiting:
             if (!isSpecialStageTurn()) return false;
             m_step = eSpecialStageStep_PreProcessing;
@@ -303,6 +289,42 @@ bool CBoardSpecialStageProcess::preProcess(bool timed, int step) {
         default:
             return true;
     }
+}
+
+bool CBoardSpecialStageProcess::isShowNoticePopup() {
+    const _STORYMODE_MODEINFO* row = m_engine ? specials()->getModeInfo() : nullptr;
+    return row && row->NoticeOnOff != 0 && mode() != STORYMODE_SPECIALSTAGE_MODE_THROW_BOMB;
+}
+
+bool CBoardSpecialStageProcess::checktoNotify() {
+    if (!m_engine) return false;
+    if (!m_preNotified && !isShowNoticePopup()) {
+        sendPreNotify();
+        return false;
+    }
+    if (humanTurn() || mode() == STORYMODE_SPECIALSTAGE_MODE_SLEIGH) sendNotify();
+    m_step = eSpecialStageStep_Waiting;
+    return true;
+}
+
+void CBoardSpecialStageProcess::sendNotify() {
+    if (!m_engine) return;
+    const int seat = turnSeat();
+    const stSeatNotice body{seat, 0};
+    send(SSC_STORYMODE_NOTICE_MODE, &body, sizeof(body));
+    AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_NOTICEMODE);
+    SetTurnState(STORYMODE_TURN_STATE_NOTICE_MODE, seat, false, false, 0);
+}
+
+void CBoardSpecialStageProcess::sendChangePos() {
+    const int real = specials()->getRealPos();
+    if (!m_engine || real < 0) return;
+    const stSSC_STORYMODE_CHANGE_PLAYER_POS body{turnSeat(), real >> 16};
+    send(SSC_STORYMODE_CHANGE_PLAYER_POS, &body, sizeof(body));
+}
+
+void CBoardSpecialStageProcess::setProcessTime(int seconds) {
+    if (m_engine) m_engine->SetTurnDeadlineFromNow(seconds);
 }
 
 void CBoardSpecialStageProcess::mainProcess() {
@@ -437,22 +459,33 @@ void CBoardSpecialStageProcess::preTurnProcess() {
     if (state != TURN_STATE_MOVE_PLAYER && state != TURN_STATE_MUST_SELL_FOR_TOLL && state != TURN_STATE_MOVE_PLAYER_GATE &&
         state != TURN_STATE_MOVE_PLAYER_END)
         return;
+    ProcessBoardBlock(blockOf(turnSeat()));
+}
+
+void CBoardSpecialStageProcess::ProcessBoardBlock(int block) {
+    if (!m_engine) return;
     CStorySpecialStageModeManager* manager = specials();
-    const int seat = turnSeat();
-    const int block = blockOf(seat);
     if (mode() == STORYMODE_SPECIALSTAGE_MODE_SLEIGH && m_engine->GetMapKind() == MapKind_ThemePark) {
         const stSTRUCT_INFO* record = getStructInfo(block);
         for (int index = 0; index < SpecialStageMaxSleigh; ++index)
             if (manager->GetSleighCreated(index) && manager->GetSleighPos(index) == block && record && !record->cBlackHole)
                 m_engine->setSleighReached(true);
-    } else if (mode() == STORYMODE_SPECIALSTAGE_MODE_THROW_BOMB && manager->IsCreatedBomb(block)) {
-        manager->UpdateBomb(block, false);
-        manager->UpdateBombInPlayer(seat, true);
-        // The pick-up is shown before the stop: the client's bomb effect releases the flag (30023).
-        const int32_t body[3] = {1, block, seat};
-        send(SSC_STORYMODE_GETBOMB, body, sizeof(body));
-        AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_GETBOMB);
+    } else if (mode() == STORYMODE_SPECIALSTAGE_MODE_THROW_BOMB) {
+        ProcessGetBomb(block);
     }
+}
+
+bool CBoardSpecialStageProcess::ProcessGetBomb(int block) {
+    CStorySpecialStageModeManager* manager = specials();
+    if (!m_engine || block >= blockCount() || !manager->IsCreatedBomb(block)) return false;
+    const int seat = turnSeat();
+    manager->UpdateBomb(block, false);
+    manager->UpdateBombInPlayer(seat, true);
+    // The pick-up is shown before the stop: the client's bomb effect releases the flag (30023).
+    const int32_t body[3] = {1, block, seat};
+    send(SSC_STORYMODE_GETBOMB, body, sizeof(body));
+    AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_GETBOMB);
+    return true;
 }
 
 bool CBoardSpecialStageProcess::endProcess() {
@@ -461,6 +494,8 @@ bool CBoardSpecialStageProcess::endProcess() {
     const int seat = turnSeat();
     if (mode() == STORYMODE_SPECIALSTAGE_MODE_FORCE_TAKE_OVER && manager->getRealPos() >= 0) {
         if (CGamePlayInfo* info = GetGamePlayInfo(seat)) info->m_iPos = manager->getRealPos() >> 16;
+        // The board shows the token back where the turn started.
+        sendChangePos();
         manager->setRealPos(-1);
     }
     if (mode() == STORYMODE_SPECIALSTAGE_MODE_SLEIGH && manager->getSleighCnt() < SpecialStageMaxSleigh &&

@@ -83,6 +83,21 @@ public:
     void sendPreNotify();
     void turnProcess();
     void endSpecialStageMode();
+    /// The mode's row announces it when it fires (NoticeOnOff set; the bombs never announce).
+    bool isShowNoticePopup();
+    /// The announcement step (step 1): the announcement when one is due, else the mode's pre-notice; false when
+    /// the frame's processing stops.
+    bool checktoNotify();
+    /// Announces the mode to all (30021), stops the game for it (flag 64) and waits in state 95.
+    void sendNotify();
+    /// Tells all the turn player's block before the forced take-over (30022); nothing without a stored one.
+    void sendChangePos();
+    /// The turn player arrives on the block: a sleigh there is reached, or its bomb picked up.
+    void ProcessBoardBlock(int block);
+    /// The turn player picks up the bomb on the block (30017, stop flag 128); false when there is none.
+    bool ProcessGetBomb(int block);
+    /// The time the waiting step waits for: the engine's turn deadline at now + seconds (0 for a negative).
+    void setProcessTime(int seconds);
 
     void sendCreateSleigh();
     void sendCreateBomb(int block, bool remove);

@@ -107,6 +107,11 @@ CGamePauseBTNLayer* CGamePauseBTNLayer::simpleUI(const char* file, const char* s
     });
 }
 
+CGamePauseBTNLayer* CGamePauseBTNLayer::node() {
+    return gfx::init_autorelease(new (std::nothrow) CGamePauseBTNLayer(),
+                                 [](CGamePauseBTNLayer* layer) { return layer->init(); });
+}
+
 void CGamePauseBTNLayer::onCommand(gfx::Node*, const char* command) {
     if (!command || !INGAME::BOARD::IsGameTouchEnable()) return;
     if (!takeCommand(command)) return;

@@ -53,6 +53,8 @@ class CGamePauseBTNLayer : public CCQ7UILayerEx {
 public:
     /// Built from the multi-scene; null when it does not load.
     static CGamePauseBTNLayer* simpleUI(const char* file, const char* scene);
+    /// A layer without its file (for scripts).
+    static CGamePauseBTNLayer* node();
     /// "<btn>stop" opens the pause popup while the board accepts touches.
     void onCommand(gfx::Node* sender, const char* command) override;
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/cSingleton.h"
+#include "data/ClientGuideRecords.h"
 #include "host/engine/Ref.h"
 #include "net/MsgWireRecords.h"
 
@@ -127,6 +128,9 @@ public:
 
     /// The one "cleared" test of a stage record.
     static bool IsStageCleared(const _stSTORY_STAGE_INFO* info);
+
+    /// A stage's sub-info row that scripts read and fill for a development stage; nothing here reads it.
+    _STORYMODE_SUBINFO m_cheatStageInfo{};
 
 private:
     /// Whether the stage passes the last-cleared searches' tests (episode e when e >= 1).

@@ -144,6 +144,13 @@ void CStoryModeWorldMap::buildLayouts() {
     SetEnableArrowBTN(false);
 }
 
+int CStoryModeWorldMap::GetNextStageIndex() {
+    const _stSTORY_STAGE_INFO* last = stories()->GetLastClearStageInfoWithLastUpdate();
+    if (!last) return 0;
+    const int next = STORYMODE::GetNextStageIndex(last->nStage, 0);
+    return next > 0 ? next : last->nStage;
+}
+
 void CStoryModeWorldMap::StartScene() {
     cSceneBase::StartScene();
     m_curEpisode = 0;
@@ -170,10 +177,8 @@ void CStoryModeWorldMap::StartScene() {
             const STORY_MODE_BASEINFO* base = STORYMODE::GetStoryModeBaseInfo(focus);
             focus = base ? STORYMODE::GetEpisodeLastStageIndexbyMapKind(base->MapInfo) : 0;
         }
-    } else if (const _stSTORY_STAGE_INFO* last = stories()->GetLastClearStageInfoWithLastUpdate()) {
-        const int stage = last->nStage;
-        const int next = STORYMODE::GetNextStageIndex(stage, 0);
-        focus = next > 0 ? next : stage;
+    } else {
+        focus = GetNextStageIndex();
     }
     m_curEpisode = STORYMODE::GetEpisodeNumChangeViewID(focus);
     if (m_curEpisode < 1) m_curEpisode = 1;

@@ -126,6 +126,11 @@ public:
     /// The stage after the episode's last cleared one (that one when it has no successor), else its first
     /// stage; episode 0 means the shown one.
     int GetPossiblePlayStageIndex(int episode);
+    /// The stage after the most recently cleared one (that stage when it has no successor), 0 when none is
+    /// cleared: the arrival's focus when no stage is given.
+    int GetNextStageIndex();
+    /// The episode shown (curEpisode).
+    int GetEpisodeIndex() const { return m_curEpisode; }
     void SetEffectOpenNextStageStep1();
     void DoneOpenEffectNextStage();
     void DotoShowRewardInfo(int stage);

@@ -23,11 +23,13 @@ constexpr int kBackKey = 6;
 
 CStoryModeWorldRewardPopup* CStoryModeWorldRewardPopup::node() {
     return gfx::init_autorelease(new (std::nothrow) CStoryModeWorldRewardPopup(),
-                                 [&](CStoryModeWorldRewardPopup* made) {
-                                     return made->initWithMultiSceneOfFile(CStoryModeWorldMap::kUiFile, "box_open",
-                                                                           true, 2) &&
-                                            made->build();
-                                 });
+                                 [](CStoryModeWorldRewardPopup* made) { return made->init(); });
+}
+
+bool CStoryModeWorldRewardPopup::init() {
+    if (m_once.running()) return CCQ7PopupEx::init();
+    return m_once.run(
+        [this] { return initWithMultiSceneOfFile(CStoryModeWorldMap::kUiFile, "box_open", true, 2) && build(); });
 }
 
 bool CStoryModeWorldRewardPopup::build() {

@@ -1,6 +1,7 @@
 // @file The reveal of a received story episode reward.
 #pragma once
 
+#include "ui/BuildOnce.h"
 #include "ui/CCQ7PopupEx.h"
 
 /// "box_open" of "spr/Map_ui.q7spr", child tag 446 of the world map's popup layer: the episode reward's icon,
@@ -17,6 +18,9 @@ public:
 
     /// A new popup (autoreleased); null when it cannot be made.
     static CStoryModeWorldRewardPopup* node();
+    /// The build `node` runs: the scene "box_open" and the command target; a second call builds nothing and
+    /// answers what the first did.
+    bool init() override;
     void OnCommand(gfx::Node* sender, void* command);
     void onKeyReleased(int keyCode, gfx::Event* event) override;
     /// Takes the mailbox reward of kind 140 into the direct-reward record (none: the direct receive is off).
@@ -30,4 +34,6 @@ protected:
 private:
     /// The popup's content once its scene is built.
     bool build();
+
+    BuildOnce m_once;  ///< init's build
 };

@@ -75,9 +75,13 @@ const char* difficultyKey(int difficulty) {
 }  // namespace
 
 CStorySpecialStageMode* CStorySpecialStageMode::node() {
-    return gfx::init_autorelease(new (std::nothrow) CStorySpecialStageMode(), [&](CStorySpecialStageMode* picker) {
-        return picker->initWithMultiSceneOfFile(kFile, "SpecialStage_ui", true, 2) && picker->build();
-    });
+    return gfx::init_autorelease(new (std::nothrow) CStorySpecialStageMode(),
+                                 [](CStorySpecialStageMode* picker) { return picker->init(); });
+}
+
+bool CStorySpecialStageMode::init() {
+    if (m_once.running()) return CCQ7PopupEx::init();
+    return m_once.run([this] { return initWithMultiSceneOfFile(kFile, "SpecialStage_ui", true, 2) && build(); });
 }
 
 bool CStorySpecialStageMode::build() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/engine/Types.h"
+#include "ui/BuildOnce.h"
 #include "ui/CCQ7PopupEx.h"
 
 class CCQ7AnimationUILayerEx;
@@ -45,6 +46,9 @@ public:
 
     /// The built picker (autoreleased); null when its scene cannot be built.
     static CStorySpecialStageMode* node();
+    /// The build `node` runs: the scene "SpecialStage_ui", today's stages and the carousel; a second call builds
+    /// nothing and answers what the first did.
+    bool init() override;
 
     void SetPopInfo();
     /// Selects the stage played last and redraws.
@@ -108,4 +112,5 @@ private:
     bool m_countdownOn = false;    ///< the countdown is scheduled
     int m_prevModeCount = 0;       ///< UpdatePrevMode calls
     int m_afterChargeCount = 0;    ///< UpdateAfterCharge calls
+    BuildOnce m_once;              ///< init's build
 };

@@ -167,6 +167,10 @@ CGameResultPopup* CGameResultPopup::simplePopup(const char* file, const char* sc
     return popup;
 }
 
+CGameResultPopup* CGameResultPopup::node() {
+    return gfx::init_autorelease(new (std::nothrow) CGameResultPopup(), [](CGameResultPopup* made) { return made->init(); });
+}
+
 void CGameResultPopup::initPopup(const stSTORYMODE_GAMEENDINFO& info) {
     m_info = info;
     std::memcpy(&m_stageInfo, &info, sizeof(m_stageInfo));
@@ -628,6 +632,11 @@ CGameResultFailPopup* CGameResultFailPopup::simplePopup(const char* file, const 
     popup->UpdateUI();
     cLayout::setPositionByAnchor(popup, cLayout::eVerticalAnchor_Center);
     return popup;
+}
+
+CGameResultFailPopup* CGameResultFailPopup::node() {
+    return gfx::init_autorelease(new (std::nothrow) CGameResultFailPopup(),
+                                 [](CGameResultFailPopup* made) { return made->init(); });
 }
 
 const char* CGameResultFailPopup::bannerOf(int finishType) {

@@ -114,6 +114,8 @@ public:
     /// Built from the multi-scene with `initPopup(info)`, commands to `onCommand`, anchored.
     static CGameResultPopup* simplePopup(const char* file, const char* scene, const stSTORYMODE_GAMEENDINFO& info,
                                          bool dim, int openAction);
+    /// A popup without its file or end info (for scripts): the members keep their first values.
+    static CGameResultPopup* node();
 
     const _stSTORY_STAGE_INFO& getStageInfoResult() const { return m_stageInfo; }
     void setStageInfoResult(const _stSTORY_STAGE_INFO& info) { m_stageInfo = info; }
@@ -218,6 +220,8 @@ public:
     /// Built from the multi-scene, the stage stored, `UpdateUI`, anchored; null when it cannot be built.
     static CGameResultFailPopup* simplePopup(const char* file, const char* scene, int stage, bool dim,
                                              int openAction);
+    /// A popup without its file (for scripts), stage 0.
+    static CGameResultFailPopup* node();
     /// The banner scene of a finish type ("" for none).
     static const char* bannerOf(int finishType);
 

@@ -2,6 +2,7 @@
 // the mission information, the special stages' notice and magic wand.
 #pragma once
 
+#include <list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,8 +135,8 @@ public:
     void SetEffectStartVisibleList();
     void SetHold();
     void SetHoldClear();
-    void AddCompleteSpecialBonusKind(int kind) { m_completed.push_back(kind); }
-    const std::vector<int>& getCompleteList() const { return m_completed; }
+    void AddCompleteSpecialBonusKind(int kind) { m_listSpeicialBonusKind.push_back(kind); }
+    const std::list<int>& getCompleteList() const { return m_listSpeicialBonusKind; }
     void SetEffectCompleteList();
     void SetEffectDoneCompleteList();
     /// Open: the left end of the win text; closed: the centre of the star button; (0, 0) without the control.
@@ -146,6 +147,8 @@ public:
     void onKeyReleased(int keyCode, gfx::Event* event) override;
     /// Always false: the guide's keys come through `onIngamePadKeyState`.
     bool onPadKeyState(int key, bool pressed, float time) override;
+
+    std::list<int> m_listSpeicialBonusKind;  ///< completed kinds waiting for their effect, oldest first
 
 protected:
     CGameGuideSpecialBonus();
@@ -160,7 +163,6 @@ private:
     std::pair<float, float> m_starPos{0, 0}; ///< star x closed, open
     bool m_autoClose = false;                ///< opened by itself, closes by itself
     bool m_hold = false;                     ///< player input held off
-    std::vector<int> m_completed;            ///< completed kinds waiting for their effect
 };
 
 /// The mission information of a normal stage ("storymode_talkbase" of "spr/StoryMode.q7spr"): celebrates each
@@ -187,7 +189,7 @@ public:
     void SetSkipFunc();
     /// Queues the kinds of the set bits; the intro starts when the queue was empty.
     void SetSpecialBonusKind(int bits);
-    const std::vector<int>& getKindList() const { return m_kinds; }
+    const std::list<int>& getKindList() const { return m_listSpeicialBonusKind; }
     void EffectStep1();
     void EffectStep2();
     void EffectStepDone();
@@ -198,6 +200,8 @@ public:
     void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
     bool onPadKeyState(int key, bool pressed, float time) override;
 
+    std::list<int> m_listSpeicialBonusKind;  ///< kinds still to show, first first
+
 protected:
     CMissionInformationPopup() = default;
 
@@ -205,8 +209,7 @@ private:
     /// The bonus animation of the first queued kind, handed to the guide; null without the row or the file.
     CCQ7AnimationUILayerEx* showFirstKind();
 
-    int m_closeType = 0;       ///< what a tap does
-    std::vector<int> m_kinds;  ///< kinds still to show
+    int m_closeType = 0;  ///< what a tap does
 };
 
 /// The story talk box ("storymode_talkbase" of "spr/StoryMode.q7spr"): the rows of "Data/StoryMode_Dialog.dat"

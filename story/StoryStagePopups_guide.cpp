@@ -80,7 +80,7 @@ void slide(gfx::Node* node, float x, unsigned char opacity) {
 
 CGameGuideSpecialBonus::CGameGuideSpecialBonus() = default;
 
-CGameGuideSpecialBonus::~CGameGuideSpecialBonus() { m_completed.clear(); }
+CGameGuideSpecialBonus::~CGameGuideSpecialBonus() { m_listSpeicialBonusKind.clear(); }
 
 CGameGuideSpecialBonus* CGameGuideSpecialBonus::createPopup() {
     return gfx::init_autorelease(new (std::nothrow) CGameGuideSpecialBonus(),
@@ -289,7 +289,7 @@ void CGameGuideSpecialBonus::SetEffectCompleteList() {
     SetViewOpen();
     m_autoClose = true;
     float delay = 0.15f;
-    for (int kind : m_completed) {
+    for (int kind : m_listSpeicialBonusKind) {
         gfx::Node* layer = getControl(numbered("<_layer>eft_success%02d", kind + 1));
         if (!layer) continue;
         if (CCQ7SpriteACT* mark = CCQ7SpriteACT::spriteMultiSceneWithFile(kFile, "storymode_success")) {
@@ -304,7 +304,7 @@ void CGameGuideSpecialBonus::SetEffectCompleteList() {
         if (kind >= 0 && kind <= 2) after(this, delay + 0.5f, [this, kind] { updateKind(kind); });
         delay += 0.25f;
     }
-    m_completed.clear();
+    m_listSpeicialBonusKind.clear();
 }
 
 void CGameGuideSpecialBonus::SetEffectDoneCompleteList() {
@@ -312,11 +312,11 @@ void CGameGuideSpecialBonus::SetEffectDoneCompleteList() {
     m_autoClose = true;
     if (gfx::Node* layer = getControl("<_layer>star"))
         layer->removeChildByTag(tagStoryMode_Effect_SpecialBonus_StartEffet, true);
-    for (int kind : m_completed) {
+    for (int kind : m_listSpeicialBonusKind) {
         if (gfx::Node* layer = getControl(numbered("<_layer>eft_success%02d", kind + 1))) layer->removeAllChildren();
         if (kind >= 0 && kind <= 2) updateKind(kind);
     }
-    m_completed.clear();
+    m_listSpeicialBonusKind.clear();
 }
 
 gfx::Vec2 CGameGuideSpecialBonus::GetSpecialBonusGuideStarLayerPosition() {
@@ -401,10 +401,10 @@ void CMissionInformationPopup::SetSkipFunc() {
 }
 
 void CMissionInformationPopup::SetSpecialBonusKind(int bits) {
-    const bool wasEmpty = m_kinds.empty();
+    const bool wasEmpty = m_listSpeicialBonusKind.empty();
     for (int kind = 0; kind < 3; ++kind)
-        if ((bits >> kind) & 1) m_kinds.push_back(kind);
-    if (wasEmpty && !m_kinds.empty()) UpdateFunction(0, 0.0f, this);
+        if ((bits >> kind) & 1) m_listSpeicialBonusKind.push_back(kind);
+    if (wasEmpty && !m_listSpeicialBonusKind.empty()) UpdateFunction(0, 0.0f, this);
 }
 
 void CMissionInformationPopup::EffectStep1() {
@@ -423,24 +423,24 @@ CCQ7AnimationUILayerEx* CMissionInformationPopup::showFirstKind() {
     CCQ7AnimationUILayerEx* bonus = CCQ7AnimationUILayerEx::createGameUI(kIngameFile, "Quest_success_1");
     if (!bonus) return nullptr;
     cLayout::addPositionByAnchor(bonus, cLayout::eVerticalAnchor_Center);
-    if (!m_kinds.empty()) {
-        const int kind = m_kinds.front();
+    if (!m_listSpeicialBonusKind.empty()) {
+        const int kind = m_listSpeicialBonusKind.front();
         std::string text;
         GetSpecialBonusTextAddCount(text, kind, row, false);
         popups::setLabel(bonus, "<_text>sub_mission2", text);
-        m_kinds.erase(m_kinds.begin());
+        m_listSpeicialBonusKind.erase(m_listSpeicialBonusKind.begin());
         if (CGameGuideSpecialBonus* guide = GetGuideSpecialBonusPopup()) guide->AddCompleteSpecialBonusKind(kind);
     }
     return bonus;
 }
 
 void CMissionInformationPopup::EffectStep2() {
-    if (m_kinds.empty()) return;
+    if (m_listSpeicialBonusKind.empty()) return;
     removeChildByTag(kIntroTag, true);
     removeChildByTag(kBonusTag, true);
     stopAllActions();
     enableAutoCloseByTouch(false, false);
-    const auto count = static_cast<std::int64_t>(m_kinds.size());
+    const auto count = static_cast<std::int64_t>(m_listSpeicialBonusKind.size());
     if (count > getUserValue()) {
         setUserValue(count);
         m_closeType = 1;
@@ -499,7 +499,7 @@ void CMissionInformationPopup::CloseEffect() {
     default:
         return;
     }
-    if (!m_kinds.empty()) {
+    if (!m_listSpeicialBonusKind.empty()) {
         EffectStep2();
         return;
     }

@@ -118,12 +118,20 @@ void cGameResultScene::SetMailboxEffect() {
                                 cUtil::getNodeCenterWorldPosition(gift), nullptr, 1);
 }
 
-void cGameResultScene::EndScene() {
-    if (CMessenger* queue = cSingleton<CMessenger>::getInstance()) queue->clear();
-    global()->applyResultData();
+bool cGameResultScene::init() {
+    return m_once.run([this] { return cSceneBase::init(); });
+}
+
+void cGameResultScene::ClearScene() {
     stopCoinCountSound();
     for (int tag : {535, kTagDim, kTagView, 0x200006}) removeChildByTag(tag, true);
     removeChildByFrontBitTag(0x400000);
+}
+
+void cGameResultScene::EndScene() {
+    if (CMessenger* queue = cSingleton<CMessenger>::getInstance()) queue->clear();
+    global()->applyResultData();
+    ClearScene();
     if (cPreLoadManager* preload = cSingleton<cPreLoadManager>::getInstance()) {
         for (const char* file : {"spr/pop_result.q7spr", "spr/GameEffectEnd.q7spr"}) {
             preload->DelIgnoreList(file);
@@ -230,7 +238,7 @@ void cGameResultScene::onKeyReleased(int key, gfx::Event* event) {
 
 void cGameResultScene::onEnterTransitionDidFinish() { cSceneBase::onEnterTransitionDidFinish(); }
 
-void cGameResultScene::playCoinOnce() {
+void cGameResultScene::_playCoinCountSound() {
     cSoundManager* sound = cSingleton<cSoundManager>::getInstance();
     if (!sound) return;
     if (m_coinSound) sound->StopSE(m_coinSound);
@@ -241,7 +249,7 @@ void cGameResultScene::playCoinCountSound() {
     stopCoinCountSound();
     if (getActionByTag(kTagCoinSound)) return;
     gfx::Action* loop = gfx::RepeatForever::create(gfx::Sequence::create(
-        gfx::CallFunc::create([this] { playCoinOnce(); }), gfx::DelayTime::create(kCoinLoopSeconds)));
+        gfx::CallFunc::create([this] { _playCoinCountSound(); }), gfx::DelayTime::create(kCoinLoopSeconds)));
     loop->setTag(kTagCoinSound);
     runAction(loop);
 }

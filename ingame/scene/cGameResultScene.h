@@ -3,6 +3,7 @@
 
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
+#include "ui/BuildOnce.h"
 
 class CCQ7PopupX;
 
@@ -31,8 +32,13 @@ public:
         GAME_RESULT_TYPE_MAX
     };
 
+    /// The layer base the factory builds; a second call changes nothing and answers what the first did.
+    bool init() override;
     void StartScene() override;
     void EndScene() override;
+    /// Stops the coin sound and removes the result's children: the dim layer, the view, tags 535 and 0x200006
+    /// and every child with the front bit 0x400000.
+    void ClearScene();
     void OnReceive(char* data, int id, int length) override;
     void ChangeBGM() override;
     void onKeyReleased(int key, gfx::Event* event) override;
@@ -42,6 +48,8 @@ public:
     void playCoinCountSound();
     /// Stops the playing coin effect and the loop.
     void stopCoinCountSound();
+    /// One beat of the loop: the previous coin effect stopped, effect 53 played and kept.
+    void _playCoinCountSound();
     /// The Back key's own answer: nothing.
     void didClickBack() {}
     void onscriptCommandMessage() {}
@@ -56,10 +64,10 @@ protected:
     cGameResultScene() = default;
 
 private:
-    void playCoinOnce();
     /// The story result popup of the stage's outcome (view kind 1); null when it cannot be made.
     CCQ7PopupX* storyResultPopup();
 
     int m_viewKind = 0;            ///< 0 player result, 1 story result, 2 observer result
     unsigned int m_coinSound = 0;  ///< the playing coin effect, 0 when none
+    BuildOnce m_once;              ///< init's build
 };

@@ -18,6 +18,8 @@
 #include "support/ScopedTempDir.h"
 #include "tests/rules/ComputerGame.h"
 #include "tests/story/LocalServerFixture.h"
+#include "script/binding/lua_Gfx2d.h"
+#include "tests/script/binding/LuaBindingFixture.h"
 
 using namespace STORYMODE;
 
@@ -441,4 +443,30 @@ TEST_F(StoryEngineTest, BettingPercentsComeFromTheOccurEventsAndRollBackToTheSee
     board()->RollbackMacauPercent();
     EXPECT_EQ(seed[0], board()->GetMacauPercent(0));
     EXPECT_EQ(seed[2], board()->GetMacauPercent(2));
+}
+
+// The event-controlled throw keeps whether the gauge hit the forced sum's band; scripts read and reset it.
+TEST_F(StoryEngineTest, TheEventControlledThrowKeepsWhetherTheGaugeHitItsBand) {
+    startPlaying();
+    useBoard();
+    luatest::LuaState lua(tolua_Gfx2d_open);
+    lua.global("board", board(), "STORYMODE::CBoardProcessClient");
+    const struct {
+        float gauge;
+        int sum;
+        bool timed, tested;
+        const char* hit;
+    } rows[] = {
+        {0.2f, 4, false, true, "true"},  {0.5f, 4, false, true, "false"}, {0.5f, 7, false, true, "true"},
+        {0.9f, 11, false, true, "true"}, {0.9f, 11, true, true, "false"}, {0.9f, 11, false, false, "false"},
+    };
+    for (const auto& row : rows) {
+        board()->SetNowTurnPNum(0);
+        ASSERT_EQ(lua.run("board:SetCheckDiceGauge(" + std::string(row.hit[0] == 't' ? "false" : "true") + ")"), "");
+        play(0)->m_stDoneThrowDice.fDiceGageCount = row.gauge;
+        board()->ProcessDoneThrowDice_EventControl(row.sum, row.timed, row.tested);
+        EXPECT_EQ(lua.eval("board:GetCheckDiceGauge()"), row.hit) << row.gauge << " sum " << row.sum;
+    }
+    board()->ClearBoardProcessClient();
+    EXPECT_FALSE(board()->GetCheckDiceGauge());
 }

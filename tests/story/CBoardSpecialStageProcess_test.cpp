@@ -258,8 +258,13 @@ TEST_F(SpecialStageProcessTest, AForcedTakeOverMovesThePlayerAndTheTurnEndPutsHi
     request(30025, _stSTORY_FORCETAKEOVER_SELECT{kPlayerNumber, 7});
     EXPECT_EQ(7, +info(0)->m_iPos);
     EXPECT_EQ((2 << 16) | 7, specials()->getRealPos());
+    relay()->Clear();
     EXPECT_FALSE(board()->ProcessTurnStateSpecialStageModeEnd()) << "the turn passes as usual";
     EXPECT_EQ(2, +info(0)->m_iPos) << "back where the turn started";
+    ASSERT_EQ(1, count(SSC_STORYMODE_CHANGE_PLAYER_POS)) << "and the board is told so";
+    const auto moved = last(SSC_STORYMODE_CHANGE_PLAYER_POS).as<stSSC_STORYMODE_CHANGE_PLAYER_POS>();
+    EXPECT_EQ(0, moved.iSvrPNum);
+    EXPECT_EQ(2, moved.iBlock);
     EXPECT_EQ(-1, specials()->getRealPos());
     EXPECT_FALSE(IsSpecialModeActive()) << "the firing closed with the turn";
 }
@@ -541,4 +546,42 @@ TEST_F(SpecialStageScriptTest, AScriptRaisesATollAndSwapsCitiesOnTheBoard) {
     EXPECT_EQ(1, +block(3).OwnerServPNum);
     EXPECT_EQ(0, +block(7).OwnerServPNum);
     EXPECT_EQ(178u, last(23003).body.size());
+}
+
+// The announcement step and the arrival on a block, as a script drives them on the running stage.
+TEST_F(SpecialStageScriptTest, AScriptAnnouncesTheModePicksUpABombAndSetsTheWait) {
+    _STORYMODE_MODEINFO row = mode(STORYMODE_SPECIALSTAGE_MODE_THROW_FESTIVAL);
+    row.NoticeOnOff = 1;
+    play(row);
+    bind();
+    EXPECT_EQ(eval("p:isShowNoticePopup()"), "true");
+    own(5, 0);
+    relay()->Clear();
+    EXPECT_EQ(eval("p:checktoNotify()"), "true");
+    ASSERT_EQ(5u, last(SSC_STORYMODE_NOTICE_MODE).body.size());
+    EXPECT_TRUE(IsGameStopFlag(eSTORYMODE_GAMESTOPFLAG_NOTICEMODE));
+    EXPECT_EQ(STORYMODE_TURN_STATE_NOTICE_MODE, board()->GetTurnState());
+    EXPECT_EQ(eSpecialStageStep_Waiting, step());
+
+    // The wait: a timed step acts only once the set time has passed.
+    specials()->setIsSpecialStageModeActive(true);
+    EXPECT_EQ(luatest::runChunk(L, "p:setProcessTime(2)"), "");
+    tickAfter(1900);
+    EXPECT_EQ(eSpecialStageStep_Waiting, step());
+    tickAfter(100);
+    EXPECT_EQ(STORYMODE_TURN_STATE_THROW_FESTIVAL, board()->GetTurnState()) << "the festival's choice follows";
+    EXPECT_EQ(eSpecialStageStep_Waiting_MyTurn, step());
+
+    // Bombs never announce; a bomb on the arrival block is picked up once, a block off the board has none.
+    specials()->setSpecialStageModeType(STORYMODE_SPECIALSTAGE_MODE_THROW_BOMB);
+    EXPECT_EQ(eval("p:isShowNoticePopup()"), "false");
+    specials()->UpdateBomb(9, true);
+    relay()->Clear();
+    EXPECT_EQ(eval("p:ProcessGetBomb(40)"), "false");
+    EXPECT_EQ(eval("p:ProcessGetBomb(8)"), "false");
+    EXPECT_EQ(luatest::runChunk(L, "p:ProcessBoardBlock(9)"), "");
+    EXPECT_TRUE(specials()->IsHaveBomb(0));
+    EXPECT_FALSE(specials()->IsCreatedBomb(9));
+    EXPECT_EQ(1, count(SSC_STORYMODE_GETBOMB));
+    EXPECT_EQ(eval("p:ProcessGetBomb(9)"), "false") << "picked up already";
 }

@@ -9,9 +9,11 @@
 #include "host/server/cLoginStandIn.h"
 #include "support/LoopbackServer.h"
 #include "script/CScriptMgr.h"
+#include "script/binding/lua_Gfx2d.h"
 #include "story/CStoryModeWorldRewardPopup.h"
 #include "story/WorldMapPopups.h"
 #include "tests/data/TutorialRows.h"
+#include "tests/script/binding/LuaBindingFixture.h"
 #include "tests/story/WorldMapFixture.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupX.h"
@@ -569,3 +571,26 @@ TEST_F(WorldMapTest, AStageStartsThroughTheGameServerAndItsEndReturnsToTheMapWit
 }
 
 }  // namespace
+
+// The arrival's focus without a given stage and the episode shown, as a script asks them.
+TEST_F(WorldMapTest, AScriptAsksTheStageAfterTheLastClearAndTheEpisodeShown) {
+    arrive(Map::OPEN_EFFECT_KIND_NONE, 0);
+    step(1.0f);
+    luatest::LuaState lua(tolua_Gfx2d_open);
+    lua.global("map", map(), "CStoryModeWorldMap");
+    EXPECT_EQ(lua.eval("map:GetNextStageIndex()"), "0") << "nothing cleared";
+    EXPECT_EQ(lua.eval("map:GetEpisodeIndex()"), "1");
+    progress(1001, 1, 1, 0, 5);
+    progress(2002, 1, 1, 0, 9);
+    progress(1002, 1, 1, 0, 7);
+    EXPECT_EQ(lua.eval("map:GetNextStageIndex()"), "2003") << "after the stage cleared last";
+    progress(2003, 1, 1, 0, 11);
+    EXPECT_EQ(lua.eval("map:GetNextStageIndex()"), "3001") << "into the next episode";
+    progress(4003, 1, 1, 0, 20);
+    EXPECT_EQ(lua.eval("map:GetNextStageIndex()"), "4003") << "the last stage has no successor";
+
+    arrive(Map::OPEN_EFFECT_KIND_NONE, 0);
+    step(1.0f);
+    EXPECT_EQ(lua.eval("map:GetEpisodeIndex()"), "4") << "the arrival focused the last clear";
+    EXPECT_EQ(map()->getCurEpisode(), 4);
+}

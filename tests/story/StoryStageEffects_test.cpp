@@ -3,6 +3,7 @@
 // in automatic play) over stepped time.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/cMapBase.h"
 #include "ingame/scene/CSceneGame.h"
+#include "script/binding/lua_Gfx2d.h"
 #include "story/StoryStagePopups.h"
+#include "tests/script/binding/LuaBindingFixture.h"
 #include "tests/story/StoryPopupFixture.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
@@ -355,12 +358,12 @@ TEST_F(StoryStageEffectsTest, TheMissionPopupShowsEachNewBonusThenFliesIntoTheGu
     step(1.05f);
     EXPECT_EQ(nullptr, popup->getChildByTag(1)) << "after the intro's 1 s";
     ASSERT_NE(nullptr, popup->getChildByTag(2));
-    EXPECT_EQ(std::vector<int>{2}, popup->getKindList());
-    EXPECT_EQ(std::vector<int>{0}, guide->getCompleteList());
+    EXPECT_EQ(std::list<int>{2}, popup->getKindList());
+    EXPECT_EQ(std::list<int>{0}, guide->getCompleteList());
     popup->closePopup();
     EXPECT_EQ(2, popup->currentStep) << "a tap on the first bonus jumps to the next one";
     EXPECT_TRUE(popup->getKindList().empty());
-    EXPECT_EQ((std::vector<int>{0, 2}), guide->getCompleteList());
+    EXPECT_EQ((std::list<int>{0, 2}), guide->getCompleteList());
     EXPECT_EQ(0, popup->getCloseEffectType());
     step(0.25f);
     EXPECT_EQ(2, popup->getCloseEffectType());
@@ -437,9 +440,9 @@ TEST_F(StoryStageEffectsTest, InAutomaticPlayEachBonusGoesOnAfterFourAndAHalfSec
     CMissionInformationPopup* popup = addMission();
     popup->SetSpecialBonusKind(0b011);
     step(1.1f);
-    EXPECT_EQ(std::vector<int>{1}, popup->getKindList());
+    EXPECT_EQ(std::list<int>{1}, popup->getKindList());
     step(4.3f);
-    EXPECT_EQ(std::vector<int>{1}, popup->getKindList()) << "4.4 s after the first bonus";
+    EXPECT_EQ(std::list<int>{1}, popup->getKindList()) << "4.4 s after the first bonus";
     step(0.2f);
     EXPECT_TRUE(popup->getKindList().empty()) << "the second bonus by itself";
     step(4.6f);
@@ -450,3 +453,21 @@ TEST_F(StoryStageEffectsTest, InAutomaticPlayEachBonusGoesOnAfterFourAndAHalfSec
 }
 
 }  // namespace
+
+// Scripts reach the kinds both popups queue as the popups' own lists: reading aliases them, assigning copies.
+TEST_F(StoryStageEffectsTest, ScriptsReachTheQueuedBonusKindsOfTheGuideAndTheMissionPopup) {
+    CGameGuideSpecialBonus* guide = addGuide();
+    CMissionInformationPopup* popup = addMission();
+    ASSERT_TRUE(guide && popup);
+    popup->SetSpecialBonusKind(0b011);
+    luatest::LuaState lua(tolua_Gfx2d_open);
+    lua.global("guide", guide, "STORYMODE::CGameGuideSpecialBonus");
+    lua.global("mission", popup, "STORYMODE::CMissionInformationPopup");
+    ASSERT_EQ(lua.run("kinds = mission.m_listSpeicialBonusKind\ndone = guide.m_listSpeicialBonusKind"), "");
+    EXPECT_EQ(lua.eval("tolua.type(kinds)"), "std::list<int>");
+    EXPECT_EQ(&popup->m_listSpeicialBonusKind, lua.object<std::list<int>>("kinds"));
+    EXPECT_EQ(&guide->m_listSpeicialBonusKind, lua.object<std::list<int>>("done"));
+    ASSERT_EQ(lua.run("guide.m_listSpeicialBonusKind = kinds"), "");
+    EXPECT_EQ((std::list<int>{0, 1}), guide->getCompleteList());
+    EXPECT_EQ((std::list<int>{0, 1}), popup->getKindList()) << "the source is left as it was";
+}

@@ -7,7 +7,10 @@
 
 #include "host/engine/Touch.h"
 #include "text/cUtil.h"
+#include "story/CStoryModeWorldRewardPopup.h"
 #include "story/WorldMapPopups.h"
+#include "script/binding/lua_Gfx2d.h"
+#include "tests/script/binding/LuaBindingFixture.h"
 #include "tests/story/WorldMapFixture.h"
 
 namespace {
@@ -341,3 +344,25 @@ TEST_F(PickerTest, AClosedSpecialModeShowsNoCountdown) {
 }
 
 }  // namespace
+
+// The popups' public init is the build their factory ran: a script calling it again builds nothing twice.
+TEST_F(PickerTest, ASecondInitOfThePickerOrTheRewardRevealBuildsNothing) {
+    special(100001, kWeek, 1, 1001);
+    Picker* picker = open();
+    ASSERT_NE(nullptr, picker);
+    CStoryModeWorldRewardPopup* reveal = CStoryModeWorldRewardPopup::node();
+    ASSERT_NE(nullptr, reveal);
+    popups()->addChild(reveal, 0, CStoryModeWorldRewardPopup::kTag);
+    const size_t pickerChildren = picker->getChildrenCount();
+    const size_t revealChildren = reveal->getChildrenCount();
+    ASSERT_GT(pickerChildren, 0u);
+
+    luatest::LuaState lua(tolua_Gfx2d_open);
+    lua.global("picker", picker, "CStorySpecialStageMode");
+    lua.global("reveal", reveal, "CStoryModeWorldRewardPopup");
+    EXPECT_EQ(lua.eval("picker:init()"), "true");
+    EXPECT_EQ(lua.eval("reveal:init()"), "true");
+    EXPECT_EQ(pickerChildren, picker->getChildrenCount());
+    EXPECT_EQ(revealChildren, reveal->getChildrenCount());
+    EXPECT_EQ((std::vector<int>{100001}), picker->getStageList());
+}

@@ -12,6 +12,8 @@
 #include "data/GlobalClientRecords.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
+#include "core/cOption.h"
+#include "core/cSoundManager.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/scene/cResult.h"
 #include "story/CStorySpecialStageModeManager.h"
@@ -19,6 +21,9 @@
 #include "story/StoryResultPopups.h"
 #include "ui/cNavigationSystem.h"
 #include "support/StoryModeState.h"
+#include "script/binding/lua_Gfx2d.h"
+#include "tests/script/binding/LuaBindingFixture.h"
+#include "ui/CCQ7AudioHelper.h"
 
 using namespace ingame_test;
 
@@ -232,4 +237,40 @@ TEST_F(ResultSceneTest, TheRankReceivedInTheGameBecomesTheWeeksRankAndLeavesTheR
         scene->EndScene();
     }
     navigation->removeSceneOptionData(1003);
+}
+
+// A script's init changes nothing on the built scene, ClearScene takes the result's children and the coin loop off,
+// and one coin beat stops the previous effect before it plays the next.
+TEST_F(ResultSceneTest, AScriptClearsTheResultAndPlaysOneCoinBeat) {
+    luatest::LuaState lua(tolua_Gfx2d_open);
+    lua.global("scene", scene, "cGameResultScene");
+    scene->setContentSize(gfx::Size(10, 20));
+    EXPECT_EQ(lua.eval("scene:init()"), "true");
+    EXPECT_EQ(10, scene->getContentSize().width) << "a second init changes nothing";
+
+    for (int tag : {cGameResultScene::kTagDim, cGameResultScene::kTagView, 535, 0x200006, 0x400003, 42})
+        scene->addChild(gfx::Node::create(), 0, tag);
+    scene->playCoinCountSound();
+    ASSERT_EQ(lua.run("scene:ClearScene()"), "");
+    for (int tag : {cGameResultScene::kTagDim, cGameResultScene::kTagView, 535, 0x200006, 0x400003})
+        EXPECT_EQ(nullptr, scene->getChildByTag(tag)) << tag;
+    EXPECT_NE(nullptr, scene->getChildByTag(42)) << "other children stay";
+    EXPECT_EQ(nullptr, scene->getActionByTag(cGameResultScene::kTagCoinSound));
+
+    cSoundManager* sound = cSingleton<cSoundManager>::sharedClass();
+    const cSoundManager::SoundTable effects = sound->getSETable();
+    const bool optionOn = state->getOption()->getSEOn();
+    const bool helperOn = CCQ7AudioHelper::sharedHelper()->getSEOn();
+    sound->setSETable({{53, "coin.ogg"}});
+    state->getOption()->setSEOn(true);
+    CCQ7AudioHelper::sharedHelper()->setSEOn(true);
+    ASSERT_EQ(lua.run("scene:_playCoinCountSound()"), "");
+    const unsigned int first = scene->getCoinCountSound();
+    ASSERT_EQ(lua.run("scene:_playCoinCountSound()"), "");
+    EXPECT_NE(0u, first);
+    EXPECT_NE(first, scene->getCoinCountSound()) << "the beat plays a new effect";
+    scene->stopCoinCountSound();
+    sound->setSETable(effects);
+    state->getOption()->setSEOn(optionOn);
+    CCQ7AudioHelper::sharedHelper()->setSEOn(helperOn);
 }

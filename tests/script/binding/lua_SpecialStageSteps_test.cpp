@@ -57,6 +57,13 @@ TEST_F(SpecialStageStepsBindingTest, EveryStepWithoutAnEngineDoesNothing) {
         {"ProcessForceTakeOver_Auto()", "nil"},
         {"DoToExchangeCity()", "nil"},
         {"ProcessExchangeCity_Auto()", "nil"},
+        {"isShowNoticePopup()", "false"},
+        {"checktoNotify()", "false"},
+        {"sendNotify()", "nil"},
+        {"sendChangePos()", "nil"},
+        {"ProcessBoardBlock(3)", "nil"},
+        {"ProcessGetBomb(3)", "false"},
+        {"setProcessTime(2)", "nil"},
     };
     lua_getglobal(L, "p");
     const auto* made = static_cast<const STORYMODE::CBoardSpecialStageProcess*>(tolua_tousertype(L, -1, nullptr));
