@@ -27,9 +27,9 @@ CStoryModeWorldRewardPopup* CStoryModeWorldRewardPopup::node() {
 }
 
 bool CStoryModeWorldRewardPopup::init() {
-    if (m_once.running()) return CCQ7PopupEx::init();
     return m_once.run(
-        [this] { return initWithMultiSceneOfFile(CStoryModeWorldMap::kUiFile, "box_open", true, 2) && build(); });
+        [this] { return initWithMultiSceneOfFile(CStoryModeWorldMap::kUiFile, "box_open", true, 2) && build(); },
+        [this] { return CCQ7PopupEx::init(); });
 }
 
 bool CStoryModeWorldRewardPopup::build() {

@@ -1,8 +1,8 @@
 // @file The reveal of a received story episode reward.
 #pragma once
 
-#include "ui/BuildOnce.h"
 #include "ui/CCQ7PopupEx.h"
+#include "ui/InitOnce.h"
 
 /// "box_open" of "spr/Map_ui.q7spr", child tag 446 of the world map's popup layer: the episode reward's icon,
 /// with its background and "<btn>ok" shown after 4.5 s. "<btn>ok" takes the reward the server put in the
@@ -35,5 +35,5 @@ private:
     /// The popup's content once its scene is built.
     bool build();
 
-    BuildOnce m_once;  ///< init's build
+    InitOnce m_once;  ///< init's build
 };

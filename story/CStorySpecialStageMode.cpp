@@ -80,8 +80,8 @@ CStorySpecialStageMode* CStorySpecialStageMode::node() {
 }
 
 bool CStorySpecialStageMode::init() {
-    if (m_once.running()) return CCQ7PopupEx::init();
-    return m_once.run([this] { return initWithMultiSceneOfFile(kFile, "SpecialStage_ui", true, 2) && build(); });
+    return m_once.run([this] { return initWithMultiSceneOfFile(kFile, "SpecialStage_ui", true, 2) && build(); },
+                      [this] { return CCQ7PopupEx::init(); });
 }
 
 bool CStorySpecialStageMode::build() {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "host/engine/Types.h"
-#include "ui/BuildOnce.h"
 #include "ui/CCQ7PopupEx.h"
+#include "ui/InitOnce.h"
 
 class CCQ7AnimationUILayerEx;
 
@@ -112,5 +112,5 @@ private:
     bool m_countdownOn = false;    ///< the countdown is scheduled
     int m_prevModeCount = 0;       ///< UpdatePrevMode calls
     int m_afterChargeCount = 0;    ///< UpdateAfterCharge calls
-    BuildOnce m_once;              ///< init's build
+    InitOnce m_once;              ///< init's build
 };

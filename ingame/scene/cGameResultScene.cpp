@@ -119,7 +119,7 @@ void cGameResultScene::SetMailboxEffect() {
 }
 
 bool cGameResultScene::init() {
-    return m_once.run([this] { return cSceneBase::init(); });
+    return m_once.run([this] { return cSceneBase::init(); }, [this] { return cSceneBase::init(); });
 }
 
 void cGameResultScene::ClearScene() {

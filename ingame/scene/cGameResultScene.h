@@ -3,7 +3,7 @@
 
 #include "core/SceneFactory.h"
 #include "core/cSceneBase.h"
-#include "ui/BuildOnce.h"
+#include "ui/InitOnce.h"
 
 class CCQ7PopupX;
 
@@ -69,5 +69,5 @@ private:
 
     int m_viewKind = 0;            ///< 0 player result, 1 story result, 2 observer result
     unsigned int m_coinSound = 0;  ///< the playing coin effect, 0 when none
-    BuildOnce m_once;              ///< init's build
+    InitOnce m_once;              ///< init's build
 };
