@@ -321,3 +321,26 @@ TEST_F(UiClasses1BindingTest, ThePreloadCachesLoadingStateAndMapKindAreVariables
     EXPECT_FALSE(cache->getIsLoading());
     EXPECT_EQ(run("pre:delete()"), "");
 }
+
+TEST_F(UiClasses1BindingTest, ClassesOverTheNewBasesAreSeenAsEveryBaseUpToTheEngineLayer) {
+    // A class takes its base's bases when it is declared: each base must be declared before what derives from it.
+    const std::pair<const char*, const char*> rows[] = {
+        {"CCQ7UILayer", "CCQ7Layer gfx::Layer"},
+        {"CCQ7WebViewLayer", "CCQ7Layer gfx::Layer"},
+        {"CCQ7PopupEx", "CCQ7Popup CCQ7UILayer CCQ7Layer gfx::Layer"},
+        {"CCQ7ResizablePopup", "CCQ7Popup CCQ7UILayer CCQ7Layer gfx::Layer"},
+        {"cUiLayer", "CCQ7Layer gfx::Layer"},
+        {"cBalloon", "CCQ7PopupEx CCQ7Popup CCQ7UILayer CCQ7Layer"},
+        {"CCQ7CharacterToken", "CCQ7AnimationUILayerEx CCQ7AnimationUILayer CCQ7UILayer CCQ7Layer gfx::Layer"},
+        {"cMyItemAccEquipPopup", "cQ7PopupLayer CCQ7PopupEx CCQ7Popup CCQ7UILayer CCQ7Layer gfx::Layer"},
+        {"cGNB_TopUI", "cQ7UiLayer CCQ7UILayerEx CCQ7UILayer CCQ7Layer gfx::Layer"},
+        {"cPlayBar", "CCQ7UILayerEx CCQ7UILayer CCQ7Layer gfx::Layer"},
+    };
+    ASSERT_EQ(run("function basesOf(class, names)\n"
+                  "  local super = debug.getregistry().tolua_super[class]\n"
+                  "  for name in string.gmatch(names, '%S+') do assert(super and super[name], name) end\n"
+                  "end"),
+              "");
+    for (const auto& row : rows)
+        EXPECT_EQ(run(std::string("basesOf(") + row.first + ", '" + row.second + "')"), "") << row.first;
+}
