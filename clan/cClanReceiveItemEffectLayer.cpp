@@ -392,7 +392,7 @@ void cClanReceiveItemEffectLayer::UpdateGegue(float dt) {
         CCQ7UILayerEx* result = resultCard();
         gfx::Node* host = result ? result->getControl("<layer>gauge") : nullptr;
         if (auto* box = host ? dynamic_cast<CCQ7AnimationUILayerEx*>(host->getChildByTag(kTagGaugeBox)) : nullptr) {
-            box->setTimeScale(m_effectSpeed);
+            box->aniSetSpeed(m_effectSpeed);
             box->stopAnimation();
             box->aniSetCurrentTime(0.0f);
             box->playAnimation();
@@ -403,7 +403,7 @@ void cClanReceiveItemEffectLayer::UpdateGegue(float dt) {
                                        : nullptr)
                              : nullptr) {
             boom->setVisible(true);
-            boom->setTimeScale(m_effectSpeed);
+            boom->aniSetSpeed(m_effectSpeed);
             boom->stopAnimation();
             boom->aniSetCurrentTime(0.0f);
             boom->playAnimation();

@@ -796,7 +796,7 @@ void V49ChestOpenPopup::UpdateGauge(float dt) {
         auto* result = info ? dynamic_cast<CCQ7UILayer*>(info->getChildByTag(kTagResult)) : nullptr;
         gfx::Node* host = result ? result->getControl("<layer>gauge") : nullptr;
         if (auto* box = host ? dynamic_cast<CCQ7AnimationUILayerEx*>(host->getChildByTag(kTagGaugeBox)) : nullptr) {
-            box->setTimeScale(m_timeScale);
+            box->aniSetSpeed(m_timeScale);
             box->stopAnimation();
             box->playAnimation();
         }
@@ -804,7 +804,7 @@ void V49ChestOpenPopup::UpdateGauge(float dt) {
         if (auto* boom = boomHost ? dynamic_cast<CCQ7AnimationUILayerEx*>(boomHost->getChildByTag(kTagGaugeBoom)) : nullptr) {
             boom->setVisible(true);
             boom->aniSetPlayLoop(false);
-            boom->setTimeScale(m_timeScale);
+            boom->aniSetSpeed(m_timeScale);
             boom->stopAnimation();
             boom->playAnimation();
         }

@@ -39,7 +39,7 @@ void CCQ7AnimationUILayerEx::SetSectionLoopSkip() {
     SetSectionLoop(false, 0.0f, 0.0f);
 }
 
-void CCQ7AnimationUILayerEx::setEnterSound(const char* file, bool loop) {
+void CCQ7AnimationUILayerEx::SetSoundSE(const char* file, bool loop) {
     m_enterSound = file ? file : "";
     m_enterSoundLoop = loop;
 }

@@ -27,6 +27,8 @@ class cImgNumber;
 /// - Main thread only.
 class CCQ7AnimationUILayerEx : public CCQ7AnimationUILayer {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7AnimationUILayerEx() = default;
     /// New layer built with autoplay, autoreleased; null on failure.
     static CCQ7AnimationUILayerEx* simpleUI(const char* file, const char* multiScene);
     /// `simpleUI` of the preload file name of a game file.
@@ -43,17 +45,20 @@ public:
     /// Jumps to the section end and switches the section off.
     void SetSectionLoopSkip();
     bool getSectionLoop() const { return m_sectionLoop; }
-    float getSectionStart() const { return m_sectionStart; }
-    float getSectionEnd() const { return m_sectionEnd; }
+    float GetSectionLoopStart() const { return m_sectionStart; }
+    float GetSectionLoopEnd() const { return m_sectionEnd; }
 
-    void setTimeScale(float scale) { m_timeScale = scale; }
-    float getTimeScale() const { return m_timeScale; }
-    /// The effect played on enter (empty: none) and its loop flag.
-    void setEnterSound(const char* file, bool loop);
+    /// The speed: multiplies the frame time.
+    void aniSetSpeed(float speed) { m_timeScale = speed; }
+    float aniGetSpeed() const { return m_timeScale; }
+    /// The clock advances (playing, not paused or stopped).
+    bool IsAnimationPlay() const { return m_playing; }
+    /// The effect played on enter (null or empty: none) and its loop flag.
+    void SetSoundSE(const char* file, bool loop);
     unsigned int getEnterSoundHandle() const { return m_enterSoundHandle; }
 
     /// Stores the next layer (hidden, stopped, added as a child) and where to report it.
-    void addNextSpr(CCQ7AnimationUILayerEx* next, CCQ7AnimationUILayerEx** result);
+    void addNextSpr(CCQ7AnimationUILayerEx* next, CCQ7AnimationUILayerEx** result = nullptr);
     CCQ7AnimationUILayerEx* getNextSpr() const { return m_nextLayer; }
 
     /// Visibility; with recursive touch also the touch of every nested layer.
@@ -75,9 +80,6 @@ public:
     void onEnter() override;
     /// The enter sound stopped, then the base exit.
     void onExit() override;
-
-protected:
-    CCQ7AnimationUILayerEx() = default;
 
 private:
     /// The next layer takes this layer's place; false when it is no longer a child.

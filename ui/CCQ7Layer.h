@@ -26,6 +26,8 @@ public:
     static CCQ7Layer* create();
     static CCQ7Layer* node() { return create(); }
 
+    /// Uninitialised: `init` follows (the factory does both).
+    CCQ7Layer() = default;
     ~CCQ7Layer() override;
 
     /// Takes the position-texture-colour program from the program cache, then the engine init.
@@ -47,12 +49,10 @@ public:
     /// Body of the custom command: binds the program with the transform, then `visitWithNoPushMatrix`.
     virtual void onDraw(const gfx::Mat4& transform, std::uint32_t flags);
     gfx::GLProgram* getGLProgram() const { return m_program.get(); }
-
-protected:
-    CCQ7Layer() = default;
-
     /// Only queries the layer's visibility; the layer draws nothing.
     virtual void visitWithNoPushMatrix();
+
+protected:
 
     int m_touchPriority = 0;                ///< framework touch priority, 0 at creation
     gfx::CustomCommand m_customCommand;     ///< the one queued draw command

@@ -37,21 +37,6 @@ enum ePopupCloseActionType {
     kPopupCloseActionType_MoveDownOut = 7,
 };
 
-/// How popups treat the Back key.
-enum eKeypadProcessType {
-    kKeypadProcessTypeDefault = 0,               ///< a closing popup stops the key event
-    kKeypadProcessTypeStopDelegateClose = 1,     ///< every visible popup stops the key event
-    kKeypadProcessTypeNoneStopDelegateClose = 2, ///< popups close but never stop the event
-};
-
-/// Whether the UI of a popup takes commands while it opens.
-enum ePopupUIState {
-    PopupUIState_Inherit = -1,
-    PopupUIState_Default = 0,
-    PopupUIState_EnableAlways = 0,
-    PopupUIState_DisableOnOpenAction = 1,
-};
-
 /// A UI layer shown above a screen: an optional dim layer, an open animation chosen by type, a
 /// close that runs once (on-close callback, close animation, then `destroyUI`), Back-key closing
 /// under process-wide rules, touch swallowing inside and outside its UI rectangle, closing by a
@@ -75,6 +60,21 @@ enum ePopupUIState {
 /// - The class statics are process-wide; start-up sets them. Main thread only.
 class CCQ7Popup : public CCQ7UILayer {
 public:
+    /// How popups treat the Back key.
+    enum eKeypadProcessType {
+        kKeypadProcessTypeDefault = 0,               ///< a closing popup stops the key event
+        kKeypadProcessTypeStopDelegateClose = 1,     ///< every visible popup stops the key event
+        kKeypadProcessTypeNoneStopDelegateClose = 2, ///< popups close but never stop the event
+    };
+
+    /// Whether the UI of a popup takes commands while it opens.
+    enum ePopupUIState {
+        PopupUIState_Inherit = -1,
+        PopupUIState_Default = 0,
+        PopupUIState_EnableAlways = 0,
+        PopupUIState_DisableOnOpenAction = 1,
+    };
+
     using CloseFunc = std::function<void(gfx::Node*)>;
 
     static int s_defaultPopupOpenActionType;   ///< open action of popups asking for the default (2)
@@ -88,10 +88,13 @@ public:
     /// Switches Back-key closing of all popups and sets the process type.
     static void setIsKeypad_allPopupEnabled(bool enabled, int processType);
     static void setGlobalPopupUIState(int state) { s_GlobalPopupUIState = state; }
+    static int getGlobalPopupUIState() { return s_GlobalPopupUIState; }
 
     /// New popup through the virtual `initWithMultiSceneOfFile`, autoreleased; null on failure.
     static CCQ7Popup* simplePopup(const char* file, const char* multiScene, bool dim, int openActionType);
 
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7Popup();
     ~CCQ7Popup() override;
 
     // --- virtual operations added, in slot order ---
@@ -144,6 +147,9 @@ public:
     bool isMovingPopupEnabled() const { return m_bMovable; }
     void enableAutoCloseByTouch(bool inside, bool outside) { m_bCloseOnInsideTap = inside; m_bCloseOnOutsideTap = outside; }
     bool isMovingPosition() const { return m_bMovingPosition; }
+    const gfx::Vec2& getLastTouchPoint() const { return m_lastTouchPoint; }
+    int getLastTouchID() const { return m_lastTouchID; }
+    bool getInsideTouchBegan() const { return m_bInsideTouchBegan; }
 
     /// An image of the root (content size when a side is 0), or null.
     gfx::RenderTexture* createPopupCaptureImage(int width = 0, int height = 0);
@@ -156,8 +162,6 @@ public:
     void onKeyReleased(int keyCode, gfx::Event* event) override;
 
 protected:
-    CCQ7Popup();
-
     /// True when this popup and every ancestor are visible.
     bool isVisibleUpTheTree() const;
     /// Whether a world point lies in the UI rectangle (in this layer's space).

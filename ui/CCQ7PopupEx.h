@@ -40,6 +40,8 @@ class CCQ7PopupEx : public CCQ7Popup,
                     public IControllerButtonList,
                     public Interface_customBackground {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7PopupEx();
     static CCQ7PopupEx* simplePopup(const char* file, const char* multiScene, bool dim, int openActionType);
     /// `simplePopup` of the preload file of a game file name.
     static CCQ7PopupEx* createGameUI(const char* gameFile, const char* multiScene, bool dim, int openActionType);
@@ -95,7 +97,5 @@ public:
     cImgNumber* getControlAsImgNumber(const char* name) const;
 
 protected:
-    CCQ7PopupEx();
-
     bool m_bKeypadStop = false;  ///< Back-key events reaching the popup are stopped
 };

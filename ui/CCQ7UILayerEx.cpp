@@ -12,6 +12,7 @@
 #include "ui/CCQ7ScrollLayerEx.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/Q7String.h"
+#include "ui/cImgNumber.h"
 
 CCQ7UILayerEx::CCQ7UILayerEx() { m_enableCommandHandler = true; }
 
@@ -100,6 +101,12 @@ CCQ7FontEx* CCQ7UILayerEx::getControlAsCCQ7FontEx(const char* name) const {
 CCQ7ScrollLayerEx* CCQ7UILayerEx::getControlAsCCQ7ScrollLayerEx(const char* name) const {
     return dynamic_cast<CCQ7ScrollLayerEx*>(getControl(name));
 }
+
+cImgNumber* CCQ7UILayerEx::getControlAsImgNumber(const char* name) const {
+    return dynamic_cast<cImgNumber*>(getControl(name));
+}
+
+void CCQ7UILayerEx::selfDestroyAndCleanup() { removeFromParentAndCleanup(true); }
 
 void CCQ7UILayerEx::resizeHeightbyFont2(const Q7String& name, const char* text) {
     if (!m_uiNode) return;

@@ -11,6 +11,7 @@ class CCQ7MenuItemSpriteEx;
 class CCQ7RadioMenuItemSprite;
 class CCQ7ScrollLayerEx;
 class Q7String;
+class cImgNumber;
 
 /// The UI layer most screens use: `CCQ7UILayer` with a Lua command target, command handlers on
 /// from creation, radio-button groups under its root, custom backgrounds, vertical anchoring to
@@ -33,6 +34,8 @@ class Q7String;
 /// - Main thread only.
 class CCQ7UILayerEx : public CCQ7UILayer, public CLuaCommandEx, public Interface_customBackground {
 public:
+    /// Uninitialised: an init function follows (the factories do both).
+    CCQ7UILayerEx();
     static CCQ7UILayerEx* simpleUI(const char* file, const char* multiScene);
     /// `simpleUI` of the preload file of a game file name.
     static CCQ7UILayerEx* createGameUI(const char* gameFile, const char* multiScene);
@@ -74,6 +77,9 @@ public:
     CCQ7RadioMenuItemSprite* getControlAsCCQ7RadioMenuItemSprite(const char* name) const;
     CCQ7FontEx* getControlAsCCQ7FontEx(const char* name) const;
     CCQ7ScrollLayerEx* getControlAsCCQ7ScrollLayerEx(const char* name) const;
+    cImgNumber* getControlAsImgNumber(const char* name) const;
+    /// Removes the layer from its parent with clean-up.
+    void selfDestroyAndCleanup();
     /// Grows the UI rectangle to a taller text of the named extended font control.
     void resizeHeightbyFont(const char* name);
     /// Sets the text of the named extended font control (nothing without a root or such a control).
@@ -85,8 +91,6 @@ public:
     const gfx::Rect& getLayoutRect() const { return m_layoutRect; }
 
 protected:
-    CCQ7UILayerEx();
-
     bool m_recursiveTouch = false;                                            ///< setVisible switches subtree touch
     cLayout::eVerticalAnchor m_verticalAnchor = cLayout::eVerticalAnchor_Bottom;  ///< screen anchoring
     gfx::Rect m_layoutRect;                                                   ///< of the "<layout>" track

@@ -220,7 +220,7 @@ TEST_F(CCQ7AnimationUILayerTest, TheExtendedLayerScalesTimeLoopsASectionAndRemov
     layer->SetSectionLoop(true, 2.0f, 1.0f);
     EXPECT_FALSE(layer->getSectionLoop()) << "start after end is ignored";
     layer->SetSectionLoop(true, 0.5f, 1.0f);
-    layer->setTimeScale(2.0f);
+    layer->aniSetSpeed(2.0f);
     gfx::test::stepFrames(3, 0.2f);  // 1.2 s of timeline: wrapped into [0.5, 1.0)
     EXPECT_NEAR(layer->aniGetCurrentTime(), 0.7f, 1e-4f);
     gfx::test::stepFrames(20, 0.2f);

@@ -95,7 +95,7 @@ TEST_F(CCQ7PopupExTest, OpenAnimationsHideTheRootAtOnceThenRunFromTheirOwnStart)
 }
 
 TEST_F(CCQ7PopupExTest, OpenAnimationIsNeverWrappedByTheUIState) {
-    CCQ7Popup::setGlobalPopupUIState(PopupUIState_DisableOnOpenAction);
+    CCQ7Popup::setGlobalPopupUIState(CCQ7Popup::PopupUIState_DisableOnOpenAction);
     // The same file and open animation as a plain popup: its UI is off while it opens.
     gfx::RefPtr<CCQ7Popup> plain(CCQ7Popup::simplePopup(file.c_str(), "pop", true, 5));
     ASSERT_TRUE(plain);
@@ -105,7 +105,7 @@ TEST_F(CCQ7PopupExTest, OpenAnimationIsNeverWrappedByTheUIState) {
     step(0.05f);
     EXPECT_FALSE(plain->isUIEnabled());
     EXPECT_TRUE(popup->isUIEnabled());
-    CCQ7Popup::setGlobalPopupUIState(PopupUIState_Default);
+    CCQ7Popup::setGlobalPopupUIState(CCQ7Popup::PopupUIState_Default);
 }
 
 TEST_F(CCQ7PopupExTest, CloseTypeZeroWaitsOneStepAndTheCallbackFiresOnce) {

@@ -134,12 +134,13 @@ TEST_F(CCQ7PopupTest, DisableOnOpenActionKeepsCommandsOffUntilTheOpenAnimationEn
         int global, own;
         bool offWhileOpening;
     };
+    using P = CCQ7Popup;
     const Row rows[] = {
-        {"global disable, inherit", PopupUIState_DisableOnOpenAction, PopupUIState_Inherit, true},
-        {"global default", PopupUIState_Default, PopupUIState_Inherit, false},
-        {"own disable", PopupUIState_Default, PopupUIState_DisableOnOpenAction, true},
-        {"own enable beats global", PopupUIState_DisableOnOpenAction, PopupUIState_EnableAlways, false},
-        {"global inherit counts as default", PopupUIState_Inherit, PopupUIState_Inherit, false},
+        {"global disable, inherit", P::PopupUIState_DisableOnOpenAction, P::PopupUIState_Inherit, true},
+        {"global default", P::PopupUIState_Default, P::PopupUIState_Inherit, false},
+        {"own disable", P::PopupUIState_Default, P::PopupUIState_DisableOnOpenAction, true},
+        {"own enable beats global", P::PopupUIState_DisableOnOpenAction, P::PopupUIState_EnableAlways, false},
+        {"global inherit counts as default", P::PopupUIState_Inherit, P::PopupUIState_Inherit, false},
     };
     for (const Row& row : rows) {
         CCQ7Popup::setGlobalPopupUIState(row.global);

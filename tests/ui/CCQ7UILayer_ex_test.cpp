@@ -34,14 +34,7 @@ protected:
         installStringTable();
         luaFolder.writeRecordingScripts();
 
-        Q7SprWriter digits;
-        digits.sheet(32, 16);
-        digits.scene("digit", 300).cell(0, 0, 20, 30, -1, 0).bound(0, {0, 0}, {20, 30});
-        auto& glyphs = digits.multiScene("digits", 300);
-        for (const char* name : {"1", "2"}) glyphs.track(name, 1).scene = 0;
-        ASSERT_EQ(0, ::mkdir(dir.file("spr").c_str(), 0700));
-        ASSERT_TRUE(digits.write(dir.file("spr/num.q7spr")));
-        Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 0, 0);
+        ASSERT_TRUE(writeDigitFile(dir));
 
         Q7SprWriter w = buttonAndPanelWriter();
         auto& m = w.multiScene("all", 1000);

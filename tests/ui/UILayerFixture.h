@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
@@ -11,8 +12,10 @@
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Scene.h"
+#include "host/render/Q7FileUtils.h"
 #include "host/render/Q7XSprAni.h"
 #include "support/Q7SprWriter.h"
+#include "support/ScopedTempDir.h"
 #include "support/TempPath.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7UILayer.h"
@@ -91,6 +94,19 @@ inline q7spr::MultiScene& buttonRowScene(Q7SprWriter& w, const std::string& name
     addSceneTrack(m, "<scene>bar", 0, 10, 20);
     addSceneTrack(m, "<scene>panel", 1, 0, 0);
     return m;
+}
+
+/// The digit file "spr/num.q7spr" of the folder (multi-scene "digits" with glyphs "1" and "2" of 20 x 30), the
+/// folder added as a search path.
+inline bool writeDigitFile(const testsupport::ScopedTempDir& dir) {
+    Q7SprWriter digits;
+    digits.sheet(32, 16);
+    digits.scene("digit", 300).cell(0, 0, 20, 30, -1, 0).bound(0, {0, 0}, {20, 30});
+    auto& glyphs = digits.multiScene("digits", 300);
+    for (const char* name : {"1", "2"}) glyphs.track(name, 1).scene = 0;
+    if (::mkdir(dir.file("spr").c_str(), 0700) != 0 || !digits.write(dir.file("spr/num.q7spr"))) return false;
+    Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 0, 0);
+    return true;
 }
 
 /// A fresh engine with a 1280 x 720 logical window and a running scene. `installDefaultFont`

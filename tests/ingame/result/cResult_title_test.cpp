@@ -209,8 +209,8 @@ TEST_F(ResultTitleTest, TheTitlePlaysOnceThenLoopsTwoToFivePointNineSeconds) {
     EXPECT_FALSE(shown->getSectionLoop()) << "still in its first play";
     run(0.3f);
     ASSERT_TRUE(shown->getSectionLoop());
-    EXPECT_FLOAT_EQ(2.0f, shown->getSectionStart());
-    EXPECT_FLOAT_EQ(5.9f, shown->getSectionEnd());
+    EXPECT_FLOAT_EQ(2.0f, shown->GetSectionLoopStart());
+    EXPECT_FLOAT_EQ(5.9f, shown->GetSectionLoopEnd());
     EXPECT_TRUE(shown->isPlaying());
     EXPECT_LT(shown->aniGetCurrentTime(), 2.5f) << "played again from 2.0 s";
     for (int i = 0; i < 40; ++i) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/TestPaths.h"
 
@@ -73,6 +74,29 @@ ListedMemberCheck checkListedMembers(const std::string& family, const std::set<s
         if (found && lacking.count(entry)) check.boundAfterAll += entry + "\n";
     }
     return check;
+}
+
+/// One listed class with its listed members ("GROUP NAME").
+struct ListedClass {
+    std::string name;
+    std::vector<std::string> members;
+};
+
+/// The listed classes of the families, in the order of the checked-in reference list.
+inline std::vector<ListedClass> listedClasses(const std::set<std::string>& families) {
+    std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/binding_names.txt");
+    std::vector<ListedClass> classes;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string family, kind, name, group, member;
+        fields >> family >> kind >> name >> group >> member;
+        if (!families.count(family)) continue;
+        if (kind == "class") classes.push_back({name, {}});
+        if (kind == "member" && !classes.empty() && classes.back().name == name)
+            classes.back().members.push_back(group + " " + member);
+    }
+    return classes;
 }
 
 }  // namespace luatest

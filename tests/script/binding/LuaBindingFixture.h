@@ -39,6 +39,17 @@ inline std::string evalText(lua_State* L, const std::string& expression) {
     return value;
 }
 
+/// The object the global `name` holds as the binding's `type` (or a type derived from it), null when it holds
+/// another type or nothing.
+template <class T>
+T* typedGlobal(lua_State* L, const char* name, const char* type) {
+    lua_getglobal(L, name);
+    auto* found =
+        static_cast<T*>(tolua_isusertype(L, -1, type, 0, nullptr) ? tolua_tousertype(L, -1, nullptr) : nullptr);
+    lua_pop(L, 1);
+    return found;
+}
+
 /// A Lua state with a binding opened (`opened` is what `open` answered), held beside a fixture that is not a
 /// LuaBindingTest; int64(n) makes a 64-bit user value.
 class LuaState {

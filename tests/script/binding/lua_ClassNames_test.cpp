@@ -2,9 +2,7 @@
 // is registered under its name (nested ones inside their outer class), each listed member in its class.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,28 +24,6 @@ const std::set<std::string> kNotInTheProject = {
 };
 
 
-/// One listed class with its listed members ("GROUP NAME").
-struct ListedClass {
-    std::string name;
-    std::vector<std::string> members;
-};
-
-std::vector<ListedClass> referenceClasses() {
-    std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/binding_names.txt");
-    std::vector<ListedClass> classes;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string family, kind, name, group, member;
-        fields >> family >> kind >> name >> group >> member;
-        if (!kClassFamilies.count(family)) continue;
-        if (kind == "class") classes.push_back({name, {}});
-        if (kind == "member" && !classes.empty() && classes.back().name == name)
-            classes.back().members.push_back(group + " " + member);
-    }
-    return classes;
-}
-
 class ClassNamesBindingTest : public luatest::LuaBindingTest {
 protected:
     ClassNamesBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
@@ -58,7 +34,7 @@ protected:
 TEST_F(ClassNamesBindingTest, EveryListedClassOfTheClassFamiliesIsRegistered) {
     std::string missing;
     int checked = 0;
-    for (const ListedClass& listed : referenceClasses()) {
+    for (const luatest::ListedClass& listed : luatest::listedClasses(kClassFamilies)) {
         ++checked;
         if (kNotInTheProject.count(listed.name)) continue;
         if (!run("assert(type(" + luatest::luaPath(listed.name) + ") == 'table')").empty())
@@ -73,7 +49,7 @@ TEST_F(ClassNamesBindingTest, EveryListedMemberIsRegisteredOrNamedInTheListOfLac
     const std::set<std::string> lacking = luatest::lackingMembers();
     std::string missing, boundAfterAll;
     int checked = 0;
-    for (const ListedClass& listed : referenceClasses()) {
+    for (const luatest::ListedClass& listed : luatest::listedClasses(kClassFamilies)) {
         if (kNotInTheProject.count(listed.name)) continue;
         for (const std::string& member : listed.members) {
             const std::string name = member.substr(member.find(' ') + 1);

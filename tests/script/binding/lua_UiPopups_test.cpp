@@ -58,11 +58,7 @@ protected:
     }
     template <class T>
     T* global(const char* name, const char* type) {
-        lua_getglobal(L, name);
-        auto* found = static_cast<T*>(tolua_isusertype(L, -1, type, 0, nullptr) ? tolua_tousertype(L, -1, nullptr)
-                                                                                : nullptr);
-        lua_pop(L, 1);
-        return found;
+        return luatest::typedGlobal<T>(L, name, type);
     }
     gfx::Scene* scene = nullptr;
 };
