@@ -343,6 +343,14 @@ TEST_F(AppCoreBindingTest, SceneLayersAndTransitionsAreReachedThroughTheirClasse
                   "assert(tolua.type(layer.__DPADController_JSON__) == 'DPADController_JSON')"),
               "");
     EXPECT_FALSE(restart->getTouchUse());
+    // The packet entries take a message no shorter than the length they are given.
+    EXPECT_EQ(run("g = cGlobal:new()\nassert(g:OnReceive('', 1, 0) == false)\ng:delete()\n"
+                  "scenes = cSceneManager:new()\nscenes:RecvPacketProcess('', 1, 0)\nscenes:delete()\n"
+                  "layer:OnReceive('', 1, 0)"),
+              "");
+    for (const char* chunk : {"cGlobal():OnReceive('abc', 1, 4)", "cSceneManager():RecvPacketProcess('ab', 1, 3)",
+                              "layer:OnReceive('ab', 1, 3)", "layer:OnReceive(layer, 1, 3)"})
+        EXPECT_NE(run(chunk), "") << chunk;
 }
 
 TEST_F(AppCoreBindingTest, TipsLocksAndThePreloadCacheAnswerScripts) {
