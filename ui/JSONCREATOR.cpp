@@ -265,9 +265,7 @@ cJSON* readDescription(const std::string& path) {
 
 // --- jsonpopupInterface ---
 
-jsonpopupInterface::~jsonpopupInterface() {
-    gReqClasses.erase(std::remove(gReqClasses.begin(), gReqClasses.end(), this), gReqClasses.end());
-}
+jsonpopupInterface::~jsonpopupInterface() { removeRequest(this); }
 
 void jsonpopupInterface::onRequestMessage(const std::string& name) {
     auto found = m_requests.find(name);
@@ -798,11 +796,19 @@ void jsonpopupInterface::enterJSON() {
     if (node && !m_countdowns.empty()) {
         node->schedule([this](float) { UpdateEventTime(); }, kCountdownSeconds, kCountdownKey);
     }
-    if (std::find(gReqClasses.begin(), gReqClasses.end(), this) == gReqClasses.end()) gReqClasses.push_back(this);
+    insertRequest(this);
+}
+
+void jsonpopupInterface::insertRequest(jsonpopupInterface* ui) {
+    if (ui && std::find(gReqClasses.begin(), gReqClasses.end(), ui) == gReqClasses.end()) gReqClasses.push_back(ui);
+}
+
+void jsonpopupInterface::removeRequest(jsonpopupInterface* ui) {
+    gReqClasses.erase(std::remove(gReqClasses.begin(), gReqClasses.end(), ui), gReqClasses.end());
 }
 
 void jsonpopupInterface::exitJSON() {
-    gReqClasses.erase(std::remove(gReqClasses.begin(), gReqClasses.end(), this), gReqClasses.end());
+    removeRequest(this);
     if (gfx::Node* node = THISNODE()) node->unschedule(kCountdownKey);
 }
 

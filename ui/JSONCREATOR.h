@@ -117,6 +117,10 @@ public:
     void runCommand(const char* name);
 
     static void sendMessage(const std::string& name);
+    /// Puts the UI on the on-screen list (once; nothing for null): entering the screen does it.
+    static void insertRequest(jsonpopupInterface* ui);
+    /// Takes the UI off the on-screen list: leaving the screen (or ending) does it.
+    static void removeRequest(jsonpopupInterface* ui);
     static bool isJSONFileOpened(const char* path);
     static void removeAllRequest();
     /// The "enable" conditions of "init".

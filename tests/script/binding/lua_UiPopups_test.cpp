@@ -275,6 +275,23 @@ TEST_F(UiPopupsBindingTest, CountdownsAndTheJSONPopupStaticsReachTheNativeSide) 
     EXPECT_TRUE(countdown.autoClose);
 }
 
+TEST_F(UiPopupsBindingTest, AJSONUIPutOnTheOnScreenListHearsTheRequestsSentUntilTakenOff) {
+    struct ListedUi : JSONCREATOR::jsonpopupInterface {
+        void onRequestMessage(const std::string& name) override { heard += name + " "; }
+        CCQ7UILayer* getPopupLayer() override { return nullptr; }
+        void _onClose() override {}
+        std::string heard;
+    } ui;
+    tolua_pushusertype(L, static_cast<JSONCREATOR::jsonpopupInterface*>(&ui), "jsonpopupInterface");
+    lua_setglobal(L, "ui");
+    ASSERT_EQ(run("local json = jsonpopupInterface\n"
+                  "json:insertRequest(ui)\njson:insertRequest(ui)\njson:insertRequest(nil)\njson:sendMessage('shop')\n"
+                  "json:removeRequest(ui)\njson:sendMessage('bag')"),
+              "");
+    EXPECT_EQ(ui.heard, "shop ") << "listed once, and no longer after it is taken off";
+    EXPECT_TRUE(JSONCREATOR::jsonpopupInterface::gReqClasses.empty());
+}
+
 TEST_F(UiPopupsBindingTest, OnlyTheDeletableClassesBindDeleteAndOnlyThoseWithPublicConstructorsBindNew) {
     const std::set<std::string> deletable = {
         "CCQ7ResizablePopup", "CQ7GLGfxV3", "cNavigationSystem", "CCQ7FontEx", "CLownetworkQ7PopupEx",
