@@ -125,6 +125,8 @@ public:
 
     /// The uncut text after `setTextCanonical` shortened it, else the text.
     const Q7String& getOriginalText() const { return m_strOriText.empty() ? m_strText : m_strOriText; }
+    /// The uncut text kept by the last cut (empty when nothing was cut).
+    const Q7String& getCutOriginalText() const { return m_strOriText; }
 
     // --- layout ---
     void enableLayout(bool enable);

@@ -145,6 +145,14 @@ public:
     bool MakeRenderTextureFont();
 
     void setUseRenderTexture(bool use) { m_bUseRenderTexture = use; }
+    /// The cache mode: whether the text may be drawn from a cached render texture.
+    void setCacheMode(bool cache) { setUseRenderTexture(cache); }
+    /// A link value kept for the node's users (stored and answered).
+    void setSLink(unsigned int link) { m_sLink = link; }
+    unsigned int getSLink() const { return m_sLink; }
+    /// A rebuild of the cached texture asked for by the node's users (stored and answered).
+    void setReMakeRenderTexture(bool remake) { m_bReMakeRenderTexture = remake; }
+    bool getReMakeRenderTexture() const { return m_bReMakeRenderTexture; }
     /// The text serves a scrolling text (its cached texture keeps to the top of the box).
     void setScrollTextMark(bool mark) { m_bScrollText = mark; }
     bool getScrollTextMark() const { return m_bScrollText; }
@@ -219,4 +227,6 @@ private:
     cStyleFont m_styleFont;                    ///< the styled-text engine of this node
     bool m_bEnableAutoLineAdd = false;         ///< automatic line adding asked for
     bool m_bVerticalGapAlign = false;          ///< vertical gap alignment asked for
+    unsigned int m_sLink = 0;                  ///< link value of the node's users
+    bool m_bReMakeRenderTexture = false;       ///< texture rebuild asked for
 };

@@ -195,6 +195,10 @@ public:
     std::string getFontName() const;
     float getFontSize() const;
     int getFontQuality() const;
+    /// The layer's own font as set ("", 0, 0 while it has none).
+    const std::string& getOwnFontName() const { return m_fontName; }
+    float getOwnFontSize() const { return m_fontSize; }
+    int getOwnFontQuality() const { return m_fontQuality; }
 
     // --- commands ---
     template <class T>
