@@ -121,6 +121,8 @@ public:
 
     void setSoundEffectFile(const char* file) { m_soundEffectFile = file ? file : ""; }
     const std::string& getSoundEffectFile() const { return m_soundEffectFile; }
+    /// The sound played when the item is touched (activated): the sound effect file.
+    void setTouchSound(const char* file) { setSoundEffectFile(file); }
     void setDisabledColor(const gfx::Color3B& color) { m_disabledColor = color; }
     const gfx::Color3B& getDisabledColor() const { return m_disabledColor; }
     const gfx::Color3B& getSavedColor() const { return m_savedColor; }

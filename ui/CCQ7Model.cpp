@@ -50,7 +50,7 @@ bool CCQ7Model::initWithFile(const char* path)
 {
     if (m_model) return false;
     m_model = path ? Q7Model::Model(path) : nullptr;
-    m_elapsedMs = 0;
+    resetFirstFrameTime();
     scheduleUpdate();
     const char* key = m_shaderName.empty() ? gfx::GLProgram::SHADER_NAME_POSITION_TEXTURE : m_shaderName.c_str();
     setGLProgram(gfx::GLProgramCache::getInstance()->getGLProgram(key));

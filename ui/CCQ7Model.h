@@ -55,7 +55,9 @@ public:
     const q7::Mat4& getTransform() const { return m_transform; }
     const std::string& getShaderName() const { return m_shaderName; }
     Q7Model* getModel() const { return m_model; }
-    /// Milliseconds counted since `initWithFile`.
+    /// Starts the animation time again at the first frame (0 ms).
+    void resetFirstFrameTime() { m_elapsedMs = 0; }
+    /// Milliseconds counted since `initWithFile` (or the last `resetFirstFrameTime`).
     unsigned int getElapsedMs() const { return m_elapsedMs; }
     const gfx::BlendFunc& getBlendFunc() const { return m_blendFunc; }
     void setBlendFunc(const gfx::BlendFunc& blend) { m_blendFunc = blend; }

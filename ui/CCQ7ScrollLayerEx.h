@@ -30,6 +30,8 @@ class CCQ7ScrollLayerEx : public CCQ7ScrollLayer {
 public:
     /// Layout flags: bit 0 flow layout, bit 1 minimum cell size in force.
     enum { kLayoutFlow = 1, kLayoutMinCellSize = 2 };
+    /// Options of the extended scroll behaviour.
+    enum ExtendScrollOption { noneExtendScrollOption = 0, usingScrollFullWidth, usingCustomItemRect };
 
     static CCQ7ScrollLayerEx* createScrollLayer(int type, const gfx::Rect& clip, CCQ7ScrollLayerDelegate* delegate,
                                                 int gap);

@@ -481,14 +481,23 @@ void CCScrollText::updateAutoScroll(float dt) {
     }
     if (!m_scrollData) return;
     if (IsHorizontalMode()) {
-        horizontalScroll(dt * m_option.speed * (m_option.direction == kDirectionLeft ? -1.0f : 1.0f));
+        updateAutoHorizontalScroll(dt);
     } else if (IsVerticalMode()) {
-        m_scrollData->barVisible = false;
-        if (!m_scrollData->moveCheck && m_scrollData->dragState != 1) {
-            verticalScroll(dt * m_option.speed * (m_option.direction == kDirectionDown ? -1.0f : 1.0f));
-        } else {
-            m_scrollData->barVisible = true;
-        }
+        updateAutoVerticalScroll(dt);
+    }
+}
+
+void CCScrollText::updateAutoHorizontalScroll(float dt) {
+    horizontalScroll(dt * m_option.speed * (m_option.direction == kDirectionLeft ? -1.0f : 1.0f));
+}
+
+void CCScrollText::updateAutoVerticalScroll(float dt) {
+    if (!m_scrollData) return;
+    m_scrollData->barVisible = false;
+    if (!m_scrollData->moveCheck && m_scrollData->dragState != 1) {
+        verticalScroll(dt * m_option.speed * (m_option.direction == kDirectionDown ? -1.0f : 1.0f));
+    } else {
+        m_scrollData->barVisible = true;
     }
 }
 

@@ -182,6 +182,10 @@ public:
     void OnAutoScrollEndCallback();
     /// The frame update of the automatic scroll.
     void updateAutoScroll(float dt);
+    /// One automatic step along x (speed x dt, left or right), after the wait.
+    void updateAutoHorizontalScroll(float dt);
+    /// One automatic step along y unless a touch holds the text (the bar shows then).
+    void updateAutoVerticalScroll(float dt);
     void horizontalScroll(float dx);
     void verticalScroll(float dy);
     /// Wrap-around (or the end of a single pass) after a move in `direction`.
