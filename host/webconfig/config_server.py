@@ -83,6 +83,8 @@ def kept_certificates(folder):
 
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # Headers and body go out as two writes: without this the body waits for the client's delayed ACK.
+    disable_nagle_algorithm = True
     port = 0
 
     def log_message(self, *args):
