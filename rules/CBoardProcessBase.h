@@ -947,6 +947,8 @@ public:
     bool IsSkipRaisedBlockOnce() const { return m_bSkipRaisedBlockOnce != 0; }
 
 protected:
+    /// Last word on a throw result before ProcessDoneThrowDice sends it (21013); leaves it as drawn here.
+    virtual void AdjustThrowResult(SScDoneThrowDice& result);
     /// The debug skill table of the developer tools. Nothing of a game message or a script reaches these:
     /// only a host class can switch it on.
     void SetDebugSkillSwitch(bool on) { m_bDebugSkillSwitch = on ? 1 : 0; }

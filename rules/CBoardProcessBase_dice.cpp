@@ -115,6 +115,8 @@ int CBoardProcessBase::GetExactGaugeDice(float gauge, int* dice) {
 
 void CBoardProcessBase::ProcessRemoveCheatDiceValue(int*) {}
 
+void CBoardProcessBase::AdjustThrowResult(SScDoneThrowDice&) {}
+
 void CBoardProcessBase::SendDiceFuncSkillGrowEffect(int pnum, const ACTIVE_SKILL_INFO& skill, int value) {
     SkillManager* skillTables = GetSkillManager();
     const SKILL_UID_INFO* record = skillTables ? skillTables->GetSkillUIDInfo(skill.iSkillUID) : nullptr;
@@ -185,6 +187,7 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
     result.applyAbilityDiceGage = usedRecording ? 0 : draw.controlled;
     result.nGatherCount = info->m_iDiceGatherCount;
     result.bGatherFlag = draw.gatherFull;
+    AdjustThrowResult(result);
     SendPacketToAll(SC_DONE_THROW_DICE, &result, sizeof(result));
 
     // 15. The walk to come.

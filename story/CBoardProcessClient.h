@@ -246,6 +246,10 @@ public:
     /// The turn seat's cheering point (the special-bonus check of the reach-point condition).
     int getTotalCheeringPoint();
 
+protected:
+    /// An event-controlled throw carries the gauge hit (GetCheckDiceGauge) in its result's gauge flag.
+    void AdjustThrowResult(SScDoneThrowDice& result) override;
+
 private:
     static bool validSeat(int seat) { return seat >= 0 && seat < 4; }
     bool isComputer(int seat);
@@ -270,6 +274,7 @@ private:
     int m_announcedBits = 0;             ///< special-bonus bits reported with a completion
     bool m_eventDice = false;            ///< the last throw was event-controlled
     bool m_checkDiceGauge = false;       ///< the gauge hit in the last event-controlled throw
+    bool m_resolvingEventThrow = false;  ///< the rules engine resolves an event-controlled throw
     bool m_moveOnce = false;             ///< the next pre-process ends the turn
     int m_lastCountedBlock = -1;         ///< kind-2 block counted last
     int m_forcedCard[4] = {};            ///< forced next chance card per seat, 0 none

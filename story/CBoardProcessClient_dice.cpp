@@ -89,7 +89,7 @@ void CBoardProcessClient::ProcessDoneThrowDice(int* forcedDice, bool timed, bool
                 int dice[3] = {face, face, 0};
                 CBoardProcessBase::ProcessDoneThrowDice(dice, timed, automatic);
             } else {
-                ProcessDoneThrowDice_EventControl(value, true, kind == eSTORYMODE_EVENT_OCCUR_DICE_NUM);
+                ProcessDoneThrowDice_EventControl(value, timed, kind == eSTORYMODE_EVENT_OCCUR_DICE_NUM);
             }
             return;
         }
@@ -117,7 +117,8 @@ void CBoardProcessClient::ProcessDoneThrowDice_EventControl(int sum, bool timed,
     GetDiceRandomValue(bounded, bounded, &dice[0], &dice[1], info->m_iUseDiceFuncKind);
     const int sizeClass = bounded < 6 ? 1 : bounded > 8 ? 3 : 2;
     const float gauge = info->m_stDoneThrowDice.fDiceGageCount;
-    const bool hit = gaugeTested && !timed &&
+    // A throw without a gauge position (an automatic one) has nothing to hit.
+    const bool hit = gaugeTested && !timed && gauge > 0.0f &&
                      ((sizeClass == 1 && gauge <= kGaugeLow) || (sizeClass == 2 && gauge <= kGaugeHigh) ||
                       (sizeClass == 3 && gauge > kGaugeHigh));
     m_checkDiceGauge = hit;
@@ -129,8 +130,14 @@ void CBoardProcessClient::ProcessDoneThrowDice_EventControl(int sum, bool timed,
         if (most > 0 && info->m_iDiceGatherCount < most) ++info->m_iDiceGatherCount;
     }
     // The rules engine resolves the throw (21013, state 6, the walk and the doubles) with these dice.
+    m_resolvingEventThrow = true;
     CBoardProcessBase::ProcessDoneThrowDice(dice, false, true);
+    m_resolvingEventThrow = false;
     ProcessOccurEvent(eDIALOGBOX_END_PROCESSTURN_OVERTIME);
+}
+
+void CBoardProcessClient::AdjustThrowResult(SScDoneThrowDice& result) {
+    if (m_resolvingEventThrow) result.applyAbilityDiceGage = m_checkDiceGauge ? 1 : 0;
 }
 
 void CBoardProcessClient::DotoThrowBomb(int* dice, bool given) {

@@ -5,6 +5,7 @@
 #include "host/render/Q7Log.h"
 #include "rules/cCiceroneAi.h"
 #include "tests/rules/ComputerGame.h"
+#include "tests/story/ThrowResultBytes.h"
 
 namespace ingame_test {
 namespace {
@@ -122,6 +123,33 @@ TEST_F(cMapBaseDiceTest, AnOwnGaugeThrowWaitsForTheGaugeAndQueuesTheSkills) {
               callsOf({"BOARD_"}));
     EXPECT_EQ(-1, cSingleton<cCiceroneAi>::sharedClass()->getLastTipsType()) << "the gauge skill gives no tips";
     EXPECT_EQ((Strings{"hud0.playOddEvenBooster()"}), callsOf({"hud0.play"}));
+}
+
+// The local story server's throw result of an event's forced sum: its gauge byte lights the control effect and
+// the dice's highlight, unless the stage hides the gauge.
+TEST_F(cMapBaseDiceTest, AStoryEventThrowShowsTheGaugeHighlightItsResultCarries) {
+    gDataFileMan = cSingleton<cDataFileManager>::sharedClass();
+    storytest::SetStoryMode(true);
+    storytest::PlayStage(1001, 0);
+    const struct {
+        const char* name;
+        uint8_t flag;
+        uint8_t visible;
+        Strings shown;
+    } rows[] = {
+        {"the gauge hit", 1, 1, {"BOARD_VISIBLE_DICE_CONTROLEFFECT(0,1,0.09)", "BOARD_DICE_THROW(1200,1,1,0,true,true)"}},
+        {"the gauge missed", 0, 1, {"BOARD_DICE_THROW(0,1,1,0,false,true)"}},
+        {"the stage hides the gauge", 1, 0, {"BOARD_DICE_THROW(0,1,1,0,false,true)"}},
+    };
+    for (const auto& row : rows) {
+        calls().clear();
+        gDataFileMan->m_mapStoryModeSubInfo[1001].VisibleDiceGauge = row.visible;
+        std::string message = nettest::Plain(21013, storytest::ThrowOfTwoOnes(kMe, row.flag, 0));
+        map->OnReceive(&message[0], 21013, static_cast<int>(message.size()));
+        EXPECT_EQ(row.shown, callsOf({"BOARD_VISIBLE_DICE_CONTROLEFFECT", "BOARD_DICE_THROW"})) << row.name;
+    }
+    storytest::SetStoryMode(false);
+    cSingleton<STORYMODE::CStoryModeManager>::purgeSharedClass();
 }
 
 TEST_F(cMapBaseDiceTest, AChangedGatherCountDelaysTheButtonAndAnotherPlayersThrowDoesNot) {

@@ -18,6 +18,7 @@
 #include "support/ScopedTempDir.h"
 #include "tests/rules/ComputerGame.h"
 #include "tests/story/LocalServerFixture.h"
+#include "tests/story/ThrowResultBytes.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "tests/script/binding/LuaBindingFixture.h"
 
@@ -469,4 +470,42 @@ TEST_F(StoryEngineTest, TheEventControlledThrowKeepsWhetherTheGaugeHitItsBand) {
     }
     board()->ClearBoardProcessClient();
     EXPECT_FALSE(board()->GetCheckDiceGauge());
+}
+
+// The throw result sent for an event's forced sum carries the gauge hit at byte 26; a plain throw after a hit,
+// a missed band, an untested gauge and an automatic throw without a gauge position do not.
+TEST_F(StoryEngineTest, TheSentThrowResultOfAnEventThrowCarriesItsGaugeHit) {
+    options.SetOptionData(0, 14, 3);  // the dice gather limit
+    useOptions();
+    startPlaying();
+    useBoard();
+    const int plain = -1;
+    const struct {
+        const char* name;
+        int kind;  // the occur event forcing a sum of 2, or plain
+        float gauge;
+        uint8_t flag;
+        int gather;  // the gather count after the throw (an event throw's)
+    } rows[] = {
+        {"the gauge hit the band", eSTORYMODE_EVENT_OCCUR_DICE_NUM, 0.2f, 1, 0},
+        {"a plain throw after the hit", plain, 0.0f, 0, 0},
+        {"the gauge missed the band", eSTORYMODE_EVENT_OCCUR_DICE_NUM, 0.9f, 0, 1},
+        {"the gauge is not tested", eSTORYMODE_EVENT_OCCUR_DICE_NUM_NOCONTROL, 0.2f, 0, 1},
+        {"no gauge position", eSTORYMODE_EVENT_OCCUR_DICE_NUM, 0.0f, 0, 1},
+    };
+    for (const auto& row : rows) {
+        board()->SetNowTurnPNum(0);
+        board()->SetTurnState(TURN_STATE_THROW_DICE, 0, true, true, 0);
+        play(0)->m_stDoneThrowDice.iUserNum = room()->GetUserInfo(0)->iUserNum;
+        play(0)->m_stDoneThrowDice.fDiceGageCount = row.gauge;
+        play(0)->m_iDiceGatherCount = 0;
+        if (row.kind != plain) board()->AddOccurEvent(row.kind, 2, 0);
+        relay()->Clear();
+        board()->ProcessDoneThrowDice(nullptr, false, false);
+        ASSERT_EQ(1, count(SC_DONE_THROW_DICE)) << row.name;
+        const std::string body = last(SC_DONE_THROW_DICE).body;
+        ASSERT_EQ(201u, body.size()) << row.name;
+        EXPECT_EQ(row.flag, static_cast<uint8_t>(body[26])) << row.name;
+        if (row.kind != plain) EXPECT_EQ(str(storytest::ThrowOfTwoOnes(0, row.flag, row.gather)), body) << row.name;
+    }
 }
