@@ -1,4 +1,5 @@
-// @file Golden-byte tests of the named fields of the nation ranking, notice, clan, event and loading records.
+// @file Golden-byte tests of the named fields of the nation ranking, notice, clan, event, loading and map-event
+// records.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "net/GlobalWireRecords.h"
 #include "net/MsgWireRecords.h"
 #include "rules/RoomRequests.h"
+#include "rules/TarnelItemRecords_events.h"
 
 namespace {
 
@@ -168,6 +170,35 @@ TEST(WireRecordFields, LuckyPackOpeningHoldsTheElectedSlotsBeforeThePack) {
     EXPECT_EQ(LE(31, 4) + Ints(60, 4) + LE(800, 4) + LE(2, 4) + LE(0x0102030405060708ULL, 8) + Ints(40, 4),
               At(open, 0, sizeof(open)));
     EXPECT_EQ(LE(800, 4), At(open, 20, 4)) << "the pack's shop item where the answer's reader takes it";
+}
+
+/// A text field of `size` bytes holding `text`.
+std::string Text(const char* text, size_t size) {
+    std::string field(text);
+    field.resize(size, '\0');
+    return field;
+}
+
+TEST(WireRecordFields, MapEventRowHoldsItsRewardsWhereTheLoaderAndTheHudReadThem) {
+    MAP_EVENT_INFO row;
+    std::memset(&row, 0xA5, sizeof(row));
+    row.nEventId = 7;
+    row.nMapKind = 3;
+    row.nPhase = 2;
+    row.nSlot = -1;
+    row.nWeight = 10;
+    row.stCurrencyInfo[0] = {5, 100, 3};
+    row.stCurrencyInfo[1] = {5, 200, 31};
+    row.stStockInfo[0] = {900, 2};
+    row.stStockInfo[1] = {901, 4};
+    std::memcpy(row.nickName_Index, Text("sender", 16).data(), 16);
+    std::memcpy(row.cMailString, Text("mail", 16).data(), 16);
+    EXPECT_EQ(LE(7, 4) + LE(3, 4) + LE(2, 4) + LE(0xFFFFFFFFu, 4) + LE(10, 4) + LE(5, 4) + LE(100, 4) + LE(3, 4) +
+                  LE(5, 4) + LE(200, 4) + LE(31, 4) + LE(900, 4) + LE(2, 4) + LE(901, 4) + LE(4, 4) +
+                  Text("sender", 16) + Text("mail", 16),
+              At(row, 0, sizeof(row)));
+    EXPECT_EQ(At(row, 20, 4), At(row, 32, 4)) << "the two currency kinds the HUD compares";
+    EXPECT_EQ(LE(31, 4), At(row, 40, 4)) << "the block count the loader bounds";
 }
 
 TEST(WireRecordFields, LoadingFlagsHoldTheSeatsThenTheResult) {
