@@ -1,5 +1,5 @@
-// @file Golden-byte tests of the named fields of the nation ranking, notice, clan, event, loading and map-event
-// records.
+// @file Golden-byte tests of the named fields of the nation ranking, notice, clan, event, loading, map-event
+// and clan mission reward records.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "net/GlobalWireRecords.h"
 #include "net/MsgWireRecords.h"
 #include "rules/RoomRequests.h"
+#include "rules/TarnelItemRecords_clan.h"
 #include "rules/TarnelItemRecords_events.h"
 
 namespace {
@@ -199,6 +200,20 @@ TEST(WireRecordFields, MapEventRowHoldsItsRewardsWhereTheLoaderAndTheHudReadThem
               At(row, 0, sizeof(row)));
     EXPECT_EQ(At(row, 20, 4), At(row, 32, 4)) << "the two currency kinds the HUD compares";
     EXPECT_EQ(LE(31, 4), At(row, 40, 4)) << "the block count the loader bounds";
+}
+
+TEST(WireRecordFields, ClanMissionRewardHoldsItsKeyThenOneRewardPerLevel) {
+    stFAMILY_MISSION_REWARD row;
+    std::memset(&row, 0xA5, sizeof(row));
+    row.nKey = 12;
+    row.cKey2 = 3;
+    row.cKey3 = 4;
+    std::string rewards;
+    for (int level = 0; level < MAX_FAMILY_MISSION_LEVEL; ++level) {
+        row.Reward[level] = 0x0100000000LL + level;
+        rewards += LE(0x0100000000ULL + level, 8);
+    }
+    EXPECT_EQ(LE(12, 4) + LE(3, 1) + LE(4, 1) + rewards, At(row, 0, sizeof(row)));
 }
 
 TEST(WireRecordFields, LoadingFlagsHoldTheSeatsThenTheResult) {
