@@ -2,6 +2,7 @@
 // the cached ranking figures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "data/GlobalClientRecords.h"
@@ -9,6 +10,7 @@
 #include "data/cPlayer.h"
 #include "net/GlobalWireRecords.h"
 #include "net/SocialWireRecords.h"
+#include "rules/GameRoomRecords.h"
 
 // Packed little-endian records; texts are NUL-padded byte arrays.
 #pragma pack(push, 1)
@@ -221,6 +223,33 @@ struct Mt_Result_MatchInfo {
     Ms_Result_MatchInfo RESULT; ///< +4
 };
 static_assert(sizeof(Mt_Result_MatchInfo) == 52, "Mt_Result_MatchInfo is 52 bytes");
+
+/// A match room as the match server keeps it (354 bytes): its settings and matching condition, then the
+/// players held for its seats, one per seat.
+struct Ms_MatchRoomInfo {
+    uint8_t bDeleteRoom;                     ///< +0
+    uint8_t nGameType;                       ///< +1
+    int32_t nSeedType;                       ///< +2
+    int32_t nMapKind;                        ///< +6
+    int16_t _currentUserCount;               ///< +10
+    int16_t _maxUserCount;                   ///< +12
+    int16_t _groupNum;                       ///< +14
+    int16_t _channelNum;                     ///< +16
+    int16_t _roomNum;                        ///< +18
+    int64_t nUniqueKey;                      ///< +20
+    int32_t nVersion;                        ///< +28
+    uint8_t bTeamMatch;                      ///< +32
+    int32_t m_nAIOption;                     ///< +33
+    uint8_t _insert_autoMatch;               ///< +37
+    int64_t _nmatch_ReservedUpdateTime;      ///< +38 when Reserved last changed
+    int32_t nMatchServerArray;               ///< +46
+    stMathingCondition nMatchingCondition;   ///< +50
+    stReservedData Reserved[MAX_PLAYER];     ///< +110
+};
+static_assert(sizeof(Ms_MatchRoomInfo) == 354 && offsetof(Ms_MatchRoomInfo, nUniqueKey) == 20 &&
+                  offsetof(Ms_MatchRoomInfo, _nmatch_ReservedUpdateTime) == 38 &&
+                  offsetof(Ms_MatchRoomInfo, nMatchingCondition) == 50 && offsetof(Ms_MatchRoomInfo, Reserved) == 110,
+              "Ms_MatchRoomInfo");
 
 /// An answer to a room invitation (24 bytes).
 struct Ms_ResponseInvite {

@@ -7,6 +7,7 @@
 
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
+#include "net/ProtocolCodes.h"
 
 #pragma pack(push, 1)
 
@@ -49,6 +50,17 @@ struct stMathingCondition {
     int32_t snstype;                  ///< +48
     int32_t matchIncreaseRpCntData;   ///< +52
     int32_t useMatchServerIncreaseCnt;///< +56
+};
+
+/// A player held for a match room: who, its state, the friend it comes with or invites, and the players it is
+/// not matched with (61 bytes). One excluded player per seat of a room.
+struct stReservedData {
+    int64_t nUserUID;                 ///< +0
+    int32_t nState;                   ///< +8
+    uint8_t bFriend;                  ///< +12
+    int64_t nFriendUID;               ///< +13
+    int64_t nInviteFriend;            ///< +21
+    int64_t nWithOutUID[MAX_PLAYER];  ///< +29
 };
 
 /// The whole account record after a change (2587 bytes).
@@ -122,6 +134,12 @@ static_assert(sizeof(stMathingCondition) == 60 &&
                   offsetof(stMathingCondition, matchIncreaseRpCntData) == 52 &&
                   offsetof(stMathingCondition, useMatchServerIncreaseCnt) == 56,
               "stMathingCondition");
+static_assert(sizeof(stReservedData) == 61 &&
+                  offsetof(stReservedData, bFriend) == 12 &&
+                  offsetof(stReservedData, nFriendUID) == 13 &&
+                  offsetof(stReservedData, nInviteFriend) == 21 &&
+                  offsetof(stReservedData, nWithOutUID) == 29,
+              "stReservedData");
 static_assert(sizeof(CHANGEMYINFO) == 2587,
               "CHANGEMYINFO");
 static_assert(sizeof(STARTINFO) == 10971,

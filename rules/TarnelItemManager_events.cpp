@@ -25,8 +25,8 @@ int64_t CubeRewardKey(const _CUBE_REWARD_INFO& row) {
 
 /// The slot filter that marks a special map event.
 constexpr int32_t kMapEventSpecialSlot = 99;
-/// The largest value of a map event's +40 field.
-constexpr int32_t kMapEventBitLimit = 31;
+/// The largest block count of a map event's second currency reward.
+constexpr int32_t kMapEventBlockLimit = 31;
 
 }  // namespace
 
@@ -226,9 +226,10 @@ bool TarnelItemManager::LoadMapEventInfo(const char* path) {
     size_t special = 0;
     for (const auto& row : m_mapMapEvent) {
         if (row.second.nSlot == kMapEventSpecialSlot) ++special;
-        if (row.second.nBit > kMapEventBitLimit) {
+        const int32_t blocks = row.second.stCurrencyInfo[1].iBlockCnt;
+        if (blocks > kMapEventBlockLimit) {
             Q7Log("LoadMapEventInfo: event %d of map kind %d has %d above %d", row.second.nEventId,
-                  row.second.nMapKind, row.second.nBit, kMapEventBitLimit);
+                  row.second.nMapKind, blocks, kMapEventBlockLimit);
             return false;
         }
     }

@@ -105,7 +105,8 @@ struct stFAMILY_MISSION_REWARD {
     int32_t nKey;            ///< +0
     uint8_t cKey2;           ///< +4
     uint8_t cKey3;           ///< +5
-    uint8_t reserved6[40];   ///< +6 read by the clan views
+    // One reward per clan mission level, 64-bit like the ring a clan mission accrues.
+    int64_t Reward[MAX_FAMILY_MISSION_LEVEL];  ///< +6
 };
 
 /// One row of the clan mission member points (8 bytes).
@@ -202,7 +203,8 @@ static_assert(sizeof(stFAMILYCHESTINFO) == 16, "stFAMILYCHESTINFO is 16 bytes");
 static_assert(sizeof(stGETCHESTKEY) == 16, "stGETCHESTKEY is 16 bytes");
 static_assert(sizeof(stFAMILY_RANK_REWARD) == 204, "stFAMILY_RANK_REWARD is 204 bytes");
 static_assert(sizeof(stFAMILY_MISSION_LEVEL) == 8, "stFAMILY_MISSION_LEVEL is 8 bytes");
-static_assert(sizeof(stFAMILY_MISSION_REWARD) == 46, "stFAMILY_MISSION_REWARD is 46 bytes");
+static_assert(sizeof(stFAMILY_MISSION_REWARD) == 46 && offsetof(stFAMILY_MISSION_REWARD, Reward) == 6,
+              "stFAMILY_MISSION_REWARD is 46 bytes");
 static_assert(sizeof(_MISSION_REWARD) == 224 && offsetof(_MISSION_REWARD, IconSpr) == 4 &&
                   offsetof(_MISSION_REWARD, IconName) == 132 && offsetof(_MISSION_REWARD, RewardStockID) == 196,
               "_MISSION_REWARD is 224 bytes");

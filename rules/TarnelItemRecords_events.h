@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/ClientTableRows.h"
+
 #pragma pack(push, 1)
 
 /// One row of "Data/AttendanceReward.dat" (80 bytes).
@@ -126,9 +128,11 @@ struct MAP_EVENT_INFO {
     int32_t nPhase;          ///< +8 phase filter: 0 any, else the phase + 1
     int32_t nSlot;           ///< +12 slot filter: -1 any, 0..8 a slot, 99 a special marker
     int32_t nWeight;         ///< +16 weight
-    uint8_t reserved20[20];  ///< +20
-    int32_t nBit;            ///< +40 at most 31
-    uint8_t reserved44[48];  ///< +44 read by the client
+    // Two currency and two stock rewards, like a player's reward slots; then the reward mail's texts.
+    ME_CURRENCY_INFO stCurrencyInfo[2];  ///< +20; the second one's block count (+40) is at most 31
+    ME_STOCK_INFO stStockInfo[2];        ///< +44
+    char nickName_Index[16];             ///< +60 sender text key
+    char cMailString[16];                ///< +76 message text key
 };
 
 /// One row of "Data/achievementkind.dat" (140 bytes).
@@ -189,6 +193,7 @@ static_assert(sizeof(_CUBE_REWARD_INFO) == 24 && offsetof(_CUBE_REWARD_INFO, nWe
 static_assert(sizeof(_REWARD_FREE_BOX_TABLE) == 16, "_REWARD_FREE_BOX_TABLE is 16 bytes");
 static_assert(sizeof(_CUMLATIVE_LOGINTIME_TABLE) == 48, "_CUMLATIVE_LOGINTIME_TABLE is 48 bytes");
 static_assert(sizeof(MAP_EVENT_INFO) == 92 && offsetof(MAP_EVENT_INFO, nWeight) == 16 &&
-                  offsetof(MAP_EVENT_INFO, nBit) == 40,
+                  offsetof(MAP_EVENT_INFO, stCurrencyInfo) == 20 && offsetof(MAP_EVENT_INFO, stStockInfo) == 44 &&
+                  offsetof(MAP_EVENT_INFO, nickName_Index) == 60 && offsetof(MAP_EVENT_INFO, cMailString) == 76,
               "MAP_EVENT_INFO");
 static_assert(sizeof(ACHIEVEMENT_INFO) == 140, "ACHIEVEMENT_INFO is 140 bytes");

@@ -1147,10 +1147,9 @@ void CUIHud::UpdateMapEventInfo(const sMapEventInfo_CurrencyReward* currency, co
     const MAP_EVENT_INFO* event = items ? items->GetMapEventInfo(global->getMapEventInfoSerialNum()) : nullptr;
     bool summed = false;
     if (event) {
-        int32_t a = 0, b = 0;
-        std::memcpy(&a, reinterpret_cast<const uint8_t*>(event) + 20, sizeof a);
-        std::memcpy(&b, reinterpret_cast<const uint8_t*>(event) + 32, sizeof b);
-        summed = a == b;
+        const int32_t first = event->stCurrencyInfo[0].iCurrencyType;
+        const int32_t second = event->stCurrencyInfo[1].iCurrencyType;
+        summed = first == second;  // one currency given twice
     }
     long long shownValue = -1;
     int icon = -1;

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "ControllerFixture.h"
+#include "data/cInventory.h"
+#include "data/cTarnelItemManager.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
@@ -562,6 +564,41 @@ TEST_F(HudTest, MapEventRewardsShowTheLastValueThatCounts) {
     currency[0].iCurrencyValue = 50;
     hud->UpdateMapEventInfo(currency, stock);
     EXPECT_EQ(-1, hud->getMapEventIcon());
+}
+
+// A map event giving one currency in both of its rewards compares the two amounts as one sum.
+TEST_F(HudTest, MapEventRewardsOfOneCurrencyGivenTwiceCountAsTheirSum) {
+    struct Tables : cTarnelItemManager {
+        using TarnelItemManager::m_mapMapEvent;
+    } items;
+    cGlobal* state = cSingleton<cGlobal>::sharedClass();
+    cTarnelItemManager* before = state->getInventory()->GetTarnelItemManager();
+    state->getInventory()->setTarnelItemManager(&items);
+    state->setMapEventInfoSerialNum(31);
+    struct Row {
+        int secondKind;
+        int icon;  // after 100 and 0, then 40 and 50
+    };
+    for (const Row& row : {Row{5, -1}, Row{2, 5}}) {
+        SCOPED_TRACE(row.secondKind);
+        MAP_EVENT_INFO event{};
+        event.nEventId = 31;
+        event.stCurrencyInfo[0].iCurrencyType = 5;
+        event.stCurrencyInfo[1].iCurrencyType = row.secondKind;
+        items.m_mapMapEvent.clear();
+        items.m_mapMapEvent.emplace(1, event);
+        CUIHud* hud = makeHud(1);
+        sMapEventInfo_CurrencyReward currency[2] = {{5, 100}, {5, 0}};
+        sMapEventInfo_StockReward stock[2] = {{0, 0}, {0, 0}};
+        hud->UpdateMapEventInfo(currency, stock);
+        EXPECT_EQ(5, hud->getMapEventIcon());
+        currency[0].iCurrencyValue = 40;
+        currency[1].iCurrencyValue = 50;
+        hud->UpdateMapEventInfo(currency, stock);
+        EXPECT_EQ(row.icon, hud->getMapEventIcon()) << "a sum of 90 is below 100; 50 alone is above 0";
+    }
+    state->setMapEventInfoSerialNum(-1);
+    state->getInventory()->setTarnelItemManager(before);
 }
 
 TEST_F(HudTest, AComputerPlayersAutoPlayMarkFollowsItsChangeTurn) {

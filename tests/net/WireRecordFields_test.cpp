@@ -1,4 +1,5 @@
-// @file Golden-byte tests of the named fields of the nation ranking, notice, clan, event and loading records.
+// @file Golden-byte tests of the named fields of the nation ranking, notice, clan, event, loading, map-event,
+// clan mission reward and match room records.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,8 +8,11 @@
 
 #include "net/ClanAnswerRecords.h"
 #include "net/GlobalWireRecords.h"
+#include "net/MasterServerRecords.h"
 #include "net/MsgWireRecords.h"
 #include "rules/RoomRequests.h"
+#include "rules/TarnelItemRecords_clan.h"
+#include "rules/TarnelItemRecords_events.h"
 
 namespace {
 
@@ -168,6 +172,89 @@ TEST(WireRecordFields, LuckyPackOpeningHoldsTheElectedSlotsBeforeThePack) {
     EXPECT_EQ(LE(31, 4) + Ints(60, 4) + LE(800, 4) + LE(2, 4) + LE(0x0102030405060708ULL, 8) + Ints(40, 4),
               At(open, 0, sizeof(open)));
     EXPECT_EQ(LE(800, 4), At(open, 20, 4)) << "the pack's shop item where the answer's reader takes it";
+}
+
+/// A text field of `size` bytes holding `text`.
+std::string Text(const char* text, size_t size) {
+    std::string field(text);
+    field.resize(size, '\0');
+    return field;
+}
+
+TEST(WireRecordFields, MapEventRowHoldsItsRewardsWhereTheLoaderAndTheHudReadThem) {
+    MAP_EVENT_INFO row;
+    std::memset(&row, 0xA5, sizeof(row));
+    row.nEventId = 7;
+    row.nMapKind = 3;
+    row.nPhase = 2;
+    row.nSlot = -1;
+    row.nWeight = 10;
+    row.stCurrencyInfo[0] = {5, 100, 3};
+    row.stCurrencyInfo[1] = {5, 200, 31};
+    row.stStockInfo[0] = {900, 2};
+    row.stStockInfo[1] = {901, 4};
+    std::memcpy(row.nickName_Index, Text("sender", 16).data(), 16);
+    std::memcpy(row.cMailString, Text("mail", 16).data(), 16);
+    EXPECT_EQ(LE(7, 4) + LE(3, 4) + LE(2, 4) + LE(0xFFFFFFFFu, 4) + LE(10, 4) + LE(5, 4) + LE(100, 4) + LE(3, 4) +
+                  LE(5, 4) + LE(200, 4) + LE(31, 4) + LE(900, 4) + LE(2, 4) + LE(901, 4) + LE(4, 4) +
+                  Text("sender", 16) + Text("mail", 16),
+              At(row, 0, sizeof(row)));
+    EXPECT_EQ(At(row, 20, 4), At(row, 32, 4)) << "the two currency kinds the HUD compares";
+    EXPECT_EQ(LE(31, 4), At(row, 40, 4)) << "the block count the loader bounds";
+}
+
+TEST(WireRecordFields, ClanMissionRewardHoldsItsKeyThenOneRewardPerLevel) {
+    stFAMILY_MISSION_REWARD row;
+    std::memset(&row, 0xA5, sizeof(row));
+    row.nKey = 12;
+    row.cKey2 = 3;
+    row.cKey3 = 4;
+    std::string rewards;
+    for (int level = 0; level < MAX_FAMILY_MISSION_LEVEL; ++level) {
+        row.Reward[level] = 0x0100000000LL + level;
+        rewards += LE(0x0100000000ULL + level, 8);
+    }
+    EXPECT_EQ(LE(12, 4) + LE(3, 1) + LE(4, 1) + rewards, At(row, 0, sizeof(row)));
+}
+
+TEST(WireRecordFields, MatchRoomHoldsItsSettingsConditionThenItsSeats) {
+    Ms_MatchRoomInfo room;
+    std::memset(&room, 0, sizeof(room));
+    room.bDeleteRoom = 1;
+    room.nGameType = 2;
+    room.nSeedType = 3;
+    room.nMapKind = 4;
+    room._currentUserCount = 5;
+    room._maxUserCount = 6;
+    room._groupNum = 7;
+    room._channelNum = 8;
+    room._roomNum = 9;
+    room.nUniqueKey = 0x0102030405060708LL;
+    room.nVersion = 10;
+    room.bTeamMatch = 1;
+    room.m_nAIOption = 11;
+    room._insert_autoMatch = 1;
+    room._nmatch_ReservedUpdateTime = 12;
+    room.nMatchServerArray = 13;
+    room.nMatchingCondition.matchRoomCondition.nRpScore = 14;
+    room.nMatchingCondition.useMatchServerIncreaseCnt = 15;
+    stReservedData& last = room.Reserved[MAX_PLAYER - 1];
+    last.nUserUID = 20;
+    last.nState = 21;
+    last.bFriend = 1;
+    last.nFriendUID = 22;
+    last.nInviteFriend = 23;
+    for (int seat = 0; seat < MAX_PLAYER; ++seat) last.nWithOutUID[seat] = 30 + seat;
+    EXPECT_EQ(LE(1, 1) + LE(2, 1) + LE(3, 4) + LE(4, 4) + LE(5, 2) + LE(6, 2) + LE(7, 2) + LE(8, 2) + LE(9, 2) +
+                  LE(0x0102030405060708ULL, 8) + LE(10, 4) + LE(1, 1) + LE(11, 4) + LE(1, 1) + LE(12, 8) +
+                  LE(13, 4) + LE(14, 8),
+              At(room, 0, 58));
+    EXPECT_EQ(LE(15, 4), At(room, 106, 4)) << "the condition's last field";
+    EXPECT_EQ(std::string(3 * sizeof(stReservedData), '\0'), At(room, 110, 3 * sizeof(stReservedData)));
+    EXPECT_EQ(LE(20, 8) + LE(21, 4) + LE(1, 1) + LE(22, 8) + LE(23, 8) + LE(30, 8) + LE(31, 8) + LE(32, 8) +
+                  LE(33, 8),
+              At(room, 293, sizeof(stReservedData)))
+        << "the last seat closes the record";
 }
 
 TEST(WireRecordFields, LoadingFlagsHoldTheSeatsThenTheResult) {

@@ -417,7 +417,7 @@ private:
             row.nPhase = e[2];
             row.nSlot = e[3];
             row.nWeight = e[4];
-            row.nBit = e[5];
+            row.stCurrencyInfo[1].iBlockCnt = e[5];
             mapEvents.push_back(row);
         }
         for (int kind : {1, 2, 1}) {

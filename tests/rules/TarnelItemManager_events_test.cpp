@@ -208,7 +208,7 @@ TEST_F(EventTablesTest, MapEventFilesFailTheirContentTest) {
     struct Row {
         const char* name;
         int slot1, slot2;  // slot filters of events 1 and 2
-        int bit;           // +40 of event 3
+        int bit;           // +40 of event 3: its second currency reward's block count
         bool loads;
         const char* logged;
     };
@@ -221,7 +221,7 @@ TEST_F(EventTablesTest, MapEventFilesFailTheirContentTest) {
         content.mapEvents[0].nSlot = row.slot1;
         content.mapEvents[1].nSlot = row.slot2;
         content.mapEvents[2].nSlot = row.slot1 == 99 && row.slot2 == 99 ? 99 : -1;
-        content.mapEvents[2].nBit = row.bit;
+        content.mapEvents[2].stCurrencyInfo[1].iBlockCnt = row.bit;
         set.WriteRelative("Data/MapEventInfo.dat", ContentDataSet::Bytes(content.mapEvents));
         Items fresh;
         Q7LogCapture::Start();

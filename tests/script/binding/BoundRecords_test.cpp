@@ -20,6 +20,7 @@
 #include "BoundRecordsTable_game.h"
 #include "BoundRecordsTable_layouts.h"
 #include "BoundRecordsTable_rest.h"
+#include "BoundRecordsTable_last.h"
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
@@ -110,6 +111,7 @@ const std::vector<Record>& records() {
         ORVITH_BOUND_RECORDS_GAME
         ORVITH_BOUND_RECORDS_LAYOUTS
         ORVITH_BOUND_RECORDS_REST
+        ORVITH_BOUND_RECORDS_LAST
         {"GameResultsHistory", "packet_records", sizeof(GameResultsHistory),
          {FIELD(GameResultsHistory, index), FIELD(GameResultsHistory, userUID), FIELD(GameResultsHistory, score),
           FIELD(GameResultsHistory, nickName), BOOL_FIELD(GameResultsHistory, bankrupt),
