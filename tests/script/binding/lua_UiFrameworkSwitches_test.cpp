@@ -1,12 +1,15 @@
 // @file Tests of the UI framework members driven from Lua: the image number's play flag, the scroll layer's
-// extend option and item rectangle, the JSON UI's last time and the tint's start colour.
+// extend option and item rectangle, the JSON UI's last time, the tint's start colour and the node switches.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "NodeBindingFixture.h"
 
+#include "host/engine/FakeGL.h"
 #include "host/engine/Menu.h"
+#include "ui/CCQ7Layer.h"
+#include "ui/CCQ7Node.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7RecurseActions.h"
 #include "ui/CCQ7ScrollLayerEx.h"
@@ -16,6 +19,39 @@
 namespace {
 
 using UiFrameworkSwitchesBindingTest = luatest::NodeBindingTest;
+
+/// Counts its draws and keeps the scissor state of the last one and the model-view depth of its last visit.
+class DrawProbe : public gfx::Node {
+public:
+    GFX_CREATE_FUNC(DrawProbe)
+    void visit(gfx::Renderer* renderer, const gfx::Mat4& parentTransform, std::uint32_t parentFlags) override {
+        depth = gfx::Director::getInstance()->getMatrixStackDepth(gfx::Director::MatrixStack::ModelView);
+        gfx::Node::visit(renderer, parentTransform, parentFlags);
+    }
+    using gfx::Node::visit;
+    void draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) override {
+        m_command.init(getGlobalZOrder(), transform, flags);
+        m_command.func = [this]() {
+            ++draws;
+            scissored = gfx::gl::glIsEnabled(gfx::gl::GL_SCISSOR_TEST) != gfx::gl::GL_FALSE;
+        };
+        renderer->addCommand(&m_command);
+    }
+    int draws = 0;
+    bool scissored = false;
+    std::size_t depth = 0;
+
+private:
+    gfx::CustomCommand m_command;
+};
+
+DrawProbe* probeAt(gfx::Node* parent, float x, float y) {
+    DrawProbe* probe = DrawProbe::create();
+    probe->setPosition(x, y);
+    probe->setContentSize(gfx::Size(10, 10));
+    parent->addChild(probe);
+    return probe;
+}
 
 }  // namespace
 
@@ -90,4 +126,39 @@ TEST_F(UiFrameworkSwitchesBindingTest, TheTintsStartColourComesFromTheFirstTinte
               "");
     EXPECT_EQ(*global<gfx::Color3B>("c"), gfx::Color3B(40, 50, 60)) << "the menu item's own colour is skipped";
     EXPECT_EQ(*global<gfx::Color3B>("w"), gfx::Color3B::WHITE);
+}
+
+TEST_F(UiFrameworkSwitchesBindingTest, ScriptsSwitchTheNodesClipCullingAndPushedMatrix) {
+    gfx::test::setFrameSize(1280, 720);  // a GL view: the scissor needs one
+    CCQ7Node* node = CCQ7Node::node();
+    node->setContentSize(gfx::Size(40, 40));
+    node->setPosition(100, 50);
+    scene->addChild(node);
+    CCQ7Layer* layer = CCQ7Layer::create();
+    scene->addChild(layer);
+    DrawProbe* inside = probeAt(node, 10, 10);
+    DrawProbe* away = probeAt(node, 200, 200);
+    DrawProbe* inLayer = probeAt(layer, 0, 0);
+    setGlobal("node", node, "CCQ7Node");
+    setGlobal("layer", layer, "CCQ7Layer");
+    const std::size_t depth = gfx::Director::getInstance()->getMatrixStackDepth(gfx::Director::MatrixStack::ModelView);
+
+    gfx::test::stepFrame(0.0f);
+    EXPECT_EQ(away->draws, 1);
+    EXPECT_FALSE(inside->scissored);
+    EXPECT_EQ(inside->depth, depth);
+    EXPECT_EQ(inLayer->depth, depth);
+    ASSERT_EQ(run("node:enableScissorTestWithBound(true)\nnode:enableCullChildrenWithBound(true)\n"
+                  "node:enableUsePushMatrixOnVisit(true)\nlayer:enableUsePushMatrixOnVisit(true)"),
+              "");
+    gfx::test::stepFrame(0.0f);
+    EXPECT_EQ(inside->draws, 2);
+    EXPECT_TRUE(inside->scissored);
+    EXPECT_EQ(away->draws, 1) << "culled";
+    EXPECT_EQ(inside->depth, depth + 1);
+    EXPECT_EQ(inLayer->depth, depth + 1);
+    ASSERT_EQ(run("node:enableScissorTestWithBound(false)\nnode:enableCullChildrenWithBound(false)"), "");
+    gfx::test::stepFrame(0.0f);
+    EXPECT_FALSE(inside->scissored);
+    EXPECT_EQ(away->draws, 2);
 }
