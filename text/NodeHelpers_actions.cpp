@@ -18,7 +18,7 @@
 
 void ccq7RecursiveImgNumberPlay(gfx::Node* node, bool play) {
     if (!node) return;
-    if (cImgNumber* number = dynamic_cast<cImgNumber*>(node)) number->setRevealing(play);
+    if (cImgNumber* number = dynamic_cast<cImgNumber*>(node)) number->SetPlayAnimation(play);
     const std::vector<gfx::Node*> children = node->getChildren();
     for (gfx::Node* child : children) ccq7RecursiveImgNumberPlay(child, play);
 }

@@ -1,5 +1,6 @@
 // @file The base layer of the UI framework.
 #include "ui/CCQ7Layer.h"
+#include "ui/CCQ7VisitSwitches.h"
 #include "ui/create_func.h"
 
 #include <new>
@@ -47,3 +48,9 @@ void CCQ7Layer::onDraw(const gfx::Mat4& transform, std::uint32_t) {
 }
 
 void CCQ7Layer::visitWithNoPushMatrix() { (void)isVisible(); }
+
+void CCQ7Layer::visit(gfx::Renderer* renderer, const gfx::Mat4& parentTransform, std::uint32_t parentFlags) {
+    const bool push = m_usePushMatrixOnVisit && isVisible();
+    const CCQ7PushedVisitMatrix pushed(push, push ? parentTransform * getNodeToParentTransform() : gfx::Mat4::IDENTITY);
+    gfx::Layer::visit(renderer, parentTransform, parentFlags);
+}

@@ -44,6 +44,14 @@ public:
     virtual void recursiveChangeTouchPriority(int priority);
     int getTouchPriority() const { return m_touchPriority; }
 
+    /// While the layer and its subtree are visited, the director's model-view matrix is the
+    /// layer's world transform (pushed before, popped after) (off at start).
+    void enableUsePushMatrixOnVisit(bool enable) { m_usePushMatrixOnVisit = enable; }
+    bool isUsePushMatrixOnVisitEnabled() const { return m_usePushMatrixOnVisit; }
+    /// The engine node's visit, inside the pushed matrix when that switch is on.
+    void visit(gfx::Renderer* renderer, const gfx::Mat4& parentTransform, std::uint32_t parentFlags) override;
+    using gfx::Layer::visit;
+
     /// Queues the custom command at the node's global z-order.
     void draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::uint32_t flags) override;
     /// Body of the custom command: binds the program with the transform, then `visitWithNoPushMatrix`.
@@ -55,6 +63,7 @@ public:
 protected:
 
     int m_touchPriority = 0;                ///< framework touch priority, 0 at creation
+    bool m_usePushMatrixOnVisit = false;    ///< model-view matrix = the layer's during its visit
     gfx::CustomCommand m_customCommand;     ///< the one queued draw command
     gfx::RefPtr<gfx::GLProgram> m_program;  ///< program bound by onDraw (null before init)
 };

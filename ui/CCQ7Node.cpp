@@ -1,13 +1,16 @@
 // @file The base node of everything the renderer library draws.
 #include "ui/CCQ7Node.h"
+#include "ui/CCQ7VisitSwitches.h"
 #include "ui/create_func.h"
 
 #include <new>
+#include <vector>
 
 #include "host/engine/Director.h"
 #include "host/engine/FakeGL.h"
 #include "host/engine/GLProgramCache.h"
 #include "host/engine/GLStateCache.h"
+#include "text/NodeHelpers.h"
 
 CCQ7Node* CCQ7Node::node() {
     return init_autorelease(new (std::nothrow) CCQ7Node(), [](CCQ7Node* node) { return node->init(); });
@@ -35,8 +38,47 @@ void CCQ7Node::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::ui
     renderer->addCommand(&m_customCommand);
 }
 
+namespace {
+
+/// Whether a child's bounding box (in the parent's space) lies wholly outside `bound`, not even
+/// touching it (a box of no size counts as its point or line).
+bool outside(const gfx::Rect& bound, const gfx::Node* child) {
+    const gfx::Rect box = child->getBoundingBox();
+    return box.getMaxX() < bound.getMinX() || box.getMinX() > bound.getMaxX() || box.getMaxY() < bound.getMinY() ||
+           box.getMinY() > bound.getMaxY();
+}
+
+}  // namespace
+
 void CCQ7Node::visit(gfx::Renderer* renderer, const gfx::Mat4& parentTransform, std::uint32_t parentFlags) {
-    gfx::Node::visit(renderer, parentTransform, parentFlags);
+    if (!m_scissorTestWithBound && !m_cullChildrenWithBound && !m_usePushMatrixOnVisit) {
+        gfx::Node::visit(renderer, parentTransform, parentFlags);
+        return;
+    }
+    if (!isVisible()) return;
+    const gfx::Mat4 transform = parentTransform * getNodeToParentTransform();
+    const gfx::Rect bound(gfx::Vec2::ZERO, getContentSize());
+
+    CCQ7ScissorState saved;
+    bool clipped = false;
+    if (m_scissorTestWithBound) {
+        const gfx::Rect world = ccq7RectWithTwoPoint(
+            transform.transformPoint(bound.origin), transform.transformPoint(gfx::Vec2(bound.getMaxX(), bound.getMaxY())));
+        clipped = ccq7BeginScissorClip(renderer, this, world, m_scissorBegin, &saved);
+    }
+    {
+        const CCQ7PushedVisitMatrix pushed(m_usePushMatrixOnVisit, transform);
+        const std::vector<gfx::Node*>& children = getChildren();
+        auto visitChild = [&](gfx::Node* child) {
+            if (m_cullChildrenWithBound && outside(bound, child)) return;
+            child->visit(renderer, transform, parentFlags);
+        };
+        std::size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitChild(children[i]);
+        draw(renderer, transform, parentFlags);
+        for (; i < children.size(); ++i) visitChild(children[i]);
+    }
+    if (clipped) ccq7EndScissorClip(renderer, this, m_scissorEnd, saved);
 }
 
 void CCQ7Node::onDraw(const gfx::Mat4& transform, std::uint32_t) {

@@ -26,6 +26,10 @@
 /// calls `visitWithNoPushMatrix()` and, with the draw-bound switch on, outlines the content box
 /// in white.
 ///
+/// Visiting: the engine node's visit, unless one of the bound switches (scissor, culling,
+/// push matrix) is on; they keep the engine's order (negative z-order children, the node, the
+/// rest).
+///
 /// Points of attention:
 /// - The custom command is a member: the node must stay alive until the frame's queue ran (it
 ///   does when it is in the running scene).
@@ -63,6 +67,18 @@ public:
     /// Outlines the content box in white after drawing when on (off at start).
     void enableDrawBound(bool enable) { m_drawBound = enable; }
     bool isDrawBoundEnabled() const { return m_drawBound; }
+    /// Clips the drawing of the node and its subtree to its content box (0, 0, content size) in
+    /// the world, inside any scissor already in force (off at start).
+    void enableScissorTestWithBound(bool enable) { m_scissorTestWithBound = enable; }
+    bool isScissorTestWithBoundEnabled() const { return m_scissorTestWithBound; }
+    /// Skips visiting the children whose bounding box lies wholly outside the content box, not even
+    /// touching it (off at start).
+    void enableCullChildrenWithBound(bool enable) { m_cullChildrenWithBound = enable; }
+    bool isCullChildrenWithBoundEnabled() const { return m_cullChildrenWithBound; }
+    /// While the node and its subtree are visited, the director's model-view matrix is the
+    /// node's world transform (pushed before, popped after) (off at start).
+    void enableUsePushMatrixOnVisit(bool enable) { m_usePushMatrixOnVisit = enable; }
+    bool isUsePushMatrixOnVisitEnabled() const { return m_usePushMatrixOnVisit; }
 
     /// Removes the node from its parent with clean-up (the parent's reference goes).
     void selfDestroyAndCleanup();
@@ -83,5 +99,10 @@ protected:
     gfx::GLubyte m_opacity = 255;                ///< own opacity
     bool m_drawBound = false;                    ///< outline the content box after drawing
     gfx::CustomCommand m_customCommand;          ///< the one queued draw command
+    bool m_scissorTestWithBound = false;         ///< clip the subtree to the content box
+    bool m_cullChildrenWithBound = false;        ///< skip children outside the content box
+    bool m_usePushMatrixOnVisit = false;         ///< model-view matrix = the node's during its visit
+    gfx::CustomCommand m_scissorBegin;           ///< queued scissor of the bound clip
+    gfx::CustomCommand m_scissorEnd;             ///< queued restore of the bound clip
     gfx::RefPtr<gfx::GLProgram> m_program;       ///< program used by onDraw
 };

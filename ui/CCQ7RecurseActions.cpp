@@ -160,6 +160,29 @@ CCQ7RecurseTintTo* CCQ7RecurseTintTo::clone() const {
     return copyTag(copy);
 }
 
+void CCQ7RecurseTintTo::startWithTarget(gfx::Node* target) {
+    gfx::TintTo::startWithTarget(target);
+    if (target) fromColor_ = getTintColorFromAllNode(target);
+}
+
+namespace {
+
+const gfx::Node* firstTinted(const gfx::Node* node) {
+    if (!ccq7IsEngineMenuItem(node)) return node;
+    for (const gfx::Node* child : node->getChildren()) {
+        if (const gfx::Node* found = firstTinted(child)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+gfx::Color3B CCQ7RecurseTintTo::getTintColorFromAllNode(gfx::Node* node) {
+    if (!node) return gfx::Color3B::WHITE;
+    const gfx::Node* tinted = firstTinted(node);
+    return (tinted ? tinted : node)->getColor();
+}
+
 void CCQ7RecurseTintTo::update(float t) {
     if (!target_) return;
     const gfx::Color3B colour(lerpByte(fromColor_.r, toColor_.r, t), lerpByte(fromColor_.g, toColor_.g, t),

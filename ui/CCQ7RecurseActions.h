@@ -102,7 +102,9 @@ protected:
 /// `ccq7RecursiveSetColor` with the relative flag as its multiply argument (menu items skipped).
 ///
 /// Points of attention:
-/// - `setFromColor` stores a start colour, but the start step replaces it with the target's.
+/// - `setFromColor` stores a start colour, but the start step replaces it with the colour the
+///   subtree shows (`getTintColorFromAllNode`): a menu item keeps its own colour while its
+///   children take the tint, so a second tint of one starts from its children's colour.
 /// - `clone` is a recursive tint of the same class and values; no reverse (null).
 class CCQ7RecurseTintTo : public gfx::TintTo {
 public:
@@ -113,7 +115,13 @@ public:
     bool initWithDuration(float duration, unsigned char r, unsigned char g, unsigned char b, bool relative);
 
     CCQ7RecurseTintTo* clone() const override;
+    void startWithTarget(gfx::Node* target) override;
     void update(float t) override;
+
+    /// The colour of the first node of the subtree (the node first, then depth first) that a
+    /// recursive tint colours (children of an engine menu are skipped); the node's own colour
+    /// when there is none; white for null.
+    static gfx::Color3B getTintColorFromAllNode(gfx::Node* node);
 
     void setFromColor(unsigned char r, unsigned char g, unsigned char b) { fromColor_ = gfx::Color3B(r, g, b); }
     const gfx::Color3B& getFromColor() const { return fromColor_; }

@@ -114,6 +114,37 @@ gfx::Node* CCQ7ScrollLayerEx::FindItemByTag(int tag) const {
     return m_container ? m_container->getChildByTag(tag) : nullptr;
 }
 
+void CCQ7ScrollLayerEx::setExtendScrollOption(int option) {
+    const bool known = option == usingScrollFullWidth || option == usingCustomItemRect;
+    m_extendScrollOption = known ? option : noneExtendScrollOption;
+    updateItemVisible();
+}
+
+void CCQ7ScrollLayerEx::setCustomItemRect(const gfx::Rect& rect) {
+    m_customItemRect = rect;
+    updateItemVisible();
+}
+
+gfx::Rect CCQ7ScrollLayerEx::itemContentWorldRect(gfx::Node* item) {
+    if (!item || m_extendScrollOption == noneExtendScrollOption) return CCQ7ScrollLayer::itemContentWorldRect(item);
+    if (m_extendScrollOption == usingCustomItemRect) {
+        if (!getContainer()) return gfx::Rect::ZERO;
+        const gfx::Rect& r = m_customItemRect;
+        return ccq7RectWithTwoPoint(item->convertToWorldSpace(r.origin),
+                                    item->convertToWorldSpace(gfx::Vec2(r.getMaxX(), r.getMaxY())));
+    }
+    gfx::Rect rect = CCQ7ScrollLayer::itemContentWorldRect(item);
+    const gfx::Rect view = getClippingRectInWorld();
+    if (getScrollType() == kScrollLayerHorizontal) {
+        rect.origin.y = view.origin.y;
+        rect.size.height = view.size.height;
+    } else {
+        rect.origin.x = view.origin.x;
+        rect.size.width = view.size.width;
+    }
+    return rect;
+}
+
 void CCQ7ScrollLayerEx::resizeScroll(const gfx::Rect& rect) {
     gfx::Rect clip = getClippingRect();
     clip.size = rect.size;

@@ -30,7 +30,9 @@ class CCQ7ScrollLayerEx : public CCQ7ScrollLayer {
 public:
     /// Layout flags: bit 0 flow layout, bit 1 minimum cell size in force.
     enum { kLayoutFlow = 1, kLayoutMinCellSize = 2 };
-    /// Options of the extended scroll behaviour.
+    /// How an item's rectangle is taken for its visibility (`itemContentWorldRect`): its content
+    /// box; that box spanning the whole clip across the scroll axis (a row as wide as a vertical
+    /// list, a column as high as a horizontal one); or the custom item rectangle.
     enum ExtendScrollOption { noneExtendScrollOption = 0, usingScrollFullWidth, usingCustomItemRect };
 
     static CCQ7ScrollLayerEx* createScrollLayer(int type, const gfx::Rect& clip, CCQ7ScrollLayerDelegate* delegate,
@@ -75,6 +77,15 @@ public:
     /// y and height vertically); unchanged without a GL view or with a zero size.
     void adjustScissorRectByViewPort(gfx::Rect& rect) const;
 
+    /// Stores the option (values outside the constants count as none) and shows the items again.
+    void setExtendScrollOption(int option);
+    int getExtendScrollOption() const { return m_extendScrollOption; }
+    /// The rectangle of `usingCustomItemRect`, in each item's own space; shows the items again.
+    void setCustomItemRect(const gfx::Rect& rect);
+    const gfx::Rect& getCustomItemRect() const { return m_customItemRect; }
+    /// The item's world rectangle by the extend option.
+    gfx::Rect itemContentWorldRect(gfx::Node* item) override;
+
     void setLayoutFlags(int flags) { m_layoutFlags = flags; }
     int getLayoutFlags() const { return m_layoutFlags; }
     float getRowCursor() const { return m_rowCursor; }
@@ -95,4 +106,6 @@ protected:
     float m_rowHeight = 0.0f;                    ///< height of the flow row being filled
     gfx::Size m_minCellSize;                     ///< smallest cell with bit 1
     std::function<void()> m_dragStartCallback;   ///< run when a drag starts; may be empty
+    int m_extendScrollOption = noneExtendScrollOption;  ///< how item rectangles are taken
+    gfx::Rect m_customItemRect;                  ///< item rectangle of usingCustomItemRect
 };

@@ -475,8 +475,7 @@ std::map<std::string, std::string> jsonpopupInterface::placeholders(cJSON* entry
             put("##BEANCOUNT##", money(kMaxBeanSlots - free));
         } else if (kind == "lefttime") {
             const std::vector<std::string> pieces = split(textOr(entry, "lefttime", "0"), '|');
-            endTime = toInt(pieces[0]);
-            if (endTime == 0) endTime = m_popupValue;
+            endTime = toInt(pieces[0]);  // 0: the popup value (json_updatetext)
             autoClose = pieces.size() > 1 && pieces[1] == "autoclose";
         } else if (kind == "inventory") {
             const std::vector<long long> v = numbers(textOr(entry, "inventory"), 2);
@@ -521,7 +520,8 @@ void jsonpopupInterface::json_updatetext(cJSON* texts) {
         }
         if (std::find(kinds.begin(), kinds.end(), "lefttime") != kinds.end()) {
             timeObject countdown;
-            countdown.endTime = endTime;
+            countdown.popupTime = endTime == 0;
+            countdown.endTime = countdown.popupTime ? m_popupValue : endTime;
             countdown.format = value.c_str();
             countdown.control = font;
             countdown.autoClose = autoClose;
@@ -530,6 +530,17 @@ void jsonpopupInterface::json_updatetext(cJSON* texts) {
         }
     }
     if (appended) UpdateEventTime();
+}
+
+void jsonpopupInterface::setLastTime(int64_t time) {
+    m_popupValue = time;
+    bool moved = false;
+    for (timeObject& countdown : m_countdowns) {
+        if (!countdown.popupTime) continue;
+        countdown.endTime = time;
+        moved = true;
+    }
+    if (moved) UpdateEventTime();
 }
 
 void jsonpopupInterface::UpdateEventTime() {
@@ -935,7 +946,7 @@ gfx::Node* createJsonPopup(const char* file, CCQ7UILayer* callerLayer, int64_t v
         popup = created;
     }
     if (ui) {
-        ui->setPopupValue(value);
+        ui->setLastTime(value);
         ui->setLoadFileName(file);
         ui->insertNamedUILayer(init, nullptr);
         ui->setJSON(document);

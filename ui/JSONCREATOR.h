@@ -33,6 +33,7 @@ struct timeObject {
     std::string format;                 ///< the resolved message with its time placeholders
     gfx::RefPtr<CCQ7FontEx> control;    ///< the text control
     bool autoClose = false;             ///< the UI closes when it reaches 0
+    bool popupTime = false;             ///< its end is the UI's popup value (its own time was 0)
 
     CCQ7FontEx* getTextObject() const { return control.get(); }
     /// Holds the control (one reference; null lets it go).
@@ -129,7 +130,9 @@ public:
     static bool compareValue(const std::string& text, int64_t x) { return JSONCREATOR::compareValue(text, x); }
 
     int64_t getPopupValue() const { return m_popupValue; }
-    void setPopupValue(int64_t value) { m_popupValue = value; }
+    /// Stores the popup value, the end time of the countdowns without one of their own; those
+    /// already built count down to it from now on (their texts are shown again at once).
+    void setLastTime(int64_t time);
     const std::string& getFilename() const { return m_filePath; }
     void setLoadFileName(const std::string& path) { m_filePath = path; }
     bool getReloadOnRefresh() const { return m_reloadOnRefresh; }

@@ -84,8 +84,9 @@ public:
     int getVerticalAlignment() const { return m_vAlign; }
     const gfx::Size& getBox() const { return m_box; }
     int getRevealedCount() const { return m_revealedCount; }
-    bool isRevealing() const { return m_revealing; }
-    void setRevealing(bool revealing) { m_revealing = revealing; }
+    /// The revealing flag: set by `SetAnimateNumber1`, cleared when every glyph plays.
+    bool IsPlayAnimation() const { return m_revealing; }
+    void SetPlayAnimation(bool revealing) { m_revealing = revealing; }
 
 private:
     Q7String m_defaultSprName;          ///< the ".q7spr" file of the glyphs

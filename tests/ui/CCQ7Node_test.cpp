@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/FakeGL.h"
 #include "host/engine/GLProgram.h"
 #include "host/engine/Scene.h"
+#include "ui/CCQ7Layer.h"
 #include "ui/CCQ7Node.h"
 #include "ui/CQ7GLGfxV3.h"
 
@@ -163,4 +165,94 @@ TEST_F(CCQ7NodeTest, RotationDrawsThroughTheCurrentGLHandlerOnlyWhileEnabled) {
     EXPECT_EQ(depth + 1, director->getMatrixStackDepth(Stack::ModelView));
     node->_onAfterDraw(true);
     EXPECT_EQ(depth, director->getMatrixStackDepth(Stack::ModelView));
+}
+
+namespace {
+
+/// Counts its visits and keeps the director's model-view matrix and stack depth of the last one.
+class VisitProbe : public gfx::Node {
+public:
+    GFX_CREATE_FUNC(VisitProbe)
+    void visit(gfx::Renderer* renderer, const gfx::Mat4& parentTransform, std::uint32_t parentFlags) override {
+        ++visits;
+        gfx::Director* director = gfx::Director::getInstance();
+        modelView = director->getMatrix(gfx::Director::MatrixStack::ModelView);
+        depth = director->getMatrixStackDepth(gfx::Director::MatrixStack::ModelView);
+        gfx::Node::visit(renderer, parentTransform, parentFlags);
+    }
+    using gfx::Node::visit;
+    int visits = 0;
+    gfx::Mat4 modelView;
+    std::size_t depth = 0;
+};
+
+VisitProbe* probeAt(gfx::Node* parent, float x, float y, float w, float h, int z = 0) {
+    VisitProbe* probe = VisitProbe::create();
+    probe->setPosition(x, y);
+    probe->setContentSize(gfx::Size(w, h));
+    parent->addChild(probe, z);
+    return probe;
+}
+
+}  // namespace
+
+TEST_F(CCQ7NodeTest, CullingSkipsOnlyTheChildrenWhollyOutsideTheBound) {
+    CCQ7Node* node = CCQ7Node::node();
+    node->setContentSize(gfx::Size(40, 40));
+    struct Row {
+        const char* name;
+        float x, y, w, h;
+        int z;
+        bool visited;
+    };
+    const Row rows[] = {
+        {"inside", 10, 10, 10, 10, 0, true},
+        {"across the edge", 35, -5, 10, 10, 0, true},
+        {"right of it", 41, 10, 10, 10, 0, false},
+        {"below it, behind the node", 10, -20, 10, 10, -1, false},
+        {"a point inside", 20, 20, 0, 0, 0, true},
+        {"a point outside", 50, 50, 0, 0, 0, false},
+    };
+    std::vector<VisitProbe*> probes;
+    for (const Row& row : rows) probes.push_back(probeAt(node, row.x, row.y, row.w, row.h, row.z));
+    node->visit();
+    for (VisitProbe* probe : probes) EXPECT_EQ(probe->visits, 1) << "off: every child";
+    node->enableCullChildrenWithBound(true);
+    node->visit();
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        EXPECT_EQ(probes[i]->visits, rows[i].visited ? 2 : 1) << rows[i].name;
+    }
+    node->setVisible(false);
+    node->visit();
+    EXPECT_EQ(probes[0]->visits, 2) << "a hidden node visits nothing";
+}
+
+TEST_F(CCQ7NodeTest, WithPushMatrixTheSubtreeIsVisitedUnderTheNodesWorldTransform) {
+    using Stack = gfx::Director::MatrixStack;
+    gfx::Director* director = gfx::Director::getInstance();
+    CCQ7Node* node = CCQ7Node::node();
+    node->setPosition(100, 50);
+    CCQ7Layer* layer = CCQ7Layer::create();
+    layer->setPosition(7, 8);
+    node->addChild(layer);
+    VisitProbe* underNode = probeAt(node, 0, 0, 1, 1, -1);
+    VisitProbe* underLayer = probeAt(layer, 0, 0, 1, 1);
+    const std::size_t depth = director->getMatrixStackDepth(Stack::ModelView);
+    const gfx::Mat4 before = director->getMatrix(Stack::ModelView);
+
+    node->visit();
+    EXPECT_EQ(underNode->modelView, before) << "off: the stack is left alone";
+    EXPECT_EQ(underLayer->depth, depth);
+
+    node->enableUsePushMatrixOnVisit(true);
+    node->visit();
+    EXPECT_EQ(underNode->depth, depth + 1);
+    EXPECT_EQ(underNode->modelView.transformPoint(gfx::Vec2(0, 0)), gfx::Vec2(100, 50));
+    EXPECT_EQ(underLayer->modelView.transformPoint(gfx::Vec2(0, 0)), gfx::Vec2(100, 50)) << "the layer's is off";
+    layer->enableUsePushMatrixOnVisit(true);
+    node->visit();
+    EXPECT_EQ(underLayer->depth, depth + 2);
+    EXPECT_EQ(underLayer->modelView.transformPoint(gfx::Vec2(0, 0)), gfx::Vec2(107, 58));
+    EXPECT_EQ(director->getMatrixStackDepth(Stack::ModelView), depth) << "popped after the visit";
+    EXPECT_EQ(director->getMatrix(Stack::ModelView), before);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "host/engine/Menu.h"
 #include "tests/ui/CustomActionFixture.h"
 
 namespace {
@@ -138,6 +139,23 @@ TEST_F(CCQ7RecurseActionsTest, TintStartsFromTheTargetColourNotTheStoredOne) {
     parent->runAction(tint);
     step(0.5f);
     EXPECT_EQ(child->getColor(), Color3B(150, 150, 150));
+}
+
+TEST_F(CCQ7RecurseActionsTest, ATintOfAMenuItemStartsFromTheColourItsChildrenShow) {
+    gfx::Menu* menu = addNode<gfx::Menu>();
+    gfx::MenuItem* item = addNode<gfx::MenuItem>(menu);
+    gfx::Node* label = addNode(item);
+    gfx::Node* under = addNode(label);
+    EXPECT_EQ(CCQ7RecurseTintTo::getTintColorFromAllNode(item), Color3B::WHITE) << "nothing coloured yet";
+    label->setColor(Color3B(50, 50, 50));
+    under->setColor(Color3B(90, 90, 90));
+    EXPECT_EQ(CCQ7RecurseTintTo::getTintColorFromAllNode(item), Color3B(50, 50, 50)) << "the first child tinted";
+    EXPECT_EQ(CCQ7RecurseTintTo::getTintColorFromAllNode(under), Color3B(90, 90, 90)) << "the node itself first";
+    EXPECT_EQ(CCQ7RecurseTintTo::getTintColorFromAllNode(nullptr), Color3B::WHITE);
+    item->runAction(CCQ7RecurseTintTo::create(1.0f, 250, 250, 250, false));
+    step(0.5f);
+    EXPECT_EQ(item->getColor(), Color3B::WHITE) << "a menu item keeps its own colour";
+    EXPECT_EQ(under->getColor(), Color3B(150, 150, 150)) << "from 50, not from the item's white";
 }
 
 TEST_F(CCQ7RecurseActionsTest, EasedOvershootStaysInByteRange) {

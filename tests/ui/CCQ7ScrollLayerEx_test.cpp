@@ -73,6 +73,37 @@ TEST_F(CCQ7ScrollLayerExTest, PlainAndHorizontalAppendsAndTheMinimumCell) {
     EXPECT_NE(horizontal->FindItemByTag(4), nullptr);
 }
 
+TEST_F(CCQ7ScrollLayerExTest, TheExtendOptionChoosesTheRectangleThatMakesAnItemVisible) {
+    CCQ7ScrollLayerEx* layer = list(kScrollLayerVertical, gfx::Rect(0, 0, 300, 200));
+    std::vector<gfx::Node*> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.push_back(item(50, 100));
+        layer->addItem(rows.back());
+    }
+    // Rows at world y 100..200, 0..100, -100..0, all moved right of the clip.
+    for (gfx::Node* row : rows) row->setPositionX(350);
+    layer->setCustomItemRect(gfx::Rect(-350, -100, 300, 50));
+    struct Row {
+        int option;
+        bool shown[3];
+    };
+    const Row cases[] = {
+        {CCQ7ScrollLayerEx::noneExtendScrollOption, {false, false, false}},
+        {CCQ7ScrollLayerEx::usingScrollFullWidth, {true, true, false}},
+        {CCQ7ScrollLayerEx::usingCustomItemRect, {true, false, false}},  // world y 0..50 of the first only
+        {7, {false, false, false}},
+    };
+    for (const Row& row : cases) {
+        SCOPED_TRACE(row.option);
+        layer->setExtendScrollOption(row.option);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)]->isVisible(), row.shown[i]) << i;
+    }
+    EXPECT_EQ(layer->getExtendScrollOption(), CCQ7ScrollLayerEx::noneExtendScrollOption);
+    layer->setExtendScrollOption(CCQ7ScrollLayerEx::usingCustomItemRect);
+    layer->setCustomItemRect(gfx::Rect(-350, 50, 300, 50));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)]->isVisible(), i < 2) << i;
+}
+
 TEST_F(CCQ7ScrollLayerExTest, TouchesOnANestedListGoToItUnlessItIsLocked) {
     struct Row {
         const char* name;

@@ -211,6 +211,23 @@ TEST_F(JsonPopupTest, ACountdownToThePopupValueClosesThePopupAtZero) {
     EXPECT_TRUE(closing->getIsClosingPopup()) << "popup value 0: closed at the first tick";
 }
 
+TEST_F(JsonPopupTest, ANewLastTimeMovesOnlyTheCountdownsToThePopupValue) {
+    const std::string texts = R"([{"target":"pop|<text>title","msg":"k_title","type":"lefttime","lefttime":"0"},)"
+                              R"({"target":"pop|<text>body","msg":"k_title","type":"lefttime","lefttime":")" +
+                              std::to_string(kNow + 5) + R"("}])";
+    jsonPopup* popup = show("t.json", Description("popup", ",\"name\":\"pop\"", "", "", texts), kNow + 2);
+    ASSERT_NE(nullptr, popup);
+    EXPECT_EQ("ends 2s for Mira", textOf(popup, "<text>title"));
+    popup->setLastTime(kNow + 75);
+    EXPECT_EQ(kNow + 75, popup->getPopupValue());
+    EXPECT_EQ("ends 1m 15s for Mira", textOf(popup, "<text>title")) << "shown again at once";
+    EXPECT_EQ("ends 5s for Mira", textOf(popup, "<text>body")) << "its own time stays";
+    gfx::Clock::setWallSeconds(kNow + 3);
+    step(1.1f);
+    EXPECT_FALSE(popup->getIsClosingPopup());
+    EXPECT_EQ("ends 1m 12s for Mira", textOf(popup, "<text>title"));
+}
+
 TEST_F(JsonPopupTest, ComparesShowAndHideByTheirChecks) {
     const std::string compare =
         R"([{"check":"date","value":"1|2","enable":{"show":"pop|<btn>close"},"disable":{"hide":"pop|<btn>buy,pop|<btn>close"}},)"

@@ -12,6 +12,7 @@
 #include "host/engine/Director.h"
 #include "host/engine/EngineEntry.h"
 #include "host/engine/EngineTestHooks.h"
+#include "host/engine/FakeGL.h"
 #include "host/engine/LayerColor.h"
 #include "host/engine/Picture.h"
 #include "host/engine/PictureList.h"
@@ -24,6 +25,7 @@
 #include "support/ScopedTempDir.h"
 #include "ui/CCQ7ClippingLayer.h"
 #include "ui/CCQ7Font.h"
+#include "ui/CCQ7Node.h"
 #include "ui/CCQ7Sprite.h"
 
 namespace {
@@ -212,6 +214,46 @@ TEST_F(ScenePictureTest, RotatedAndScaledQuadsCoverTheirTransformedCorners) {
     EXPECT_TRUE(samePixel(green, picture.atPoint(214.5f, 104.5f)));
     EXPECT_TRUE(samePixel(black, picture.atPoint(215.5f, 100)));
     EXPECT_TRUE(samePixel(black, picture.atPoint(200, 105.5f)));
+}
+
+TEST_F(ScenePictureTest, ANodeClippedToItsBoundDrawsNothingOutsideIt) {
+    // A strip clips the node's parent: the two clips meet.
+    CCQ7Node* box = CCQ7Node::node();
+    box->setContentSize(gfx::Size(40, 40));
+    box->setPosition(100, 50);
+    gfx::LayerColor* red = gfx::LayerColor::create(gfx::Color4B(255, 0, 0, 255), 100, 100);
+    red->setPosition(-30, -30);
+    box->addChild(red);
+    gfx::Node* holder = gfx::Node::create();
+    holder->addChild(box);
+    CCQ7ClippingLayer* strip = CCQ7ClippingLayer::createClippingLayer(gfx::Rect(0, 0, 130, kHeight), holder);
+    strip->setPosition(65, kHeight / 2);  // centred anchor: its own space is the world's
+    scene->addChild(strip);
+    const gfx::Vec2 low = box->convertToWorldSpace(gfx::Vec2(0, 0));
+    ASSERT_EQ(low, gfx::Vec2(100, 50));
+    const gfx::Color4B shown(255, 0, 0, 255);
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        box->enableScissorTestWithBound(on);
+        const gfx::Picture picture = gfx::picture::drawNode(scene);
+        int inside = 0;
+        bool outside = false;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (!samePixel(shown, picture.at(x, y))) continue;
+                const float wy = static_cast<float>(picture.height - y) - 0.5f;
+                const float wx = static_cast<float>(x) + 0.5f;
+                if (wx > 100 && wx < 130 && wy > 50 && wy < 90) {
+                    ++inside;
+                } else {
+                    outside = true;
+                }
+            }
+        }
+        EXPECT_EQ(inside, 30 * 40) << "the bound within the strip is filled";
+        EXPECT_EQ(outside, !on);
+    }
+    EXPECT_FALSE(gfx::gl::glIsEnabled(gfx::gl::GL_SCISSOR_TEST)) << "the scissor is put back";
 }
 
 TEST_F(ScenePictureTest, ARenderTextureShowsWhatWasDrawnIntoIt) {

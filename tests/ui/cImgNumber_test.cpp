@@ -98,7 +98,7 @@ TEST_F(cImgNumberTest, SceneGlyphsComeFromTheLayers) {
 TEST_F(cImgNumberTest, TheRevealPlaysTheRightmostGlyphFirst) {
     cImgNumber* n = number("digits");
     n->SetAnimateNumber1("1234", 0.1f);
-    EXPECT_TRUE(n->isRevealing());
+    EXPECT_TRUE(n->IsPlayAnimation());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(glyph(n, i)->aniIsPlaying());
     gfx::test::stepFrame(0.1f);
     EXPECT_TRUE(glyph(n, 3)->aniIsPlaying());
@@ -106,9 +106,9 @@ TEST_F(cImgNumberTest, TheRevealPlaysTheRightmostGlyphFirst) {
     EXPECT_EQ(n->getRevealedCount(), 1);
     gfx::test::stepFrames(3, 0.1f);
     EXPECT_TRUE(glyph(n, 0)->aniIsPlaying());
-    EXPECT_FALSE(n->isRevealing());
+    EXPECT_FALSE(n->IsPlayAnimation());
     ccq7RecursiveImgNumberPlay(scene, true);
-    EXPECT_TRUE(n->isRevealing());
+    EXPECT_TRUE(n->IsPlayAnimation());
 }
 
 TEST_F(cImgNumberTest, SayingGoodbyeRemovesTheNodeAfterTheDelay) {
