@@ -1,0 +1,54 @@
+// @file Tests of members bound from their readings, through the real Lua interpreter: the ping meter's result
+// counted, and the clan rank rewards by index and by the band holding a rank.
+TEST_F(ReadMembersBindingTest, TableLookupsByMemberCountRowCountAndRankBand) {
+    DataRoot data;
+    data.write<_stFamilyGetChestKeyData>("GetChestKey.dat", {{4, 0, 1, 3}, {2, 0, 1, 7}, {4, 1, 1, 9}});
+    std::vector<_stCharacterCollectionBase> collections(3);
+    for (int i = 0; i < 3; ++i) {
+        collections[static_cast<size_t>(i)].nGroupIndex = 10 + i;
+        collections[static_cast<size_t>(i)].nOnOff = i == 1 ? 0 : 1;  // an "off" row is not loaded
+        collections[static_cast<size_t>(i)].nOutput = i;
+    }
+    data.write("CharacterCollectionBase.dat", collections);
+    std::vector<FAMILY_RANK_REWARD_INFO> bands(18);
+    for (int i = 0; i < 18; ++i) {
+        bands[static_cast<size_t>(i)].minRank = i * 10 + 1;
+        bands[static_cast<size_t>(i)].maxRank = i == 17 ? -1 : i * 10 + 10;
+        bands[static_cast<size_t>(i)].familyRingValue = 100 - i;
+    }
+    std::strcpy(bands[2].rewardString, "fr_third");
+    data.write("FamilyRankReward.dat", bands);
+
+    cDataFileManager files;
+    TarnelItemManager items;
+    global("files", &files, "cDataFileManager");
+    global("items", &items, "TarnelItemManager");
+    EXPECT_EQ(eval("files:GetCharacterColloectionMaxSize()"), "0") << "nothing loaded";
+    EXPECT_EQ(eval("files:GetFamilyGetChestKeyDataByMemberCount(4)"), "nil");
+    ASSERT_EQ(eval("files:LoadFamilyGetChestKeyData('Data/GetChestKey.dat')"), "true");
+    ASSERT_EQ(eval("files:LoadCharaterCollection('Data/CharacterCollectionBase.dat')"), "true");
+    ASSERT_EQ(eval("items:LoadFamilyRankReward('Data/FamilyRankReward.dat')"), "true");
+
+    const struct {
+        const char* expression;
+        const char* expected;
+    } cases[] = {
+        {"files:GetFamilyGetChestKeyDataByMemberCount(4).gettingCount", "3"},  // the first of two rows
+        {"files:GetFamilyGetChestKeyDataByMemberCount(2).gettingCount", "7"},
+        {"files:GetFamilyGetChestKeyDataByMemberCount(3)", "nil"},
+        {"files:GetChestKey(1, 1).gettingCount", "9"},  // the record reads as its bound type
+        {"files:GetCharacterColloectionMaxSize()", "2"},
+        {"items:GetFamilyRankRewad(0).familyRingValue", "100"},
+        {"items:GetFamilyRankRewad(17).minRank", "171"},
+        {"items:GetFamilyRankRewad(2).rewardString", "fr_third"},
+        {"items:GetFamilyRankRewad(18)", "nil"},
+        {"items:GetFamilyRankRewad(-1)", "nil"},
+        {"items:GetFamilyRankRewadPro(1).familyRingValue", "100"},
+        {"items:GetFamilyRankRewadPro(10).familyRingValue", "100"},  // the band's upper end
+        {"items:GetFamilyRankRewadPro(11).familyRingValue", "99"},
+        {"items:GetFamilyRankRewadPro(25).rewardString", "fr_third"},
+        {"items:GetFamilyRankRewadPro(5000).familyRingValue", "83"},  // the last band has no upper end
+        {"items:GetFamilyRankRewadPro(0)", "nil"},
+    };
+    for (const auto& row : cases) EXPECT_EQ(eval(row.expression), row.expected) << row.expression;
+}
