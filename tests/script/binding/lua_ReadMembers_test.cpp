@@ -1,4 +1,17 @@
 // @file Tests of members bound from their readings, through the real Lua interpreter: the ping meter's result
+// removes it, anything else is refused.
+TEST_F(ReadMembersBindingTest, ThePingMetersContinueFunctionReceivesTheAverage) {
+    cPingMessage ping;
+    global("ping", &ping, "cPingMessage");
+    ASSERT_EQ(run("got = nil\nping:setOpenCommandContinueFunc(function(ms) got = ms end)"), "");
+    ping.reportResult(42);
+    EXPECT_EQ(eval("got"), "42");
+    ASSERT_EQ(run("ping:setOpenCommandContinueFunc(nil)\ngot = nil"), "");
+    ping.reportResult(7);
+    EXPECT_EQ(eval("got"), "nil") << "no callback after nil";
+    EXPECT_NE(run("ping:setOpenCommandContinueFunc(3)"), "");
+}
+
 // counted, and the clan rank rewards by index and by the band holding a rank.
 TEST_F(ReadMembersBindingTest, TableLookupsByMemberCountRowCountAndRankBand) {
     DataRoot data;
@@ -51,4 +64,30 @@ TEST_F(ReadMembersBindingTest, TableLookupsByMemberCountRowCountAndRankBand) {
         {"items:GetFamilyRankRewadPro(0)", "nil"},
     };
     for (const auto& row : cases) EXPECT_EQ(eval(row.expression), row.expected) << row.expression;
+}
+
+// write through it; SetData changes what it reads.
+TEST_F(ReadMembersBindingTest, ThePacketsBytesReadAsATextOfItsLength) {
+    const char bytes[] = {'\x10', 0, 0, 0, 'a', 0, 'b', '\xff'};
+    STORYMODE::CPacketQueue packet(bytes, sizeof bytes, 30023);
+    global("packet", &packet, "STORYMODE::CPacketQueue");
+    EXPECT_EQ(eval("#packet.m_lpData"), "8");
+    EXPECT_EQ(eval("table.concat({string.byte(packet.m_lpData, 1, -1)}, ',')"), "16,0,0,0,97,0,98,255");
+    EXPECT_NE(run("packet.m_lpData = 'xyz'"), "") << "read-only";
+    ASSERT_EQ(run("packet:SetData('xy', 2)"), "");
+    EXPECT_EQ(eval("packet.m_lpData"), "xy");
+    EXPECT_EQ(packet.getSize(), 2);
+}
+
+// The story engine's first-purchase flag stores and answers, and the engine's clear resets it.
+TEST_F(ReadMembersBindingTest, TheStoryEnginesFirstBuyFlagIsStoredAndCleared) {
+    STORYMODE::CRoomClient room;
+    STORYMODE::CBoardProcessClient* board = room.GetBoardProcessClient();
+    global("board", board, "STORYMODE::CBoardProcessClient");
+    EXPECT_EQ(eval("board:getFirstBuyFlag()"), "false");
+    ASSERT_EQ(run("board:setFirstBuyFlag(true)"), "");
+    EXPECT_TRUE(board->getFirstBuyFlag());
+    EXPECT_EQ(eval("board:getFirstBuyFlag()"), "true");
+    board->ClearBoardProcessClient();
+    EXPECT_EQ(eval("board:getFirstBuyFlag()"), "false");
 }
