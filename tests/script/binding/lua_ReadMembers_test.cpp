@@ -91,3 +91,49 @@ TEST_F(ReadMembersBindingTest, TheStoryEnginesFirstBuyFlagIsStoredAndCleared) {
     board->ClearBoardProcessClient();
     EXPECT_EQ(eval("board:getFirstBuyFlag()"), "false");
 }
+
+// A process status names its tracer on the "TracerPid:" line; 0, a missing line or no digits name none.
+TEST(AppFalsification, TheStatusTracerLineDecides) {
+    const struct {
+        const char* status;
+        bool traced;
+    } cases[] = {
+        {"Name:\tgame\nTracerPid:\t0\nUid:\t0\n", false},
+        {"Name:\tgame\nTracerPid:\t4711\nUid:\t0\n", true},
+        {"TracerPid:\t00\n", false},
+        {"TracerPid: 12", true},  // last line, no newline
+        {"TracerPid:\t\n", false},
+        {"Name:\tTracerPid:\t5\n", false},  // only at the start of a line
+        {"", false},
+    };
+    for (const auto& row : cases) EXPECT_EQ(cUtil::IsTracedStatus(row.status), row.traced) << row.status;
+}
+
+// From a script the check answers for this process: not traced; a child traced by its parent reports it.
+TEST_F(ReadMembersBindingTest, TheTamperCheckAnswersWhetherTheProcessIsTraced) {
+    EXPECT_EQ(eval("cUtil:DetectAppFalsification()"), "false");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(2);
+        _exit(cUtil::DetectAppFalsification() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "tracing is not allowed here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the traced child sees its tracer";
+}
+
+// One step of the social-point queue takes the oldest entry and answers its kind; an empty queue answers -1.
+TEST_F(ReadMembersBindingTest, TheLobbysSocialPointStepTakesTheOldestEntry) {
+    gfx::RefPtr<cLobbyScene> lobby(cLobbyScene::node());
+    ASSERT_TRUE(lobby);
+    global("lobby", lobby.get(), "cLobbyScene");
+    ASSERT_EQ(run("lobby:PushSpData(3, 40)\nlobby:PushSpData(5, 60)"), "");
+    EXPECT_EQ(eval("lobby:procSPointExpType()"), "3");
+    EXPECT_EQ(lobby->getSpDataCount(), 1u);
+    EXPECT_EQ(eval("lobby:procSPointExpType()"), "5");
+    EXPECT_EQ(eval("lobby:procSPointExpType()"), "-1");
+    EXPECT_EQ(lobby->getSpDataCount(), 0u);
+}
