@@ -1,4 +1,73 @@
 // @file Tests of members bound from their readings, through the real Lua interpreter: the ping meter's result
+// callback, the table holders' member-count, row-count and clan rank reward lookups, the relayed message's
+// bytes, the story engine's first-purchase flag, the tamper check, the lobby's social-point queue step, the token
+// strip's repeated init, the dice cell's list and the cube-inventory box handler.
+#include <gtest/gtest.h>
+
+#include <sys/ptrace.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "LuaBindingFixture.h"
+#include <tolua++.h>
+
+#include "data/ClientItemRecords.h"
+#include "data/ClientLobbyRecords.h"
+#include "data/cDataFileManager.h"
+#include "host/render/Q7FileUtils.h"
+#include "items/cMyItemDiceInventory.h"
+#include "items/rotationTokenListScroll.h"
+#include "lobby/cLobbyScene.h"
+#include "net/cPingMessage.h"
+#include "rules/TarnelItemManager.h"
+#include "script/binding/lua_Gfx2d.h"
+#include "story/CBoardProcessClient.h"
+#include "story/CNetworkManager.h"
+#include "story/CRoomClient.h"
+#include "ui/CCQ7ScrollLayerEx.h"
+#include "ui/create_func.h"
+#include "support/ScopedTempDir.h"
+#include "text/cUtil.h"
+
+namespace {
+
+/// A folder served as the renderer's resource path, so "Data/<name>" reads the records written here.
+class DataRoot {
+public:
+    DataRoot() {
+        ::mkdir(m_dir.file("Data").c_str(), 0755);
+        Q7FileUtils::ResetForTest();
+        Q7FileUtils::SetResourcePath((m_dir.path() + "/").c_str());
+    }
+    ~DataRoot() { Q7FileUtils::ResetForTest(); }
+    DataRoot(const DataRoot&) = delete;
+    DataRoot& operator=(const DataRoot&) = delete;
+    template <class T>
+    void write(const std::string& name, const std::vector<T>& rows) {
+        std::ofstream(m_dir.file("Data/" + name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(rows.data()), static_cast<std::streamsize>(rows.size() * sizeof(T)));
+    }
+
+private:
+    testsupport::ScopedTempDir m_dir{"readmembers"};
+};
+
+class ReadMembersBindingTest : public luatest::LuaBindingTest {
+protected:
+    ReadMembersBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
+    std::string eval(const std::string& expression) { return luatest::evalText(L, expression); }
+};
+
+}  // namespace
+
+// The ping meter's one function field is its result callback: a script's function receives the average, nil
 // removes it, anything else is refused.
 TEST_F(ReadMembersBindingTest, ThePingMetersContinueFunctionReceivesTheAverage) {
     cPingMessage ping;
@@ -12,6 +81,7 @@ TEST_F(ReadMembersBindingTest, ThePingMetersContinueFunctionReceivesTheAverage) 
     EXPECT_NE(run("ping:setOpenCommandContinueFunc(3)"), "");
 }
 
+// The chest-key rows keyed by the member count (the first in file order), the loaded character collections
 // counted, and the clan rank rewards by index and by the band holding a rank.
 TEST_F(ReadMembersBindingTest, TableLookupsByMemberCountRowCountAndRankBand) {
     DataRoot data;
@@ -66,6 +136,7 @@ TEST_F(ReadMembersBindingTest, TableLookupsByMemberCountRowCountAndRankBand) {
     for (const auto& row : cases) EXPECT_EQ(eval(row.expression), row.expected) << row.expression;
 }
 
+// The relayed message reads as a text of the entry's whole length, zero bytes included, and a script cannot
 // write through it; SetData changes what it reads.
 TEST_F(ReadMembersBindingTest, ThePacketsBytesReadAsATextOfItsLength) {
     const char bytes[] = {'\x10', 0, 0, 0, 'a', 0, 'b', '\xff'};
@@ -136,4 +207,32 @@ TEST_F(ReadMembersBindingTest, TheLobbysSocialPointStepTakesTheOldestEntry) {
     EXPECT_EQ(eval("lobby:procSPointExpType()"), "5");
     EXPECT_EQ(eval("lobby:procSPointExpType()"), "-1");
     EXPECT_EQ(lobby->getSpDataCount(), 0u);
+}
+
+// The strip's init from a script on a built strip builds nothing more and answers what its build answered.
+TEST_F(ReadMembersBindingTest, TheTokenStripsInitKeepsItsFirstBuild) {
+    gfx::RefPtr<rotationTokenListScroll> strip(rotationTokenListScroll::create(4, 500));
+    ASSERT_TRUE(strip);
+    const size_t children = strip->getChildrenCount();
+    global("strip", strip.get(), "rotationTokenListScroll");
+    EXPECT_EQ(eval("strip:init('spr/CharacterSelect.q7spr', 'select_before', nil)"), "true");
+    EXPECT_EQ(strip->getChildrenCount(), children);
+    EXPECT_EQ(strip->getScreen(), nullptr) << "no screen over a bare strip";
+    EXPECT_EQ(strip->getEntryCount(), 4);
+}
+
+// The dice cell's list is the frame its commands go to; nil detaches it.
+TEST_F(ReadMembersBindingTest, TheDiceCellsInventoryIsItsFrame) {
+    gfx::RefPtr<CCQ7ScrollLayerEx> scroll(CCQ7ScrollLayerEx::createScrollLayer(0, gfx::Rect(0, 0, 400, 300), nullptr, 0));
+    ASSERT_TRUE(scroll);
+    gfx::RefPtr<cMyItemDiceInventoryFrame> frame(
+        create_func<cMyItemDiceInventoryFrame>::create(DICE_INVENTORY_TYPE_LIST, scroll.get()));
+    gfx::RefPtr<cMyItemDiceItem> cell(cMyItemDiceItem::node());
+    ASSERT_TRUE(frame && cell);
+    global("cell", cell.get(), "cMyItemDiceItem");
+    global("frame", frame.get(), "cMyItemDiceInventoryFrame");
+    ASSERT_EQ(run("cell:setInventory(frame)"), "");
+    EXPECT_EQ(cell->getFrame(), frame.get());
+    ASSERT_EQ(run("cell:setInventory(nil)"), "");
+    EXPECT_EQ(cell->getFrame(), nullptr);
 }
