@@ -48,6 +48,7 @@ public:
     /// Builds the drawn strip of the tables' first-creation rows. A strip built already (by any factory)
     /// builds nothing more and answers what its build answered.
     bool init(const char* file, const char* scene, gfx::Node* cardIn);
+    using gfx::Layer::init;
 
     /// w, the slots, the strip length and the half-sine table for a strip `width` pixels wide; offset 0.
     void autoCalcRect(int width);
