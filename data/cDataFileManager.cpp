@@ -421,6 +421,12 @@ bool cDataFileManager::GetClientPush(int id, ClientPush& out) const {
 }
 
 
+const _stFamilyGetChestKeyData* cDataFileManager::GetFamilyGetChestKeyDataByMemberCount(int userCount) const {
+    for (const _stFamilyGetChestKeyData& row : m_vecFamilyGetChestKey)
+        if (row.userCount == userCount) return &row;
+    return nullptr;
+}
+
 const _stFamilyGetChestKeyData* cDataFileManager::GetChestKey(int teamFlag, int winConditionType) const {
     for (const _stFamilyGetChestKeyData& row : m_vecFamilyGetChestKey)
         if (row.teamFlag == teamFlag && row.winConditionType == winConditionType) return &row;

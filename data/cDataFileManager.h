@@ -216,6 +216,8 @@ public:
     bool LoadFamilyGetChestKeyData(const char* path);
     /// The first chest-key row with the team flag and win condition (the user count is not compared), or null.
     const _stFamilyGetChestKeyData* GetChestKey(int teamFlag, int winConditionType) const;
+    /// The first chest-key row (file order) for that many clan members in the game; null when none.
+    const _stFamilyGetChestKeyData* GetFamilyGetChestKeyDataByMemberCount(int userCount) const;
     bool LoadCharaterCollection(const char* path);
 
     // Outside the load sequence (scripts call them with files of their own).
@@ -267,6 +269,8 @@ public:
     /// The item tables' exchange collections; null without item tables.
     const std::map<int, NEW_COLLECTION_INFO>* getNewCollectionMap() const;
     const _stCharacterCollectionBase* GetCharacterColloectionData(int nGroupIndex) const;
+    /// The number of character collection rows held.
+    int GetCharacterColloectionMaxSize() const { return static_cast<int>(m_mapCharacterCollection.size()); }
     /// Always null.
     const void* findConWinModeEmblemInfo(int) const { return nullptr; }
     /// Always 0.

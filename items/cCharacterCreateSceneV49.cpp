@@ -123,8 +123,7 @@ void cCharacterCreateSceneV49::setStep(int step) {
         case CardSelect: {
             dropTokenList();
             const std::vector<_FIRST_CREATE_CARD_INFO> rows = firstCreateRows();
-            if (!rows.empty()) m_tokenList = rotationTokenListScroll::create(kSelectFile, "select_before", rows,
-                                                                           animationLayer());
+            m_tokenList = rotationTokenListScroll::create(kSelectFile, "select_before", animationLayer());
             if (m_tokenList) {
                 m_tokenList->setOnSelect([this, rows](int index) {
                     onSeletectTokenFromList(rows[static_cast<size_t>(index) % rows.size()]);

@@ -212,6 +212,8 @@ public:
     void setItemUID(long long itemId) { m_itemId = itemId; }
     bool getSelected() const { return m_selected; }
     cMyItemDiceInventoryFrame* getFrame() const { return m_frame; }
+    /// The list the cell's commands go to (null: the cell ignores commands).
+    void setInventory(cMyItemDiceInventoryFrame* frame) { m_frame = frame; }
 
 protected:
     cMyItemDiceItem() = default;

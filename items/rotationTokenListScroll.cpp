@@ -13,6 +13,7 @@
 #include "host/engine/Touch.h"
 #include "host/engine/Menu.h"
 #include "items/CardPopupHelpers.h"
+#include "items/cCharacterCreateSceneV49.h"
 #include "items/rotationCardItem.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -29,8 +30,25 @@ constexpr float kBackOvershoot = 1.70158f;
 }  // namespace
 
 rotationTokenListScroll* rotationTokenListScroll::create(int entries, int width) {
+    return init_autorelease(new (std::nothrow) rotationTokenListScroll(), [&](rotationTokenListScroll* strip) {
+        strip->m_built = strip->initStrip(entries, width) ? 1 : 0;
+        return strip->m_built == 1;
+    });
+}
+
+rotationTokenListScroll* rotationTokenListScroll::create(const char* file, const char* scene, gfx::Node* cardIn) {
     return init_autorelease(new (std::nothrow) rotationTokenListScroll(),
-                            [&](rotationTokenListScroll* strip) { return strip->initStrip(entries, width); });
+                            [&](rotationTokenListScroll* strip) { return strip->init(file, scene, cardIn); });
+}
+
+bool rotationTokenListScroll::init(const char* file, const char* scene, gfx::Node* cardIn) {
+    if (m_built >= 0) return m_built == 1;
+    const std::vector<_FIRST_CREATE_CARD_INFO> rows = cCharacterCreateSceneV49::firstCreateRows();
+    if (rows.empty()) {
+        m_built = 0;
+        return false;
+    }
+    return initScreen(file, scene, rows, cardIn);
 }
 
 rotationTokenListScroll* rotationTokenListScroll::create(const char* file, const char* scene,
@@ -43,6 +61,8 @@ rotationTokenListScroll* rotationTokenListScroll::create(const char* file, const
 
 bool rotationTokenListScroll::initScreen(const char* file, const char* scene,
                                          const std::vector<_FIRST_CREATE_CARD_INFO>& rows, gfx::Node* cardIn) {
+    if (m_built >= 0) return m_built == 1;
+    m_built = 0;
     CCQ7AnimationUILayerEx* screen = CCQ7AnimationUILayerEx::simpleUI(file, scene);
     gfx::Node* scroll = screen ? screen->getControl("<layer>scroll") : nullptr;
     if (!scroll) return false;
@@ -70,6 +90,7 @@ bool rotationTokenListScroll::initScreen(const char* file, const char* scene,
     if (cardIn) prevAnimationAction(cardIn);
     setSwallowsTouches(true);
     setTouchEnabled(true);
+    m_built = 1;
     return true;
 }
 

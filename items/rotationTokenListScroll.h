@@ -43,6 +43,12 @@ public:
     /// 0.2 s, then the card-in layer is removed. Null when the screen or its scroll layer is missing.
     static rotationTokenListScroll* create(const char* file, const char* scene,
                                            const std::vector<_FIRST_CREATE_CARD_INFO>& rows, gfx::Node* cardIn);
+    /// The same with the first-creation rows of the tables (`init`); null when there are none.
+    static rotationTokenListScroll* create(const char* file, const char* scene, gfx::Node* cardIn);
+    /// Builds the drawn strip of the tables' first-creation rows. A strip built already (by any factory)
+    /// builds nothing more and answers what its build answered.
+    bool init(const char* file, const char* scene, gfx::Node* cardIn);
+    using gfx::Layer::init;
 
     /// w, the slots, the strip length and the half-sine table for a strip `width` pixels wide; offset 0.
     void autoCalcRect(int width);
@@ -151,6 +157,7 @@ private:
     float m_startX = 0, m_startY = 0, m_lastX = 0, m_lastDx = 0;
     int64_t m_lastMs = 0;
     int m_selected = -1;
+    int m_built = -1;  ///< the build's answer (1 built, 0 failed), -1 before any build
     std::function<void(int)> m_onSelect;
     gfx::RefPtr<gfx::Node> m_padLeft, m_padRight, m_padScroll;
     /// Per display slot: the alpha set by a selection and the fade back to the layout (delay, seconds, elapsed).

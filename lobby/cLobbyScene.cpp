@@ -307,6 +307,8 @@ cLobbyScene::QueSpPopupData cLobbyScene::PopSpData() {
 
 void cLobbyScene::ClearSpDataQueue() { m_QueueSpPopup = {}; }
 
+int cLobbyScene::procSPointExpType() { return PopSpData().spointExpType; }
+
 // --- commands ---
 
 void cLobbyScene::OnCommand(gfx::Node* sender, void* command) {

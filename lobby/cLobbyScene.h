@@ -239,6 +239,9 @@ public:
     QueSpPopupData PopSpData();
     void ClearSpDataQueue();
     size_t getSpDataCount() const { return m_QueueSpPopup.size(); }
+    /// Takes the oldest element and answers its kind (-1 for an empty queue). No kind shows a popup: the
+    /// global state enables none (`CheckSPointExpEnable`).
+    int procSPointExpType();
 
     // --- commands and screen parts ---
     /// Command target of the lobby layer and the VIP sub-layer (`command` is the command name).

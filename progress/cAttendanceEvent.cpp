@@ -124,15 +124,8 @@ bool cAttendanceEvent::initPop(const _stAttendanceEvent& record, bool showFirstL
     const int kind = record.kind;
     if (!initWithMultiSceneOfFile(kFile, kind == kKind7Days ? "LoginBonus3" : "LoginBonus", true, 1)) return false;
     setCommandTarget(this, &cAttendanceEvent::OnCommand);
-    if (kind == kKind7Days) {
-        const char* key = record.firstValue == 2 ? "mg2489" : record.firstValue == 3 ? "mg2490" : "mg2488";
-        if (CCQ7Font* heading = getControlAsCCQ7Font("<_text>New")) heading->setText(Text(key).c_str());
-    }
     m_weekStart = weekStartOf(record.secondValue);
-    if (kind != kKind7Days) {
-        initTab();
-        updateText();
-    }
+    createMULTI_ATTEND_KINDUI();
     showRewardItems();
     showStampedStatus();
     for (int n = 1; n <= 7; ++n) Show(this, Name("<scene>none%d", n), false);
@@ -143,6 +136,17 @@ bool cAttendanceEvent::initPop(const _stAttendanceEvent& record, bool showFirstL
     UpdateNextRewardTime(0);
     schedule([this](float dt) { UpdateNextRewardTime(dt); }, 1.0f, "attend_time");
     return true;
+}
+
+void cAttendanceEvent::createMULTI_ATTEND_KINDUI() {
+    if (m_record.kind == kKind7Days) {
+        const int attend = m_record.firstValue;
+        const char* key = attend == 2 ? "mg2489" : attend == 3 ? "mg2490" : "mg2488";
+        if (CCQ7Font* heading = getControlAsCCQ7Font("<_text>New")) heading->setText(Text(key).c_str());
+        return;
+    }
+    initTab();
+    updateText();
 }
 
 void cAttendanceEvent::putReward(gfx::Node* layer, CCQ7UILayer* owner, const char* nameControl, int day) {

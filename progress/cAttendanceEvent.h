@@ -59,6 +59,9 @@ public:
     /// The slot of today's stamp.
     static int todaySlot(int days) { return (days - 1) % 7 + 1; }
 
+    /// The parts of the record's kind: the week's heading by the record's attend kind (kind 101), else the
+    /// week tabs and the title texts (their markers are filled once).
+    void createMULTI_ATTEND_KINDUI();
     void showRewardItems();
     void showStampedStatus();
     void playStampingEffect();

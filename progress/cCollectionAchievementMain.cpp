@@ -127,6 +127,20 @@ void cCollectionAchievementMain::updateBoxItem() {
     if (m_pBoxItem) m_pScene->addObserver(m_pBoxItem);
 }
 
+cCollectionBoxItem* cCollectionAchievementMain::getBoxItembyCurGroupIndex() {
+    if (!m_pScene) return nullptr;
+    const int group = m_pScene->getCurrentGroup();
+    for (const char* name : {"<layer>collection_character", "<layer>collection"}) {
+        CCQ7Layer* host = getControlAsCCQ7Layer(name);
+        if (!host) continue;
+        for (gfx::Node* child : host->getChildren()) {
+            auto* box = dynamic_cast<cCollectionBoxItem*>(child);
+            if (box && box->getGroupIndex() == group) return box;
+        }
+    }
+    return nullptr;
+}
+
 void cCollectionAchievementMain::updateUIslot() {
     if (m_pScene->getCollectionType() == cCollectionAchievementScene::kTypeCharacter) {
         updateCharacterSlot();

@@ -77,6 +77,9 @@ public:
     static bool pagingPosition(cCollectionAchievementScene* scene, int type, int group, int64_t* position);
 
     cCollectionBoxItem* getBoxItem() const { return m_pBoxItem; }
+    /// The box on the page that shows the scene's current group (looked up among the box hosts' children);
+    /// null when none is shown or without a scene.
+    cCollectionBoxItem* getBoxItembyCurGroupIndex();
     bool getLandmarkTabVisited() const { return m_bLandmarkTabVisited; }
 
 protected:

@@ -467,6 +467,10 @@ public:
     int GetChestKey(int a, int b, int c) const;
     /// The first 18 records of the clan rank rewards.
     bool LoadFamilyRankReward(const char* path);
+    /// Clan rank reward row i (0..17); null outside.
+    const FAMILY_RANK_REWARD_INFO* GetFamilyRankRewad(int i) const;
+    /// The first clan rank reward row whose band holds the rank (maxRank -1: no upper end); null when none.
+    const FAMILY_RANK_REWARD_INFO* GetFamilyRankRewadPro(int rank) const;
     /// The level list, the reward map and the member-point list in that order; null when all three
     /// loaded, else the path that failed.
     const char* LoadFamilyMissionTable(const char* levelPath, const char* rewardPath, const char* memberPointPath);

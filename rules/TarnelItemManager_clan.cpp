@@ -206,6 +206,17 @@ int TarnelItemManager::GetChestKey(int a, int b, int c) const {
     return 0;
 }
 
+const FAMILY_RANK_REWARD_INFO* TarnelItemManager::GetFamilyRankRewad(int i) const {
+    constexpr int kRows = static_cast<int>(sizeof(m_familyRankReward) / sizeof(m_familyRankReward[0]));
+    return i >= 0 && i < kRows ? &m_familyRankReward[i] : nullptr;
+}
+
+const FAMILY_RANK_REWARD_INFO* TarnelItemManager::GetFamilyRankRewadPro(int rank) const {
+    for (const FAMILY_RANK_REWARD_INFO& row : m_familyRankReward)
+        if (rank >= row.minRank && (row.maxRank == -1 || rank <= row.maxRank)) return &row;
+    return nullptr;
+}
+
 bool TarnelItemManager::LoadFamilyRankReward(const char* path) {
     if (!AcceptPath(path)) return false;
     DataFileBuffer file(path);

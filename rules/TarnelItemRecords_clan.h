@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/TutorialRewardInfo.h"  // one row of "Data/tutorial.dat"
+#include "net/ClanWireRecords.h"
 #include "net/ProtocolCodes.h"
 
 #pragma pack(push, 1)
@@ -89,10 +90,8 @@ struct stGETCHESTKEY {
     int32_t nResult;  ///< +12 result
 };
 
-/// One record of the clan rank rewards (204 bytes); eighteen are held, read by the clan views.
-struct stFAMILY_RANK_REWARD {
-    int32_t values[51];
-};
+/// One record of the clan rank rewards (204 bytes): a rank band and its reward; eighteen are held.
+using stFAMILY_RANK_REWARD = FAMILY_RANK_REWARD_INFO;
 
 /// One row of the clan mission levels (8 bytes).
 struct stFAMILY_MISSION_LEVEL {

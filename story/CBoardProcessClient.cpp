@@ -643,6 +643,7 @@ void CBoardProcessClient::ClearBoardProcessClient() {
     m_eventDice = false;
     m_checkDiceGauge = false;
     m_moveOnce = false;
+    m_firstBuy = false;
     m_lastCountedBlock = -1;
     std::fill(std::begin(m_forcedCard), std::end(m_forcedCard), 0);
 }

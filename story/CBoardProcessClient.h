@@ -148,6 +148,9 @@ public:
     /// A bankruptcy waits for its effect, whose end takes the bankrupt seat out (ProcessBankruptcyGameOver).
     bool getBankruptcyGameOver() const { return m_bBankruptcyPending != 0; }
     void setBankruptcyGameOver(bool pending) { m_bBankruptcyPending = pending ? 1 : 0; }
+    /// A first-purchase flag the story host keeps for its scripts; false until set, cleared with the engine.
+    bool getFirstBuyFlag() const { return m_firstBuy; }
+    void setFirstBuyFlag(bool on) { m_firstBuy = on; }
     /// The island turns the turn seat has left before it escapes (the seed's limit less its turns there).
     int getTurnToEscape();
     bool IsThemeParkNight();
@@ -276,6 +279,7 @@ private:
     bool m_checkDiceGauge = false;       ///< the gauge hit in the last event-controlled throw
     bool m_resolvingEventThrow = false;  ///< the rules engine resolves an event-controlled throw
     bool m_moveOnce = false;             ///< the next pre-process ends the turn
+    bool m_firstBuy = false;             ///< the first-purchase flag of the accessor pair
     int m_lastCountedBlock = -1;         ///< kind-2 block counted last
     int m_forcedCard[4] = {};            ///< forced next chance card per seat, 0 none
     std::unique_ptr<CBoardSpecialStageProcess> m_special;  ///< the special stage's process, null outside one

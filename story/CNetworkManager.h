@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/cSingleton.h"
@@ -29,6 +30,8 @@ public:
     int getId() const { return m_id; }
     int getSize() const { return static_cast<int>(m_bytes.size()); }
     char* getData() { return m_bytes.data(); }
+    /// A copy of the message bytes, as long as the entry.
+    std::string getDataText() const { return std::string(m_bytes.begin(), m_bytes.end()); }
 
 private:
     int m_id;                  ///< message id

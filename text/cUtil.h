@@ -458,6 +458,11 @@ public:
     static void playVibrate();
     static void SetCurrentClipboardData(const char* text);
     static void setFullscreen(bool on);
+    /// Whether the running app is being tampered with: another process traces it (a debugger or a hooking
+    /// tool attached), read from the process status; false when the status cannot be read.
+    static bool DetectAppFalsification();
+    /// Whether a process status text names a tracer ("TracerPid:" line with a pid other than 0).
+    static bool IsTracedStatus(const std::string& status);
     /// The application's version name.
     static std::string getAppVersion();
     /// Hands the chosen language code to the Java side (JSaveLanguageInfoInstallPath); null passes "".

@@ -1,6 +1,9 @@
 // @file cUtil: the device services of the Java side, the picture store, the synthetic touch, the client
 // version and the scene checks of the rolling notices and content packs.
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/JniBridge.h"
@@ -39,6 +42,32 @@ void cUtil::playVibrate() { JPlayVibrate(); }
 void cUtil::SetCurrentClipboardData(const char* text) { JSetClipboardData_AOS(text); }
 
 void cUtil::setFullscreen(bool on) { JSetFullScreen(on); }
+
+bool cUtil::DetectAppFalsification() {
+    std::ifstream file("/proc/self/status");
+    if (!file) return false;
+    const std::string status((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return IsTracedStatus(status);
+}
+
+bool cUtil::IsTracedStatus(const std::string& status) {
+    static const char kKey[] = "TracerPid:";
+    for (size_t line = 0; line < status.size();) {
+        const size_t end = std::min(status.find('\n', line), status.size());
+        if (status.compare(line, sizeof(kKey) - 1, kKey) == 0) {
+            size_t at = line + sizeof(kKey) - 1;
+            while (at < end && (status[at] == ' ' || status[at] == '\t')) ++at;
+            bool digits = false, nonZero = false;
+            for (; at < end && status[at] >= '0' && status[at] <= '9'; ++at) {
+                digits = true;
+                nonZero = nonZero || status[at] != '0';
+            }
+            return digits && nonZero;
+        }
+        line = end + 1;
+    }
+    return false;
+}
 
 std::string cUtil::getAppVersion() { return JGetVersionName(); }
 

@@ -414,12 +414,20 @@ void cMessageBox::OnCommandTerminate(gfx::Node* /*sender*/, void* command) {
 void cMessageBox::OnCommandInGameTerminate(gfx::Node* sender, void* command) { OnCommandTerminate(sender, command); }
 
 void cMessageBox::OnCommandMoveInventory(gfx::Node* /*sender*/, void* command) {
+    answerMoveInventory(command, isCommand(command, kYesBtn));
+}
+
+void cMessageBox::answerMoveInventory(void* command, bool move) {
     playButtonSound();
-    if (isCommand(command, kYesBtn)) {
+    if (move) {
         if (cSceneManager* scenes = Scenes()) scenes->ChangeScene(SCENE_MYITEMMAIN, false);
     } else if (isCommand(command, kNoBtn) || isCommand(command, kCloseBtn)) {
         closeBox();
     }
+}
+
+void cMessageBox::OnCommandMoveCubeInventory(gfx::Node* /*sender*/, void* command) {
+    answerMoveInventory(command, isCommand(command, kOkBtn) || isCommand(command, kYesBtn));
 }
 
 void cMessageBox::OnCommandZipExtractFail(gfx::Node* /*sender*/, void* command) {

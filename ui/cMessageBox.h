@@ -167,6 +167,9 @@ public:
     void OnCommandInGameTerminate(gfx::Node* sender, void* command);
     /// "<btn>yesBtn": to the item inventory (the scene change takes the box); no / close: close.
     void OnCommandMoveInventory(gfx::Node* sender, void* command);
+    /// The same for the cube-inventory notice: "<btn>okBtn" / "<btn>yesBtn" to the item inventory (the scene
+    /// change takes the box); no / close: close.
+    void OnCommandMoveCubeInventory(gfx::Node* sender, void* command);
     /// "<btn>okBtn" / "<btn>closeBtn": the UI goes and the application ends.
     void OnCommandZipExtractFail(gfx::Node* sender, void* command);
     /// "<btn>yesBtn": performs the send kind; then closes on any command.
@@ -212,6 +215,9 @@ protected:
     void sendBoast();
 
 private:
+    /// The sound; with `move` to the item inventory, else no / close close the box.
+    void answerMoveInventory(void* command, bool move);
+
     int m_type = 0;                   ///< layout and buttons chosen at set-up
     int64_t m_targetID = 0;           ///< what the answer refers to
     int m_resultType = 0;             ///< kind of question (the send kind of the send boxes)

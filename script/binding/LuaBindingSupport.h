@@ -41,6 +41,8 @@ void* tolua_tofieldusertype2(lua_State* L, int index, int key);
 /// The text at `index` with every byte (zero bytes too), "" when there is none (every std::string parameter is
 /// read with it).
 std::string toLuaStringArg(lua_State* L, int index);
+/// Pushes the text with every byte (zero bytes too).
+inline void tolua_pushbytes2(lua_State* L, const std::string& text) { lua_pushlstring(L, text.data(), text.size()); }
 /// A table at `index` whose ".c_instance" is a user value is replaced by that value in its slot (answers 1);
 /// otherwise the stack is left and the answer is 0.
 int push_table_instance(lua_State* L, int index);

@@ -41,7 +41,8 @@
 --   * a pointer parameter named by a "$value_buffer CLASS::NAME ARG N" line points into N values (the first
 --     from Lua, the rest zero) for a function that reads or writes more than the one value; the first goes back;
 --   * a member declared "tolua_property__GETTER[__SETTER] TYPE NAME;" (a private member) is read through the
---     class's public getter and written through its setter; declared const, it is read-only;
+--     class's public getter and written through its setter; declared const, it is read-only; a text member
+--     so declared is pushed with every byte of the getter's text;
 --   * no date is written, so an unchanged package gives the same file.
 
 -- Byte arrays declared uint8_t are arrays of numbers (tolua++ takes every char array for a text).
@@ -191,6 +192,9 @@ local function rewrite(code)
     "tolua_copytext2((char*)%1,%3,tolua_tostring2(tolua_S,%2));")
   -- Fixed text buffers are read up to their bound (wire texts need not end in NUL).
   code = string.gsub(code, "tolua_pushstring%(tolua_S,%(const char%*%)(self%->[%w_]+)%);", "tolua_pushtext2(tolua_S,%1);")
+  -- Text properties read through a getter keep every byte (zero bytes too).
+  code = string.gsub(code, "tolua_pushcppstring%(tolua_S,%(const char%*%)(self%->[%w_]+%(%))%);",
+                     "tolua_pushbytes2(tolua_S,%1);")
   -- Callbacks: a Lua function or nil, referenced while the native side holds it.
   code = string.gsub(code, "tolua_isusertype%(tolua_S,(%d+),\"LuaFunction\",%d+,&tolua_err%)",
                      "(lua_isnoneornil(tolua_S,%1) || lua_isfunction(tolua_S,%1))")

@@ -122,6 +122,29 @@ protected:
     Scene* scene = nullptr;
 };
 
+// The strip's own factory takes the tables' rows (twice over for four); a second init builds nothing more.
+TEST_F(CreationFlowTest, TheStripBuildsOnceFromTheTablesRows) {
+    gfx::RefPtr<rotationTokenListScroll> strip(
+        rotationTokenListScroll::create("spr/CharacterSelect.q7spr", "select_before", nullptr));
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->getEntryCount(), 8);
+    auto uid = [&strip](int entry) { return static_cast<int>(strip->getItem(entry)->get().itemInfoUID); };
+    ASSERT_NE(strip->getItem(7), nullptr);
+    for (int entry = 0; entry < 4; ++entry) EXPECT_EQ(uid(entry + 4), uid(entry)) << entry;
+    EXPECT_NE(uid(0), uid(1));
+    CCQ7UILayer* screen = strip->getScreen();
+    const size_t children = strip->getChildrenCount();
+    EXPECT_TRUE(strip->init("spr/CharacterSelect.q7spr", "select_before", nullptr));
+    EXPECT_EQ(strip->getScreen(), screen);
+    EXPECT_EQ(strip->getChildrenCount(), children);
+    EXPECT_EQ(strip->getEntryCount(), 8);
+    EXPECT_EQ(rotationTokenListScroll::create("spr/CharacterSelect.q7spr", "no_such_scene", nullptr), nullptr);
+
+    tables->getTarnelItem()->Clear();
+    EXPECT_EQ(rotationTokenListScroll::create("spr/CharacterSelect.q7spr", "select_before", nullptr), nullptr)
+        << "no rows, no strip";
+}
+
 TEST_F(CreationFlowTest, TheCardInCardsGrowIntoTheStripThenTheStripTakesOver) {
     scene->setStep(Scene::CardIn);
     auto* cards = dynamic_cast<CCQ7UILayer*>(scene->getChildByTag(Scene::kTagAnimation));

@@ -403,6 +403,26 @@ TEST_F(DiceInventoryTest, TheClickPopupTogglesPicksItsButtonTextAndSendsItsComma
     EXPECT_EQ(clickPopup(), nullptr);
 }
 
+// A cell's commands go to the list it was given: none without one.
+TEST_F(DiceInventoryTest, ACellsTapReachesTheListItWasGiven) {
+    own(1, kDiceA);
+    cMyItemDiceInventory* panel = open();
+    ASSERT_NE(panel, nullptr);
+    cMyItemDiceInventoryFrame* frame = panel->getFrame();
+    cMyItemDiceItem* cell = cellOf(frame, 1);
+    ASSERT_NE(cell, nullptr);
+    cell->setInventory(nullptr);
+    pastDelay();
+    cell->OnCommand(nullptr, const_cast<char*>("<btn>blank"));
+    EXPECT_EQ(clickPopup(), nullptr) << "a cell without a list ignores the tap";
+    cell->setInventory(frame);
+    EXPECT_EQ(cell->getFrame(), frame);
+    pastDelay();
+    cell->OnCommand(nullptr, const_cast<char*>("<btn>blank"));
+    ASSERT_NE(clickPopup(), nullptr);
+    EXPECT_EQ(frame->getClickedUid(), 1);
+}
+
 TEST_F(DiceInventoryTest, AClickPopupNearTheBandsEdgeMovesInsideAndTheListMovesWithIt) {
     for (int64_t uid = 1; uid <= 9; ++uid) own(uid, kDiceA);
     cMyItemDiceInventory* panel = open();

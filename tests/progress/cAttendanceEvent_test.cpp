@@ -120,6 +120,26 @@ TEST_F(AttendancePopupTest, TheWeekOfDayNineAndTheCountdownEnd) {
     EXPECT_EQ(text(popup, "<text>time"), "come back tomorrow");
 }
 
+// The week's heading follows the record's attend kind each time; the 28-day titles are filled once.
+TEST_F(AttendancePopupTest, TheKindsPartsFollowTheRecordOrAreFilledOnce) {
+    loadTexts({{"mg2488", "daily"}, {"mg2490", "weekend"}, {"mg4222", "next in ##DISPLAYTIME2##"}});
+    cAttendanceEvent* week = open(Daily::kKind7Days, 3, false);
+    EXPECT_EQ(text(week, "<_text>New"), "daily");
+    _stAttendanceEvent record = week->getRecord();
+    record.firstValue = 3;
+    week->setMonthAttendEvent(record);
+    week->createMULTI_ATTEND_KINDUI();
+    EXPECT_EQ(text(week, "<_text>New"), "weekend");
+
+    cAttendanceEvent* month = open(Daily::kKind28Days, 10, false);
+    EXPECT_EQ(text(month, "<text>title"), "18 days left");
+    record = month->getRecord();
+    record.secondValue = 20;
+    month->setMonthAttendEvent(record);
+    month->createMULTI_ATTEND_KINDUI();
+    EXPECT_EQ(text(month, "<text>title"), "18 days left") << "the marker was filled";
+}
+
 TEST_F(AttendancePopupTest, TermDatesAreLocalCalendarDates) {
     const char* saved = std::getenv("TZ");
     const std::string before = saved ? saved : "";

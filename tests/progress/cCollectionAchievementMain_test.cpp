@@ -99,6 +99,21 @@ TEST_F(CollectionBookTest, ASwipeMustPassThirtyTwoPointsAndTwoQuickOnesTurnOnePa
     EXPECT_EQ(std::string(book()->getControlAsCCQ7Font("<text>title")->getText().c_str()), "Hills 0/2");
 }
 
+// The current group's box is looked up among the boxes shown: none until its page is built.
+TEST_F(CollectionBookTest, TheCurrentGroupsBoxIsTheShownBoxOfThatGroup) {
+    cCollectionAchievementScene::s_LastSeenLandmarkGroupIndex = 7;
+    start(1);
+    cCollectionBoxItem* shown = book()->getBoxItembyCurGroupIndex();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, book()->getBoxItem());
+    EXPECT_EQ(shown->getGroupIndex(), 7);
+    scene()->setCurrentGroup(5);
+    EXPECT_EQ(book()->getBoxItembyCurGroupIndex(), nullptr) << "the box still shows group 7";
+    book()->updateBoxItem();
+    ASSERT_NE(book()->getBoxItembyCurGroupIndex(), nullptr);
+    EXPECT_EQ(book()->getBoxItembyCurGroupIndex()->getGroupIndex(), 5);
+}
+
 TEST_F(CollectionBookTest, ARegistrationAnswerHoldsTheBooksCommandsForItsDelay) {
     setRecords({Record(5, 11, 1), Record(5, 12, 2), Record(5, 13, 2)});
     start(1);

@@ -325,6 +325,9 @@ TEST_F(CharacterCollectionTest, ATappedTokenTakesTheFocusAndDimsTheOthersAndTheS
     show(3);
     ASSERT_NE(token(1), nullptr);
     ASSERT_NE(token(1)->getToken(), nullptr) << "an owned card stands as a token";
+    ASSERT_NE(token(2), nullptr);
+    EXPECT_EQ(token(1)->getCardUID(), Card(3, 0)) << "each token answers its own card";
+    EXPECT_EQ(token(2)->getCardUID(), Card(3, 1));
     ASSERT_TRUE(token(1)->sendCommand("<btn>token"));
     EXPECT_EQ(token(1)->getState(), eCollectionObjectState_Focus);
     EXPECT_EQ(token(2)->getState(), eCollectionObjectState_Dim);

@@ -553,7 +553,7 @@ private:
         chestKeys = {{1, 2, 3, 4}, {1, 2, 4, 5}};
         for (int i = 0; i < 18; ++i) {
             auto row = Zeroed<stFAMILY_RANK_REWARD>();
-            row.values[0] = i + 1;
+            row.minRank = i + 1;
             clanRankRewards.push_back(row);
         }
         clanMissionLevels = {{0, 1}, {100, 2}, {300, 3}};

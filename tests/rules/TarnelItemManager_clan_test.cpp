@@ -207,12 +207,12 @@ TEST_F(ClanTablesTest, ChestRewardsFollowTheThresholdsPassed) {
 
 TEST_F(ClanTablesTest, RankRewardsAreEighteenRecords) {
     ASSERT_TRUE(items.LoadFamilyRankReward(Script("FamilyRankReward").c_str()));
-    EXPECT_EQ(18, items.m_familyRankReward[17].values[0]);
+    EXPECT_EQ(18, items.m_familyRankReward[17].minRank);
     set.content.clanRankRewards.resize(17);
-    set.content.clanRankRewards[0].values[0] = 70;
+    set.content.clanRankRewards[0].minRank = 70;
     Rewrite();
     EXPECT_FALSE(items.LoadFamilyRankReward(Script("FamilyRankReward").c_str()));
-    EXPECT_EQ(1, items.m_familyRankReward[0].values[0]);
+    EXPECT_EQ(1, items.m_familyRankReward[0].minRank);
 }
 
 // ---- Clan missions ----

@@ -225,6 +225,22 @@ TEST_F(cMessageBoxTest, NamedBoxesCarryTheirHandlers) {
     EXPECT_TRUE(clover->getIsClosingPopup());
 }
 
+// The cube-inventory handler: close closes, ok changes to the item inventory (the scene change takes the box).
+TEST_F(cMessageBoxTest, TheCubeInventoryHandlerClosesOrMovesToTheInventory) {
+    registerRecording({SCENE_MYITEMMAIN});
+    const int before = manager->getCurSceneID();
+    cMessageBox* closed = cMessageBox::ShowMoveCubeInventory();
+    ASSERT_NE(closed, nullptr);
+    closed->OnCommandMoveCubeInventory(nullptr, const_cast<char*>("<btn>closeBtn"));
+    EXPECT_TRUE(closed->getIsClosingPopup());
+    EXPECT_EQ(manager->getCurSceneID(), before);
+    cMessageBox* moved = cMessageBox::ShowMoveCubeInventory();
+    ASSERT_NE(moved, nullptr);
+    moved->OnCommandMoveCubeInventory(nullptr, const_cast<char*>("<btn>okBtn"));
+    EXPECT_FALSE(moved->getIsClosingPopup());
+    EXPECT_EQ(manager->getCurSceneID(), SCENE_MYITEMMAIN);
+}
+
 TEST_F(cMessageBoxTest, TheContentsOpenPopupShowsItsTextsAsTheyStandAndClosesBeforeTheTargetHears) {
     Receiver receiver;
     CCQ7PopupEx* popup = cMessageBox::ShowMessageBoxContentsOpen("k_tail", "k_body", &receiver, [&receiver](gfx::Node* n, void* c) {
