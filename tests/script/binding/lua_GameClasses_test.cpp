@@ -211,7 +211,7 @@ TEST_F(GameClassesBindingTest, ACubeRowAnswersItsKeyAndHoldsTheFilesRow) {
     cube.data.nCubeId = 4001;
     cube.data.nKey = 31;
     global("cube", &cube, "stCubeData");
-    ASSERT_EQ(run("assert(cube:getKey() == 4001 and tolua.type(cube.data) == '_CUBE_DATA_INFO')"), "");
+    ASSERT_EQ(run("assert(cube:getKey() == 4001 and tolua.type(cube.data) == 'CUBE_DATA_INFO' and cube.data.cubeID == 31)"), "");
 }
 
 TEST_F(GameClassesBindingTest, ADiceEntryHoldsItsEnchantRowAndHandsOutItsAbilityData) {

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -264,7 +266,7 @@ TEST_F(Gfx2dBindingTest, TheFiredSkillRecordTierLookUpAndBoundedCopyAreGlobals) 
     EXPECT_EQ(run("assert(CollectionachievemntSubject == nil)"), "") << "no collection scene started";
 
     std::vector<_RANK_TIER_INFO> rows = {{2, 1, 100}, {1, 3, 0}, {1, 2, 50}};
-    tolua_pushusertype(L, &rows, "const std::vector<_RANK_TIER_INFO>");
+    tolua_pushusertype(L, &rows, "const std::vector<RANK_TIER_INFO>");
     lua_setglobal(L, "tiers");
     EXPECT_EQ(run("assert(GetRankTierInfoByScore(tiers, int64(60)) ~= nil)\n"
                   "assert(GetRankTierInfoByScore(tiers, int64(-1)) == nil)"),
@@ -293,4 +295,36 @@ TEST_F(Gfx2dBindingTest, TheHandWrittenOpenersRunAfterThePass) {
     EXPECT_EQ(run("assert(type(cGameResultScene) == 'table' and type(cPlayBonusInfo) == 'table')\n"
                   "assert(type(cUserInfoPopup) == 'table' and type(RANDOM_VALUE) == 'table')"),
               "");
+}
+
+// A record bound under a plain name over its C++ name ("$using X = _X;") has its members on X only: a function
+// that hands out or takes the record under the C++ name would give a box without members (or refuse the
+// script's X). No type of the binding goes by such a C++ name.
+TEST_F(Gfx2dBindingTest, RecordsBoundUnderAnotherNameAreNeverPassedUnderTheirCppName) {
+    namespace fs = std::filesystem;
+    const std::regex alias(R"(^\$using\s+(\w+)\s*=\s*(\w+)\s*;)");
+    std::map<std::string, std::string> aliases;  // C++ name -> bound name
+    for (const auto& entry : fs::directory_iterator(fs::path(testsupport::sourceDir()) / "script/binding")) {
+        if (entry.path().extension() != ".pkg") continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        std::smatch match;
+        while (std::getline(in, line)) {
+            if (std::regex_search(line, match, alias)) aliases[match[2]] = match[1];
+        }
+    }
+    ASSERT_GT(aliases.size(), 100u);
+    std::vector<std::string> passed;
+    for (const auto& [cppName, boundName] : aliases) {
+        luaL_getmetatable(L, boundName.c_str());
+        const bool bound = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (!bound) continue;  // a plain C++ alias of a type the binding does not register
+        for (const std::string& spelled : {cppName, "const " + cppName}) {
+            luaL_getmetatable(L, spelled.c_str());
+            if (!lua_isnil(L, -1)) passed.push_back(spelled + " (bound as " + boundName + ")");
+            lua_pop(L, 1);
+        }
+    }
+    EXPECT_TRUE(passed.empty()) << ::testing::PrintToString(passed);
 }

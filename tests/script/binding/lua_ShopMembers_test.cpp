@@ -294,7 +294,7 @@ TEST_F(ShopMembersScriptTest, TheTokenPreviewKeepsItsFirstRowAndClosesOnAScripte
     ASSERT_TRUE(popup);
     popups()->addChild(popup.get());
     script.lua.global("popup", popup.get(), "cSelectTokenPopup");
-    script.lua.global("second", &second, "_FIRST_CREATE_CARD_INFO");
+    script.lua.global("second", &second, "FIRST_CREATE_CARD_INFO");
     const size_t children = popup->getChildrenCount();
     EXPECT_EQ(script.lua.eval("popup:init(second)"), "true");
     EXPECT_EQ(static_cast<int64_t>(popup->getCard().itemInfoUID), 2001) << "the first row stays";

@@ -116,7 +116,7 @@ TEST_F(TableGettersBindingTest, EachTableGetterAnswersItsHeldContainerUnderItsTy
         {"items:Get_MileageItemList()", "const std::map<int,MILEAGEITEM>", &items.Get_MileageItemList()},
         {"items:GetFamilyJoinLimitedGradeMap()", "const std::map<int,stFAMILY_JOIN_LIMITED_GRADE>",
          &items.GetFamilyJoinLimitedGradeMap()},
-        {"items:GetMissionMap()", "const std::map<int,_MISSION>", &items.GetMissionMap()},
+        {"items:GetMissionMap()", "const std::map<int,stMISSION>", &items.GetMissionMap()},
         {"items:GetCumlative_LoginTime_Table_map()", "const std::map<int,CUMLATIVE_LOGINTIME_TABLE>",
          &items.GetCumlative_LoginTime_Table_map()},
         {"skills:GetSkillUIDInfoMap()", "const std::map<int,SKILL_UID_INFO>", &skills.GetSkillUIDInfoMap()},
