@@ -506,6 +506,8 @@ TEST_F(StoryEngineTest, TheSentThrowResultOfAnEventThrowCarriesItsGaugeHit) {
         const std::string body = last(SC_DONE_THROW_DICE).body;
         ASSERT_EQ(201u, body.size()) << row.name;
         EXPECT_EQ(row.flag, static_cast<uint8_t>(body[26])) << row.name;
-        if (row.kind != plain) EXPECT_EQ(str(storytest::ThrowOfTwoOnes(0, row.flag, row.gather)), body) << row.name;
+        if (row.kind != plain) {
+            EXPECT_EQ(str(storytest::ThrowOfTwoOnes(0, row.flag, row.gather)), body) << row.name;
+        }
     }
 }
