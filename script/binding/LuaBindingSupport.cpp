@@ -3,8 +3,10 @@
 
 #include <climits>
 #include <new>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <sys/stat.h>
@@ -135,6 +137,71 @@ void* tolua_tousertype2(lua_State* L, int index) {
     return tolua_tousertype(L, index, nullptr);
 }
 
+namespace {
+
+/// True when the metatable registered for `derived` lists `base` among its bases.
+bool derivesFrom(lua_State* L, const char* derived, const char* base) {
+    lua_pushstring(L, "tolua_super");
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    luaL_getmetatable(L, derived);
+    bool found = false;
+    if (lua_istable(L, -2) && !lua_isnil(L, -1)) {
+        lua_rawget(L, -2);
+        if (lua_istable(L, -1)) {
+            lua_pushstring(L, base);
+            lua_rawget(L, -2);
+            found = lua_toboolean(L, -1) != 0;
+            lua_pop(L, 1);
+        }
+    }
+    lua_pop(L, 2);
+    return found;
+}
+
+/// `type` without a leading "const " into `out` (cut at its size).
+void withoutConst(const char* type, char* out, size_t size) {
+    const char* name = type ? type : "";
+    if (std::strncmp(name, "const ", 6) == 0) name += 6;
+    std::snprintf(out, size, "%s", name);
+}
+
+bool registered(lua_State* L, const char* type) {
+    luaL_getmetatable(L, type);
+    const bool known = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    return known;
+}
+
+/// Raises a Lua error when the object at `index` is of a class unrelated to `type` (neither the class, one derived
+/// from it, nor one of its bases); objects of a type the binding does not register or of an engine class pass. (No owning locals: the error does not return.)
+void checkClass(lua_State* L, int index, const char* type) {
+    char wanted[256], wantedConst[262], held[256], heldConst[262];
+    withoutConst(type, wanted, sizeof wanted);
+    if (!registered(L, wanted)) return;
+    std::snprintf(wantedConst, sizeof wantedConst, "const %s", wanted);
+    tolua_Error error;
+    // The class or one derived from it, const or not.
+    if (tolua_isusertype(L, index, wanted, 0, &error) || tolua_isusertype(L, index, wantedConst, 0, &error)) return;
+    withoutConst(tolua_typename(L, index), held, sizeof held);
+    lua_pop(L, 1);
+    if (std::strcmp(held, wanted) == 0 || !registered(L, held)) return;
+    // An object known only by an engine class may be any of its kind: the binding does not register the engine
+    // classes' own bases.
+    if (std::strncmp(held, "gfx::", 5) == 0 || std::strncmp(held, "q7::", 4) == 0) return;
+    std::snprintf(heldConst, sizeof heldConst, "const %s", held);
+    // A base: the object may be one of the class.
+    if (derivesFrom(L, wanted, held) || derivesFrom(L, wantedConst, heldConst)) return;
+    luaL_error(L, "argument #%d: %s expected, got %s", index, wanted, held);
+}
+
+}  // namespace
+
+void* tolua_toclass2(lua_State* L, int index, const char* type) {
+    void* object = tolua_tousertype2(L, index);
+    if (object) checkClass(L, index, type);
+    return object;
+}
+
 const char* tolua_tostring2(lua_State* L, int index) {
     if (beyondTop(L, index)) return nullptr;
     return lua_tostring(L, index);
@@ -205,6 +272,12 @@ void* tolua_tovalue2(lua_State* L, int index, const void* fallback) {
     if (beyondTop(L, index) && fallback) return const_cast<void*>(fallback);
     void* object = tolua_tousertype2(L, index);
     if (!object) luaL_error(L, "argument #%d: an object is expected, got %s", index, luaL_typename(L, index));
+    return object;
+}
+
+void* tolua_tovalueclass2(lua_State* L, int index, const char* type) {
+    void* object = tolua_tovalue2(L, index);
+    checkClass(L, index, type);
     return object;
 }
 

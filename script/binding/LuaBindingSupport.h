@@ -25,6 +25,10 @@ using __int64 = std::int64_t;  // NOLINT(bugprone-reserved-identifier): the bind
 /// with a ".c_instance" user value, that value replaces the table in its slot and its pointer is answered;
 /// otherwise null.
 void* tolua_tousertype2(lua_State* L, int index);
+/// As `tolua_tousertype2`, for a parameter of the class `type`: an object of a class that is neither `type`, one
+/// derived from it nor one of its bases raises a Lua error (the callee would use its bytes as a `type`); an object
+/// known by an engine class only passes (the engine classes' own bases are not registered).
+void* tolua_toclass2(lua_State* L, int index, const char* type);
 /// Text at `index`: null beyond the stack top, else the value as text (null for a non-text, non-number).
 const char* tolua_tostring2(lua_State* L, int index);
 /// A light user value's pointer, else as `tolua_tousertype2`.
@@ -70,6 +74,8 @@ int tolua_readonly_set2(lua_State* L);
 /// An object taken by value or by reference: `fallback` when the argument is absent, else the object;
 /// raises a Lua error for anything else (nil, a number, a text) instead of handing on a null reference.
 void* tolua_tovalue2(lua_State* L, int index, const void* fallback = nullptr);
+/// As `tolua_tovalue2`, checked as `tolua_toclass2` checks.
+void* tolua_tovalueclass2(lua_State* L, int index, const char* type);
 
 /// An object taken by value with a declared default: `fallback` when the argument is absent, else as
 /// `tolua_tovalue2`.

@@ -241,6 +241,10 @@ local function rewrite(code)
     "tolua_pushfieldvalue2<%1>(tolua_S,%3,%4,%2,\"%5\");")
   -- Conversions.
   code = string.gsub(code, "tolua_tousertype%(tolua_S,(%d+),0%)", "tolua_tousertype2(tolua_S,%1)")
+  -- Object parameters: an object of an unrelated class is refused (the callee would use its bytes as the class).
+  code = string.gsub(code, "%(([%w_:<>, ]-)%*%)%s*tolua_tousertype2%(tolua_S,(%d+)%)", "(%1*) tolua_toclass2(tolua_S,%2,\"%1\")")
+  code = string.gsub(code, "%*%(%(([%w_:<>, ]-)%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
+                     "*((%1*) tolua_tovalueclass2(tolua_S,%2,\"%1\"))")
   code = string.gsub(code, "tolua_tostring%(tolua_S,(%d+),[^;\n]-%)%)", "tolua_tostring2(tolua_S,%1))")
   code = string.gsub(code, "tolua_tocppstring%(tolua_S,(%d+),[^;\n]-%)%)", "toLuaStringArg(tolua_S,%1))")
   code = string.gsub(code, "%(([%w_: ]-)%)%s*tolua_tonumber%(tolua_S,", "tolua_tonumber2<%1>(tolua_S,")

@@ -221,7 +221,8 @@ TEST_F(ReadMembersBindingTest, TheTokenStripsInitKeepsItsFirstBuild) {
     EXPECT_EQ(strip->getEntryCount(), 4);
 }
 
-// The dice cell's list is the frame its commands go to; nil detaches it.
+// The dice cell's list is the frame its commands go to; nil detaches it. An object of an unrelated class is refused
+// (as self too), one known by a base of the class is taken.
 TEST_F(ReadMembersBindingTest, TheDiceCellsInventoryIsItsFrame) {
     gfx::RefPtr<CCQ7ScrollLayerEx> scroll(CCQ7ScrollLayerEx::createScrollLayer(0, gfx::Rect(0, 0, 400, 300), nullptr, 0));
     ASSERT_TRUE(scroll);
@@ -235,4 +236,12 @@ TEST_F(ReadMembersBindingTest, TheDiceCellsInventoryIsItsFrame) {
     EXPECT_EQ(cell->getFrame(), frame.get());
     ASSERT_EQ(run("cell:setInventory(nil)"), "");
     EXPECT_EQ(cell->getFrame(), nullptr);
+
+    EXPECT_NE(run("cell:setInventory(cell)").find("cMyItemDiceInventoryFrame expected, got cMyItemDiceItem"),
+              std::string::npos);
+    EXPECT_NE(run("cell.setInventory(frame, frame)").find("cMyItemDiceItem expected"), std::string::npos);
+    EXPECT_EQ(cell->getFrame(), nullptr);
+    global("node", frame.get(), "gfx::Node");
+    ASSERT_EQ(run("cell:setInventory(node)"), "");
+    EXPECT_EQ(cell->getFrame(), frame.get());
 }
