@@ -24,7 +24,8 @@ namespace {
 
 const char kObjectTable[] = "tolua_refid_ptr_mapping";
 
-// True when the metatable at `derived` lists the class of the metatable at `base` among its bases.
+}  // namespace
+
 bool derivesFrom(lua_State* L, int derived, int base) {
     const int top = lua_gettop(L);
     lua_pushvalue(L, base);
@@ -44,8 +45,6 @@ bool derivesFrom(lua_State* L, int derived, int base) {
     lua_settop(L, top);
     return found;
 }
-
-}  // namespace
 
 void pushObjectByReferenceId(lua_State* L, const Ref* object, void* pointer, const char* type) {
     if (!object || !pointer) {

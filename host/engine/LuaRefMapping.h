@@ -12,6 +12,10 @@ class Ref;
 /// Pushes the registry table `name`, made on first use.
 void pushRegistryTable(lua_State* L, const char* name);
 
+/// True when the metatable at stack index `derived` lists the class of the metatable at `base` among its bases
+/// (the binding's "tolua_super" table); the stack is unchanged.
+bool derivesFrom(lua_State* L, int derived, int base);
+
 /// Pushes `object` by its reference id (nil for null): one box per object and state, kept in the registry
 /// table "tolua_refid_ptr_mapping" under the id, holding `pointer` (the object as its bound class) with the
 /// metatable registered for `type`. While the object lives every push answers the same Lua value; a push

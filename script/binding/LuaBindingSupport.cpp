@@ -17,6 +17,7 @@ extern "C" {
 #include <tolua++.h>
 
 #include "host/engine/EngineLog.h"
+#include "host/engine/LuaRefMapping.h"
 #include "host/render/Q7StringUtil.h"
 #include "text/CLocalizeManager.h"
 
@@ -139,21 +140,12 @@ void* tolua_tousertype2(lua_State* L, int index) {
 
 namespace {
 
-/// True when the metatable registered for `derived` lists `base` among its bases.
+/// True when the class registered as `derived` lists `base` among its bases.
 bool derivesFrom(lua_State* L, const char* derived, const char* base) {
-    lua_pushstring(L, "tolua_super");
-    lua_rawget(L, LUA_REGISTRYINDEX);
     luaL_getmetatable(L, derived);
-    bool found = false;
-    if (lua_istable(L, -2) && !lua_isnil(L, -1)) {
-        lua_rawget(L, -2);
-        if (lua_istable(L, -1)) {
-            lua_pushstring(L, base);
-            lua_rawget(L, -2);
-            found = lua_toboolean(L, -1) != 0;
-            lua_pop(L, 1);
-        }
-    }
+    luaL_getmetatable(L, base);
+    const int top = lua_gettop(L);
+    const bool found = lua_istable(L, top - 1) && lua_istable(L, top) && gfx::derivesFrom(L, top - 1, top);
     lua_pop(L, 2);
     return found;
 }
