@@ -18,6 +18,7 @@
 #include "items/cCardExchangeMaterialView.h"
 #include "items/cCardExchangeMovePopup.h"
 #include "progress/cRollNoticeBox.h"
+#include "support/ScopeExit.h"
 #include "script/CScriptMgr.h"
 #include "tests/data/TutorialRows.h"
 #include "text/cUtil.h"
@@ -243,9 +244,14 @@ TEST_F(ExchangeViewsTest, TheCompletionNoticeIsQueuedUnlessAnOutOfGameTutorialSt
     addEntries();
     cPopUpManager* queue = new cPopUpManager();
     cSingleton<cPopUpManager>::setInstance(queue);
+    CScriptMgr* scripts = nullptr;
+    const testsupport::ScopeExit cleanUp([&scripts] {
+        if (scripts != nullptr) scripts->release();
+        cSingleton<cPopUpManager>::purgeSharedClass();
+    });
     // An out-of-game tutorial that has not been played yet, with a script that keeps running.
-    const std::string script = ::testing::TempDir() + "exchange_notice_tutorial.lua";
-    std::ofstream(script) << "function Update() return 0 end\n";
+    const std::string script = "exchange_notice_tutorial.lua";  // in the package's resource folder
+    ASSERT_TRUE(writeFile(script, "function Update() return 0 end\n"));
     TutorialRewardInfo tutorial{};
     tutorial.tutorialUID = 1000;
     tutorial.tutorialType = 16;
@@ -253,7 +259,7 @@ TEST_F(ExchangeViewsTest, TheCompletionNoticeIsQueuedUnlessAnOutOfGameTutorialSt
     tutorial.nMaxLv = -1;
     std::memcpy(reinterpret_cast<char*>(&tutorial) + 104, script.data(), std::min<size_t>(script.size(), 63));
     ASSERT_TRUE(tablerows::LoadTutorialRows(*cSingleton<cDataFileManager>::sharedClass(), {tutorial}));
-    CScriptMgr* scripts = new CScriptMgr();
+    scripts = new CScriptMgr();
     cCardExchangeMovePopup::show(1);
     EXPECT_EQ(queue->getChildBySequence(popup_sequence_exchange_new_reward), nullptr) << "the tutorial starts instead";
     ASSERT_TRUE(scripts->GetUseOutGameScript());
@@ -261,9 +267,6 @@ TEST_F(ExchangeViewsTest, TheCompletionNoticeIsQueuedUnlessAnOutOfGameTutorialSt
     auto* shownNotice = dynamic_cast<cCardExchangeMovePopup*>(queue->getChildBySequence(popup_sequence_exchange_new_reward));
     ASSERT_NE(shownNotice, nullptr);
     EXPECT_EQ(shownNotice->getUID(), 1);
-    scripts->release();
-    cSingleton<cPopUpManager>::purgeSharedClass();
-    std::remove(script.c_str());
 }
 
 TEST_F(ExchangeViewsTest, TheRollNoticeOfAnEntryShowsItsRewardAndOkOpensTheExchangeOnIt) {

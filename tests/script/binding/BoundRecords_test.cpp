@@ -8,10 +8,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "BoundRecordsTable.h"
@@ -139,17 +141,31 @@ const std::set<std::string> kHeaderLacks = {ORVITH_HEADER_LACKS ORVITH_HEADER_LA
 /// Fields of the listed records that scripts never see (a log-in request's reqStr carries the access token).
 const char* const kSecrets[] = {"Password", "channelAccessToken", "reqStr"};
 
+/// The reference list's members by class: (group, name) pairs, read once.
+const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& listedMembersByClass() {
+    static const auto byClass = [] {
+        std::map<std::string, std::vector<std::pair<std::string, std::string>>> out;
+        std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/binding_names.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            std::string family, kind, cls, group, name;
+            words >> family >> kind >> cls >> group >> name;
+            if (kind == "member") out[cls].emplace_back(group, name);
+        }
+        return out;
+    }();
+    return byClass;
+}
+
 /// The members of `groups` the reference list gives `type`.
 std::set<std::string> listedMembers(const std::string& type, const std::set<std::string>& groups) {
-    std::ifstream in(std::string(testsupport::sourceDir()) + "/tests/script/binding/binding_names.txt");
     std::set<std::string> names;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string family, kind, cls, group, name;
-        words >> family >> kind >> cls >> group >> name;
-        if (kind == "member" && cls == type && groups.count(group)) names.insert(name);
-    }
+    const auto& byClass = listedMembersByClass();
+    const auto found = byClass.find(type);
+    if (found == byClass.end()) return names;
+    for (const auto& member : found->second)
+        if (groups.count(member.first)) names.insert(member.second);
     return names;
 }
 
