@@ -283,9 +283,12 @@ local function rewrite(code)
       return "tolua_pushvalue2<" .. type .. ">(tolua_S,tolua_ret,\"" .. name .. "\");"
     end)
   -- Collectors written for types that are not classes are never used: drop them.
+  local collector_uses = {}
+  for name in string.gmatch(code, "tolua_collect_[%w_]+") do
+    collector_uses[name] = (collector_uses[name] or 0) + 1
+  end
   code = string.gsub(code, "\nstatic int (tolua_collect_[%w_]+) %(lua_State%* tolua_S%)\n%b{}\n", function(name)
-    local _, uses = string.gsub(code, name .. "[^%w_]", "")
-    if uses <= 1 then return "\n" end
+    if collector_uses[name] <= 1 then return "\n" end
   end)
   -- Debug-only member functions: their definitions and registrations vanish with NDEBUG.
   for _, entry in ipairs(debug_only) do
@@ -309,6 +312,63 @@ local function rewrite(code)
   return code
 end
 
+-- A stable number of a function name, so a function stays in its part when others come and go.
+local function name_hash(name)
+  local h = 0
+  for i = 1, #name do h = (h * 31 + string.byte(name, i)) % 4294967296 end
+  return h
+end
+
+-- Whether a text between two functions holds only blank lines and one-line comments.
+local function only_comments(text)
+  return not string.find((string.gsub(text, "/%*[^\n]-%*/", "")), "[^%s]")
+end
+
+-- Splits the written binding into the open file and `parts` files of its functions, so they compile in
+-- parallel. The functions between the type registration and the open function move to the parts, where they
+-- have external linkage in the package's namespace. The parts share the file's head up to the collectors
+-- (includes and declarations). Returns the open file's text and the parts' texts.
+local function split(code, package, parts)
+  local head_end = string.find(code, "\n/%* function to release collected object via destructor %*/\n")
+  local types_at = string.find(code, "\nstatic void tolua_reg_types %(lua_State%* tolua_S%)\n")
+  assert(head_end and types_at, "the binding's collectors or type registration were not found")
+  local _, types_end = string.find(code, "\n}\n", types_at, true)
+  local open_at = string.find(code, "\nTOLUA_API int tolua_" .. package .. "_open %(lua_State%* tolua_S%)\n", types_end)
+  assert(open_at, "the open function was not found")
+  local head = string.sub(code, 1, head_end)
+  local space = "tolua_" .. package .. "_parts"
+  local bodies, declarations = {}, {}
+  for i = 1, parts do bodies[i] = {} end
+  local middle = string.sub(code, types_end + 1, open_at)
+  local at = 1
+  while true do
+    local s, e, guard = string.find(middle, "\n(#[^\n]-TOLUA_DISABLE_[^\n]*)\n", at)
+    if not s then break end
+    assert(only_comments(string.sub(middle, at, s)), "a line outside the binding's functions: " ..
+           string.sub(middle, at, s))
+    local _, unit_end = string.find(middle, "\n#endif //#ifndef TOLUA_DISABLE\n", e, true)
+    assert(unit_end, "a function of the binding without its closing guard")
+    local unit = string.sub(middle, s + 1, unit_end)
+    local name = string.match(unit, "\nstatic int (tolua_[%w_]+) ?%(lua_State%* tolua_S%)\n")
+    assert(name, "a guarded block of the binding without its function: " .. guard)
+    unit = string.gsub(unit, "\nstatic int (tolua_[%w_]+) ?%(lua_State%* tolua_S%)\n", "\nint %1(lua_State* tolua_S)\n", 1)
+    local part = bodies[name_hash(name) % parts + 1]
+    part[#part + 1] = unit
+    declarations[#declarations + 1] = "int " .. name .. "(lua_State* tolua_S);\n"
+    at = unit_end
+  end
+  assert(only_comments(string.sub(middle, at)), "a line outside the binding's functions after the last one")
+  -- Every file declares them all: an overload's later form falls back to its first, which may be elsewhere.
+  declarations = "\nnamespace " .. space .. " {\n" .. table.concat(declarations) .. "}\n"
+  local open = string.sub(code, 1, types_end) .. declarations .. "using namespace " .. space .. ";\n" ..
+               string.sub(code, open_at)
+  local texts = {}
+  for i = 1, parts do
+    texts[i] = head .. declarations .. "\nnamespace " .. space .. " {\n" .. table.concat(bodies[i], "\n") .. "}\n"
+  end
+  return open, texts
+end
+
 -- Collect what the generator writes, rewrite it as a whole when the file is closed.
 local real_writeto = writeto
 local target, chunks
@@ -324,9 +384,23 @@ function writeto(name)
     return true
   end
   if name == nil and target ~= nil then
+    local code = rewrite(table.concat(chunks))
+    -- ORVITH_BINDING_PARTS=N: the functions go to N files beside the target (NAME_partK.cpp, K from 1).
+    local parts = tonumber(os.getenv("ORVITH_BINDING_PARTS") or "")
+    local texts = {}
+    if parts and parts > 0 then
+      local package = assert(string.match(code, "\nTOLUA_API int  tolua_([%w_]+)_open %(lua_State%* tolua_S%);"),
+                             "the binding's exported opener was not found")
+      code, texts = split(code, package, parts)
+    end
     local file = assert(io.open(target, "w"))
-    file:write(rewrite(table.concat(chunks)))
+    file:write(code)
     file:close()
+    for i, text in ipairs(texts) do
+      file = assert(io.open((string.gsub(target, "%.cpp$", "")) .. "_part" .. i .. ".cpp", "w"))
+      file:write(text)
+      file:close()
+    end
     target, chunks = nil, nil
     _OUTPUT = io.stdout
     return true

@@ -32,7 +32,7 @@
 
 namespace {
 
-const int64_t kNow = 1700000000;  // fake wall clock, seconds
+const int64_t kGlobalNow = 1700000000;  // fake wall clock, seconds
 
 /// The global state fixture with the data tables' loader.
 class GlobalTest : public testsupport::GlobalStateTest {
@@ -172,7 +172,7 @@ std::vector<ResetRow> ResetRows() {
          [](cGlobal& g) { return g.getInfoPopupViewType() == 0; }},
         {"RewardFreeBoxLeftCount", ResetBy::Init, [](cGlobal& g) { g.setRewardFreeBoxLeftCount(2); },
          [](cGlobal& g) { return g.getRewardFreeBoxLeftCount() == 0; }},
-        {"RewardFreeBoxLastOpenTime", ResetBy::Init, [](cGlobal& g) { g.setRewardFreeBoxLastOpenTime(kNow); },
+        {"RewardFreeBoxLastOpenTime", ResetBy::Init, [](cGlobal& g) { g.setRewardFreeBoxLastOpenTime(kGlobalNow); },
          [](cGlobal& g) { return g.getRewardFreeBoxLastOpenTime() == 0; }},
         {"RunActionLink", ResetBy::Init, [](cGlobal& g) { g.setRunActionLink(3, "shop", 1); },
          [](cGlobal& g) { return g.getRunActionLink().iAction == -1; }},
@@ -188,7 +188,7 @@ std::vector<ResetRow> ResetRows() {
          [](cGlobal& g) { return g.getAccessToken().empty(); }},
         {"loginUUID", ResetBy::Reconnect, [](cGlobal& g) { g.setloginUUID("1001"); },
          [](cGlobal& g) { return g.getloginUUID().empty(); }},
-        {"ServerTimeDiff", ResetBy::Reconnect, [](cGlobal& g) { g.setServerTime(kNow + 60); },
+        {"ServerTimeDiff", ResetBy::Reconnect, [](cGlobal& g) { g.setServerTime(kGlobalNow + 60); },
          [](cGlobal& g) { return g.getServerTimeDiff() == 0; }},
         {"IsCreateCharacter", ResetBy::Reconnect, [](cGlobal& g) { g.setIsCreateCharacter(false); },
          [](cGlobal& g) { return g.getIsCreateCharacter(); }},
@@ -217,10 +217,10 @@ std::vector<ResetRow> ResetRows() {
          [](cGlobal& g) { return g.getLastWeekNationInfo()->empty(); }},
         {"ShowBannerNumber", ResetBy::Reconnect, [](cGlobal& g) { g.setShowBannerNumber({1, 2}); },
          [](cGlobal& g) { return g.getShowBannerNumber().empty(); }},
-        {"CumulativeNewLoginTime", ResetBy::Reconnect, [](cGlobal& g) { g.setCumulativeNewLoginTime(kNow); },
+        {"CumulativeNewLoginTime", ResetBy::Reconnect, [](cGlobal& g) { g.setCumulativeNewLoginTime(kGlobalNow); },
          [](cGlobal& g) { return g.getCumulativeNewLoginTime() == 0; }},
         {"cumulative rewards", ResetBy::Reconnect,
-         [](cGlobal& g) { stCUMLATIVE_LOGINTIME_REWARD r{}; r.nResetTime = kNow + 86400; g.addCumulativeTimeEventRewards(r); },
+         [](cGlobal& g) { stCUMLATIVE_LOGINTIME_REWARD r{}; r.nResetTime = kGlobalNow + 86400; g.addCumulativeTimeEventRewards(r); },
          [](cGlobal& g) { return g.getCumulativeTimeEventRewards().empty(); }},
         {"CubeDirectCost", ResetBy::Reconnect, [](cGlobal&) { cCubeMessage::DirectCostValue = 70; },
          [](cGlobal&) { return cCubeMessage::DirectCostValue == 100; }},
@@ -364,16 +364,16 @@ TEST_F(GlobalTest, OnReceiveOfAMalformedMessageChangesNothing) {
 // ---- Server time, options, addresses ----
 
 TEST_F(GlobalTest, ServerTimeFollowsTheOffsetAndTheLocalClock) {
-    EXPECT_EQ(kNow, global->getServerTime());
-    global->setServerTime(kNow + 3600);
+    EXPECT_EQ(kGlobalNow, global->getServerTime());
+    global->setServerTime(kGlobalNow + 3600);
     EXPECT_EQ(3600, global->getServerTimeDiff());
     gfx::Clock::advanceSeconds(10);
-    EXPECT_EQ(kNow + 3610, global->getServerTime());
-    EXPECT_EQ(kNow + 10, global->getCurTimeSeconds());
+    EXPECT_EQ(kGlobalNow + 3610, global->getServerTime());
+    EXPECT_EQ(kGlobalNow + 10, global->getCurTimeSeconds());
     // Offsets past 32 bits stay exact.
-    global->setServerTime(kNow + 10 + 5000000000LL);
+    global->setServerTime(kGlobalNow + 10 + 5000000000LL);
     EXPECT_EQ(5000000000LL, global->getServerTimeDiff());
-    EXPECT_EQ(kNow + 10 + 5000000000LL, global->getServerTime());
+    EXPECT_EQ(kGlobalNow + 10 + 5000000000LL, global->getServerTime());
     // A hostile server time saturates instead of overflowing.
     global->setServerTime(INT64_MIN);
     EXPECT_EQ(INT64_MIN, global->getServerTimeDiff());

@@ -86,7 +86,7 @@ public:
     std::vector<std::string> log;
 };
 
-q7spr::Track& script(q7spr::MultiScene& m, const std::string& name, const std::string& text, int l = 0, int t = 0,
+q7spr::Track& viewScript(q7spr::MultiScene& m, const std::string& name, const std::string& text, int l = 0, int t = 0,
                      int r = 0, int b = 0) {
     return m.track(name, 4).setScript(text, l, t, r, b);
 }
@@ -130,25 +130,25 @@ protected:
         base.sheet(8, 8).sheet(8, 8).sheet(8, 8);
         base.scene("dot", 500).cell(0, 0, 8, 8, -1, 0);
         auto& act = base.multiScene("Act", 1000);
-        script(act, "<linkBound>", "", 10, 40, 70, 0);
-        script(act, "<activity>", "activity_Idle,*,ms,Idle");
-        script(act, "<linkBound>", "", 5, 30, 25, 20);
-        script(act, "<effect>Land", "effectStart,*,ms,Fx\nKeepEffect,*,ms,Fx");
-        script(act, "<linkBound>", "", 30, 35, 40, 25);
-        script(act, "<effect>Villa", "effectStart,*,ms,Fx\nKeepEffect,*,ms,Fx\nEffectEnd,*,ms,Fx");
-        script(act, "<effect>Hotel", "KeepEffect,*,ms,Fx");
-        script(act, "<linkBound>", "", 12, 14, 16, 8);
-        script(act, "<effect>Character", "effectStart,*,ms,Fx");
-        script(act, "<linkBound>", "", 20, 10, 60, 2);
-        script(act, "<effect>Money", "effectStart,0");
-        script(act, "<effect>Multi", "effectStart,0");
-        script(act, "<linkBound>", "", 0, 50, 60, 0);
-        script(act, "<effect>Select", "KeepEffect,*,ms,Fx");
-        script(act, "<effect>LandMark", "KeepEffect,*,ms,Base\nEffectStart,*,ms,Fx");
-        script(act, "<effect>Buff_Sickness", "KeepEffect,*,ms,Mark\nNumber,*,ms,Fx");
-        script(act, "<effect>Buff_BlackOut", "KeepEffect,*,ms,Mark");
-        script(act, "<effect>Olympic", "effectStart,*,ms,Fx\nKeepEffect,*,ms,Fx");
-        script(act, "<effect>BigFestival", "effectStart,*,ms,Fx");
+        viewScript(act, "<linkBound>", "", 10, 40, 70, 0);
+        viewScript(act, "<activity>", "activity_Idle,*,ms,Idle");
+        viewScript(act, "<linkBound>", "", 5, 30, 25, 20);
+        viewScript(act, "<effect>Land", "effectStart,*,ms,Fx\nKeepEffect,*,ms,Fx");
+        viewScript(act, "<linkBound>", "", 30, 35, 40, 25);
+        viewScript(act, "<effect>Villa", "effectStart,*,ms,Fx\nKeepEffect,*,ms,Fx\nEffectEnd,*,ms,Fx");
+        viewScript(act, "<effect>Hotel", "KeepEffect,*,ms,Fx");
+        viewScript(act, "<linkBound>", "", 12, 14, 16, 8);
+        viewScript(act, "<effect>Character", "effectStart,*,ms,Fx");
+        viewScript(act, "<linkBound>", "", 20, 10, 60, 2);
+        viewScript(act, "<effect>Money", "effectStart,0");
+        viewScript(act, "<effect>Multi", "effectStart,0");
+        viewScript(act, "<linkBound>", "", 0, 50, 60, 0);
+        viewScript(act, "<effect>Select", "KeepEffect,*,ms,Fx");
+        viewScript(act, "<effect>LandMark", "KeepEffect,*,ms,Base\nEffectStart,*,ms,Fx");
+        viewScript(act, "<effect>Buff_Sickness", "KeepEffect,*,ms,Mark\nNumber,*,ms,Fx");
+        viewScript(act, "<effect>Buff_BlackOut", "KeepEffect,*,ms,Mark");
+        viewScript(act, "<effect>Olympic", "effectStart,*,ms,Fx\nKeepEffect,*,ms,Fx");
+        viewScript(act, "<effect>BigFestival", "effectStart,*,ms,Fx");
         auto& idle = base.multiScene("Idle", 1000);
         idle.bound(0, {0, 0}, {60, 40});
         idle.track("t", 1).scene = 0;
@@ -159,7 +159,7 @@ protected:
         base.multiScene("Fx", 100).track("t", 1).scene = 0;
         auto& mark = base.multiScene("Mark", 100);
         mark.track("t", 1).scene = 0;
-        script(mark, "num", "", 4, 9, 8, 5);
+        viewScript(mark, "num", "", 4, 9, 8, 5);
         base.multiScene("Base", 100).track("base tower", 1).scene = 1;
         base.multiScene("Base_1", 100).track("base tower", 1).scene = 1;  // the next sheet
         base.scene("tower", 500).layer("base roof").keys.push_back(q7spr::Key{0, 0, 0, 0, 1, 0, 1, 1, 2});
@@ -225,7 +225,7 @@ protected:
         auto& line = box.multiScene("Line0", 300);
         for (const char* name : {"<scene>bg", "<scene>bigwin", "<scene>Bankrupt", "<scene>Bankrupt_loop"})
             line.track(name, 1).scene = 1;
-        script(line, "<layer>homeskill", "", 0, 20, 20, 0);
+        viewScript(line, "<layer>homeskill", "", 0, 20, 20, 0);
         ASSERT_TRUE(box.write(dir.path() + "/spr/GameEffectbigwin.q7spr"));
 
         Q7SprWriter receipt;
@@ -235,7 +235,7 @@ protected:
         for (const char* name : {"<scene>shadow_1", "<scene>shadow_2", "<scene>shadow_3", "<scene>shadow_4"})
             card.track(name, 1).scene = 0;
         for (const char* name : {"<_layer>1_1", "<_layer>2_1", "<_layer>2_2", "<_layer>resort"})
-            script(card, name, "", 0, 20, 20, 0);
+            viewScript(card, name, "", 0, 20, 20, 0);
         ASSERT_TRUE(receipt.write(dir.path() + "/spr/GameEffectReceipt.q7spr"));
 
         // The corners: arrival 0.2 s, leaving 0.3 s, occupied and idle loops.
@@ -263,7 +263,7 @@ protected:
         bomb.sheet(8, 8);
         bomb.scene("s", 100).cell(0, 0, 8, 8, -1, 0);
         auto& obj = bomb.multiScene("bombObj", 100);
-        script(obj, "<activity>", "activity_In,*,ms,In\nactivity_Idle,*,ms,Idle\nactivity_Out,*,ms,Out");
+        viewScript(obj, "<activity>", "activity_In,*,ms,In\nactivity_Idle,*,ms,Idle\nactivity_Out,*,ms,Out");
         bomb.multiScene("In", 300).track("t", 1).scene = 0;
         bomb.multiScene("Idle", 200).track("t", 1).scene = 0;
         bomb.multiScene("Out", 400).track("t", 1).scene = 0;

@@ -18,7 +18,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // A plain message (state 1) with id, sequence and body.
-Bytes Plain(int16_t id, const Bytes& body, uint16_t sequence = 0) {
+Bytes PlainMessage(int16_t id, const Bytes& body, uint16_t sequence = 0) {
     Bytes m(16, 0);
     m[0] = 'P';
     m[1] = 'T';
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(MsgCodecTest, ScrambledMessageHasItsGoldenBytes) {
-    Bytes m = Plain(1234, {1, 2, 3, 0xFE, 0xFF}, 0x0107);
+    Bytes m = PlainMessage(1234, {1, 2, 3, 0xFE, 0xFF}, 0x0107);
     ASSERT_EQ(1, CCommMsg::EncodeAll(C(m), N(m)));
     const Bytes golden = {0x50, 0x54, 0x78, 0x04, 0x05, 0x00, 0x00, 0x00, 0x02, 0x00, 0x07,
                           0x01, 0x19, 0x75, 0x30, 0x60, 0xC3, 0xC2, 0xCD, 0xC6, 0xC1};
@@ -81,7 +81,7 @@ TEST_F(MsgCodecTest, ScrambledMessageHasItsGoldenBytes) {
     EXPECT_EQ(1234, m[2] | m[3] << 8);
     EXPECT_EQ((Bytes{1, 2, 3, 0xFE, 0xFF}), Bytes(m.begin() + 16, m.end()));
     EXPECT_EQ(0, CCommMsg::DecodeAll(C(m), N(m))) << "state 1 is not decoded";
-    Bytes plain = Plain(5, {});
+    Bytes plain = PlainMessage(5, {});
     EXPECT_EQ(0, CCommMsg::CheckInfo(C(plain), &id, &body)) << "CheckInfo wants state 2";
 }
 
@@ -135,7 +135,7 @@ TEST_F(MsgCodecTest, ScrambleRoundTripsForBodySizesAndCheckValueRanges) {
         {"check value 1,048,575", BodyForCheckValue(6, 1048575), 6, 1048575},
     };
     for (const Row& row : rows) {
-        Bytes m = Plain(1, row.body, row.sequence);
+        Bytes m = PlainMessage(1, row.body, row.sequence);
         const Bytes original = m;
         ASSERT_EQ(1, CCommMsg::EncodeAll(C(m), N(m))) << row.name;
         if (!row.body.empty()) {
@@ -154,7 +154,7 @@ TEST_F(MsgCodecTest, ScrambleRoundTripsForBodySizesAndCheckValueRanges) {
 }
 
 TEST_F(MsgCodecTest, AlteredScrambledMessagesAreRejected) {
-    Bytes m = Plain(321, Random(24, 3), 0x42);
+    Bytes m = PlainMessage(321, Random(24, 3), 0x42);
     ASSERT_EQ(1, CCommMsg::EncodeAll(C(m), N(m)));
     for (size_t byte = 16; byte < m.size(); ++byte) {
         for (int bit = 0; bit < 8; ++bit) {
@@ -295,7 +295,7 @@ TEST_F(MsgCodecTest, CompressionOffOrAlreadyDoneCopiesUnchanged) {
     EXPECT_EQ(scrambled, again);
     EXPECT_EQ(0, CCommMsg::StampAndEncode(C(again), N(again), 8)) << "already scrambled";
     Bytes tooSmall(100);
-    Bytes plain = Plain(1, Random(200, 2));
+    Bytes plain = PlainMessage(1, Random(200, 2));
     EXPECT_EQ(0, CCommMsg::PrepareSendCopy(C(plain), N(plain), C(tooSmall), N(tooSmall)));
     EXPECT_EQ(0, CCommMsg::PrepareSendCopy(C(plain), N(plain) - 1, C(tooSmall), N(tooSmall))) << "malformed";
 }

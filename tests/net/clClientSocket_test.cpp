@@ -38,7 +38,7 @@ public:
 };
 
 /// Bytes that zlib cannot shrink.
-std::string noise(size_t n, uint32_t seed) {
+std::string socketNoise(size_t n, uint32_t seed) {
     std::string bytes(n, '\0');
     for (char& byte : bytes) {
         seed = seed * 1103515245u + 12345u;
@@ -169,7 +169,7 @@ TEST_F(ClientSocketTest, AFailedAddressIsFollowedByTheNextOneOnAFreshSocket) {
 
 TEST_F(ClientSocketTest, FramingDeliversWholeMessagesWhateverTheStreamLooksLike) {
     const std::string a = loopback::wireMessage(18001, std::string(40, 'a'));
-    const std::string b = loopback::wireMessage(18002, noise(3000, 1));
+    const std::string b = loopback::wireMessage(18002, socketNoise(3000, 1));
     const std::string c = loopback::wireMessage(18003, "");
     const std::string packed = loopback::wireMessage(18004, std::string(3000, 'p'));  // travels compressed
     std::string noMagic(100, 'x');
@@ -239,7 +239,7 @@ TEST_F(ClientSocketTest, ImpossibleLengthsAndAPeerClosingMidMessageCloseWithNoti
     std::string huge = loopback::wireMessage(18007, "");
     const int32_t tooLong = clClientSocket::kRecvQueueSize;  // with its header longer than the queue
     std::memcpy(&huge[4], &tooLong, 4);
-    const std::string whole = loopback::wireMessage(18008, noise(500, 2));
+    const std::string whole = loopback::wireMessage(18008, socketNoise(500, 2));
     struct Row {
         const char* name;
         std::string bytes;

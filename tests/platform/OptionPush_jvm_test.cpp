@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr const char* kOnResultSignature = "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kPushResultSignature = "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
 class OptionPushJvm : public utiltest::UtilSceneFixture {
 protected:
     static void SetUpTestSuite() {
         ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << testsupport::jarPath();
         ASSERT_TRUE(
-            testjvm::registerNatives({{"com/velmora/Y4/VelmoraS/KZResult", "NativeOnResult", kOnResultSignature}}));
+            testjvm::registerNatives({{"com/velmora/Y4/VelmoraS/KZResult", "NativeOnResult", kPushResultSignature}}));
     }
     void SetUp() override {
         UtilSceneFixture::SetUp();

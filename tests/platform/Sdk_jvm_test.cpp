@@ -23,11 +23,11 @@ namespace {
 using testjvm::LocalString;
 using testjvm::StaticCall;
 
-constexpr const char* kOnResultSignature = "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kSdkResultSignature = "(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
 void bindJavaSide() {
     ASSERT_NE(testjvm::attach(), nullptr) << "JNI_CreateJavaVM failed for " << testsupport::jarPath();
-    ASSERT_TRUE(testjvm::registerNatives({{"com/velmora/Y4/VelmoraS/KZResult", "NativeOnResult", kOnResultSignature}}));
+    ASSERT_TRUE(testjvm::registerNatives({{"com/velmora/Y4/VelmoraS/KZResult", "NativeOnResult", kSdkResultSignature}}));
 }
 
 /// Delivers every queued answer (each may queue more); answers how many ran.
@@ -107,7 +107,7 @@ TEST_F(SdkJvm, TheSessionOpensSignsInAndFillsTheProfileFromTheStandIn) {
 }
 
 TEST_F(SdkJvm, AnswersFromJavaAreRoutedByTheirGroupBit) {
-    StaticCall onResult("com/velmora/Y4/VelmoraS/KZResult", "NativeOnResult", kOnResultSignature);
+    StaticCall onResult("com/velmora/Y4/VelmoraS/KZResult", "NativeOnResult", kSdkResultSignature);
     cCallTrace::clear();
     onResult.callVoid(0x4005, 0, static_cast<jstring>(nullptr), static_cast<jstring>(nullptr),
                       LocalString(env_, "{}").get());

@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr int64_t kNow = 1800000000;
+constexpr int64_t kBlockedNow = 1800000000;
 
 class BlockedUserTest : public noticetest::NoticeFixture {
 protected:
     void SetUp() override {
         NoticeFixture::SetUp();
-        gfx::Clock::setWallSeconds(kNow);
+        gfx::Clock::setWallSeconds(kBlockedNow);
         loadTexts({{"mg3851", "Blocked"}, {"s2253", "reason 59"}, {"s2368", "reason 66"}, {"s3317", "##DAY## days"},
                    {"s3318", "permanent"}, {"s3335", "soon"}});
     }
@@ -36,20 +36,20 @@ TEST_F(BlockedUserTest, TimeLeftTextsAtTheirTwoAndThirtyDayBounds) {
     const struct {
         int64_t end;
         const char* left;
-    } rows[] = {{kNow - 1, "permanent"},         {kNow, "soon"},
-                {kNow + 172799, "soon"},         {kNow + 172800, "2 days"},
-                {kNow + 2591999, "29 days"},     {kNow + 2592000, "30 days"},
-                {kNow + 2592001, "permanent"}};
+    } rows[] = {{kBlockedNow - 1, "permanent"},         {kBlockedNow, "soon"},
+                {kBlockedNow + 172799, "soon"},         {kBlockedNow + 172800, "2 days"},
+                {kBlockedNow + 2591999, "29 days"},     {kBlockedNow + 2592000, "30 days"},
+                {kBlockedNow + 2592001, "permanent"}};
     for (const auto& row : rows) {
         cBlockedUserPopup* popup = cBlockedUserPopup::ShowBlockedUserPopup(row.end, 59);
-        ASSERT_NE(popup, nullptr) << row.end - kNow;
-        EXPECT_EQ(text(popup, "<text>index2"), row.left) << row.end - kNow;
+        ASSERT_NE(popup, nullptr) << row.end - kBlockedNow;
+        EXPECT_EQ(text(popup, "<text>index2"), row.left) << row.end - kBlockedNow;
         popup->removeFromParentAndCleanup(true);
     }
 }
 
 TEST_F(BlockedUserTest, EachCodeShowsItsReasonAndOtherCodesKeepTheAuthoredText) {
-    cBlockedUserPopup* popup = cBlockedUserPopup::ShowBlockedUserPopup(kNow + 100, 66);
+    cBlockedUserPopup* popup = cBlockedUserPopup::ShowBlockedUserPopup(kBlockedNow + 100, 66);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getParent(), popups());
     EXPECT_EQ(popup->getTag(), cBlockedUserPopup::kTag);
@@ -61,7 +61,7 @@ TEST_F(BlockedUserTest, EachCodeShowsItsReasonAndOtherCodesKeepTheAuthoredText) 
     step(0.1f);  // the autorelease pool lets it go
     EXPECT_EQ(cSingleton<cGlobal>::sharedClass()->getBlockMsgBox(), nullptr) << "the global state forgets it";
 
-    popup = cBlockedUserPopup::ShowBlockedUserPopup(kNow + 100, 53);
+    popup = cBlockedUserPopup::ShowBlockedUserPopup(kBlockedNow + 100, 53);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(text(popup, "<text>index"), "k_authored");
     EXPECT_STREQ(cBlockedUserPopup::reasonKey(59), "s2253");
@@ -71,7 +71,7 @@ TEST_F(BlockedUserTest, EachCodeShowsItsReasonAndOtherCodesKeepTheAuthoredText) 
 
 TEST_F(BlockedUserTest, AnyCommandGoesBackToTheIntro) {
     registerRecording({SCENE_INTRO});
-    cBlockedUserPopup* popup = cBlockedUserPopup::ShowBlockedUserPopup(kNow + 100, 60);
+    cBlockedUserPopup* popup = cBlockedUserPopup::ShowBlockedUserPopup(kBlockedNow + 100, 60);
     ASSERT_NE(popup, nullptr);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>notice1"));
     settle();

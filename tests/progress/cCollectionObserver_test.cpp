@@ -15,9 +15,9 @@
 namespace {
 
 /// A node that records the events it hears into a shared log and may run a hook when it hears one.
-class Probe : public gfx::Node, public cObserverInterface {
+class ObserverProbe : public gfx::Node, public cObserverInterface {
 public:
-    Probe(std::string name, std::vector<std::string>* log) : m_name(std::move(name)), m_log(log) {}
+    ObserverProbe(std::string name, std::vector<std::string>* log) : m_name(std::move(name)), m_log(log) {}
     void onNotify(int event, gfx::Node*) override {
         m_log->push_back(m_name + ":" + std::to_string(event));
         if (hook) hook();
@@ -31,21 +31,21 @@ private:
 
 class CollectionObserverTest : public HostEngineFixture {
 protected:
-    Probe* probe(const std::string& name) {
-        m_probes.push_back(gfx::RefPtr<Probe>(new Probe(name, &log)));
+    ObserverProbe* probe(const std::string& name) {
+        m_probes.push_back(gfx::RefPtr<ObserverProbe>(new ObserverProbe(name, &log)));
         m_probes.back()->release();  // the handle keeps the only reference
         return m_probes.back().get();
     }
     std::vector<std::string> log;
     cSubjectInterface subject;
-    std::vector<gfx::RefPtr<Probe>> m_probes;
+    std::vector<gfx::RefPtr<ObserverProbe>> m_probes;
 };
 
 TEST_F(CollectionObserverTest, APassReachesAdditionsSkipsRemovalsAndNeverCallsADestroyedElement) {
-    Probe* a = probe("a");
+    ObserverProbe* a = probe("a");
     probe("b");
-    Probe* c = probe("c");
-    Probe* late = probe("late");
+    ObserverProbe* c = probe("c");
+    ObserverProbe* late = probe("late");
     subject.addObserver(a);
     subject.addObserver(m_probes[1].get());
     subject.addObserver(c);
@@ -70,9 +70,9 @@ TEST_F(CollectionObserverTest, APassReachesAdditionsSkipsRemovalsAndNeverCallsAD
 }
 
 TEST_F(CollectionObserverTest, AClearDuringAPassKeepsWhatIsRegisteredAfterIt) {
-    Probe* a = probe("a");
-    Probe* b = probe("b");
-    Probe* again = probe("again");
+    ObserverProbe* a = probe("a");
+    ObserverProbe* b = probe("b");
+    ObserverProbe* again = probe("again");
     subject.addObserver(a);
     subject.addObserver(b);
     bool first = true;
@@ -90,8 +90,8 @@ TEST_F(CollectionObserverTest, AClearDuringAPassKeepsWhatIsRegisteredAfterIt) {
 }
 
 TEST_F(CollectionObserverTest, TheSenderDoesNotHearItsOwnEventAndAnIdNamesAnObserver) {
-    Probe* a = probe("a");
-    Probe* b = probe("b");
+    ObserverProbe* a = probe("a");
+    ObserverProbe* b = probe("b");
     subject.addObserver(a);
     subject.addObserver(b, 701);
     subject.addObserver(a);  // already in: not twice
@@ -112,7 +112,7 @@ TEST_F(CollectionObserverTest, TheSenderDoesNotHearItsOwnEventAndAnIdNamesAnObse
 }
 
 TEST_F(CollectionObserverTest, ASubjectThatGoesFirstIsForgottenByItsObservers) {
-    Probe* a = probe("a");
+    ObserverProbe* a = probe("a");
     {
         cSubjectInterface shortLived;
         shortLived.addObserver(a);

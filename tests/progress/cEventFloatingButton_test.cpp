@@ -18,14 +18,14 @@
 
 namespace {
 
-constexpr int64_t kNow = 1700000000;
+constexpr int64_t kButtonNow = 1700000000;
 
 class FloatingButtonTest : public utiltest::UtilSceneFixture {
 protected:
     void SetUp() override {
         UtilSceneFixture::SetUp();
-        gfx::Clock::setWallSeconds(kNow);
-        cSingleton<cGlobal>::sharedClass()->setServerTime(kNow);
+        gfx::Clock::setWallSeconds(kButtonNow);
+        cSingleton<cGlobal>::sharedClass()->setServerTime(kButtonNow);
         Q7SprWriter w;
         w.sheet(32, 16);
         w.scene("mark", 500).cell(-10, -10, 10, 10, -1, 0).bound(0, {-10, -10}, {10, 10});
@@ -46,8 +46,8 @@ protected:
         data.BannerInfo = &row;
         data.noticeInfo.KIND = 10;
         data.noticeInfo.STATE = 1;
-        data.noticeInfo.START_DATETIME = kNow - 10;
-        data.noticeInfo.END_DATETIME = kNow + 3;
+        data.noticeInfo.START_DATETIME = kButtonNow - 10;
+        data.noticeInfo.END_DATETIME = kButtonNow + 3;
     }
     void TearDown() override {
         cSingleton<cExchangeSystem>::purgeSharedClass();
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(FloatingButtonTest, LevelRangeTimeAndTheExchangeMark) {
-    itemstest::ExchangeRows exchangeRows(kNow);
+    itemstest::ExchangeRows exchangeRows(kButtonNow);
     exchangeRows.add(itemstest::ExchangeRow{10, 1});
     itemstest::ExchangeRows::setCollected(10, 2);  // complete: its reward waits
     cSingleton<cExchangeSystem>::sharedClass()->init();
@@ -74,7 +74,7 @@ TEST_F(FloatingButtonTest, LevelRangeTimeAndTheExchangeMark) {
     ASSERT_TRUE(button->init(&data));
     lobby()->addChild(button);
     EXPECT_EQ(text(button, "<text>level"), "Lv 5-30");
-    EXPECT_EQ(button->getEndTime(), kNow + 3);
+    EXPECT_EQ(button->getEndTime(), kButtonNow + 3);
     EXPECT_NE(text(button, "<text>time"), "");
     EXPECT_TRUE(button->getControl("<_scene>new")->isVisible()) << "the exchange has a new item";
     EXPECT_EQ(button->getStoreSeq(), -1) << "no offer";

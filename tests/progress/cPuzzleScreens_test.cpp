@@ -27,11 +27,11 @@
 
 namespace {
 
-const auto& Button = utiltest::ButtonTrack;
-const auto& Layer = utiltest::LayerTrack;
+const auto& PuzzleButton = utiltest::ButtonTrack;
+const auto& PuzzleLayer = utiltest::LayerTrack;
 const auto& Text = utiltest::TextTrack;
 
-PUZZLE_MAP_INFO Puzzle(int index, int category, int pcsCount, int rewardSort = 0) {
+PUZZLE_MAP_INFO ScreenPuzzle(int index, int category, int pcsCount, int rewardSort = 0) {
     PUZZLE_MAP_INFO row{};
     row.index = index;
     row.category = category;
@@ -135,37 +135,37 @@ protected:
         screens.scene("icon_C", 100).cell(0, 0, 20, 20, -1, 0).bound(0, {0, 0}, {20, 20});
         auto& board = screens.multiScene(cPuzzleGame::kMultiScene, 1000);
         board.bound(0, {0, 0}, {800, 600});
-        Layer(board, "<layer>Puzzle", 0, 500, 500, 0);
-        Button(board, "<btn>Puzzle_C", 600, 100);
-        Button(board, "<_scene>C", 600, 100);
+        PuzzleLayer(board, "<layer>Puzzle", 0, 500, 500, 0);
+        PuzzleButton(board, "<btn>Puzzle_C", 600, 100);
+        PuzzleButton(board, "<_scene>C", 600, 100);
         auto& row = screens.multiScene(cPuzzleListItem::kMultiScene, 1000);
         row.bound(0, {0, 0}, {400, 100});
         Text(row, "<_text>remain_num", 0, 100, 100, 0);
-        Button(row, "<btn>back", 200, 50);
+        PuzzleButton(row, "<btn>back", 200, 50);
         auto& list = screens.multiScene(cPuzzleList::kMultiScene, 1000);
         list.bound(0, {0, 0}, {800, 600});
         list.track("<scroll>list", 4).setScript("<scroll>", 0, 500, 800, 0);
         for (int i = 1; i <= 2; ++i) {
             Text(list, "<_text>mapname" + std::to_string(i), 0, 600, 100, 500);
-            Button(list, "<_btn>map" + std::to_string(i), 50.0f * i, 550);
+            PuzzleButton(list, "<_btn>map" + std::to_string(i), 50.0f * i, 550);
         }
         Text(list, "<_text>map1", 0, 600, 100, 500);
-        Button(list, "<btn>map", 700, 550);
-        Button(list, "<scene>tap_bg", 700, 450);
+        PuzzleButton(list, "<btn>map", 700, 550);
+        PuzzleButton(list, "<scene>tap_bg", 700, 450);
         auto& album = screens.multiScene(cPuzzleCollection::kMultiScene, 1000);
         album.bound(0, {0, 0}, {600, 600});
         album.track("<scroll>item", 4).setScript("<scroll>", 0, 500, 600, 0);
         Text(album, "<_text>Sp", 0, 600, 100, 500);
         for (int i = 1; i <= 4; ++i) {
             Text(album, "<_text>sp" + std::to_string(i), 0, 600, 100, 500);
-            Button(album, "<_btn>sp" + std::to_string(i), 50.0f * i, 550);
+            PuzzleButton(album, "<_btn>sp" + std::to_string(i), 50.0f * i, 550);
         }
         auto& entry = screens.multiScene(cPuzzleCollectionItem::kMultiScene, 1000);
         entry.bound(0, {0, 0}, {150, 120});
         entry.track("<bound>", 4).setScript("<bound>", 0, 120, 150, 0);
         auto& intro = screens.multiScene(cPuzzleIntro::kMultiScene, 1000);
         intro.bound(0, {0, 0}, {800, 600});
-        Layer(intro, "<layer>frame", 0, 600, 800, 0);
+        PuzzleLayer(intro, "<layer>frame", 0, 600, 800, 0);
         if (!writeSpr(cPuzzleGame::kFile, screens)) return false;
 
         Q7SprWriter effects;
@@ -176,7 +176,7 @@ protected:
             m.bound(0, {0, 0}, {800, 600});
             for (const char* slot : {"<layer>gone", "<layer>center", "<layer>target_under", "<_layer>gone",
                                      "<_layer>center", "<_layer>target_under"})
-                Layer(m, slot, 0, 200, 100, 0);
+                PuzzleLayer(m, slot, 0, 200, 100, 0);
         }
         if (!writeSpr(cPuzzleIntro::kEffectFile, effects)) return false;
 
@@ -184,7 +184,7 @@ protected:
         picture.sheet(32, 16);
         picture.scene("bg", 100).cell(0, 0, 20, 20, -1, 0).bound(0, {0, 0}, {20, 20});
         picture.multiScene("board", 1000).bound(0, {0, 0}, {200, 200});
-        Layer(picture.multiScenes.back(), "<layer>Grade01", 0, 50, 50, 0);
+        PuzzleLayer(picture.multiScenes.back(), "<layer>Grade01", 0, 50, 50, 0);
         picture.multiScene("book", 1000).bound(0, {0, 0}, {50, 100});
         if (!writeSpr("spr/pic.q7spr", picture)) return false;
 
@@ -195,7 +195,7 @@ protected:
         tabs.bound(0, {0, 0}, {800, 600});
         tabs.track("<scroll>content", 4).setScript("<scroll>", 0, 500, 800, 0);
         for (int i = 2; i <= 10; ++i) {
-            Button(tabs, "<btn>tab_" + std::to_string(i), 40.0f * i, 550);
+            PuzzleButton(tabs, "<btn>tab_" + std::to_string(i), 40.0f * i, 550);
             Text(tabs, "<_text>tab_" + std::to_string(i), 40 * i - 20, 560, 40 * i + 20, 540);
         }
         auto& pieceRow = guide.multiScene(cPuzzleGuide::kRowMultiScene, 1000);
@@ -204,7 +204,7 @@ protected:
         Text(pieceRow, "<text>text", 0, 40, 100, 0);
         auto& pieces = guide.multiScene("pieces", 1000);
         pieces.bound(0, {0, 0}, {400, 100});
-        Layer(pieces, "<layer>Puzzle_list", 0, 100, 400, 0);
+        PuzzleLayer(pieces, "<layer>Puzzle_list", 0, 100, 400, 0);
         guide.multiScene("content_row", 1000).bound(0, {0, 0}, {400, 50});
         if (!writeSpr(cPuzzleGuide::kFile, guide)) return false;
 
@@ -213,12 +213,12 @@ protected:
         frame.scene("bg", 100).cell(0, 0, 20, 20, -1, 0).bound(0, {0, 0}, {20, 20});
         auto& f = frame.multiScene(cPuzzleFrame::kMultiScene, 1000);
         f.bound(0, {0, 0}, {800, 600});
-        Button(f, "<btn>Puzzle", 100, 580);
-        Button(f, "<btn>Puzzle1", 200, 580);
-        Layer(f, "<layer>list", 0, 560, 800, 0);
+        PuzzleButton(f, "<btn>Puzzle", 100, 580);
+        PuzzleButton(f, "<btn>Puzzle1", 200, 580);
+        PuzzleLayer(f, "<layer>list", 0, 560, 800, 0);
         auto& book = frame.multiScene(cPuzzleBookPopup::kMultiScene, 1000);
         book.bound(0, {0, 0}, {800, 600});
-        Layer(book, "<layer>content", 0, 560, 800, 0);
+        PuzzleLayer(book, "<layer>content", 0, 560, 800, 0);
         return writeSpr(cPuzzleFrame::kFile, frame);
     }
 };
@@ -237,10 +237,10 @@ TEST_F(PuzzleScreensTest, CategoriesComeFromTheWholeTableAndEndAtTheFirstMissing
         std::vector<PUZZLE_MAP_INFO> maps;
         std::vector<int> defining;  // index of each category's defining puzzle
     } const cases[] = {
-        {"1, 2, 3", {Puzzle(5, 3, 1), Puzzle(2, 1, 1), Puzzle(4, 2, 1), Puzzle(1, 1, 1)}, {1, 4, 5}},
-        {"category 2 below every category 1 index", {Puzzle(1, 2, 1), Puzzle(2, 2, 1), Puzzle(7, 1, 1)}, {7, 1}},
-        {"no category 2: 3 is missing too", {Puzzle(1, 1, 1), Puzzle(2, 3, 1)}, {1}},
-        {"no category 1", {Puzzle(1, 2, 1)}, {}},
+        {"1, 2, 3", {ScreenPuzzle(5, 3, 1), ScreenPuzzle(2, 1, 1), ScreenPuzzle(4, 2, 1), ScreenPuzzle(1, 1, 1)}, {1, 4, 5}},
+        {"category 2 below every category 1 index", {ScreenPuzzle(1, 2, 1), ScreenPuzzle(2, 2, 1), ScreenPuzzle(7, 1, 1)}, {7, 1}},
+        {"no category 2: 3 is missing too", {ScreenPuzzle(1, 1, 1), ScreenPuzzle(2, 3, 1)}, {1}},
+        {"no category 1", {ScreenPuzzle(1, 2, 1)}, {}},
     };
     for (const Case& c : cases) {
         tables->clearData();
@@ -252,7 +252,7 @@ TEST_F(PuzzleScreensTest, CategoriesComeFromTheWholeTableAndEndAtTheFirstMissing
 }
 
 TEST_F(PuzzleScreensTest, ListAndAlbumCountARepeatedOrForeignPositionOnce) {
-    const std::vector<PUZZLE_MAP_INFO> maps = {Puzzle(3, 1, 1), Puzzle(7, 1, 5)};
+    const std::vector<PUZZLE_MAP_INFO> maps = {ScreenPuzzle(3, 1, 1), ScreenPuzzle(7, 1, 5)};
     loadPuzzles(maps, Slots(maps));
     store(3, "1");
     store(7, "2,2,5,99");
@@ -281,7 +281,7 @@ TEST_F(PuzzleScreensTest, ListAndAlbumCountARepeatedOrForeignPositionOnce) {
 }
 
 TEST_F(PuzzleScreensTest, ListShowsOneCategoryAndItsDropDownLocksTheRows) {
-    const std::vector<PUZZLE_MAP_INFO> maps = {Puzzle(9, 1, 1), Puzzle(2, 2, 1), Puzzle(4, 1, 1), Puzzle(6, 2, 1)};
+    const std::vector<PUZZLE_MAP_INFO> maps = {ScreenPuzzle(9, 1, 1), ScreenPuzzle(2, 2, 1), ScreenPuzzle(4, 1, 1), ScreenPuzzle(6, 2, 1)};
     loadPuzzles(maps, Slots(maps));
     cPuzzleList* list = Retained(cPuzzleList::create());
     ASSERT_NE(list, nullptr);
@@ -317,8 +317,8 @@ TEST_F(PuzzleScreensTest, ListShowsOneCategoryAndItsDropDownLocksTheRows) {
 }
 
 TEST_F(PuzzleScreensTest, AlbumSortsFiltersAndLaysOutRowsOfThree) {
-    const std::vector<PUZZLE_MAP_INFO> maps = {Puzzle(1, 1, 1, 30), Puzzle(2, 2, 1, 10), Puzzle(3, 1, 1, 20),
-                                               Puzzle(4, 2, 1, 40)};
+    const std::vector<PUZZLE_MAP_INFO> maps = {ScreenPuzzle(1, 1, 1, 30), ScreenPuzzle(2, 2, 1, 10), ScreenPuzzle(3, 1, 1, 20),
+                                               ScreenPuzzle(4, 2, 1, 40)};
     loadPuzzles(maps, Slots(maps));
     cPuzzleCollection* album = Retained(cPuzzleCollection::create());
     ASSERT_NE(album, nullptr);
@@ -353,7 +353,7 @@ TEST_F(PuzzleScreensTest, AlbumSortsFiltersAndLaysOutRowsOfThree) {
 }
 
 TEST_F(PuzzleScreensTest, IntroTurnsTheBooksBothWaysAndWraps) {
-    const std::vector<PUZZLE_MAP_INFO> maps = {Puzzle(1, 1, 1), Puzzle(2, 2, 1), Puzzle(3, 3, 1)};
+    const std::vector<PUZZLE_MAP_INFO> maps = {ScreenPuzzle(1, 1, 1), ScreenPuzzle(2, 2, 1), ScreenPuzzle(3, 3, 1)};
     loadPuzzles(maps, Slots(maps));
     cPuzzleIntro* intro = Retained(cPuzzleIntro::create());
     ASSERT_NE(intro, nullptr);
@@ -435,7 +435,7 @@ TEST_F(PuzzleScreensTest, GuideTabsCompareAsTextAndPieceRowsSpreadOrCentre) {
 }
 
 TEST_F(PuzzleScreensTest, SceneOpensTheListBoardAndBackAgain) {
-    const std::vector<PUZZLE_MAP_INFO> maps = {Puzzle(3, 1, 1), Puzzle(7, 2, 1), Puzzle(8, 2, 1)};
+    const std::vector<PUZZLE_MAP_INFO> maps = {ScreenPuzzle(3, 1, 1), ScreenPuzzle(7, 2, 1), ScreenPuzzle(8, 2, 1)};
     loadPuzzles(maps, Slots(maps));
     manager->_RemoveScene(cPuzzleScene::kSceneID);
     manager->_InsertScene(cPuzzleScene::kSceneID, cPuzzleScene::scene());
@@ -485,7 +485,7 @@ TEST_F(PuzzleScreensTest, SceneOpensTheListBoardAndBackAgain) {
 }
 
 TEST_F(PuzzleScreensTest, BookPopupBuildsItsTabOnceAndSwitches) {
-    loadPuzzles({Puzzle(1, 1, 1)}, Slots({Puzzle(1, 1, 1)}));
+    loadPuzzles({ScreenPuzzle(1, 1, 1)}, Slots({ScreenPuzzle(1, 1, 1)}));
     tables->setGuidePuzzleMainInfo({GuideTab(5, "t1", "0", "0")});
     cPuzzleBookPopup* popup = cPuzzleBookPopup::show(cPuzzleBookPopup::kGuide);
     ASSERT_NE(popup, nullptr);
@@ -499,7 +499,7 @@ TEST_F(PuzzleScreensTest, BookPopupBuildsItsTabOnceAndSwitches) {
 }
 
 TEST_F(PuzzleScreensTest, APlacementIsSavedBeforeItsFlightAndTheButtonsReturnWhenItLands) {
-    const std::vector<PUZZLE_MAP_INFO> maps = {Puzzle(1, 1, 2)};
+    const std::vector<PUZZLE_MAP_INFO> maps = {ScreenPuzzle(1, 1, 2)};
     loadPuzzles(maps, Slots(maps));
     cPuzzleGame* board = Retained(cPuzzleGame::create());
     ASSERT_NE(board, nullptr);

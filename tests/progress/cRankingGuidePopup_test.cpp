@@ -26,8 +26,8 @@ struct RankRows : cTarnelItemManager {
     static std::vector<_RANK_TIER_INFO>& tiers(cTarnelItemManager* items) { return items->*(&RankRows::m_vecRankTier); }
 };
 
-const auto& Button = utiltest::ButtonTrack;
-const auto& Layer = utiltest::LayerTrack;
+const auto& GuideButton = utiltest::ButtonTrack;
+const auto& GuideLayer = utiltest::LayerTrack;
 
 class RankingGuideTest : public globalrules::GlobalRulesFixture {
 protected:
@@ -76,10 +76,10 @@ protected:
         {  // no "lobbyBg_Popup": the guide of a region without the nation ranking does not load
             auto& m = tabs.multiScene("lobbyBg_tab", 1000);
             m.bound(0, {0, 0}, {800, 600});
-            Button(m, "<btn>Nation_Ranking_reward", 100, 560);
-            Button(m, "<btn>My_ranking", 300, 560);
-            Button(m, "<btn>close", 760, 560);
-            Layer(m, "<layer>contents", 0, 500, 800, 0);
+            GuideButton(m, "<btn>Nation_Ranking_reward", 100, 560);
+            GuideButton(m, "<btn>My_ranking", 300, 560);
+            GuideButton(m, "<btn>close", 760, 560);
+            GuideLayer(m, "<layer>contents", 0, 500, 800, 0);
         }
         if (!writeSpr("spr/lobby_tabbg.q7spr", tabs)) return false;
 
@@ -92,7 +92,7 @@ protected:
         char name[32];
         for (int i = 1; i <= 9; ++i) {
             std::snprintf(name, sizeof name, "<layer>item%02d", i);
-            Layer(best, name, 0, 50 * i, 40, 50 * i - 40);
+            GuideLayer(best, name, 0, 50 * i, 40, 50 * i - 40);
             std::snprintf(name, sizeof name, "<text>percent%d", i);
             utiltest::TextTrack(best, name, 50, 50 * i, 300, 50 * i - 40);
             std::snprintf(name, sizeof name, "<text>Grade%d", i);
@@ -100,13 +100,13 @@ protected:
         }
         for (int i = 1; i <= 6; ++i) {
             std::snprintf(name, sizeof name, "<layer>arena%d", i);
-            Layer(best, name, 500, 50 * i, 540, 50 * i - 40);
+            GuideLayer(best, name, 500, 50 * i, 540, 50 * i - 40);
             std::snprintf(name, sizeof name, "<layer>tier_%d", i);
-            Layer(best, name, 600, 50 * i, 640, 50 * i - 40);
+            GuideLayer(best, name, 600, 50 * i, 640, 50 * i - 40);
         }
         for (int i = 1; i <= 3; ++i) {
             std::snprintf(name, sizeof name, "<layer>Ranking300_%d", i);
-            Layer(best, name, 700, 50 * i, 740, 50 * i - 40);
+            GuideLayer(best, name, 700, 50 * i, 740, 50 * i - 40);
         }
         auto& reward = w.multiScene("reward_currency_item", 1000);
         reward.bound(0, {0, 0}, {40, 40});
@@ -117,9 +117,9 @@ protected:
             std::snprintf(name, sizeof name, "<text>tier%d_d", j);
             utiltest::TextTrack(tier, name, 0, 10 * j, 40, 10 * j - 10);
             std::snprintf(name, sizeof name, "<scene>selected_%d", j);
-            Button(tier, name, 20, 10.0f * j);
+            GuideButton(tier, name, 20, 10.0f * j);
             std::snprintf(name, sizeof name, "<layer>tier%d", j);
-            Layer(tier, name, 0, 10 * j, 40, 10 * j - 10);
+            GuideLayer(tier, name, 0, 10 * j, 40, 10 * j - 10);
         }
         for (const char* effect : {"Rank_eft_300", "Rank_eft_arena2", "tier_eft"})
             w.multiScene(effect, 1000).bound(0, {0, 0}, {10, 10});

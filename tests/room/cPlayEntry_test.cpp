@@ -47,20 +47,20 @@
 namespace {
 
 /// Rows of the item tables that the tests fill directly.
-struct ItemRows : cTarnelItemManager {
-    static std::map<int, _ITEM_INFO>& info(cTarnelItemManager* items) { return items->*(&ItemRows::m_mapItemInfo); }
+struct EntryItemRows : cTarnelItemManager {
+    static std::map<int, _ITEM_INFO>& info(cTarnelItemManager* items) { return items->*(&EntryItemRows::m_mapItemInfo); }
     static std::map<int64_t, _TICKET_GROW_DATA>& grow(cTarnelItemManager* items) {
-        return items->*(&ItemRows::m_mapTicketGrow);
+        return items->*(&EntryItemRows::m_mapTicketGrow);
     }
     static std::map<int, std::map<int, _TERM_DAILY_EVENT_REWARD_ITEM_INFO>>& termRewards(cTarnelItemManager* items) {
-        return items->*(&ItemRows::m_mapTermDailyReward);
+        return items->*(&EntryItemRows::m_mapTermDailyReward);
     }
     static std::vector<_ALLRANK_REWARD_INFO>& grades(cTarnelItemManager* items) {
-        return items->*(&ItemRows::m_vecAllRankRewardPro);
+        return items->*(&EntryItemRows::m_vecAllRankRewardPro);
     }
 };
 
-void layerTrack(q7spr::MultiScene& m, const std::string& name, int l, int t, int r, int b) {
+void entryLayerTrack(q7spr::MultiScene& m, const std::string& name, int l, int t, int r, int b) {
     m.track(name, 4).setScript("", l, t, r, b);
 }
 
@@ -123,10 +123,10 @@ protected:
         row.seedType = 1;
         row.currencyType = 5;
         row.sellPrice = price;
-        ItemRows::info(items)[id] = row;
+        EntryItemRows::info(items)[id] = row;
     }
     void setShieldPrice(int price) {
-        std::vector<_ALLRANK_REWARD_INFO>& grades = ItemRows::grades(items);
+        std::vector<_ALLRANK_REWARD_INFO>& grades = EntryItemRows::grades(items);
         grades.assign(6, _ALLRANK_REWARD_INFO{});
         for (int i = 0; i < 6; ++i) {
             grades[i].nIndex = i + 1;
@@ -152,7 +152,7 @@ protected:
             utiltest::TextTrack(bar, name, 10, 250, 300, 220);
         for (const char* name : {"<_layer>balloon01", "<_layer>balloon02", "<_layer>balloon03", "<_layer>balloonteam",
                                  "<_layer>hot_balloon", "<layer>hot_time", "<_layer>ranking"})
-            layerTrack(bar, name, 400, 250, 500, 200);
+            entryLayerTrack(bar, name, 400, 250, 500, 200);
         for (const char* name : {"help_balloon", "Hot_time_balloon", "balloon_guide", "balloon_fortuneCard"}) {
             auto& m = w.multiScene(name, 1000);
             m.bound(0, {0, 0}, {120, 60});
@@ -166,16 +166,16 @@ protected:
         // The map roll: its main scene, two roll layers of 0.45 s and the slot UI.
         auto& main = w.multiScene("MapRoll_Main", 1000);
         main.bound(0, {0, 0}, {900, 500});
-        layerTrack(main, "<layer>rolling", 0, 500, 900, 0);
+        entryLayerTrack(main, "<layer>rolling", 0, 500, 900, 0);
         for (const char* name : {"<btn>arrow_01", "<btn>arrow_02"}) sceneTrack(main, name, 450, 20);
         for (const char* name : {"<layer>arrow_01", "<layer>arrow_02", "<layer>MapSelectEft"})
-            layerTrack(main, name, 0, 40, 40, 0);
+            entryLayerTrack(main, name, 0, 40, 40, 0);
         for (const char* roll : {"MapRoll_Left", "MapRoll_Right"}) {
             auto& m = w.multiScene(roll, 450);
             m.bound(0, {0, 0}, {900, 500});
             for (const char* slot : {"<_layer>left", "<_layer>left_bg", "<_layer>center", "<_layer>center_bg",
                                      "<_layer>right", "<_layer>right_bg"})
-                layerTrack(m, slot, 0, 400, 250, 0);
+                entryLayerTrack(m, slot, 0, 400, 250, 0);
         }
         auto& slotUi = w.multiScene("Map_Layer", 1000);
         slotUi.bound(0, {0, 0}, {250, 400});
@@ -184,7 +184,7 @@ protected:
         for (const char* name : {"<_text>lock", "<text>map_name"}) utiltest::TextTrack(slotUi, name, 10, 60, 240, 40);
         for (const char* name : {"<layer>img", "<_layer>map01", "<layer>specialtimeeft", "<layer>balloon",
                                  "<layer>balloon_guide"})
-            layerTrack(slotUi, name, 0, 400, 250, 0);
+            entryLayerTrack(slotUi, name, 0, 400, 250, 0);
         for (const char* scene : {"select_map", "select_map_noshield"}) {
             auto& popup = w.multiScene(scene, 1000);
             popup.bound(0, {0, 0}, {1000, 600});
@@ -197,7 +197,7 @@ protected:
             }
             for (const char* name : {"<layer>balloonok", "<layer>balloon_guide", "<layer>balloon_fortune",
                                      "<layer>card_effect", "<_layer>cards"})
-                layerTrack(popup, name, 500, 300, 600, 200);
+                entryLayerTrack(popup, name, 500, 300, 600, 200);
             utiltest::TextTrack(popup, "<text>title", 10, 590, 400, 560);
             utiltest::TextTrack(popup, "<_text>amount01", 10, 50, 100, 30);
         }
@@ -416,14 +416,14 @@ TEST_F(PlayEntryTest, FreeItemsFollowTheLevelWindowTheVipTicketAndTheShieldPrice
     for (const Case& c : cases) {
         options.SetOptionData(1, 136, c.windowFrom);
         options.SetOptionData(1, 137, c.windowTo);
-        ItemRows::grow(items).clear();
+        EntryItemRows::grow(items).clear();
         global->GetMyPlayerInfo()->UI.SubScription_info.SubscriptionID = c.vipField < 0 ? 0 : 6;
         if (c.vipField >= 0) {
             _TICKET_GROW_DATA grow{};
             grow.nTicketKind = 6;
             const int32_t one = 1;
             std::memcpy(reinterpret_cast<char*>(&grow) + c.vipField * 4, &one, sizeof(one));
-            ItemRows::grow(items)[6 * 10] = grow;
+            EntryItemRows::grow(items)[6 * 10] = grow;
         }
         setShieldPrice(c.shieldPrice);
         for (int slot = 0; slot < 4; ++slot)
@@ -817,18 +817,18 @@ TEST_F(PlayEntryTest, TheRandomCardIsFreeWhileTermEvent99HasDrawsLeftInTheLevelW
     term.resetDate = global->getServerTime() + 100;
     global->getInventory()->AddTermEventInfo(&term);
     EXPECT_FALSE(cPlayPopup::isFreeRandomDraw()) << "no reward rows left after the one draw used";
-    ItemRows::termRewards(items)[99][1] = _TERM_DAILY_EVENT_REWARD_ITEM_INFO{};
-    ItemRows::termRewards(items)[99][2] = _TERM_DAILY_EVENT_REWARD_ITEM_INFO{};
+    EntryItemRows::termRewards(items)[99][1] = _TERM_DAILY_EVENT_REWARD_ITEM_INFO{};
+    EntryItemRows::termRewards(items)[99][2] = _TERM_DAILY_EVENT_REWARD_ITEM_INFO{};
     EXPECT_TRUE(cPlayPopup::isFreeRandomDraw()) << "two rows, one used";
     global->getInventory()->setTermEventInfo({});
     term.resetDate = global->getServerTime();  // a new period: the used draw no longer counts
     global->getInventory()->AddTermEventInfo(&term);
-    ItemRows::termRewards(items)[99].erase(2);
+    EntryItemRows::termRewards(items)[99].erase(2);
     EXPECT_TRUE(cPlayPopup::isFreeRandomDraw());
     options.SetOptionData(1, 137, 0);  // outside the level window
     EXPECT_FALSE(cPlayPopup::isFreeRandomDraw());
     global->getInventory()->setTermEventInfo({});
-    ItemRows::termRewards(items).clear();
+    EntryItemRows::termRewards(items).clear();
     std::memset(info, 0, sizeof(ROOMINFO));
 }
 

@@ -47,7 +47,7 @@ using ranktest::TextTrack;
 
 namespace {
 
-constexpr int64_t kNow = 1800000000;
+constexpr int64_t kRowsNow = 1800000000;
 constexpr int64_t kMyUid = 4242;
 /// A uid beyond 32 bits (its low half is 1).
 constexpr int64_t kWideUid = 0x100000001LL;
@@ -64,12 +64,12 @@ protected:
         ASSERT_TRUE(fonts.make((root.path() + "/font_XXXXXX").c_str()));
         savedFont = CCQ7UILayer::s_defaultFontName;
         CCQ7UILayer::s_defaultFontName = fonts.fontPath;
-        gfx::Clock::setWallSeconds(kNow);
+        gfx::Clock::setWallSeconds(kRowsNow);
         cSingleton<cNationRankCache>::purgeSharedClass();
         installRegions();
         global = cSingleton<cGlobal>::sharedClass();
-        global->setServerTime(kNow);
-        global->setWeekData(_WEEK_DATA{1, kNow - 86400, kNow + 6 * 86400});
+        global->setServerTime(kRowsNow);
+        global->setWeekData(_WEEK_DATA{1, kRowsNow - 86400, kRowsNow + 6 * 86400});
         global->setMyWeekwinNum(1);
         global->setIsCalcNationData(false);
         cPlayer* me = global->GetMyPlayerInfo();
@@ -271,7 +271,7 @@ TEST_F(RankRowsTest, TappingANationRowSelectsItsNation) {
     }
     cNationRankCache* cache = cSingleton<cNationRankCache>::sharedClass();
     cache->setmapNationList(nations);
-    cache->setNationRankCacheTime(kNow);
+    cache->setNationRankCacheTime(kRowsNow);
     rank->runCommand("<btn>total");
     ASSERT_EQ(rank->getShownView(), cRankScene::eView::NationNormal);
 

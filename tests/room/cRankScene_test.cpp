@@ -35,21 +35,21 @@ using ranktest::FontText;
 
 namespace {
 
-constexpr int64_t kNow = 1800000000;  // server seconds of the tests
-constexpr int64_t kMyUid = 4242;
+constexpr int64_t kRankNow = 1800000000;  // server seconds of the tests
+constexpr int64_t kRankMyUid = 4242;
 
 class RankSceneTest : public RankSceneFixture {
 protected:
     void SetUp() override {
         RankSceneFixture::SetUp();
-        gfx::Clock::setWallSeconds(kNow);
+        gfx::Clock::setWallSeconds(kRankNow);
         cSingleton<cNationRankCache>::purgeSharedClass();
         cSingleton<cClanManager>::purgeSharedClass();
         installRegions();
         global = cSingleton<cGlobal>::sharedClass();
-        global->setServerTime(kNow);
+        global->setServerTime(kRankNow);
         cPlayer* me = global->GetMyPlayerInfo();
-        me->UI.userUID = kMyUid;
+        me->UI.userUID = kRankMyUid;
         std::memcpy(me->UI.szNation, "KOR", 4);
         me->UI.stCharInfo.itemInfoUID = 5555;
         manager->_RemoveScene(SCENE_RANKBASE);
@@ -82,7 +82,7 @@ protected:
 
     /// A week that started a day ago, so neither the all-users nor the nation calculation window is open.
     void weekStartedADayAgo() {
-        _WEEK_DATA week{1, kNow - 86400, kNow + 6 * 86400};
+        _WEEK_DATA week{1, kRankNow - 86400, kRankNow + 6 * 86400};
         global->setWeekData(week);
         global->setIsCalcNationData(false);
         global->setMyWeekwinNum(1);
@@ -136,7 +136,7 @@ TEST_F(RankSceneTest, PagesMergeAndThePruningFollowsTheDirection) {
     rankAnswer(eRANKING_GROUP_KIND_TIER, 1, 150);
     ASSERT_EQ(mapSize(), 150u);
     EXPECT_EQ(rank->getLastShownRank(), 150);
-    EXPECT_EQ(global->getLastRequestAllRankData(), kNow);
+    EXPECT_EQ(global->getLastRequestAllRankData(), kRankNow);
 
     rank->AddAllRankList(true);
     ASSERT_EQ(sent(10017).size(), 1u);
@@ -189,7 +189,7 @@ TEST_F(RankSceneTest, RowFieldsLastPlaceAverageAndOwnCard) {
     body.i32(eRANKING_GROUP_KIND_TIER).u16(3);
     body.rec(Row(1, 1, 900));
     body.rec(Row(2, 1000, 0, 3));  // played, score 0: last place
-    body.rec(Row(kMyUid, 500, 10));
+    body.rec(Row(kRankMyUid, 500, 10));
     receive(18016, body);
     cAllRankInfo* first = global->GetAllRankInfo(1);
     ASSERT_NE(first, nullptr);
@@ -202,7 +202,7 @@ TEST_F(RankSceneTest, RowFieldsLastPlaceAverageAndOwnCard) {
     cAllRankInfo* last = global->GetAllRankInfo(2);
     EXPECT_EQ(last->getRank(), 1000);
     EXPECT_EQ(last->getAverageRank(), 100);
-    cAllRankInfo* mine = global->GetAllRankInfo(kMyUid);
+    cAllRankInfo* mine = global->GetAllRankInfo(kRankMyUid);
     EXPECT_EQ(mine->getItemInfoUID(), 5555) << "the card the player uses now";
     EXPECT_EQ(mine->getAverageRank(), 50);
     EXPECT_EQ(global->getMyCurrentAllRank(), 0) << "only the global group sets the player's rank";
@@ -228,7 +228,7 @@ TEST_F(RankSceneTest, FreshnessOverSteppedTime) {
 }
 
 TEST_F(RankSceneTest, CalculationWindowShowsTheReadyViewAndCountsDown) {
-    _WEEK_DATA week{1, kNow - 600, kNow + 7 * 86400};
+    _WEEK_DATA week{1, kRankNow - 600, kRankNow + 7 * 86400};
     global->setWeekData(week);
     global->setMyWeekwinNum(1);
     reopen(cRankScene::TAB_ALL);
@@ -250,7 +250,7 @@ TEST_F(RankSceneTest, NationTabAsksPreviousRanksThenTheWeekThenShowsTheList) {
     weekStartedADayAgo();
     _NATION_WEEK_DATA cycle{};
     cycle.m_Week = 33;
-    cycle.m_HourEndTime = kNow + 100;
+    cycle.m_HourEndTime = kRankNow + 100;
     global->setNationWeekData(cycle);
     reopen(cRankScene::TAB_ALL);
     net->clearSentMessages();
@@ -311,7 +311,7 @@ TEST_F(RankSceneTest, NationTabAsksPreviousRanksThenTheWeekThenShowsTheList) {
 
 TEST_F(RankSceneTest, NationViewsByTheWeekAndTheCalculationFlag) {
     setFunction(14, true);
-    cSingleton<cNationRankCache>::sharedClass()->setNationRankCacheTime(kNow);
+    cSingleton<cNationRankCache>::sharedClass()->setNationRankCacheTime(kRankNow);
     struct Row {
         int64_t weekStartAgo;
         bool calculating;
@@ -324,7 +324,7 @@ TEST_F(RankSceneTest, NationViewsByTheWeekAndTheCalculationFlag) {
     };
     reopen(cRankScene::TAB_ALL);
     for (const Row& row : rows) {
-        global->setWeekData(_WEEK_DATA{1, kNow - row.weekStartAgo, kNow - row.weekStartAgo + 7 * 86400});
+        global->setWeekData(_WEEK_DATA{1, kRankNow - row.weekStartAgo, kRankNow - row.weekStartAgo + 7 * 86400});
         global->setIsCalcNationData(row.calculating);
         rank->runCommand("<btn>total");
         EXPECT_EQ(rank->getShownView(), row.view) << row.weekStartAgo << " " << row.calculating;
@@ -517,9 +517,9 @@ TEST_F(RankSceneTest, ClanRowsPageAndFillThePlayersClan) {
 
 TEST_F(RankSceneTest, ReconnectResetsTheNationFetchTimes) {
     cNationRankCache* cache = cSingleton<cNationRankCache>::sharedClass();
-    cache->setNationRankCacheTime(kNow);
-    cache->setHallOfFameCacheTime(kNow);
-    cache->setNationLastRankCacheTime(kNow);
+    cache->setNationRankCacheTime(kRankNow);
+    cache->setHallOfFameCacheTime(kRankNow);
+    cache->setNationLastRankCacheTime(kRankNow);
     rank->ReconnectAfterProcess();
     EXPECT_EQ(cache->getNationRankCacheTime(), 0);
     EXPECT_EQ(cache->getHallOfFameCacheTime(), 0);
@@ -628,11 +628,11 @@ TEST_F(RankSceneTest, GroupKindSwitchBestButtonAndMyNation) {
     EXPECT_EQ(rank->getHasMyAllRank(), 0) << "the top view stays";
 
     // In the first six hours of the week the own-nation detail does nothing.
-    global->setWeekData(_WEEK_DATA{1, kNow - 3600, kNow + 7 * 86400 - 3600});
+    global->setWeekData(_WEEK_DATA{1, kRankNow - 3600, kRankNow + 7 * 86400 - 3600});
     net->clearSentMessages();
     rank->OnCommandNationRankList("<btn>mynational");
     EXPECT_TRUE(sent(10042).empty());
-    global->setWeekData(_WEEK_DATA{1, kNow - 86400, kNow + 6 * 86400});
+    global->setWeekData(_WEEK_DATA{1, kRankNow - 86400, kRankNow + 6 * 86400});
     global->setIsCalcNationData(false);
     rank->OnCommandNationRankList("<btn>mynational");
     EXPECT_EQ(sent(10042).size(), 1u);
@@ -653,7 +653,7 @@ TEST_F(RankSceneTest, TheTutorialHearsEveryPressOfTheTabsAndTheLists) {
 TEST_F(RankSceneTest, GraphWithoutTargetsStopsOnTheFirstTick) {
     setFunction(14, true);
     weekStartedADayAgo();
-    cSingleton<cNationRankCache>::sharedClass()->setNationRankCacheTime(kNow);
+    cSingleton<cNationRankCache>::sharedClass()->setNationRankCacheTime(kRankNow);
     rank->runCommand("<btn>total");
     ASSERT_EQ(rank->getShownView(), cRankScene::eView::NationNormal);
     EXPECT_TRUE(rank->isGraphRunning());
@@ -986,7 +986,7 @@ TEST_F(RankScenePopupTest, ActionBalloonOfAFriendRowAndItsButtons) {
     EXPECT_TRUE(dynamic_cast<CCQ7MenuItemSpriteEx*>(balloon->getControl("<btn>03"))->isEnabled());
     ASSERT_TRUE(balloon->sendCommand("<btn>03"));
     ASSERT_EQ(sent(15121).size(), 1u);
-    EXPECT_EQ(sent(15121)[0], Body(Fields().i64(kMyUid).i32(3).i64(701)));
+    EXPECT_EQ(sent(15121)[0], Body(Fields().i64(kRankMyUid).i32(3).i64(701)));
     rank->OnCommandRankList("<btn>list", 701);
     balloon = dynamic_cast<CCQ7UILayer*>(popup(cRankScene::kTagActionBalloon));
     ASSERT_NE(balloon, nullptr);
@@ -998,8 +998,8 @@ TEST_F(RankScenePopupTest, ActionBalloonOfAFriendRowAndItsButtons) {
     EXPECT_EQ(balloons, 1) << "a new balloon replaces the open one";
 
     // The player's own row: the clan button asks the player's clan.
-    gfx::Clock::setWallSeconds(kNow + 2);  // past the one-second guard of 15092
-    rank->OnCommandRankList("<btn>02", kMyUid);
+    gfx::Clock::setWallSeconds(kRankNow + 2);  // past the one-second guard of 15092
+    rank->OnCommandRankList("<btn>02", kRankMyUid);
     ASSERT_EQ(sent(15092).size(), 2u);
     EXPECT_EQ(sent(15092)[1], Body(Fields().i32(1).i64(55)));
     me->UI.FamID = 0;
@@ -1026,7 +1026,7 @@ TEST_F(RankScenePopupTest, ListsScrollAroundThePlayerAndThePlayersClan) {
     EXPECT_EQ(sent(10017)[0], Body(Fields().i32(2).i32(-1).i32(50))) << "around the player";
     Fields body;
     body.i32(eRANKING_GROUP_KIND_TIER).u16(50);
-    for (int r = 1; r <= 50; ++r) body.rec(Row(r == 20 ? kMyUid : 100000 + r, r, 1000000 - r));
+    for (int r = 1; r <= 50; ++r) body.rec(Row(r == 20 ? kRankMyUid : 100000 + r, r, 1000000 - r));
     receive(18016, body);
     ASSERT_EQ(rank->getAllRankRows().size(), 50u);
     EXPECT_EQ(rank->getScrolledTag(), 19) << "five rows fit: rank 20 in the middle";
@@ -1144,13 +1144,13 @@ TEST_F(RankScenePopupTest, ClanViewPanelButtonsAndCommands) {
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->getControl("<btn>invite")->isVisible());
     EXPECT_TRUE(view->getControl("<btn>rank")->isVisible());
-    cSingleton<cClanManager>::sharedClass()->setLastRequestFamilyRankData(kNow);
+    cSingleton<cClanManager>::sharedClass()->setLastRequestFamilyRankData(kRankNow);
     net->clearSentMessages();
     rank->OnCommandClanInfo("<btn>rank");
     EXPECT_EQ(rank->getClanViewOfMyClan(), 0);
     ASSERT_EQ(sent(15115).size(), 1u);
     EXPECT_EQ(sent(15115)[0], Body(Fields().i64(0).i32(0).i32(49))) << "the top";
-    cSingleton<cClanManager>::sharedClass()->setLastRequestFamilyRankData(kNow);
+    cSingleton<cClanManager>::sharedClass()->setLastRequestFamilyRankData(kRankNow);
     rank->OnCommandClanInfo("<btn>rank");
     ASSERT_EQ(sent(15115).size(), 2u);
     EXPECT_EQ(sent(15115)[1], Body(Fields().i64(3030).i32(-1).i32(50))) << "around the player's clan";
@@ -1228,8 +1228,8 @@ TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
     event->GetEventInfo().EVENT_SEQ = int64_t{9};
     event->GetEventInfo().KIND = int32_t{143};
     event->GetEventInfo().STATE = int32_t{1};
-    event->GetEventInfo().START_DATETIME = kNow - 100;
-    event->GetEventInfo().END_DATETIME = kNow + 3661;
+    event->GetEventInfo().START_DATETIME = kRankNow - 100;
+    event->GetEventInfo().END_DATETIME = kRankNow + 3661;
     event->GetEventInfo().nValue1 = int32_t{7};
     global->getInventory()->AddEventInfo(event);
     stFAMILY_INFO& family = clan->getFamilyInfo();
@@ -1251,7 +1251,7 @@ TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
 
     // The remaining-time schedule refreshes the notice every second: more keys, a later time.
     family.GoldenKey = 60;
-    global->setServerTime(kNow + 61);
+    global->setServerTime(kRankNow + 61);
     gfx::test::stepFrames(11, 0.1f);
     EXPECT_EQ(FontText(view, "<_text>chest_level"), "Lv 3/3");
     ASSERT_EQ(chest->getChildrenCount(), 1);
@@ -1261,7 +1261,7 @@ TEST_F(RankScenePopupTest, ClanNoticeByMembershipAndTheGoldenKeyChest) {
 
     // Keys of an earlier event count as none (the empty chest has no picture); past the end the time hides.
     family.GoldenKey_EventSeq = 8;
-    global->setServerTime(kNow + 3661);
+    global->setServerTime(kRankNow + 3661);
     rank->UpdateClanNotification();
     EXPECT_EQ(FontText(view, "<_text>chest_level"), "Lv 0/3");
     EXPECT_EQ(chest->getChildrenCount(), 0);
@@ -1348,7 +1348,7 @@ TEST_F(RankScenePopupTest, NationViewsShowTheNationPanelTheGraphAndTheirLists) {
 
     // Preparing: last week's nations of the region table in order, then the start notice without them.
     global->setIsCalcNationData(false);
-    global->setWeekData(_WEEK_DATA{1, kNow - 3600, kNow - 3600 + 7 * 86400});
+    global->setWeekData(_WEEK_DATA{1, kRankNow - 3600, kRankNow - 3600 + 7 * 86400});
     cGlobal::NationRankMap& lastWeek = *global->getLastWeekNationInfo();
     std::vector<strNationRankInfo> rows = nations(4);  // JPN, KOR, BRA, XXX
     lastWeek[0] = rows[3];

@@ -55,8 +55,8 @@ void layerTrack(q7spr::MultiScene& m, const std::string& name, int x, int y, int
     m.track(name, 4).setScript("", x, y + h, x + w, y);
 }
 
-constexpr int64_t kMe = 1001;
-constexpr int32_t kMyUNum = 11;
+constexpr int64_t kScreenMe = 1001;
+constexpr int32_t kScreenMyUNum = 11;
 
 class RoomScreenTest : public utiltest::UtilTablesFixture {
 protected:
@@ -76,8 +76,8 @@ protected:
         manager->_RemoveScene(SCENE_ROOM);
         manager->_InsertScene(SCENE_ROOM, cRoomScene::scene());
         cPlayer* me = global->GetMyPlayerInfo();
-        me->UI.userUID = kMe;
-        me->UI.UNum = kMyUNum;
+        me->UI.userUID = kScreenMe;
+        me->UI.UNum = kScreenMyUNum;
         me->UI.Gold = 1000;
         me->UI.exp = 100000000;  // a high level
         std::strcpy(me->UI.NickName, "Me");
@@ -173,7 +173,7 @@ protected:
         roomScene()->StartScene();
     }
     /// Holds a room of `max` users with the players (server seat = client seat; seat 0 is me).
-    void holdRoom(int max, std::vector<int64_t> uids, int64_t master = kMe, int8_t team = 0) {
+    void holdRoom(int max, std::vector<int64_t> uids, int64_t master = kScreenMe, int8_t team = 0) {
         ROOMINFO* info = room()->getRoomInfo();
         info->RoomNum = 40;
         info->nUniqueKey = 5005;
@@ -392,14 +392,14 @@ TEST_F(RoomScreenTest, TheTooltipReplacesTheLastAndClosesAfterItsSeconds) {
 // ---- mode panel ----
 
 TEST_F(RoomScreenTest, AnyCountIsResolvedFromThePlayersPresentWhenPosted) {
-    holdRoom(4, {kMe, 2, 3, 4});
+    holdRoom(4, {kScreenMe, 2, 3, 4});
     enterRoomScene();
     cModeSetting* mode = roomScene()->GetModeSetting();
     mode->setGameMode(false, 1);
     std::vector<std::string> slots = sent(10007);
     ASSERT_EQ(1u, slots.size());
     EXPECT_EQ(4, at<int32_t>(slots[0], 6));
-    holdRoom(4, {kMe, 2, 3});
+    holdRoom(4, {kScreenMe, 2, 3});
     for (int round = 0; round < 10; ++round) {
         net->clearSentMessages();
         mode->setGameMode(false, 1);
@@ -411,7 +411,7 @@ TEST_F(RoomScreenTest, AnyCountIsResolvedFromThePlayersPresentWhenPosted) {
 }
 
 TEST_F(RoomScreenTest, ThePlayerCountPopupRefusesFewerSeatsThanPlayers) {
-    holdRoom(4, {kMe, 2, 3});
+    holdRoom(4, {kScreenMe, 2, 3});
     enterRoomScene();
     cModeSetting* mode = roomScene()->GetModeSetting();
     mode->OnCommand(mode->getControl("<btn>freeforall"), const_cast<char*>("<btn>freeforall"));
@@ -426,18 +426,18 @@ TEST_F(RoomScreenTest, ThePlayerCountPopupRefusesFewerSeatsThanPlayers) {
     EXPECT_TRUE(sent(10007).empty());
     EXPECT_EQ(4, room()->getSelectMaxUser());
     // A guest's button does nothing; the team button sends the game type.
-    holdRoom(4, {kMe, 2, 3}, 2);
+    holdRoom(4, {kScreenMe, 2, 3}, 2);
     const size_t before = holder->getChildren().size();
     mode->OnCommand(mode->getControl("<btn>freeforall"), const_cast<char*>("<btn>freeforall"));
     EXPECT_EQ(before, holder->getChildren().size());
-    holdRoom(4, {kMe, 2});
+    holdRoom(4, {kScreenMe, 2});
     mode->setGameMode(true, 0);
     ASSERT_EQ(1u, sent(11004).size());
     EXPECT_EQ(1, sent(11004)[0][4]);
 }
 
 TEST_F(RoomScreenTest, MapChangesFollowTheMastersReadyGuards) {
-    holdRoom(4, {kMe, 2});
+    holdRoom(4, {kScreenMe, 2});
     enterRoomScene();
     cSelectMapLayer* map = roomScene()->GetModeSetting()->getMapLayer();
     ASSERT_NE(nullptr, map);
@@ -457,7 +457,7 @@ TEST_F(RoomScreenTest, MapChangesFollowTheMastersReadyGuards) {
     EXPECT_EQ(1u, sent(10023).size());
     EXPECT_EQ(2, room()->getSelectMapKind());
     // A guest gets the notice.
-    holdRoom(4, {kMe, 2}, 2);
+    holdRoom(4, {kScreenMe, 2}, 2);
     EXPECT_FALSE(map->CommandMapChange(4));
     EXPECT_NE(std::string::npos, testprobe::lastNoticeBoxText().find("Only the master"));
     EXPECT_EQ(10.0f, testprobe::lastNoticeBoxSeconds());
@@ -518,7 +518,7 @@ TEST_F(RoomScreenTest, TheDailyGameLimitAsksFirstAndContinuesOnlyWhenAccepted) {
 // ---- player slots ----
 
 TEST_F(RoomScreenTest, ARoomOfThreeWithTwoPlayersShowsTwoPlayersAnInviteAndALock) {
-    holdRoom(3, {kMe, 2});
+    holdRoom(3, {kScreenMe, 2});
     enterRoomScene();
     cPlayersSetting* players = roomScene()->GetPlayersSetting();
     players->setUserSlots(VantorDataMatch);
@@ -534,7 +534,7 @@ TEST_F(RoomScreenTest, ARoomOfThreeWithTwoPlayersShowsTwoPlayersAnInviteAndALock
     EXPECT_TRUE(visible(players->getSlot(3), "<btn>lock"));
     EXPECT_FALSE(visible(players->getSlot(3), "<btn>plus"));
     // A guest sees no invite button; a computer player's seat is shown as empty.
-    holdRoom(3, {kMe, 9223372036854759999LL}, 9223372036854759999LL);
+    holdRoom(3, {kScreenMe, 9223372036854759999LL}, 9223372036854759999LL);
     players->setUserSlots(VantorDataMatch);
     EXPECT_EQ("", textOf(players->getSlot(1), "<text>name"));
     EXPECT_FALSE(visible(players->getSlot(1), "<btn>plus"));
@@ -542,7 +542,7 @@ TEST_F(RoomScreenTest, ARoomOfThreeWithTwoPlayersShowsTwoPlayersAnInviteAndALock
 }
 
 TEST_F(RoomScreenTest, TheTeamButtonWhileReadyShowsTheTooltipAndSendsNothing) {
-    holdRoom(4, {kMe, 2}, kMe, 1);
+    holdRoom(4, {kScreenMe, 2}, kScreenMe, 1);
     enterRoomScene();
     cPlayersSetting* players = roomScene()->GetPlayersSetting();
     global->GetMyPlayerInfo()->Ps.Team = 1;
@@ -579,11 +579,11 @@ TEST_F(RoomScreenTest, BelowTheInvitationLevelOnlyMyOwnSlotRemainsWithTheLevelNo
     EXPECT_EQ("Me", textOf(players->getSlot(0), "<text>name_me"));
     for (int seat = 1; seat < 4; ++seat) EXPECT_EQ(nullptr, players->getSlot(seat)) << seat;
     // With a second player seated the room's seats show again; a guest has no such limit.
-    holdRoom(4, {kMe, 2});
+    holdRoom(4, {kScreenMe, 2});
     players->setUserSlots(VantorDataMatch);
     EXPECT_EQ("P1", textOf(players->getSlot(1), "<text>name"));
     EXPECT_TRUE(visible(players->getSlot(2), "<btn>plus"));
-    holdRoom(4, {kMe}, 2);
+    holdRoom(4, {kScreenMe}, 2);
     players->setUserSlots(VantorDataMatch);
     EXPECT_FALSE(limit->isVisible());
     for (int seat = 0; seat < 4; ++seat) EXPECT_NE(nullptr, players->getSlot(seat)) << seat;
@@ -604,7 +604,7 @@ TEST_F(RoomScreenTest, TheLockOpensOneMoreSeatAsFarAsTheSingleGamesAllowOrExplai
     };
     for (const Row& row : rows) {
         setLevelTwoWithGuide(0, row.threeLevel, row.fourLevel);
-        holdRoom(row.users, {kMe, 2});
+        holdRoom(row.users, {kScreenMe, 2});
         enterRoomScene();
         cPlayersSetting* players = roomScene()->GetPlayersSetting();
         players->setUserSlots(VantorDataMatch);
@@ -623,7 +623,7 @@ TEST_F(RoomScreenTest, TheLockOpensOneMoreSeatAsFarAsTheSingleGamesAllowOrExplai
     }
     // Below the game-mode level the lock explains it for 3 s; a guest's lock does nothing.
     tables->setClientOption(7, 51);
-    holdRoom(2, {kMe, 2});
+    holdRoom(2, {kScreenMe, 2});
     cPlayersSetting* players = roomScene()->GetPlayersSetting();
     players->setUserSlots(VantorDataMatch);
     cPlayerSlot* lock = players->getSlot(3);
@@ -637,7 +637,7 @@ TEST_F(RoomScreenTest, TheLockOpensOneMoreSeatAsFarAsTheSingleGamesAllowOrExplai
     step(3.2f);
     EXPECT_EQ(nullptr, place->getChildByTag(tagRoomMatchTooltip)) << "closed after 3 s";
     tables->setClientOption(0, 51);
-    holdRoom(2, {kMe, 2}, 2);
+    holdRoom(2, {kScreenMe, 2}, 2);
     players->setUserSlots(VantorDataMatch);
     lock = players->getSlot(3);
     lock->OnCommand(lock->getControl("<btn>lock"), const_cast<char*>("<btn>lock"));
@@ -646,7 +646,7 @@ TEST_F(RoomScreenTest, TheLockOpensOneMoreSeatAsFarAsTheSingleGamesAllowOrExplai
 }
 
 TEST_F(RoomScreenTest, TheRankEmblemShowsTheWeekScoreOnALongTouchAndAsksForTheDetailsOnATap) {
-    holdRoom(2, {kMe, 2});
+    holdRoom(2, {kScreenMe, 2});
     cPlayer* other = seatPlayer(1);
     other->UI.weekRankScore = 1234567;
     other->UI.DBConnectID = 5;
@@ -696,7 +696,7 @@ TEST_F(RoomScreenTest, AnAcceptedChatReportStartsTheChatLayersCoolDown) {
 
 TEST_F(RoomScreenTest, AChatLineShowsOnTheSpeakersSlotOnlyForSixSeconds) {
     ASSERT_TRUE(writeScenes("spr/ChatUI.q7spr", {{"chatbox", {200, 60}}}, true));
-    holdRoom(4, {kMe, 2});
+    holdRoom(4, {kScreenMe, 2});
     enterRoomScene();
     cPlayersSetting* players = roomScene()->GetPlayersSetting();
     players->setUserSlots(VantorDataMatch);
@@ -828,7 +828,7 @@ TEST_F(ReadyPopupTest, HoldingTheAngelCardHidesTheBuyButton) {
 
 TEST_F(RoomScreenTest, ClosingTheGameReadyPopupLeavesTheRoom) {
     global->setIsLogin(true);
-    holdRoom(2, {kMe, 2});
+    holdRoom(2, {kScreenMe, 2});
     enterRoomScene();
     ASSERT_TRUE(writeScenes("spr/matchingwaitpop.q7spr", {{"game_ready", {400, 300}}}));
     USERINFO user{};

@@ -35,7 +35,7 @@ public:
     int keepStateAtProcessing = -1;   ///< the kept-card state at the first processing
 };
 
-std::vector<int> TurnStates(const RecordingHost& host) {
+std::vector<int> RoomTurnStates(const RecordingHost& host) {
     std::vector<int> states;
     for (const RecordedPacket& packet : host.Of(SC_TURN_STATE)) states.push_back(+(packet.As<SScTurnState>().iTurnState));
     return states;
@@ -111,7 +111,7 @@ TEST(CRoomBase, RoomOfTwoToFourPlayersStartsThroughTheRequests) {
         const bool allHumans = host.Of(SC_AUTOPLAY).empty();
         EXPECT_EQ(allHumans ? 1 : 0, +(cards.back().As<SScDecidedPlayTurn>().bSelectedDoneFlag)) << row.name;
         // The done state is entered once, for player 0, forced to 5 s without a visible deadline.
-        ASSERT_EQ(std::vector<int>({TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT}), TurnStates(host)) << row.name;
+        ASSERT_EQ(std::vector<int>({TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT}), RoomTurnStates(host)) << row.name;
         const SScTurnState done = host.Of(SC_TURN_STATE)[0].As<SScTurnState>();
         EXPECT_EQ(0, +(done.iSvrPNum)) << row.name;
         EXPECT_EQ(5, +(done.iTurnLimitSec)) << row.name;
@@ -123,7 +123,7 @@ TEST(CRoomBase, RoomOfTwoToFourPlayersStartsThroughTheRequests) {
         for (int i = 0; i < 40 && host.Of(SC_DO_TO_THROW_DICE).empty(); ++i) host.Frame(1000);
         const std::vector<int> states = {TURN_STATE_FESTIVAL_EFFECT, TURN_STATE_MASIC_ITEM_EFFECT,
                                          TURN_STATE_THROW_DICE};
-        EXPECT_EQ(states, TurnStates(host)) << row.name;
+        EXPECT_EQ(states, RoomTurnStates(host)) << row.name;
         ASSERT_EQ(1u, host.Of(SC_TURN_CHANGED).size()) << row.name;
         EXPECT_EQ(row.first, +(host.Of(SC_TURN_CHANGED)[0].As<SScTurnChanged>().iSvrPNum)) << row.name;
         ASSERT_EQ(TURN_STATE_THROW_DICE, host.GetTurnState()) << row.name;
@@ -434,7 +434,7 @@ TEST(CRoomBase, OrderCardsAcceptOneFreeCardPerPlayer) {
     SCsDecidedPlayTurn last = {502, 3};
     host.room.RecvDecidedPlayTurn(2, &last);
     EXPECT_EQ(1, +(host.Of(SC_DECIDED_PLAY_TURN).back().As<SScDecidedPlayTurn>().bSelectedDoneFlag));
-    EXPECT_EQ(std::vector<int>({TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT}), TurnStates(host));
+    EXPECT_EQ(std::vector<int>({TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT}), RoomTurnStates(host));
     EXPECT_TRUE(host.Of(SC_AUTOPLAY).empty());
     // After the choice, a card request is out of its state.
     host.Clear();

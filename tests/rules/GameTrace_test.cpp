@@ -1,4 +1,4 @@
-// @file Golden traces of seeded computer games: every packet, every turn state with its frame and the results.
+// @file TraceGolden traces of seeded computer games: every packet, every turn state with its frame and the results.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,7 +81,7 @@ protected:
     std::string dir;
 };
 
-struct Golden {
+struct TraceGolden {
     bool economy;  ///< the economy's board and balance, else the walk of the board without prices
     int mapKind;   ///< board kind
     uint32_t stepMs;  ///< frame length
@@ -95,7 +95,7 @@ struct Golden {
 // The traces were taken from the engine as it stood before the tick learned to skip idle frames: a change of
 // any game (a packet, a state entered a frame earlier or later, another result) changes a trace.
 TEST_F(GameTraceTest, SeededGamesPlayExactlyAsRecorded) {
-    const Golden games[] = {
+    const TraceGolden games[] = {
         {true, MapKind_World_8, 33, 1, 20, 0x8902128e9c5ccbd1ull},
         {true, MapKind_World_8, 33, 2, 20, 0x1ad924c984a20ff0ull},
         {true, MapKind_World_8, 33, 7, 20, 0xa4d48dad757e8625ull},
@@ -108,7 +108,7 @@ TEST_F(GameTraceTest, SeededGamesPlayExactlyAsRecorded) {
         {false, MapKind_World_8, 33, 10, 12, 0x9acee7c06d663a6bull},
         {false, MapKind_World_8, 1, 11, 4, 0x2839d05625587dd5ull},
     };
-    for (const Golden& game : games) {
+    for (const TraceGolden& game : games) {
         ComputerGameHost host(dir, game.economy, game.mapKind);
         ASSERT_TRUE(host.rowsLoaded);
         host.room.keepPackets = false;

@@ -23,7 +23,7 @@ void Put(std::vector<uint8_t>& bytes, T value) {
     bytes.insert(bytes.end(), at, at + sizeof(T));
 }
 
-ACTIVE_SKILL_INFO Skill(int uid) {
+ACTIVE_SKILL_INFO MoneySkill(int uid) {
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     skill.iSkillUID = uid;
     skill.iSkillType = uid % 100;
@@ -51,7 +51,7 @@ TEST(MoneyState, PlayMoneyStateShowsBothSidesAndTheBankAsMinusOne) {
     };
     for (const Row& row : rows) {
         host.Clear();
-        ACTIVE_SKILL_INFO skill = Skill(9017);
+        ACTIVE_SKILL_INFO skill = MoneySkill(9017);
         host.SendPlayMoneyState(row.src, row.dst, 777, MONEY_STATE_TOLL, 1.5f, skill, 2);
         ASSERT_EQ(1u, host.Of(SC_PLAY_MONEY_STATE).size()) << row.name;
         const SScPlayMoneyState packet = host.Of(SC_PLAY_MONEY_STATE)[0].As<SScPlayMoneyState>();
@@ -62,7 +62,7 @@ TEST(MoneyState, PlayMoneyStateShowsBothSidesAndTheBankAsMinusOne) {
     }
     // The exact 72 bytes of one transfer.
     host.Clear();
-    ACTIVE_SKILL_INFO skill = Skill(9017);
+    ACTIVE_SKILL_INFO skill = MoneySkill(9017);
     host.SendPlayMoneyState(0, -1, 500, MONEY_STATE_BUILD_STRUCT, 2.5f, skill, 3);
     std::vector<uint8_t> expected;
     Put<int32_t>(expected, 0);
@@ -84,7 +84,7 @@ TEST(MoneyState, UserMoneyStateAddsToTheWithdrawTotalsBeforeItIsSent) {
     SetUserInfoInt64(host.room.m_stUserInfo[1], USERINFO_OFFSET_USER_MONEY, 987654321);
     host.SetMoney(1, 5000);
     host.room.GetEtcRoomInfo()->tWinTotGainMoney = 100;
-    ACTIVE_SKILL_INFO skill = Skill(9001);
+    ACTIVE_SKILL_INFO skill = MoneySkill(9001);
     host.SendUserMoneyState(1, 300, 400, WithDrawKind_Loan, true, 0.5f, true, skill);
 
     const PLAYSTATE* play = host.GetPlayState(1);
@@ -145,7 +145,7 @@ TEST(MoneyState, TotalPlayMoneyInfoUsesTheFirstFourAndSkipsInvalidPlayers) {
     host.StartPlaying({false, false, false, false});
     for (int p = 0; p < 4; ++p) host.SetMoney(p, 1000);
     std::vector<MoneyInfo> list = {{1, 0, 100}, {7, 0, 50}, {2, 0, 200}, {3, 0, 300}, {1, 0, 999}};
-    ACTIVE_SKILL_INFO skill = Skill(9058);
+    ACTIVE_SKILL_INFO skill = MoneySkill(9058);
     host.SendTotalPlayMoneyInfo(list, 0, MONEY_STATE_TOLL_SIDE_EFFECT, skill, true, 1.0f, 0);
     // The others pay the main player (take): 100 + 200 + 300; the fifth element is not used.
     EXPECT_EQ(1600, host.Money(0));
@@ -212,7 +212,7 @@ TEST(MoneyState, MoneyFromRatesSaturatesAtTheLimits) {
     EconomyHost host("saturate");
     host.StartPlaying({false, false});
     host.SetMoney(0, kMax / 2);
-    host.GetGamePlayInfo(0)->m_stPendingSkill[PENDING_SKILL_START_MONEY] = Skill(9017);
+    host.GetGamePlayInfo(0)->m_stPendingSkill[PENDING_SKILL_START_MONEY] = MoneySkill(9017);
     host.skillValues[17 * 10 + 0] = 400;  // four times the money as a gain
     host.room.GetEtcRoomInfo()->tWinTotGainMoney = kMax - 5;
     host.SetTurnState(TURN_STATE_FESTIVAL_EFFECT, 0, true, true, -1);
@@ -222,7 +222,7 @@ TEST(MoneyState, MoneyFromRatesSaturatesAtTheLimits) {
     // A transfer onto a full balance stays at the limit.
     host.SetMoney(1, kMax - 10);
     std::vector<MoneyInfo> list = {{0, 0, 100}};
-    ACTIVE_SKILL_INFO skill = Skill(9001);
+    ACTIVE_SKILL_INFO skill = MoneySkill(9001);
     host.SendTotalPlayMoneyInfo(list, 1, MONEY_STATE_NORMAL, skill, true, 0.0f, -1);
     EXPECT_EQ(kMax, host.Money(1));
 }

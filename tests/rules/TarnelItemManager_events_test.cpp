@@ -14,7 +14,7 @@ using contenttest::Items;
 
 namespace {
 
-std::string Script(const char* name) { return ContentFamilyTables::ScriptPath(name); }
+std::string EventsScript(const char* name) { return ContentFamilyTables::ScriptPath(name); }
 
 class EventTablesTest : public ContentTablesTest {
 protected:
@@ -157,7 +157,7 @@ TEST_F(EventTablesTest, FreeBoxesDrawAmongTheRowsOfTheirKey) {
     set.content.freeBoxes.push_back(_REWARD_FREE_BOX_TABLE{0, -1, 1, 400});  // +4 sign-extended over the high word
     set.content.freeBoxes.push_back(_REWARD_FREE_BOX_TABLE{3, 3, 0, 500});   // weight 0 only: never drawn
     Rewrite();
-    ASSERT_TRUE(items.LoadRewardFreeBox(Script("RewardFreeBox").c_str()));
+    ASSERT_TRUE(items.LoadRewardFreeBox(EventsScript("RewardFreeBox").c_str()));
     // (a, b) = (+4, +0). Weights 5 and 0: every draw gives the first row.
     for (int draw : {1, 3, 4}) {
         SCOPED_TRACE(draw);
@@ -171,11 +171,11 @@ TEST_F(EventTablesTest, FreeBoxesDrawAmongTheRowsOfTheirKey) {
 }
 
 TEST_F(EventTablesTest, CumulativeLoginTimesAreAReplacedMap) {
-    ASSERT_TRUE(items.LoadMapCumlative_LoginTime_Table(Script("Cumlative_loginTime").c_str()));
+    ASSERT_TRUE(items.LoadMapCumlative_LoginTime_Table(EventsScript("Cumlative_loginTime").c_str()));
     EXPECT_EQ(2u, items.m_mapCumlativeLoginTime.size());
     set.content.loginTimes = {set.content.loginTimes[1], set.content.loginTimes[1]};
     Rewrite();
-    EXPECT_FALSE(items.LoadMapCumlative_LoginTime_Table(Script("Cumlative_loginTime").c_str()));
+    EXPECT_FALSE(items.LoadMapCumlative_LoginTime_Table(EventsScript("Cumlative_loginTime").c_str()));
     EXPECT_EQ(1u, items.m_mapCumlativeLoginTime.size());  // emptied, the row before the repeat kept
 }
 

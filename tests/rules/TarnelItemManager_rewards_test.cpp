@@ -15,7 +15,7 @@ using contenttest::Items;
 
 namespace {
 
-std::string Script(const char* name) { return ContentFamilyTables::ScriptPath(name); }
+std::string RewardsScript(const char* name) { return ContentFamilyTables::ScriptPath(name); }
 
 /// The little-endian bytes of the int32 values.
 std::string Ints(std::initializer_list<int32_t> values) {
@@ -195,25 +195,25 @@ TEST_F(RewardTablesTest, SleepingPlayersGetTheLastActiveRowTheyReach) {
 TEST_F(RewardTablesTest, FixedBlocksAndKeyedRewards) {
     ASSERT_TRUE(items.LoadReturnRecommenderRewardInfo("Data/ReturnRecommenderReward.dat"));
     EXPECT_EQ(1, items.m_returnRecommenderReward.currencyType);
-    ASSERT_TRUE(items.LoadFacebook_first_login_reward(Script("FirstLoginReward").c_str()));
+    ASSERT_TRUE(items.LoadFacebook_first_login_reward(RewardsScript("FirstLoginReward").c_str()));
     EXPECT_EQ(9, items.m_firstLoginReward.ncurrencyType);
-    set.WriteRelative(Script("FirstLoginReward"), std::string(55, '\x02'));
-    EXPECT_FALSE(items.LoadFacebook_first_login_reward(Script("FirstLoginReward").c_str()));
+    set.WriteRelative(RewardsScript("FirstLoginReward"), std::string(55, '\x02'));
+    EXPECT_FALSE(items.LoadFacebook_first_login_reward(RewardsScript("FirstLoginReward").c_str()));
     EXPECT_EQ(9, items.m_firstLoginReward.ncurrencyType);
 
-    ASSERT_TRUE(items.LoadNewPlayerRewardItem(Script("NewPlayerReward").c_str()));
+    ASSERT_TRUE(items.LoadNewPlayerRewardItem(RewardsScript("NewPlayerReward").c_str()));
     EXPECT_EQ(2, items.GetNewPlayerReward(2)->currencyType);
     EXPECT_EQ(nullptr, items.GetNewPlayerReward(3));
 
-    ASSERT_TRUE(items.LoadOLDVersionReward(Script("OldVersionReward").c_str()));
+    ASSERT_TRUE(items.LoadOLDVersionReward(RewardsScript("OldVersionReward").c_str()));
     EXPECT_EQ(1u, items.Get_OLD_Version_Reward(0)->size());
     EXPECT_EQ(2u, items.Get_OLD_Version_Reward(1)->size());
     EXPECT_EQ(nullptr, items.Get_OLD_Version_Reward(2));  // held, but not a client kind
 
-    ASSERT_TRUE(items.Load_reward_gameresult_bonus_rate(Script("GameResultBonusRate").c_str()));
+    ASSERT_TRUE(items.Load_reward_gameresult_bonus_rate(RewardsScript("GameResultBonusRate").c_str()));
     EXPECT_EQ(20, items.Get_reward_gameresult_bonus_rate(2));
     EXPECT_EQ(0, items.Get_reward_gameresult_bonus_rate(3));
-    ASSERT_TRUE(items.Load_Game_Reward_Add_for_Album(Script("AlbumPlayReward").c_str()));
+    ASSERT_TRUE(items.Load_Game_Reward_Add_for_Album(RewardsScript("AlbumPlayReward").c_str()));
     EXPECT_EQ(1u, items.m_vecGameRewardAddForAlbum.size());
     EXPECT_EQ(0, items.GetPKWinnerRewardInfoSize());
     EXPECT_EQ(nullptr, items.GetPKWinnerRewardInfo(0));
@@ -223,8 +223,8 @@ TEST_F(RewardTablesTest, RewardRowsReadTheirFileBytesByName) {
     const std::string album = Ints({7, 1, 2, 3, 4, 5, 1}) + Text("alb", 16) + Ints({6}) + Text("nick", 16) +
                               Text("msg", 16) + Ints({8, 11, 12, 13, 14, 21, 22, 23, 24});
     ASSERT_EQ(sizeof(_ALBUM_REWARD_INFO), album.size());
-    set.WriteRelative(Script("AlbumReward"), album);
-    ASSERT_TRUE(items.LoadAlbumRewardInfo(Script("AlbumReward").c_str()));
+    set.WriteRelative(RewardsScript("AlbumReward"), album);
+    ASSERT_TRUE(items.LoadAlbumRewardInfo(RewardsScript("AlbumReward").c_str()));
     const _ALBUM_REWARD_INFO* row = items.GetAlbuminfo(7);
     ASSERT_NE(nullptr, row);
     EXPECT_EQ(5, row->rewardCube);
@@ -238,8 +238,8 @@ TEST_F(RewardTablesTest, RewardRowsReadTheirFileBytesByName) {
 
     const std::string first = Ints({2, 500}) + Text("sender", 16) + Text("hello", 16) + Ints({3, 31, 32, 33});
     ASSERT_EQ(sizeof(_FIRST_LOGIN_REWARD_INFO), first.size());
-    set.WriteRelative(Script("FirstLoginReward"), first);
-    ASSERT_TRUE(items.LoadFacebook_first_login_reward(Script("FirstLoginReward").c_str()));
+    set.WriteRelative(RewardsScript("FirstLoginReward"), first);
+    ASSERT_TRUE(items.LoadFacebook_first_login_reward(RewardsScript("FirstLoginReward").c_str()));
     const _FIRST_LOGIN_REWARD_INFO& reward = items.get_facebook_login_reward();
     EXPECT_EQ(500, reward.ncurrencyValue);
     EXPECT_STREQ("sender", reward.nickName_Index);
@@ -275,7 +275,7 @@ TEST_F(RewardTablesTest, ARepeatedAlbumFailsTheLoadAtOnce) {
     set.content.albums.push_back(set.content.albums[1]);
     set.content.albums.back().nAlbumId = 3;
     Rewrite();
-    EXPECT_FALSE(items.LoadAlbumRewardInfo(Script("AlbumReward").c_str()));
+    EXPECT_FALSE(items.LoadAlbumRewardInfo(RewardsScript("AlbumReward").c_str()));
     EXPECT_NE(nullptr, items.GetAlbuminfo(2));
     EXPECT_EQ(nullptr, items.GetAlbuminfo(3));  // after the repeat
 }
@@ -292,7 +292,7 @@ TEST_F(RewardTablesTest, InvitationRewardsAreEmptiedBeforeTheRead) {
 // ---- Daily gold and rank reward items ----
 
 TEST_F(RewardTablesTest, DailyGoldIsDrawnByWeight) {
-    ASSERT_TRUE(items.LoadDailyReward(Script("DailyGoldReward").c_str()));
+    ASSERT_TRUE(items.LoadDailyReward(RewardsScript("DailyGoldReward").c_str()));
     EXPECT_EQ(4, items.m_nDailyGoldTotalWeight);
     struct Row {
         int draw;
@@ -309,7 +309,7 @@ TEST_F(RewardTablesTest, DailyGoldIsDrawnByWeight) {
         EXPECT_LE(amount, row.high);
     }
     // A second read replaces the rows and so their total (it does not grow to 8).
-    ASSERT_TRUE(items.LoadDailyReward(Script("DailyGoldReward").c_str()));
+    ASSERT_TRUE(items.LoadDailyReward(RewardsScript("DailyGoldReward").c_str()));
     EXPECT_EQ(4, items.m_nDailyGoldTotalWeight);
     Items empty;
     int kind = -1;
@@ -319,16 +319,16 @@ TEST_F(RewardTablesTest, DailyGoldIsDrawnByWeight) {
 
 TEST_F(RewardTablesTest, RankRewardItemsMustBeItems) {
     std::vector<int> list = {99};
-    EXPECT_FALSE(items.LoadRankRewardItemList(Script("RankRewardItemList").c_str(), list));  // no item table yet
+    EXPECT_FALSE(items.LoadRankRewardItemList(RewardsScript("RankRewardItemList").c_str(), list));  // no item table yet
     EXPECT_TRUE(list.empty());
     ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
-    ASSERT_TRUE(items.LoadRankRewardItemList(Script("RankRewardItemList").c_str(), list));
+    ASSERT_TRUE(items.LoadRankRewardItemList(RewardsScript("RankRewardItemList").c_str(), list));
     EXPECT_EQ((std::vector<int>{1001, 2001}), list);
     set.content.rankRewardItems = {1003, 9999, 2002};
     Rewrite();
-    EXPECT_FALSE(items.LoadRankRewardItemList(Script("RankRewardItemList").c_str(), list));
+    EXPECT_FALSE(items.LoadRankRewardItemList(RewardsScript("RankRewardItemList").c_str(), list));
     EXPECT_EQ((std::vector<int>{1003}), list);  // the ids before the unknown one
-    set.WriteRelative(Script("RankRewardItemList"), std::string(6, '\0'));
-    EXPECT_FALSE(items.LoadRankRewardItemList(Script("RankRewardItemList").c_str(), list));
+    set.WriteRelative(RewardsScript("RankRewardItemList"), std::string(6, '\0'));
+    EXPECT_FALSE(items.LoadRankRewardItemList(RewardsScript("RankRewardItemList").c_str(), list));
     EXPECT_TRUE(list.empty());
 }

@@ -13,7 +13,7 @@ using contenttest::Items;
 
 namespace {
 
-std::string Script(const char* name) { return ContentFamilyTables::ScriptPath(name); }
+std::string ShopScript(const char* name) { return ContentFamilyTables::ScriptPath(name); }
 
 constexpr int64_t kDay = 86400;
 constexpr int64_t kSince = 1700000000;
@@ -24,7 +24,7 @@ protected:
     void Products(const std::vector<RebuyProductInfo>& rows) {
         set.content.rebuyProducts = rows;
         Rewrite();
-        ASSERT_TRUE(items.LoadRebuyProductInfo(Script("RebuyProduct").c_str()));
+        ASSERT_TRUE(items.LoadRebuyProductInfo(ShopScript("RebuyProduct").c_str()));
     }
     /// The product id on offer for the item after `days` (0: none).
     int OfferAfter(int item, int64_t seconds) {
@@ -43,22 +43,22 @@ TEST_F(ShopTablesTest, BannerTablesKeepTheirShapes) {
     ASSERT_EQ(2u, items.GetBannerPriceInfo(1)->size());
     EXPECT_EQ(2, (*items.GetBannerPriceInfo(1))[1].nBuyCount);
     EXPECT_EQ(nullptr, items.GetBannerPriceInfo(3));
-    ASSERT_TRUE(items.LoadBannerRate(Script("BannerRate").c_str()));
+    ASSERT_TRUE(items.LoadBannerRate(ShopScript("BannerRate").c_str()));
     EXPECT_EQ(2u, items.GetBannerRateInfoList(1)->size());
-    ASSERT_TRUE(items.LoadBannerStore(Script("BannerStore").c_str()));
+    ASSERT_TRUE(items.LoadBannerStore(ShopScript("BannerStore").c_str()));
     EXPECT_EQ(2, items.GetBannerStoreInfo(2)->nBannerKind);
     // The store is a keyed map: not emptied, the first row of a key wins.
     set.content.bannerStores = {_BANNER_STORE_INFO{2, 7, {0, 0, 0, 0}}, _BANNER_STORE_INFO{3, 3, {0, 0, 0, 0}}};
     Rewrite();
-    ASSERT_TRUE(items.LoadBannerStore(Script("BannerStore").c_str()));
+    ASSERT_TRUE(items.LoadBannerStore(ShopScript("BannerStore").c_str()));
     EXPECT_EQ(2, items.GetBannerStoreInfo(2)->nBannerKind);
     EXPECT_NE(nullptr, items.GetBannerStoreInfo(1));
     EXPECT_NE(nullptr, items.GetBannerStoreInfo(3));
     // Partial records fail and leave the groups.
     set.WriteRelative("Data/BannerPriceCard.dat", std::string(17, '\x01'));
-    set.WriteRelative(Script("BannerRate"), std::string(35, '\x01'));
+    set.WriteRelative(ShopScript("BannerRate"), std::string(35, '\x01'));
     EXPECT_FALSE(items.LoadBannerPrice("Data/BannerPriceCard.dat"));
-    EXPECT_FALSE(items.LoadBannerRate(Script("BannerRate").c_str()));
+    EXPECT_FALSE(items.LoadBannerRate(ShopScript("BannerRate").c_str()));
     EXPECT_EQ(2u, items.GetBannerPriceInfo(1)->size());
     EXPECT_EQ(2u, items.GetBannerRateInfoList(1)->size());
 }
@@ -112,15 +112,15 @@ TEST_F(ShopTablesTest, ACyclicRotationIsWalkedByItsLength) {
 
 TEST_F(ShopTablesTest, ProductsAreEmptiedBeforeTheRead) {
     Products({{10, 7, 0, 11, 3}});
-    set.RemoveRelative(Script("RebuyProduct"));
-    EXPECT_FALSE(items.LoadRebuyProductInfo(Script("RebuyProduct").c_str()));
+    set.RemoveRelative(ShopScript("RebuyProduct"));
+    EXPECT_FALSE(items.LoadRebuyProductInfo(ShopScript("RebuyProduct").c_str()));
     EXPECT_EQ(nullptr, items.GetRebuyProductInfo(10));
 }
 
 // ---- First purchases, packages, growth items, mileage, ranking packages ----
 
 TEST_F(ShopTablesTest, FirstPurchasesAnswerTheBonusOfTheMatchingSlot) {
-    ASSERT_TRUE(items.LoadFirstBuyInfo(Script("FirstBuy").c_str()));
+    ASSERT_TRUE(items.LoadFirstBuyInfo(ShopScript("FirstBuy").c_str()));
     struct Row {
         int id, product;
         bool found;
@@ -137,11 +137,11 @@ TEST_F(ShopTablesTest, FirstPurchasesAnswerTheBonusOfTheMatchingSlot) {
 
 TEST_F(ShopTablesTest, PackageGrowthMileageAndRankingTables) {
     ASSERT_TRUE(items.LoadPackageItemList("Data/PurchasingGuidance.dat"));
-    ASSERT_TRUE(items.Load_Growth_item_base(Script("GrowthItemBase").c_str()));
-    ASSERT_TRUE(items.Load_Growth_item_level_info(Script("GrowthItemLevel").c_str()));
+    ASSERT_TRUE(items.Load_Growth_item_base(ShopScript("GrowthItemBase").c_str()));
+    ASSERT_TRUE(items.Load_Growth_item_level_info(ShopScript("GrowthItemLevel").c_str()));
     ASSERT_TRUE(items.LoadMileageItem("Data/MilageItemList.dat"));
     ASSERT_TRUE(items.LoadRankingPackage("Data/RankingPackage.dat"));
-    ASSERT_TRUE(items.LoadBuffTable(Script("BuffSystem").c_str()));
+    ASSERT_TRUE(items.LoadBuffTable(ShopScript("BuffSystem").c_str()));
     EXPECT_NE(nullptr, items.GetPackageItem(1));
     EXPECT_NE(nullptr, items.Get_growth_item_base(2));
     EXPECT_NE(nullptr, items.Get_MileageItem(2));
@@ -161,8 +161,8 @@ TEST_F(ShopTablesTest, PackageGrowthMileageAndRankingTables) {
     Rewrite();
     EXPECT_FALSE(items.LoadPackageItemList("Data/PurchasingGuidance.dat"));
     EXPECT_NE(nullptr, items.GetPackageItem(2));
-    set.WriteRelative(Script("GrowthItemLevel"), std::string(15, '\x01'));
-    EXPECT_FALSE(items.Load_Growth_item_level_info(Script("GrowthItemLevel").c_str()));
+    set.WriteRelative(ShopScript("GrowthItemLevel"), std::string(15, '\x01'));
+    EXPECT_FALSE(items.Load_Growth_item_level_info(ShopScript("GrowthItemLevel").c_str()));
 }
 
 // ---- Tickets and buffs ----

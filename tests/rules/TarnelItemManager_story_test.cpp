@@ -14,7 +14,7 @@ using contenttest::Items;
 
 namespace {
 
-std::string Script(const char* name) { return ContentFamilyTables::ScriptPath(name); }
+std::string StoryScript(const char* name) { return ContentFamilyTables::ScriptPath(name); }
 
 class StoryTablesTest : public ContentTablesTest {
 protected:
@@ -126,7 +126,7 @@ TEST_F(StoryTablesTest, HiddenBoxesSumTheirWeights) {
     set.WriteRelative("Data/StoryMode_BoxProbability.dat", std::string(11, '\x01'));
     EXPECT_FALSE(items.LoadStoryMode_HiddenBox_Probability("Data/StoryMode_BoxProbability.dat"));
 
-    ASSERT_TRUE(items.LoadStoryModeChargeNumber(Script("SpecialStage_ChargeNumber").c_str()));
+    ASSERT_TRUE(items.LoadStoryModeChargeNumber(StoryScript("SpecialStage_ChargeNumber").c_str()));
     EXPECT_EQ(200, items.GetStoryModeChargeNumber(1)->nValue);
     EXPECT_EQ(nullptr, items.GetStoryModeChargeNumber(2));
 }
@@ -204,14 +204,14 @@ TEST_F(StoryTablesTest, MapInfoAndComputerPlayerPoints) {
     ASSERT_TRUE(items.Load_Ready_Action_MapInfo("Data/StoryMode_AI_MapInfo.dat"));
     EXPECT_EQ(5, items.find_Ready_Action_Mapinfo(2)->nCarnibal[1]);
     EXPECT_EQ(nullptr, items.find_Ready_Action_Mapinfo(3));
-    ASSERT_TRUE(items.LoadAi_sp_point(Script("StoryMode_AI_SP_Point").c_str()));
+    ASSERT_TRUE(items.LoadAi_sp_point(StoryScript("StoryMode_AI_SP_Point").c_str()));
     // Another first field: false, but the block holds the copy.
     set.content.aiSpPoint.nCheck = 1;
     set.content.aiSpPoint.nRate = 4;
     Rewrite();
-    EXPECT_FALSE(items.LoadAi_sp_point(Script("StoryMode_AI_SP_Point").c_str()));
+    EXPECT_FALSE(items.LoadAi_sp_point(StoryScript("StoryMode_AI_SP_Point").c_str()));
     EXPECT_EQ(4, items.m_aiSpPoint.nRate);
-    set.WriteRelative(Script("StoryMode_AI_SP_Point"), std::string(75, '\x01'));
-    EXPECT_FALSE(items.LoadAi_sp_point(Script("StoryMode_AI_SP_Point").c_str()));
+    set.WriteRelative(StoryScript("StoryMode_AI_SP_Point"), std::string(75, '\x01'));
+    EXPECT_FALSE(items.LoadAi_sp_point(StoryScript("StoryMode_AI_SP_Point").c_str()));
     EXPECT_EQ(4, items.m_aiSpPoint.nRate);
 }

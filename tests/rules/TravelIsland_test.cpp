@@ -21,7 +21,7 @@ constexpr int64_t kTravelPrice = 200000;
 constexpr int64_t kEscapeCharge = 1000000;
 
 /// Human 0 and computer 1 seated, player 0's turn, a travel block at 16, the prices above.
-void Playing(RecordingHost& host) {
+void TravelPlaying(RecordingHost& host) {
     host.board.stRgn[kTravel].ePosType = PosType_SpaceTravel;
     host.board.iTravelBlockNum = kTravel;
     host.travelPrice = kTravelPrice;
@@ -50,7 +50,7 @@ void AnswerIsland(RecordingHost& host, int pnum, int choice) {
 
 TEST(TravelIsland, TurnStartOnATravelBlockOffersTheTravel) {
     RecordingHost host("offer");
-    Playing(host);
+    TravelPlaying(host);
     host.GetGamePlayInfo(0)->m_iPos = kTravel;
     host.Clear();
     host.ProcessStartTurn(PosType_SpaceTravel);
@@ -79,7 +79,7 @@ TEST(TravelIsland, TurnStartOnATravelBlockOffersTheTravel) {
 
 TEST(TravelIsland, NoOfferWithoutTheMoneyOrAfterTravelling) {
     RecordingHost host("nooffer");
-    Playing(host);
+    TravelPlaying(host);
     CGamePlayInfo* info = host.GetGamePlayInfo(0);
     info->m_iPos = kTravel;
     host.GetPlayState(0)->tPlayMoney = kTravelPrice - 1;
@@ -106,7 +106,7 @@ TEST(TravelIsland, NoOfferWithoutTheMoneyOrAfterTravelling) {
 
 TEST(TravelIsland, TravelAnswerPaysAndWalks) {
     RecordingHost host("answer");
-    Playing(host);
+    TravelPlaying(host);
     CGamePlayInfo* info = host.GetGamePlayInfo(0);
     info->m_iPos = kTravel;
     host.abilities[2 * 10 + 0] = 250;  // 25 % off
@@ -144,7 +144,7 @@ TEST(TravelIsland, DeclinedOrInvalidTravelEndsTheTurn) {
     };
     for (const Row& row : rows) {
         RecordingHost host("declined");
-        Playing(host);
+        TravelPlaying(host);
         host.GetGamePlayInfo(0)->m_iPos = kTravel;
         host.GetPlayState(0)->tPlayMoney = row.money;
         AnswerTravel(host, row.unum, row.block, row.wants);
@@ -177,7 +177,7 @@ TEST(TravelIsland, ComputerDestinationsBySeed) {
     for (const Row& row : rows) {
         RecordingHost host("aidest");
         host.room.GetRoomInfo()->seedType = row.seed;
-        Playing(host);
+        TravelPlaying(host);
         host.board.stRgn[9].ePosType = PosType_Tax;  // no city
         auto own = [&host](int block, int owner, bool ready) {
             stSTRUCT_INFO* record = host.GetStructInfo(block);
@@ -194,7 +194,7 @@ TEST(TravelIsland, ComputerDestinationsBySeed) {
 
 TEST(TravelIsland, AutomaticAndRecordedTravelAnswers) {
     RecordingHost host("autotravel");
-    Playing(host);
+    TravelPlaying(host);
     host.GetGamePlayInfo(0)->m_iPos = kTravel;
     host.Clear();
     host.ProcessSpaceTravelChoose_Auto();  // a human declines
@@ -239,7 +239,7 @@ TEST(TravelIsland, AutomaticAndRecordedTravelAnswers) {
 
 TEST(TravelIsland, PayingTheChargeReleasesAndThrowsWithoutControl) {
     RecordingHost host("pay");
-    Playing(host);
+    TravelPlaying(host);
     host.GetGamePlayInfo(0)->m_iPos = RecordingHost::kIsland;
     host.GetGamePlayInfo(0)->m_iIslandTurns = 1;
     host.abilities[2 * 10 + 0] = 250;
@@ -288,7 +288,7 @@ TEST(TravelIsland, IslandChoicesOtherThanPaying) {
     };
     for (const Row& row : rows) {
         RecordingHost host("choices");
-        Playing(host);
+        TravelPlaying(host);
         ASSERT_TRUE(host.OnlyPair(3, 4));
         host.GetGamePlayInfo(0)->m_iPos = RecordingHost::kIsland;
         host.GetPlayState(0)->tPlayMoney = row.money;
@@ -330,7 +330,7 @@ TEST(TravelIsland, DiceEffectOnTheIsland) {
     };
     for (const Row& row : rows) {
         RecordingHost host("islandeffect");
-        Playing(host);
+        TravelPlaying(host);
         CGamePlayInfo* info = host.GetGamePlayInfo(0);
         info->m_iPos = RecordingHost::kIsland;
         info->m_bReleasedFromIsland = row.released ? 1 : 0;
@@ -369,7 +369,7 @@ TEST(TravelIsland, AutomaticAndRecordedIslandChoices) {
     };
     for (const Row& row : rows) {
         RecordingHost host("autoisland");
-        Playing(host);
+        TravelPlaying(host);
         host.SetNowTurnPNum(row.pnum);
         host.GetGamePlayInfo(row.pnum)->m_iPos = RecordingHost::kIsland;
         host.GetPlayState(row.pnum)->cChanceCardNo = static_cast<uint8_t>(row.card);
@@ -383,7 +383,7 @@ TEST(TravelIsland, AutomaticAndRecordedIslandChoices) {
     // Recorded: 1 pays, 2 only with the card, anything else throws. A throw takes the next step for its
     // own recorded dice, so the island choices sit on steps 1, 3 and 4.
     RecordingHost host("recordedisland");
-    Playing(host);
+    TravelPlaying(host);
     host.SetNowTurnPNum(1);
     host.GetGamePlayInfo(1)->m_iPos = RecordingHost::kIsland;
     host.room.m_bReadyAction = 1;
@@ -412,7 +412,7 @@ TEST(TravelIsland, AutomaticAndRecordedIslandChoices) {
 
 TEST(TravelIsland, TourCountOfThePlayersTourBlocks) {
     RecordingHost host("tour");
-    Playing(host);
+    TravelPlaying(host);
     for (int block : {3, 5, 7, 9}) host.board.stRgn[block].ePosType = PosType_Tour;
     for (int block : {3, 5, 7}) {
         host.GetStructInfo(block)->bOwnerFlag = 1;

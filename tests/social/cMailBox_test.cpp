@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int64_t kNow = 1800000000;
-constexpr int64_t kLater = kNow + 86400;
+constexpr int64_t kMailNow = 1800000000;
+constexpr int64_t kLater = kMailNow + 86400;
 constexpr int kHeader = 16;
 
 _MailBoxInfo Mail(int64_t uid, int64_t limit = kLater, int currencyType = 0, int64_t value = 0) {
@@ -46,7 +46,7 @@ class MailBoxTest : public scenemgr_test::SceneManagerFixture {
 protected:
     void SetUp() override {
         SceneManagerFixture::SetUp();
-        gfx::Clock::setWallSeconds(kNow);
+        gfx::Clock::setWallSeconds(kMailNow);
         registerRecording({SCENE_LOBBY});
         showScene(SCENE_LOBBY);
         global = cSingleton<cGlobal>::sharedClass();
@@ -252,9 +252,9 @@ TEST_F(MailBoxTest, SeveralExpiredMailsLeaveInOnePassAndAskForMoreBelowTwenty) {
     };
     for (const Row& row : rows) {
         box->initialize();
-        gfx::Clock::setWallSeconds(kNow);
+        gfx::Clock::setWallSeconds(kMailNow);
         std::vector<_MailBoxInfo> records;
-        for (int i = 0; i < row.held; ++i) records.push_back(Mail(100 + i, i < row.expiring ? kNow + 3 : kLater));
+        for (int i = 0; i < row.held; ++i) records.push_back(Mail(100 + i, i < row.expiring ? kMailNow + 3 : kLater));
         page(row.total, records);
         box->startScheduleCleanMailboxList();
         clearSent();
@@ -284,7 +284,7 @@ TEST_F(MailBoxTest, CurrencyMailsKeepARunningTotalPerCurrency) {
     cPlayer* me = global->GetMyPlayerInfo();
     me->UI.Gold = 500;
     me->UI.Gold_P = 0;
-    page(6, {Mail(1, kLater, 5, 400), Mail(2, kLater, 5, 400), Mail(3, kNow, 5, 10), Mail(4, kLater, 2, 7),
+    page(6, {Mail(1, kLater, 5, 400), Mail(2, kLater, 5, 400), Mail(3, kMailNow, 5, 10), Mail(4, kLater, 2, 7),
              Mail(5, kLater, 5, 100), Mail(6, kLater, 5, 1)});
     std::vector<cMailBoxInfo*> out;
     box->getMailboxesForCurrency(out);
@@ -301,7 +301,7 @@ TEST_F(MailBoxTest, CurrencyMailsKeepARunningTotalPerCurrency) {
 // --- hearts ---
 
 TEST_F(MailBoxTest, HeartPagesDropExpiredRecordsAndStillMoveTheKey) {
-    box->onReceiveSpointReceiveList(5, {Heart(11, 1), Heart(12, 2, kNow), Heart(13, 3, kNow - 5)});
+    box->onReceiveSpointReceiveList(5, {Heart(11, 1), Heart(12, 2, kMailNow), Heart(13, 3, kMailNow - 5)});
     EXPECT_EQ(heldHearts(), (std::vector<int64_t>{11}));
     EXPECT_EQ(box->getTotalReceiveSPCount(), 3) << "two expired records counted out";
     EXPECT_EQ(box->getLastOwnedReceiveSPUid(), 13) << "the key moves to the expired last record";
@@ -354,11 +354,11 @@ TEST_F(MailBoxTest, WhoMayGetAHeartAndTheRecordSent) {
     EXPECT_TRUE(box->canSendHeart(41));
     EXPECT_TRUE(box->canSendHeart(43)) << "a bookmark in any state passes";
     EXPECT_FALSE(box->canSendHeart(44)) << "a stranger";
-    sentHeart(1, 41, kNow + 1);
+    sentHeart(1, 41, kMailNow + 1);
     EXPECT_FALSE(box->canSendHeart(41)) << "an unexpired sent heart";
-    sentHeart(1, 41, kNow);
+    sentHeart(1, 41, kMailNow);
     EXPECT_FALSE(box->canSendHeart(41)) << "the limit second itself still blocks";
-    sentHeart(1, 41, kNow - 1);
+    sentHeart(1, 41, kMailNow - 1);
     EXPECT_TRUE(box->canSendHeart(41)) << "a passed limit";
 
     const SEND_SPOINT_INFO social = box->getSendSpointInfo(41);

@@ -18,9 +18,9 @@
 ///   with -Djava.class.path=testsupport::jarPath(), -Dorvith.writablePath=kWritablePath and -Xcheck:jni, never
 ///   destroyed. attach() also hands it to gfx::JniHelper.
 /// - Natives: the VM looks natives up only in libraries loaded through System.load / loadLibrary,
-///   never in the program itself, and loading liborvith.so would bring a second copy of the engine
-///   next to the one this program is linked with. So registerNatives() binds the program's own
-///   exports (found with dlsym by their JNI names, which checks the export too) with RegisterNatives.
+///   and loading liborvith.so that way would open it a second time beside the copy this program is
+///   linked with. So registerNatives() binds the exports of the linked library (found with dlsym by
+///   their JNI names, which checks the export too) with RegisterNatives.
 /// - Readers of the stand-ins' call log and answer queue, and StandInConfig setters.
 ///
 /// Points of attention:
@@ -100,7 +100,7 @@ struct Native {
     const char* signature;  ///< JNI signature
 };
 
-/// Binds each native to the program's export of its JNI name. Adds a test failure (and skips the
+/// Binds each native to the linked library's export of its JNI name. Adds a test failure (and skips the
 /// row) for a missing export or class; false when anything failed.
 inline bool registerNatives(const std::vector<Native>& natives) {
     JNIEnv* env = attach();

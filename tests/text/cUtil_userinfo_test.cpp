@@ -25,14 +25,14 @@
 
 namespace {
 
-const int64_t kNow = 1800000000;  // a Friday, server time
+const int64_t kUserInfoNow = 1800000000;  // a Friday, server time
 
 class UserInfoTest : public utiltest::UtilTablesFixture {
 protected:
     void SetUp() override {
         UtilTablesFixture::SetUp();
-        gfx::Clock::setWallSeconds(kNow);
-        global()->setServerTime(kNow);
+        gfx::Clock::setWallSeconds(kUserInfoNow);
+        global()->setServerTime(kUserInfoNow);
         USERINFO me{};
         me.userUID = 500;
         me.DBConnectID = 3;
@@ -97,19 +97,19 @@ TEST_F(UserInfoTest, CacheEntriesStayFreshFor30Seconds) {
         bool ask;
     } rows[] = {{0, false}, {29, false}, {30, false}, {31, true}, {500, true}};
     for (const auto& row : rows) {
-        cache(77, kNow - row.age);
+        cache(77, kUserInfoNow - row.age);
         EXPECT_EQ(cUtil::getIsUserInfoLimitTime(77), row.ask) << "filled " << row.age << " s ago";
         EXPECT_EQ(global()->getUserInfoList()->count(77), row.ask ? 0u : 1u) << "a stale entry is erased";
     }
     EXPECT_TRUE(cUtil::getIsUserInfoLimitTime(78)) << "not cached";
-    cache(79, kNow);
+    cache(79, kUserInfoNow);
     cUtil::eraseUserInfoCacheData(79);
     EXPECT_EQ(global()->getUserInfoList()->count(79), 0u);
 }
 
 TEST_F(UserInfoTest, AskingUsesTheCacheTheKnownConnectionOrNothing) {
     // A fresh entry opens the popup and sends nothing.
-    cache(77, kNow - 10);
+    cache(77, kUserInfoNow - 10);
     cUtil::checkAskFriendInfo(77, 0);
     EXPECT_TRUE(asked().empty());
     EXPECT_EQ(cCallTrace::calls(), std::vector<std::string>{"cUserInfoPopup::showWihtUserInfo(77)"});
@@ -158,7 +158,7 @@ TEST_F(UserInfoTest, TheBasicRecordTakesTheServersFigures) {
     EXPECT_EQ(pop.currentRank, 7);
     EXPECT_EQ(pop.currentScore, 800);
     EXPECT_EQ(pop.dbConnID, 0);
-    EXPECT_EQ(pop.requestTime, kNow);
+    EXPECT_EQ(pop.requestTime, kUserInfoNow);
     EXPECT_EQ(pop.photoURL, "pic.png");
     pop.clear();
     EXPECT_EQ(+pop.stUserDetailInfo.userUID, 0);
@@ -175,7 +175,7 @@ TEST_F(UserInfoTest, CompanionFiguresFollowTheDayOfTheWeek) {
     } rows[] = {{0, 300, 2, 1}, {1, 600, 4, 2}, {5, 1800, 12, 6}, {6, 2000, 14, 7}};
     for (const auto& row : rows) {
         _WEEK_DATA week{};
-        week.m_WeekStartTime = kNow - row.day * 86400 - 100;
+        week.m_WeekStartTime = kUserInfoNow - row.day * 86400 - 100;
         global()->setWeekData(week);
         gfx::UserDefault::getInstance()->setIntegerForKey("refreshAITime", 0);  // another day
         std::unique_ptr<cBookMarkFriendInfo> companion(cUtil::getNpcDataToFriendInfo());
@@ -194,15 +194,15 @@ TEST_F(UserInfoTest, CompanionFiguresFollowTheDayOfTheWeek) {
         EXPECT_EQ(+record.equipCardUpgradeLevel, 20);
         EXPECT_EQ(+record.nMyPic, 3);
         EXPECT_STREQ(record.nation, "kr");
-        EXPECT_EQ(companion->getUpdateDateTime(), kNow);
+        EXPECT_EQ(companion->getUpdateDateTime(), kUserInfoNow);
         EXPECT_FALSE(companion->getSPBlocked());
         EXPECT_TRUE(companion->getHideLoginInfo());
     }
-    EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("refreshAITime", 0), kNow / 86400);
+    EXPECT_EQ(gfx::UserDefault::getInstance()->getIntegerForKey("refreshAITime", 0), kUserInfoNow / 86400);
 
     // Within one server day the stored figures stand, even when the week moves on.
     _WEEK_DATA week{};
-    week.m_WeekStartTime = kNow - 100;
+    week.m_WeekStartTime = kUserInfoNow - 100;
     global()->setWeekData(week);
     std::unique_ptr<cBookMarkFriendInfo> same(cUtil::getNpcDataToFriendInfo());
     ASSERT_NE(same, nullptr);

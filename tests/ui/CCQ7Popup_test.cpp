@@ -28,7 +28,7 @@ public:
     int closeHooks = 0;
 };
 
-struct CloseReceiver : gfx::Ref {
+struct PopupCloseReceiver : gfx::Ref {
     void onClose(gfx::Node* node) {
         closed.push_back(node);
         if (auto* popup = dynamic_cast<CCQ7Popup*>(node)) popup->closePopup(nullptr);  // closing again inside
@@ -206,8 +206,8 @@ TEST_F(CCQ7PopupTest, CloseTypeZeroDestroysAtOnceWithoutFadingTheDim) {
 
 TEST_F(CCQ7PopupTest, TheCloseCallbackFiresExactlyOnceAndLaterClosingRequestsDoNothing) {
     gfx::RefPtr<ProbePopup> popup = open(0);
-    CloseReceiver receiver;
-    popup->setOnClosePopupTarget(&receiver, &CloseReceiver::onClose);
+    PopupCloseReceiver receiver;
+    popup->setOnClosePopupTarget(&receiver, &PopupCloseReceiver::onClose);
     popup->closePopup(nullptr);
     popup->closePopup(nullptr);
     popup->sendCommand("<btn>ok");

@@ -29,7 +29,7 @@ namespace {
 using msgbox_test::MessageBoxFixture;
 
 /// Records the commands a caller's receiver gets.
-struct Receiver : gfx::Ref {
+struct BoxReceiver : gfx::Ref {
     void onCommand(gfx::Node*, void* command) { commands.emplace_back(static_cast<const char*>(command)); }
     std::vector<std::string> commands;
 };
@@ -106,8 +106,8 @@ TEST_F(cMessageBoxTest, TheDefaultHandlerTellsTheTutorialAndClosesAReceiverTakes
     step(1.0f);
     EXPECT_TRUE(boxes(499).empty()) << "closed and removed";
 
-    Receiver receiver;
-    cMessageBox* asked = cMessageBox::ShowMessageBox(1, "k_body", "k_title", &receiver, &Receiver::onCommand);
+    BoxReceiver receiver;
+    cMessageBox* asked = cMessageBox::ShowMessageBox(1, "k_body", "k_title", &receiver, &BoxReceiver::onCommand);
     ASSERT_TRUE(asked->sendCommand("<btn>yesBtn"));
     EXPECT_EQ(receiver.commands, (std::vector<std::string>{"<btn>yesBtn"}));
     EXPECT_FALSE(asked->getIsClosingPopup()) << "the receiver decides";
@@ -242,7 +242,7 @@ TEST_F(cMessageBoxTest, TheCubeInventoryHandlerClosesOrMovesToTheInventory) {
 }
 
 TEST_F(cMessageBoxTest, TheContentsOpenPopupShowsItsTextsAsTheyStandAndClosesBeforeTheTargetHears) {
-    Receiver receiver;
+    BoxReceiver receiver;
     CCQ7PopupEx* popup = cMessageBox::ShowMessageBoxContentsOpen("k_tail", "k_body", &receiver, [&receiver](gfx::Node* n, void* c) {
         receiver.onCommand(n, c);
     });

@@ -40,7 +40,7 @@
 namespace {
 
 /// The classes of the reference list bound by the nodes' package.
-const std::set<std::string> kBound = {
+const std::set<std::string> kBoundNodes = {
     "Q7String", "CCQ7RecurseFadeTo", "CCQ7RecurseTintTo", "CCQ7ActPlay", "CCQ7ActPlayRatioTo", "CCQ7InstPlay",
     "CCQ7InstPause", "CCQ7InstResume", "CCQ7InstStop", "CCQ7InstSetRepeatCount", "CCQ7ActRotateTo",
     "CCQ7ActRotateBy", "CCQ7InstRotateSetRadian", "CCQ7InstRotateSetAxis", "CCQ7AudioHelper", "CCQ7RotateNode",
@@ -83,7 +83,7 @@ TEST_F(UiFrameworkNodesBindingTest, EveryListedMemberIsRegisteredOrNamedInTheLis
         std::istringstream words(line);
         std::string family, kind, cls, group, name;
         words >> family >> kind >> cls >> group >> name;
-        if (family != "ui_classes" || !kBound.count(cls)) continue;
+        if (family != "ui_classes" || !kBoundNodes.count(cls)) continue;
         std::string path = cls;
         for (std::string::size_type at; (at = path.find("::")) != std::string::npos;) path.replace(at, 2, ".");
         if (kind == "class") {
@@ -98,7 +98,7 @@ TEST_F(UiFrameworkNodesBindingTest, EveryListedMemberIsRegisteredOrNamedInTheLis
         if (!found && !lacking.count(entry)) missing += entry + "\n";
         if (found && lacking.count(entry)) boundAfterAll += entry + "\n";
     }
-    EXPECT_EQ(classesSeen.size(), kBound.size());
+    EXPECT_EQ(classesSeen.size(), kBoundNodes.size());
     EXPECT_EQ(missing, "") << "listed members neither registered nor named lacking";
     EXPECT_EQ(boundAfterAll, "") << "registered members still named lacking";
 }

@@ -36,7 +36,7 @@
 namespace {
 
 /// The listed classes this package binds.
-const std::set<std::string> kBound = {
+const std::set<std::string> kBoundPopups = {
     "CCQ7ResizablePopup", "CTypeDictionary", "CQ7GLGfxV3", "cImgNumber", "cNavigationSystem", "CCQ7FontEx",
     "cJSONObject", "CLownetworkQ7PopupEx", "CCQ7FadeInEx", "CCQ7FadeOutEx", "IControllerButtonList",
     "CCQ7ScrollLayerEx", "CCQ7SpriteACT", "CCQ7CharacterToken", "LayerColorEx", "CCQ7MenuItemSpriteEx",
@@ -75,7 +75,7 @@ TEST_F(UiPopupsBindingTest, EveryListedMemberIsRegisteredOrNamedLacking) {
         std::istringstream words(line);
         std::string family, kind, cls, group, name;
         words >> family >> kind >> cls >> group >> name;
-        if (family != "ui_classes" || !kBound.count(cls)) continue;
+        if (family != "ui_classes" || !kBoundPopups.count(cls)) continue;
         if (kind == "class") {
             if (!run("assert(type(" + luatest::luaPath(cls) + ") == 'table')").empty()) classes += cls + " ";
             continue;
@@ -299,7 +299,7 @@ TEST_F(UiPopupsBindingTest, OnlyTheDeletableClassesBindDeleteAndOnlyThoseWithPub
     const std::set<std::string> constructible = {"CQ7GLGfxV3", "cNavigationSystem", "CCScrollText::Option",
                                                  "CCScrollText::ScrollData"};
     std::string wrong;
-    for (const std::string& cls : kBound) {
+    for (const std::string& cls : kBoundPopups) {
         const std::string path = luatest::luaPath(cls);
         const bool hasDelete = run("assert(rawget(" + path + ", 'delete'))").empty();
         const bool hasNew = run("assert(rawget(" + path + ", 'new') and rawget(" + path + ", 'new_local'))").empty();
