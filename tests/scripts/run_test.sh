@@ -13,7 +13,7 @@ while IFS='|' read -r name env args standin activity_end; do
   envs=()
   [ "$env" = - ] || envs=("$env")
   # shellcheck disable=SC2086
-  out=$(env -u ORVITH_STANDIN_ARGS ${envs[@]+"${envs[@]}"} "$run" --dry-run $args 2>&1) || { fail "$name: status $?: $out"; continue; }
+  out=$(env -u ORVITH_STANDIN_ARGS ${envs[@]+"${envs[@]}"} "$run" --dry-run $args 2>&1 </dev/null) || { fail "$name: status $?: $out"; continue; }
   got_standin=$(sed -n 's/^stand-in: //p' <<<"$out")
   got_activity=$(sed -n 's/^activity: //p' <<<"$out")
   [ "$got_standin" = "$standin" ] || fail "$name: stand-in '$got_standin', expected '$standin'"
@@ -34,7 +34,7 @@ ROWS
 while IFS='|' read -r args why; do
   [ -n "$args" ] || continue
   # shellcheck disable=SC2086
-  out=$("$run" --dry-run $args 2>&1)
+  out=$("$run" --dry-run $args 2>&1 </dev/null)
   status=$?
   [ "$status" = 2 ] || fail "'$args': status $status, expected 2"
   [[ "$out" == *"$why"* ]] || fail "'$args': '$out' does not say '$why'"
