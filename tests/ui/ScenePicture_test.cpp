@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -357,11 +358,18 @@ TEST_F(ScenePictureTest, ScreenshotsOfARunAreNumberedPngsOfEveryNthOrTheLastFram
         {0, 3, {"frame-000003.png"}},
         {2, 5, {"frame-000002.png", "frame-000004.png"}},
     };
+    const auto readIndex = [](const std::string& path) {
+        std::ifstream in(path);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    };
     for (const Row& row : rows) {
         gfx::test::resetEngine();
         gfx::test::setFrameSize(kWidth, kHeight);
         gfx::test::setDisplayInputs(gfx::Size(kWidth, kHeight), 4, 2.0f);
         gfx::Scene* run = gfx::Scene::create();
+        run->setName("SCENE_SHOT");
         run->addChild(gfx::LayerColor::create(gfx::Color4B(10, 200, 30, 255)));
         gfx::Director::getInstance()->runWithScene(run);
         testsupport::ScopedTempDir shots("shots");
@@ -373,14 +381,22 @@ TEST_F(ScenePictureTest, ScreenshotsOfARunAreNumberedPngsOfEveryNthOrTheLastFram
         EXPECT_EQ(nullptr, gfx::Director::getInstance()->getRenderer()->getPictureList());
 
         std::vector<std::string> written;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) written.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename() != "frames.txt") written.push_back(entry.path().filename());
+        }
         std::sort(written.begin(), written.end());
         EXPECT_EQ(row.files, written) << "every " << row.every;
+        std::vector<std::string> index;
+        for (const std::string& file : row.files) index.push_back(file + " SCENE_SHOT");
+        EXPECT_EQ(index, readIndex(folder + "/frames.txt")) << "every " << row.every << ": the index names each picture's scene";
         gfx::Picture back;
         ASSERT_TRUE(readPng(folder + "/" + row.files.back(), &back));
         EXPECT_EQ(320, back.width);
         EXPECT_EQ(180, back.height);
         EXPECT_TRUE(samePixel(gfx::Color4B(10, 200, 30, 255), back.atPoint(100, 100)));
+        ASSERT_TRUE(gfx::picture::startScreenshots(folder, row.every));
+        gfx::picture::finishScreenshots();
+        EXPECT_TRUE(readIndex(folder + "/frames.txt").empty()) << "a new run starts a new index";
     }
     EXPECT_FALSE(gfx::picture::startScreenshots("", 0));
     EXPECT_FALSE(gfx::picture::startScreenshots(dir.file("x"), -1));
