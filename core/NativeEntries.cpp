@@ -20,6 +20,7 @@
 #include "host/engine/Scheduler.h"
 #include "host/render/Q7DrawStats.h"
 #include "host/render/Q7Log.h"
+#include "net/HttpTransfer.h"
 #include "platform/AchievementManager.h"
 #include "platform/MatManager.h"
 #include "platform/ShortRangeCommunications.h"
@@ -146,6 +147,10 @@ JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawCalls(JNIEnv*, j
 
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawVerts(JNIEnv*, jclass) {
     return applicationExists() ? toJint(ftglDrawVerts()) : 0;
+}
+
+JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_transfersRunning(JNIEnv*, jclass) {
+    return httptransfer::running();
 }
 
 // --- MobileAppTrackerManager ---

@@ -39,6 +39,7 @@ JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_q7DrawVerts(JNIEnv* env,
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawCallsVertsClear(JNIEnv* env, jclass cls);
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawCalls(JNIEnv* env, jclass cls);
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawVerts(JNIEnv* env, jclass cls);
+JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_transfersRunning(JNIEnv* env, jclass cls);
 
 // --- kr/co/ravnio/utils/MobileAppTrackerManager ---
 JNIEXPORT jboolean JNICALL Java_kr_co_ravnio_utils_MobileAppTrackerManager_nativeCheckMatPreExistingUser(JNIEnv* env,

@@ -1,9 +1,11 @@
 // @file Fuzzes ".q7spr" animation files: the sprite resource reads the document and builds its animation, which is
-// then queried and drawn the way a sprite node plays it.
+// then queried and drawn the way a sprite node plays it, into a picture (sheets with their labels).
 #include <cstdlib>
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
+#include "host/engine/Picture.h"
+#include "host/engine/PictureList.h"
 #include "host/render/Q7DrawStats.h"
 #include "host/render/Q7Sprite.h"
 #include "host/render/Q7XSprAni.h"
@@ -143,6 +145,14 @@ ORVITH_FUZZ_SEEDS(seeds) {
     sheetsOnly.sheet(4, 4);
     seeds.push_back(sheetsOnly.json());
     seeds.push_back("\xEF\xBB\xBF" + Standard().json());  // with a byte-order mark
+    // Digits drawn as their labels, one scaled up.
+    Q7SprWriter digits;
+    digits.sheet(12, 22, 0, 0, "7").sheet(12, 22, 0, 0, "1,0").sheet(4, 4, 0, 0, "");
+    digits.scene("num", 0).cell(0, 0, 12, 22, -1, 0).cell(14, 0, 26, 22, -1, 1).cell(30, 0, 60, 60, -1, 2);
+    q7spr::Track& big = digits.multiScene("n", 100).track("<scene>n");
+    big.scene = 0;
+    big.key(q7spr::Key{0, 3, 3, 0, 1, 0, 3, 3, -1});
+    seeds.push_back(digits.json());
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -151,7 +161,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Q7Sprite* sprite = Q7Sprite::Sprite(path.c_str());
     if (!sprite) return 0;
     for (int i = 0; i < sprite->GetSheetCount(); ++i) sprite->GetSheetBySprNo(i);
-    if (Q7XSprAni* ani = sprite->GetXSprAni()) Play(*ani);
+    if (Q7XSprAni* ani = sprite->GetXSprAni()) {
+        gfx::PictureList drawn;
+        {
+            const gfx::PictureList::Target target(&drawn);
+            Play(*ani);
+        }
+        gfx::picture::draw(drawn, 96, 64);
+    }
     sprite->Release();
     Q7Sprite::ClearDrawLogForTest();
     q7drawCallsVertsClear();

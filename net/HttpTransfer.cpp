@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <atomic>
 #include <chrono>
 
 #include "core/cJSONScript.h"
@@ -18,6 +19,8 @@ bool startsWith(const std::string& url, const char* prefix) {
 }
 
 constexpr int kStallPollMilliseconds = 20;  ///< longest sleep of a watched transfer between its checks
+
+std::atomic<int> g_running{0};  ///< transfers inside `perform`
 
 /// What a transfer has done so far; it moved when this changed.
 struct Progress {
@@ -135,8 +138,14 @@ long lowSpeedTime(long seconds) {
 
 CURLcode perform(CURL* curl) {
     const long stall = cJSONScript::getTransferTestHooks().stallMilliseconds;
+    struct Running {
+        Running() { g_running.fetch_add(1); }
+        ~Running() { g_running.fetch_sub(1); }
+    } counted;
     return stall > 0 ? performWatched(curl, stall) : curl_easy_perform(curl);
 }
+
+int running() { return g_running.load(); }
 
 long totalTimeMs(long seconds) {
     const long test = cJSONScript::getTransferTestHooks().totalTimeMs;

@@ -44,6 +44,9 @@ long lowSpeedTime(long seconds);
 /// seconds over a window of several, so a body that stalls after its first bytes takes it about seven.
 CURLcode perform(CURL* curl);
 
+/// How many transfers are inside `perform` now, on every thread (a --fast desktop run's frames wait for them).
+int running();
+
 /// The total time in milliseconds a request/answer transfer may take: a test's shorter value, else `seconds`.
 long totalTimeMs(long seconds);
 

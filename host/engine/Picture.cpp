@@ -488,15 +488,23 @@ Screenshots& screenshots() {
     return s_state;
 }
 
+constexpr const char* kIndexName = "/frames.txt";
+
 bool writeFrame(Screenshots& s) {
     char name[32];
-    std::snprintf(name, sizeof name, "/frame-%06u.png", Director::getInstance()->getTotalFrames());
+    std::snprintf(name, sizeof name, "frame-%06u.png", Director::getInstance()->getTotalFrames());
     int width = 0;
     int height = 0;
     windowSize(&width, &height);
-    if (!writePng(draw(s.frame, width, height), s.folder + name)) return false;
+    if (!writePng(draw(s.frame, width, height), s.folder + "/" + name)) return false;
     ++s.written;
     s.framePending = false;
+    // The index: the picture's file and the scene that ran.
+    const Scene* running = Director::getInstance()->getRunningScene();
+    if (FILE* index = std::fopen((s.folder + kIndexName).c_str(), "a")) {
+        std::fprintf(index, "%s %s\n", name, running && !running->getName().empty() ? running->getName().c_str() : "-");
+        std::fclose(index);
+    }
     return true;
 }
 
@@ -575,6 +583,8 @@ bool startScreenshots(const std::string& folder, int every) {
         log("picture: cannot make the screenshot folder %s", folder.c_str());
         return false;
     }
+    // A new index for the run (pictures of an earlier run in the folder are not in it).
+    if (FILE* index = std::fopen((folder + kIndexName).c_str(), "w")) std::fclose(index);
     s.started = true;
     s.folder = folder;
     s.every = every;

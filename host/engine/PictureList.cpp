@@ -2,6 +2,7 @@
 #include "host/engine/PictureList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "host/engine/Director.h"
@@ -179,6 +180,37 @@ void PictureList::addGlyph(unsigned int codePoint, float em, float advance, cons
                         : PictureAffine::fromMat4(commandModelView_).after(local);
     item.color = textColorNoted_ ? textColor_ : passColor;
     add(std::move(item));
+}
+
+void PictureList::addLabel(const PictureAffine& local, float x0, float y0, float x1, float y1,
+                           const std::string& text, const std::string& name, const Color4B& color) {
+    if (text.empty()) return;
+    constexpr float kAdvanceEm = 0.6f;  // a monospaced cell
+    const float width = std::fabs(x1 - x0);
+    const float height = std::fabs(y1 - y0);
+    const float em = std::min(0.8f * height, 0.95f * width / (kAdvanceEm * static_cast<float>(text.size())));
+    if (!(em > 0.0f)) return;
+    const Color4B fill = colorForName(name);
+    const bool light = fill.r * 299 + fill.g * 587 + fill.b * 114 > 150 * 1000;
+    const Color4B ink = modulate(light ? Color4B(20, 20, 20, 255) : Color4B(255, 255, 255, 255), color);
+    const PictureAffine place = PictureAffine::fromMat4(currentModelView()).after(local);
+    // The pen of the first glyph: the text's cells centred across, the digits' height (about 0.73 em) centred up.
+    float penX = (x0 + x1) * 0.5f - kAdvanceEm * em * static_cast<float>(text.size()) * 0.5f;
+    const float penY = (y0 + y1) * 0.5f - 0.36f * em;
+    for (char c : text) {
+        PictureItem item;
+        item.kind = PictureItem::Kind::Glyph;
+        item.codePoint = static_cast<unsigned char>(c);
+        item.em = em;
+        item.advance = kAdvanceEm * em;
+        PictureAffine pen;
+        pen.tx = penX;
+        pen.ty = penY;
+        item.place = place.after(pen);
+        item.color = ink;
+        add(std::move(item));
+        penX += kAdvanceEm * em;
+    }
 }
 
 }  // namespace gfx

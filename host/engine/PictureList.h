@@ -116,6 +116,11 @@ public:
     /// the command's model-view after `local` (the font's own moves and scale).
     void addGlyph(unsigned int codePoint, float em, float advance, const Color4B& passColor,
                   const PictureAffine& local);
+    /// `text` (ASCII) centred in the rectangle of a quad added with `addNamedQuad(local, ..., name, color)`,
+    /// as large as fits (at most 0.8 of its height): dark on a light quad colour, white on a dark one,
+    /// modulated by `color`.
+    void addLabel(const PictureAffine& local, float x0, float y0, float x1, float y1, const std::string& text,
+                  const std::string& name, const Color4B& color);
     void add(PictureItem item);
 
     /// A flat colour made from a name (stable across runs).

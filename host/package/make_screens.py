@@ -39,8 +39,10 @@ def box(name, w, h):
             "bounds": [{"t": 0, "min": [0, 0], "max": [w, h]}], "layers": []}
 def ms(name, tracks, design=(W, H)):
     return {"name": name, "playTime": 1000, "design": list(design), "tracks": tracks}
-def write(path, scenes, multis, sheets=1):
-    doc = {"sheets": [{"w": 4, "h": 4, "ox": 0, "oy": 0}] * sheets, "scenes": scenes, "multiScenes": multis}
+def write(path, scenes, multis, sheets=1, labels=()):
+    # A sheet's label is what a picture draws over it (the run's sheets have no pixels).
+    doc = {"sheets": [{"w": 4, "h": 4, "ox": 0, "oy": 0, **({"label": labels[i]} if i < len(labels) and labels[i] else {})}
+                      for i in range(sheets)], "scenes": scenes, "multiScenes": multis}
     with open(path, "w") as out:
         json.dump(doc, out, indent=1)
         out.write("\n")
@@ -185,23 +187,60 @@ def story():
                     scene_track("<scene>TaptheContinue", 1, 490, 280)]
     write(os.path.join(HERE, "spr", "storymode_ingame.q7spr"), [box("banner", 800, 200), box("tapMark", 300, 40)],
           [ms("Stage_1", start_effect)])
-    # The turn order's cards in the game scene ("spr/GameWinDecisionPlayTurn.q7spr", "chooseCard4"): story.tap
-    # picks the first card.
+    turn_order()
+    world_map_loading()
+    episode_map()
+
+
+def turn_order():
+    """The turn order's cards in the game scene ("spr/GameWinDecisionPlayTurn.q7spr", "chooseCard4"), story.tap
+    picks the first card: the title's effect ("selectStart_eft"), the cards face down, the own card once taken
+    ("card_back_d1") and the card of the player who goes first ("card_first" for the own player,
+    "card_first_other" for another). A card's text is its sheet's label, as a card image carries its text."""
+    labels = ["", "?", "Your card", "You go first", "Goes first"]
+    def card(name, sheet):
+        face = box(name, 200, 200)
+        face["cells"][0]["sheet"] = sheet
+        return face
     cards = [bound_track(), layer_track("<layer>title", 340, 600, 940, 520), scene_track("<scene>timer", 1, 610, 180)]
     for i in range(4):
         cards.append(scene_track("<btn>card%d" % i, 0, 160 + 260 * i, 260))
-    write(os.path.join(HERE, "spr", "GameWinDecisionPlayTurn.q7spr"), [box("card", 200, 200), box("timer", 60, 60)],
-          [ms("chooseCard4", cards)])
+    # Placed at the title layer's lower left corner.
+    title = [scene_track("title", 2, 0, 0), text_track("<text>title", 10, 70, 590, 10, "Pick a card for the turn order")]
+    write(os.path.join(HERE, "spr", "GameWinDecisionPlayTurn.q7spr"),
+          [card("card", 1), box("timer", 60, 60), box("title", 600, 80), card("mine", 2), card("first", 3),
+           card("firstOther", 4)],
+          [ms("chooseCard4", cards), ms("selectStart_eft", title, (600, 80)),
+           ms("card_back_d1", [scene_track("mine", 3, 0, 0)], (200, 200)),
+           ms("card_first", [scene_track("first", 4, 0, 0)], (200, 200)),
+           ms("card_first_other", [scene_track("firstOther", 5, 0, 0)], (200, 200))],
+          len(labels), labels)
+
+
+def world_map_loading():
+    """The world map's opening ("spr/StoryModeWorldMapLoading.q7spr", placed at the screen's centre): "loading2"
+    closes a curtain over the screen before the episode map loads, "loading" opens it again."""
+    def curtain(name, alpha_from, alpha_to):
+        track = scene_track("background", 0, -W // 2, -H // 2)
+        track["header"]["alpha"] = alpha_from
+        track["keys"] = [{**hdr(-W // 2, -H // 2), "t": 0, "ease": 0, "frame": -1, "alpha": alpha_from},
+                         {**hdr(-W // 2, -H // 2), "t": 1000, "ease": 0, "frame": -1, "alpha": alpha_to}]
+        return ms(name, [track, bound_of(-W // 2, H // 2, W // 2, -H // 2)])
     write(os.path.join(HERE, "spr", "StoryModeWorldMapLoading.q7spr"), [box("background", W, H)],
-          [ms("loading", [scene_track("background", 0, 0, 0), bound_track()]),
-           ms("loading2", [scene_track("background", 0, 0, 0), bound_track()])])
-    # Episode 1: three stage nodes along the map, each a button with a node of the map's "Character" above it.
-    # The map is placed with its origin at the screen's centre: the tracks are authored around it.
+          [curtain("loading", 1, 0), curtain("loading2", 0, 1)])
+
+
+def episode_map():
+    """Episode 1's map ("spr/StoryModeStage0001.q7spr", multi-scene "bg"): three stage nodes along the map, each a
+    button with its stage's name and a node of the map's "Character" above it. The map is placed with its origin
+    at the screen's centre: the tracks are authored around it."""
     cx, cy = W // 2, H // 2
     stages = [scene_track("background", 0, -cx, -cy)]
     for n, (x, y) in enumerate(((180, 360), (560, 420), (940, 360)), start=1):
         x, y = x - cx, y - cy
-        stages += [scene_track("<btn>Stage%02d" % n, 1, x, y), scene_track("<_scene>Stage%d" % n, 2, x + 20, y + 130),
+        stages += [scene_track("<btn>Stage%02d" % n, 1, x, y),
+                   text_track("<text>label_Stage%02d" % n, x + 10, y + 80, x + 150, y + 30, "Stage 1-%d" % n),
+                   scene_track("<_scene>Stage%d" % n, 2, x + 20, y + 130),
                    layer_track("<_layer>Character%02d" % n, x, y + 250, x + 160, y + 130)]
     write(os.path.join(HERE, "spr", "StoryModeStage0001.q7spr"),
           [box("background", W, H), box("stageButton", 160, 110), box("stageMark", 120, 20)], [ms("bg", stages)])
@@ -256,7 +295,8 @@ def board():
     # The tokens stand on a tile's centre (the idle activity's "<linkBound>" from the block's origin, which is
     # its tile's lower left corner; "Character" adds nothing).
     tw, th = 76, 46
-    scenes = [box("table", W, H), box("centre", 680, 440), box("special", tw, th)]
+    table_box, table = board_table()
+    scenes = [table_box, box("centre", 680, 440), box("special", tw, th)]
     scenes += [box("group_%d" % g, tw, th) for g in range(8)]
     blocks = [ms("block_act", [script_track("<activity>", "activity_Idle,*,ms,block_00"),
                                script_track("<linkBound>", "", (tw // 2, th // 2, tw // 2, th // 2)),
@@ -271,13 +311,20 @@ def board():
         tile["bounds"] = [{"t": 0, "min": [x, y], "max": [x + tw, y + th]}]
         blocks.append(tile)
     write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), scenes,
-          [ms("game_bg", [scene_track("table", 0, 0, 0), scene_track("centre", 1, 300, 140), bound_track()] + dice)]
+          [ms("game_bg", [table, scene_track("centre", 1, 300, 140), bound_track()] + dice)]
           + blocks)
     # The dice buttons ("spr/GameBtnDiceBase.q7spr"): the throw and the odd and even throws (hidden unless
     # an odd/even charge is used), each with its normal, pressed and disabled images.
     names = [(kind + suffix, 0 if suffix == "" else 1) for kind in ("Roll", "Odd", "Even") for suffix in ("", "_s", "_d")]
     write(os.path.join(HERE, "spr", "GameBtnDiceBase.q7spr"), [box("roll", 160, 160), box("rollDown", 160, 160)],
           [ms(name, [scene_track(name, scene, 0, 0)], (160, 160)) for name, scene in names])
+
+
+def board_table():
+    """The table under the board (scene 0 of "spr/GameBoardBlockBase.q7spr" and its track in "game_bg"): the
+    board's camera zooms in on blocks and pans up to a window's width, so the table reaches a window beyond
+    each edge and fills the window at every camera position."""
+    return box("table", 3 * W, 3 * H), scene_track("table", 0, -W, -H)
 
 
 def tokens():
@@ -316,29 +363,55 @@ def huds():
             layer_track("<_layer>myPlayer", x + w - 50, y + h + 40, x + w - 10, y + h)]))
     write(os.path.join(HERE, "spr", "hud.q7spr"), [box("panel", w, h), box("auto_01", 40, 40), box("myPlayer1", 40, 40)],
           multis)
-    # The HUDs' money in image digits ("spr/hud_num.q7spr", scene "num": a layer a character, each its own sheet,
-    # so every digit has a colour of its own).
+    money_digits()
+
+
+def money_digits():
+    """The HUDs' money in image digits ("spr/hud_num.q7spr", scene "num": a layer a character, each its own sheet,
+    labelled with its character, so a picture shows the digits)."""
     chars = "0123456789,_"
     digit = {"name": "num", "playTime": 0,
              "cells": [{"ox": 0, "oy": 0, "ex": 12, "ey": 22, "layer": i, "sheet": i} for i in range(len(chars))],
              "bounds": [{"t": 0, "min": [0, 0], "max": [12, 22]}],
              "layers": [{"name": c, "bound": [0, 22, 12, 0], "keys": []} for c in chars]}
-    write(os.path.join(HERE, "spr", "hud_num.q7spr"), [digit], [], len(chars))
+    write(os.path.join(HERE, "spr", "hud_num.q7spr"), [digit], [], len(chars), list(chars))
 
 
 def profile():
-    """The player's profile popup ("spr/info_pop.q7spr", "infopop1_N" on a whole screen): a panel with its close,
-    the pages' places and the bottom button row ("btn_layer3_N" in the game: the auto-play button, which story.tap
-    taps at pixel 640,540; "btn_layer4_N" elsewhere)."""
-    tracks = [bound_track(), scene_track("panel", 0, 240, 110), scene_track("<btn>exit", 1, 960, 530),
-              layer_track("<layer>info", 260, 590, 1020, 250), layer_track("<layer>info_weekly", 260, 590, 1020, 250),
-              layer_track("<layer>btn", 340, 230, 940, 130)]
+    """The player's profile popup ("spr/info_pop.q7spr", "infopop1_N" on a whole screen): a panel with the player's
+    name, the page tabs, its close, the pages' places and the bottom button row ("btn_layer3_N" in the game: the
+    auto-play button, which story.tap taps at pixel 640,540; "btn_layer4_N" elsewhere). The player page
+    ("infoPop_user_N", also under the level layout's name "infoPop_user_N_2") shows the card's name, token and
+    level, the rank's grade and score, luck and discount, the greeting and the clan ("Clan_info")."""
+    tracks = [bound_track(), scene_track("panel", 0, 240, 110), scene_track("<btn>exit", 1, 975, 545),
+              text_track("<text>nickname", 260, 600, 560, 560, ""),
+              layer_track("<layer>info", 260, 550, 1020, 240), layer_track("<layer>info_weekly", 260, 550, 1020, 240),
+              layer_track("<layer>btn", 340, 230, 940, 130),
+              scene_track("<scene>change_off", 3, 950, 140), text_track("<_text>change_off", 955, 175, 1025, 145, "")]
+    for i, (tab, label) in enumerate((("user", "Profile"), ("stat", "Stats"), ("weekly", "Weekly"),
+                                      ("total", "All time"))):
+        x = 570 + 100 * i
+        tracks += [scene_track("<btn>" + tab, 4, x, 560), text_track("<_text>" + tab, x + 5, 595, x + 95, 565, label),
+                   text_track("<_text>%s_d" % tab, x + 5, 595, x + 95, 565, label)]
     row = [bound_of(0, 100, 600, 0), scene_track("<btn>autoPlay", 2, 200, 10),
            text_track("<text>label_autoPlay", 210, 80, 390, 20, "Auto")]
+    page = [bound_of(0, 310, 760, 0), scene_track("<scene>bg", 5, 240, 10),
+            text_track("<text>name_character", 10, 300, 230, 270, ""), layer_track("<layer>token", 70, 260, 170, 90),
+            text_track("<text>txt_Lv", 10, 80, 230, 50, ""), layer_track("<_layer>Dice", 95, 45, 145, 5),
+            layer_track("<_layer>rank", 250, 290, 330, 210), text_track("<_text>grade", 340, 290, 740, 255, ""),
+            text_track("<_text>score_number", 340, 250, 740, 215, ""),
+            text_track("<text>txt_fortune", 250, 200, 740, 170, ""), text_track("<text>txt_Sale", 250, 165, 740, 135, ""),
+            text_track("<text>greeting", 250, 125, 740, 95, ""), layer_track("<layer>clan", 250, 85, 740, 15)]
+    clan = [bound_of(0, 70, 490, 0), scene_track("<scene>icon_no_clan", 6, 10, 10),
+            text_track("<text>no_clan", 70, 55, 480, 15, "No clan"), text_track("<text>clan_name", 70, 55, 480, 15, "")]
     write(os.path.join(HERE, "spr", "info_pop.q7spr"), [box("panel", 800, 500), box("closeButton", 60, 60),
-                                                        box("button", 200, 80)],
+                                                        box("button", 200, 80), box("smallButton", 80, 40),
+                                                        box("tab", 100, 40), box("pageBack", 510, 290),
+                                                        box("clanIcon", 50, 50)],
           [ms("infopop1_N", tracks), ms("btn_layer3_N", row, (600, 100)),
-           ms("btn_layer4_N", [bound_of(0, 100, 600, 0)], (600, 100))])
+           ms("btn_layer4_N", [bound_of(0, 100, 600, 0)], (600, 100)),
+           ms("infoPop_user_N", page, (760, 310)), ms("infoPop_user_N_2", page, (760, 310)),
+           ms("Clan_info", clan, (490, 70))])
 
 
 def font():
@@ -363,6 +436,11 @@ TEXTS = {
     "Guest": "Guest",
     "Facebook": "Facebook",
     "Auto": "Auto",
+    # The world map's stage buttons and the turn order's cards.
+    "Stage 1-1": "Stage 1-1",
+    "Stage 1-2": "Stage 1-2",
+    "Stage 1-3": "Stage 1-3",
+    "Pick a card for the turn order": "Pick a card for the turn order",
     # Start-up, patch and login.
     "gs1531": "Version ##VERSION##",
     "s2092": "Checking for updates...",
@@ -400,8 +478,18 @@ TEXTS = {
     "mg4799": "Time is up: the richest player wins.",
     "mg4800": "The last turn is over: the richest player wins.",
     "mg12061": "Everyone else went bankrupt: you win!",
-    # The player's profile popup: its page switch.
+    # The player's profile popup: its page switch, tabs, player page and clan box.
     "mg3224": "Records",
+    "Profile": "Profile",
+    "Stats": "Stats",
+    "Weekly": "Weekly",
+    "All time": "All time",
+    "No clan": "No clan yet",
+    "s2370": "Hello! Good luck on the board.",
+    "mgi2161": "Card Lv. ##CARDLEVEL##",
+    "mgi2358": "Luck ##CURRENTLUCK## (dice ##DICELUCK##)",
+    "mgi2359": "Discount ##CURRENTDISCOUNT## (dice ##DICEDISCOUNT##)",
+    "mg3203": "Unranked",
     # The bonus game's stake.
     "s1501": "Stake ##COST##",
     # The computer players of the game-server stand-in (their nicknames are keys).

@@ -1,6 +1,8 @@
 // @file The renderer library's sheet: one still picture of a sprite file, and its draw effect.
 #pragma once
 
+#include <string>
+
 #include "host/render/Q7Math.h"
 
 class Q7Sprite;
@@ -30,6 +32,10 @@ public:
     float GetOffsetY() const { return m_offsetY; }
     int GetNumber() const { return m_number; }
     unsigned int GetTexture() const { return m_texture; }
+    /// The text a picture draws over the sheet ("" none): a stand-in sheet has no pixels, a digit's sheet shows
+    /// its digit.
+    const std::string& GetLabel() const { return m_label; }
+    void SetLabel(const std::string& label) { m_label = label; }
     void RenderSheet(const q7::Mat3& matrix, const Q7ColorB& color, const Q7SheetEffect& effect);
 
 private:
@@ -40,4 +46,5 @@ private:
     float m_offsetX;         ///< drawing offset x
     float m_offsetY;         ///< drawing offset y
     unsigned int m_texture;  ///< fake texture name (non-zero)
+    std::string m_label;     ///< text drawn over the sheet in pictures
 };

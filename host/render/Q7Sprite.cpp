@@ -47,6 +47,23 @@ bool readNumber(const cJSON* obj, const char* key, double* out) {
     *out = Q7JSON_GetDouble(item);
     return true;
 }
+
+constexpr size_t kMaxLabel = 16;
+
+/// A sheet's "label": absent, or printable ASCII of at most kMaxLabel characters.
+bool readLabel(const cJSON* sheet, std::string* out) {
+    const cJSON* item = Q7JSON_GetObjectItem(sheet, "label");
+    if (!item) return true;
+    const char* text = Q7JSON_GetString(item);
+    if (!text) return false;
+    const std::string label(text);
+    if (label.size() > kMaxLabel) return false;
+    for (char c : label) {
+        if (c < 0x20 || c > 0x7E) return false;
+    }
+    *out = label;
+    return true;
+}
 }  // namespace
 
 Q7Sprite* Q7Sprite::Sprite(const char* path)
@@ -121,8 +138,14 @@ bool Q7Sprite::Load(const char* path)
             ok = false;
             break;
         }
+        std::string label;
+        if (!readLabel(s, &label)) {
+            ok = false;
+            break;
+        }
         m_sheets.push_back(new Q7Sheet(this, i, static_cast<int>(w), static_cast<int>(h), static_cast<float>(ox),
                                        static_cast<float>(oy), g_nextTexture.fetch_add(1)));
+        m_sheets.back()->SetLabel(label);
     }
     if (ok && (Q7JSON_GetObjectItem(root, "scenes") || Q7JSON_GetObjectItem(root, "multiScenes"))) {
         m_ani = Q7XSprAni::CreateFromJson(root, this);
@@ -191,8 +214,14 @@ void Q7Sprite::AddToPicture(gfx::PictureList& picture, const Q7DrawRecord& recor
     local.tx = m[6];
     local.ty = m[7];
     const Q7ColorB& c = record.color;
-    picture.addNamedQuad(local, record.lower.x, record.lower.y, record.upper.x, record.upper.y, name,
-                         gfx::Color4B(c.r, c.g, c.b, c.a));
+    const gfx::Color4B color(c.r, c.g, c.b, c.a);
+    picture.addNamedQuad(local, record.lower.x, record.lower.y, record.upper.x, record.upper.y, name, color);
+    const Q7Sheet* sheet = record.sheet >= 0 && record.sheet < static_cast<int>(m_sheets.size()) ? m_sheets[record.sheet]
+                                                                                                 : nullptr;
+    if (sheet && !sheet->GetLabel().empty()) {
+        picture.addLabel(local, record.lower.x, record.lower.y, record.upper.x, record.upper.y, sheet->GetLabel(),
+                         name, color);
+    }
 }
 
 const q7::Vec2* Q7Sprite::GetClipperQuad(int i) const

@@ -14,6 +14,7 @@ Paths (the folder part before the file name is ignored, so any zone and version 
   .../<zone>.ServerConfig.<code>.json   an empty server configuration
   .../shared.json, .../lang_<language>.json   patch lists with nothing to install
   /world                           GET or POST: the world of every player is "w01"
+With ORVITH_CONFIG_DELAY_MS set, every answer waits that many milliseconds first (a slow server).
 """
 import http.server
 import json
@@ -86,6 +87,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     # Headers and body go out as two writes: without this the body waits for the client's delayed ACK.
     disable_nagle_algorithm = True
     port = 0
+    delay = 0
 
     def log_message(self, *args):
         pass
@@ -108,6 +110,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length") or 0)
         if length > 0:
             self.rfile.read(length)
+        if Handler.delay > 0:
+            time.sleep(Handler.delay / 1000.0)
         path = self.path.split("?", 1)[0]
         name = path.rsplit("/", 1)[-1]
         base = "https://127.0.0.1:%d" % Handler.port
@@ -152,6 +156,8 @@ def main():
     context.load_cert_chain(pem, key)
     server.socket = context.wrap_socket(server.socket, server_side=True)
     Handler.port = server.server_address[1]
+    delay = os.environ.get("ORVITH_CONFIG_DELAY_MS", "")
+    Handler.delay = int(delay) if delay.isdigit() else 0
     print("PORT %d %s" % (Handler.port, ca_pem), flush=True)
     try:
         server.serve_forever()

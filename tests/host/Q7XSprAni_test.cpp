@@ -523,6 +523,10 @@ TEST_F(Q7XSprAniTest, MalformedDocumentsAnswerNull)
         {"keys not objects", "{\"multiScenes\":[{\"tracks\":[{\"keys\":[1]}]}]}"},
         {"binary", std::string("{\"sheets\":[]}\0\x01", 15)},
         {"override flags", "{\"multiScenes\":[{\"tracks\":[{\"override\":{\"flags\":999}}]}]}"},
+        {"sheet label not a string", "{\"sheets\":[{\"w\":4,\"h\":4,\"label\":7}]}"},
+        {"sheet label too long", "{\"sheets\":[{\"w\":4,\"h\":4,\"label\":\"12345678901234567\"}]}"},
+        {"sheet label not printable", "{\"sheets\":[{\"w\":4,\"h\":4,\"label\":\"a\\nb\"}]}"},
+        {"sheet label not ASCII", "{\"sheets\":[{\"w\":4,\"h\":4,\"label\":\"\u00e9\"}]}"},
     };
     for (const Row& r : rows) {
         const std::string path = m_dir + "/bad.q7spr";

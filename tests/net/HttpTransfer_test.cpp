@@ -25,7 +25,13 @@ protected:
     }
     static size_t append(char* data, size_t size, size_t count, void* body) {
         static_cast<std::string*>(body)->append(data, size * count);
+        runningWhileWriting() = httptransfer::running();
         return size * count;
+    }
+    /// `httptransfer::running()` as the last body write saw it.
+    static int& runningWhileWriting() {
+        static int s_running = -1;
+        return s_running;
     }
 };
 
@@ -51,6 +57,32 @@ TEST_F(HttpTransferTest, TheStallWatchEndsOnlyTransfersInWhichNothingMoves) {
         if (row.result == CURLE_OK) {
             EXPECT_EQ(body, std::string(5000, 'w')) << row.name;
         }
+    }
+}
+
+TEST_F(HttpTransferTest, ATransferCountsAsRunningFromItsStartToItsEndHoweverItEnds) {
+    put("r.txt", std::string(3000, 'r'));
+    const struct {
+        const char* name;
+        const char* path;
+        long stallMilliseconds;
+        CURLcode result;
+    } rows[] = {
+        {"a plain run", "/files/r.txt", 0, CURLE_OK},
+        {"a watched run", "/files/r.txt", 300, CURLE_OK},
+        {"a watched run that times out", "/stallbody/r.txt", 300, CURLE_OPERATION_TIMEDOUT},
+        {"an HTTP error", "/status/404", 0, CURLE_HTTP_RETURNED_ERROR},
+    };
+    for (const auto& row : rows) {
+        net_test::stallAfter(row.stallMilliseconds);
+        runningWhileWriting() = -1;
+        std::string body;
+        EXPECT_EQ(httptransfer::running(), 0) << row.name;
+        EXPECT_EQ(get(server().url(row.path), &body), row.result) << row.name;
+        if (!body.empty()) {
+            EXPECT_EQ(runningWhileWriting(), 1) << row.name << ": while its body came";
+        }
+        EXPECT_EQ(httptransfer::running(), 0) << row.name << ": after it";
     }
 }
 

@@ -40,7 +40,7 @@ inline std::string num(double v) {
 
 struct Pt { float x = 0, y = 0; };
 
-struct Sheet { int w = 0, h = 0; float ox = 0, oy = 0; };
+struct Sheet { int w = 0, h = 0; float ox = 0, oy = 0; std::string label; };
 struct Cell { float ox = 0, oy = 0, ex = 0, ey = 0; int layer = -1, sheet = -1; };
 struct Bound { unsigned t = 0; Pt min, max; };
 struct Key {
@@ -120,7 +120,10 @@ public:
     std::vector<Scene> scenes;
     std::vector<MultiScene> multiScenes;
 
-    Q7SprWriter& sheet(int w, int h, float ox = 0, float oy = 0) { sheets.push_back({w, h, ox, oy}); return *this; }
+    Q7SprWriter& sheet(int w, int h, float ox = 0, float oy = 0, const std::string& label = "") {
+        sheets.push_back({w, h, ox, oy, label});
+        return *this;
+    }
     Scene& scene(const std::string& name, unsigned playTime) {
         scenes.push_back({}); scenes.back().name = name; scenes.back().playTime = playTime; return scenes.back();
     }
@@ -134,7 +137,8 @@ public:
         o << "{\"sheets\":[";
         for (size_t i = 0; i < sheets.size(); ++i)
             o << (i ? "," : "") << "{\"w\":" << sheets[i].w << ",\"h\":" << sheets[i].h << ",\"ox\":" << num(sheets[i].ox)
-              << ",\"oy\":" << num(sheets[i].oy) << "}";
+              << ",\"oy\":" << num(sheets[i].oy)
+              << (sheets[i].label.empty() ? std::string() : ",\"label\":" + quote(sheets[i].label)) << "}";
         o << "],\"scenes\":[";
         for (size_t i = 0; i < scenes.size(); ++i) {
             const Scene& s = scenes[i];

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,67 @@ TEST_F(ScenePictureTest, RotatedAndScaledQuadsCoverTheirTransformedCorners) {
     EXPECT_TRUE(samePixel(black, picture.atPoint(200, 105.5f)));
 }
 
+TEST_F(ScenePictureTest, ASheetsLabelIsDrawnCentredInItsQuadAsLargeAsFits) {
+    // Digit sheets of an image number: each shows its label over its flat colour, at any scale.
+    const std::string file = dir.file("digits.q7spr");
+    Q7SprWriter w;
+    w.sheet(24, 40, 0, 0, "7").sheet(60, 20, 0, 0, "1,0").sheet(24, 40);
+    ASSERT_TRUE(w.write(file));
+    const struct {
+        const char* name;
+        int sheet;
+        float x, y, scale;
+        float width, height;  ///< of the drawn quad
+        bool ink;
+    } rows[] = {
+        {"one digit", 0, 20, 20, 1.0f, 24, 40, true},
+        {"one digit scaled up", 0, 60, 20, 2.0f, 48, 80, true},
+        {"three characters in a wide quad", 1, 130, 20, 1.0f, 60, 20, true},
+        {"no label", 2, 220, 20, 1.0f, 24, 40, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        scene->removeAllChildren();
+        CCQ7Sprite* sprite = CCQ7Sprite::spriteSheetWithFile(file.c_str(), row.sheet);
+        ASSERT_NE(nullptr, sprite);
+        sprite->setPosition(row.x, row.y);
+        sprite->setScale(row.scale);
+        scene->addChild(sprite);
+        const gfx::Picture picture = gfx::picture::drawNode(scene);
+        const gfx::Color4B fill = gfx::PictureList::colorForName(file + ":" + std::to_string(row.sheet));
+        const gfx::Color4B edge(fill.r / 2, fill.g / 2, fill.b / 2, 255);
+        // The ink: pixels neither the quad's colour, its outline nor the black around it.
+        int left = picture.width, right = -1, top = picture.height, bottom = -1, ink = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const gfx::Color4B c = picture.at(x, y);
+                if (samePixel(fill, c) || samePixel(edge, c) || samePixel(gfx::Color4B(0, 0, 0, 255), c)) continue;
+                ++ink;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (!row.ink) {
+            EXPECT_EQ(0, ink);
+            continue;
+        }
+        ASSERT_GT(ink, 10);
+        // Inside the quad, centred in it, and filling much of its height or width.
+        const float qx0 = row.x, qx1 = row.x + row.width;
+        const float qy0 = static_cast<float>(picture.height) - row.y - row.height;  // rows from the top
+        const float qy1 = static_cast<float>(picture.height) - row.y;
+        EXPECT_GT(left, qx0);
+        EXPECT_LT(right, qx1);
+        EXPECT_GT(top, qy0);
+        EXPECT_LT(bottom, qy1);
+        EXPECT_NEAR((left + right + 1) / 2.0f, (qx0 + qx1) / 2.0f, 0.08f * row.width);
+        EXPECT_NEAR((top + bottom + 1) / 2.0f, (qy0 + qy1) / 2.0f, 0.1f * row.height);
+        EXPECT_GT(std::max((right - left + 1) / row.width, (bottom - top + 1) / row.height), 0.5f);
+    }
+}
+
 TEST_F(ScenePictureTest, ANodeClippedToItsBoundDrawsNothingOutsideIt) {
     // A strip clips the node's parent: the two clips meet.
     CCQ7Node* box = CCQ7Node::node();
@@ -296,11 +358,18 @@ TEST_F(ScenePictureTest, ScreenshotsOfARunAreNumberedPngsOfEveryNthOrTheLastFram
         {0, 3, {"frame-000003.png"}},
         {2, 5, {"frame-000002.png", "frame-000004.png"}},
     };
+    const auto readIndex = [](const std::string& path) {
+        std::ifstream in(path);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    };
     for (const Row& row : rows) {
         gfx::test::resetEngine();
         gfx::test::setFrameSize(kWidth, kHeight);
         gfx::test::setDisplayInputs(gfx::Size(kWidth, kHeight), 4, 2.0f);
         gfx::Scene* run = gfx::Scene::create();
+        run->setName("SCENE_SHOT");
         run->addChild(gfx::LayerColor::create(gfx::Color4B(10, 200, 30, 255)));
         gfx::Director::getInstance()->runWithScene(run);
         testsupport::ScopedTempDir shots("shots");
@@ -312,14 +381,22 @@ TEST_F(ScenePictureTest, ScreenshotsOfARunAreNumberedPngsOfEveryNthOrTheLastFram
         EXPECT_EQ(nullptr, gfx::Director::getInstance()->getRenderer()->getPictureList());
 
         std::vector<std::string> written;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) written.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename() != "frames.txt") written.push_back(entry.path().filename());
+        }
         std::sort(written.begin(), written.end());
         EXPECT_EQ(row.files, written) << "every " << row.every;
+        std::vector<std::string> index;
+        for (const std::string& file : row.files) index.push_back(file + " SCENE_SHOT");
+        EXPECT_EQ(index, readIndex(folder + "/frames.txt")) << "every " << row.every << ": the index names each picture's scene";
         gfx::Picture back;
         ASSERT_TRUE(readPng(folder + "/" + row.files.back(), &back));
         EXPECT_EQ(320, back.width);
         EXPECT_EQ(180, back.height);
         EXPECT_TRUE(samePixel(gfx::Color4B(10, 200, 30, 255), back.atPoint(100, 100)));
+        ASSERT_TRUE(gfx::picture::startScreenshots(folder, row.every));
+        gfx::picture::finishScreenshots();
+        EXPECT_TRUE(readIndex(folder + "/frames.txt").empty()) << "a new run starts a new index";
     }
     EXPECT_FALSE(gfx::picture::startScreenshots("", 0));
     EXPECT_FALSE(gfx::picture::startScreenshots(dir.file("x"), -1));

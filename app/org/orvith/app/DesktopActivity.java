@@ -22,24 +22,29 @@ import org.orvith.host.StandInConfig;
  * and resuming once half-way. Prints one line per scene change and per Java call (repeats folded).
  *
  * Usage: DesktopActivity [--lib PATH] [--frames N] [--fast] [--config FILE] [--tap SCENE:X,Y]... [--until SCENE]
+ *        DesktopActivity --help
  * - --lib: the library file; without it System.loadLibrary("orvith").
- * - --frames: how many frames (default: about 3 s at the animation interval).
+ * - --frames: how many frames (default: about 3 s at the animation interval, with --until about 60 s).
  * - --fast: no sleeping; every frame gets exactly the animation interval as its delta, and the engine clock
  *   moves with the frames only (a stepped clock). With ORVITH_CLOCK_FILE set, the clock's tick is written
- *   there every frame, for a server stand-in that keeps the client's pace.
+ *   there every frame, for a server stand-in that keeps the client's pace. While an HTTP transfer of the
+ *   library runs, a frame waits for it up to its interval of wall time, and such frames do not count
+ *   against --frames: the stepped clock does not run ahead of a transfer, and a slow one spends no budget.
  * - --config: a properties file of canned answers (see StandInConfig).
  * - --tap: while the scene named SCENE runs (as reported by onSceneChanged), a finger taps the frame
  *   pixel (X, Y), y down, once every TAP_PERIOD frames: the scripted player of the desktop run. Several
  *   taps of one scene take turns in the order given. "SCENE:X,Y@F" is a one-off tap: it joins the turns once
  *   the scene has run F frames and leaves them after it was taken once; "SCENE:X,Y<F" takes its turns until
  *   the scene has run F frames.
- * - --until: the run ends UNTIL_FRAMES frames after the scene named SCENE started (or after --frames).
+ * - --until: the run ends UNTIL_FRAMES frames after the scene named SCENE started, whatever the frame
+ *   count; --frames bounds only the frames before it.
  *
  * At the end it prints, per scene in the order first shown, its frames and the wall time they took without the
  * sleeps between them (with --fast: the scene's own frame rate).
  *
  * Exit status: 0 after a clean run (also when the library asked to terminate), 1 when the library
- * cannot be loaded or the engine does not start, 2 for bad arguments.
+ * cannot be loaded or the engine does not start, 2 for bad arguments, 3 when the --until scene did not
+ * start (a line on stderr says so).
  */
 public final class DesktopActivity {
     static final int WIDTH = 1280;
@@ -48,6 +53,9 @@ public final class DesktopActivity {
     static final int TAP_PERIOD = 30;
     static final int TAP_ID = 0;
     static final int UNTIL_FRAMES = 60;
+    static final double UNTIL_BUDGET_SECONDS = 60.0;
+    static final int EXIT_UNTIL_MISSED = 3;
+    static final long TRANSFER_POLL_NANOS = 1000000L;
 
     /** A scripted tap: the scene it waits for and the frame pixel it taps. */
     static final class Tap {
@@ -187,7 +195,10 @@ public final class DesktopActivity {
         for (int i = 0; i < args.length; ++i) {
             String arg = args[i];
             boolean hasValue = i + 1 < args.length;
-            if (arg.equals("--fast")) {
+            if (arg.equals("--help")) {
+                System.out.println(USAGE);
+                return 0;
+            } else if (arg.equals("--fast")) {
                 fast = true;
             } else if (arg.equals("--lib") && hasValue) {
                 lib = args[++i];
@@ -253,20 +264,32 @@ public final class DesktopActivity {
             interval = 1.0 / 60.0;
         }
         if (frames < 0) {
-            frames = (int) Math.round(3.0 / interval);
+            frames = (int) Math.round((until != null ? UNTIL_BUDGET_SECONDS : 3.0) / interval);
         }
         Map<String, long[]> sceneTimes = new LinkedHashMap<>();
-        int ran = loop(printer, frames, interval, fast, taps, scenes, until, sceneTimes);
+        Run run = loop(printer, frames, interval, fast, taps, scenes, until, sceneTimes);
         printer.flush();
         GfxRenderer.nativeShutdown();
         for (Map.Entry<String, long[]> scene : sceneTimes.entrySet()) {
             printer.note(sceneTime(scene.getKey(), scene.getValue()[0], scene.getValue()[1]));
         }
-        printer.note("done: " + ran + " frames, " + printer.total() + " java calls, "
-            + AnswerQueue.pending() + " answers left"
+        printer.note("done: " + run.ran + " frames"
+            + (run.waited > 0 ? " (" + run.waited + " waiting for transfers, not counted)" : "") + ", "
+            + printer.total() + " java calls, " + AnswerQueue.pending() + " answers left"
             + (HostLoop.isStopRequested() ? ", terminated by the application" : "")
             + ", " + peakMemory());
+        if (until != null && !run.reached) {
+            System.err.println("until " + until + ": not reached in " + frames + " frames");
+            return EXIT_UNTIL_MISSED;
+        }
         return 0;
+    }
+
+    /** What a run of the frame loop did. */
+    static final class Run {
+        int ran;          ///< frames rendered
+        int waited;       ///< of them, --fast frames that waited for a transfer (not counted)
+        boolean reached;  ///< the --until scene started
     }
 
     /** The process's peak resident memory ("VmHWM" of /proc/self/status), or "peak memory unknown". */
@@ -294,27 +317,30 @@ public final class DesktopActivity {
      * Runs up to `frames` frames; answers the number rendered. `sceneTimes` gets per scene its frames and their
      * wall time without the sleeps.
      */
-    private static int loop(Printer printer, int frames, double interval, boolean fast, List<Tap> taps,
+    private static Run loop(Printer printer, int frames, double interval, boolean fast, List<Tap> taps,
                             SceneWatch scenes, String until, Map<String, long[]> sceneTimes) {
         long intervalNanos = (long) (interval * 1e9);
         long next = System.nanoTime() + intervalNanos;
         long last = next - 2 * intervalNanos;
         int pauseAt = frames / 2;
-        int ran = 0;
+        Run run = new Run();
         int end = frames;
-        boolean reached = false;
         Map<String, Integer> tapTurns = new HashMap<>();
         String sceneSeen = null;
         int sceneFrom = 0;
-        for (int i = 0; i < end && !HostLoop.isStopRequested(); ++i) {
+        // `counted` counts the frames of the budget (a --fast frame that waits for a transfer does not), `i`
+        // every frame: taps and scene ages go by it.
+        int counted = 0;
+        for (int i = 0; counted < end && !HostLoop.isStopRequested(); ++i) {
+            boolean waited = fast && waitForTransfers(System.nanoTime() + intervalNanos);
             long frameStart = System.nanoTime();
             String current = scenes.current();
             if (current == null ? sceneSeen != null : !current.equals(sceneSeen)) {
                 sceneSeen = current;
                 sceneFrom = i;
             }
-            if (i == pauseAt && i > 0) {
-                printer.note(peakMemory() + " after " + i + " frames");
+            if (counted == pauseAt && counted > 0 && !waited) {
+                printer.note(peakMemory() + " after " + counted + " frames");
                 printer.note("pause");
                 GfxRenderer.nativeOnPause();
                 printer.note("resume");
@@ -331,21 +357,40 @@ public final class DesktopActivity {
                 last = now;
             }
             GfxRenderer.nativeRender(dt);
-            ++ran;
+            ++run.ran;
+            if (waited) {
+                ++run.waited;
+            } else {
+                ++counted;
+            }
             long[] time = sceneTimes.computeIfAbsent(current == null ? "" : current, k -> new long[2]);
             ++time[0];
             time[1] += System.nanoTime() - frameStart;
-            if (until != null && !reached && until.equals(scenes.current())) {
-                reached = true;
-                end = Math.min(frames, i + 1 + UNTIL_FRAMES);
-                printer.note("until " + until + ": " + (end - i - 1) + " more frames");
+            if (until != null && !run.reached && until.equals(scenes.current())) {
+                run.reached = true;
+                end = counted + UNTIL_FRAMES;
+                printer.note("until " + until + ": " + UNTIL_FRAMES + " more frames");
             }
             if (!fast) {
                 sleepUntil(next);
                 next += intervalNanos;
             }
         }
-        return ran;
+        return run;
+    }
+
+    /**
+     * While an HTTP transfer of the library runs, waits until it ends or `deadline` (System.nanoTime) passes.
+     * True when a transfer was running.
+     */
+    private static boolean waitForTransfers(long deadline) {
+        if (GfxRenderer.transfersRunning() == 0) {
+            return false;
+        }
+        while (System.nanoTime() < deadline && GfxRenderer.transfersRunning() > 0) {
+            sleepUntil(Math.min(deadline, System.nanoTime() + TRANSFER_POLL_NANOS));
+        }
+        return true;
     }
 
     /**
@@ -388,11 +433,24 @@ public final class DesktopActivity {
         }
     }
 
+    static final String USAGE =
+        "usage: DesktopActivity [--lib PATH] [--frames N] [--fast] [--config FILE] [--tap SCENE:X,Y]..."
+        + " [--until SCENE]\n"
+        + "  --lib PATH        the native library (default: orvith from java.library.path)\n"
+        + "  --frames N        the frame budget (default: about 3 s of frames; with --until about 60 s)\n"
+        + "  --fast            no sleeping: each frame moves the engine clock by one frame interval (written to\n"
+        + "                    ORVITH_CLOCK_FILE when set); frames that only wait for an HTTP transfer are not counted\n"
+        + "  --config FILE     canned answers of the Java stand-ins (a properties file)\n"
+        + "  --tap SCENE:X,Y   tap pixel X,Y (y down) every " + TAP_PERIOD + " frames while SCENE runs; SCENE:X,Y@F once\n"
+        + "                    from the scene's frame F, SCENE:X,Y<F until its frame F\n"
+        + "  --until SCENE     end " + UNTIL_FRAMES + " frames after SCENE started; exit status " + EXIT_UNTIL_MISSED
+        + " when it does not start\n"
+        + "                    within the frame budget\n"
+        + "  --help            print this and exit";
+
     private static int usage(String problem) {
         System.err.println(problem);
-        System.err.println(
-            "usage: DesktopActivity [--lib PATH] [--frames N] [--fast] [--config FILE] [--tap SCENE:X,Y]..."
-            + " [--until SCENE]");
+        System.err.println(USAGE);
         return 2;
     }
 }

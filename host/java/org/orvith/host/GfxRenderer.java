@@ -41,6 +41,8 @@ public final class GfxRenderer {
     public static native int ftglDrawCallsVertsClear();
     public static native int ftglDrawCalls();
     public static native int ftglDrawVerts();
+    /** The library's HTTP transfers running now (downloads and web requests, on their worker threads). */
+    public static native int transfersRunning();
 
     /** Called by the native side when the running scene changes. */
     public static void onSceneChanged(String name) {

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Tests of scripts/run's options without a build: --dry-run prints the stand-in's and the desktop activity's
+# arguments, --help the options, and a bad option ends with status 2 and a line saying why.
+# Usage: run_test.sh SCRIPTS_RUN
+set -u
+run=$1
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# name | environment (NAME=VALUE or -) | arguments | the stand-in's line | what the activity's line ends with
+while IFS='|' read -r name env args standin activity_end; do
+  [ -n "$name" ] || continue
+  envs=()
+  [ "$env" = - ] || envs=("$env")
+  # shellcheck disable=SC2086
+  out=$(env -u ORVITH_STANDIN_ARGS ${envs[@]+"${envs[@]}"} "$run" --dry-run $args 2>&1 </dev/null) || { fail "$name: status $?: $out"; continue; }
+  got_standin=$(sed -n 's/^stand-in: //p' <<<"$out")
+  got_activity=$(sed -n 's/^activity: //p' <<<"$out")
+  [ "$got_standin" = "$standin" ] || fail "$name: stand-in '$got_standin', expected '$standin'"
+  [[ "$got_activity" == *"$activity_end" ]] || fail "$name: activity '$got_activity' does not end with '$activity_end'"
+  [[ "$got_activity" == "--tap SCENE_LOGIN:640,535"* ]] || fail "$name: the login tap comes first: '$got_activity'"
+done <<'ROWS'
+the lobby road has no stand-in options|-|--frames 90||--frames 90
+the quick road's game: ten turns at twice the pace|-|--road quick|--game-speed 2 --turns 10|--tap SCENE_GAMERESULT:640,560
+turns and seed follow the road's (the later wins)|-|--road quick --turns 4 --seed 7|--game-speed 2 --turns 10 --turns 4 --seed 7|--tap SCENE_GAMERESULT:640,560
+a close keeps the road and adds the disconnect box's OK|-|--road quick --fault close-after 30 --fast|--game-speed 2 --turns 10 --close-after 30|--tap SCENE_GAMERESULT:640,560 --tap SCENE_INGAME:640,460 --fast
+a late turn holds a minute by default|-|--road quick --fault late-turn 2|--game-speed 2 --turns 10 --late-turn 2 --late-ms 60000|--tap SCENE_GAMERESULT:640,560
+a late turn for another time|-|--road quick --fault late-turn 3 --late-ms 5000|--game-speed 2 --turns 10 --late-turn 3 --late-ms 5000|--tap SCENE_GAMERESULT:640,560
+ORVITH_STANDIN_ARGS adds to the road's, last|ORVITH_STANDIN_ARGS=--trace 1 --turns 3|--road quick --seed 2|--game-speed 2 --turns 10 --seed 2 --trace 1 --turns 3|--tap SCENE_GAMERESULT:640,560
+the story road's taps and the activity's options|-|--road story --fast --frames 30000 --until SCENE_GAMERESULT||--tap SCENE_INGAME:640,540@1650 --fast --frames 30000 --until SCENE_GAMERESULT
+ROWS
+
+# arguments | a word of the line saying why
+while IFS='|' read -r args why; do
+  [ -n "$args" ] || continue
+  # shellcheck disable=SC2086
+  out=$("$run" --dry-run $args 2>&1 </dev/null)
+  status=$?
+  [ "$status" = 2 ] || fail "'$args': status $status, expected 2"
+  [[ "$out" == *"$why"* ]] || fail "'$args': '$out' does not say '$why'"
+  [ "$(wc -l <<<"$out")" = 1 ] || fail "'$args': more than one line: '$out'"
+done <<'ROWS'
+--turns many|--turns needs a number
+--seed|--seed needs a number
+--road quick --fault bogus 1|unknown fault bogus
+--road quick --fault close-after|--fault needs
+--fault close-after 30|--fault goes with --road quick
+--road story --fault late-turn 2|--fault goes with --road quick
+--road quick --fault close-after 3 --fault late-turn 2|one --fault a run
+--road quick --late-ms 500|--late-ms goes with --fault late-turn
+--road nowhere|unknown road nowhere
+--every 10|--every goes with --screenshot
+--master 127.0.0.1:1 --road quick --turns 3|not with --master
+ROWS
+
+# --help: the script's own options and the activity's, status 0.
+help=$("$run" --help 2>&1) || fail "--help: status $?"
+for option in --road --turns --seed "--fault close-after N" "--fault late-turn N" --late-ms --master --screenshot \
+  --every --timings --dry-run --frames --fast --until --tap; do
+  grep -q -- "^  $option" <<<"$help" || fail "--help does not list $option"
+done
+exit $failed
