@@ -221,7 +221,7 @@ def result():
     """The game result ("spr/pop_result.q7spr"): the quick match's result ("Reward_N": the title, the rows of
     rank score, gold and experience with their bonus lines, the reward row, the play-count row, skip and OK,
     which leaves to the lobby; quick.tap taps it), the story's lost stage ("Fail_N": the finish's emblem, quit
-    back to the world map and retry; story.tap taps quit) and cleared stage ("storyMpde_Reward_N"), the effects
+    back to the world map (a road test taps it) and retry) and cleared stage ("storyMpde_Reward_N"), the effects
     the result plays, and before them, in the game scene, the won or lost banner."""
     tracks = [bound_track(), scene_track("panel", 0, 240, 110), layer_track("<layer>Eft_Reward_Title", 260, 600, 1020, 550),
               layer_track("<layer>hot_time", 800, 600, 1020, 560), layer_track("<layer>monopoly", 260, 540, 1020, 260),
