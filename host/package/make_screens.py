@@ -310,6 +310,9 @@ def result():
           [ms("Reward_N", tracks), ms("Reward_play", play, (760, 40)),
            {**ms("win", banner(2)), "playTime": 3000}, {**ms("lose", banner(3)), "playTime": 3000},
            ms("Fail_N", fail), ms("storyMpde_Reward_N", cleared)] + effect_scenes + titles)
+    # The play-count row's gauge ("spr/gauge01.q7spr", "gauge_large_purple", in "<_layer>purpleGauge").
+    write(os.path.join(HERE, "spr", "gauge01.q7spr"), [box("gauge", 300, 30)],
+          [ms("gauge_large_purple", [scene_track("gauge", 0, 0, 0)], (300, 30))])
     # The winner's fireworks over the result ("spr/GameEffectEnd.q7spr", "Fireworks", played at the screen's
     # centre): a few sparks.
     sparks = [scene_track("spark", 0, x, y) for x, y in ((-420, 150), (-360, 230), (330, 170), (390, 250))]
