@@ -13,6 +13,7 @@
 #include "ui/CCQ7AudioHelper.h"
 #include "ui/CCQ7RecurseActions.h"
 #include "ui/CCQ7SpriteActions.h"
+#include "ui/MissingElementLog.h"
 
 CCQ7SpriteErrorCallBack* CCQ7Sprite::s_pErrorCallBack = nullptr;
 
@@ -127,7 +128,12 @@ bool CCQ7Sprite::initMultiSceneWithFile(const char* path, const char* name) {
 // --- selection ---
 
 void CCQ7Sprite::reportError(ErrorKind kind, const std::string& detail) const {
-    if (!m_sprite || !s_pErrorCallBack) return;
+    if (!m_sprite) return;
+    if (kind == CCQ7SpriteErrorCallBack::kErrorSetSceneName || kind == CCQ7SpriteErrorCallBack::kErrorSetMultiSceneName)
+        MissingElementLog::selection(m_fileName.c_str(),
+                                     kind == CCQ7SpriteErrorCallBack::kErrorSetSceneName ? "scene" : "multi-scene",
+                                     detail.c_str());
+    if (!s_pErrorCallBack) return;
     s_pErrorCallBack->SpriteErrorCallBack(m_fileName.c_str(), kind, detail.c_str());
 }
 

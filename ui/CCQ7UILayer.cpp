@@ -30,6 +30,7 @@
 #include "ui/CCQ7UIControl.h"
 #include "ui/CCQ7WebViewLayer.h"
 #include "ui/CCScrollText.h"
+#include "ui/MissingElementLog.h"
 
 std::string CCQ7UILayer::s_defaultFontName = "font/NanumGothicBold.ttf";
 float CCQ7UILayer::s_defaultFontSize = 18.0f;
@@ -540,7 +541,11 @@ bool CCQ7UILayer::addControl(gfx::Node* node, const char* name, gfx::Node* paren
 gfx::Node* CCQ7UILayer::getControl(const char* name) const {
     if (!name || !*name) return nullptr;
     auto it = m_nameToNode.find(name);
-    return it == m_nameToNode.end() ? nullptr : it->second;
+    if (it != m_nameToNode.end()) return it->second;
+    // A track without a node (a handler) is in the file all the same.
+    if (m_mainSprite && !getControlProperty(name))
+        MissingElementLog::control(m_sprFileName.c_str(), m_multiSceneName.c_str(), name);
+    return nullptr;
 }
 
 CCQ7Layer* CCQ7UILayer::getControlAsCCQ7Layer(const char* name) const {

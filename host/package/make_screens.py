@@ -257,26 +257,113 @@ def common_popups():
 
 
 def result():
-    """The game result ("spr/pop_result.q7spr", "Reward_N"): a panel with the result's texts and its OK, which
-    leaves to the lobby (quick.tap taps it), on a whole screen; before it, in the game scene, the won or lost
-    banner."""
-    tracks = [bound_track(), scene_track("panel", 0, 240, 110), text_track("<text>touchthescreen", 260, 200, 1020, 160, ""),
-              text_track("<text>cube", 260, 560, 1020, 520, ""), layer_track("<layer>monopoly", 260, 500, 1020, 300),
-              layer_track("<layer>eft_cube", 260, 500, 1020, 300), scene_track("<btn>OK", 1, 540, 120),
-              text_track("<text>label_OK", 550, 190, 730, 130, "OK")]
-    # The game-end banners ("win", "lose"): a banner with the finish's emblem ("<_layer>rule", shown from the
+    """The game result ("spr/pop_result.q7spr"): the quick match's result ("Reward_N": the title, the rows of
+    rank score, gold and experience with their bonus lines, the reward row, the play-count row, skip and OK,
+    which leaves to the lobby; quick.tap taps it), the story's lost stage ("Fail_N": the finish's emblem, quit
+    back to the world map (a road test taps it) and retry) and cleared stage ("storyMpde_Reward_N"), the effects
+    the result plays, and before them, in the game scene, the won or lost banner."""
+    tracks = [bound_track(), scene_track("panel", 0, 240, 110), layer_track("<layer>Eft_Reward_Title", 260, 600, 1020, 550),
+              layer_track("<layer>hot_time", 800, 600, 1020, 560), layer_track("<layer>monopoly", 260, 540, 1020, 260),
+              scene_track("<btn>close", 5, 970, 540), text_track("<text>label_close", 970, 600, 1030, 540, "Skip")]
+    # The three count rows (score, gold, experience), top to bottom: icon, label, number (the score's defeated
+    # form in the same place), multiplier mark, bonus line and the effect layers over them.
+    rows = (("trophy", "score", "score_number", 490), ("gold", "coin", "coin_number", 420),
+            ("exp", "exp", "exp_number", 350))
+    labels = {"score": "Rank score", "coin": "Gold", "exp": "Experience"}
+    effects = {"trophy": "trophy_eft", "gold": "gold_eft", "exp": "exp_eft"}
+    for row, (icon, text, number, y) in enumerate(rows, start=1):
+        tracks += [scene_track("<scene>" + icon, 6, 280, y), layer_track("<layer>" + effects[icon], 280, y + 40, 320, y),
+                   text_track("<text>" + text, 340, y + 40, 560, y, labels[text]),
+                   number_track("<imgNum>" + number, 580, y + 40, 900, y + 12),
+                   layer_track("<layer>eft_item_%d" % row, 580, y + 40, 900, y),
+                   text_track("<text>bonus_%02d" % row, 580, y + 10, 1020, y - 14, ""),
+                   layer_track("<layer>eft_hot_time_bonus%d" % row, 580, y + 10, 1020, y - 14),
+                   layer_track("<layer>eft_hot_time_bg%d" % row, 260, y + 44, 1020, y - 14)]
+        if row == 1:
+            tracks.append(number_track("<imgNum>score_number_defeated", 580, y + 40, 900, y + 12))
+        if row < 3:
+            tracks.append(layer_track("<layer>win%d" % row, 920, y + 40, 1000, y))
+    # The reward row: the item's icon and name, or the lose-streak notice.
+    tracks += [layer_track("<layer>cube", 280, 320, 320, 280), layer_track("<layer>eft_cube", 280, 320, 320, 280),
+               scene_track("<scene>dark", 6, 280, 280), text_track("<text>cube", 340, 320, 560, 280, "Reward"),
+               text_track("<text>cubename", 580, 320, 1020, 280, ""), text_track("<_text>lose", 580, 320, 1020, 280, ""),
+               text_track("<_text>full", 580, 320, 1020, 280, ""), scene_track("<_btn>lose", 6, 980, 280),
+               layer_track("<_layer>lose_balloon", 800, 380, 1020, 320), layer_track("<layer>BounsTime", 260, 270, 1020, 240),
+               layer_track("<layer>playreward", 260, 240, 1020, 205),
+               text_track("<text>touchthescreen", 760, 190, 1020, 150, "Tap OK to go on"),
+               scene_track("<btn>reward", 4, 280, 120), text_track("<text>label_reward", 290, 190, 470, 130, "Bonus"),
+               scene_track("<btn>OK", 1, 540, 120), text_track("<text>label_OK", 550, 190, 730, 130, "OK")]
+    # The play-count row ("Reward_play" in "<layer>playreward"): the gauge, its count and the reward.
+    play = [layer_track("<_layer>purpleGauge", 0, 35, 300, 5), text_track("<_text>gauge_txt", 310, 35, 500, 5, ""),
+            layer_track("<layer>reward", 510, 35, 540, 5), layer_track("<_layer>reward1", 510, 35, 540, 5),
+            text_track("<text>reward", 550, 35, 700, 5, ""), text_track("<_text>reward1", 550, 35, 700, 5, ""),
+            text_track("<_text>time", 550, 35, 700, 5, ""), scene_track("<scene>check", 6, 710, 5),
+            scene_track("<btn>reward", 6, 710, 5), layer_track("<layer>eft_play", 0, 35, 760, 5),
+            layer_track("<layer>eft_play_check", 0, 35, 760, 5), layer_track("<layer>eft_play3_check", 0, 35, 760, 5)]
+    # The won or lost banner ("win", "lose"): a banner with the finish's emblem ("<_layer>rule", shown from the
     # track's start) and its text ("<text>Tourism"), three seconds long: the result follows two seconds in.
     def banner(scene):
         return [bound_track(), scene_track("banner", scene, 240, 220),
                 {**layer_track("<_layer>rule", 560, 480, 720, 400), "start": 300},
                 text_track("<text>Tourism", 260, 380, 1020, 300, "")]
+    # The story's lost stage: the finish's emblem, then quit (back to the world map), retry and next.
+    fail = [bound_track(), scene_track("panel", 0, 240, 110), text_track("<text>title", 260, 580, 1020, 520, "Stage failed"),
+            layer_track("<_layer>rule", 560, 500, 720, 400),
+            scene_track("<btn>quit", 1, 300, 150), text_track("<text>label_quit", 310, 220, 490, 160, "Quit"),
+            scene_track("<btn>retry", 1, 780, 150), text_track("<text>label_retry", 790, 220, 970, 160, "Retry"),
+            scene_track("<btn>next", 1, 780, 150)]
+    # The story's cleared stage: title, gold and experience with their icons, the stars, the reward and the
+    # buttons of the end (retry, next, exit).
+    cleared = [bound_track(), scene_track("panel", 0, 240, 110), layer_track("<layer>Eft_Reward_Title", 260, 600, 1020, 550),
+               layer_track("<layer>parentlayer", 240, 610, 1040, 110)]
+    for icon, text, number, y in (("gold", "coin", "<imgNum>score_number02", 460), ("exp", "exp", "<imgNum>score_number03", 390)):
+        cleared += [scene_track("<scene>" + icon, 6, 280, y), layer_track("<layer>%s_eft" % icon, 280, y + 40, 320, y),
+                    text_track("<text>" + text, 340, y + 40, 560, y, labels[text]),
+                    number_track(number, 580, y + 40, 900, y + 12)]
+    cleared.append(number_track("<_imgNum>score_number04", 580, 360, 900, 332))
+    for star in (1, 2, 3):
+        x = 440 + star * 100
+        cleared += [scene_track("<_scene>star%d" % star, 6, x, 520), layer_track("<layer>star%d" % star, x, 560, x + 40, 520),
+                    layer_track("<_layer>star%d_eft" % star, x, 560, x + 40, 520)]
+    cleared += [layer_track("<layer>eft_item_%d" % row, 580, y + 40, 900, y) for row, y in ((1, 460), (2, 390))]
+    cleared += [layer_track("<_layer>rewardicon", 280, 320, 320, 280),
+                layer_track("<_layer>cardpack_img", 340, 320, 380, 280), layer_track("<_layer>cardpack_eft", 340, 320, 380, 280),
+                layer_track("<_layer>cardpack_eft_2", 340, 320, 380, 280), scene_track("<_scene>completion", 6, 400, 280),
+                scene_track("<btn>randombox", 6, 460, 280), scene_track("<btn>guide", 6, 980, 540),
+                scene_track("<btn>close", 5, 970, 540), scene_track("<btn>yellow_btn", 1, 540, 150),
+                scene_track("<btn>retry", 1, 300, 150), text_track("<text>label_retry", 310, 220, 490, 160, "Retry"),
+                scene_track("<btn>next", 1, 780, 150), text_track("<text>label_next", 790, 220, 970, 160, "Next"),
+                scene_track("<btn>Exit", 1, 540, 150), text_track("<text>label_exit", 550, 220, 730, 160, "Exit"),
+                scene_track("<btn>ok", 1, 540, 150)]
+    # The effects the result plays in its layers: short stills (the title's loop runs from 2 s).
+    effect_names = ["Eft_Reward_Icon_Throphy", "Eft_Reward_Icon_Gold", "Eft_Reward_Icon_Exp", "Eft_Reward_On_None",
+                    "Eft_Reward_On_Triple", "Eft_Reward_On_Line", "Eft_Reward_On_Magic", "Eft_Reward_Cube",
+                    "Eft_Reward_hot_time_bonus", "Eft_Reward_hot_time_bg", "Eft_Reward_play", "Eft_Reward_play_check",
+                    "Eft_Reward_On_Storymode", "Eft_Reward_Star", "Eft_Reward_cardpack", "Eft_Reward_cardpack_stroke"]
+    effect_scenes = [{**ms(name, [], (40, 40)), "playTime": 500} for name in effect_names]
+    titles = [{**ms(name, [text_track("<text>title", 0, 50, 760, 0, key)], (760, 50)), "playTime": 2500}
+              for name, key in (("Eft_Reward_Title", "Game result"), ("Eft_Reward_Title_hot_time", "Game result"))]
     write(os.path.join(HERE, "spr", "pop_result.q7spr"),
-          [box("panel", 800, 500), box("okButton", 200, 80), box("winBanner", 800, 280), box("loseBanner", 800, 280)],
-          [ms("Reward_N", tracks), {**ms("win", banner(2)), "playTime": 3000}, {**ms("lose", banner(3)), "playTime": 3000}])
+          [box("panel", 800, 500), box("okButton", 200, 80), box("winBanner", 800, 280), box("loseBanner", 800, 280),
+           box("rewardButton", 200, 80), box("skipButton", 60, 60), box("icon", 40, 40)],
+          [ms("Reward_N", tracks), ms("Reward_play", play, (760, 40)),
+           {**ms("win", banner(2)), "playTime": 3000}, {**ms("lose", banner(3)), "playTime": 3000},
+           ms("Fail_N", fail), ms("storyMpde_Reward_N", cleared)] + effect_scenes + titles)
+    # The play-count row's gauge ("spr/gauge01.q7spr", "gauge_large_purple", in "<_layer>purpleGauge").
+    write(os.path.join(HERE, "spr", "gauge01.q7spr"), [box("gauge", 300, 30)],
+          [ms("gauge_large_purple", [scene_track("gauge", 0, 0, 0)], (300, 30))])
+    # The winner's fireworks over the result ("spr/GameEffectEnd.q7spr", "Fireworks", played at the screen's
+    # centre): a few sparks.
+    sparks = [scene_track("spark", 0, x, y) for x, y in ((-420, 150), (-360, 230), (330, 170), (390, 250))]
+    write(os.path.join(HERE, "spr", "GameEffectEnd.q7spr"), [box("spark", 24, 24)],
+          [{**ms("Fireworks", sparks), "playTime": 1500}])
     # The finishes' emblems on the banner ("spr/img_font_ingame1.q7spr").
     emblems = ["GameEffectEnd_" + kind for kind in ("Triple", "Line", "Magic", "time", "turn", "WinByBankruptcy",
                                                     "Bankruptcy")]
-    write(os.path.join(HERE, "spr", "img_font_ingame1.q7spr"), [box(name, 160, 80) for name in emblems], [])
+    # Each also as a multi-scene of its scene (the lost stage's popup plays the emblem as one).
+    emblems.append("graduation_lose")
+    write(os.path.join(HERE, "spr", "img_font_ingame1.q7spr"), [box(name, 160, 80) for name in emblems],
+          [ms(name, [scene_track("emblem", scene, 0, 0)], (160, 80)) for scene, name in enumerate(emblems)])
 
 
 # The board's block kinds other than cities (0): start 4, island 5, event 9, travel 6, chance cards 3,
@@ -478,6 +565,31 @@ TEXTS = {
     "mg4799": "Time is up: the richest player wins.",
     "mg4800": "The last turn is over: the richest player wins.",
     "mg12061": "Everyone else went bankrupt: you win!",
+    # The game result: its labels, the bonus lines, the lose-streak notice, the play count and the hot time.
+    "Game result": "Game result",
+    "Rank score": "Rank score",
+    "Gold": "Gold",
+    "Experience": "Experience",
+    "Reward": "Reward",
+    "Bonus": "Bonus",
+    "Skip": "Skip",
+    "Tap OK to go on": "Tap OK to go on",
+    "mg14033": "+##BONUS## bonus",
+    "mg14047": "Lost ##LOSECOUNT## of ##VALUE## games in a row",
+    "mg14048": "A lost game in a row counts toward a reward.",
+    "mg5659": "Hot time ##DISPLAYTIME2##",
+    "mg5438": "Ends in ##DISPLAYTIME2##",
+    "mg3734": "##DAY##d ##HOUR##h",
+    "mg3735": "##HOUR##h ##MIN##m",
+    "mg3736": "##MIN##m ##SEC##s",
+    "mg3750": "##SEC##s",
+    "mgi2497": "Games ##COUNT## / ##PLAYCOUNT##",
+    # The story's stage result.
+    "Stage failed": "Stage failed",
+    "Quit": "Quit",
+    "Retry": "Retry",
+    "Next": "Next",
+    "Exit": "Exit",
     # The player's profile popup: its page switch, tabs, player page and clan box.
     "mg3224": "Records",
     "Profile": "Profile",

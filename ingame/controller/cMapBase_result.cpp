@@ -13,6 +13,7 @@
 #include "ingame/controller/cMapBase.h"
 #include "ingame/controller/cMapBaseView.h"
 #include "ingame/scene/CGameEndPopup.h"
+#include "ui/CCQ7Font.h"
 #include "net/cNet.h"
 #include "story/CStoryModeManager.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -277,8 +278,11 @@ void cMapBase::GameOverEffectNow() {
     const auto finish = static_cast<EFinishType>(state->m_nGameEndFinishType);
     CGameEndPopup* banner = scene ? CGameEndPopup::GetGameEndPopup(finish, won) : nullptr;
     if (banner) scene->addChild(banner, kEndBannerTag, kEndBannerTag);
-    Q7Log("[INGAME] Game End : %s, FinishType = %d, Banner = %s", won ? "Win" : "Lose", static_cast<int>(finish),
-          banner ? "shown" : "none");
+    // The banner's line of how the game ended (the boss finishes have their own text control).
+    const bool boss = finish >= 8 && finish <= 11;
+    const CCQ7Font* line = banner ? banner->getControlAsCCQ7Font(boss ? "<_text>txt" : "<text>Tourism") : nullptr;
+    Q7Log("[INGAME] Game End : %s, FinishType = %d, Banner = %s, Text = \"%s\"", won ? "Win" : "Lose",
+          static_cast<int>(finish), banner ? "shown" : "none", line ? line->getText().c_str() : "");
     const int wait = GameEndWaitMs(banner != nullptr, banner ? banner->aniGetLength() : 0.0f);
     if (won) addFireworks(scene);
     INGAME_GAMEOVER(wait, this);

@@ -14,6 +14,7 @@
 #include "host/engine/ActionInstants.h"
 #include "host/engine/Actions.h"
 #include "host/engine/LayerColor.h"
+#include "host/render/Q7Log.h"
 #include "ingame/controller/CMessenger.h"
 #include "ingame/scene/cResult.h"
 #include "ingame/scene/result/cResultObserve.h"
@@ -105,10 +106,20 @@ void cGameResultScene::StartScene() {
 CCQ7PopupX* cGameResultScene::storyResultPopup() {
     constexpr const char* file = "spr/pop_result.q7spr";
     const stSTORYMODE_GAMEENDINFO& info = global()->m_stStoryModeGameEndInfo;
-    if (!STORYMODE::IsWinCondition()) return CGameResultFailPopup::simplePopup(file, "Fail_N", info.nStage, false, 0);
-    if (STORYMODE::IsEpisodeQuestMode()) return CEpisodeQuestResult::simplePopup(file, "Quest_result", false, 0);
-    if (STORYMODE::IsSpecialStageMode()) return CGameSpecialModeRewardPopup::node();
-    return CGameResultPopup::simplePopup(file, "storyMpde_Reward_N", info, false, 0);
+    const char* scene = nullptr;
+    CCQ7PopupX* popup = nullptr;
+    if (!STORYMODE::IsWinCondition()) {
+        popup = CGameResultFailPopup::simplePopup(file, scene = "Fail_N", info.nStage, false, 0);
+    } else if (STORYMODE::IsEpisodeQuestMode()) {
+        popup = CEpisodeQuestResult::simplePopup(file, scene = "Quest_result", false, 0);
+    } else if (STORYMODE::IsSpecialStageMode()) {
+        popup = CGameSpecialModeRewardPopup::node();
+        scene = "Reward_one_N";
+    } else {
+        popup = CGameResultPopup::simplePopup(file, scene = "storyMpde_Reward_N", info, false, 0);
+    }
+    Q7Log("[STORY] Result popup : %s, Stage = %d, %s", scene, info.nStage, popup ? "shown" : "none");
+    return popup;
 }
 
 void cGameResultScene::SetMailboxEffect() {

@@ -22,6 +22,7 @@
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
+#include "host/render/Q7Log.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/controller/CMessenger.h"
 #include "ingame/controller/TelegramIds.h"
@@ -612,10 +613,33 @@ bool cResult::SetRewardPlayedDone() {
     return true;
 }
 
+namespace {
+
+/// The text an image number of the popup shows, "-" without the control.
+std::string shownNumber(gfx::Node* node) {
+    auto* number = dynamic_cast<cImgNumber*>(node);
+    return number ? number->getText().c_str() : "-";
+}
+
+}  // namespace
+
+void cResult::logShownResult() const {
+    const GAMEOVERUSERINFO* mine = myRecord();
+    int seated = 0;
+    for (int i = 0; m_result && i < 4; ++i) seated += m_result->Gui[i].userUID != 0 ? 1 : 0;
+    const std::string name = mine ? std::string(mine->szNickName, strnlen(mine->szNickName, 64)) : "";
+    gfx::Node* ok = control("<btn>OK");
+    Q7Log("[RESULT] Place %d of %d, %s (%s) : Score %s, Gold %s, Exp %s, OK = %s", m_myRankIndex + 1, seated,
+          name.c_str(), m_bMyWin ? "Win" : "Lose", shownNumber(control(scoreNumberName(false))).c_str(),
+          shownNumber(control("<imgNum>coin_number")).c_str(), shownNumber(control("<imgNum>exp_number")).c_str(),
+          ok && ok->isVisible() ? "shown" : "none");
+}
+
 void cResult::procCheckToEndShow(float) {
     if (m_popupPhase != 0) return;
     for (const char* name : {"<btn>reward", "<btn>OK"})
         if (gfx::Node* n = control(name)) n->setVisible(true);
+    logShownResult();
     if (gfx::Node* touch = control("<text>touchthescreen")) {
         touch->setVisible(true);
         touch->runAction(gfx::RepeatForever::create(gfx::Sequence::create(

@@ -178,6 +178,9 @@ private:
     bool SetRewardbyPlayedCount();
     bool SetRewardPlayedDone();
     void procCheckToEndShow(float dt);
+    /// Logs what the popup shows at its end: my place among the seated records, name, win or loss, the three
+    /// numbers and whether OK shows.
+    void logShownResult() const;
     void countUpStep(int next, const char* number, int64_t value, bool counts);
     gfx::Node* control(const char* name) const;
     void setNumber(const char* name, int64_t value);

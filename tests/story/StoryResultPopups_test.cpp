@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,16 @@
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/UserDefault.h"
 #include "host/engine/Event.h"
+#include "host/render/Q7Log.h"
 #include "story/CGamePausePopup.h"
 #include "story/CStoryModeWorldMap.h"
 #include "story/StoryResultPopups.h"
+#include "support/TestPaths.h"
 #include "tests/story/StoryPopupFixture.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/cImgNumber.h"
+#include "ui/MissingElementLog.h"
 #include "ui/cNavigationSystem.h"
 
 using namespace STORYMODE;
@@ -477,6 +481,48 @@ TEST_F(StoryResultPopupsTest, TheEpisodeQuestResultLeavesForTheMyItemsSceneOnEve
         }
         EXPECT_EQ(SCENE_MYITEMMAIN, stories()->getChangeSceneID()) << way;
     }
+}
+
+// The desktop package's stage results (its files in place of the fixture's): the cleared stage's popup runs its
+// steps to its final buttons and the lost stage's popup shows its emblem, then quit and retry, and neither
+// looks up an element the package lacks.
+TEST_F(StoryResultPopupsTest, TheDesktopPackageHoldsEveryElementTheStageResultsLookUp) {
+    const std::string package = std::string(testsupport::sourceDir()) + "/host/package/spr/";
+    for (const char* name : {"pop_result.q7spr", "img_font_ingame1.q7spr", "hud_num.q7spr"}) {
+        std::ifstream in(package + name, std::ios::binary);
+        std::ofstream out(files->root() + "spr/" + name, std::ios::binary);
+        out << in.rdbuf();
+        ASSERT_TRUE(in && out) << name;
+    }
+    MissingElementLog::forget();
+    struct Capture {
+        Capture() { Q7LogCapture::Start(); }
+        ~Capture() { Q7LogCapture::Stop(); }
+    } capture;
+
+    CGameResultPopup* cleared = show(endInfo(0, 7, false, kCoinItem));
+    ASSERT_NE(nullptr, cleared);
+    step(8.0f);
+    EXPECT_TRUE(visible(cleared, "<btn>retry"));
+    EXPECT_TRUE(visible(cleared, "<btn>next"));
+    EXPECT_EQ(cUtil::NumToMoney(1500, -1, "_"), number(cleared, "<imgNum>score_number02"));
+    cleared->removeFromParent();
+
+    cSingleton<cGlobal>::sharedClass()->m_nGameEndFinishType = 7;
+    CGameResultFailPopup* failed = CGameResultFailPopup::simplePopup("spr/pop_result.q7spr", "Fail_N", kStage, false, 0);
+    ASSERT_NE(nullptr, failed);
+    recording(SCENE_GAMERESULT)->addChild(failed, 103, kStoryResultPopupTag);
+    step(0.5f);
+    EXPECT_TRUE(visible(failed, "<_layer>rule"));
+    EXPECT_EQ(1u, failed->getControl("<_layer>rule")->getChildrenCount()) << "the finish's emblem";
+    EXPECT_TRUE(visible(failed, "<btn>quit"));
+    EXPECT_TRUE(visible(failed, "<btn>retry"));
+
+    std::string missing;
+    for (const std::string& line : Q7LogCapture::Lines())
+        if (line.find("no element") != std::string::npos) missing += line + "\n";
+    EXPECT_EQ("", missing);
+    MissingElementLog::forget();
 }
 
 }  // namespace
