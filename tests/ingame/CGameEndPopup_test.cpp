@@ -31,6 +31,7 @@
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7UILayer.h"
 #include "support/StoryModeState.h"
+#include "support/ScopeExit.h"
 
 using namespace ingame_test;
 
@@ -252,6 +253,13 @@ TEST_F(GameEndPopupTest, AStoryGameRoutedThroughTheGameSceneEndsOnTheBannerAndIt
     installBoard(4, {0, 1, -1, -1});
     cSingleton<cSceneManager>::sharedClass()->setCurSceneID(SCENE_INGAME);
     gfx::RefPtr<CSceneGame> scene(CSceneGame::node());
+    const testsupport::ScopeExit cleanUp([&scene] {
+        if (scene) scene->removeFromParentAndCleanup(true);
+        cSingleton<cSceneManager>::purgeSharedClass();
+        cSingleton<cNavigationSystem>::purgeSharedClass();
+        cSingleton<cPreLoadManager>::purgeSharedClass();
+        cSingleton<STORYMODE::CStoryModeManager>::purgeSharedClass();
+    });
     ASSERT_TRUE(scene);
     gfx::Director::getInstance()->getRunningScene()->addChild(scene.get());
     ASSERT_NE(nullptr, scene->createMapProcess(0));
@@ -279,9 +287,4 @@ TEST_F(GameEndPopupTest, AStoryGameRoutedThroughTheGameSceneEndsOnTheBannerAndIt
     frames(2);
     ASSERT_EQ(std::vector<int>({30023}), sentIds()) << "closing it asks the story server to skip the effect";
     EXPECT_TRUE(cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->getForcedTurnState());
-    scene->removeFromParentAndCleanup(true);
-    cSingleton<cSceneManager>::purgeSharedClass();
-    cSingleton<cNavigationSystem>::purgeSharedClass();
-    cSingleton<cPreLoadManager>::purgeSharedClass();
-    cSingleton<STORYMODE::CStoryModeManager>::purgeSharedClass();
 }

@@ -16,6 +16,7 @@
 #include "items/cMyItemDiceUpgradePopup.h"
 #include "items/cMyItemMainLinks.h"
 #include "net/WireBytes.h"
+#include "support/ScopeExit.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7PopupEx.h"
@@ -560,6 +561,7 @@ TEST_F(DiceInventoryTest, TheScenesLinkHangsThePanelAndItsIconIntoTheMainUI) {
 
 TEST_F(DiceInventoryTest, TheAccessoryTabIsLockedUntilItsFunctionIsOnAndTheLevelReached) {
     CLocalizeManager* localize = CLocalizeManager::sharedClass();
+    const testsupport::ScopeExit cleanUp([] { CLocalizeManager::purgeSharedClass(); });
     const std::string key = localize->getFuncData(cMyItemDiceInventory::kFuncLuckyItem).jsonKey;
     ASSERT_FALSE(key.empty());
     const struct {
@@ -576,7 +578,6 @@ TEST_F(DiceInventoryTest, TheAccessoryTabIsLockedUntilItsFunctionIsOnAndTheLevel
         EXPECT_EQ(shown(panel, "<btn>lockBg"), row.locked) << json;
         EXPECT_EQ(shown(panel, "<_text>item"), !row.locked) << json;
     }
-    CLocalizeManager::purgeSharedClass();
 }
 
 TEST_F(DiceInventoryTest, ThePanelsTabsCloseAndTheMenuIconLeadToTheirScenes) {

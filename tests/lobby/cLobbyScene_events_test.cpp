@@ -30,6 +30,7 @@
 #include "support/TempPath.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7AnimationUILayer.h"
+#include "support/ScopeExit.h"
 #include "ui/cPopUpManager.h"
 
 using lobbytest::LobbyMessageTest;
@@ -374,6 +375,12 @@ TEST_F(LobbyEventTest, TheNoticeRateIsTheBonusOverOneHundred) {
 TEST_F(LobbyEventTest, TheLuckyBonusIsQueuedOnlyWhenAFreeSpinIsDue) {
     gPopMgr = cSingleton<cPopUpManager>::sharedClass();
     gfx::UserDefault* settings = gfx::UserDefault::getInstance();
+    const testsupport::ScopeExit cleanUp([&] {
+        settings->deleteValueForKey("FirstLuckyBonusGame");
+        global->getInventory()->DelTermEventInfo(71);
+        cSingleton<cPopUpManager>::purgeSharedClass();
+        gPopMgr = nullptr;
+    });
     settings->setStringForKey("FirstLuckyBonusGame", "0");
     tables->m_mapDropDownMenu[5] = new DropDownMenu{5, 1, {0, 0, 0, 0}};
     TERM_EVENT_INFO spin = term(71, 100, 1);  // used in this period
@@ -390,10 +397,6 @@ TEST_F(LobbyEventTest, TheLuckyBonusIsQueuedOnlyWhenAFreeSpinIsDue) {
     EXPECT_TRUE(lobby->CheckToVisibleLuckyBonus(true)) << "shown directly whatever is due";
     ASSERT_NE(lobby->getPopupLayer(), nullptr);
     EXPECT_NE(lobby->getPopupLayer()->getChildByTag(120), nullptr);
-    settings->deleteValueForKey("FirstLuckyBonusGame");
-    global->getInventory()->DelTermEventInfo(71);
-    cSingleton<cPopUpManager>::purgeSharedClass();
-    gPopMgr = nullptr;
 }
 
 // --- the hot-time slot over stepped time ---

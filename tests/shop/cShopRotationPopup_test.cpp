@@ -12,6 +12,7 @@
 #include "shop/cShopBannerPrice.h"
 #include "shop/cShopRotationItemPopup.h"
 #include "shop/cShopRotationPopup.h"
+#include "support/ScopeExit.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/cUiPopupLayer.h"
@@ -256,6 +257,7 @@ TEST_F(ShopRotationPopupTest, ANewBannerListDuringTheDeliveryClosesAfterTheStep)
 TEST_F(ShopRotationPopupTest, TheAccessoryTwinDeliversOn25111AndItsDetailOpensWhileBusy) {
     constexpr int kStore = 700, kSkill = 801;
     auto* skills = new utiltest::TestSkills();
+    std::unique_ptr<cSkillManager> owner(skills);
     skills->m_mapSkillStore[kStore] = SKILL_STORE_INFO{kStore, 0, kSkill, 1, 0, 1, 0};
     SKILL_UID_INFO skill{};
     skill.skillUID = kSkill;
@@ -267,11 +269,14 @@ TEST_F(ShopRotationPopupTest, TheAccessoryTwinDeliversOn25111AndItsDetailOpensWh
     auto* clientRows = new AccessoryTables();
     clientRows->m_mapLuckyItemClientInfo[kSkill].itemUID = kSkill;
     cDataFileManager::setInstance(clientRows);
+    const testsupport::ScopeExit cleanUp([this] {
+        global->getInventory()->setSkillManager(nullptr);
+        cDataFileManager::purgeSharedClass();
+    });
     Q7SprWriter screens = shoptest::LayoutWriter();
     shoptest::Controls(screens.multiScene("Popup_acc_info_1", 1000), {"<text>title"});
     ASSERT_TRUE(writeSpr("spr/My_Item_acc.q7spr", screens));
     items.m_mapLevelCost[9][1].nupgradeCount = 3;
-    std::unique_ptr<cSkillManager> owner(skills);
     global->getInventory()->setSkillManager(skills);
     priceGroup(4);
     _USER_BANNER_INFO record = banner(0);
@@ -297,8 +302,6 @@ TEST_F(ShopRotationPopupTest, TheAccessoryTwinDeliversOn25111AndItsDetailOpensWh
     EXPECT_TRUE(popup->getControl("<_layer>gauge")->isVisible());
     EXPECT_EQ(popup->getCardsOwned(), 0);
     popup->closePopup(nullptr);
-    global->getInventory()->setSkillManager(nullptr);
-    cDataFileManager::purgeSharedClass();
 }
 
 }  // namespace

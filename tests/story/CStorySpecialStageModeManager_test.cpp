@@ -12,6 +12,7 @@
 #include "core/cGlobal.h"
 #include "host/engine/Clock.h"
 #include "story/CBoardProcessClient.h"
+#include "support/ScopeExit.h"
 #include "tests/story/StoryFixture.h"
 
 using namespace STORYMODE;
@@ -143,7 +144,13 @@ TEST_F(SpecialStageManagerTest, TheStageStartTakesTheModeRowOfItsSubInfoAndMakes
 
 TEST_F(SpecialStageManagerTest, TheDaysListFollowsTheServersLocalDayWhateverTheDevicesZone) {
     const char* saved = getenv("TZ");
-    const std::string previous = saved ? saved : "";
+    const bool hadZone = saved != nullptr;
+    const std::string previous = hadZone ? saved : "";
+    const testsupport::ScopeExit restoreZone([&] {
+        if (hadZone) setenv("TZ", previous.c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    });
     setenv("TZ", "Pacific/Kiritimati", 1);  // UTC+14: the device's day is another one
     tzset();
     addSpecialStage(100001, 1, 11);  // Sunday
@@ -182,10 +189,6 @@ TEST_F(SpecialStageManagerTest, TheDaysListFollowsTheServersLocalDayWhateverTheD
     EXPECT_EQ(0, monday->nAddDayTicket);
     EXPECT_EQ(5, monday->nTotalCount);
     EXPECT_EQ(777, +monday->Clear_date) << "a stored date stays";
-
-    if (previous.empty()) unsetenv("TZ");
-    else setenv("TZ", previous.c_str(), 1);
-    tzset();
 }
 
 TEST_F(SpecialStageManagerTest, AddingReplacesWithoutMergeAndMergesDatesAndCountersWithIt) {

@@ -24,6 +24,7 @@
 #include "host/engine/Clock.h"
 #include "social/cMailBox.h"
 #include "ui/cNavigationSystem.h"
+#include "support/ScopeExit.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ TEST(cNavigationSystemTest, ActionsAfterLoginRunOnceInOrderOnePerKey) {
 }
 
 TEST(cNavigationSystemTest, DirectRewardsAreClearedByLogKind) {
+    const testsupport::ScopeExit cleanUp([] { cSingleton<cMailBox>::purgeSharedClass(); });
     cNavigationSystem nav;
     nav.AddDirectRewardVector(1, 95, 10);
     nav.AddDirectRewardVector(2, 143, 11);
@@ -212,7 +214,6 @@ TEST(cNavigationSystemTest, DirectRewardsAreClearedByLogKind) {
     EXPECT_EQ(nav.getDirectRewards()[0].nMailUid, 14);
     nav.ClearDirectRewardVector(0);
     EXPECT_TRUE(nav.getDirectRewards().empty());
-    cSingleton<cMailBox>::purgeSharedClass();
 }
 
 TEST(cNavigationSystemTest, TheSendThrottleHoldsForOneSecond) {
@@ -250,6 +251,15 @@ TEST_F(SceneManagerFixture, AChoiceCardMailOpensTheCardChoicePopupAndStaysStored
     registerRecording({SCENE_LOBBY});
     showScene(SCENE_LOBBY);
     testsupport::ScopedTempDir dir("navtables");
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    CScriptMgr* scripts = nullptr;
+    const testsupport::ScopeExit cleanUp([&] {
+        cSingleton<cDummyData>::purgeSharedClass();
+        cSingleton<cMailBox>::purgeSharedClass();
+        if (scripts) scripts->release();
+        inventory->setTarnelItemManager(nullptr);
+        Q7FileUtils::ResetForTest();
+    });
     Q7FileUtils::ResetForTest();
     Q7FileUtils::SetResourcePath((dir.path() + "/").c_str());
     _ITEM_INFO row{};
@@ -264,9 +274,8 @@ TEST_F(SceneManagerFixture, AChoiceCardMailOpensTheCardChoicePopupAndStaysStored
     ASSERT_TRUE(layout.write(dir.file(cChoiceCardListPopup::kFile)));
     cTarnelItemManager items;
     ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
-    cInventory* inventory = cGlobal::sharedClass()->getInventory();
     inventory->setTarnelItemManager(&items);
-    CScriptMgr* scripts = new CScriptMgr();
+    scripts = new CScriptMgr();
     scripts->SetUseOutGameScript(true);
     cDummyData* dummy = cSingleton<cDummyData>::sharedClass();
     dummy->addMail(55, "t", "m", 7001, 0, 1, 0);
@@ -285,12 +294,6 @@ TEST_F(SceneManagerFixture, AChoiceCardMailOpensTheCardChoicePopupAndStaysStored
     for (gfx::Node* child : layer->getChildren()) shown += child->getTag() == 250 ? 1 : 0;
     EXPECT_EQ(1, shown) << "a second one replaces the first";
     ASSERT_EQ(1u, nav.getDirectRewards().size()) << "the entry stays until the choice is made";
-
-    cSingleton<cDummyData>::purgeSharedClass();
-    cSingleton<cMailBox>::purgeSharedClass();
-    scripts->release();
-    inventory->setTarnelItemManager(nullptr);
-    Q7FileUtils::ResetForTest();
 }
 
 // A mail whose diamonds would pass the cap cannot be received: in the game scene the shop popup closes and the
@@ -314,11 +317,20 @@ TEST_F(SceneManagerFixture, AnUnreceivableMailEndsTheDirectGetThroughTheShopPopu
     };
     const bool loaded = OPTION_CONSTANTS_LOADED;
     const int64_t maxCoin = MAX_COIN;
+    CScriptMgr* scripts = nullptr;
+    const testsupport::ScopeExit cleanUp([&] {
+        cCallTrace::reset();
+        cSingleton<cDummyData>::purgeSharedClass();
+        cSingleton<cMailBox>::purgeSharedClass();
+        if (scripts) scripts->release();
+        MAX_COIN = maxCoin;
+        OPTION_CONSTANTS_LOADED = loaded;
+    });
     OPTION_CONSTANTS_LOADED = true;
     MAX_COIN = 1000;
     cGlobal* global = cGlobal::sharedClass();
     global->GetMyPlayerInfo()->UI.Coin = 900;
-    CScriptMgr* scripts = new CScriptMgr();
+    scripts = new CScriptMgr();
     scripts->SetUseOutGameScript(true);
     cDummyData* dummy = cSingleton<cDummyData>::sharedClass();
     dummy->addMail(61, "t", "m", 0, 2, 500, 0);  // 500 diamonds
@@ -348,13 +360,6 @@ TEST_F(SceneManagerFixture, AnUnreceivableMailEndsTheDirectGetThroughTheShopPopu
     EXPECT_TRUE(nav.getDirectRewards().empty());
     lobby->closePopup();
     EXPECT_TRUE(cCallTrace::contains(finished)) << "its closing runs the direct get";
-
-    cCallTrace::reset();
-    cSingleton<cDummyData>::purgeSharedClass();
-    cSingleton<cMailBox>::purgeSharedClass();
-    scripts->release();
-    MAX_COIN = maxCoin;
-    OPTION_CONSTANTS_LOADED = loaded;
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/FakeFontFolder.h"
+#include "support/ScopeExit.h"
 
 namespace {
 
@@ -303,6 +304,11 @@ TEST_F(AppCoreBindingTest, MyInfoCallbacksRunScriptFunctionsAndReleaseThem) {
 TEST_F(AppCoreBindingTest, ContentInstallCallbacksHearTheProgressAndTheEnd) {
     std::string folder = ::testing::TempDir() + "orvith_lua_contents_XXXXXX";
     ASSERT_NE(mkdtemp(&folder[0]), nullptr);
+    const testsupport::ScopeExit cleanUp([&folder] {
+        cSingleton<cGlobal>::purgeSharedClass();
+        CLocalizeManager::purgeSharedClass();
+        std::filesystem::remove_all(folder);
+    });
     CLocalizeManager::sharedClass()->SetWritableRootPath(folder + "/");
     cGlobal* state = cSingleton<cGlobal>::sharedClass();
     state->getContentManager().insert("map_7", false);
@@ -321,9 +327,6 @@ TEST_F(AppCoreBindingTest, ContentInstallCallbacksHearTheProgressAndTheEnd) {
               "")
         << "each callback runs once";
     EXPECT_NE(run("cSceneManager:new_local():InstallContentsReq('map_7', {}, nil, true)"), "");
-    cSingleton<cGlobal>::purgeSharedClass();
-    CLocalizeManager::purgeSharedClass();
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(AppCoreBindingTest, SceneLayersAndTransitionsAreReachedThroughTheirClasses) {

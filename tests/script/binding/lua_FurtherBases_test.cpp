@@ -21,6 +21,7 @@
 #include "social/cMailBox.h"
 #include "story/StoryStagePopups.h"
 #include "support/TestPaths.h"
+#include "support/ScopeExit.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ TEST_F(FurtherBasesBindingTest, EveryListedAccessorOfABoundClassIsAVariableOfTha
 }
 
 TEST_F(FurtherBasesBindingTest, AnAccessorAnswersTheSameObjectSeenAsItsBase) {
+    const testsupport::ScopeExit cleanUp([] { cSingleton<cMailBox>::purgeSharedClass(); });
     // Each row makes a real object, pushes it under its class and names the base pointer C++ computes.
     struct Made {
         gfx::RefPtr<gfx::Ref> keep;  ///< holds an engine object for the row
@@ -122,5 +124,4 @@ TEST_F(FurtherBasesBindingTest, AnAccessorAnswersTheSameObjectSeenAsItsBase) {
         EXPECT_EQ(luatest::evalText(L, "tolua.type(object)"), row.type) << "and its own class";
         run("object = nil; __boxed = nil; collectgarbage()");
     }
-    cSingleton<cMailBox>::purgeSharedClass();
 }

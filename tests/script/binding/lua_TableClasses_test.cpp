@@ -25,6 +25,7 @@
 #include "text/cStringTable.h"
 #include "text/cStyleFont.h"
 #include "text/stWidthInfo.h"
+#include "support/ScopeExit.h"
 
 namespace {
 
@@ -111,6 +112,10 @@ TEST_F(TableClassesBindingTest, TheMapEventCountAnswersItsFirstFlagAndTheRequest
 // Members the classes keep private are reached through their accessors: a setter's rule holds, a member
 // without a setter refuses the assignment.
 TEST_F(TableClassesBindingTest, PrivateMembersAreReadByTheirGettersAndWrittenByTheirSetters) {
+    const testsupport::ScopeExit cleanUp([] {
+        cSingleton<cMailBox>::purgeSharedClass();
+        cSingleton<cStringTable>::purgeSharedClass();
+    });
     cAllRankInfo rank;
     rank.setNationCode("KR");
     global("rank", &rank, "cAllRankInfo");
@@ -126,8 +131,6 @@ TEST_F(TableClassesBindingTest, PrivateMembersAreReadByTheirGettersAndWrittenByT
     EXPECT_EQ(eval("tolua.type(font.m_boundingInfo) .. ',' .. font.m_letterList:size()"), "stBoundingInfo,0");
     EXPECT_NE(run("cGachaScene.s_bTutorialSetFreeBtnFlag = true"), "") << "no setter";
     EXPECT_NE(run("font.m_pSubFont = nil"), "");
-    cSingleton<cMailBox>::purgeSharedClass();
-    cSingleton<cStringTable>::purgeSharedClass();
 }
 
 namespace {
@@ -152,6 +155,7 @@ TEST_F(TableClassesBindingTest, TheObserverTagPairTheSubjectsArraySizeAndAMailPa
     EXPECT_EQ(eval("cSubjectInterface.ARRAY_DATA_SIZE"), "2");
 
     cMailBox* mail = cSingleton<cMailBox>::sharedClass();
+    const testsupport::ScopeExit cleanUp([] { cSingleton<cMailBox>::purgeSharedClass(); });
     mail->setIsUpdateMailbox(true);
     std::vector<_MailBoxInfo> none;
     global("mail", mail, "cMailBox");
@@ -160,7 +164,6 @@ TEST_F(TableClassesBindingTest, TheObserverTagPairTheSubjectsArraySizeAndAMailPa
                   "mail:onReceiveMailboxLimitDateList(0, none, counts)"),
               "");
     EXPECT_FALSE(mail->isUpdateMailbox()) << "the page clears the in-flight flag";
-    cSingleton<cMailBox>::purgeSharedClass();
 }
 
 // The last constant of each listed run: a run counts on from its last numbered name.

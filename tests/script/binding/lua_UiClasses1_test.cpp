@@ -26,6 +26,7 @@
 #include "ui/cLayout.h"
 #include "ui/cQ7PopupLayer.h"
 #include "ui/cQ7UiLayer.h"
+#include "support/ScopeExit.h"
 
 namespace {
 
@@ -262,6 +263,7 @@ TEST_F(UiClasses1BindingTest, TheExtendedLayerFindsImageNumbersCopiesItsAnchorDi
 
 TEST_F(UiClasses1BindingTest, TheExtendedAnimatedLayerRunsAtItsSpeedLoopsItsSectionChainsAndSoundsOnEnter) {
     cSoundManager::sharedClass();
+    const testsupport::ScopeExit cleanUp([] { cSingleton<cSoundManager>::purgeSharedClass(); });
     ASSERT_EQ(run("anim = CCQ7AnimationUILayerEx:simpleUI(uiFile, 'anim')\nassert(anim:IsAnimationPlay())\n"
                   "anim:aniSetSpeed(2)\nassert(anim:aniGetSpeed() == 2)\n"
                   "anim:update(0.25)\nassert(math.abs(anim:aniGetCurrentTime() - 0.5) < 1e-6)\n"
@@ -285,7 +287,6 @@ TEST_F(UiClasses1BindingTest, TheExtendedAnimatedLayerRunsAtItsSpeedLoopsItsSect
     EXPECT_TRUE(gfx::AudioEngine::getInstance()->isEffectPlaying(handle));
     anim->removeFromParent();
     EXPECT_FALSE(gfx::AudioEngine::getInstance()->isEffectPlaying(handle)) << "stopped on exit";
-    cSingleton<cSoundManager>::purgeSharedClass();
 }
 
 TEST_F(UiClasses1BindingTest, TheLayersWithTheRefreshInterfaceAreMadeEmptyAndAnswerScriptCommandsWithZero) {
