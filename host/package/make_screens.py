@@ -775,14 +775,14 @@ def story_tables():
     """The story road's rows: stage 1001 (episode 1's first stage) in "StoryMode_BaseInfo.dat" (64 bytes: stage,
     map kind 0, no level limit, difficulty 1, no stage before it, 99 plays a day, seed 0, single match, reward 1)
     and "StoryMode_SubInfo.dat" (406 bytes: episode 1, map kind 0, two game turns, start money, computer levels
-    1, 2 and 3 in the three seats), shown without the in-game tutorial's notice ("StoryMode_Visible.dat":
+    4, 5 and 6 in the three seats), shown without the in-game tutorial's notice ("StoryMode_Visible.dat":
     tutorial -1), the computer players (computer_players()) and episode 1's rows ("StoryMode_EpisodeInfo.dat",
     "Episode_info.dat")."""
     base = bytearray(64)
     struct.pack_into("<16i", base, 0, 1001, 0, 0, 1, 0, 0, 0, 99, 0, 0, 1, 0, 0, 0, 0, 0)
     write_data("StoryMode_BaseInfo.dat", bytes(base))
     sub = bytearray(406)
-    struct.pack_into("<9iqi3i", sub, 0, 1001, 0, 1, 0, 0, 2, 0, 0, 0, 2000000, 0, *COMPUTER_LEVELS)
+    struct.pack_into("<9iqi3i", sub, 0, 1001, 0, 1, 0, 0, 2, 0, 0, 0, 2000000, 0, *STORY_COMPUTER_LEVELS)
     sub[210:210 + len(b"st_win1")] = b"st_win1"  # the goal's text key
     write_data("StoryMode_SubInfo.dat", bytes(sub))
     write_data("StoryMode_Visible.dat", struct.pack("<3i", 1001, 0, -1))
@@ -880,20 +880,27 @@ COMPUTER_PLAYERS = [
     (3, "aiplayer_name_3", (90, 100, 70, 100, 90)),
 ]
 COMPUTER_LEVELS = [level for level, _, _ in COMPUTER_PLAYERS]
+# The story stage's computer players: levels 4 to 6 wear the equipment of levels 1 to 3 (their names) and buy
+# nothing (the player landing on a computer player's city waits in the story for a question whose popup the
+# package lacks).
+STORY_COMPUTER_LEVELS = [level + 3 for level in COMPUTER_LEVELS]
 
 
 def computer_players():
     """The computer players' levels ("StoryMode_AI_Level.dat", 84 bytes: level, equipment, start money, no
     own land, the five yes-chances, no tour destination, the festival block chosen, no chance card kept, pays
     to leave the island, no loans, no blunders) and equipment ("StoryMode_AI_EquipInfo.dat", 72 bytes: card item
-    1 at level 1 with the name key). The story seats them, and so does the game-server stand-in's quick match."""
+    1 at level 1 with the name key). The quick match seats levels 1 to 3, the story levels 4 to 6."""
     levels = b""
     equips = b""
-    for level, name, chances in COMPUTER_PLAYERS:
+    rows = [(level, level, chances) for level, _, chances in COMPUTER_PLAYERS]
+    rows += [(story, level, (0, 0, 0, 0, 0)) for story, level in zip(STORY_COMPUTER_LEVELS, COMPUTER_LEVELS)]
+    for level, equipment, chances in rows:
         row = bytearray(84)
-        struct.pack_into("<iiqi5i11i", row, 0, level, level, START_MONEY, 0, *chances, -1, 1, 0, 1, 0,
+        struct.pack_into("<iiqi5i11i", row, 0, level, equipment, START_MONEY, 0, *chances, -1, 1, 0, 1, 0,
                          0, -1, 0, 1, 0, 0)
         levels += bytes(row)
+    for level, name, _ in COMPUTER_PLAYERS:
         equip = bytearray(72)
         struct.pack_into("<ii16sii", equip, 0, level, 1, name.encode(), 1, 1)
         equips += bytes(equip)
