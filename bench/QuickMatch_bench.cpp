@@ -1,10 +1,12 @@
 // @file Benchmark of a whole quick match on the game-server stand-in over loopback TCP: the match, the loading,
-// and the rules engine's game with three computer players to its result, the player answering its throws.
+// and the rules engine's game with three computer players on the package's board to its result, the player
+// answering its throws.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -24,6 +26,9 @@ constexpr int kMaxFrames = 200000;  ///< a match that takes longer is reported a
 /// One quick match per iteration, `state.range(0)` game turns, frames of 100 ms of engine clock. Counters:
 /// frames and game packets per match, frames per second of wall time, unfinished matches.
 void BM_QuickMatch(benchmark::State& state) {
+    // The package's tables (the board's prices, the computer players): scripts/bench runs from the checkout.
+    const char* package = std::getenv("ORVITH_PACKAGE_DIR");
+    const std::string tables = std::string(package && *package ? package : "host/package") + "/Data";
     const std::string dir = benchsupport::HostFolder("quickmatch");
     if (!standintest::WriteTurnStateRows(dir)) {
         state.SkipWithError("cannot write the turn-state rows");
@@ -36,6 +41,7 @@ void BM_QuickMatch(benchmark::State& state) {
     int64_t unfinished = 0;
     for (auto _ : state) {
         standin::Script script;
+        script.game.tablesDir = tables;
         script.game.rowsPrefix = dir + "/TurnState";
         script.game.turns = static_cast<int>(state.range(0));
         standin::LoginStandIn server(script);

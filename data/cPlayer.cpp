@@ -87,6 +87,9 @@ void cPlayer::CheckAINickName() {
     cStringTable* table = cSingleton<cStringTable>::getInstance();
     if (!table) return;
     const std::string key = UI.nickName();
+    // A name the table has no entry for stays as it is (a text already, as the story's computer players
+    // get theirs, or an unknown key): no missing-text report for it.
+    if (table->isLoaded() && !table->getTableData(key.c_str())) return;
     const Q7String text = table->getText(key.c_str());
     if (text.empty()) return;
     std::memset(UI.NickName, 0, sizeof(UI.NickName));

@@ -385,13 +385,15 @@ def board():
     table_box, table = board_table()
     scenes = [table_box, box("centre", 680, 440), box("special", tw, th)]
     scenes += [box("group_%d" % g, tw, th) for g in range(8)]
+    built_boxes, built_effects, built = structures(len(scenes))
+    scenes += built_boxes
     blocks = [ms("block_act", [script_track("<activity>", "activity_Idle,*,ms,block_00"),
                                script_track("<linkBound>", "", (tw // 2, th // 2, tw // 2, th // 2)),
-                               script_track("<effect>Character", "effectStart,*,ms,block_00")])]
+                               script_track("<effect>Character", "effectStart,*,ms,block_00")] + built_effects)]
     for block in range(32):
         side, k = divmod(block, 8)
         col, row = ((8 - k, 0), (0, k), (k, 8), (8, 8 - k))[side]
-        scene = 2 if block in BLOCK_KINDS else 3 + block // 4
+        scene = 2 if block in BLOCK_KINDS else 3 + CITY_GROUPS[block]
         x, y = 280 + col * 80, 135 + row * 50
         # Measured by the tile alone: the block stands where its tile is.
         tile = ms("block_%02d" % block, [scene_track("tile", scene, x, y)])
@@ -399,7 +401,8 @@ def board():
         blocks.append(tile)
     write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), scenes,
           [ms("game_bg", [table, scene_track("centre", 1, 300, 140), bound_track()] + dice)]
-          + blocks)
+          + blocks + built)
+    resorts()
     # The dice buttons ("spr/GameBtnDiceBase.q7spr"): the throw and the odd and even throws (hidden unless
     # an odd/even charge is used), each with its normal, pressed and disabled images.
     names = [(kind + suffix, 0 if suffix == "" else 1) for kind in ("Roll", "Odd", "Even") for suffix in ("", "_s", "_d")]
@@ -412,6 +415,49 @@ def board_table():
     board's camera zooms in on blocks and pans up to a window's width, so the table reaches a window beyond
     each edge and fills the window at every camera position."""
     return box("table", 3 * W, 3 * H), scene_track("table", 0, -W, -H)
+
+
+# The seats' colours (the game's player colours 0..5, as the tokens' pedestals are tinted).
+SEAT_COLOURS = [(230, 66, 49), (60, 180, 255), (255, 215, 0), (118, 219, 49), (245, 95, 210), (70, 255, 255)]
+# What stands on a bought city, below the tile's centre where the tokens stand clear of it: the structure's
+# effect group, its box (w, h) and place from the tile's centre, and how many scenes apart its owners' colours
+# lie (the block picks scene + colour x stride; a landmark's colour is its "tcv" track's tint).
+STRUCTURES = [("Land", (72, 6), (-36, -23), 2), ("Villa", (12, 10), (-34, -16), 6),
+              ("Building", (12, 14), (-18, -16), 6), ("Hotel", (12, 18), (-2, -16), 6),
+              ("LandMark", (16, 22), (16, -16), 1)]
+
+
+def tinted(name, scene, x, y, colour):
+    """A scene track named "tcv" drawn in a seat's colour (its authored colour override)."""
+    r, g, b = SEAT_COLOURS[colour]
+    return {**scene_track(name, scene, x, y), "override": {"flags": 8, "rgba": [r, g, b, 255]}}
+
+
+def structures(first_scene):
+    """The structures of a bought city in "spr/GameBoardBlockBase.q7spr": a box scene each (from scene index
+    `first_scene` on), the "<effect>" tracks of the blocks' activity (the kept look of each structure) and
+    the multi-scenes, one per owner colour at the structure's stride (the ones between repeat the colour)."""
+    boxes, effects, multis = [], [], []
+    for n, (name, (w, h), (x, y), stride) in enumerate(STRUCTURES):
+        boxes.append(box("struct_" + name.lower(), w, h))
+        first = "%s_0" % name.lower()
+        effects.append(script_track("<effect>" + name, "KeepEffect,*,ms," + first))
+        for i in range(len(SEAT_COLOURS) * stride):
+            colour = min(i // stride, len(SEAT_COLOURS) - 1)
+            multis.append(ms("%s_%d" % (name.lower(), i), [tinted("tcv", first_scene + n, x, y, colour)], (w, h)))
+    return boxes, effects, multis
+
+
+def resorts():
+    """A bought tour or beach ("spr/GameStructResort.q7spr", multi-scenes "<side>_<a|b|c>_<kind>": the build,
+    the kept look and the release on each side 1..4, for the resort kinds 1..3): a box whose "tcv" track the
+    block tints in its owner's colour."""
+    multis = []
+    for side in range(1, 5):
+        for step in "abc":
+            for kind in range(1, 4):
+                multis.append(ms("%d_%s_%d" % (side, step, kind), [scene_track("tcv", 0, -20, -16)], (40, 16 + 4 * kind)))
+    write(os.path.join(HERE, "spr", "GameStructResort.q7spr"), [box("resort", 40, 16)], multis)
 
 
 def tokens():
@@ -871,45 +917,22 @@ def one_row(size):
 
 
 def balance_tables():
-    """The balance options: "Data/Option.dat" (215 int64 values, all 0), "Data/SeedCfg.dat" (7 seed rows of
-    80 bytes: seed ratio 100 %, the rest 0) and "Data/Option_Group.dat" (one 12-byte row for each of the
-    67 option groups: group i16, code i16 0, value i64 0)."""
-    write_data("Option.dat", bytes(8 * 215))
-    write_data("SeedCfg.dat", (struct.pack("<i", 100) + bytes(76)) * 7)
+    """The balance options: "Data/Option.dat" and "Data/SeedCfg.dat" (see economy()) and "Data/Option_Group.dat"
+    (one 12-byte row for each of the 67 option groups: group i16, code i16 0, value i64 0)."""
+    economy()
     write_data("Option_Group.dat", b"".join(struct.pack("<hhq", group, 0, 0) for group in range(67)))
 
 
 def rules_tables():
-    """The rules tables the client loads at start-up (the game-server stand-in plays with its own board):
-    the channel guide (one 104-byte row per seed 0..6 and map kind 0..8: board file 0, chance-card groups 1
-    and 2, betting on, no loan cap, turn limit 10, time limit 1800 s), the build limits ("RgnInfo.dat", laps
-    per map kind and structure kind), one 32-block board ("RgnInfo0.dat", 193-byte blocks: group, kind,
-    prices con/sell/toll/take per structure kind), the tour and beach rates, 42 chance-card types, the
+    """The rules tables the client loads at start-up (the game-server stand-in plays its rooms with them too):
+    the channel guide (channel_guide()), the build limits ("RgnInfo.dat", laps per map kind and structure kind),
+    one 32-block board ("RgnInfo0.dat", city_board()), the tour and beach rates, 42 chance-card types, the
     turn-state effects and the level, boss, achievement and temple tables (a few rows each)."""
-    guide = b""
-    for map_kind in range(9):
-        for seed in range(7):
-            row = bytearray(104)
-            struct.pack_into("<iii", row, 0, seed, map_kind, 0)
-            struct.pack_into("<ii", row, 20, 1, 2)
-            struct.pack_into("<ii", row, 76, 10, 1800)
-            struct.pack_into("<i", row, 84, 1)
-            struct.pack_into("<i", row, 100, -1)
-            guide += bytes(row)
+    guide = channel_guide()
     write_data("ChannelGuideInfo.dat", guide)
     write_data("StoryMode_ChannelGuideInfo.dat", guide)
     write_data("RgnInfo.dat", b"".join(struct.pack("<i", kind) for _ in range(9) for kind in range(5)))
-    kinds = BLOCK_KINDS
-    board = b""
-    for block in range(32):
-        row = bytearray(193)
-        struct.pack_into("<Bi", row, 20, block // 4, kinds.get(block, 0))
-        for kind in range(5):
-            con = (kind + 1) * 1000 + block * 10
-            struct.pack_into("<qqqq", row, 27 + kind * 32, con, con // 2, (kind + 1) * 500 + block * 10, con * 2)
-        struct.pack_into("<i", row, 189, block)
-        board += bytes(row)
-    write_data("RgnInfo0.dat", board)
+    write_data("RgnInfo0.dat", city_board())
     # The client's rows of the same board ("RgnInfoCL0.dat", 252 bytes: block number, then NUL-padded names
     # of its activity, block and name scenes, the landmark index and the title texts).
     client = b""
@@ -919,7 +942,7 @@ def rules_tables():
         for offset, text in ((4, "block_act"), (34, "block_%02d" % block), (64, "name_%02d" % block),
                              (190, "block_main")):
             row[offset:offset + len(text)] = text.encode()
-        struct.pack_into("<i", row, 94, 0)
+        struct.pack_into("<i", row, 94, 1 if block not in BLOCK_KINDS else 0)
         client += bytes(row)
     write_data("RgnInfoCL0.dat", client)
     write_data("TourPrice.dat", struct.pack("<iii", 100, 200, 300))
@@ -951,26 +974,19 @@ def client_options():
 def story_tables():
     """The story road's rows: stage 1001 (episode 1's first stage) in "StoryMode_BaseInfo.dat" (64 bytes: stage,
     map kind 0, no level limit, difficulty 1, no stage before it, 99 plays a day, seed 0, single match, reward 1)
-    and "StoryMode_SubInfo.dat" (406 bytes: episode 1, map kind 0, two game turns, start money, computer level 1
-    in the three seats), shown without the in-game tutorial's notice ("StoryMode_Visible.dat": tutorial -1),
-    computer level 1 ("StoryMode_AI_Level.dat", 84 bytes: equipment 1, start money) wearing card item 1
-    ("StoryMode_AI_EquipInfo.dat", 72 bytes) and episode 1's rows ("StoryMode_EpisodeInfo.dat",
+    and "StoryMode_SubInfo.dat" (406 bytes: episode 1, map kind 0, two game turns, start money, computer levels
+    4, 5 and 6 in the three seats), shown without the in-game tutorial's notice ("StoryMode_Visible.dat":
+    tutorial -1), the computer players (computer_players()) and episode 1's rows ("StoryMode_EpisodeInfo.dat",
     "Episode_info.dat")."""
     base = bytearray(64)
     struct.pack_into("<16i", base, 0, 1001, 0, 0, 1, 0, 0, 0, 99, 0, 0, 1, 0, 0, 0, 0, 0)
     write_data("StoryMode_BaseInfo.dat", bytes(base))
     sub = bytearray(406)
-    struct.pack_into("<9iqi3i", sub, 0, 1001, 0, 1, 0, 0, 2, 0, 0, 0, 2000000, 0, 1, 1, 1)
+    struct.pack_into("<9iqi3i", sub, 0, 1001, 0, 1, 0, 0, 2, 0, 0, 0, 2000000, 0, *STORY_COMPUTER_LEVELS)
     sub[210:210 + len(b"st_win1")] = b"st_win1"  # the goal's text key
     write_data("StoryMode_SubInfo.dat", bytes(sub))
     write_data("StoryMode_Visible.dat", struct.pack("<3i", 1001, 0, -1))
-    level = bytearray(84)
-    struct.pack_into("<iiq", level, 0, 1, 1, 2000000)
-    struct.pack_into("<i", level, 40, -1)
-    write_data("StoryMode_AI_Level.dat", bytes(level))
-    equip = bytearray(72)
-    struct.pack_into("<ii", equip, 0, 1, 1)
-    write_data("StoryMode_AI_EquipInfo.dat", bytes(equip))
+    computer_players()
     # The story rules' own tables: chance-card shares of the channel guide's groups 1 (players) and 2 (computer
     # players), 48,384 bytes of equal shares each; equal weights of the 36 dice pairs (and their total); the
     # roulette's 14 cards (three stage columns, target column 0) and 6 targets (five columns); one festival row.
@@ -982,6 +998,114 @@ def story_tables():
     write_data("StoryMode_FestivalBlockSet.dat", struct.pack("<3i", 0, 0, 2))
     write_data("StoryMode_EpisodeInfo.dat", one_row(64))
     write_data("Episode_info.dat", one_row(160))
+
+
+# ---- The economy: the board's prices and tolls, the balance options, the computer players ----
+
+# The colour group of each city (monopoly checks and the tiles' colours): two or three cities along a side.
+CITY_GROUPS = {1: 0, 3: 0, 5: 1, 6: 1, 7: 1, 9: 2, 11: 2, 13: 3, 15: 3, 17: 4, 19: 4, 21: 5, 23: 5, 25: 6, 28: 6,
+               30: 7, 31: 7}
+# Land price of a city of each group; the structures cost multiples of it (villa, building, hotel, landmark).
+GROUP_LAND_PRICE = [40000, 60000, 80000, 100000, 120000, 140000, 160000, 180000]
+BUILD_MULTIPLES = [1, 1, 2, 3, 4]
+# A structure's toll as a multiple of its city's land price (a block's toll is the sum over what stands on it).
+TOLL_MULTIPLES = [0.5, 1.5, 3, 5, 8]
+# Tours and beaches: only land, bought once; the toll grows with each payment (the tour and beach rates).
+RESORT_PRICE = {1: (100000, 100000), 2: (150000, 150000)}
+START_MONEY = 2000000
+SALARY = 200000
+ISLAND_CHARGE = 100000
+TAX_PERCENT = 10
+TURNS_TO_ESCAPE = 3
+
+
+def city_board():
+    """"Data/RgnInfo0.dat": the 32 blocks (193 bytes: group, kind, then per structure kind land, villa, building,
+    hotel, landmark the prices construction, sale, toll and takeover, and the block number at 189). A city's sale
+    price is half and its takeover twice what was paid for it."""
+    board = b""
+    for block in range(32):
+        row = bytearray(193)
+        kind = BLOCK_KINDS.get(block, 0)
+        struct.pack_into("<Bi", row, 20, CITY_GROUPS.get(block, 0xFF), kind)
+        prices = [(0, 0)] * 5
+        if kind == 0:
+            land = GROUP_LAND_PRICE[CITY_GROUPS[block]]
+            prices = [(land * m, int(land * t)) for m, t in zip(BUILD_MULTIPLES, TOLL_MULTIPLES)]
+        elif kind in RESORT_PRICE:
+            prices[0] = RESORT_PRICE[kind]
+        for structure, (con, toll) in enumerate(prices):
+            struct.pack_into("<qqqq", row, 27 + structure * 32, con, con // 2, toll, con * 2)
+        struct.pack_into("<i", row, 189, block)
+        board += bytes(row)
+    return board
+
+
+def channel_guide():
+    """The channel guide's rows ("Data/ChannelGuideInfo.dat", also the story's): one 104-byte row per seed 0..6
+    and map kind 0..8: board file 0, chance-card groups 1 and 2, betting on, no loan cap, turn limit 10, time
+    limit 1800 s, and the three monopolies (three groups, a line, every tour) end the game."""
+    guide = b""
+    for map_kind in range(9):
+        for seed in range(7):
+            row = bytearray(104)
+            struct.pack_into("<iii", row, 0, seed, map_kind, 0)
+            struct.pack_into("<ii", row, 20, 1, 2)
+            struct.pack_into("<ii", row, 76, 10, 1800)
+            struct.pack_into("<iiii", row, 84, 1, 1, 1, 1)
+            struct.pack_into("<i", row, 100, -1)
+            guide += bytes(row)
+    return guide
+
+
+def economy():
+    """The balance options ("Data/Option.dat", 215 int64 values: the start money, the salary for passing the
+    start, the island's charge, the turns to leave the island and the tax rate; the rest 0) and the seed rows
+    ("Data/SeedCfg.dat", 7 rows of 80 bytes: seed, structure and toll ratio 100 %, the rest 0)."""
+    options = [0] * 215
+    options[0] = START_MONEY
+    options[1] = SALARY
+    options[2] = ISLAND_CHARGE
+    options[7] = TURNS_TO_ESCAPE
+    options[13] = TAX_PERCENT
+    write_data("Option.dat", struct.pack("<215q", *options))
+    write_data("SeedCfg.dat", (struct.pack("<iii", 100, 100, 100) + bytes(68)) * 7)
+
+
+# The computer players: level, equipment (its name's string-table key), the start money, and the chances in
+# percent that it buys a tour or beach, buys a city, takes one over, builds on it and builds a landmark.
+COMPUTER_PLAYERS = [
+    (1, "aiplayer_name_1", (70, 90, 30, 80, 50)),
+    (2, "aiplayer_name_2", (80, 95, 50, 90, 70)),
+    (3, "aiplayer_name_3", (90, 100, 70, 100, 90)),
+]
+COMPUTER_LEVELS = [level for level, _, _ in COMPUTER_PLAYERS]
+# The story stage's computer players: levels 4 to 6 wear the equipment of levels 1 to 3 (their names) and buy
+# nothing (the player landing on a computer player's city waits in the story for a question whose popup the
+# package lacks).
+STORY_COMPUTER_LEVELS = [level + 3 for level in COMPUTER_LEVELS]
+
+
+def computer_players():
+    """The computer players' levels ("StoryMode_AI_Level.dat", 84 bytes: level, equipment, start money, no
+    own land, the five yes-chances, no tour destination, the festival block chosen, no chance card kept, pays
+    to leave the island, no loans, no blunders) and equipment ("StoryMode_AI_EquipInfo.dat", 72 bytes: card item
+    1 at level 1 with the name key). The quick match seats levels 1 to 3, the story levels 4 to 6."""
+    levels = b""
+    equips = b""
+    rows = [(level, level, chances) for level, _, chances in COMPUTER_PLAYERS]
+    rows += [(story, level, (0, 0, 0, 0, 0)) for story, level in zip(STORY_COMPUTER_LEVELS, COMPUTER_LEVELS)]
+    for level, equipment, chances in rows:
+        row = bytearray(84)
+        struct.pack_into("<iiqi5i11i", row, 0, level, equipment, START_MONEY, 0, *chances, -1, 1, 0, 1, 0,
+                         0, -1, 0, 1, 0, 0)
+        levels += bytes(row)
+    for level, name, _ in COMPUTER_PLAYERS:
+        equip = bytearray(72)
+        struct.pack_into("<ii16sii", equip, 0, level, 1, name.encode(), 1, 1)
+        equips += bytes(equip)
+    write_data("StoryMode_AI_Level.dat", levels)
+    write_data("StoryMode_AI_EquipInfo.dat", equips)
 
 
 def tables():

@@ -797,7 +797,8 @@ void Q7XSprAni::DrawMultiScene(const q7::Mat3& matrix, int index, unsigned int m
         const XTrackData& tr = m->tracks[i];
         int scene = tr.scene;
         Q7ColorB trackColor = base;
-        const XOverrideInfo* ov = m_trackOverride ? m_trackOverride->Get(index, ti) : nullptr;
+        // Without a lent table the track's authored record is in effect.
+        const XOverrideInfo* ov = m_trackOverride ? m_trackOverride->Get(index, ti) : &tr.override;
         if (ov) {
             if (ov->flags & XOVERRIDE_HIDE) continue;
             if (ov->flags & XOVERRIDE_COLOR) trackColor = trackColor.Modulate(ov->color);

@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <random>
+#include <vector>
 
+#include "data/DataFileReaders.h"
+#include "data/cDataFileManager.h"
 #include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "net/CCommMsg.h"
 #include "host/server/cStandInRulesHost.h"
@@ -14,13 +19,14 @@
 #include "rules/CStoryMode_AIPlayer.h"
 #include "rules/GamePacketBodies.h"
 #include "rules/GamePacketRecords.h"
+#include "rules/TarnelItemManager.h"
+#include "text/RandomValue.h"
 
 namespace standin {
 namespace {
 
-constexpr int kBlocks = 32;   ///< blocks of the stand-in's board
-constexpr int kIsland = 8;    ///< its island block
 constexpr int kClientSeat = 0;
+constexpr int kSeedType = 0;  ///< the channel (seed) of the quick match
 constexpr uint32_t kStepMs = 100;  ///< longest engine step of `advance`
 constexpr int kClientUserNumberFallback = 11;
 
@@ -34,7 +40,78 @@ bool Split(const char* data, int length, int& id, std::string& body) {
     return true;
 }
 
+/// A record read from the start of a packet body; false when the body is shorter.
+template <class T>
+bool Read(const std::string& body, T& out) {
+    if (body.size() < sizeof(T)) return false;
+    std::memcpy(static_cast<void*>(&out), body.data(), sizeof(T));
+    return true;
+}
+
+/// "seat N", or "the bank" for a payer or receiver that is no seat.
+std::string Party(int32_t seat) { return seat >= 0 && seat < 4 ? "seat " + std::to_string(seat) : "the bank"; }
+
 }  // namespace
+
+std::string GameRoomStandIn::describe(int id, const std::string& body) {
+    char line[160];
+    if (id == SC_PLAY_MONEY_STATE) {
+        SScPlayMoneyState money;
+        if (!Read(body, money)) return std::string();
+        const long long amount = money.tChangedPlayMoney;
+        const std::string payer = Party(money.iSrcSvrPNum);
+        const std::string receiver = Party(money.iDstSvrPNum);
+        if (money.iMoneyState == MONEY_STATE_BUILD_STRUCT)
+            std::snprintf(line, sizeof line, "%s pays %lld for a build", payer.c_str(), amount);
+        else if (money.iMoneyState == MONEY_STATE_TOLL)
+            std::snprintf(line, sizeof line, "%s pays a toll of %lld to %s", payer.c_str(), amount, receiver.c_str());
+        else
+            std::snprintf(line, sizeof line, "%s pays %lld to %s (money state %d)", payer.c_str(), amount,
+                          receiver.c_str(), static_cast<int>(money.iMoneyState));
+        return line;
+    }
+    if (id == SC_CHANGE_STRUCT) {
+        SScChangeStruct change;
+        if (!Read(body, change)) return std::string();
+        static const char* const kKinds[PROPERTY_KIND_MAX] = {"land", "villa", "building", "hotel", "landmark"};
+        std::string built;
+        for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind) {
+            if (!change.stStructInfo.stStruct.cCell[kind]) continue;
+            built += (built.empty() ? "" : ", ") + std::string(kKinds[kind]);
+        }
+        if (!change.stStructInfo.bOwnerFlag) {
+            std::snprintf(line, sizeof line, "block %d has no owner", static_cast<int>(change.iRgnNum));
+        } else {
+            std::snprintf(line, sizeof line, "%s owns block %d with %s",
+                          Party(change.stStructInfo.OwnerServPNum).c_str(), static_cast<int>(change.iRgnNum),
+                          built.empty() ? "nothing" : built.c_str());
+        }
+        return line;
+    }
+    if (id == SC_TAKE_OVER) {
+        SScTakeOver take;
+        if (!Read(body, take)) return std::string();
+        std::snprintf(line, sizeof line, "%s takes block %d over from %s for %lld", Party(take.iTakerSvrPNum).c_str(),
+                      static_cast<int>(take.iRgnNum), Party(take.iTakenSvrPNum).c_str(),
+                      static_cast<long long>(take.tTakeMoney));
+        return line;
+    }
+    if (id == SC_BANKRUPTCY) {
+        int32_t seat = -1;
+        if (!Read(body, seat)) return std::string();
+        return Party(seat) + " is bankrupt";
+    }
+    return std::string();
+}
+
+/// The item tables filled from rows read elsewhere.
+class ItemTable : public TarnelItemManager {
+public:
+    void setItems(const std::vector<_ITEM_INFO>& rows) {
+        m_mapItemInfo.clear();
+        for (const _ITEM_INFO& item : rows) m_mapItemInfo.emplace(item.itemInfoUID, item);
+    }
+};
 
 /// The host room: delivers what is meant for the client's seat and ends the game through the owner.
 class GameRoomStandIn::Room : public CRoomBase {
@@ -65,31 +142,133 @@ private:
     GameRoomStandIn& m_owner;
 };
 
-/// The turn engine of the room, on a stepped tick; it owns the room and the tables.
+/// The turn engine of the room, on a stepped tick; it owns the room and the package's tables it plays with.
 class GameRoomStandIn::Engine : public StandInRulesHost {
 public:
     Engine(const RoomRules& rules, GameRoomStandIn& owner) : room(*this, owner) {
-        salary = rules.salary;
         room.SetRgnInfo(&tables);
         board = stMapRgnInfo();
-        MakeCityBoard(board, kBlocks, kIsland);
-        int failed = -1;
-        rowsLoaded = !rules.rowsPrefix.empty() && tables.LoadTurnState(rules.rowsPrefix.c_str(), failed);
         for (int i = 0; i < 4; ++i) room.GetEtcRoomInfo()->iTurnListServerPnum[i] = i;
+        error = load(rules);
     }
 
     CRoomBase* GetRoom() override { return &room; }
 
-    Room room;                ///< the room
-    bool rowsLoaded = false;  ///< the turn-state rows were read
+    /// The computer player of a level for seat slot 0..2, from the package's level, equipment and item tables.
+    bool computer(int level, int slot, STORYMODE::_STORYMODE_AI_INFO& out) const {
+        STORYMODE::AIPlayerTables from;
+        from.tables = &computerTables;
+        from.items = &items;
+        return STORYMODE::InitAIPlayerUserInfo(from, level, slot, &out);
+    }
+
+    Room room;                        ///< the room
+    bool rowsLoaded = false;          ///< the turn-state rows were read
+    std::string error;                ///< why no game can start, "" when everything was read
+    int64_t startMoney = 0;           ///< every player's money at the start
+    GlobalDataManager balanceTables;  ///< the balance options and seed rows
+    cDataFileManager computerTables;  ///< the computer players' levels and equipment
+    ItemTable items;                  ///< the item list (the computer players' cards)
+
+private:
+    /// Reads the package's tables: balance first (the board's prices are scaled by the seed rows), then
+    /// the rules tables and the board, the turn-state rows and the computer players' tables.
+    std::string load(const RoomRules& rules) {
+        const std::string& dir = rules.tablesDir;
+        if (dir.empty()) return "no data tables";
+        const auto path = [&dir](const char* name) { return dir + "/" + name; };
+        const std::string options = path("Option.dat"), seeds = path("SeedCfg.dat"), groups = path("Option_Group.dat");
+        if (const char* failed = balanceTables.LoadDataFile(options.c_str(), seeds.c_str(), groups.c_str()))
+            return std::string("cannot read ") + failed;
+        tables.SetGlobalDataManager(&balanceTables);
+        const std::string failed = tables.Load({path("ChannelGuideInfo.dat"), path("RgnInfo"), path("TourPrice.dat"),
+                                                path("BeachPrice.dat"), path("GoldenKey.dat"),
+                                                path("TurnStateEffect.dat"), path("FreeTicket.dat")});
+        if (!failed.empty()) return "cannot read the rules tables (" + failed + ")";
+        const stMapRgnInfo* loaded = tables.GetMapRgnInfo(kSeedType, rules.mapKind);
+        if (!loaded) return "no board of map kind " + std::to_string(rules.mapKind);
+        board = *loaded;
+        int failedSeed = -1;
+        rowsLoaded = !rules.rowsPrefix.empty() && tables.LoadTurnState(rules.rowsPrefix.c_str(), failedSeed);
+        if (!rowsLoaded) return "no turn-state rows under \"" + rules.rowsPrefix + "\"";
+        // The client's table holders read only "Data/" names through the search paths: the rows are read here.
+        std::vector<STORYMODE_AI_LEVELINFO> levels;
+        std::vector<STORYMODE_AI_EQUIPINFO> equipment;
+        std::vector<_ITEM_INFO> itemRows;
+        if (!LoadExcelDataToVector(&levels, path("StoryMode_AI_Level.dat").c_str(), false) ||
+            !LoadExcelDataToVector(&equipment, path("StoryMode_AI_EquipInfo.dat").c_str(), false) ||
+            !LoadExcelDataToVector(&itemRows, path("ItemList.dat").c_str(), false))
+            return "cannot read the computer players' tables";
+        computerTables.setStoryModeAILevelRows(levels);
+        computerTables.setStoryModeAIEquipRows(equipment);
+        items.setItems(itemRows);
+        const int computers = std::max(0, std::min(3, rules.computers));
+        for (int slot = 0; slot < computers; ++slot) {
+            const int level = computerLevel(rules, slot);
+            STORYMODE::_STORYMODE_AI_INFO probe;
+            if (!computer(level, slot, probe)) return "no computer player of level " + std::to_string(level);
+        }
+        balance = &balanceTables;
+        startMoney = tables.GetWithdrawInitMoney(kSeedType);
+        salary = tables.GetWithdrawMoney(kSeedType);
+        return std::string();
+    }
+
+public:
+    /// The level of the computer player in seat slot 0..2 (the rules' list repeats its last level).
+    static int computerLevel(const RoomRules& rules, int slot) {
+        if (rules.computerLevels.empty()) return 1;
+        return rules.computerLevels[std::min<size_t>(static_cast<size_t>(slot), rules.computerLevels.size() - 1)];
+    }
+};
+
+/// The room's random streams: the rules engine's lrand48 draws and the seed source of its fresh-engine
+/// draws, swapped in while the engine runs (`Scope`) and out again afterwards.
+class GameRoomStandIn::Random {
+public:
+    explicit Random(uint32_t seed) : m_seeds(seed) {
+        m_state[0] = 0x330E;
+        m_state[1] = static_cast<unsigned short>(seed & 0xFFFFu);
+        m_state[2] = static_cast<unsigned short>(seed >> 16);
+    }
+
+    /// The room's streams for as long as it lives; the process's lrand48 state comes back at its end and
+    /// the fresh-engine draws go back to the device's seed source.
+    class Scope {
+    public:
+        explicit Scope(Random& random) : m_random(random) {
+            std::memcpy(m_saved, seed48(m_random.m_state), sizeof(m_saved));
+            RANDOM_VALUE::SetSeedSourceForTest([this] { return static_cast<uint32_t>(m_random.m_seeds()); });
+        }
+        ~Scope() {
+            RANDOM_VALUE::SetSeedSourceForTest(std::function<uint32_t()>());
+            std::memcpy(m_random.m_state, seed48(m_saved), sizeof(m_random.m_state));
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Random& m_random;
+        unsigned short m_saved[3];
+    };
+
+private:
+    unsigned short m_state[3];  ///< lrand48 state of the room between its steps
+    std::mt19937 m_seeds;       ///< seeds of the fresh-engine draws
 };
 
 GameRoomStandIn::GameRoomStandIn(const RoomRules& rules, Send send)
-    : m_rules(rules), m_send(std::move(send)), m_engine(new Engine(rules, *this)) {}
+    : m_rules(rules), m_send(std::move(send)), m_engine(new Engine(rules, *this)), m_random(new Random(rules.seed)) {}
 
 GameRoomStandIn::~GameRoomStandIn() = default;
 
 bool GameRoomStandIn::rowsLoaded() const { return m_engine->rowsLoaded; }
+
+const std::string& GameRoomStandIn::tablesError() const { return m_engine->error; }
+
+int64_t GameRoomStandIn::startMoney() const { return m_engine->startMoney; }
+
+int64_t GameRoomStandIn::salary() const { return m_engine->salary; }
 
 void GameRoomStandIn::seat(const USERINFO& client, const ROOMINFO& info) {
     Room& room = m_engine->room;
@@ -104,26 +283,33 @@ void GameRoomStandIn::seat(const USERINFO& client, const ROOMINFO& info) {
     }
     room.m_stUserInfo[kClientSeat] = client;
     if (room.m_stUserInfo[kClientSeat].iUserNum <= 0) room.m_stUserInfo[kClientSeat].iUserNum = kClientUserNumberFallback;
+    for (int slot = 0; slot < 4; ++slot) room.GetAIPlayer(slot)->Clear();
     for (int seat = 0; seat <= computers; ++seat) {
         PLAYSTATE& play = room.m_stPlayState[seat];
         play.JoinState = 1;
         play.PlayState = 1;
         play.cReadyState = READY_STATE_READY;
-        play.tPlayMoney = m_rules.startMoney;
+        play.tPlayMoney = m_engine->startMoney;
         room.m_stRoomInfo.stRoomPlayerInfo[seat].bExist = 1;
         if (seat == kClientSeat) continue;
+        // A computer player of the package's tables: its name (a string-table key of the client), card and
+        // level, whose chances decide what it buys, builds and takes over.
+        const int slot = seat - 1;
+        STORYMODE::_STORYMODE_AI_INFO ai;
+        std::memset(&ai, 0, sizeof(ai));
+        m_engine->computer(Engine::computerLevel(m_rules, slot), slot, ai);
+        room.GetAIPlayer(slot)->SetAIPlayer(&ai);
         USERINFO& user = room.m_stUserInfo[seat];
-        user.userUID = STORYMODE::AI_PLAYER_USER_UID_BASE - seat;
+        user = ai.stUserInfo;
+        user.userUID = STORYMODE::AI_PLAYER_USER_UID_BASE - slot;
         user.iUserNum = 700 + seat;
-        // A computer player's nickname is a string-table key of the client.
-        std::snprintf(user.NickName, sizeof(user.NickName), "aiplayer_name_%d", seat);
         play.bAIPlayer = 1;
-        play.nAi_number = seat;
+        play.nAi_number = slot;
     }
     room.m_stRoomInfo.NowUserNum = static_cast<uint8_t>(computers + 1);
     room.m_stRoomInfo.MaxUserNum = 4;
     room.m_stRoomInfo.mapKind = m_rules.mapKind;
-    room.m_stRoomInfo.seedType = 0;
+    room.m_stRoomInfo.seedType = kSeedType;
     room.m_stRoomInfo.shLeftGameTurnCount = static_cast<int16_t>(m_rules.turns);
     room.m_stRoomInfo.shMAXGameTurnCount = static_cast<int16_t>(m_rules.turns);
     room.m_stRoomInfo.shLeftGameTimeSec = static_cast<int16_t>(m_rules.seconds);
@@ -159,7 +345,8 @@ std::string GameRoomStandIn::startBlock() const {
 
 bool GameRoomStandIn::start() {
     Room& room = m_engine->room;
-    if (!m_engine->rowsLoaded || room.m_stRoomInfo.State == ROOMSTATE_PLAY || seated() < 2) return false;
+    if (!m_engine->error.empty() || room.m_stRoomInfo.State == ROOMSTATE_PLAY || seated() < 2) return false;
+    Random::Scope draws(*m_random);
     m_over = false;
     m_result.clear();
     room.m_stRoomInfo.State = ROOMSTATE_PLAY;
@@ -170,6 +357,8 @@ bool GameRoomStandIn::start() {
 }
 
 void GameRoomStandIn::advance(uint32_t ms) {
+    if (!playing()) return;
+    Random::Scope draws(*m_random);
     while (ms > 0 && playing()) {
         const uint32_t step = std::min(ms, kStepMs);
         m_engine->tick.Advance(step);
@@ -180,6 +369,7 @@ void GameRoomStandIn::advance(uint32_t ms) {
 
 bool GameRoomStandIn::request(int id, const std::string& body) {
     if (!playing()) return false;
+    Random::Scope draws(*m_random);
     return m_engine->room.RecvRequest(kClientSeat, id, body.data(), static_cast<int>(body.size()));
 }
 

@@ -15,13 +15,17 @@ namespace standin {
 
 /// How a room's game is played.
 struct RoomRules {
+    /// The package's data folder ("<package>/Data"): the board with its prices and tolls ("RgnInfo<n>.dat"
+    /// through the channel guide), the tour, beach and chance-card tables, the balance options (start money,
+    /// salary, ...), the computer players' levels and equipment and the item list (their cards).
+    std::string tablesDir;
     std::string rowsPrefix;        ///< turn-state row files "<prefix><seed>.dat" (seeds 0..6)
     int turns = 10;                ///< game turns
     int seconds = 1800;            ///< game time, seconds
     int computers = 3;             ///< computer players seated beside the client (0..3)
-    int64_t startMoney = 2000000;  ///< every player's money at the start
-    int64_t salary = 1000;         ///< money for passing the start block
-    int mapKind = 0;               ///< the board kind (the stand-in's board serves them all)
+    std::vector<int> computerLevels = {1, 2, 3};  ///< the computer players' levels in seats 1..3
+    int mapKind = 0;               ///< the board kind
+    uint32_t seed = 1;             ///< the game's random draws (dice, chance cards, the computers' choices)
 };
 
 /// One room of the stand-in: a host room of the rules engine (`CRoomBase`) and its turn engine
@@ -34,6 +38,9 @@ struct RoomRules {
 ///   what does not fit, as a game server does.
 /// - Answers of the client that never come are taken over by the engine at the state's deadline.
 /// - After the game over the room stays as it ended: `playing()` is false, `result()` holds the result.
+/// - The economy is the package's: without its tables (or the turn-state rows) no game starts.
+/// - The game's draws come from the room's own random streams, seeded with `RoomRules::seed`: the same
+///   seed and the same requests at the same times play the same game, whatever other rooms do.
 class GameRoomStandIn {
 public:
     using Send = std::function<void(int id, const std::string& body)>;
@@ -45,6 +52,15 @@ public:
 
     /// The turn-state rows could be read (without them no game starts).
     bool rowsLoaded() const;
+    /// Why no game can start ("" when every table was read).
+    const std::string& tablesError() const;
+    /// The start money and the salary for passing the start (the package's balance options, 0 without them).
+    int64_t startMoney() const;
+    int64_t salary() const;
+    /// A line of what a game packet tells about money and cities (purchases, tolls, takeovers,
+    /// bankruptcies), "" for any other packet: "seat 2 pays 40000 for a build", "seat 0 pays a toll of
+    /// 20000 to seat 2", "seat 2 owns block 5 with land, villa", "seat 1 is bankrupt".
+    static std::string describe(int id, const std::string& body);
     /// Seats the client at seat 0 and the computer players; the room record is `room` with the seats filled.
     void seat(const USERINFO& client, const ROOMINFO& room);
     /// The user record of a seat (the computer players' made up by the room).
@@ -68,6 +84,7 @@ public:
 private:
     class Engine;
     class Room;
+    class Random;
     friend class Room;
 
     /// The room's game over: ranks by money, sends 19010, stops the game.
@@ -76,6 +93,7 @@ private:
     RoomRules m_rules;
     Send m_send;
     std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<Random> m_random;
     bool m_over = false;
     std::string m_result;
 };

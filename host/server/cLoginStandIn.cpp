@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -485,12 +486,13 @@ int runMain(int argc, char** argv) {
     unsigned short ports[2] = {0, 0};
     Script script;
     bool trace = false;
-    // The quick match's turn-state rows: the package's tables, as the desktop run uses them.
+    // The quick match's tables and turn-state rows: the package's, as the desktop run uses them.
     if (const char* package = std::getenv("ORVITH_PACKAGE_DIR")) {
-        script.game.rowsPrefix = std::string(package) + "/Data/TurnState";
+        script.game.tablesDir = std::string(package) + "/Data";
+        script.game.rowsPrefix = script.game.tablesDir + "/TurnState";
     }
-    const char* usage = "usage: %s [--master-port N] [--game-port N] [--rows PREFIX] [--game-speed N] [--turns N] [--clock FILE] [--trace 0|1]"
-                        " [--close-after PACKETS] [--late-turn N --late-ms MS]\n";
+    const char* usage = "usage: %s [--master-port N] [--game-port N] [--tables DIR] [--rows PREFIX] [--game-speed N] [--turns N]"
+                        " [--seed N] [--clock FILE] [--trace 0|1] [--close-after PACKETS] [--late-turn N --late-ms MS]\n";
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
         if (i + 1 >= argc) {
@@ -499,6 +501,23 @@ int runMain(int argc, char** argv) {
         }
         if (name == "--rows") {
             script.game.rowsPrefix = argv[i + 1];
+            continue;
+        }
+        if (name == "--tables") {
+            // The board, prices, balance options and computer players of the quick match.
+            script.game.tablesDir = argv[i + 1];
+            continue;
+        }
+        if (name == "--seed") {
+            // The first game's random draws (the games after it take the next seeds).
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long seed = std::strtoull(argv[i + 1], &end, 10);
+            if (end == argv[i + 1] || *end != '\0' || argv[i + 1][0] == '-' || errno != 0 || seed > UINT32_MAX) {
+                std::fprintf(stderr, "bad seed %s\n", argv[i + 1]);
+                return 2;
+            }
+            script.game.seed = static_cast<uint32_t>(seed);
             continue;
         }
         if (name == "--clock") {
@@ -548,6 +567,7 @@ int runMain(int argc, char** argv) {
     size_t shown = 0;
     size_t logged = 0;
     size_t sent = 0;
+    size_t told = 0;
     // The game's milestones among the packets sent: start, turns, throws, game over.
     const auto milestone = [&trace](int id) {
         return trace || id == 18020 || id == 21011 || id == 21013 || id == 19010;
@@ -559,10 +579,13 @@ int runMain(int argc, char** argv) {
             std::fprintf(stderr, "stand-in: %s %d (%zu bytes)\n", serverName(message.server), message.id,
                          message.body.size());
         }
-        // What was sent after what was received: a request's answers follow it.
+        // What was sent after what was received: a request's answers follow it, each packet's money and
+        // cities after it.
         for (; sent < server.gamePackets().size(); ++sent) {
             if (milestone(server.gamePackets()[sent]))
                 std::fprintf(stderr, "stand-in: game sent %d\n", server.gamePackets()[sent]);
+            for (; told < server.gameEvents().size() && server.gameEvents()[told].packet <= sent; ++told)
+                std::fprintf(stderr, "stand-in: %s\n", server.gameEvents()[told].text.c_str());
         }
         for (; logged < server.log().size(); ++logged) {
             std::fprintf(stderr, "stand-in: %s\n", server.log()[logged].c_str());

@@ -139,6 +139,13 @@ public:
     const std::vector<Received>& received() const { return m_received; }
     /// Ids of the game packets sent to game clients (18020, the turns, 19010, ...), oldest first.
     const std::vector<int>& gamePackets() const { return m_gamePacketIds; }
+    /// What a game packet sent told about money and cities (GameRoomStandIn::describe).
+    struct GameEvent {
+        size_t packet = 0;  ///< the packet's index in gamePackets()
+        std::string text;   ///< "game connection N: " and the description
+    };
+    /// The purchases, tolls, takeovers and bankruptcies of the game packets sent, oldest first.
+    const std::vector<GameEvent>& gameEvents() const { return m_gameEvents; }
     /// How many messages with `id` arrived.
     int count(int id) const;
     /// The body of the last message with `id` ("" when none).
@@ -236,6 +243,8 @@ private:
     int16_t m_homePosY = 0;
     size_t m_gamePacketsTotal = 0;  ///< game packets of every room so far
     std::vector<int> m_gamePacketIds;  ///< ids of the game packets sent
+    std::vector<GameEvent> m_gameEvents;  ///< purchases, tolls, takeovers and bankruptcies sent
+    int m_roomsOpened = 0;  ///< quick-match rooms opened so far (each one's seed is the script's plus this)
     int m_storyStage = 0;  ///< the stage of the last 10035
     int m_clockFd = -1;     ///< the clock file, once opened
     int64_t m_clockMs = 0;  ///< the last time read from it

@@ -69,17 +69,20 @@ int LoginStandIn::gamePacketsSent() const {
 
 void LoginStandIn::openGameRoom(Client& client, const ROOMINFO& info) {
     const int number = client.number;
+    // Each room draws from its own seed: the first game of a run plays the script's seed, the next ones differ.
+    RoomRules rules = m_script.game;
+    rules.seed = m_script.game.seed + static_cast<uint32_t>(m_roomsOpened++);
     client.room = std::make_shared<GameRoomStandIn>(
-        m_script.game, [this, number](int id, const std::string& body) { sendGamePacket(number, id, body); });
+        rules, [this, number](int id, const std::string& body) { sendGamePacket(number, id, body); });
     client.tickedAtMs = -1;
     client.gamePackets = 0;
     client.turnChanges = 0;
     client.holdUntilMs = -1;
     client.held.clear();
     client.room->seat(clientUser(), info);
-    if (!client.room->rowsLoaded()) {
-        m_log.push_back("game connection " + std::to_string(number) + ": no turn-state rows under \"" +
-                        m_script.game.rowsPrefix + "\"; the room plays no game");
+    if (!client.room->tablesError().empty()) {
+        m_log.push_back("game connection " + std::to_string(number) + ": " + client.room->tablesError() +
+                        "; the room plays no game");
     }
     // The computer players take their seats, then the match is made.
     for (int seat = 1; seat < 4; ++seat) {
@@ -108,6 +111,9 @@ void LoginStandIn::sendGamePacket(int number, int id, const std::string& body) {
     }
     ++client->gamePackets;
     m_gamePacketIds.push_back(id);
+    const std::string what = GameRoomStandIn::describe(id, body);
+    if (!what.empty())
+        m_gameEvents.push_back({m_gamePacketIds.size() - 1, "game connection " + std::to_string(number) + ": " + what});
     send(*client, id, body);
 }
 

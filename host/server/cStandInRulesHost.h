@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "data/GlobalDataManager.h"
 #include "rules/CBoardProcessBase.h"
 #include "rules/CRgnInfo.h"
 #include "rules/CRulesTickSource.h"
@@ -25,9 +26,9 @@ inline void MakeCityBoard(stMapRgnInfo& board, int blocks, int island) {
 }
 
 /// A turn engine host without a server behind it: the board is `board`, time is `tick` (stepped by the
-/// owner), balance options come from `options` (any seed), nobody holds items or skills unless
-/// `skillTable` is set, loans are refused and every positive user number is valid. The derived class
-/// owns the room and answers GetRoom.
+/// owner), balance options come from `balance` when set, else from `options` (any seed), nobody holds
+/// items or skills unless `skillTable` is set, loans are refused and every positive user number is valid.
+/// The derived class owns the room and answers GetRoom.
 ///
 /// Points of attention:
 /// - Main thread only; the tick moves only when the owner advances it.
@@ -54,7 +55,10 @@ public:
     int GetMaxDiceGatherCount() override { return 0; }
     const stMapRgnInfo* GetMapRgnInfo() override { return &board; }
     void Trace(const char*, ...) override {}
-    int64_t GetOptionData(int, int option) override { return option >= 0 && option < 256 ? options[option] : 0; }
+    int64_t GetOptionData(int seed, int option) override {
+        if (balance) return balance->GetOptionData(seed, option);
+        return option >= 0 && option < 256 ? options[option] : 0;
+    }
     TarnelItemManager* GetItemManager() override { return nullptr; }
     SkillManager* GetSkillManager() override { return skillTable; }
     int LoanGold(int, int64_t) override { return 0; }
@@ -67,7 +71,8 @@ public:
     CRgnInfo tables;                     ///< the rules tables (turn-state rows)
     stMapRgnInfo board;                  ///< the board
     CSteppedTickSource tick;             ///< game time
-    int64_t options[256] = {};           ///< balance options by number (any seed)
+    int64_t options[256] = {};           ///< balance options by number (any seed) without `balance`
+    const GlobalDataManager* balance = nullptr;  ///< balance options by seed and number (not owned)
     int64_t salary = 0;                  ///< salary for passing the start block
 };
 

@@ -12,6 +12,7 @@
 #include "data/cRoom.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/Actions.h"
+#include "host/render/Q7Log.h"
 #include "ingame/board/CObjectBlock.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/board/CObjectPlayer.h"
@@ -190,6 +191,11 @@ void CObjectBoard::setStartInfoNow() {
         if (character) {
             hud->doHud(character, serverSeat, position, false);
             hud->setHud(player, SaturatingAdd(player->Ps.tPlayMoney, GetTotEstate(seat)), 0, player->Ps.bBankruptFlag != 0);
+            Q7Log("[INGAME] HUD : seat %d, %s, money %lld", serverSeat, player->UI.nickName().c_str(),
+                  static_cast<long long>(player->Ps.tPlayMoney));
+        } else {
+            Q7Log("[INGAME] HUD : seat %d, no character card %d", serverSeat,
+                  static_cast<int>(player->UI.stCharInfo.itemInfoUID));
         }
         if (scene) scene->addChild(hud, kHudTag, kHudTag);
         setNowMoneySpr(seat);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/cGlobal.h"
+#include "host/render/Q7Log.h"
 #include "ingame/controller/cMapBase.h"
 #include "ingame/controller/cMapBaseView.h"
 #include "net/GlobalWireRecords.h"
@@ -83,6 +84,8 @@ void cMapBase::RecvSC_PLAY_MONEY_STATE(const SScPlayMoneyState& packet) {
     const int receiver = seatedSeat(packet.iDstSvrPNum);
     const int64_t amount = packet.tChangedPlayMoney;
     const int kind = packet.iMoneyState;
+    Q7Log("[INGAME] Money : seat %d pays %lld to seat %d, state %d", static_cast<int>(packet.iSrcSvrPNum),
+          static_cast<long long>(amount), static_cast<int>(packet.iDstSvrPNum), kind);
     if (cPlayer* who = seatedPlayer(payer)) {
         who->Ps.tPlayMoney = packet.tSrcPlayMoney;
         if (g_pObjBoard) g_pObjBoard->BOARD_CHANGE_HUD_MONEY(0, this, payer);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "data/GlobalDataManager.h"
+#include "host/render/Q7Log.h"
 #include "items/cCubeMessage.h"
 #include "rules/CRgnInfo.h"
 #include "tests/data/ModelFixture.h"
@@ -200,9 +201,14 @@ TEST_F(PlayerStringTest, ComputerPlayerNicknameKeyBecomesItsText) {
     EXPECT_EQ(2, player.m_iSvrPNum);
     EXPECT_EQ(1, player.m_iPNum);
 
-    std::snprintf(user.NickName, sizeof(user.NickName), "no_such_key");
-    player.SetNewPlayer(&user, nullptr, nullptr, 0, 0);
-    EXPECT_EQ("no_such_key", player.UI.nickName()) << "the table answers the key itself";
+    // A name without an entry (an unknown key, or a text already) stays, and no missing text is reported.
+    for (const char* name : {"no_such_key", "Computer Robo"}) {
+        std::snprintf(user.NickName, sizeof(user.NickName), "%s", name);
+        Q7LogCapture::Start();
+        player.SetNewPlayer(&user, nullptr, nullptr, 0, 0);
+        EXPECT_TRUE(Q7LogCapture::Stop().empty()) << name;
+        EXPECT_EQ(name, player.UI.nickName());
+    }
 
     std::snprintf(user.snsUID, sizeof(user.snsUID), "human");
     std::snprintf(user.NickName, sizeof(user.NickName), "ai_name_1");

@@ -505,6 +505,52 @@ TEST_F(Q7XSprAniTest, MultiSceneDrawsActiveTracksWithinScopeAndOverrides)
     delete table;
 }
 
+// A track's authored override is its look from the start: drawn without a lent table the authored colour
+// tints it and the authored hide hides it; a lent table (initialised from the file) decides instead.
+TEST_F(Q7XSprAniTest, AnAuthoredTrackOverrideIsInEffectWithoutALentTable)
+{
+    Q7SprWriter w;
+    w.sheet(8, 8);
+    w.scene("box", 0).cell(0, 0, 8, 8, -1, 0);
+    q7spr::MultiScene& main = w.multiScene("main", 1000);
+    q7spr::Track& tinted = main.track("tcv");
+    tinted.scene = 0;
+    tinted.hasOverride = true;
+    tinted.overrideFlags = XOVERRIDE_COLOR;
+    const unsigned char green[4] = {0, 255, 0, 255};
+    std::memcpy(tinted.overrideRgba, green, sizeof green);
+    q7spr::Track& hidden = main.track("hidden");
+    hidden.scene = 0;
+    hidden.hasOverride = true;
+    hidden.overrideFlags = XOVERRIDE_HIDE;
+    main.track("plain").scene = 0;
+    ASSERT_NE(Load(w), nullptr);
+    Q7XSprAni* ani = m_sprite->GetXSprAni();
+
+    Q7Sprite::ClearDrawLogForTest();
+    ani->DrawMultiScene(q7::Mat3(), 0, 0, false, Q7ColorB(255, 255, 255, 255), Q7SheetEffect());
+    std::vector<Q7DrawRecord> log = Q7Sprite::GetDrawLogForTest();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].track, 0);
+    EXPECT_EQ(log[0].color, Q7ColorB(0, 255, 0, 255));
+    EXPECT_EQ(log[1].track, 2);
+    EXPECT_EQ(log[1].color, Q7ColorB(255, 255, 255, 255));
+
+    XOverrideTable* table = ani->AllocOverrideTrackInfo();
+    EXPECT_EQ(table->Get(0, 0)->color, Q7ColorB(0, 255, 0, 255));
+    table->Get(0, 0)->color = Q7ColorB(255, 0, 0, 255);
+    table->Get(0, 1)->flags = 0;
+    ani->SetOverrideTrackInfo(table);
+    Q7Sprite::ClearDrawLogForTest();
+    ani->DrawMultiScene(q7::Mat3(), 0, 0, false, Q7ColorB(255, 255, 255, 255), Q7SheetEffect());
+    ani->SetOverrideTrackInfo(nullptr);
+    delete table;
+    log = Q7Sprite::GetDrawLogForTest();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].color, Q7ColorB(255, 0, 0, 255));
+    EXPECT_EQ(log[1].track, 1);
+}
+
 TEST_F(Q7XSprAniTest, MalformedDocumentsAnswerNull)
 {
     struct Row { const char* name; std::string text; } rows[] = {

@@ -1,6 +1,7 @@
-// @file The game-server stand-in's quick match over TCP: a room of the rules engine with three computer players,
-// played to the game over, several rooms at once, the two fault switches (a close mid-game, a late turn) and the
-// games on a client's clock file.
+// @file The game-server stand-in's quick match over TCP: a room of the rules engine with three computer players
+// on the package's board and economy, played to the game over, several rooms at once, the two fault switches (a
+// close mid-game, a late turn), the games on a client's clock file, the rooms' own random draws and what the
+// trace tells of the game's money.
 #include "host/server/cGameRoomStandIn.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/engine/Clock.h"
@@ -27,11 +30,15 @@
 #include "support/LoopbackServer.h"
 #include "support/ScopedTempDir.h"
 #include "support/TempPath.h"
+#include "support/TestPaths.h"
 #include "tests/host/server/StandInClient.h"
 
 namespace {
 
 using standintest::RawClient;
+
+/// The committed package's data tables: the board with its prices, the balance options, the computer players.
+std::string PackageTables() { return std::string(testsupport::sourceDir()) + "/host/package/Data"; }
 
 /// Turn-state rows of every seed in a private folder, removed afterwards.
 class RowFiles {
@@ -71,6 +78,7 @@ protected:
     void SetUp() override {
         gfx::Clock::setWallMilliseconds(1700000000000);
         standin::Script script;
+        script.game.tablesDir = PackageTables();
         script.game.rowsPrefix = rows.prefix();
         script.game.turns = 3;
         server.reset(new standin::LoginStandIn(script));
@@ -278,9 +286,11 @@ TEST_F(GameRoomStandInTest, WithAClockFileTheGameMovesWithTheClientsClockOnly) {
 TEST(GameRoomStandIn, NoGameStartsWithoutTurnStateRows) {
     std::vector<int> sent;
     standin::RoomRules rules;
+    rules.tablesDir = PackageTables();
     rules.rowsPrefix = testsupport::TempPath("gameroom_none") + "/TurnState";
     standin::GameRoomStandIn room(rules, [&sent](int id, const std::string&) { sent.push_back(id); });
     EXPECT_FALSE(room.rowsLoaded());
+    EXPECT_NE(std::string::npos, room.tablesError().find("no turn-state rows")) << room.tablesError();
     USERINFO user{};
     user.userUID = 5;
     room.seat(user, ROOMINFO{});
@@ -288,6 +298,179 @@ TEST(GameRoomStandIn, NoGameStartsWithoutTurnStateRows) {
     EXPECT_FALSE(room.start());
     EXPECT_FALSE(room.playing());
     EXPECT_TRUE(sent.empty());
+}
+
+/// A room on the package's tables played to its game over without a connection, the player's throws answered
+/// at once: what it sent, in order.
+struct PlayedRoom {
+    std::vector<std::pair<int, std::string>> sent;
+    bool over = false;
+    int64_t startMoney = 0;
+};
+
+PlayedRoom PlayRoom(const RowFiles& rows, uint32_t seed, int turns) {
+    standin::RoomRules rules;
+    rules.tablesDir = PackageTables();
+    rules.rowsPrefix = rows.prefix();
+    rules.turns = turns;
+    rules.seed = seed;
+    PlayedRoom played;
+    standin::GameRoomStandIn room(rules, [&played](int id, const std::string& body) { played.sent.emplace_back(id, body); });
+    played.startMoney = room.startMoney();
+    USERINFO user{};
+    user.userUID = 1001;
+    room.seat(user, ROOMINFO{});
+    if (!room.start()) return played;
+    size_t seen = 0;
+    for (int step = 0; step < 100000 && room.playing(); ++step) {
+        for (; seen < played.sent.size(); ++seen) {
+            if (played.sent[seen].first != SC_DO_TO_THROW_DICE ||
+                record<stScDotoThrowDice>(played.sent[seen].second).iSvrPNum != 0)
+                continue;
+            SCsDoneThrowDice done{};
+            done.iUserNum = 11;
+            done.fDiceGageCount = 0.5f;
+            room.request(12009, std::string(reinterpret_cast<const char*>(&done), sizeof(done)));
+        }
+        room.advance(100);
+    }
+    played.over = room.over();
+    return played;
+}
+
+// The package's economy in a played game: every seat starts with the balance options' money, the computer
+// players buy cities at the board's prices (non-zero, owned by their seats afterwards) and tolls are paid.
+TEST(GameRoomStandIn, OnThePackagesBoardTheComputerPlayersBuyAndTollsArePaid) {
+    RowFiles rows;
+    const PlayedRoom played = PlayRoom(rows, 1, 10);
+    ASSERT_TRUE(played.over);
+    EXPECT_EQ(2000000, played.startMoney);
+    int computerBuys = 0, tolls = 0, computerCities = 0;
+    for (const auto& packet : played.sent) {
+        if (packet.first == SC_PLAY_MONEY_STATE) {
+            const SScPlayMoneyState money = record<SScPlayMoneyState>(packet.second);
+            if (money.iMoneyState == MONEY_STATE_BUILD_STRUCT && money.iSrcSvrPNum >= 1 && money.tChangedPlayMoney > 0)
+                ++computerBuys;
+            if (money.iMoneyState == MONEY_STATE_TOLL && money.tChangedPlayMoney > 0 &&
+                money.iSrcSvrPNum != money.iDstSvrPNum)
+                ++tolls;
+        }
+        if (packet.first == SC_CHANGE_STRUCT) {
+            const SScChangeStruct change = record<SScChangeStruct>(packet.second);
+            computerCities += change.stStructInfo.bOwnerFlag && change.stStructInfo.OwnerServPNum >= 1;
+        }
+    }
+    EXPECT_GT(computerBuys, 0);
+    EXPECT_GT(computerCities, 0);
+    EXPECT_GT(tolls, 0);
+}
+
+// A room draws from its own seed: the same seed plays the same game, another seed another one, and the
+// process's own lrand48 stream is where it was.
+TEST(GameRoomStandIn, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
+    RowFiles rows;
+    srand48(77);
+    const long expected = lrand48();
+    srand48(77);
+    const PlayedRoom first = PlayRoom(rows, 5, 3);
+    EXPECT_EQ(expected, lrand48());
+    const PlayedRoom again = PlayRoom(rows, 5, 3);
+    const PlayedRoom other = PlayRoom(rows, 6, 3);
+    ASSERT_TRUE(first.over);
+    EXPECT_TRUE(first.sent == again.sent);
+    EXPECT_FALSE(first.sent == other.sent);
+}
+
+// Without the package's tables there is no economy to play: no game starts, and the reason names what is missing.
+TEST(GameRoomStandIn, NoGameStartsWithoutThePackagesTables) {
+    RowFiles rows;
+    testsupport::ScopedTempDir partial("gameroom_partial");
+    // The balance options alone: the rules tables are missing.
+    for (const char* name : {"Option.dat", "SeedCfg.dat", "Option_Group.dat"}) {
+        std::ifstream in(PackageTables() + "/" + name, std::ios::binary);
+        std::ofstream(partial.file(name), std::ios::binary) << in.rdbuf();
+    }
+    struct Case {
+        const char* what;
+        std::string tablesDir;
+        std::vector<int> levels;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no folder", "", {1, 2, 3}, "no data tables"},
+        {"a folder without tables", partial.path() + "/none", {1, 2, 3}, "cannot read"},
+        {"balance options only", partial.path(), {1, 2, 3}, "cannot read the rules tables"},
+        {"an unknown computer level", PackageTables(), {1, 9}, "no computer player of level 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        standin::RoomRules rules;
+        rules.tablesDir = c.tablesDir;
+        rules.rowsPrefix = rows.prefix();
+        rules.computerLevels = c.levels;
+        int sent = 0;
+        standin::GameRoomStandIn room(rules, [&sent](int, const std::string&) { ++sent; });
+        EXPECT_NE(std::string::npos, room.tablesError().find(c.reason)) << room.tablesError();
+        USERINFO user{};
+        user.userUID = 5;
+        room.seat(user, ROOMINFO{});
+        EXPECT_FALSE(room.start());
+        EXPECT_EQ(0, sent);
+    }
+    // And a whole package plays.
+    standin::RoomRules rules;
+    rules.tablesDir = PackageTables();
+    rules.rowsPrefix = rows.prefix();
+    standin::GameRoomStandIn room(rules, [](int, const std::string&) {});
+    EXPECT_EQ("", room.tablesError());
+}
+
+// What the trace tells of a game packet: purchases and tolls with their amounts and seats, the owner and the
+// structures of a changed city, takeovers and bankruptcies; other packets and short bodies tell nothing.
+TEST(GameRoomStandIn, TheTraceTellsPurchasesTollsTakeoversAndBankruptcies) {
+    auto bytes = [](const auto& record) { return std::string(reinterpret_cast<const char*>(&record), sizeof(record)); };
+    auto money = [&bytes](int from, int to, int64_t amount, int state) {
+        SScPlayMoneyState packet;
+        std::memset(static_cast<void*>(&packet), 0, sizeof(packet));
+        packet.iSrcSvrPNum = from;
+        packet.iDstSvrPNum = to;
+        packet.tChangedPlayMoney = amount;
+        packet.iMoneyState = state;
+        return bytes(packet);
+    };
+    SScChangeStruct built;
+    std::memset(static_cast<void*>(&built), 0, sizeof(built));
+    built.iSvrPNum = 2;
+    built.iRgnNum = 5;
+    built.stStructInfo.bOwnerFlag = 1;
+    built.stStructInfo.OwnerServPNum = 2;
+    built.stStructInfo.stStruct.cCell[PROPERTY_KIND_LAND] = 1;
+    built.stStructInfo.stStruct.cCell[PROPERTY_KIND_VILLA] = 1;
+    SScChangeStruct sold = built;
+    sold.stStructInfo.bOwnerFlag = 0;
+    SScTakeOver taken{};
+    taken.iTakerSvrPNum = 0;
+    taken.iTakenSvrPNum = 3;
+    taken.iRgnNum = 9;
+    taken.tTakeMoney = 320000;
+    const int32_t bankrupt = 1;
+    const struct {
+        int id;
+        std::string body;
+        std::string line;
+    } cases[] = {
+        {SC_PLAY_MONEY_STATE, money(2, -1, 40000, MONEY_STATE_BUILD_STRUCT), "seat 2 pays 40000 for a build"},
+        {SC_PLAY_MONEY_STATE, money(0, 2, 20000, MONEY_STATE_TOLL), "seat 0 pays a toll of 20000 to seat 2"},
+        {SC_PLAY_MONEY_STATE, money(-1, 1, 200000, MONEY_STATE_NORMAL), "the bank pays 200000 to seat 1 (money state 1)"},
+        {SC_CHANGE_STRUCT, bytes(built), "seat 2 owns block 5 with land, villa"},
+        {SC_CHANGE_STRUCT, bytes(sold), "block 5 has no owner"},
+        {SC_TAKE_OVER, bytes(taken), "seat 0 takes block 9 over from seat 3 for 320000"},
+        {SC_BANKRUPTCY, bytes(bankrupt), "seat 1 is bankrupt"},
+        {SC_PLAY_MONEY_STATE, money(2, -1, 40000, MONEY_STATE_BUILD_STRUCT).substr(0, 20), ""},
+        {SC_CHANGE_STRUCT, bytes(built).substr(0, 50), ""},
+        {SC_TURN_CHANGED, std::string(64, '\0'), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.line, standin::GameRoomStandIn::describe(c.id, c.body)) << c.id;
 }
 
 }  // namespace
