@@ -186,6 +186,9 @@ local function rewrite(code)
   code = string.gsub(code, "#ifndef TOLUA_RELEASE\n(%s*tolua_Error tolua_err;\n)(%s*if %(!self%) tolua_error[^\n]*\n)",
                      "%2#ifndef TOLUA_RELEASE\n%1")
   code = string.gsub(code, "#ifndef TOLUA_RELEASE\n( if %(tolua_index<0[^\n]*)\n%s*(tolua_error[^\n]*\n)#endif\n", "%1 %2")
+  -- The error raised for a null self does not come back; the return says so to the optimiser, which would
+  -- otherwise follow the call on with a null self (and warn of writes through it).
+  code = string.gsub(code, "(\n%s*)if %(!self%) (tolua_error%(tolua_S,[^\n]-%);)\n", "%1if (!self) { %2 return 0; }\n")
   -- Fixed text buffers: bounded, terminated copy (nil stores "").
   code = string.gsub(code,
     "strncpy%(%(char%*%)%s*([^,]-),%(const char%*%)tolua_tostring%(tolua_S,(%d+),0%),([^;]-)%-1%);",
