@@ -479,7 +479,7 @@ void cClanInfoMeLayer::RemoveMemberInScroll(int64_t uid, bool member) {
 }
 
 void cClanInfoMeLayer::updateClanInfoMeLayer(float) {
-    SetEnabled(this, "<btn>refresh", ServerTime() - s_refreshMemberTime > kRefreshSeconds);
+    SetEnabled(this, "<btn>refresh", SecondsSince(s_refreshMemberTime, ServerTime()) > kRefreshSeconds);
 }
 
 void cClanInfoMeLayer::OnCommandSecession() {

@@ -226,11 +226,11 @@ void cClanListLayer::updateCountText() {
 void cClanListLayer::updateClanListLayer(float) {
     const int64_t now = ServerTime();
     if (m_tab == kTabInvite) {
-        SetEnabled(this, "<btn>refresh", now - s_refreshInviteTime > kRefreshSeconds);
+        SetEnabled(this, "<btn>refresh", SecondsSince(s_refreshInviteTime, now) > kRefreshSeconds);
         return;
     }
-    SetEnabled(this, "<btn>refresh", now - s_refreshRecommandTime > kRefreshSeconds);
-    if (now - m_lastInvitePollTime > kRefreshSeconds) {
+    SetEnabled(this, "<btn>refresh", SecondsSince(s_refreshRecommandTime, now) > kRefreshSeconds);
+    if (SecondsSince(m_lastInvitePollTime, now) > kRefreshSeconds) {
         if (!Clans()->isFamilyMember())
             if (cNet* net = Net()) net->SendCS_FAMILY_INVITE_OFFER_LIST();
         m_lastInvitePollTime = now;
