@@ -112,6 +112,19 @@ TEST_F(LuckyBonusTest, TheFreeSpinFollowsTheTermEvent) {
     }
 }
 
+TEST_F(LuckyBonusTest, TheFreeSpinsCountDownToAResetAtTheTopUnderAClockAtTheBottom) {
+    freeSpinEvent(1, 100);
+    global->getInventory()->GetTermEventInfoByKind(cLuckyBonusGamePopup::kFreeEventKind)->GetTermEventInfo()->resetDate =
+        INT64_MAX;
+    global->setServerTime(INT64_MIN);
+    cLuckyBonusGamePopup* popup = roulette();
+    ASSERT_NE(popup, nullptr);
+    step(1.05f);
+    gfx::Node* host = popup->getControl("<layer>remaintimetext");
+    ASSERT_NE(nullptr, host);
+    EXPECT_NE(nullptr, host->getChildByTag(cLuckyBonusGamePopup::LUCKY_BONUS_EVENT_TIME)) << "the count-down balloon";
+}
+
 TEST_F(LuckyBonusTest, SpinsSendTheKindsItemOrUnlockWhenTheyCannot) {
     freeSpinEvent(0, 100);
     cLuckyBonusGamePopup* popup = roulette();
