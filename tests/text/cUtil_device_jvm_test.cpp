@@ -90,9 +90,9 @@ TEST_F(cUtilDeviceJvmTest, StoredPictureTimesUnderClocksAtTheEndsOfTheRange) {
     int size = -1;
     int type = -1;
     unsigned char* bytes = nullptr;
-    gfx::Clock::setWallSeconds(INT64_MAX);
+    gfx::Clock::setWallMilliseconds(INT64_MAX);  // the clock stand-in's last second
     EXPECT_FALSE(cUtil::myDb_SelectDb_Excute("https://cdn.example/low.png", size, bytes, type)) << "long expired";
-    gfx::Clock::setWallSeconds(INT64_MIN);
+    gfx::Clock::setWallMilliseconds(INT64_MIN);
     ASSERT_TRUE(cUtil::myDb_SelectDb_Excute("https://cdn.example/high.png", size, bytes, type))
         << "stored after the clock";
     delete[] bytes;
