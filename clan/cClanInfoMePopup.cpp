@@ -55,7 +55,7 @@ const stFAMILY_MEMBER_INFO* MyMember() {
 
 /// Elapsed time since a server-seconds moment (0 when in the future).
 std::string Since(int64_t seconds) {
-    const int64_t elapsed = std::max<int64_t>(0, SaturatingSub(ServerTime(), seconds));
+    const int64_t elapsed = std::max<int64_t>(0, SecondsSince(seconds, ServerTime()));
     return cFriendBaseScene::getLateTime(static_cast<long>(elapsed));
 }
 

@@ -212,7 +212,7 @@ void cClanListLayer::SetClanInviteList() {
         AddEmblem(row, "<_layer>clan", invite.FamID, invite.FamEmblem);
         SetText(row, "<_text>member", Members(invite.MemberCount, invite.MaxMemberCount));
         SetText(row, "<_text>num_clan", Name(invite.FamName, sizeof invite.FamName));
-        const int64_t since = std::max<int64_t>(0, SaturatingSub(now, int64_t{invite.StartDateTime}));
+        const int64_t since = std::max<int64_t>(0, SecondsSince(int64_t{invite.StartDateTime}, now));
         SetText(row, "<_text>time", cClanManager::timeLeftText("mgi11022", since));
         if (scroll) scroll->addItem(row);
     }

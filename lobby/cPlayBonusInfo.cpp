@@ -148,7 +148,7 @@ void cPlayBonusInfo::updateLeftTime(float) {
     }
     if (CCQ7Font* font = getControlAsCCQ7Font("<_text>cooltime_text")) {
         Q7String text = cSingleton<cStringTable>::sharedClass()->getText("mg14065");
-        cUtil::GetTimeStr_DISPLAYTIME(SaturatingSub(m_coolDownEnd, now), &text);
+        cUtil::GetTimeStr_DISPLAYTIME(SecondsUntil(m_coolDownEnd, now), &text);
         font->setText(text.c_str());
     }
 }

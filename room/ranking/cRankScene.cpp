@@ -1120,7 +1120,7 @@ void cRankScene::UpdateClanNotification() {
     STRINGUTIL::replace(level, "##CURRENTBOXLV##", std::to_string(chest ? chest->nChan_Chst_Level : 0));
     STRINGUTIL::replace(level, "##MAXBOXLV##", std::to_string(tables->GetFamilyChestMaxLevel(group)));
     ranking::SetControlText(layer, "<_text>chest_level", level);
-    const int64_t left = SaturatingSub(info->getEndTime(), now());
+    const int64_t left = SecondsUntil(info->getEndTime(), now());
     if (left > 0) {
         Q7String display;
         cUtil::GetTimeStr_DISPLAYTIME(left, &display);
