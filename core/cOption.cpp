@@ -394,7 +394,9 @@ bool cOption::CheckPesterFriend(int64_t id, int64_t& remaining) {
     auto it = m_PesterFriendList.find(id);
     if (it == m_PesterFriendList.end()) return false;
     int64_t now = cGlobal::sharedClass()->getServerTime();
-    remaining = SecondsUntil(SaturatingAdd(parseInt64(it->second), kPesterSeconds), now);
+    const int64_t end = SaturatingAdd(parseInt64(it->second), kPesterSeconds);
+    // An end past the range never comes: the wait stays at the top whatever the clock.
+    remaining = end == INT64_MAX ? INT64_MAX : SecondsUntil(end, now);
     if (remaining >= 0) return true;
     m_PesterFriendList.erase(it);
     return false;
