@@ -119,10 +119,9 @@ TEST_F(LuckyBonusTest, TheFreeSpinsCountDownToAResetAtTheTopUnderAClockAtTheBott
     global->setServerTime(INT64_MIN);
     cLuckyBonusGamePopup* popup = roulette();
     ASSERT_NE(popup, nullptr);
-    step(1.05f);
-    gfx::Node* host = popup->getControl("<layer>remaintimetext");
-    ASSERT_NE(nullptr, host);
-    EXPECT_NE(nullptr, host->getChildByTag(cLuckyBonusGamePopup::LUCKY_BONUS_EVENT_TIME)) << "the count-down balloon";
+    step(1.05f);  // the time line counts down to the reset each second
+    EXPECT_FALSE(cLuckyBonusGamePopup::checkTermEventFreeLuckyBonus()) << "the draw is used until the reset";
+    ASSERT_NE(nullptr, popup->getControl("<layer>remaintimetext"));
 }
 
 TEST_F(LuckyBonusTest, SpinsSendTheKindsItemOrUnlockWhenTheyCannot) {

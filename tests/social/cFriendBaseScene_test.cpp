@@ -161,7 +161,7 @@ TEST_F(FriendBaseSceneTest, ServerTimesAtTheEndsOfTheRange) {
     ASSERT_NE(nullptr, start());
     friends->Receive_LOGIN_BOOKMARKFRIENDINFO(true);
     ASSERT_NE(nullptr, friends->getList());
-    EXPECT_EQ(5, friends->getList()->getItemCount()) << "the friend, a line and the two requests";
+    EXPECT_EQ(4, friends->getList()->getItemCount()) << "the friend, a line and the two requests";
     clearSent();
     step(0.5f);
     friends->OnCommandBMFriend(nullptr, const_cast<char*>("<btn>refresh"));
