@@ -193,6 +193,8 @@ bool cMileageShopPopup::ApplyDailyReset(int64_t serverTime) {
     const int64_t next = global->getCardMileageShopNextResetTime();
     if (next > serverTime) return false;
     const int64_t moved = NextPeriodAfter(next, kResetPeriod, serverTime);
+    // At the top of the range no later boundary fits: a reset already made there is not made again.
+    if (moved == next) return false;
     global->setCardMileageShopNextResetTime(moved);
     const int64_t period = moved - kResetPeriod;
     std::map<int32_t, _USER_MILEAGE_SHOP_INFO> records = global->GetMileageShopInfo();

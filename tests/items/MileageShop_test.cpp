@@ -162,6 +162,8 @@ TEST_F(MileageShopTest, ResetTimesAndClocksAtTheEndsOfTheRange) {
         EXPECT_EQ(0, global->GetUserMileageShopInof(1)->buyCount);
         EXPECT_EQ(row.moved - day, static_cast<int64_t>(global->GetUserMileageShopInof(1)->periodTime));
     }
+    global->setCardMileageShopNextResetTime(INT64_MAX);
+    EXPECT_FALSE(cMileageShopPopup::ApplyDailyReset(INT64_MAX)) << "a reset made at the top is not made again";
     // The count-down to a reset at one end under a clock at the other.
     global->setCardMileageShopNextResetTime(INT64_MAX);
     global->setServerTime(INT64_MIN);
