@@ -257,7 +257,8 @@ TEST_F(CubeMessageTest, GrowthStartsWithOpenTimesAtTheEndsOfTheRange) {
         nettest::Fields begin;
         begin.i64(row.uid).i64(row.open).i32(55).i32(0);
         send(cCubeMessage::kAssemblyBegin, begin);
-        EXPECT_EQ(row.open, inventory()->GetCubeItem(row.uid)->GetCubeItem()->completeTime);
+        const int64_t complete = inventory()->GetCubeItem(row.uid)->GetCubeItem()->completeTime;  // a packed field
+        EXPECT_EQ(row.open, complete);
         step(1.1f);  // the slot's count-down runs on the same times
     }
     EXPECT_FALSE(Pending(cCubeMessage::kPushReady + 2)) << "an open time long passed notifies nothing";

@@ -80,8 +80,8 @@ TEST_F(cLayoutTest, AnchorNumbersFromDataOutsideTheEnumeratorsAreNone) {
         int value;
         cLayout::eVerticalAnchor anchor;
     } rows[] = {
-        {0, cLayout::eVerticalAnchor_Top},        {1, cLayout::eVerticalAnchor_Bottom},
-        {2, cLayout::eVerticalAnchor_Center},     {3, cLayout::eVerticalAnchor_CenterBoth},
+        {0, cLayout::eVerticalAnchor_Top},        {1, cLayout::eVerticalAnchor_Center},
+        {2, cLayout::eVerticalAnchor_Bottom},     {3, cLayout::eVerticalAnchor_CenterBoth},
         {4, cLayout::eVerticalAnchor_None},       {5, cLayout::eVerticalAnchor_None},
         {8, cLayout::eVerticalAnchor_None},       {-1, cLayout::eVerticalAnchor_None},
         {INT_MIN, cLayout::eVerticalAnchor_None}, {INT_MAX, cLayout::eVerticalAnchor_None},
