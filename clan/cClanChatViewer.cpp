@@ -230,7 +230,7 @@ void cClanChatItem::addSenderPicture() {
 }
 
 void cClanChatItem::updateTime() {
-    const int64_t age = ServerTime() - m_entry.chatDT / 1000;
+    const int64_t age = SecondsSince(m_entry.chatDT / 1000, ServerTime());
     SetText(this, "<text>time", cFriendBaseScene::getLateTime(static_cast<long>(std::max<int64_t>(0, age))));
 }
 

@@ -16,6 +16,7 @@
 #include "host/engine/ActionInstants.h"
 #include "lobby/cGNBManager.h"
 #include "net/cNet.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCActionNumbering.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Sprite.h"
@@ -171,7 +172,7 @@ void cClanChestWidget::setData() {
                                               true, false, 0.2f, false);
     }
     onTick(0);
-    if (event->getRecordEndTime() - ServerTime() > 0)
+    if (SecondsUntil(event->getRecordEndTime(), ServerTime()) > 0)
         schedule([this](float dt) { onTick(dt); }, kTickSeconds, kTickKey);
     UpdateReceive();
 }
@@ -179,7 +180,7 @@ void cClanChestWidget::setData() {
 void cClanChestWidget::onTick(float) {
     const cEventInfo* event = clanchest::Event();
     if (!event) return;
-    const int64_t left = event->getRecordEndTime() - ServerTime();
+    const int64_t left = SecondsUntil(event->getRecordEndTime(), ServerTime());
     Q7String text(Text("mgi11064").c_str());
     cUtil::GetTimeStr_DISPLAYTIME(left, &text);
     SetText(this, "<_text>time", text.c_str());

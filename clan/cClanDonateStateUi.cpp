@@ -18,6 +18,7 @@
 #include "ui/CCQ7Font.h"
 #include <cstdio>
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7AnimationUILayer.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/cFamilyMessageBox.h"
@@ -128,7 +129,7 @@ void cClanDonateStateUi::onUpdateEvent(float) {
 
 void cClanDonateStateUi::onUpdateRequest(float) {
     cClanManager* clans = Clans();
-    const int64_t left = clans->getItemSupportInfo().EndDT - ServerTime();
+    const int64_t left = SecondsUntil(clans->getItemSupportInfo().EndDT, ServerTime());
     SetText(this, "<_text>time", TimeText("mgi11113", left > 0 ? left : 0));
     if (clans->isCooltimeRunning()) return;
     unschedule(kRequestKey);
@@ -181,7 +182,7 @@ bool cClanDonatePointWidget::init() {
 }
 
 int64_t cClanDonatePointWidget::secondsToDayEnd(int64_t endDT, int64_t now) {
-    if (now <= endDT) return endDT - now;
+    if (now <= endDT) return SecondsUntil(endDT, now);
     // Past the stored end the days repeat every 86400 s from it.
     const uint64_t since = static_cast<uint64_t>(now) - static_cast<uint64_t>(endDT);
     return kDay - static_cast<int64_t>(since % static_cast<uint64_t>(kDay));

@@ -235,7 +235,7 @@ void cClanHomeScene::EndScene() {
 
 void cClanHomeScene::updateFamilyHomeEnterTime() {
     cGlobal* global = cSingleton<cGlobal>::getInstance();
-    m_homeEnterTime = (global ? global->getServerTime() : 0) * 1000;
+    m_homeEnterTime = SaturatingMul(global ? global->getServerTime() : 0, 1000);
 }
 
 gfx::Vec2 cClanHomeScene::getHomeEnterPlayerPosition() const {

@@ -20,6 +20,7 @@
 #include "ingame/controller/cGamePacketReader.h"
 #include "lobby/cGNBManager.h"
 #include "net/ClanAnswerRecords.h"
+#include "text/SaturatingMath.h"
 #include "ui/cFamilyMessageBox.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -179,14 +180,14 @@ void cClanHomeScene::OnFAM_CHAT_LIST(char* message, int length) {
     cClanManager* clans = Clans();
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     const int64_t now = global ? global->getServerTime() : 0;
-    const int64_t keep = (global ? global->GetOptionGroupValue(OG_FAMILY, OPT_FAMILY_ChatSaveHour) : 0) * 3600;
+    const int64_t keep = SaturatingMul(global ? global->GetOptionGroupValue(OG_FAMILY, OPT_FAMILY_ChatSaveHour) : 0, 3600);
     const bool first = clans->getFamilyChatList().empty();
     const bool shown = Shown();
     for (const stSC_FAM_CHAT_LIST& line : lines) {
         const int64_t at = line.chatDT;
         if (at <= 0) continue;
         if (line.ChatKind < FAM_CHAT_NOTICE_START && line.userUID <= 0) continue;
-        if (now - at / 1000 > keep) continue;
+        if (SecondsSince(at / 1000, now) > keep) continue;
         stFAMILY_CHAT_LIST_DATA entry;
         if (!clans->makeChatData(entry, line) || !clans->checkHaveSameChatData(entry)) continue;
         clans->addFamilyChatData(entry);

@@ -55,7 +55,7 @@ const stFAMILY_MEMBER_INFO* MyMember() {
 
 /// Elapsed time since a server-seconds moment (0 when in the future).
 std::string Since(int64_t seconds) {
-    const int64_t elapsed = std::max<int64_t>(0, SaturatingSub(ServerTime(), seconds));
+    const int64_t elapsed = std::max<int64_t>(0, SecondsSince(seconds, ServerTime()));
     return cFriendBaseScene::getLateTime(static_cast<long>(elapsed));
 }
 
@@ -479,7 +479,7 @@ void cClanInfoMeLayer::RemoveMemberInScroll(int64_t uid, bool member) {
 }
 
 void cClanInfoMeLayer::updateClanInfoMeLayer(float) {
-    SetEnabled(this, "<btn>refresh", ServerTime() - s_refreshMemberTime > kRefreshSeconds);
+    SetEnabled(this, "<btn>refresh", SecondsSince(s_refreshMemberTime, ServerTime()) > kRefreshSeconds);
 }
 
 void cClanInfoMeLayer::OnCommandSecession() {

@@ -15,6 +15,7 @@
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
 #include "net/cNet.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/cSimpleBalloon.h"
 
@@ -125,7 +126,7 @@ void cClanRewardLayer::buildClanInfoMeRewardLayer() {
     }
     updateReceive();
     onTick(0);
-    if (event->getRecordEndTime() - ServerTime() > 0) schedule([this](float dt) { onTick(dt); }, kTickSeconds, kTickKey);
+    if (SecondsUntil(event->getRecordEndTime(), ServerTime()) > 0) schedule([this](float dt) { onTick(dt); }, kTickSeconds, kTickKey);
 }
 
 void cClanRewardLayer::onTick(float) {
@@ -134,7 +135,7 @@ void cClanRewardLayer::onTick(float) {
     cClanManager* clans = Clans();
     const bool running = clans->isGoldenKeyEvent();
     const bool gathering = running && clans->isGoldenKeyGatherTime();
-    const int64_t left = (gathering ? event->getRecordEndTime() : event->getGetLimitTime()) - ServerTime();
+    const int64_t left = SecondsUntil(gathering ? event->getRecordEndTime() : event->getGetLimitTime(), ServerTime());
     Q7String text(Text("mgi11066").c_str());
     cUtil::GetTimeStr_DISPLAYTIME(left, &text);
     SetText(this, "<_text>time_txt", text.c_str());
@@ -278,7 +279,7 @@ void cClanInfoMeRewardLayer::OnCommand(gfx::Node* sender, void* command) {
 void cClanInfoMeRewardLayer::ActiveReflash(bool force) {
     const int64_t now = ServerTime();
     cNet* net = cSingleton<cNet>::getInstance();
-    const bool due = now > cClanInfoMeLayer::s_refreshMemberTime + cClanInfoMeLayer::kRefreshSeconds;
+    const bool due = SecondsSince(cClanInfoMeLayer::s_refreshMemberTime, now) > cClanInfoMeLayer::kRefreshSeconds;
     if (due && !force) cClanInfoMeLayer::s_refreshMemberTime = now;
     if ((due || force) && net) net->SendCS_FAM_MEMBER_INFO(Clans()->getFamilyInfo().FamID);
     SetEnabled(this, "<btn>refresh", false);

@@ -212,7 +212,7 @@ void cClanListLayer::SetClanInviteList() {
         AddEmblem(row, "<_layer>clan", invite.FamID, invite.FamEmblem);
         SetText(row, "<_text>member", Members(invite.MemberCount, invite.MaxMemberCount));
         SetText(row, "<_text>num_clan", Name(invite.FamName, sizeof invite.FamName));
-        const int64_t since = std::max<int64_t>(0, SaturatingSub(now, int64_t{invite.StartDateTime}));
+        const int64_t since = std::max<int64_t>(0, SecondsSince(int64_t{invite.StartDateTime}, now));
         SetText(row, "<_text>time", cClanManager::timeLeftText("mgi11022", since));
         if (scroll) scroll->addItem(row);
     }
@@ -226,11 +226,11 @@ void cClanListLayer::updateCountText() {
 void cClanListLayer::updateClanListLayer(float) {
     const int64_t now = ServerTime();
     if (m_tab == kTabInvite) {
-        SetEnabled(this, "<btn>refresh", now - s_refreshInviteTime > kRefreshSeconds);
+        SetEnabled(this, "<btn>refresh", SecondsSince(s_refreshInviteTime, now) > kRefreshSeconds);
         return;
     }
-    SetEnabled(this, "<btn>refresh", now - s_refreshRecommandTime > kRefreshSeconds);
-    if (now - m_lastInvitePollTime > kRefreshSeconds) {
+    SetEnabled(this, "<btn>refresh", SecondsSince(s_refreshRecommandTime, now) > kRefreshSeconds);
+    if (SecondsSince(m_lastInvitePollTime, now) > kRefreshSeconds) {
         if (!Clans()->isFamilyMember())
             if (cNet* net = Net()) net->SendCS_FAMILY_INVITE_OFFER_LIST();
         m_lastInvitePollTime = now;

@@ -86,12 +86,6 @@ std::string Text(const char* key) {
 
 std::string Name(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
-int64_t MulSat(int64_t a, int64_t b) {
-    int64_t out = 0;
-    if (__builtin_mul_overflow(a, b, &out)) return (a > 0) == (b > 0) ? INT64_MAX : INT64_MIN;
-    return out;
-}
-
 // The four client values a member keeps across a new record.
 void CarryOver(const cFamilyMemberInfo& from, cFamilyMemberInfo& to) {
     to.setCheerupPointSendTime(from.getCheerupPointSendTime());
@@ -372,9 +366,9 @@ bool cClanManager::checkCreateLimitLv() const {
 }
 
 int64_t cClanManager::getReJoinLimitTimeLeft() const {
-    const int64_t until = SaturatingAdd(m_userInfo.FamLeaveDT, MulSat(FamilyOption(OPT_FAMILY_LeavePenaltyTime), 60));
+    const int64_t until = SaturatingAdd(m_userInfo.FamLeaveDT, SaturatingMul(FamilyOption(OPT_FAMILY_LeavePenaltyTime), 60));
     const int64_t now = ServerTime();
-    return now >= until ? 0 : until - now;
+    return now >= until ? 0 : SecondsUntil(until, now);
 }
 
 std::string cClanManager::timeLeftText(const char* key, int64_t seconds) {

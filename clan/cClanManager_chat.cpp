@@ -14,6 +14,7 @@
 #include "core/cSceneManager.h"
 #include "host/engine/Clock.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 
 namespace {
@@ -242,7 +243,7 @@ void cClanManager::addFamilyChatList(const stSC_FAM_CHAT_LIST* entries, int coun
     for (int i = 0; i < count; ++i) {
         const stSC_FAM_CHAT_LIST& received = entries[i];
         if (received.ChatKind < FAM_CHAT_NOTICE_START && received.userUID <= 0) continue;
-        if (received.chatDT <= 0 || now - received.chatDT / 1000 > limit) continue;
+        if (received.chatDT <= 0 || SecondsSince(received.chatDT / 1000, now) > limit) continue;
         stFAMILY_CHAT_LIST_DATA entry;
         if (makeChatData(entry, received) && checkHaveSameChatData(entry)) m_familyChatList.push_back(entry);
     }
@@ -253,7 +254,7 @@ void cClanManager::sortChatList() {
     const int64_t now = ServerTime();
     const int64_t limit = chatAgeLimit();
     m_familyChatList.erase(std::remove_if(m_familyChatList.begin(), m_familyChatList.end(),
-                                          [&](const stFAMILY_CHAT_LIST_DATA& e) { return now - e.chatDT / 1000 > limit; }),
+                                          [&](const stFAMILY_CHAT_LIST_DATA& e) { return SecondsSince(e.chatDT / 1000, now) > limit; }),
                            m_familyChatList.end());
     std::stable_sort(m_familyChatList.begin(), m_familyChatList.end(),
                      [](const stFAMILY_CHAT_LIST_DATA& a, const stFAMILY_CHAT_LIST_DATA& b) {

@@ -19,6 +19,7 @@
 #include "items/cCardInfoScene.h"
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -455,7 +456,7 @@ void cClanReceiveItemPopup::buildUI() {
     STRINGUTIL::replace(number, "##REQUESTCNT##", std::to_string(int32_t{state.RequestCount}));
     SetText(this, "<text>number", number);
     SetText(this, "<text>card_count", TextWith("mgi11102", "##GETCARDCNT##", std::to_string(m_count)));
-    const int64_t left = int64_t{state.EndDT} - ServerTime();
+    const int64_t left = SecondsUntil(state.EndDT, ServerTime());
     SetText(this, "<text>time", TimeLeftText("mgi11105", left));
     if (left > 0) schedule([this](float dt) { onUpdate(dt); }, kUpdateInterval, kTimeKey);
 }
@@ -488,7 +489,7 @@ bool cClanReceiveItemPopup::buildItemUI() {
 }
 
 void cClanReceiveItemPopup::onUpdate(float) {
-    const int64_t left = int64_t{m_record.EndDT} - ServerTime();
+    const int64_t left = SecondsUntil(m_record.EndDT, ServerTime());
     SetText(this, "<text>time", TimeLeftText("mgi11119", left));
     if (left <= 0) unschedule(kTimeKey);
 }

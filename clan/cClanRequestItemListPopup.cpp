@@ -19,6 +19,7 @@
 #include "data/ClientItemRecords.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords_rewards.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/CCQ7UILayerEx.h"
 
@@ -120,7 +121,7 @@ bool cClanRequestItemListPopup::isUpdate() {
     const int64_t now = ServerTime();
     if (!event || event->getRecordStartTime() >= now || now >= event->getRecordEndTime()) return false;
     Q7String text(Text("mgi11108").c_str());
-    cUtil::GetTimeStr_DISPLAYTIME(event->getRecordEndTime() - now, &text);
+    cUtil::GetTimeStr_DISPLAYTIME(SecondsUntil(event->getRecordEndTime(), now), &text);
     SetText(this, "<_text>left_time", text.c_str());
     return true;
 }

@@ -13,6 +13,7 @@
 #include "net/cNet.h"
 #include "script/CScriptMgr.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/StringTableData.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -100,7 +101,7 @@ void cClanSearchPopup::TextFieldDetachWithIME() {
 
 void cClanSearchPopup::updateSearchButton(float) {
     if (gfx::Node* search = getControl("<btn>Search"))
-        search->setVisible(!m_searchName.empty() && ServerTime() - m_lastSearchTime > kSearchSeconds);
+        search->setVisible(!m_searchName.empty() && SecondsSince(m_lastSearchTime, ServerTime()) > kSearchSeconds);
 }
 
 void cClanSearchPopup::SetSearchFamList() {

@@ -12,6 +12,7 @@
 #include "rules/TarnelItemManager.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Json.h"
+#include "text/SaturatingMath.h"
 
 // --- events by kind ---
 
@@ -209,7 +210,7 @@ bool cGlobal::CheckOpenTime(const char* key) {
     const std::string saved = store->getStringForKey(key, "");
     if (saved.empty()) return true;
     const long long stored = std::strtoll(saved.c_str(), nullptr, 10);
-    if (getServerTime() - stored < 86401) return false;
+    if (SecondsSince(stored, getServerTime()) < 86401) return false;
     store->setStringForKey(key, "");
     return true;
 }

@@ -340,14 +340,14 @@ int64_t FreeChargeInterval(CRgnInfo* rules) {
 int cGlobal::GetFreeChargeCount() {
     const int64_t interval = FreeChargeInterval(getRgnInfoWithMode());
     if (interval <= 0) return 0;
-    const int64_t passed = SaturatingSub(getServerTime(), m_MyPlayer.UI.FreeChargedDay);
+    const int64_t passed = SecondsSince(m_MyPlayer.UI.FreeChargedDay, getServerTime());
     return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(passed / interval, kMaxFreeCharge)));
 }
 
 int64_t cGlobal::GetFreeChargeLeftTime() {
     if (m_MyPlayer.UI.FreeChargedDay == 0) return 0;
     const int64_t interval = FreeChargeInterval(getRgnInfoWithMode());
-    const int64_t passed = SaturatingSub(getServerTime(), m_MyPlayer.UI.FreeChargedDay);
+    const int64_t passed = SecondsSince(m_MyPlayer.UI.FreeChargedDay, getServerTime());
     return SaturatingSub(passed, GetFreeChargeCount() * interval);
 }
 

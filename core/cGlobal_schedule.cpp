@@ -78,7 +78,7 @@ void cGlobal::CheckAndSendRewardFreeBoxRefill() {
     const int64_t coolTime = GetOptionData(0, kRewardFreeBoxCoolTimeOption);
     const int64_t wait = m_RewardFreeBoxLeftCount == 1 ? SaturatingAdd(coolTime, coolTime) : coolTime;
     const int64_t now = getServerTime();
-    if (SaturatingSub(now, m_RewardFreeBoxLastOpenTime) <= wait) return;
+    if (SecondsSince(m_RewardFreeBoxLastOpenTime, now) <= wait) return;
     cSceneBase* lobby = scenes->GetSceneBase(SCENE_LOBBY);
     if (lobby && lobby->getActionByTag(kRewardFreeBoxRefillActionTag)) return;
     cNet::sharedClass()->SendCS_REWARD_FREE_CUBE_REFILL();
@@ -137,7 +137,7 @@ bool cGlobal::getIsCumlativeLoginTimeReset() { return getCumulativeLoginResetTim
 int64_t cGlobal::getCumulativeLoginTimeSecond() {
     if (getIsCumlativeLoginTimeReset()) return 0;
     const int64_t stored = m_MyPlayer.UI.stCumlative_loginTime.nCumlative_LoginTime;
-    return SaturatingAdd(stored, SaturatingSub(getServerTime(), m_CumulativeNewLoginTime));
+    return SaturatingAdd(stored, SecondsSince(m_CumulativeNewLoginTime, getServerTime()));
 }
 
 std::string cGlobal::getCumulativeLoginTimeStr() {

@@ -9,6 +9,7 @@
 #include "core/cGlobal.h"
 #include "data/cDataFileManager.h"
 #include "host/engine/UserDefault.h"
+#include "text/SaturatingMath.h"
 
 namespace {
 
@@ -29,15 +30,6 @@ std::string formatInt64(int64_t value) {
     char buffer[32];
     std::snprintf(buffer, sizeof(buffer), "%lld", static_cast<long long>(value));
     return buffer;
-}
-
-// a + b - c without overflow (saturated at the int64 range).
-int64_t addSubSaturated(int64_t a, int64_t b, int64_t c) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return a > 0 ? INT64_MAX : INT64_MIN;
-    int64_t result = 0;
-    if (__builtin_sub_overflow(sum, c, &result)) return c < 0 ? INT64_MAX : INT64_MIN;
-    return result;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
@@ -402,7 +394,9 @@ bool cOption::CheckPesterFriend(int64_t id, int64_t& remaining) {
     auto it = m_PesterFriendList.find(id);
     if (it == m_PesterFriendList.end()) return false;
     int64_t now = cGlobal::sharedClass()->getServerTime();
-    remaining = addSubSaturated(parseInt64(it->second), kPesterSeconds, now);
+    const int64_t end = SaturatingAdd(parseInt64(it->second), kPesterSeconds);
+    // An end past the range never comes: the wait stays at the top whatever the clock.
+    remaining = end == INT64_MAX ? INT64_MAX : SecondsUntil(end, now);
     if (remaining >= 0) return true;
     m_PesterFriendList.erase(it);
     return false;

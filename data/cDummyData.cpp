@@ -15,6 +15,7 @@
 #include "data/cTarnelItemManager.h"
 #include "rules/TarnelItemRecords_events.h"
 #include "script/CScriptMgr.h"
+#include "text/SaturatingMath.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ void cDummyData::addCube(int64_t uid, int cubeId, int slot, int growthRow) {
     if (growth) {
         int32_t seconds = 0;
         std::memcpy(&seconds, reinterpret_cast<const char*>(growth) + kCubeTimeOpenTimeOffset, sizeof(seconds));
-        cube.completeTime = ServerTime() + seconds;
+        cube.completeTime = SaturatingAdd(ServerTime(), seconds);
     }
     cube.cubeStockID = cubeId;
     cube.rewardTableIndex = growthRow;
@@ -174,7 +175,7 @@ void cDummyData::addMail(int64_t uid, const std::string& title, const std::strin
     CopyText(mail.title, sizeof(mail.title), title, 64);
     CopyText(mail.message, sizeof(mail.message), text, 256);
     mail.sendDate = ServerTime();
-    mail.limitDatetime = mail.sendDate + MAX_EVENT_MAIL_READ_LIMIT_TIME;
+    mail.limitDatetime = SaturatingAdd(mail.sendDate, MAX_EVENT_MAIL_READ_LIMIT_TIME);
     mail.itemInfoUID = itemId;
     mail.currencyType = currencyType;
     mail.currencyValue = amount;

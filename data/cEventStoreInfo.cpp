@@ -24,7 +24,7 @@ Currency cEventStoreInfo::getEventPrice(const Currency& price) const {
     return event;
 }
 
-int64_t cEventStoreInfo::getRemaintime() const { return SaturatingSub(m_info.end_DateTime, ServerTime()); }
+int64_t cEventStoreInfo::getRemaintime() const { return SecondsUntil(m_info.end_DateTime, ServerTime()); }
 
 bool cEventStoreInfo::isAlive() const {
     const int64_t now = ServerTime();

@@ -7,6 +7,7 @@
 #include "data/ModelWireRecords.h"
 #include "data/cPlayer.h"
 #include "host/engine/Ref.h"
+#include "text/SaturatingMath.h"
 
 struct _ITEM_INFO;
 
@@ -42,7 +43,7 @@ public:
     int getEventPriceRate() const { return m_info.sellPriceRate; }
     int64_t getDuration() const { return m_info.durationValue; }
     /// durationValue minus the base amount.
-    int64_t getBonus(int base) const { return m_info.durationValue - base; }
+    int64_t getBonus(int base) const { return SaturatingSub(m_info.durationValue, base); }
     /// The same currency at the event's selling amount.
     Currency getEventPrice(const Currency& price) const;
     bool isHot() const { return m_info.flag_display_state == eDiaEventMark_Hot; }

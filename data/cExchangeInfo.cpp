@@ -151,7 +151,7 @@ int64_t cExchangeInfo::getExchangeLeftTime() const {
         if (!getDataInfo()) return 0;
         end = field64(kEndTime);
     }
-    const int64_t left = SaturatingSub(end, ServerTime());
+    const int64_t left = SecondsUntil(end, ServerTime());
     return left > 0 ? left : 0;
 }
 
@@ -254,10 +254,10 @@ bool cExchangeInfo::checkOnOff() {
     const int64_t now = ServerTime();
     if (now >= end) return false;
     if (now >= start) {
-        startTimer(static_cast<float>(SaturatingSub(end, now)));
+        startTimer(static_cast<float>(SecondsUntil(end, now)));
         return true;
     }
-    startTimer(static_cast<float>(SaturatingSub(start, now)));
+    startTimer(static_cast<float>(SecondsUntil(start, now)));
     return false;
 }
 

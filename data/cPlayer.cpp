@@ -11,6 +11,7 @@
 #include "rules/CRgnInfo.h"
 #include "rules/TarnelItemManager.h"
 #include "text/CLocalizeManager.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 
 namespace {
@@ -216,13 +217,15 @@ void cPlayer::updateSubscriptionInfo(const CSC_SUBSCRIPTION_INFO& info) {
 }
 
 int64_t cPlayer::getDiaTicketRemainTime() const {
-    return UI.SubScription_info.SubscriptionExpireTime + static_cast<int64_t>(SUBSCRIPTION_RESET_TIME) * 3600 -
-           ServerTime();
+    return SecondsUntil(
+        SaturatingAdd(UI.SubScription_info.SubscriptionExpireTime, static_cast<int64_t>(SUBSCRIPTION_RESET_TIME) * 3600),
+        ServerTime());
 }
 
 int64_t cPlayer::getDiaTicketNextGetRemainTime() const {
-    return UI.SubScription_info.SubscriptionNextRewardTime + static_cast<int64_t>(SUBSCRIPTION_RESET_TIME) * 3600 -
-           ServerTime();
+    return SecondsUntil(
+        SaturatingAdd(UI.SubScription_info.SubscriptionNextRewardTime, static_cast<int64_t>(SUBSCRIPTION_RESET_TIME) * 3600),
+        ServerTime());
 }
 
 void cPlayer::onReceiveEventStoreBuyCount(const std::vector<EVENT_STORE_BUY_COUNT>& list) {

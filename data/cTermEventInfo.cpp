@@ -5,5 +5,5 @@
 #include "text/SaturatingMath.h"
 
 int64_t cTermEventInfo::getResetRemainTime() const {
-    return SaturatingSub(m_info.resetDate, cGlobal::sharedClass()->getServerTime());
+    return SecondsUntil(m_info.resetDate, cGlobal::sharedClass()->getServerTime());
 }

@@ -35,6 +35,7 @@
 #include "story/StoryResultPopups.h"
 #include "script/cScriptLayer.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -129,7 +130,7 @@ bool V49ChestOpenPopup::isEnableOpenRequest() {
     if (isAlive) return false;
     cGlobal* global = Global();
     const int64_t now = global ? global->getServerTime() : 0;
-    return now > openRequestTime + 3;
+    return SecondsSince(openRequestTime, now) > 3;
 }
 
 void V49ChestOpenPopup::attachPopupLayer(V49ChestOpenPopup* popup) {
@@ -237,7 +238,7 @@ void V49ChestOpenPopup::insertItem(int kind, int itemId, int64_t count, bool isN
         if (found == m_merged.end()) {
             m_merged[itemId] = count;
         } else {
-            found->second += count;
+            found->second = SaturatingAdd(found->second, count);
             reward.isNew = false;
         }
     } else if (kind == CHEST_ITEM_OTHER && count > 0 && !m_currencyEffects.empty()) {
@@ -665,9 +666,10 @@ void V49ChestOpenPopup::PlayGetItem(bool skip, bool isNew, int itemId, int64_t c
     }
     // The gauge starts below the owned count by what is still to show of the item; a new item spends its first
     // copy on unlocking it.
-    const int64_t start = owned - getMergedTotal(itemId) + (isNew ? 1 : 0);
-    const int64_t fill = skip ? 0 : std::max<int64_t>(0, count - (isNew ? 1 : 0));
-    m_current = static_cast<float>(skip ? start + std::max<int64_t>(0, count - (isNew ? 1 : 0)) : start);
+    const int64_t start = SaturatingAdd(SaturatingSub(owned, getMergedTotal(itemId)), isNew ? 1 : 0);
+    const int64_t added = std::max<int64_t>(0, SaturatingSub(count, isNew ? 1 : 0));
+    const int64_t fill = skip ? 0 : added;
+    m_current = static_cast<float>(skip ? SaturatingAdd(start, added) : start);
     m_needed = needed;
     m_atMax = atMax;
     if (!isNew || skip) {
@@ -696,7 +698,7 @@ void V49ChestOpenPopup::PlayGetItem(bool skip, bool isNew, int itemId, int64_t c
 
 void V49ChestOpenPopup::RunGaugeFunc(int itemId, int64_t count, int64_t fill, int level, int needed, bool atMax) {
     auto merged = m_merged.find(itemId);
-    if (merged != m_merged.end()) merged->second -= count;
+    if (merged != m_merged.end()) merged->second = SaturatingSub(merged->second, count);
     if (CCQ7UILayerEx* texts = gaugeTexts()) {
         std::string text = Text("mgi2171");
         STRINGUTIL::replace(text, "##CARDLEVEL##", level);
@@ -710,7 +712,7 @@ void V49ChestOpenPopup::RunGaugeFunc(int itemId, int64_t count, int64_t fill, in
     const float start = m_current < 0.0f ? 0.0f : m_current;
     const float each = static_cast<float>(fill) / static_cast<float>(steps);
     setGaugeFill(std::vector<float>(static_cast<size_t>(steps), each), start,
-                 static_cast<int>(start) + static_cast<int>(fill), needed, each < 1.0f ? 1 : 0, atMax);
+                 ClampToInt32(SaturatingAdd(TruncateToInt32(start), fill)), needed, each < 1.0f ? 1 : 0, atMax);
     schedule([this](float dt) { UpdateGauge(dt); }, 0.1f, kGaugeKey);
 }
 
@@ -739,7 +741,7 @@ void V49ChestOpenPopup::UpdateGauge(float dt) {
         }
     }
     if (m_current < 0.0f) m_current = 0.0f;
-    int c = static_cast<int>(m_current);
+    int c = TruncateToInt32(m_current);
     m_ratio = m_needed < 1 ? 0.0f : static_cast<float>(c) / static_cast<float>(m_needed);
     CCQ7Font* upgrade = texts->getControlAsCCQ7Font("<text>upgrade");
     bool upgradeShown = false;
@@ -781,7 +783,7 @@ void V49ChestOpenPopup::UpdateGauge(float dt) {
     if (dt > 0.0f && !finished) {
         m_current += d;
         ++m_tickIndex;
-        if (static_cast<int>(m_current) == c && m_roundingMode == 1 && m_tickIndex > 1)
+        if (TruncateToInt32(m_current) == c && m_roundingMode == 1 && m_tickIndex > 1)
             m_current = std::trunc(m_current + 0.51f);
     }
     if (finished) {

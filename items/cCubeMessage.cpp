@@ -18,6 +18,7 @@
 #include "room/cRoomScene.h"
 #include "rules/TarnelItemRecords_events.h"
 #include "social/cMailBox.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/cNavigationSystem.h"
@@ -152,11 +153,12 @@ void cCubeMessage::onAssemblyBegin(char* message, int length) {
     ClientPush ready;
     if (!nameKey.empty() && slot >= 0 && slot < kHeldMax && PushRecord(kPushReady + slot, ready)) {
         const Q7String name = Text(nameKey.c_str());
-        const long long delay = static_cast<long long>(openTime) - static_cast<long long>(Global()->getServerTime());
+        const long long delay = SecondsUntil(openTime, Global()->getServerTime());
         SendItemPush(kPushReady + slot, delay, ready, name.c_str());
         ClientPush later;
         if (PushRecord(kPushReadyLater + slot, later))
-            SendItemPush(kPushReadyLater + slot, delay + static_cast<long long>(later.value) * 3600, later, name.c_str());
+            SendItemPush(kPushReadyLater + slot, SaturatingAdd(delay, static_cast<long long>(later.value) * 3600), later,
+                         name.c_str());
         cUtil::CancelNotification(kPushWaiting);
     }
     if (magicBeanLayer::displayLayer) magicBeanLayer::displayLayer->refresh(slot);

@@ -25,6 +25,7 @@
 #include "text/ItemSortRecords.h"
 #include "text/NodeHelpers.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -190,9 +191,10 @@ bool cMileageShopPopup::ApplyDailyReset(int64_t serverTime) {
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (!global) return false;
     const int64_t next = global->getCardMileageShopNextResetTime();
-    const int64_t left = next - serverTime;
-    if (left > 0) return false;
-    const int64_t moved = next + ((-left) / kResetPeriod + 1) * kResetPeriod;
+    if (next > serverTime) return false;
+    const int64_t moved = NextPeriodAfter(next, kResetPeriod, serverTime);
+    // At the top of the range no later boundary fits: a reset already made there is not made again.
+    if (moved == next) return false;
     global->setCardMileageShopNextResetTime(moved);
     const int64_t period = moved - kResetPeriod;
     std::map<int32_t, _USER_MILEAGE_SHOP_INFO> records = global->GetMileageShopInfo();
@@ -208,7 +210,7 @@ bool cMileageShopPopup::ApplyDailyReset(int64_t serverTime) {
 int64_t cMileageShopPopup::SecondsToReset() {
     cGlobal* global = Global();
     if (!global) return 0;
-    const int64_t left = global->getCardMileageShopNextResetTime() - global->getServerTime();
+    const int64_t left = SecondsUntil(global->getCardMileageShopNextResetTime(), global->getServerTime());
     return left > 0 ? left : 0;
 }
 
@@ -393,7 +395,7 @@ void cMileageShopPopup::remainSchedule(float /*dt*/) {
     cGlobal* global = Global();
     if (!global) return;
     const int64_t now = global->getServerTime();
-    const int64_t left = global->getCardMileageShopNextResetTime() - now;
+    const int64_t left = SecondsUntil(global->getCardMileageShopNextResetTime(), now);
     if (left <= 0 && ApplyDailyReset(now)) {
         SetMileageShop();
         if (cUiPopupLayer* popups = PopupLayer())

@@ -32,6 +32,7 @@
 #include "shop/cLuckyBonusGamePopup.h"
 #include "shop/cShopRotationPopup.h"
 #include "shop/cShopSpecialPricePopup.h"
+#include "text/SaturatingMath.h"
 #include "ui/cUiPopupLayer.h"
 
 using namespace myitemrx;
@@ -336,7 +337,7 @@ void cMyItemMain::OnSC_RESULT_MILEAGE_SHOP(cGamePacketReader& in) {
         const int64_t had = before ? before->getHaveCount() : 0;
         const bool owned = before != nullptr;
         if (cCardTarnelItem* card = inv->AddCardItem(&record)) card->setIsNew(false);
-        if (owned) gained = static_cast<int>(std::clamp<int64_t>(record.nCount - had, INT32_MIN, INT32_MAX));
+        if (owned) gained = ClampToInt32(SaturatingSub(record.nCount, had));
     }
     myitemlinks::UpdateMileageItem(currentPopup(kTagMileageBuy), gained);
     dropOwnProfile();

@@ -26,10 +26,6 @@ cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 
 Q7String Text(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key); }
 
-bool OpenRequestAllowed() {
-    return !V49ChestOpenPopup::isAlive && Global()->getServerTime() > V49ChestOpenPopup::openRequestTime + 3;
-}
-
 void PlaySound(int se) {
     if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(se, false);
 }
@@ -37,7 +33,7 @@ void PlaySound(int se) {
 }  // namespace
 
 bool magicBeanGrowthReqPopup::init(magicBeanSlotLayer* slot, bool openNow, gfx::Node* parent) {
-    if (!OpenRequestAllowed()) return false;
+    if (!V49ChestOpenPopup::isEnableOpenRequest()) return false;
     m_openNow = openNow;
     m_slot = slot;
     setTag(kTag);
@@ -124,7 +120,7 @@ void magicBeanGrowthReqPopup::OnCommand(gfx::Node*, void* command) {
     cCubeItem* cube = m_slot ? m_slot->getBeanItem() : nullptr;
     if (std::strcmp(name, "<btn>purchase") == 0) {
         PlaySound(52);
-        if (!cube || !OpenRequestAllowed()) return;
+        if (!cube || !V49ChestOpenPopup::isEnableOpenRequest()) return;
         if (magicBeanLayer::displayLayer && !magicBeanLayer::displayLayer->isChestOpenContinue()) return;
         if (!cUtil::checkCurrency(2, m_price)) return;
         Global()->setSkipEffectbyMail(false);

@@ -580,7 +580,7 @@ void cLobbyScene::showEventTimeoutBox() {
     const int64_t now = g->getServerTime();
     if (now < notice->START_DATETIME) {
         cLobbyEventTimeoutBox::hide();
-    } else if (SaturatingSub(notice->END_DATETIME, now) >= 60 && notice->STATE != 0) {
+    } else if (SecondsUntil(notice->END_DATETIME, now) >= 60 && notice->STATE != 0) {
         cLobbyEventTimeoutBox::show(fieldText(notice->CONTENT, sizeof(notice->CONTENT)).c_str());
     } else {
         g->m_notice.erase(notice);

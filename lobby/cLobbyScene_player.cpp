@@ -27,6 +27,7 @@
 #include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_shop.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7CharacterToken.h"
@@ -267,7 +268,7 @@ std::string cLobbyScene::MakeBuffString(const UserBuffInfo& info, int kind, int6
     Q7String text = cSingleton<cStringTable>::sharedClass()->getText(key);
     text.Replace("##BUFF_VALUE##", std::to_string(buff->value / 10).c_str());
     const std::string left =
-        buff->endTime > serverTime ? STRINGUTIL::GetLeftTimeStr(buff->endTime - serverTime) : tableText("gs1561");
+        buff->endTime > serverTime ? STRINGUTIL::GetLeftTimeStr(SecondsUntil(buff->endTime, serverTime)) : tableText("gs1561");
     text.Replace("##BUFF_TIME##", left.c_str());
     std::string result = text.c_str();
     if (!result.empty()) result += ' ';

@@ -85,7 +85,7 @@ void cPlayBonusInfo::setInfo() {
     const int32_t coolHours = row ? row->nHours : 0;
     m_gamesNeeded = items ? items->GetRewardThreeTimeGameValue() : 0;
     m_gamesPlayed = counts.nThreeTimePlayCount;
-    m_coolDownEnd = counts.nThreeTimePlayRewardTime + static_cast<int64_t>(coolHours) * 3600;
+    m_coolDownEnd = SaturatingAdd(counts.nThreeTimePlayRewardTime, static_cast<int64_t>(coolHours) * 3600);
     m_complete = m_gamesPlayed >= m_gamesNeeded;
     m_coolDown = g->getServerTime() < m_coolDownEnd;
 
@@ -148,7 +148,7 @@ void cPlayBonusInfo::updateLeftTime(float) {
     }
     if (CCQ7Font* font = getControlAsCCQ7Font("<_text>cooltime_text")) {
         Q7String text = cSingleton<cStringTable>::sharedClass()->getText("mg14065");
-        cUtil::GetTimeStr_DISPLAYTIME(SaturatingSub(m_coolDownEnd, now), &text);
+        cUtil::GetTimeStr_DISPLAYTIME(SecondsUntil(m_coolDownEnd, now), &text);
         font->setText(text.c_str());
     }
 }

@@ -138,7 +138,7 @@ bool cUserInfoPopup::historyNeedsRefresh(int64_t uid, int64_t now) {
     if (list.empty()) return true;
     int64_t oldest = list.front()->getRequestTime();
     for (const cGameResultHistoryInfo* info : list) oldest = std::min(oldest, info->getRequestTime());
-    return now - oldest >= kHistoryRefreshSeconds;
+    return SecondsSince(oldest, now) >= kHistoryRefreshSeconds;
 }
 
 // ---- creation and placement ----
@@ -868,7 +868,7 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
         cOption* option = global ? global->getOption() : nullptr;
         if (option && option->isChildChatLock()) {
             cUtil::ShowNoticeMessage("mg11216");
-        } else if (global && global->getServerTime() - global->getLastChangeGreetingTime() > 10) {
+        } else if (global && SecondsSince(global->getLastChangeGreetingTime(), global->getServerTime()) > 10) {
             if (cGreetingInputPopup* input = cGreetingInputPopup::node())
                 if (gfx::Node* layer = PopupLayer()) layer->addChild(input);
         } else {

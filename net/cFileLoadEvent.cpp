@@ -46,9 +46,9 @@ void cFileLoadEvent::clear() {
     }
 }
 
-int64_t cFileLoadEvent::getStartRemainTime() { return SaturatingSub(m_info.startTime, cGlobal::sharedClass()->getServerTime()); }
+int64_t cFileLoadEvent::getStartRemainTime() { return SecondsUntil(m_info.startTime, cGlobal::sharedClass()->getServerTime()); }
 
-int64_t cFileLoadEvent::getEndRemainTime() { return SaturatingSub(m_info.endTime, cGlobal::sharedClass()->getServerTime()); }
+int64_t cFileLoadEvent::getEndRemainTime() { return SecondsUntil(m_info.endTime, cGlobal::sharedClass()->getServerTime()); }
 
 bool cFileLoadEvent::isExpired() { return getEndRemainTime() <= 0; }
 

@@ -16,6 +16,7 @@
 #include "net/cRequestWriter.h"
 #include "net/cStaticScheduler.h"
 #include "story/CNetworkManager.h"
+#include "text/SaturatingMath.h"
 
 namespace {
 
@@ -333,5 +334,5 @@ void cNet::HideIndicator(int id) {
 
 bool cNet::checkSendTimeCompare(long last, long interval) {
     if (last < 1) return true;
-    return cSingleton<cGlobal>::sharedClass()->getServerTime() - static_cast<int64_t>(last) > interval;
+    return SecondsSince(last, cSingleton<cGlobal>::sharedClass()->getServerTime()) > interval;
 }

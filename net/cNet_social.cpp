@@ -17,6 +17,7 @@
 #include "net/cRequestWriter.h"
 #include "rules/TarnelItemRecords.h"
 #include "social/cMailBox.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"
 
@@ -216,7 +217,7 @@ bool cNet::SendCS_ASK_FRIEND_GAME_RESULT_HISTORY(int userNum, long long uid) {
     const int64_t now = global->getServerTime();
     for (const auto& entry : *history) {
         const cGameResultHistoryInfo* info = entry.second;
-        if (info && info->getTargetUserUID() == uid && info->getRequestTime() + 179 >= now)
+        if (info && info->getTargetUserUID() == uid && SecondsSince(info->getRequestTime(), now) <= 179)
             return refuseRequest(__func__, "the user's history is less than 180 s old");
     }
     cRequestWriter request(15047, __func__);

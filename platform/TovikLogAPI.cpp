@@ -13,6 +13,7 @@
 #include "host/engine/Clock.h"
 #include "host/engine/UserDefault.h"
 #include "platform/cKZLog.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "text/md5.h"
 
@@ -323,7 +324,7 @@ void TovikLogAPI::StoryMode(const _stLogStoryModeInfo& info) {
     fields["RewardFlag"] = num(info.rewardFlag);
     fields["BonusRewardFlag"] = num(info.bonusRewardFlag);
     fields["BonusRewardIndex"] = num(info.bonusRewardIndex);
-    fields["PlayTime"] = num(info.endTime - info.startTime);
+    fields["PlayTime"] = num(SecondsSince(info.startTime, info.endTime));
     fields["PlayTurn"] = num(info.playTurn);
     SendLogToFullParameter(1002, 2, fields);
 }

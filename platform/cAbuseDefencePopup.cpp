@@ -45,7 +45,7 @@ bool cAbuseDefencePopup::initNotice() {
     }
     STRINGUTIL::replace(body, "##COUNT##", cUtil::NumToMoney(count, 0, "_"));
     STRINGUTIL::replace(body, "##POINT##", cUtil::NumToMoney(global->GetOptionData(0, 156), 0, "_"));
-    const long long remaining = std::max<long long>(0, SaturatingSub(global->GetFriendPlayLimitTime(), global->getServerTime()));
+    const long long remaining = std::max<long long>(0, SecondsUntil(global->GetFriendPlayLimitTime(), global->getServerTime()));
     Q7String text(body);
     cUtil::GetTimeStr_DISPLAYTIME(remaining, &text);
     if (CCQ7Font* font = popup->getControlAsCCQ7Font("<text>title")) font->setText(title.c_str());

@@ -8,6 +8,7 @@
 #include "core/cSceneManager.h"
 #include "ui/cUiPopupLayer.h"
 #include "core/cZoneManager.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/Q7String.h"
 
@@ -19,7 +20,7 @@ constexpr const char* kRefreshKey = "cOTPCodeMessagePopup::refresh";
 void closeOnly(cChannelMessageBox* box, const std::string&) { box->close(); }
 
 long long secondsLeft(long long endTime) {
-    return std::max(0LL, endTime - static_cast<long long>(cSingleton<cGlobal>::sharedClass()->getServerTime()));
+    return std::max<long long>(0, SecondsUntil(endTime, cSingleton<cGlobal>::sharedClass()->getServerTime()));
 }
 
 }  // namespace

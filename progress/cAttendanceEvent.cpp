@@ -16,6 +16,7 @@
 #include "script/CScriptMgr.h"
 #include "story/StoryPopupSupport.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -257,7 +258,7 @@ void cAttendanceEvent::updateText() {
 
 void cAttendanceEvent::UpdateNextRewardTime(float) {
     CCQ7Font* time = getControlAsCCQ7Font("<text>time");
-    const int64_t left = m_record.finalValue + 1 - ServerTime();
+    const int64_t left = SecondsUntil(SaturatingAdd(m_record.finalValue, 1), ServerTime());
     if (left > 0) {
         Q7String text(Text("mg4222"));
         cUtil::GetTimeStr_DISPLAYTIME(left, &text);
@@ -438,7 +439,7 @@ void cTermAttendanceEvent::onExit() {
 }
 
 void cTermAttendanceEvent::UpdateTermNextRewardTime(float) {
-    int64_t left = m_record.nextJoinDate + 1 - ServerTime();
+    int64_t left = SecondsUntil(SaturatingAdd(m_record.nextJoinDate, 1), ServerTime());
     if (left < 0) left = 0;
     Q7String text(Text("mg4221"));
     cUtil::GetTimeStr_DISPLAYTIME(left, &text);

@@ -13,6 +13,7 @@
 #include "script/CScriptMgr.h"
 #include "text/CLocalizeManager.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -64,7 +65,7 @@ const char* cBlockedUserPopup::reasonKey(int resultCode) {
 
 const char* cBlockedUserPopup::remainingKey(int64_t blockEnd, int64_t now) {
     if (blockEnd < now) return "s3318";
-    const int64_t left = blockEnd - now;
+    const int64_t left = SecondsUntil(blockEnd, now);
     if (left > kThirtyDays) return "s3318";
     if (left >= kTwoDays) return "s3317";
     return "s3335";
@@ -85,7 +86,7 @@ bool cBlockedUserPopup::InitBlockedUserPopup(int64_t blockEnd, int resultCode) {
     const char* key = remainingKey(blockEnd, now);
     std::string text = Text(key);
     if (std::string(key) == "s3317")
-        STRINGUTIL::replace(text, "##DAY##", std::to_string((blockEnd - now) / kSecondsPerDay));
+        STRINGUTIL::replace(text, "##DAY##", std::to_string(SecondsUntil(blockEnd, now) / kSecondsPerDay));
     left->setText(text.c_str());
     return true;
 }

@@ -12,6 +12,7 @@
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/Touch.h"
 #include "story/StoryPopupSupport.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -146,7 +147,7 @@ void cEventFloatingBanner::updateBtn() {
 
 void cEventFloatingBanner::updateRemainTime(float) {
     if (m_list.empty()) return;
-    const int64_t remaining = m_list[m_index].noticeInfo.END_DATETIME - Now();
+    const int64_t remaining = SecondsUntil(m_list[m_index].noticeInfo.END_DATETIME, Now());
     if (remaining < 0) {
         unschedule("banner_time");
         initList(m_type);

@@ -16,6 +16,7 @@
 #include "shop/smartPurchasingGuidance.h"
 #include "story/StoryPopupSupport.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -109,7 +110,7 @@ void cEventFloatingButton::update() {
 
 void cEventFloatingButton::updateRemainTime(float) {
     cGlobal* global = Global();
-    const int64_t remaining = m_endTime - (global ? global->getServerTime() : 0);
+    const int64_t remaining = SecondsUntil(m_endTime, global ? global->getServerTime() : 0);
     if (remaining <= 0) {
         unschedule("button_time");
         if (cLobbyLeftMenu* menu = cLobbyLeftMenu::get()) menu->updateList(nullptr);

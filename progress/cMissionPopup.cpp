@@ -15,6 +15,7 @@
 #include "script/CScriptMgr.h"
 #include "story/StoryPopupSupport.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -317,12 +318,12 @@ int64_t cMissionPopup::GetMissionEndTime() const {
 
 void cMissionPopup::UpdateTime(float) {
     const int64_t now = ServerTime();
-    int64_t remaining = m_endTime - now;
+    int64_t remaining = SecondsUntil(m_endTime, now);
     if (remaining < 0) {
         const int64_t end = GetMissionEndTime();
         if (end != 0) {
             m_endTime = end;
-            remaining = std::max<int64_t>(end - now, 0);
+            remaining = std::max<int64_t>(SecondsUntil(end, now), 0);
         } else {
             remaining = 0;
         }

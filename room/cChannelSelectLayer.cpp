@@ -103,7 +103,7 @@ void cChannelSelectLayer::hotTimeLayer() {
 }
 
 void cChannelSelectLayer::processHotTime(float) {
-    const int64_t left = SaturatingSub(m_hotTimeEnd, global()->getServerTime());
+    const int64_t left = SecondsUntil(m_hotTimeEnd, global()->getServerTime());
     if (left > 0) {
         CCQ7Font* font = m_banner ? m_banner->getControlAsCCQ7Font("<text>time") : nullptr;
         if (font) {

@@ -471,7 +471,7 @@ void cPlayBar::setHotTimeLayer() {
 }
 
 void cPlayBar::processHotTime(float) {
-    const int64_t left = SaturatingSub(m_hotTimeEnd, global()->getServerTime());
+    const int64_t left = SecondsUntil(m_hotTimeEnd, global()->getServerTime());
     if (left > 0) {
         CCQ7Font* text = m_hotTimeBanner ? m_hotTimeBanner->getControlAsCCQ7Font("<text>time") : nullptr;
         if (text) {
@@ -509,7 +509,7 @@ void cPlayBar::UpdatespecialStageleftTime(float) {
     }
     if (CCQ7Font* label = getControlAsCCQ7Font("<_text>SS_time")) {
         Q7String left;
-        cUtil::GetTimeStr_DISPLAYTIME2(SaturatingSub(specials->getEndTime(), now), &left);
+        cUtil::GetTimeStr_DISPLAYTIME2(SecondsUntil(specials->getEndTime(), now), &left);
         label->setText((text("mg5138") + left.c_str()).c_str());
         label->setVisible(true);
     }
@@ -563,7 +563,7 @@ void cPlayBar::onGoldenKeyEventTime(float) {
     const cEventInfo* event = inventory ? inventory->GetEventInfoByKind(kGoldenKeyEventKind) : nullptr;
     if (CCQ7Font* label = getControlAsCCQ7Font("<_text>time_clanchest"); label && event) {
         Q7String left;
-        cUtil::GetTimeStr_DISPLAYTIME2(SaturatingSub(event->getGetLimitTime(), global()->getServerTime()), &left);
+        cUtil::GetTimeStr_DISPLAYTIME2(SecondsUntil(event->getGetLimitTime(), global()->getServerTime()), &left);
         label->setText((text("mgi11066") + left.c_str()).c_str());
     }
 }

@@ -26,6 +26,7 @@
 #include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_shop.h"
 #include "script/CScriptMgr.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "host/engine/ActionInstants.h"
@@ -400,7 +401,7 @@ bool cPlayPopup::isFreeRandomDraw() {
     if (!term || !items) return false;
     const TERM_EVENT_INFO* info = term->GetTermEventInfo();
     int left = items->GetTermRewardItemInfoCount(kFreeDrawEvent);
-    if (global()->getServerTime() < info->resetDate) left -= info->joinCount;
+    if (global()->getServerTime() < info->resetDate) left = SaturatingSub32(left, info->joinCount);
     return left >= 1 && inFreeLevelWindow();
 }
 

@@ -18,6 +18,7 @@
 #include "social/cFriendBaseScene.h"
 #include "social/cRoomFriendListPopup.h"
 #include "text/LocalizeUtils.h"
+#include "text/SaturatingMath.h"
 
 using namespace roomscene;
 
@@ -89,9 +90,10 @@ void cRoomScene::showFriendListPopup() {
         cRoomFriendListPopup::show();
         return;
     }
-    m_friendRefreshTime = now + kFriendRefreshSeconds;
-    if (getFriendListPopup() && m_friendRequestTime - now > kFriendRequestSeconds - kFriendRefreshSeconds) return;
-    m_friendRequestTime = now + kFriendRequestSeconds;
+    m_friendRefreshTime = SaturatingAdd(now, kFriendRefreshSeconds);
+    if (getFriendListPopup() && SecondsUntil(m_friendRequestTime, now) > kFriendRequestSeconds - kFriendRefreshSeconds)
+        return;
+    m_friendRequestTime = SaturatingAdd(now, kFriendRequestSeconds);
     m_friendListAsked = true;
     net()->SendCS_ASK_LOGIN_FRIENDINFO();
 }

@@ -167,7 +167,7 @@ int64_t SkillManager::GetLuckyItemEndDT(int64_t now, int64_t start) const {
     if (start > now) return start - 1;
     // Without a positive period no later period starts: the current one ends now.
     if (period <= 0) return now;
-    const int64_t periods = SaturatingSub(now, start) / period + 1;
+    const int64_t periods = SecondsSince(start, now) / period + 1;
     int64_t offset = 0;
     int64_t end = 0;
     if (__builtin_mul_overflow(periods, period, &offset) || __builtin_add_overflow(start, offset, &end))

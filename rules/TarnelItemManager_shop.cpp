@@ -87,7 +87,7 @@ const RebuyProductInfo* TarnelItemManager::GetRebuyProductInfoByItemUID(int item
 
 const RebuyProductInfo* TarnelItemManager::FindNextRebuyProductInfo(int itemId, int64_t since, int64_t now) const {
     const RebuyProductInfo* p = GetRebuyProductInfoByItemUID(itemId);
-    int64_t days = SaturatingSub(now, since) / kSecondsPerDay;
+    int64_t days = SecondsSince(since, now) / kSecondsPerDay;
     if (p == nullptr) return nullptr;
     const RebuyProductInfo* q = nullptr;
     if (days < p->nPeriodDays) {

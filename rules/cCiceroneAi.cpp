@@ -135,13 +135,13 @@ void cCiceroneAi::computingPlaying(int pnum, int state) {
     const cDataFileManager* tables = dataTables();
     const _TURNSTATE_TIPDATA* tip = tables ? tables->GetTurnStateTipDate(seedOf(), state) : nullptr;
     if (!tip) return;
-    const int delay = tip->iOutputTime * 1000;
+    const int delay = ClampToInt32(int64_t{tip->iOutputTime} * 1000);
     if (tip->iIsOutputThinkBox >= 0)
         reader()->ShowTipThinkBox(delay, pnum, state, tip->iIsOutputThinkBox);
     if (tip->iAdviceOfRevoz > 0)
         reader()->ShowTipAdvice(delay, pnum, state, tip->iAdviceOfRevoz);
     if (tip->iCenterTipTime >= 0)
-        reader()->ShowTipCenterBox(tip->iCenterTipTime * 1000, pnum, state, tip->iCenterTipTime, true);
+        reader()->ShowTipCenterBox(ClampToInt32(int64_t{tip->iCenterTipTime} * 1000), pnum, state, tip->iCenterTipTime, true);
 }
 
 void cCiceroneAi::computingPlayingTipsWithType(int pnum, int type) {

@@ -81,7 +81,7 @@ int LuaPopAddSprite(lua_State* L) {
     CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile(file, scene);
     if (!sprite) return 0;
     sprite->setPosition(at);
-    cLayout::addPositionByAnchor(sprite, static_cast<cLayout::eVerticalAnchor>(anchor));
+    cLayout::addPositionByAnchor(sprite, cLayout::verticalAnchorOf(anchor));
     sprite->aniSetPlayLoop(loop);
     sprite->playAnimation();
     sprite->runAction(gfx::Sequence::create(gfx::DelayTime::create(static_cast<float>(lifetime)), gfx::RemoveSelf::create()));

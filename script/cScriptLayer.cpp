@@ -71,9 +71,7 @@ std::string sprPath(const char* name) { return std::string("spr/") + (name ? nam
 
 bool given(const char* text) { return text && *text; }
 
-cLayout::eVerticalAnchor anchorOf(int anchor) {
-    return anchor >= 0 && anchor <= 4 ? static_cast<cLayout::eVerticalAnchor>(anchor) : cLayout::eVerticalAnchor_None;
-}
+cLayout::eVerticalAnchor anchorOf(int anchor) { return cLayout::verticalAnchorOf(anchor); }
 
 const TutorialRewardInfo* playingRecord() {
     CScriptMgr* manager = CScriptMgr::getInstance();

@@ -417,9 +417,7 @@ void cScriptSystem::setRemainTouchRect(const gfx::Rect& rect, int anchor, float 
     CScriptRemainTouchLayer* layer = CScriptRemainTouchLayer::node();
     if (!layer) return;
     gfx::Rect moved = rect;
-    moved.origin = moved.origin + cLayout::calOffsetForDesignToDevice(
-                                      anchor >= 0 && anchor <= 4 ? static_cast<cLayout::eVerticalAnchor>(anchor)
-                                                                 : cLayout::eVerticalAnchor_None);
+    moved.origin = moved.origin + cLayout::calOffsetForDesignToDevice(cLayout::verticalAnchorOf(anchor));
     layer->setRect(moved);
     popups->addChild(layer);
     AddActionEndDestoryByDelay(layer, seconds);

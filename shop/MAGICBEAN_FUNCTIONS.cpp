@@ -7,6 +7,7 @@
 #include "core/cGlobal.h"
 #include "data/cCubeItem.h"
 #include "rules/TarnelItemRecords_events.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7Sprite.h"
 
 namespace {
@@ -59,7 +60,7 @@ CCQ7Sprite* MAGICBEAN_FUNCTIONS::scalingCubeIcon(gfx::Node* layer, const char* f
 
 int64_t MAGICBEAN_FUNCTIONS::getRemainTime(const cCubeItem* cube) {
     if (!cube) return 0;
-    return cube->getOpenEndTime() - cSingleton<cGlobal>::sharedClass()->getServerTime();
+    return SecondsUntil(cube->getOpenEndTime(), cSingleton<cGlobal>::sharedClass()->getServerTime());
 }
 
 std::string MAGICBEAN_FUNCTIONS::iconFileOf(const _CUBE_DATA_INFO* row) {

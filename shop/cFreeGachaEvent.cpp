@@ -11,6 +11,7 @@
 #include "host/engine/Scheduler.h"
 #include "lobby/cGNBManager.h"
 #include "net/MsgWireRecords.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/Q7String.h"
@@ -74,7 +75,7 @@ bool cFreeGachaEvent::isFreeGachaItem(int itemId) const {
 
 std::string cFreeGachaEvent::getRemainTimeString() const {
     const TERM_EVENT_INFO* event = getEvent();
-    const int64_t remain = event ? event->resetDate - ServerTime() : 0;
+    const int64_t remain = event ? SecondsUntil(event->resetDate, ServerTime()) : 0;
     Q7String text = cSingleton<cStringTable>::sharedClass()->getText("mg2869");
     cUtil::GetTimeStr_DISPLAYTIME(remain, &text);
     return std::string(text.c_str());
@@ -93,10 +94,8 @@ void cFreeGachaEvent::updateFreeGachaEvent(TERM_EVENT_INFO* event) {
     if (!event || event->joinCount < event->params[kLimitParam]) return;
     const int64_t now = ServerTime();
     if (event->resetDate > now) return;
-    const int64_t round = getFreeGachaRoundTime(event);
-    // Whole periods passed, plus the one running now: the new reset time always lies after the server time.
-    const int64_t periods = (now - event->resetDate) / round + 1;
-    event->resetDate += periods * round;
+    // Whole periods passed, plus the one running now: the new reset time lies after the server time.
+    event->resetDate = NextPeriodAfter(event->resetDate, getFreeGachaRoundTime(event), now);
     event->joinCount = 0;
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     if (cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr) scene->refreshAll(VantorDataEventFreeGacha, nullptr);
@@ -108,7 +107,7 @@ void cFreeGachaEvent::updateAndScheduleTermEventInfo(float) {
     TERM_EVENT_INFO* event = getEvent();
     if (!event) return;
     updateFreeGachaEvent(event);
-    const int64_t remain = event->resetDate - ServerTime();
+    const int64_t remain = SecondsUntil(event->resetDate, ServerTime());
     if (remain <= 0 || !scheduler) return;
     scheduler->schedule([this](float dt) { updateAndScheduleTermEventInfo(dt); }, static_cast<gfx::Ref*>(this),
                         static_cast<float>(remain), 0, 0.0f, false, kScheduleKey);

@@ -34,6 +34,7 @@
 #include "shop/cShopPopUp.h"
 #include "social/cMailBox.h"
 #include "text/RandomValue.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
 #include "ui/CCQ7Sprite.h"
@@ -652,7 +653,7 @@ void cLuckyBonusGamePopup::updateTimeUI() {
     std::string text;
     cTermEventInfo* event = freeEvent();
     if ((m_kind == kDia || m_kind == kDiaAgain) && event) {
-        const int64_t left = std::max<int64_t>(0, event->GetTermEventInfo()->resetDate - Global()->getServerTime());
+        const int64_t left = std::max<int64_t>(0, SecondsUntil(event->GetTermEventInfo()->resetDate, Global()->getServerTime()));
         text = TimeText("mg3744", left);
     } else {
         text = Text("mg5792").c_str();

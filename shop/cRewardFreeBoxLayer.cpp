@@ -10,6 +10,7 @@
 #include "data/GlobalOptionConstants.h"
 #include "net/cNet.h"
 #include "script/CScriptMgr.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
@@ -79,8 +80,9 @@ void cRewardFreeBoxLayer::setRewardFreeBoxLayer() {
 
 int64_t cRewardFreeBoxLayer::remainingCoolTime() {
     cGlobal* global = Global();
-    const int64_t left = global->getRewardFreeBoxLastOpenTime() + static_cast<int64_t>(REWARD_FREE_BOX_COOLTIME) -
-                         static_cast<int64_t>(global->getServerTime());
+    const int64_t left = SecondsUntil(
+        SaturatingAdd(global->getRewardFreeBoxLastOpenTime(), static_cast<int64_t>(REWARD_FREE_BOX_COOLTIME)),
+        global->getServerTime());
     return left > 0 ? left : 0;
 }
 

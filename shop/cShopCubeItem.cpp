@@ -17,6 +17,7 @@
 #include "shop/ShopUi.h"
 #include "shop/cFreeGachaEvent.h"
 #include "shop/cGachaScene.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
@@ -225,7 +226,7 @@ void cShopCubeItem::setFreePickReminder(bool keepTimer) {
     if (reminder) {
         reminder->setVisible(waiting);
         const TERM_EVENT_INFO* event = cFreeGachaEvent::getEvent();
-        const int64_t left = event ? event->resetDate - cSingleton<cGlobal>::sharedClass()->getServerTime() : 0;
+        const int64_t left = event ? SecondsUntil(event->resetDate, cSingleton<cGlobal>::sharedClass()->getServerTime()) : 0;
         SetText(reminder, "<text>time", TimeText("mg4250", left));
     }
     if (!keepTimer) return;

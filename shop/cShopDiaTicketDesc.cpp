@@ -12,6 +12,7 @@
 #include "data/cPlayer.h"
 #include "shop/ShopUi.h"
 #include "shop/cShopDiaTicketPopup.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"
@@ -103,7 +104,7 @@ void cShopDiaTicketDesc::SetBtnText() {
 
 void cShopDiaTicketDesc::UpdateDiaTicketTime(float) {
     cPlayer* player = Player();
-    int64_t remaining = player ? player->getDiaTicketNextGetRemainTime() + 1 : -1;
+    int64_t remaining = player ? SaturatingAdd(player->getDiaTicketNextGetRemainTime(), 1) : -1;
     const char* key = "mg4223";
     const bool due = remaining < 0;
     if (due) {

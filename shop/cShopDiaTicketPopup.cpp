@@ -13,6 +13,7 @@
 #include "shop/ShopUi.h"
 #include "shop/cPurchaseGuideView.h"
 #include "shop/cShopPopUp.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/cMessageBox.h"
@@ -92,7 +93,7 @@ void cShopDiaTicketPopup::UpdateDiaTicket(const cItemInfo items[2], int ownedInd
             const char* key = owned ? (i == 0 ? "mg5602" : "mg5603") : (i == 0 ? "mg5607" : "mg5608");
             Q7String text = Text(key);
             const int64_t daily = TicketDailyDiamonds(row);
-            if (owned) text.Replace("##DiaRemaining##", Grouped(daily * me->getDiaTicketRemainTimeDay()).c_str());
+            if (owned) text.Replace("##DiaRemaining##", Grouped(SaturatingMul(daily, me->getDiaTicketRemainTimeDay())).c_str());
             else text.Replace("##DiaTotal##", Grouped(daily * TicketDays(row)).c_str());
             SetText(this, Numbered("<_text>total%d", n).c_str(), text.c_str());
         }
@@ -112,7 +113,7 @@ std::string cShopDiaTicketPopup::getTextTrackKey(const char* control) const {
 void cShopDiaTicketPopup::UpdateDiaTicketTime(float) {
     cPlayer* player = Global()->GetMyPlayerInfo();
     if (!player || m_ownedIndex < 0) return;
-    const int64_t remaining = std::max<int64_t>(0, player->getDiaTicketNextGetRemainTime() + 1);
+    const int64_t remaining = std::max<int64_t>(0, SaturatingAdd(player->getDiaTicketNextGetRemainTime(), 1));
     SetText(this, Numbered("<_text>time%d", m_ownedIndex + 1).c_str(), TimeText("mg4223", remaining));
 }
 

@@ -13,6 +13,7 @@
 #include "shop/ShopUi.h"
 #include "shop/cGachaStateView.h"
 #include "text/NodeHelpers.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7RecurseActions.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "data/ClientLobbyRecords.h"
@@ -92,7 +93,7 @@ void cShopEventItem::updateShopEventItem(float) {
         expired();
         return;
     }
-    SetText(this, "<_text>time", TimeText("mg4223", m_endTime - now));
+    SetText(this, "<_text>time", TimeText("mg4223", SecondsUntil(m_endTime, now)));
 }
 
 void cShopEventItem::expired() {

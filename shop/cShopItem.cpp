@@ -2,6 +2,7 @@
 #include "shop/cShopItem.h"
 #include "shop/cFirstBuyPackPopup.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <new>
 
@@ -94,7 +95,10 @@ std::string cShopItem::getBandBonusString() const {
     const int64_t base = static_cast<int64_t>(m_item.getCurrentInfo().itemValue);
     // A row without a base amount has no percent to show.
     if (bonus == 0 || base <= 0) return std::string();
-    const std::string percent = Grouped(bonus * 100 / base);
+    // In 128 bits: the event record's 64-bit bonus times 100 can pass the int64 range.
+    const __int128 exact = static_cast<__int128>(bonus) * 100 / base;
+    const std::string percent =
+        Grouped(exact > INT64_MAX ? INT64_MAX : exact < INT64_MIN ? INT64_MIN : static_cast<int64_t>(exact));
     Q7String text = Text("mg1413");
     text.Replace("##BONUS##", percent.c_str());
     text.Replace("##BONUSPER##", percent.c_str());

@@ -12,6 +12,7 @@
 #include "core/cSceneManager.h"
 #include "shop/ShopUi.h"
 #include "shop/cShopPopUp.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7ClippingLayer.h"
@@ -199,6 +200,6 @@ void cShopDiaTicketSmall::setRollingExplain(const std::string& text) {
 void cShopDiaTicketSmall::UpdateDiaTicketNextTime(float) {
     cPlayer* player = Player();
     if (!player || !player->hasDiaTicket() || player->getDiaTicketItemUid() != m_item.getItemInfoUid()) return;
-    const int64_t remaining = std::max<int64_t>(0, player->getDiaTicketNextGetRemainTime() + 1);
+    const int64_t remaining = std::max<int64_t>(0, SaturatingAdd(player->getDiaTicketNextGetRemainTime(), 1));
     SetText(this, "<_text>buydone", TimeText("mg4223", remaining));
 }

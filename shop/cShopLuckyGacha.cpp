@@ -18,6 +18,7 @@
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemManager.h"
 #include "shop/ShopUi.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7ScrollLayer.h"
@@ -61,12 +62,12 @@ std::string Numbered(const char* format, int n) {
 /// Seconds before the pack's end from which no reset is allowed.
 int64_t SafeSeconds() {
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
-    return tables ? tables->getClientOption(kSafeTimeOption) * 60 : 0;
+    return tables ? SaturatingMul(tables->getClientOption(kSafeTimeOption), 60) : 0;
 }
 
 /// The server time is before the pack's reset safe time.
 bool BeforeSafeTime(const stLUCKY_ITEM_PACK& pack) {
-    return Global()->getServerTime() < pack.EndDT - SafeSeconds();
+    return Global()->getServerTime() < SaturatingSub(pack.EndDT, SafeSeconds());
 }
 
 /// The pack's shop item icon into the layer.
@@ -208,7 +209,7 @@ bool cShopLuckyGachaWidget::init() {
 }
 
 void cShopLuckyGachaWidget::onUpdate(float) {
-    const int64_t remaining = Pack().EndDT - Global()->getServerTime();
+    const int64_t remaining = SecondsUntil(Pack().EndDT, Global()->getServerTime());
     if (remaining > 0) {
         updateResetState();
         SetText(this, "<_text>time", TimeText("mg5482", remaining));

@@ -17,6 +17,7 @@
 #include "shop/cShopOfferTileParts.h"
 #include "shop/cShopRotationItemPopup.h"
 #include "shop/cShopRotationPopup.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
 #include "ui/CCQ7Font.h"
@@ -150,7 +151,7 @@ void cShopMysteryLayer::onExit() {
 void cShopMysteryLayer::updateNextTimeUI(float) {
     const _USER_BANNER_INFO* banner = FindBannerRecord(m_countdownBanner);
     if (!getControl("<text>txt") || !banner) return;
-    const int64_t seconds = std::max<int64_t>(0, banner->endTime - Global()->getServerTime());
+    const int64_t seconds = std::max<int64_t>(0, SecondsUntil(banner->endTime, Global()->getServerTime()));
     SetText(this, "<text>txt", TimeText("mg5482", seconds));
 }
 

@@ -15,6 +15,7 @@
 #include "rules/TarnelItemRecords.h"
 #include "script/CScriptMgr.h"
 #include "shop/ShopUi.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -78,7 +79,7 @@ void cShopSpecialPricePopup::buildSpecialPricePopup() {
 
 void cShopSpecialPricePopup::onEnter() {
     cShopRotationPopup::onEnter();
-    const int64_t left = m_endTime - cSingleton<cGlobal>::sharedClass()->getServerTime();
+    const int64_t left = SecondsUntil(m_endTime, cSingleton<cGlobal>::sharedClass()->getServerTime());
     if (left >= kDay || getActionByTag(kActionSaleEnd)) return;
     runAfter(static_cast<float>(std::max<int64_t>(0, left)), kActionSaleEnd, &cShopRotationPopup::closeForParent);
 }

@@ -34,6 +34,7 @@
 #include "social/cMailBox.h"
 #include "text/LocalizeUtils.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "host/render/Q7XSprAni.h"
 #include "data/cSocialPointInfo.h"
@@ -140,8 +141,8 @@ void cFriendBaseScene::StartScene() {
         social::setVisible(ui, "<_scene>new1", false);
         social::setVisible(ui, "<_scene>new2", false);
     }
-    m_snsButtonTime = Now() + kButtonWait;
-    m_gameButtonTime = Now() + kButtonWait;
+    m_snsButtonTime = SaturatingAdd(Now(), kButtonWait);
+    m_gameButtonTime = SaturatingAdd(Now(), kButtonWait);
     UpdateFriendScene();
     UpdatePlayerCode();
     if (ageLocked()) {
@@ -212,7 +213,7 @@ void cFriendBaseScene::UpdateFriendScene() {
         if (m_snsRefreshTime <= Now() && hasFacebook()) {
             m_requestPending = true;
             Net()->SendCS_ASK_LOGIN_FRIENDINFO();
-            m_snsRefreshTime = Now() + kAutoRefresh;
+            m_snsRefreshTime = SaturatingAdd(Now(), kAutoRefresh);
         } else {
             SetFacebookFriend();
         }
@@ -221,7 +222,7 @@ void cFriendBaseScene::UpdateFriendScene() {
             m_requestPending = true;
             Net()->SendCS_ASK_LOGIN_BOOKMARK_FRIENDINFO();
             Net()->SendCS_GET_RECOMMAND_FRIEND();
-            m_gameRefreshTime = Now() + kAutoRefresh;
+            m_gameRefreshTime = SaturatingAdd(Now(), kAutoRefresh);
         } else {
             SetBookMarkFriend();
         }
@@ -250,7 +251,7 @@ void cFriendBaseScene::Receive_LOGIN_FRIENDINFO(bool changed) {
             OrderByFriendList(getList(), m_direction, 1);
         }
     }
-    m_snsRefreshTime = Now() + kAutoRefresh;
+    m_snsRefreshTime = SaturatingAdd(Now(), kAutoRefresh);
 }
 
 void cFriendBaseScene::Receive_LOGIN_BOOKMARKFRIENDINFO(bool changed) {
@@ -262,7 +263,7 @@ void cFriendBaseScene::Receive_LOGIN_BOOKMARKFRIENDINFO(bool changed) {
             OrderByFriendList(getList(), m_direction, 2);
         }
     }
-    m_gameRefreshTime = Now() + kAutoRefresh;
+    m_gameRefreshTime = SaturatingAdd(Now(), kAutoRefresh);
 }
 
 // --- contents ---
@@ -401,7 +402,7 @@ void cFriendBaseScene::GameFriendRegistSort(CCQ7ScrollLayer* list) {
             if (!bookmark || bookmark->getInfo()->friendType != state) continue;
             const BookMarkFriendInfo* record = bookmark->getInfo();
             const std::string sns = Field(record->snsUID, sizeof record->snsUID);
-            keys.push_back({SortKey(Now() - record->regDate, SnsKey(sns), sns), entry.first});
+            keys.push_back({SortKey(SecondsSince(record->regDate, Now()), SnsKey(sns), sns), entry.first});
         }
         if (keys.empty()) continue;
         if (list->getItemCount() > 0)
@@ -573,7 +574,7 @@ void cFriendBaseScene::UpdateLimitTime(float) {
                 footer = Text("mg3597");
             } else {
                 Q7String left;
-                cUtil::GetTimeStr_DISPLAYTIME(m_nextHeartTime - Now(), &left);
+                cUtil::GetTimeStr_DISPLAYTIME(SecondsUntil(m_nextHeartTime, Now()), &left);
                 footer = Text("mg1786") + left.c_str();
             }
             social::setText(content, "<_text>sendallticket", footer);
@@ -583,10 +584,10 @@ void cFriendBaseScene::UpdateLimitTime(float) {
     cGlobal* global = Global();
     if (m_state == 1 && m_snsRefreshTime <= Now() && hasFacebook()) {
         Net()->SendCS_ASK_LOGIN_FRIENDINFO();
-        m_snsRefreshTime = Now() + kAutoRefresh;
+        m_snsRefreshTime = SaturatingAdd(Now(), kAutoRefresh);
     } else if (m_state == 2 && m_gameRefreshTime <= Now()) {
         Net()->SendCS_ASK_LOGIN_BOOKMARK_FRIENDINFO();
-        m_gameRefreshTime = Now() + kAutoRefresh;
+        m_gameRefreshTime = SaturatingAdd(Now(), kAutoRefresh);
     }
     const bool any = m_state == 1 ? (global->getFriendData() && !global->getFriendData()->empty())
                                   : (global->getBookMarkFriend() && !global->getBookMarkFriend()->empty());
@@ -597,9 +598,9 @@ void cFriendBaseScene::manualRefresh(int tab) {
     int64_t& button = tab == 1 ? m_snsButtonTime : m_gameButtonTime;
     int64_t& refresh = tab == 1 ? m_snsRefreshTime : m_gameRefreshTime;
     if (button > Now()) return;
-    button = Now() + kButtonWait;
-    if (refresh <= Now() + kAutoRefresh - kButtonWait) {
-        refresh = Now() + kAutoRefresh;
+    button = SaturatingAdd(Now(), kButtonWait);
+    if (refresh <= SaturatingAdd(Now(), kAutoRefresh - kButtonWait)) {
+        refresh = SaturatingAdd(Now(), kAutoRefresh);
         if (tab == 1) {
             Net()->SendCS_ASK_LOGIN_FRIENDINFO();
         } else {
@@ -896,10 +897,10 @@ void cFriendBaseScene::OnCommand(gfx::Node*, void* command) {
     if (!name || !social::commandPrologue(name, kSoundTab)) return;
     if (strcasecmp(name, "<btn>facebookfriend") == 0) {
         m_state = 1;
-        m_snsButtonTime = Now() + kButtonWait;
+        m_snsButtonTime = SaturatingAdd(Now(), kButtonWait);
     } else if (strcasecmp(name, "<btn>gamefriend") == 0) {
         m_state = 2;
-        m_gameButtonTime = Now() + kButtonWait;
+        m_gameButtonTime = SaturatingAdd(Now(), kButtonWait);
     } else {
         return;
     }

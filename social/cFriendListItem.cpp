@@ -22,6 +22,7 @@
 #include "text/LocalizeUtils.h"
 #include "text/RandomValue.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "host/render/Q7XSprAni.h"
 #include "data/cSocialPointInfo.h"
@@ -144,8 +145,8 @@ void cFriendListItem::showClanAndLogin(CCQ7UILayer* row, cFriendInfo* info) {
             if (last <= 0) {
                 social::setText(row, "<_text>time", "No data");
                 social::setVisible(row, "<_text>time", true);
-            } else if (Now() - last > 0) {
-                social::setText(row, "<_text>time", cFriendBaseScene::getLateTime(static_cast<long>(Now() - last)));
+            } else if (SecondsSince(last, Now()) > 0) {
+                social::setText(row, "<_text>time", cFriendBaseScene::getLateTime(static_cast<long>(SecondsSince(last, Now()))));
                 social::setVisible(row, "<_text>time", true);
             }
         }

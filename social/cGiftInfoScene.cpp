@@ -22,6 +22,7 @@
 #include "social/cGiftScene.h"
 #include "social/cMailBox.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -133,7 +134,7 @@ void cGiftInfoScene::InitGiftInfo(cMailBoxInfo* mail, cQ7PopupLayer* popup) {
         startCountDown();
     } else {
         social::setText(this, "<_text>giftDay", Text("gs1027"));
-        social::setText(this, "<_text>giftDay1", ageText(Now() - record->sendDate));
+        social::setText(this, "<_text>giftDay1", ageText(SecondsSince(record->sendDate, Now())));
     }
 }
 
@@ -171,7 +172,7 @@ void cGiftInfoScene::startCountDown() {
 
 void cGiftInfoScene::RefreshExpirationDate(float) {
     // From the limit date each tick: short frames never stall the count.
-    m_leftTime = m_limit - Now();
+    m_leftTime = SecondsUntil(m_limit, Now());
     if (m_leftTime > 0) {
         Q7String left;
         cUtil::GetTimeStr_DISPLAYTIME(m_leftTime, &left);

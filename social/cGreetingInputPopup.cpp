@@ -11,6 +11,7 @@
 #include "net/cNet.h"
 #include "social/SocialCommand.h"
 #include "social/cNameInputPopup.h"
+#include "text/SaturatingMath.h"
 #include "text/StringTableData.h"
 #include "text/cBadFilter.h"
 #include "text/cStringTable.h"
@@ -102,7 +103,7 @@ bool cGreetingInputPopup::initInput() {
 bool cGreetingInputPopup::CheckInputGreeting() {
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
     const int64_t now = global->getServerTime();
-    if (now - global->getLastChangeGreetingTime() <= kGapSeconds) {
+    if (SecondsSince(global->getLastChangeGreetingTime(), now) <= kGapSeconds) {
         cMessageBox::ShowMessageBox(0, "s2330", "mg3822");
         return false;
     }

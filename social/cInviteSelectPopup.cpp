@@ -26,6 +26,7 @@
 #include "rules/TarnelItemRecords.h"
 #include "social/SocialCommand.h"
 #include "social/cRoomFriendListPopup.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -187,8 +188,8 @@ void cInviteSelectEventPopup::buildInviteSelectEventPopup() {
 void cInviteSelectEventPopup::updateInviteSelectEventPopup(float) {
     const int64_t now = Global()->getServerTime();
     gfx::RefPtr<cInviteSelectEventPopup> keep(this);
-    if (CCQ7Font* time = getControlAsCCQ7Font("<text>time")) time->setText(ClockText("mg11020", m_endTime - now).c_str());
-    if (m_endTime - now <= 0) {
+    if (CCQ7Font* time = getControlAsCCQ7Font("<text>time")) time->setText(ClockText("mg11020", SecondsUntil(m_endTime, now)).c_str());
+    if (SecondsUntil(m_endTime, now) <= 0) {
         unschedule(kClockKey);
         cUtil::ShowNoticeMessage("mg4645");
         closePopup();
@@ -196,8 +197,8 @@ void cInviteSelectEventPopup::updateInviteSelectEventPopup(float) {
     }
     if (m_progress < m_goal) return;
     if (CCQ7Font* reset = getControlAsCCQ7Font("<_text>event_time02"))
-        reset->setText(ClockText("mg11022", m_resetTime - now).c_str());
-    if (m_resetTime - now <= 0) {
+        reset->setText(ClockText("mg11022", SecondsUntil(m_resetTime, now)).c_str());
+    if (SecondsUntil(m_resetTime, now) <= 0) {
         unschedule(kClockKey);
         closePopup();
     }

@@ -12,6 +12,7 @@
 #include "net/RequestRecords.h"
 #include "room/cRoomScene.h"
 #include "social/SocialCommand.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7Sprite.h"
@@ -72,7 +73,7 @@ void cInviteWaitPopup::updateInviteWaitPopup(float dt) {
     m_elapsed += dt;
     if (CCQ7Sprite* gauge = getControlAsCCQ7Sprite("<_scene>gauge"))
         cUtil::UpdateGauge(gauge, wait > 0 ? std::min(1.0f, m_elapsed / static_cast<float>(wait)) : 1.0f);
-    if (cSingleton<cGlobal>::sharedClass()->getServerTime() <= m_startTime + wait) return;
+    if (SecondsSince(m_startTime, cSingleton<cGlobal>::sharedClass()->getServerTime()) <= wait) return;
     unschedule(kUpdateKey);
     cUtil::ShowNoticeMessage("mg11061");
     PopupClose();

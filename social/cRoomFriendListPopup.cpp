@@ -26,6 +26,7 @@
 #include "progress/cNoticeBox.h"
 #include "room/cRoomScene.h"
 #include "social/SocialCommand.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "host/engine/Menu.h"
 #include "ui/CCQ7FontEx.h"
@@ -275,12 +276,12 @@ void cRoomFriendListPopup::updateRefreshSchedule(float) {
         time->setVisible(!can);
         if (!can) {
             Q7String left;
-            cUtil::GetTimeStr_DISPLAYTIME(std::max<int64_t>(0, scene->getFriendRefreshTime() - now), &left);
+            cUtil::GetTimeStr_DISPLAYTIME(std::max<int64_t>(0, SecondsUntil(scene->getFriendRefreshTime(), now)), &left);
             time->setText((prompttext::of("mg5761") + left.c_str()).c_str());
         }
     }
     if (getRowCount() > 0 && scene->getFriendRequestTime() <= now) {
-        scene->setFriendRequestTime(now + kAutoRefreshSeconds);
+        scene->setFriendRequestTime(SaturatingAdd(now, kAutoRefreshSeconds));
         if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_ASK_LOGIN_FRIENDINFO();
     }
 }

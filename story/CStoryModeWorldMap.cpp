@@ -30,6 +30,7 @@
 #include "story/STORYMODE.h"
 #include "story/WorldMapPopups.h"
 #include "story/WorldMapRows.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -560,7 +561,7 @@ void CStoryModeWorldMap::stopLeftTimeCountdown() {
 
 void CStoryModeWorldMap::UpdatespecialStageleftTime(float) {
     CCQ7UILayerEx* icon = getLayout(tagStoryMode_WorldMap_SpecialStageIcon);
-    const int64_t left = specials()->getEndTime() - global()->getServerTime();
+    const int64_t left = SecondsUntil(specials()->getEndTime(), global()->getServerTime());
     if (left < 0) {
         ResetStoryModeInfo();
         if (icon) show(icon->getControl("<_text>time"), false);

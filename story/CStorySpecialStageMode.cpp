@@ -22,6 +22,7 @@
 #include "story/STORYMODE.h"
 #include "story/WorldMapPopups.h"
 #include "story/WorldMapRows.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -386,7 +387,7 @@ void CStorySpecialStageMode::stopCountdown() {
 }
 
 void CStorySpecialStageMode::updateLeftTime(float) {
-    const int64_t left = specials()->getEndTime() - global()->getServerTime();
+    const int64_t left = SecondsUntil(specials()->getEndTime(), global()->getServerTime());
     if (left < 0) {
         stopCountdown();
         specials()->MakeSpecialStageInfolist();

@@ -23,7 +23,7 @@ constexpr int64_t kDaySeconds = 86400;
 int64_t floorToDay(int64_t seconds) {
     int64_t days = seconds / kDaySeconds;
     if (seconds % kDaySeconds < 0) --days;
-    return days * kDaySeconds;
+    return SaturatingMul(days, kDaySeconds);  // clamped: the first day of the range starts before it
 }
 
 bool allZero(const void* bytes, size_t length) {

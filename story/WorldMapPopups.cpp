@@ -24,6 +24,7 @@
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
 #include "story/WorldMapRows.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -176,7 +177,7 @@ void cPickCharacterPopup::setInfo() {
 
 void cPickCharacterPopup::updateTimer(float) {
     const int64_t end = cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass()->getEndTime();
-    const int64_t left = end - global()->getServerTime();
+    const int64_t left = SecondsUntil(end, global()->getServerTime());
     if (left < 0) {
         closePopup();
         return;

@@ -25,6 +25,28 @@ inline int64_t SaturatingMul(int64_t a, int64_t b) {
     return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
 }
 
+/// Seconds from `now` until `when`: positive while `when` lies ahead, negative once it has passed.
+/// Server records and the server's clock are both 64-bit times nothing bounds, so the difference
+/// is clamped at the int64 limits.
+inline int64_t SecondsUntil(int64_t when, int64_t now) { return SaturatingSub(when, now); }
+
+/// Seconds from `when` until `now`: positive once `when` has passed; clamped like SecondsUntil.
+inline int64_t SecondsSince(int64_t when, int64_t now) { return SaturatingSub(now, when); }
+
+/// The first start + k x period (whole k >= 1) that lies after `now`, for a start at or before `now`
+/// (a start after it is returned as it is); INT64_MAX when that time is past the int64 range. A
+/// period of 0 or less leaves the start.
+inline int64_t NextPeriodAfter(int64_t start, int64_t period, int64_t now) {
+    if (period <= 0 || start > now) return start;
+    // In unsigned arithmetic the distance from a start at INT64_MIN to a clock at INT64_MAX still fits.
+    const uint64_t passed = static_cast<uint64_t>(now) - static_cast<uint64_t>(start);
+    const uint64_t step = static_cast<uint64_t>(period);
+    const uint64_t room = static_cast<uint64_t>(INT64_MAX) - static_cast<uint64_t>(start);
+    const uint64_t whole = passed / step;  // periods passed; the one running now ends at whole + 1
+    if (whole >= room / step) return INT64_MAX;
+    return static_cast<int64_t>(static_cast<uint64_t>(start) + (whole + 1) * step);
+}
+
 /// A double truncated toward zero into int64, clamped at the int64 limits; NaN gives 0.
 inline int64_t TruncateToInt64(double value) {
     if (value != value) return 0;

@@ -23,6 +23,7 @@
 #include "items/magicBeanLayer.h"
 #include "room/cRoomScene.h"
 #include "script/CScriptMgr.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/Q7String.h"
 #include "ui/cUiPopupLayer.h"
@@ -99,7 +100,7 @@ bool cUtil::myDb_SelectDb_Excute(const char* key, int& size, unsigned char*& byt
     type = 0;
     if (!key) return false;
     const long long stored = JgetTimetoDB(key);
-    if (stored == 0 || gfx::Clock::wallSeconds() - stored > kPictureStoreSeconds) return false;
+    if (stored == 0 || SecondsSince(stored, gfx::Clock::wallSeconds()) > kPictureStoreSeconds) return false;
     int length = 0;
     unsigned char* data = JgetImagetoDB(key, length);
     if (!data) return false;

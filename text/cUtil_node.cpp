@@ -255,7 +255,7 @@ CCQ7UILayer* cUtil::CreateMaskLayer(const char* file, const char* multiScene, gf
         const gfx::Rect viewport = director->getLogicalViewport();
         layer->setPosition(-viewport.origin.x, -viewport.origin.y);
         layer->setContentSize(director->getLogicalFrameSize());
-        const gfx::Vec2 offset = cLayout::calOffsetForDesignToDevice(static_cast<cLayout::eVerticalAnchor>(anchor));
+        const gfx::Vec2 offset = cLayout::calOffsetForDesignToDevice(cLayout::verticalAnchorOf(anchor));
         position = position + offset + gfx::Vec2(std::fabs(viewport.origin.x), std::fabs(viewport.origin.y));
         hole->setPosition(position);
         hole->setNativeScale(scale);

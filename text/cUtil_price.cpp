@@ -147,7 +147,7 @@ bool RebuyTimePassed(int64_t days, bool narrow) {
     cPlayer* player = MyPlayer();
     cGlobal* global = Global();
     if (!player || !global) return false;
-    const int64_t gap = SaturatingSub(global->getServerTime(), player->UI.IAPRecordLastDate);
+    const int64_t gap = SecondsSince(player->UI.IAPRecordLastDate, global->getServerTime());
     // The script form compares the 32-bit difference of the two times.
     const int64_t difference = narrow ? static_cast<int64_t>(static_cast<int32_t>(static_cast<uint64_t>(gap))) : gap;
     const int64_t limit = days > INT64_MAX / kSecondsPerDay ? INT64_MAX : days * kSecondsPerDay;

@@ -54,7 +54,7 @@ bool LoggedIn() { return Global()->getIsLogin(); }
 long long Now() { return Global()->getServerTime(); }
 
 /// The seconds from now to a time the server sent, held within the 64-bit range.
-long long Until(long long when) { return SaturatingSub(when, Now()); }
+long long Until(long long when) { return SecondsUntil(when, Now()); }
 
 /// A table-driven notification with an empty title and text, cancelling its id first.
 void Schedule(int id, long long delay, const std::string& text = std::string()) {
@@ -194,11 +194,11 @@ void cUtil::SendCubeOpenPush() {
         };
         ClientPush record;
         if (!Record(CLIENTPUSH_MAGICBEANSLOT1COMPLETE + slot, record) || record.value == 0) continue;
-        send(CLIENTPUSH_MAGICBEANSLOT1COMPLETE + slot, SaturatingSub(end, now), record);
+        send(CLIENTPUSH_MAGICBEANSLOT1COMPLETE + slot, SecondsUntil(end, now), record);
         ClientPush later;
         if (Record(CLIENTPUSH_MAGICBEANSLOTCOMPLETE_AFTER24HOUR_SLOT1 + slot, later))
             send(CLIENTPUSH_MAGICBEANSLOTCOMPLETE_AFTER24HOUR_SLOT1 + slot,
-                 SaturatingSub(SaturatingAdd(end, static_cast<long long>(later.value) * 3600), now), later);
+                 SecondsUntil(SaturatingAdd(end, static_cast<long long>(later.value) * 3600), now), later);
     }
     ClientPush record;
     if (waiting && Record(CLIENTPUSH_HAS_ENABLE_MAGICBEAN, record) && record.value != 0)
@@ -213,7 +213,7 @@ void cUtil::SendLuckySpinPush() {
     const TERM_EVENT_INFO* info = event->GetTermEventInfo();
     const long long now = Now();
     if (info->eventMessageView == 0 || info->nextJoinDate <= now) return;
-    Schedule(CLIENTPUSH_LUCKY_SPIN_TIME, SaturatingSub(info->nextJoinDate, now), ChosenMessage(CLIENTPUSH_LUCKY_SPIN_TIME));
+    Schedule(CLIENTPUSH_LUCKY_SPIN_TIME, SecondsUntil(info->nextJoinDate, now), ChosenMessage(CLIENTPUSH_LUCKY_SPIN_TIME));
 }
 
 void cUtil::SendThreeDayReconnentPush() {

@@ -27,6 +27,7 @@
 #include "platform/TovikLogAPI.h"
 #include "social/cBookMarkNoticeBox.h"
 #include "social/cInviteWaitPopup.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"
@@ -169,7 +170,7 @@ void cUtil::ReceiveRunParamInfoInvite(const std::string& world, long long time, 
     if (global->GetMyLevel() < INVITE_RESPONE_INGAME_LIMIT_LEVEL) return;
     const SCENE scene = Scenes()->getCurSceneID();
     if (scene != SCENE_LOGIN && scene != SCENE_LOBBY) return;
-    if (global->getServerTime() - time > 999) return;
+    if (SecondsSince(time, global->getServerTime()) > 999) return;
     // The link came from outside: the player decides before the room is entered.
     cMessageBox::ShowConfirmMessageBox(kLinkRoomInviteConfirmKey, "mg3822", [group, channel, roomSeq, roomNum](bool yes) {
         if (yes && cSingleton<cGlobal>::sharedClass()->getIsLogin()) JoinInvitedRoom(group, channel, roomSeq, roomNum);

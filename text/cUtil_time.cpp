@@ -7,6 +7,7 @@
 
 #include "core/cGlobal.h"
 #include "host/engine/Clock.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 
@@ -47,11 +48,13 @@ std::tm NowFields() {
 
 time_t GetResetTime(time_t t) { return DayAt(t, 0, 0, 0, 0); }
 
-time_t GetResetTime(time_t t, long long offset) { return GetResetTime(static_cast<time_t>(t - offset)) + offset; }
+time_t GetResetTime(time_t t, long long offset) {
+    return static_cast<time_t>(SaturatingAdd(GetResetTime(static_cast<time_t>(SaturatingSub(t, offset))), offset));
+}
 
 time_t GetResetEndTime(time_t t, long long offset) {
     const time_t end = DayAt(t, offset < 0 ? 1 : 0, 23, 59, 59);
-    return end == 0 ? 0 : end + offset;
+    return end == 0 ? 0 : static_cast<time_t>(SaturatingAdd(end, offset));
 }
 
 time_t GetResetTime_Monday(time_t t) {
@@ -131,15 +134,15 @@ int GetMissionType(int64_t eventSeq) {
 }
 
 time_t GetMissionResetTime(time_t t, int type, long long& offset) {
-    const time_t shifted = static_cast<time_t>(t - offset);
+    const time_t shifted = static_cast<time_t>(SaturatingSub(t, offset));
     switch (type) {
         case eMISSION_TYPE_DAILY:
         case eMISSION_TYPE_OTHER:
-            return GetResetTime(shifted) + offset;
+            return static_cast<time_t>(SaturatingAdd(GetResetTime(shifted), offset));
         case eMISSION_TYPE_WEEKLY:
-            return GetResetTime_Monday(shifted) + offset;
+            return static_cast<time_t>(SaturatingAdd(GetResetTime_Monday(shifted), offset));
         case eMISSION_TYPE_MONTHLY:
-            return GetResetTime_Monthly1stDday(shifted) + offset;
+            return static_cast<time_t>(SaturatingAdd(GetResetTime_Monthly1stDday(shifted), offset));
         default:
             return static_cast<time_t>(offset);
     }
@@ -154,14 +157,14 @@ time_t GetMissionEndTime(time_t t, int type, long long& offset) {
             std::tm fields;
             if (!Local(t, &fields)) return 0;
             const time_t end = DayAt(t, 7 - fields.tm_wday, 23, 59, 59);
-            return end == 0 ? 0 : end + offset;
+            return end == 0 ? 0 : static_cast<time_t>(SaturatingAdd(end, offset));
         }
         case eMISSION_TYPE_MONTHLY: {
             std::tm fields;
-            if (!Local(static_cast<time_t>(t - offset), &fields)) return 0;
+            if (!Local(static_cast<time_t>(SaturatingSub(t, offset)), &fields)) return 0;
             fields.tm_mon += 1;
             fields.tm_hour = fields.tm_min = fields.tm_sec = 0;
-            return Make(&fields) + offset;
+            return static_cast<time_t>(SaturatingAdd(Make(&fields), offset));
         }
         default:
             return 0;
@@ -195,7 +198,8 @@ int GetMissionCycleIndex(time_t t, int type) {
 
 long long cUtil::GetServerLocalStandardTime() {
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
-    return global->getServerTime() + global->getTermServerLocaltoUTC() - global->getUtcStandardTime();
+    return SaturatingSub(SaturatingAdd(global->getServerTime(), global->getTermServerLocaltoUTC()),
+                         global->getUtcStandardTime());
 }
 
 std::tm cUtil::GetServerLocalStandardTimeTM() {

@@ -21,6 +21,7 @@
 #include "net/cNet.h"
 #include "rules/CRgnInfo.h"
 #include "story/STORYMODE.h"
+#include "text/SaturatingMath.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -111,7 +112,7 @@ bool cUtil::getIsUserInfoLimitTime(int64_t uid) {
     if (!cache) return true;
     auto it = cache->find(uid);
     if (it == cache->end()) return true;
-    if (it->second.requestTime + kCacheSeconds < ServerTime()) {
+    if (SecondsSince(it->second.requestTime, ServerTime()) > kCacheSeconds) {
         cache->erase(it);
         return true;
     }
@@ -201,7 +202,8 @@ cBookMarkFriendInfo* cUtil::getNpcDataToFriendInfo() {
     gfx::UserDefault* store = gfx::UserDefault::getInstance();
     if (store->getIntegerForKey("AI_SCORE", 0) > 2000 || store->getIntegerForKey("refreshAITime", 0) != today) {
         // A week start after the server time counts as day 0; a stale one is capped at a year.
-        const int64_t day = std::min<int64_t>(std::max<int64_t>(0, (now - global->getWeekData().m_WeekStartTime) / kDaySeconds), 366);
+        const int64_t since = SecondsSince(global->getWeekData().m_WeekStartTime, now);
+        const int64_t day = std::min<int64_t>(std::max<int64_t>(0, since / kDaySeconds), 366);
         store->setIntegerForKey("refreshAITime", today);
         store->setIntegerForKey("AI_SCORE", static_cast<int>(std::min<int64_t>(300 * (day + 1), 2000)));
         store->setIntegerForKey("AI_WIN", static_cast<int>(2 * (day + 1)));

@@ -547,7 +547,7 @@ void jsonpopupInterface::UpdateEventTime() {
     const int64_t now = cGlobal::sharedClass()->getServerTime();
     bool close = false;
     for (timeObject& countdown : m_countdowns) {
-        int64_t remaining = SaturatingSub(countdown.endTime, now);
+        int64_t remaining = SecondsUntil(countdown.endTime, now);
         if (remaining <= 0) {
             remaining = 0;
             if (countdown.autoClose) close = true;

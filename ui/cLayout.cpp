@@ -135,6 +135,11 @@ bool cLayout::parserLayout(const Q7String& name, const XTrackData* track, eVerti
     return true;
 }
 
+cLayout::eVerticalAnchor cLayout::verticalAnchorOf(int value) {
+    return value >= eVerticalAnchor_Top && value <= eVerticalAnchor_None ? static_cast<eVerticalAnchor>(value)
+                                                                         : eVerticalAnchor_None;
+}
+
 gfx::Vec2 cLayout::getAnchorPointByAnchor(eVerticalAnchor anchor) {
     if (anchor < eVerticalAnchor_Top || anchor >= eVerticalAnchor_None) return gfx::Vec2(0.0f, 0.0f);
     return s_anchorPoints[anchor];

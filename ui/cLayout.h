@@ -117,6 +117,8 @@ public:
         eVerticalAnchor_CenterBoth = 3,
         eVerticalAnchor_None = 4,
     };
+    /// The anchor of a number from data or a script: 0 to 4 as they stand, anything else none (4).
+    static eVerticalAnchor verticalAnchorOf(int value);
     /// The "<layout>" track (name compared without case): its script text's first letter chooses
     /// the anchor ("t" top, "c" or "m" centre, "b" bottom, else unchanged) and its script rectangle
     /// becomes `rect`. False for another name or no track; true without script data (nothing set).

@@ -66,7 +66,7 @@ const char* cMaintainancePopup::messageKey(const std::string& kind, int64_t rema
 
 int64_t cMaintainancePopup::remainingSeconds() {
     // The server's clock: the end time comes from the server.
-    return SaturatingSub(m_endTime, cGlobal::sharedClass()->getServerTime());
+    return SecondsUntil(m_endTime, cGlobal::sharedClass()->getServerTime());
 }
 
 void cMaintainancePopup::setMessage(const std::string& kind, int64_t endTime, std::vector<int>& rewards) {

@@ -8,6 +8,7 @@
 #include "core/cGlobal.h"
 #include "ingame/board/CObjectPlayer.h"
 #include "rules/CRgnInfo.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7UILayer.h"
 
@@ -365,7 +366,7 @@ void CObjectBlock::refresh() {
         if (!hotel && !building && !villa && IsStructBuild(&info, PROPERTY_KIND_LAND))
             BLOCK_BUILD_LAND(0, this, colour, 4, info.iPayTollCnt);
     }
-    BLOCK_MULTIPLE_EFFECT(0, this, m_nPendingMultipleEffect, static_cast<int>(m_dLastMultiple));
+    BLOCK_MULTIPLE_EFFECT(0, this, m_nPendingMultipleEffect, ClampToInt32(TruncateToInt64(m_dLastMultiple)));
     BLOCK_DELETE_ALL_FESTIVAL(0, this);
     if (info.bOwnerFlag) {
         if (info.bFestivalFlag && info.cOlympicCnt) BLOCK_OPEN_BIGFESTIVAL(0, this);

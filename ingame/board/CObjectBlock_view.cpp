@@ -20,6 +20,7 @@
 #include "rules/cCiceroneAi.h"
 #include "story/STORYMODE.h"
 #include "text/NodeHelpers.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7RotateActions.h"
@@ -466,7 +467,7 @@ void CObjectBlock::refreshLabels() {
                 m_pMoneyLabel->runAction(fade);
             }
         } else {
-            m_strMultipleText = "X" + std::to_string(static_cast<int>(multiple));
+            m_strMultipleText = "X" + std::to_string(ClampToInt32(TruncateToInt64(multiple)));
             if (m_pMoneyLabel) {
                 m_pMoneyLabel->stopActionByTag(kActionFade);
                 m_pMoneyLabel->setOpacity(0);
@@ -474,7 +475,7 @@ void CObjectBlock::refreshLabels() {
         }
         if (m_pMultipleLabel) m_pMultipleLabel->setText(m_strMultipleText.c_str());
         BLOCK_MULTIPLE_EFFECT(0, this, multiple > m_dLastMultiple ? m_nPendingMultipleEffect : 0,
-                              static_cast<int>(multiple));
+                              ClampToInt32(TruncateToInt64(multiple)));
         m_dLastMultiple = multiple;
     }
     refreshStatusMarks();

@@ -14,6 +14,7 @@
 #include "ingame/scene/CUIPopUp.h"
 #include "rules/cCiceroneAi.h"
 #include "text/RandomValue.h"
+#include "text/SaturatingMath.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
@@ -88,7 +89,8 @@ void CObjectBoard::thinkBoxNow(int seat, int turnState, int sequence) {
         scene->addChild(balloon, kThinkBalloonTag, kThinkBalloonTag);
     }
     if (row->iOutputTime > 0)
-        BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX((row->iOutputTime + 4) * 1000, this, seat, turnState, sequence);
+        BOARD_TURNSTATE_TIPDATA_OUTPUT_THINKBOX(ClampToInt32((int64_t{row->iOutputTime} + 4) * 1000), this, seat, turnState,
+                                                sequence);
 }
 
 void CObjectBoard::adviceNow(int seat, int turnState, int sequence) {

@@ -788,8 +788,7 @@ void CUIHud::setSelectArrowVisible(bool visible) {
 void CUIHud::SetHudScaleEffect(bool on, float duration, float x, float y, float scaleX, float scaleY, int anchor) {
     if (!m_pUILayer) return;
     if (on) {
-        const gfx::Vec2 offset =
-            cLayout::calOffsetForDesignToDevice(static_cast<cLayout::eVerticalAnchor>(anchor));
+        const gfx::Vec2 offset = cLayout::calOffsetForDesignToDevice(cLayout::verticalAnchorOf(anchor));
         const gfx::Vec2 target(x + cLayout::virtualSize.leftOffset + offset.x * scaleX, y + offset.y * scaleY);
         m_pUILayer->runAction(gfx::Spawn::create(gfx::MoveTo::create(duration, target),
                                                  gfx::ScaleTo::create(duration, scaleX, scaleY)));

@@ -9,6 +9,7 @@
 #include "host/engine/Actions.h"
 #include "progress/cHotTimeUi.h"
 #include "rules/TarnelItemManager.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -102,7 +103,7 @@ void cResult::AfterTitleEffectAni(gfx::Node* node) {
 
 int64_t cResult::hotTimeLeft() const {
     gfx::Node* slot = control("<layer>hot_time");
-    const int64_t left = slot ? slot->getUserValue() - state()->getServerTime() : 0;
+    const int64_t left = slot ? SecondsUntil(slot->getUserValue(), state()->getServerTime()) : 0;
     return left > 0 ? left : 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/cAllRankInfo.h"
 #include "host/engine/Node.h"
+#include "text/SaturatingMath.h"
 
 namespace ranking {
 
@@ -100,7 +101,7 @@ std::array<std::pair<std::string, std::string>, 4> NationCalcTimes(int64_t offse
 bool IsNationPreparation(int64_t weekStart, int64_t weekEnd, int64_t now) {
     if (now < weekStart) return false;
     // In 64 bits: a server time near 2^31 must not lose seconds.
-    return (now - weekStart) * 28 < weekEnd - weekStart;
+    return SaturatingMul(SecondsSince(weekStart, now), 28) < SecondsUntil(weekEnd, weekStart);
 }
 
 std::array<float, 5> GraphTargets(const std::array<int, 5>& ranks, float length) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "text/SaturatingMath.h"
+
 class cAllRankInfo;
 namespace gfx {
 class Node;
@@ -59,7 +61,9 @@ int ClanCentreTag(int clanRank, int fit, int firstTag, int lastTag);
 /// The row the clan view scrolls to when the player's clan is listed: its rank, or lastTag - 3 near the end.
 inline int ClanMyRowTag(int clanRank, int lastTag) { return clanRank >= lastTag - 2 ? lastTag - 3 : clanRank; }
 /// True when the cached copy fetched at `fetched` must be asked again at `now`.
-inline bool IsStale(int64_t now, int64_t fetched, int64_t fresh = kFreshSeconds) { return now - fetched > fresh; }
+inline bool IsStale(int64_t now, int64_t fetched, int64_t fresh = kFreshSeconds) {
+    return SecondsSince(fetched, now) > fresh;
+}
 
 /// Removes entries beyond 200 (owned rows are deleted): the best ranks when the last page went down,
 /// the worst otherwise. Ties are ordered by user uid.
@@ -76,7 +80,7 @@ std::array<std::pair<std::string, std::string>, 4> NationCalcTimes(int64_t offse
 bool IsNationPreparation(int64_t weekStart, int64_t weekEnd, int64_t now);
 /// The all-users ranking is calculated during the first 1,800 s of its week.
 inline bool IsAllRankCalculating(int64_t weekStart, int64_t now) {
-    return weekStart <= now && now <= weekStart + kAllRankCalcSeconds - 1;
+    return weekStart <= now && SecondsSince(weekStart, now) <= kAllRankCalcSeconds - 1;
 }
 
 /// The stop times of the five graph bars for previous ranks and an animation of `length` seconds:

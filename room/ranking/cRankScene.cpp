@@ -379,7 +379,7 @@ void cRankScene::rankingRemainSchedule(float) {
     if (m_tabState == TAB_NATION) {
         const _NATION_WEEK_DATA cycle = g->getNationWeekData();
         if (cycle.m_HourEndTime > t && !g->getIsCalcNationData()) {
-            cUtil::GetTimeStr_DISPLAYTIME(cycle.m_HourEndTime - t, &display);
+            cUtil::GetTimeStr_DISPLAYTIME(SecondsUntil(cycle.m_HourEndTime, t), &display);
             m_remainText = TableText("mg3095") + display.c_str();
         } else {
             m_remainText = TableText("mg3103");
@@ -404,7 +404,7 @@ void cRankScene::rankingRemainSchedule(float) {
         if (week.m_WeekEndTime < t) {
             m_remainText = TableText("mg1242");
         } else {
-            cUtil::GetTimeStr_DISPLAYTIME(week.m_WeekEndTime - t, &display);
+            cUtil::GetTimeStr_DISPLAYTIME(SecondsUntil(week.m_WeekEndTime, t), &display);
             m_remainText = TableText("mg3093") + display.c_str();
         }
         if (m_tabState == TAB_ALL && g->getCalcAllRank()) {
@@ -1120,7 +1120,7 @@ void cRankScene::UpdateClanNotification() {
     STRINGUTIL::replace(level, "##CURRENTBOXLV##", std::to_string(chest ? chest->nChan_Chst_Level : 0));
     STRINGUTIL::replace(level, "##MAXBOXLV##", std::to_string(tables->GetFamilyChestMaxLevel(group)));
     ranking::SetControlText(layer, "<_text>chest_level", level);
-    const int64_t left = SaturatingSub(info->getEndTime(), now());
+    const int64_t left = SecondsUntil(info->getEndTime(), now());
     if (left > 0) {
         Q7String display;
         cUtil::GetTimeStr_DISPLAYTIME(left, &display);

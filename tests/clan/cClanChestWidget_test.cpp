@@ -48,6 +48,7 @@ protected:
     void TearDown() override {
         global->getInventory()->setEventInfo({});
         global->getInventory()->ClearEventUserInfo();
+        cClanInfoMeLayer::s_refreshMemberTime = 0;
         ClanManagerTest::TearDown();
     }
     /// The golden-key event of group 7: start, end and gathering start relative to now.
@@ -276,6 +277,39 @@ TEST_F(ClanChestTest, TimersFollowThePhasesOverSteppedTime) {
     EXPECT_FALSE(Shown(widget, "<btn>open"));
     EXPECT_EQ("over", TextOf(own, "<text>event_message"));
     EXPECT_FALSE(Shown(own, "<_text>time_txt"));
+}
+
+TEST_F(ClanChestTest, TimersOfEndTimesAndClocksAtTheEndsOfTheRange) {
+    loadTexts({{"mg11310", "gather keys"}, {"mg11311", "open now"}, {"mg11248", "over"}, {"mg11177", "open"}});
+    const struct {
+        const char* name;
+        int64_t clock, end, lastRefresh;
+        bool running;
+    } rows[] = {
+        {"an end at the top, a clock at the bottom", INT64_MIN, INT64_MAX, INT64_MAX, true},
+        {"an end at the bottom, a clock at the top", INT64_MAX, INT64_MIN, INT64_MIN, false},
+    };
+    setClanKeys(15);
+    setProgress(0, 1);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        _EVENT_INFO_CL& record = global->getInventory()->GetEventInfo(kSeq)->GetEventInfo();
+        record.START_DATETIME = INT64_MIN;
+        record.END_DATETIME = row.end;
+        record.GET_LIMIT_DATETIME = row.end;
+        global->setServerTime(row.clock);
+        cClanInfoMeLayer::s_refreshMemberTime = row.lastRefresh;
+        cClanChestWidget* widget = shownWidget();
+        ASSERT_NE(nullptr, widget);
+        widget->setData();
+        auto* own = create_func<cClanInfoMeRewardLayer>::create();
+        ASSERT_NE(nullptr, own);
+        lobby()->addChild(own);
+        step(1.05f);
+        EXPECT_EQ(row.running, Shown(widget, "<_text>time"));
+        widget->removeFromParent();
+        own->removeFromParent();
+    }
 }
 
 TEST_F(ClanChestTest, ChestTouchOpensTheOwnClanPopupOnItsRewardTab) {

@@ -481,20 +481,23 @@ int64_t DayOf(bool weekend) {
     return kNow;
 }
 
+/// The running support event (kind 146) of the inventory, alone, from start to end.
+void AddSupportEvent(cInventory* inventory, int64_t start, int64_t end) {
+    inventory->setEventInfo({});
+    auto* event = new cEventInfo();
+    event->GetEventInfo().EVENT_SEQ = int64_t{3};
+    event->GetEventInfo().KIND = int32_t{146};
+    event->GetEventInfo().STATE = int32_t{1};
+    event->GetEventInfo().START_DATETIME = start;
+    event->GetEventInfo().END_DATETIME = end;
+    inventory->AddEventInfo(event);
+}
+
 }  // namespace
 
 TEST_F(ClanHomeTest, TheStateButtonFollowsEventCopiesCoolTimeAndWeekendAndItsTimersStopThemselves) {
     cInventory* inventory = global->getInventory();
-    auto addEvent = [&](int64_t start, int64_t end) {
-        inventory->setEventInfo({});
-        auto* event = new cEventInfo();
-        event->GetEventInfo().EVENT_SEQ = int64_t{3};
-        event->GetEventInfo().KIND = int32_t{146};
-        event->GetEventInfo().STATE = int32_t{1};
-        event->GetEventInfo().START_DATETIME = start;
-        event->GetEventInfo().END_DATETIME = end;
-        inventory->AddEventInfo(event);
-    };
+    auto addEvent = [&](int64_t start, int64_t end) { AddSupportEvent(inventory, start, end); };
     struct Case {
         const char* name;
         bool event, weekend;
@@ -536,6 +539,25 @@ TEST_F(ClanHomeTest, TheStateButtonFollowsEventCopiesCoolTimeAndWeekendAndItsTim
     gfx::Clock::setWallSeconds(now + 1001);
     step(1.1f);
     EXPECT_EQ("000000-", ButtonState(button));
+    inventory->setEventInfo({});
+}
+
+TEST_F(ClanHomeTest, DonationCountDownsOfTimesAtTheEndsOfTheRange) {
+    EXPECT_EQ(INT64_MAX, cClanDonatePointWidget::secondsToDayEnd(INT64_MAX, INT64_MIN));
+    EXPECT_EQ(61185, cClanDonatePointWidget::secondsToDayEnd(INT64_MIN, INT64_MAX)) << "2^64 - 1 = 25215 mod 86400";
+    // A cool time ending at the top of the range under a clock at the bottom counts down without end.
+    enterHome();
+    cClanDonateStateUi* button = home->getDonateStateUi();
+    ASSERT_NE(nullptr, button);
+    cInventory* inventory = global->getInventory();
+    AddSupportEvent(inventory, INT64_MIN, INT64_MAX);
+    global->setServerTime(INT64_MIN + 1);
+    clans->setItemSupportInfo(Support(5, 3, 1, 0, INT64_MAX));
+    button->updateStatus();
+    const std::string cooling = ButtonState(button);
+    step(1.1f);
+    EXPECT_EQ(cooling, ButtonState(button)) << "still cooling down";
+    EXPECT_EQ('1', cooling[2]) << "the countdown shows";
     inventory->setEventInfo({});
 }
 
@@ -1056,4 +1078,23 @@ TEST_F(ClanHomeTest, AMoveCarriesTheAvatarThroughBothEffectsAndFreesTheTapsOnArr
     EXPECT_TRUE(floor->isMoveReady()) << "arrived";
     EXPECT_EQ(700, option()->getClanHomePlayerPositionPosX());
     (static_cast<cDataFileManager*>(tables)->*kMoveArea).clear();
+}
+
+TEST_F(ClanHomeTest, ChatTimesAndClocksAtTheEndsOfTheRange) {
+    global->setServerTime(INT64_MAX);
+    enterHome();
+    EXPECT_EQ(INT64_MAX, home->getHomeEnterTime()) << "the entry time in milliseconds stops at the top";
+    global->setServerTime(INT64_MIN);
+    clans->addMember(Member(9));
+    stSC_FAM_CHAT_LIST rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.chatDT = INT64_MAX;
+    rec.userUID = 9;
+    std::strncpy(rec.ChatData, "at the top", sizeof rec.ChatData - 1);
+    receive(25150, nettest::Fields().u16(1).rec(rec));
+    ASSERT_EQ(1u, clans->getFamilyChatList().size()) << "a line after the clock is not too old";
+    gfx::RefPtr<cClanChatItem> row(cClanChatItem::createWithData(clans->getFamilyChatList()[0]));
+    ASSERT_NE(nullptr, row.get());
+    row->updateTime();
+    EXPECT_NE("?", FontText(row.get(), "<text>time"));
 }

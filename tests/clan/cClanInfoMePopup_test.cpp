@@ -33,6 +33,10 @@ protected:
                    {"mg11282", "not allowed"}});
         cClanInfoMeLayer::s_refreshMemberTime = 0;
     }
+    void TearDown() override {
+        cClanInfoMeLayer::s_refreshMemberTime = 0;
+        ClanManagerTest::TearDown();
+    }
     /// A member of clan 77 with a name, points (a reset time above 0 puts it in the first group) and times.
     stFAMILY_MEMBER_INFO Person(int64_t uid, int grade, int64_t rp, bool ranked, int64_t login = 0, bool online = false,
                                 int64_t joined = 0) {
@@ -298,6 +302,22 @@ TEST_F(ClanInfoMeTest, RefreshWakesStrictlyAfterTenSecondsAndTheRewardTabLocksWi
         layer->updateClanInfoMeLayer();
         EXPECT_EQ(after > 10, Enabled(layer, "<btn>refresh")) << after;
     }
+}
+
+TEST_F(ClanInfoMeTest, TheRefreshWaitAfterARefreshAtTheTopOfTheRange) {
+    joinAs(FM_GRADE_NORMAL);
+    clans->addMember(Person(kMe, FM_GRADE_NORMAL, 0, false));
+    cClanInfoMePopup* popup = open(cClanInfoMePopup::kTabInfo);
+    ASSERT_NE(popup, nullptr);
+    cClanInfoMeLayer* layer = popup->getInfoMeLayer();
+    cClanInfoMeLayer::s_refreshMemberTime = INT64_MAX;
+    global->setServerTime(INT64_MIN);
+    layer->updateClanInfoMeLayer();
+    EXPECT_FALSE(Enabled(layer, "<btn>refresh")) << "no later than the last refresh";
+    cClanInfoMeLayer::s_refreshMemberTime = INT64_MIN;
+    global->setServerTime(INT64_MAX);
+    layer->updateClanInfoMeLayer();
+    EXPECT_TRUE(Enabled(layer, "<btn>refresh"));
 }
 
 TEST_F(ClanInfoMeTest, TheBalloonsGradeButtonOpensTheGradePopupOnlyForALowerGrade) {

@@ -45,6 +45,11 @@ protected:
         cClanListLayer::s_refreshRecommandTime = 0;
         cClanListLayer::s_refreshInviteTime = 0;
     }
+    void TearDown() override {
+        cClanListLayer::s_refreshRecommandTime = 0;
+        cClanListLayer::s_refreshInviteTime = 0;
+        ClanManagerTest::TearDown();
+    }
     cClanLobby* makeLobby() {
         cClanLobby* page = create_func<cClanLobby>::create();
         if (page) lobby()->addChild(page);
@@ -161,6 +166,23 @@ TEST_F(ClanLobbyTest, RefreshWakesStrictlyAfterTenSecondsAndOnlyNonMembersPollTh
     EXPECT_TRUE(sentIds().empty());
 }
 
+TEST_F(ClanLobbyTest, RefreshTimesAndClocksAtTheEndsOfTheRange) {
+    global->setServerTime(INT64_MAX);
+    cClanLobby* page = makeLobby();
+    ASSERT_NE(page, nullptr);
+    cClanListLayer* list = page->getListLayer();
+    cClanListLayer::s_refreshRecommandTime = INT64_MAX;
+    cClanListLayer::s_refreshInviteTime = INT64_MAX;
+    global->setServerTime(INT64_MIN);
+    net->clearSentMessages();
+    list->updateClanListLayer();
+    EXPECT_FALSE(enabled(list, "<btn>refresh")) << "a refresh at the top is never ten seconds old";
+    EXPECT_TRUE(sentIds().empty()) << "nor the invitation poll";
+    list->SetTab(cClanListLayer::kTabInvite);
+    list->updateClanListLayer();
+    EXPECT_FALSE(enabled(list, "<btn>refresh"));
+}
+
 TEST_F(ClanLobbyTest, TheCreateButtonByLevelAndPenaltyAndTheReceiveButton) {
     options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_CreateLimitLv, 99);
     options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_LeavePenaltyTime, 60);
@@ -262,6 +284,21 @@ TEST_F(ClanLobbyTest, ANameSearchWaitsMoreThanTenSecondsAfterTheLast) {
     }
     cClanSearchPopup::show();
     EXPECT_EQ(1u, boxes(cClanSearchPopup::kTag).size()) << "one search popup";
+}
+
+TEST_F(ClanLobbyTest, TheNameSearchWaitAfterASearchAtTheTopOfTheRange) {
+    cClanSearchPopup::show();
+    auto* search = dynamic_cast<cClanSearchPopup*>(popups()->getChildByTag(cClanSearchPopup::kTag));
+    ASSERT_NE(search, nullptr);
+    ASSERT_NE(search->getTextField(), nullptr);
+    search->getTextField()->setTitle("Blue");
+    search->TextFieldDetachWithIME();
+    global->setServerTime(INT64_MAX);
+    search->onSearchCommand(nullptr, const_cast<char*>("<btn>Search"));
+    EXPECT_EQ(INT64_MAX, search->getLastSearchTime());
+    global->setServerTime(INT64_MIN);
+    search->updateSearchButton();
+    EXPECT_FALSE(search->getControl("<btn>Search")->isVisible()) << "no later than the last search";
 }
 
 TEST_F(ClanLobbyTest, TheSearchResultHidesEmptyClansAndWithTheFilterFullOrGradeLimitedOnes) {

@@ -376,6 +376,20 @@ TEST_F(ClanManagerTest, TheRejoinPenaltyEndsAtLeaveTimePlusTheOptionInMinutes) {
     EXPECT_FALSE(clans->checkReJoinLimitTime());
 }
 
+TEST_F(ClanManagerTest, TheRejoinPenaltyOfLeaveTimesAndClocksAtTheEndsOfTheRange) {
+    options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_LeavePenaltyTime, 60);
+    USER_FAMILY_INFO me{};
+    me.FamStatus = FM_STATUS_LEAVE;
+    me.FamLeaveDT = INT64_MAX;
+    clans->setUserInfo(me);
+    global->setServerTime(INT64_MIN);
+    EXPECT_EQ(INT64_MAX, clans->getReJoinLimitTimeLeft()) << "a penalty ending at the top under a clock at the bottom";
+    me.FamLeaveDT = INT64_MIN;
+    clans->setUserInfo(me);
+    global->setServerTime(INT64_MAX);
+    EXPECT_EQ(0, clans->getReJoinLimitTimeLeft());
+}
+
 TEST_F(ClanManagerTest, TheJoinFlowSendsOnlyWhenAllowed) {
     options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_LeavePenaltyTime, 60);
     const stFAMILY_INFO automatic = Clan(5, 3, 30, FM_JOIN_TYPE_AUTO);
@@ -749,6 +763,27 @@ TEST_F(ClanChatTest, ABatchSkipsDuplicatesSortsWithTheFurnitureTieAndKeepsTheNew
     clans->clearFamilyChatList();
     clans->addFamilyChatList(many.data(), 5);
     EXPECT_TRUE(clans->getFamilyChatList().empty()) << "chat switched off";
+}
+
+TEST_F(ClanChatTest, TheAgeLimitOfLineTimesAndClocksAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        int64_t clock, at;
+        size_t kept;
+    } rows[] = {
+        {"a line at the top of the range under a clock at the bottom", INT64_MIN, INT64_MAX, 1},
+        {"a line of the first millisecond under a clock at the top", INT64_MAX, 1, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        clans->clearFamilyChatList();
+        global->setServerTime(row.clock);
+        const std::vector<stSC_FAM_CHAT_LIST> batch = {Chat(row.at, 9, 0, "line")};
+        clans->addFamilyChatList(batch.data(), 1);
+        EXPECT_EQ(row.kept, clans->getFamilyChatList().size());
+        clans->sortChatList();
+        EXPECT_EQ(row.kept, clans->getFamilyChatList().size());
+    }
 }
 
 TEST_F(ClanChatTest, TheFilterAndTheUnreadCount) {

@@ -246,3 +246,27 @@ TEST_F(ClanReceiveTest, TheResultPopupShowsTheCountsAndCountsDownTheRequestsTime
     step(2.1f);
     EXPECT_EQ(over, FontText(popup, "<text>time")) << "the timer stops at 0";
 }
+
+TEST_F(ClanReceiveTest, TheResultPopupCountsDownToEndTimesAtTheEndsOfTheRange) {
+    ownCards({2}, 4, 200);
+    const struct {
+        const char* name;
+        int64_t clock, end;
+        const char* shown;
+    } rows[] = {
+        {"an end at the top, a clock at the bottom", INT64_MIN, INT64_MAX, "open "},
+        {"an end at the bottom, a clock at the top", INT64_MAX, INT64_MIN, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        global->setServerTime(row.clock);
+        const FAMILY_ITEM_SUPPORT_INFO record = Request(1001, 6, 4, row.end);
+        clans->setItemSupportInfo(record);
+        cClanReceiveItemPopup* popup = cClanReceiveItemPopup::create(4, record);
+        ASSERT_NE(nullptr, popup);
+        popups->addChild(popup);
+        EXPECT_EQ(0u, FontText(popup, "<text>time").find(row.shown));
+        step(1.05f);
+        popup->removeFromParent();
+    }
+}

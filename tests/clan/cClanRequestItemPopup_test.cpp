@@ -129,6 +129,16 @@ TEST_F(ClanRequestTest, TheListNeedsARunningEventAndARankingTierAndClosesWhenThe
     EXPECT_EQ(nullptr, popups->getChildByTag(cClanRequestItemListPopup::kTag)) << "closed at the end";
 }
 
+TEST_F(ClanRequestTest, TheListCountsDownToAnEndAtTheTopUnderAClockAtTheBottom) {
+    ownCards({1});
+    loadRequests({{kCard, 3, 2, 1001, 3, 0}});
+    addEvent(INT64_MIN, INT64_MAX);
+    global->setServerTime(INT64_MIN + 1);
+    gfx::RefPtr<cClanRequestItemListPopup> popup(cClanRequestItemListPopup::node());
+    ASSERT_NE(nullptr, popup.get());
+    EXPECT_EQ("left", FontText(popup.get(), "<_text>left_time").substr(0, 4));
+}
+
 TEST_F(ClanRequestTest, TheRequestAsksForTheCountOfTypeGradeAndItemGradeAndSendsIt) {
     ownCards({2, 3}, 2);
     const std::vector<stFAMILY_REQUEST_ITEM_COUNT> counts = {

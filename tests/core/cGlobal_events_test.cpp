@@ -262,4 +262,31 @@ TEST_F(GlobalEventsTest, OnceADayGateOpensAfter86401Seconds) {
     gfx::UserDefault::setFileLocation("");
 }
 
+TEST_F(GlobalEventsTest, TheDailyGateOfStoredTimesAndClocksAtTheEndsOfTheRange) {
+    testsupport::ScopedTempDir dir("checktime");
+    gfx::UserDefault::destroyInstance();
+    gfx::UserDefault::setFileLocation(dir.path() + "/settings.txt");
+    const struct UserDefaultReset {
+        ~UserDefaultReset() {
+            gfx::UserDefault::destroyInstance();
+            gfx::UserDefault::setFileLocation("");
+        }
+    } reset;
+    const struct {
+        const char* name;
+        int64_t clock;
+        const char* stored;
+        bool open;
+    } rows[] = {
+        {"a stored time at the bottom", kNow, "-9223372036854775808", true},
+        {"a stored time at the top, a clock at the bottom", INT64_MIN, "9223372036854775807", false},
+        {"a stored time at the bottom, a clock at the top", INT64_MAX, "-9223372036854775808", true},
+    };
+    for (const auto& row : rows) {
+        global->setServerTime(row.clock);
+        gfx::UserDefault::getInstance()->setStringForKey("DAILY_GATE", row.stored);
+        EXPECT_EQ(row.open, global->CheckOpenTime("DAILY_GATE")) << row.name;
+    }
+}
+
 }  // namespace

@@ -286,6 +286,19 @@ TEST_F(PlayerTest, DiamondTicketTimesAndTheDirectOpeningRate) {
     EXPECT_EQ(3, player.getDiaTicketRewardCount()) << "other subscription fields keep their values";
 }
 
+TEST_F(PlayerTest, DiamondTicketTimesAtTheEndsOfTheRange) {
+    cPlayer player;
+    player.updateSubscriptionInfo(CSC_SUBSCRIPTION_INFO{7001, INT64_MAX, INT64_MAX});
+    setNow(INT64_MIN);
+    EXPECT_EQ(INT64_MAX, player.getDiaTicketRemainTime());
+    EXPECT_EQ(INT64_MAX, player.getDiaTicketNextGetRemainTime());
+    EXPECT_EQ(INT64_MAX / 86400, player.getDiaTicketRemainTimeDay());
+    player.updateSubscriptionInfo(CSC_SUBSCRIPTION_INFO{7001, INT64_MIN, INT64_MIN});
+    setNow(INT64_MAX);
+    EXPECT_EQ(INT64_MIN, player.getDiaTicketRemainTime());
+    EXPECT_EQ(INT64_MIN, player.getDiaTicketNextGetRemainTime());
+}
+
 TEST_F(PlayerTest, PurchaseCountersKeepTheFirstOfEqualKeys) {
     cPlayer player;
     player.onReceiveLimitItemBuyCount({{1, 500, 2}, {2, 500, 9}, {3, 501, 0}});

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -298,6 +299,17 @@ protected:
         made.push_back(block);
         return block.get();
     }
+    /// Block 5 with the toll label shown, and the player's land on it in `owned`.
+    ViewBlock* makeOwnedLand(stSTRUCT_INFO& owned) {
+        const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
+        const_cast<stRgnBlockInfo*>(map->GetBlock(5))->reserved25 = 1;
+        ViewBlock* block = makeBlock(5);
+        owned = stSTRUCT_INFO{};
+        owned.bOwnerFlag = 1;
+        owned.OwnerServPNum = kMe;
+        SetStructBuild(&owned, PROPERTY_KIND_LAND);
+        return block;
+    }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) advance(20);
     }
@@ -432,13 +444,8 @@ TEST_F(BlockViewTest, StatusMarksCountDownAndEndWithTheirAlarm) {
 }
 
 TEST_F(BlockViewTest, TollAndMultiplierLabels) {
-    const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
-    const_cast<stRgnBlockInfo*>(map->GetBlock(5))->reserved25 = 1;
-    ViewBlock* block = makeBlock(5);
-    stSTRUCT_INFO owned{};
-    owned.bOwnerFlag = 1;
-    owned.OwnerServPNum = kMe;
-    SetStructBuild(&owned, PROPERTY_KIND_LAND);
+    stSTRUCT_INFO owned;
+    ViewBlock* block = makeOwnedLand(owned);
     block->setStructInfo(owned);
     for (int f = 0; f < 10; ++f) block->Execute();
     ASSERT_FALSE(block->getMoneyText().empty());
@@ -459,6 +466,24 @@ TEST_F(BlockViewTest, TollAndMultiplierLabels) {
     EXPECT_EQ("multiple 0,1", block->log.back()) << "a smaller value plays no start effect";
     frames(20);
     EXPECT_EQ(255, block->getMoneyLabel()->getOpacity()) << "the toll fades back in";
+}
+
+TEST_F(BlockViewTest, AMultiplierBeyondTheIntRangeShowsTheTopOfTheRange) {
+    stSTRUCT_INFO owned;
+    ViewBlock* block = makeOwnedLand(owned);
+    owned.bFestivalFlag = 1;
+    owned.iFestivalMultiple = 2;
+    owned.ucPassMoneyMultiCnt = 64;  // 2 x 2^64
+    block->setStructInfo(owned);
+    block->log.clear();
+    for (int f = 0; f < 10; ++f) block->Execute();
+    EXPECT_EQ("X2147483647", block->getMultipleText());
+    ASSERT_FALSE(block->log.empty());
+    EXPECT_NE(std::string::npos, block->log.back().find(",2147483647")) << block->log.back();
+    block->log.clear();
+    block->RefreshBlock();
+    EXPECT_NE(block->log.end(), std::find(block->log.begin(), block->log.end(), "multiple 0,2147483647"))
+        << "the rebuild shows the same";
 }
 
 TEST_F(BlockViewTest, ActivityChangeSwitchesTheTileToItsAfterScene) {

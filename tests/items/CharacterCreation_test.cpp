@@ -200,4 +200,20 @@ TEST_F(GreetingTest, TheGapIsTenSecondsAndTheGreetingTravelsWithItsLength) {
     EXPECT_TRUE(net->getSentMessages().empty());
 }
 
+TEST_F(GreetingTest, TheGapOfChangeTimesAndClocksAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        int64_t clock, last;
+        bool passes;
+    } rows[] = {
+        {"a last change at the top, a clock at the bottom", INT64_MIN, INT64_MAX, false},
+        {"a last change at the bottom, a clock at the top", INT64_MAX, INT64_MIN, true},
+    };
+    for (const auto& row : rows) {
+        global->setServerTime(row.clock);
+        global->setLastChangeGreetingTime(row.last);
+        EXPECT_EQ(row.passes, popupWith("hello")->CheckInputGreeting()) << row.name;
+    }
+}
+
 }  // namespace

@@ -142,6 +142,37 @@ TEST_F(MileageShopTest, TheResetMovesByWholeDaysAndClearsOnlyOlderPeriods) {
     EXPECT_EQ(global->GetUserMileageShopInof(2)->buyCount, 0);
 }
 
+TEST_F(MileageShopTest, ResetTimesAndClocksAtTheEndsOfTheRange) {
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    const int64_t day = cMileageShopPopup::kResetPeriod;
+    const struct {
+        const char* name;
+        int64_t next, now, moved;
+    } rows[] = {
+        {"a reset at the bottom", INT64_MIN, 0, 30592},  // 2^63 = 55808 mod 86400
+        {"a clock at the top", 0, INT64_MAX, INT64_MAX},
+        {"both at the ends", INT64_MIN, INT64_MAX, INT64_MAX},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        global->setCardMileageShopNextResetTime(row.next);
+        bought(1, 3, INT64_MIN);
+        EXPECT_TRUE(cMileageShopPopup::ApplyDailyReset(row.now));
+        EXPECT_EQ(row.moved, global->getCardMileageShopNextResetTime());
+        EXPECT_EQ(0, global->GetUserMileageShopInof(1)->buyCount);
+        EXPECT_EQ(row.moved - day, static_cast<int64_t>(global->GetUserMileageShopInof(1)->periodTime));
+    }
+    global->setCardMileageShopNextResetTime(INT64_MAX);
+    EXPECT_FALSE(cMileageShopPopup::ApplyDailyReset(INT64_MAX)) << "a reset made at the top is not made again";
+    // The count-down to a reset at one end under a clock at the other.
+    global->setCardMileageShopNextResetTime(INT64_MAX);
+    global->setServerTime(INT64_MIN);
+    EXPECT_EQ(INT64_MAX, cMileageShopPopup::SecondsToReset());
+    global->setCardMileageShopNextResetTime(INT64_MIN);
+    global->setServerTime(INT64_MAX);
+    EXPECT_EQ(0, cMileageShopPopup::SecondsToReset());
+}
+
 // --- the popups ---
 
 constexpr int kPriceTable = 40;
@@ -325,6 +356,20 @@ TEST_F(MileagePopupTest, TheCountdownResetsTheCountsRebuildsTheShopAndRefreshesT
     EXPECT_EQ(stack(buy).size(), 2u);
     seconds(1);
     EXPECT_EQ(textOf(shop, "<_text>left_time"), "left 23h59m");
+}
+
+TEST_F(MileagePopupTest, TheCountdownOfAResetAtTheBottomUnderAClockAtTheTop) {
+    offer(4, 2);
+    bought(4, 2, kNow - 100);
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    global->setCardMileageShopNextResetTime(INT64_MIN);
+    global->setServerTime(INT64_MAX);
+    cMileageShopPopup* shop = cMileageShopPopup::create();
+    ASSERT_NE(shop, nullptr);
+    seconds(1);
+    EXPECT_EQ(INT64_MAX, global->getCardMileageShopNextResetTime()) << "no later reset fits in the range";
+    EXPECT_EQ(0, global->GetUserMileageShopInof(4)->buyCount);
+    EXPECT_TRUE(shown(shop->GetItemUIToScrollLayer(4), "<btn>buy"));
 }
 
 TEST_F(MileagePopupTest, ABuyPopupStacksTenCardsAndSlidesTheOthersInAfterPurchases) {

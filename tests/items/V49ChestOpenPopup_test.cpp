@@ -81,6 +81,24 @@ TEST_F(RevealTest, OpenRequestsWaitMoreThanThreeSecondsOfServerTimeAndForNoRevea
     EXPECT_EQ(V49ChestOpenPopup::openRequestTime, 0) << "cleared when the reveal leaves";
 }
 
+TEST_F(RevealTest, OpenRequestTimesAndClocksAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        int64_t clock, last;
+        bool allowed;
+    } rows[] = {
+        {"a last request at the top", kNow, INT64_MAX, false},
+        {"a last request at the bottom", kNow, INT64_MIN, true},
+        {"a clock at the top, a second after", INT64_MAX, INT64_MAX - 1, false},
+        {"a clock at the bottom", INT64_MIN, kNow, false},
+    };
+    for (const auto& row : rows) {
+        global()->setServerTime(row.clock);
+        V49ChestOpenPopup::openRequestTime = row.last;
+        EXPECT_EQ(row.allowed, V49ChestOpenPopup::isEnableOpenRequest()) << row.name;
+    }
+}
+
 TEST_F(RevealTest, InitNeedsAnItemRowACardPackAndTheMainLayout) {
     EXPECT_EQ(create_func<V49ChestOpenPopup>::create(2, 999), nullptr) << "no item or skill store row";
     gfx::RefPtr<V49ChestOpenPopup> popup(create_func<V49ChestOpenPopup>::create(2, kChest));
@@ -206,6 +224,29 @@ TEST_F(RevealTest, TheFourthEmptyInsertPhaseEndCloses) {
     }
     EXPECT_TRUE(popup->getIsClosingPopup()) << "the fourth empty end, before any time-out";
     EXPECT_EQ(popup->getEmptyDoneCount(), 4);
+}
+
+TEST_F(RevealTest, CardCountsAtTheEndsOfTheRangeMergeAndFillTheGauge) {
+    const struct {
+        const char* name;
+        int64_t count;
+    } rows[] = {{"counts at the top", INT64_MAX}, {"counts at the bottom", INT64_MIN}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        stCARD_ITEM owned{1, kCard, 1, 6};
+        cSingleton<cGlobal>::sharedClass()->getInventory()->AddCardItem(&owned);
+        auto popup = attached();
+        ASSERT_TRUE(popup);
+        popup->insertItem(V49ChestOpenPopup::CHEST_ITEM_CARD, kCard, row.count, true);
+        popup->insertItem(V49ChestOpenPopup::CHEST_ITEM_CARD, kCard, row.count, false);
+        EXPECT_EQ(row.count, popup->getMergedTotal(kCard)) << "the sum stops at the limit";
+        popup->doneInserItem();
+        step(1.1f + 0.7f);
+        ASSERT_EQ(popup->getStep(), 5);
+        step(5.0f);  // the first card's gauge fills and the second card follows
+        popup->removeFromParentAndCleanup(true);
+        cSingleton<cGlobal>::sharedClass()->getInventory()->ClearCardInven();
+    }
 }
 
 /// A card reveal with its gauge chain built: the owned card gets 2 more copies.

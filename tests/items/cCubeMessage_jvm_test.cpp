@@ -237,6 +237,34 @@ TEST_F(CubeMessageTest, GrowthStartSchedulesTheSlotsNotificationsAndCancelsTheRe
     EXPECT_EQ(layer->getItembyIndex(7)->getState(), 4) << "an unknown cube changes nothing";
 }
 
+TEST_F(CubeMessageTest, GrowthStartsWithOpenTimesAtTheEndsOfTheRange) {
+    magicBeanLayer* layer = showQueue();
+    ASSERT_NE(layer, nullptr);
+    const struct {
+        const char* name;
+        int64_t uid;
+        int slot;
+        int64_t clock, open;
+    } rows[] = {
+        {"an open time at the top, a clock at the bottom", 7, 0, INT64_MIN, INT64_MAX},
+        {"an open time at the bottom, a clock at the top", 8, 2, INT64_MAX, INT64_MIN},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CancelAllOnTheJavaSide();
+        global()->setServerTime(row.clock);
+        give({Cube(row.uid, row.slot)});
+        nettest::Fields begin;
+        begin.i64(row.uid).i64(row.open).i32(55).i32(0);
+        send(cCubeMessage::kAssemblyBegin, begin);
+        const int64_t complete = inventory()->GetCubeItem(row.uid)->GetCubeItem()->completeTime;  // a packed field
+        EXPECT_EQ(row.open, complete);
+        step(1.1f);  // the slot's count-down runs on the same times
+    }
+    EXPECT_FALSE(Pending(cCubeMessage::kPushReady + 2)) << "an open time long passed notifies nothing";
+    EXPECT_FALSE(Pending(cCubeMessage::kPushReadyLater + 2));
+}
+
 TEST_F(CubeMessageTest, TheEndCancelsTheSlotsNotificationsAndRevealsTheMailsOneAtATime) {
     magicBeanLayer* layer = showQueue();
     ASSERT_NE(layer, nullptr);

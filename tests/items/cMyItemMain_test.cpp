@@ -677,6 +677,25 @@ TEST_F(MyItemMainTest, MileagePurchaseStoresCardsAndPassesTheGainedCount) {
     EXPECT_TRUE(cCallTrace::contains("cMileageItemBuyPopup::UpdateMileageItem(3)"));
 }
 
+TEST_F(MyItemMainTest, MileagePurchaseGainsOfCountsAtTheEndsOfTheRange) {
+    gfx::Node* buy = gfx::Node::create();
+    manager->getCurScenePopupLayer()->addChild(buy, 0, cMyItemMain::kTagMileageBuy);
+    const struct {
+        int64_t had, now;
+        const char* gained;
+    } rows[] = {
+        {2, INT64_MIN, "cMileageItemBuyPopup::UpdateMileageItem(-2147483648)"},
+        {-1, INT64_MAX, "cMileageItemBuyPopup::UpdateMileageItem(2147483647)"},
+    };
+    for (const auto& row : rows) {
+        ownCard(kCardUid, itemstest::kCard, 1, row.had);
+        const stCARD_ITEM card{kCardUid, itemstest::kCard, 1, row.now};
+        cCallTrace::clear();
+        receive(25118, Fields().rec(_USER_MILEAGE_SHOP_INFO{4, 1, kNow}).i32(1).i32(1).zeros(24).rec(card));
+        EXPECT_TRUE(cCallTrace::contains(row.gained)) << row.gained;
+    }
+}
+
 // --- the mileage check ---
 
 TEST_F(MyItemMainTest, TheMileageCheckClosesItsPopupsWhenTheEventEnds) {

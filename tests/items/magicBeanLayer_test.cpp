@@ -56,6 +56,30 @@ TEST_F(CubeQueueTest, SlotStatesFollowTheCubeRecords) {
     EXPECT_EQ(magicBeanLayer::displayLayer, nullptr);
 }
 
+TEST_F(CubeQueueTest, OpenTimesAndClocksAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        int64_t uid, clock, open;
+        int state;
+    } rows[] = {
+        {"an open time at the top, a clock at the bottom", 2, INT64_MIN, INT64_MAX, 4},
+        {"an open time at the bottom, a clock at the top", 3, INT64_MAX, INT64_MIN, 6},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        cSingleton<cGlobal>::sharedClass()->setServerTime(row.clock);
+        inventory()->ClearCubeItemList();
+        hold(row.uid, 1, row.open);
+        magicBeanLayer* layer = shown();
+        ASSERT_NE(layer, nullptr);
+        magicBeanSlotLayer* view = layer->getItembyIndex(row.uid);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(row.state, view->getState());
+        EXPECT_EQ(row.state == 4, view->checkOpenTime());
+        layer->removeFromParent();
+    }
+}
+
 TEST_F(CubeQueueTest, WhileACubeGrowsTheWaitingCubesShowTheLockAndNoStartHint) {
     hold(1, 0, 0);
     hold(2, 1, 0);

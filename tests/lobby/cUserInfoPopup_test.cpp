@@ -520,6 +520,23 @@ TEST_F(cUserInfoPopupTest, GreetingEditWaitsTenSeconds) {
     EXPECT_FALSE(others->getItemInfoLayer()->getControl("<_btn>edit")->isVisible());
 }
 
+TEST_F(cUserInfoPopupTest, GreetingEditAndHistoryRefreshOfTimesAtTheEndsOfTheRange) {
+    _USER_POP_INFO own = other(profiletest::kOwnUid);
+    cUserInfoPopup* popup = cUserInfoPopup::show(&own, eInfoPopupType_My, eInfoViewType_User);
+    ASSERT_NE(popup, nullptr);
+    global->setServerTime(INT64_MIN);
+    global->setLastChangeGreetingTime(INT64_MAX);
+    const size_t before = popups()->getChildrenCount() + lobby()->getChildrenCount();
+    popup->onCommand(nullptr, const_cast<char*>("<_btn>edit"));
+    EXPECT_GT(popups()->getChildrenCount() + lobby()->getChildrenCount(), before) << "a change at the top is no older";
+
+    // Histories asked at one end of the range under a clock at the other.
+    addHistory(1, 42, 0, INT64_MAX);
+    EXPECT_FALSE(cUserInfoPopup::historyNeedsRefresh(42, INT64_MIN));
+    addHistory(2, 43, 0, INT64_MIN);
+    EXPECT_TRUE(cUserInfoPopup::historyNeedsRefresh(43, INT64_MAX));
+}
+
 TEST_F(cUserInfoPopupTest, SeatTooltipShowsLuckAndClosesAfterTenSeconds) {
     USERINFO seated = user(77, "Seat");
     cRoom::sharedClass()->SetPlayerInfo(2, &seated, nullptr, nullptr);

@@ -254,6 +254,18 @@ TEST_F(SocialBuildersTest, GameResultHistoryIsAskedOnlyOutsideTheCacheWindow) {
     expectRefused([](cNet* n) { return n->SendCS_ASK_FRIEND_GAME_RESULT_HISTORY(5, 700); }, "no history map");
 }
 
+TEST_F(SocialBuildersTest, TheHistoryWindowOfRequestTimesAndClocksAtTheEndsOfTheRange) {
+    auto* cached = new cGameResultHistoryInfo();
+    cached->setTargetUserUID(700);
+    (*global->getGameHistory())[1] = cached;
+    cached->setRequestTime(INT64_MAX);
+    global->setServerTime(INT64_MIN);
+    expectRefused([](cNet* n) { return n->SendCS_ASK_FRIEND_GAME_RESULT_HISTORY(5, 700); }, "asked at the top");
+    cached->setRequestTime(INT64_MIN);
+    global->setServerTime(INT64_MAX);
+    EXPECT_TRUE(net->SendCS_ASK_FRIEND_GAME_RESULT_HISTORY(5, 700)) << "asked at the bottom";
+}
+
 /// Item tables filled by the test.
 struct TestItems : cTarnelItemManager {
     void add(const _ITEM_INFO& row) { m_mapItemInfo[row.itemInfoUID] = row; }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,23 @@ TEST_F(NetFixture, RepeatLimiterComparesWithServerTime) {
                         {"60 s ago", 5000000 - 60, false},
                         {"61 s ago", 5000000 - 61, true}};
     for (const Row& row : rows) EXPECT_EQ(row.due, net->checkSendTimeCompare(row.last, 60)) << row.name;
+}
+
+TEST_F(NetFixture, RepeatLimiterUnderClocksAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        int64_t clock;
+        long last;
+        bool due;
+    } rows[] = {
+        {"a clock at the bottom", INT64_MIN, 5000000, false},
+        {"a last send at the top, a clock at the top", INT64_MAX, LONG_MAX, false},
+        {"a clock at the top", INT64_MAX, 1, true},
+    };
+    for (const auto& row : rows) {
+        cGlobal::sharedClass()->setServerTime(row.clock);
+        EXPECT_EQ(row.due, net->checkSendTimeCompare(row.last, 60)) << row.name;
+    }
 }
 
 TEST_F(NetFixture, CloseAllSocketStopsTheWatchdogAndEmptiesTheRingWhenAsked) {

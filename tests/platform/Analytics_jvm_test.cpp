@@ -214,6 +214,21 @@ TEST_F(AnalyticsJvm, LoginCarriesThePlayersValuesAndPatchEndTheSecondsSinceTheSt
                                "\"updatePatchVersion\":0}");
 }
 
+TEST_F(AnalyticsJvm, TheStoryPlayTimeOfTimesAtTheEndsOfTheRange) {
+    const struct {
+        int64_t start, end;
+        const char* playTime;
+    } rows[] = {{INT64_MIN, INT64_MAX, "\"PlayTime\":9223372036854775807"},
+                {INT64_MAX, INT64_MIN, "\"PlayTime\":-9223372036854775808"}};
+    for (const auto& row : rows) {
+        _stLogStoryModeInfo story;
+        story.startTime = row.start;
+        story.endTime = row.end;
+        log_->StoryMode(story);
+        EXPECT_NE(std::string::npos, lastLog().at(5).find(row.playTime)) << lastLog().at(5);
+    }
+}
+
 TEST_F(AnalyticsJvm, SendHeartNeedsAPlayerWithAnEquippedCard) {
     log_->SendHeart(9000000001LL);
     installPlayer(0);

@@ -171,6 +171,19 @@ TEST_F(OTPCodeTest, ARestrictionShowsTheTimeLeftReplacesAnEarlierOneAndClosesWhe
     EXPECT_EQ(shown(530), nullptr) << "and closes at once";
 }
 
+TEST_F(OTPCodeTest, ARestrictionEndingAtTheEndsOfTheRangeUnderAClockAtTheOther) {
+    cSingleton<cGlobal>::sharedClass()->setServerTime(INT64_MIN);
+    ASSERT_NE(cOTPCodeMessagePopup::showRestriction(INT64_MAX), nullptr);
+    gfx::test::stepFrames(2, 1.0f);
+    ASSERT_NE(shown(530), nullptr) << "still restricted";
+    EXPECT_NE(shown(530)->getBody(), cOTPCodeMessagePopup::restrictionText(0));
+    popups()->removeChildByTag(530, true);
+
+    cSingleton<cGlobal>::sharedClass()->setServerTime(INT64_MAX);
+    ASSERT_NE(cOTPCodeMessagePopup::showRestriction(INT64_MIN), nullptr);
+    EXPECT_EQ(shown(530)->getBody(), cOTPCodeMessagePopup::restrictionText(0)) << "long over: zero";
+}
+
 TEST_F(OTPCodeTest, IssuingShowsTheCodeAndGivingItUpShowsNothing) {
     cKZResult::onResult(0x1008, 0x10001, "", "", "{}");
     cKZResult::onResult(0x1008, 0, "", "", "{\"OTP\":\"1\"}");

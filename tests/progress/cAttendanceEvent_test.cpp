@@ -65,12 +65,12 @@ protected:
         return font ? font->getText().c_str() : "?";
     }
     /// A term popup of three days, day 2 stamped today (not yet on screen).
-    static cTermAttendanceEvent* openTerm() {
+    static cTermAttendanceEvent* openTerm(int64_t next = 2000) {
         _stTermAttendanceEvent record;
         record.Clear();
         record.totalCount = 3;
         record.joinCount = 2;
-        record.nextJoinDate = 2000;
+        record.nextJoinDate = next;
         record.rewardTable = {11, 12, 13};
         cTermAttendanceEvent* popup = cTermAttendanceEvent::node();
         popup->InitPop(record, true);
@@ -118,6 +118,29 @@ TEST_F(AttendancePopupTest, TheWeekOfDayNineAndTheCountdownEnd) {
     cSingleton<cGlobal>::sharedClass()->setServerTime(1011);
     step(1.05f);
     EXPECT_EQ(text(popup, "<text>time"), "come back tomorrow");
+}
+
+TEST_F(AttendancePopupTest, CountdownsToTimesAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        int64_t clock, next;
+        bool waiting;  // the daily popup still counts down
+    } rows[] = {
+        {"a next reward at the top", 1000, INT64_MAX, true},
+        {"a next reward at the top, a clock at the bottom", INT64_MIN, INT64_MAX, true},
+        {"a next reward at the bottom, a clock at the top", INT64_MAX, INT64_MIN, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        cSingleton<cGlobal>::sharedClass()->setServerTime(row.clock);
+        cAttendanceEvent* daily = open(Daily::kKind7Days, 9, false, row.next);
+        daily->UpdateNextRewardTime(1.0f);
+        EXPECT_EQ(row.waiting, text(daily, "<text>time") != "come back tomorrow");
+        cTermAttendanceEvent* term = openTerm(row.next);
+        popups()->addChild(term);
+        term->UpdateTermNextRewardTime(1.0f);
+        EXPECT_EQ("term", text(term, "<text>time"));
+    }
 }
 
 // The week's heading follows the record's attend kind each time; the 28-day titles are filled once.

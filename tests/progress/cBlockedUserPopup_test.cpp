@@ -2,6 +2,7 @@
 // device clock, and the way back to the intro.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "NoticeFixture.h"
@@ -46,6 +47,12 @@ TEST_F(BlockedUserTest, TimeLeftTextsAtTheirTwoAndThirtyDayBounds) {
         EXPECT_EQ(text(popup, "<text>index2"), row.left) << row.end - kBlockedNow;
         popup->removeFromParentAndCleanup(true);
     }
+}
+
+TEST_F(BlockedUserTest, ABlockEndAtTheTopUnderAClockAtTheBottomIsPermanent) {
+    EXPECT_STREQ("s3318", cBlockedUserPopup::remainingKey(INT64_MAX, INT64_MIN));
+    EXPECT_STREQ("s3318", cBlockedUserPopup::remainingKey(INT64_MIN, INT64_MAX)) << "long over";
+    EXPECT_STREQ("s3335", cBlockedUserPopup::remainingKey(INT64_MAX, INT64_MAX));
 }
 
 TEST_F(BlockedUserTest, EachCodeShowsItsReasonAndOtherCodesKeepTheAuthoredText) {

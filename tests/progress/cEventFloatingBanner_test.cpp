@@ -170,6 +170,16 @@ TEST_F(FloatingBannerTest, OneBannerHasNoArrowsAndATapDuringASlideDoesNothing) {
     EXPECT_EQ(b->getList().size(), 1u) << "the shown banner ended: the list is made again";
 }
 
+TEST_F(FloatingBannerTest, TheCountDownOfAnEndAtTheTopUnderAClockAtTheBottom) {
+    addBanner(1, 3, 0, "", INT64_MAX);
+    cEventFloatingBanner* b = make();
+    ASSERT_EQ(b->getList().size(), 1u);
+    global->setServerTime(INT64_MIN);
+    step(1.05f);
+    EXPECT_EQ(b->getList().size(), 1u) << "the banner still runs";
+    EXPECT_FALSE(b->getControl("<scene>empty")->isVisible());
+}
+
 TEST_F(FloatingBannerTest, AnArrowPressedWithinTheCommandDelayIsIgnored) {
     CScriptMgr tutorial;
     addBanner(1, 3);

@@ -65,7 +65,7 @@ protected:
     /// A mission (id) with its event (sequence seq + 1,000,000,000 so it never meets a progress key), its
     /// description and the player's progress record under seq.
     void mission(int id, int64_t seq, int count, int goal, int taken, bool allClear = false, int currency = -1,
-                 int amount = 0, std::vector<int32_t> items = {}) {
+                 int amount = 0, std::vector<int32_t> items = {}, int64_t end = 5000) {
         _MissionInfo row{};
         row.id = id;
         std::strcpy(row.content1, "-1");
@@ -78,7 +78,7 @@ protected:
         for (size_t i = 0; i < items.size() && i < 10; ++i) e.REWARD_ITEM[i] = items[i];
         e.CURRENCY_TYPE = int32_t{currency};
         e.CURRENCY_VALUE = static_cast<uint32_t>(amount);  // the amount is the low half
-        e.END_DATETIME = int64_t{5000};
+        e.END_DATETIME = end;
         e.Mission = int32_t{id};
         global->getInventory()->AddEventInfo(&e);
         _EVENT_USER_INFO_CL p{};
@@ -190,6 +190,28 @@ TEST_F(MissionPopupTest, AllClearClaimSendsOnlyForAClaimableMission) {
     popup->OnCommand(nullptr, const_cast<char*>("<btn>recieve"));
     EXPECT_EQ(sent(15051), 1);
     EXPECT_EQ(global->getLastCompleteMissionSeq(), 100000004) << "a diamond reward is taken directly";
+}
+
+TEST_F(MissionPopupTest, TheAllClearCountDownAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        int64_t clock, end;
+    } rows[] = {
+        {"an end at the top, a clock at the bottom", INT64_MIN, INT64_MAX},
+        {"an end at the bottom, a clock at the top", INT64_MAX, INT64_MIN},  // passed: the event's end again
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        global->getInventory()->ClearEventInfo();
+        global->getInventory()->ClearEventUserInfo();
+        mission(4, 100000004, 2, 9, 0, true, -1, 0, {}, row.end);
+        global->setServerTime(row.clock);
+        gfx::RefPtr<MISSION::cMissionPopup> popup(MISSION::cMissionPopup::node());
+        ASSERT_NE(popup.get(), nullptr);
+        EXPECT_EQ(row.end, popup->getEndTime());
+        popup->UpdateTime(0.1f);
+        EXPECT_EQ(row.end, popup->getEndTime());
+    }
 }
 
 TEST_F(MissionPopupTest, ACubeRewardWithFourCubesHeldOffersTheCubeInventoryInstead) {

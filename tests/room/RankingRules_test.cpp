@@ -105,6 +105,21 @@ TEST(RankingWeekWindows, PreparationAndCalculationBounds) {
     EXPECT_FALSE(IsAllRankCalculating(start, start - 1));
 }
 
+TEST(RankingWeekWindows, TimesAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        bool got, want;
+    } rows[] = {
+        {"stale: fetched at the top, a clock at the bottom", IsStale(INT64_MIN, INT64_MAX), false},
+        {"stale: fetched at the bottom, a clock at the top", IsStale(INT64_MAX, INT64_MIN), true},
+        {"calculating: a week from the bottom", IsAllRankCalculating(INT64_MIN, INT64_MAX), false},
+        {"calculating: the range's last half hour", IsAllRankCalculating(INT64_MAX - 10, INT64_MAX), true},
+        {"preparing: a week from the bottom", IsNationPreparation(INT64_MIN, INT64_MAX, INT64_MAX), false},
+        {"preparing: a week to the top", IsNationPreparation(INT64_MIN, INT64_MAX, INT64_MIN + 3600), true},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.want, row.got) << row.name;
+}
+
 TEST(RankingGraph, TargetsFromThePreviousRanks) {
     const auto targets = GraphTargets({3, 0, 7, 1, 0}, 2.0f);
     EXPECT_FLOAT_EQ(targets[0], 2.0f * 4 / 7);

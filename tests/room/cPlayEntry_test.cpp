@@ -825,6 +825,11 @@ TEST_F(PlayEntryTest, TheRandomCardIsFreeWhileTermEvent99HasDrawsLeftInTheLevelW
     global->getInventory()->AddTermEventInfo(&term);
     EntryItemRows::termRewards(items)[99].erase(2);
     EXPECT_TRUE(cPlayPopup::isFreeRandomDraw());
+    global->getInventory()->setTermEventInfo({});
+    term.resetDate = global->getServerTime() + 100;
+    term.joinCount = INT32_MIN;  // a used count at the bottom of the range: the rows left stop at the top
+    global->getInventory()->AddTermEventInfo(&term);
+    EXPECT_TRUE(cPlayPopup::isFreeRandomDraw());
     options.SetOptionData(1, 137, 0);  // outside the level window
     EXPECT_FALSE(cPlayPopup::isFreeRandomDraw());
     global->getInventory()->setTermEventInfo({});

@@ -161,6 +161,16 @@ TEST_F(ShopOfferBlockTest, TheMysteryCountdownFollowsTheCardBannerItFound) {
     EXPECT_EQ(textOf(layer, "<text>txt"), "next 59m 50s") << "its record is gone: unchanged";
 }
 
+TEST_F(ShopOfferBlockTest, TheMysteryCountdownToAnEndAtTheTopUnderAClockAtTheBottom) {
+    loadTexts({{"mg5482", "next ##DISPLAYTIME2##"}});
+    banner(kCardBanner, 1, {0}).endTime = INT64_MAX;
+    global->setServerTime(INT64_MIN);
+    cShopMysteryLayer* layer = mystery();
+    ASSERT_NE(layer, nullptr);
+    tick(1);
+    EXPECT_EQ(0u, textOf(layer, "<text>txt").find("next ")) << textOf(layer, "<text>txt");
+}
+
 TEST_F(ShopOfferBlockTest, AMysteryTilePricesItsNextCopyAndOpensTheRotationPopupOnlyWhenItCanBeBought) {
     _USER_BANNER_INFO& record = banner(kCardBanner, 1, {0, 1, 3}, 2);
     record.stepCount[1] = 4;  // past the group's last row: sold out

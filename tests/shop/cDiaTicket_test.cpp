@@ -99,6 +99,27 @@ TEST_F(DiaTicketTest, TheOwnedTicketCountsDownToItsDueRewardAndBuyingAgainShowsI
     ASSERT_NE(popupAt<cMessageBox>(499), nullptr) << "the ticket's own message";
 }
 
+TEST_F(DiaTicketTest, TicketTimesAtTheEndsOfTheRange) {
+    _ITEM_INFO& rich = addTicket(kTicket29, 29, 2000000000);
+    rich.shopViewType = 1;
+    rich.displayOrder = rich.itemInfoUID;
+    subscribe(kTicket29, 20, 2);
+    OWNED_SUBSCRIPTION_INFO& info = global->GetMyPlayerInfo()->UI.SubScription_info;
+    info.SubscriptionExpireTime = INT64_MAX;
+    info.SubscriptionNextRewardTime = INT64_MAX;
+    global->setServerTime(INT64_MIN);
+    cShopDiaTicketDesc* offer = tile();
+    ASSERT_NE(offer, nullptr);
+    step(1.05f);
+    EXPECT_TRUE(offer->isScheduled("diaTicketDescCountdown")) << "a reward never due";
+    ASSERT_TRUE(offer->sendCommand("<btn>item"));
+    auto* choice = popupAt<cShopDiaTicketPopup>(cShopDiaTicketPopup::kTag);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(textOf(choice, "<_text>total2"), "9,223,372,036,854,775,807 left") << "daily diamonds x days stop at the top";
+    step(1.05f);
+    EXPECT_EQ(0u, textOf(choice, "<_text>time2").find("next ")) << "the choice counts down too";
+}
+
 TEST_F(DiaTicketTest, Message18026ShowsTheRewardAtOnceOrQueuesItAndQueuesTheExpiry) {
     cUiPopupLayer* layer = manager->getCurScenePopupLayer();
     cPopUpManager* queue = cPopUpManager::sharedClass();

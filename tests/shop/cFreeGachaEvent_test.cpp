@@ -95,3 +95,37 @@ TEST_F(FreeGachaEventTest, TheTimerRefillsAtEachPeriodEndOverSteppedTime) {
     pass(120);
     EXPECT_EQ(cFreeGachaEvent::getEvent()->joinCount, 2) << "disabled: no timer";
 }
+
+TEST_F(FreeGachaEventTest, ResetTimesAndServerClocksAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        int64_t clock;
+        int64_t reset;
+    } rows[] = {
+        {"a reset long before the clock", kNow, INT64_MIN},
+        {"a clock at the top", INT64_MAX, kNow},
+        {"both at the ends", INT64_MAX, INT64_MIN},
+        {"a reset past the range's last hour", INT64_MAX - 10, INT64_MAX - 1000},
+    };
+    for (const auto& row : rows) {
+        global->setServerTime(row.clock);
+        const int64_t clock = global->getServerTime();
+        TERM_EVENT_INFO* info = addEvent(2, row.reset, 1, 2);
+        event->updateFreeGachaEvent(info);
+        EXPECT_EQ(0, info->joinCount) << row.name;
+        // Within the range's last hour the next period would start past it: the reset stops at the top.
+        EXPECT_EQ(clock > INT64_MAX - 3600, info->resetDate == INT64_MAX) << row.name;
+        if (info->resetDate == INT64_MAX) continue;
+        EXPECT_GT(info->resetDate, clock) << row.name;
+        EXPECT_LE(info->resetDate - clock, 3600) << row.name << ": the period running now";
+        const uint64_t moved = static_cast<uint64_t>(info->resetDate) - static_cast<uint64_t>(row.reset);
+        EXPECT_EQ(0u, moved % 3600) << row.name << ": whole periods on";
+    }
+    // Count-downs of a reset at either end of the range, under a clock at the other.
+    for (const int64_t reset : {INT64_MIN, INT64_MAX}) {
+        global->setServerTime(reset == INT64_MIN ? INT64_MAX : INT64_MIN);
+        addEvent(0, reset, 1, 2);
+        event->updateAndScheduleTermEventInfo(0.0f);
+        EXPECT_FALSE(event->getRemainTimeString().empty()) << reset;
+    }
+}

@@ -217,6 +217,22 @@ TEST_F(GachaViewTest, AnEventTileCountsDownAndLeavesTheListWhenItsEventEnds) {
     EXPECT_EQ(slot(2, 0, 1) == tile, false);
 }
 
+TEST_F(GachaViewTest, AnEventTileCountsDownToAnEndAtTheTopUnderAClockAtTheBottom) {
+    loadTexts({{"mg4223", "ends in ##DISPLAYTIME2##"}});
+    addShopEvent(73, 5, -1, 1, 600);
+    global->m_noticeFloatingBanner.back().END_DATETIME = INT64_MAX;
+    const std::vector<stFloatingData> events = shopEvents();
+    ASSERT_FALSE(events.empty());
+    gfx::RefPtr<cShopEventItem> tile(cShopEventItem::create(events.back(), nullptr, true));
+    ASSERT_NE(tile.get(), nullptr);
+    EXPECT_EQ(tile->getEndTime(), INT64_MAX);
+    manager->getCurScene()->addChild(tile.get());
+    global->setServerTime(INT64_MIN);
+    step(1.1f);
+    EXPECT_EQ(0u, textOf(tile.get(), "<_text>time").find("ends in ")) << textOf(tile.get(), "<_text>time");
+    tile->removeFromParent();
+}
+
 TEST_F(GachaViewTest, AnEventTileNeedsABareFileNameAndASoldOutTileRunsNoLink) {
     const struct {
         const char* file;

@@ -112,6 +112,18 @@ TEST_F(LuckyBonusTest, TheFreeSpinFollowsTheTermEvent) {
     }
 }
 
+TEST_F(LuckyBonusTest, TheFreeSpinsCountDownToAResetAtTheTopUnderAClockAtTheBottom) {
+    freeSpinEvent(1, 100);
+    global->getInventory()->GetTermEventInfoByKind(cLuckyBonusGamePopup::kFreeEventKind)->GetTermEventInfo()->resetDate =
+        INT64_MAX;
+    global->setServerTime(INT64_MIN);
+    cLuckyBonusGamePopup* popup = roulette();
+    ASSERT_NE(popup, nullptr);
+    step(1.05f);  // the time line counts down to the reset each second
+    EXPECT_FALSE(cLuckyBonusGamePopup::checkTermEventFreeLuckyBonus()) << "the draw is used until the reset";
+    ASSERT_NE(nullptr, popup->getControl("<layer>remaintimetext"));
+}
+
 TEST_F(LuckyBonusTest, SpinsSendTheKindsItemOrUnlockWhenTheyCannot) {
     freeSpinEvent(0, 100);
     cLuckyBonusGamePopup* popup = roulette();

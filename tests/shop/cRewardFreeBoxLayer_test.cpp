@@ -100,6 +100,22 @@ TEST_F(RewardFreeBoxTest, TheCountDownStopsAtZeroAndRedrawsWhenABoxArrives) {
     EXPECT_EQ(boxOf(box, "<_layer>box2"), "freebox_1");
 }
 
+TEST_F(RewardFreeBoxTest, TheCoolDownOfOpenTimesAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        int64_t clock, opened, left;
+    } rows[] = {
+        {"an open time at the top", kNow, INT64_MAX, INT64_MAX - kNow},
+        {"an open time at the top, a clock at the bottom", INT64_MIN, INT64_MAX, INT64_MAX},
+        {"an open time at the bottom, a clock at the top", INT64_MAX, INT64_MIN, 0},
+    };
+    for (const auto& row : rows) {
+        global()->setServerTime(row.clock);
+        global()->setRewardFreeBoxLastOpenTime(row.opened);
+        EXPECT_EQ(row.left, cRewardFreeBoxLayer::remainingCoolTime()) << row.name;
+    }
+}
+
 TEST_F(RewardFreeBoxTest, TheButtonOpensABoxOnlyWhileOneIsLeft) {
     cRewardFreeBoxLayer* box = shown();
     ASSERT_NE(box, nullptr);

@@ -135,6 +135,17 @@ TEST_F(ShopCubeItemTest, TheFreePickReminderCountsDownOnlyWhileNoFreeDrawIsLeft)
     EXPECT_FALSE(reminder()->isVisible());
 }
 
+TEST_F(ShopCubeItemTest, TheFreePickReminderOfAResetAtTheTopUnderAClockAtTheBottom) {
+    loadTexts({{"mg4250", "free in ##DISPLAYTIME2##"}, {"mg3736", "##MIN##m ##SEC##s"}});
+    freeDraws(2);
+    cFreeGachaEvent::getEvent()->resetDate = INT64_MAX;
+    global->setServerTime(INT64_MIN);
+    ASSERT_NE(tile(row()), nullptr);
+    ASSERT_NE(reminder(), nullptr);
+    EXPECT_TRUE(reminder()->isVisible());
+    EXPECT_EQ(0u, textOf(reminder(), "<text>time").find("free in ")) << textOf(reminder(), "<text>time");
+}
+
 TEST_F(ShopCubeItemTest, ASaleWithThreeRewardItemsShowsTheirBalloon) {
     addSale(kCube, 0, 0, 600);
     cEventStoreInfo* sale = global->getInventory()->GetEventStoreInfo(kCube);

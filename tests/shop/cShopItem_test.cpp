@@ -98,6 +98,39 @@ TEST_F(ShopItemTest, TheBandShowsTheBonusPercentAndTheSale) {
     }
 }
 
+TEST_F(ShopItemTest, TheBonusPercentOfSaleAmountsAtTheEndsOfTheRange) {
+    const struct {
+        int64_t base, grants;
+        const char* bonus;
+    } cases[] = {
+        {1, INT64_MAX, "+9,223,372,036,854,775,807%"},  // past the range: the top
+        {1000, INT64_MAX, "+922,337,203,685,477,480%"},   // exact in 128 bits
+        {1000, INT64_MIN, "+-922,337,203,685,477,580%"},  // the bonus itself stops at the bottom
+    };
+    int id = 700;
+    for (const auto& c : cases) {
+        _ITEM_INFO& row = addItem(++id, 10, CURRENCY_COIN);
+        row.category = 0;
+        row.itemValue = c.base;
+        addSale(id, c.grants, 0, 60);
+        auto* shown = tile<cShopBasic>(0, row);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(c.bonus, shown->getBandBonusString()) << c.base << " " << c.grants;
+    }
+}
+
+TEST_F(ShopItemTest, TicketTimesAtTheEndsOfTheRange) {
+    addTicket(kTicket29, 29, 120);
+    auto* small = tile(10, items.m_mapItemInfo[kTicket29], true);
+    ASSERT_NE(small, nullptr);
+    subscribe(kTicket29, 12, 125);
+    global->GetMyPlayerInfo()->UI.SubScription_info.SubscriptionNextRewardTime = INT64_MAX;
+    global->setServerTime(INT64_MIN);
+    small->refreshAll(VantorDataPlayerSubscription, nullptr);
+    step(1.05f);
+    EXPECT_EQ(0u, textOf(small, "<_text>buydone").find("next ")) << "a reward never due counts down";
+}
+
 TEST_F(ShopItemTest, ATileIsRedrawnWithoutItsSaleOnceTheEventEnds) {
     _ITEM_INFO& row = addItem(601, 10, CURRENCY_COIN);
     row.itemValue = 100;

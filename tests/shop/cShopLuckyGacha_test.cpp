@@ -175,6 +175,31 @@ TEST_F(ShopLuckyGachaTest, TheResetButtonIsRefusedFromTheSafeTimeAndWhenTheReset
     EXPECT_TRUE(visible("<btn>reset_d"));
 }
 
+TEST_F(ShopLuckyGachaTest, TheSafeTimeOfEndTimesClocksAndOptionsAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        int64_t safeMinutes, clock, end;
+        bool resettable;
+    } cases[] = {
+        {"a safe time past the range", INT64_MAX, kNow, kNow + 3600, false},
+        {"an end at the bottom", 10, kNow, INT64_MIN, false},
+        {"an end at the top, a clock at the bottom", 10, INT64_MIN, INT64_MAX, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tables->setClientOption(c.safeMinutes, 84);
+        global->setServerTime(c.clock);
+        stLUCKY_ITEM_PACK p = pack(kPack, 0, {701, 0, 703, 0});
+        p.EndDT = c.end;
+        global->setLuckyGachaPack(p);
+        ASSERT_NE(widget(), nullptr);
+        EXPECT_EQ(visible("<btn>reset"), c.resettable);
+        step(1.0f);  // the widget's second
+        EXPECT_EQ(visible("<btn>reset"), c.resettable);
+        held->removeFromParent();
+    }
+}
+
 TEST_F(ShopLuckyGachaTest, WithoutAResetRowTheDisabledButtonShows) {
     skills->m_mapLuckyItemReset.clear();
     ASSERT_EQ(skills->GetMaxLuckyItemResetTimes(), -1);

@@ -56,6 +56,25 @@ TEST_F(ShopSpecialPricePopupTest, ClosesByItselfWhenTheSaleEndsWithinADay) {
     }
 }
 
+TEST_F(ShopSpecialPricePopupTest, SaleEndsAtTheEndsOfTheRangeUnderClocksAtTheOther) {
+    struct Case {
+        const char* name;
+        int64_t clock, end;
+        bool closes;
+    } cases[] = {
+        {"an end at the top, a clock at the bottom", INT64_MIN, INT64_MAX, false},
+        {"an end at the bottom, a clock at the top", INT64_MAX, INT64_MIN, true},
+    };
+    for (const Case& c : cases) {
+        global->setServerTime(c.clock);
+        cShopSpecialPricePopup* popup = open(3, c.end);
+        ASSERT_NE(popup, nullptr) << c.name;
+        step(0.4f);
+        EXPECT_EQ(popup->getIsClosingPopup(), c.closes) << c.name;
+        popup->closePopup(nullptr);
+    }
+}
+
 TEST_F(ShopSpecialPricePopupTest, ThePackIsBoughtOnceAndDeliveredFasterFromItsFourthCopy) {
     cShopSpecialPricePopup* popup = open(12, kNow + 2 * cShopSpecialPricePopup::kDay);
     ASSERT_NE(popup, nullptr);

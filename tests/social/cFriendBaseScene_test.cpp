@@ -152,6 +152,29 @@ TEST_F(FriendBaseSceneTest, AutomaticAndManualRefreshLimits) {
     EXPECT_EQ(1u, sent(13029).size()) << "the 2 s update asks 60 s after the last request";
 }
 
+TEST_F(FriendBaseSceneTest, ServerTimesAtTheEndsOfTheRange) {
+    // A clock at the top: the waits and refresh times after it stop there.
+    global->setServerTime(INT64_MAX);
+    addBookmark(701, "b701", false, 5);
+    addBookmark(704, "b704", false, 0, 1)->getInfo()->regDate = INT64_MIN;
+    addBookmark(705, "b705", false, 0, 1)->getInfo()->regDate = INT64_MAX;
+    ASSERT_NE(nullptr, start());
+    friends->Receive_LOGIN_BOOKMARKFRIENDINFO(true);
+    ASSERT_NE(nullptr, friends->getList());
+    EXPECT_EQ(4, friends->getList()->getItemCount()) << "the friend, a line and the two requests";
+    clearSent();
+    step(0.5f);
+    friends->OnCommandBMFriend(nullptr, const_cast<char*>("<btn>refresh"));
+    EXPECT_EQ(1u, sent(13029).size()) << "a refresh time at the top is due at the top";
+
+    // A clock at the bottom: the footer counts down to a heart at the top; the friend's login lies ahead.
+    global->setServerTime(INT64_MIN);
+    sentHeart(1, 701, INT64_MAX);
+    friends->SetBookMarkFriend();
+    EXPECT_EQ(INT64_MAX, friends->getNextHeartTime());
+    EXPECT_NE(std::string::npos, text(friends->getContent(), "<_text>sendallticket").find("Next heart in "));
+}
+
 TEST_F(FriendBaseSceneTest, AnswersFromBytes) {
     Q7SprWriter find = buttonAndPanelWriter();
     auto& pop = find.multiScene("findfriendpop", 1000);

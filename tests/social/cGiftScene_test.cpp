@@ -164,6 +164,29 @@ TEST_F(GiftSceneTest, CountDownsFollowTheServerTimeWhateverTheFrames) {
     row->removeFromParentAndCleanup(true);
 }
 
+TEST_F(GiftSceneTest, CountDownsAndAgesOfTimesAtTheEndsOfTheRange) {
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    global->setServerTime(INT64_MIN);
+    hearts(1, {Heart(11, 601, "Ann", INT64_MAX)});
+    cGiftInfoScene* heart = cGiftInfoScene::node();
+    gfx::RefPtr<cGiftInfoScene> keepHeart(heart);
+    lobby()->addChild(heart);
+    heart->InitGiftInfo(box->getReceiveSPInfo(11));
+    EXPECT_EQ(INT64_MAX, heart->getLeftTime()) << "a limit at the top under a clock at the bottom";
+    gfx::test::stepFrame(1.0f);
+    EXPECT_EQ(INT64_MAX, heart->getLeftTime());
+    heart->removeFromParentAndCleanup(true);
+
+    global->setServerTime(INT64_MAX);
+    _MailBoxInfo record = mailtest::Mail(21, 0, 5, 0);
+    record.sendDate = INT64_MIN;
+    box->AddMailboxInfo(record);
+    cGiftInfoScene* mail = cGiftInfoScene::node();
+    gfx::RefPtr<cGiftInfoScene> keepMail(mail);
+    mail->InitGiftInfo(box->getMailBoxInfo(21), nullptr);
+    EXPECT_EQ("long ago", text(mail, "<_text>giftDay1")) << "sent at the bottom of the range";
+}
+
 TEST_F(GiftSceneTest, CollectingHeartsOffersOneSendBackPerSender) {
     addSocial(601, "fb-601", false, 0);
     addSocial(602, "fb-602", false, 0);

@@ -148,6 +148,31 @@ TEST_F(InviteChoiceTest, TheEventClocksRunToZeroAndCloseThePopup) {
     }
 }
 
+TEST_F(InviteChoiceTest, TheEventClocksOfTimesAtTheEndsOfTheRange) {
+    struct Case {
+        const char* name;
+        int64_t clock, end, reset;
+        bool open;
+    };
+    const std::vector<Case> cases = {
+        {"an end and a reset at the top, a clock at the bottom", INT64_MIN, INT64_MAX, INT64_MAX, true},
+        {"an end at the bottom, a clock at the top", INT64_MAX, INT64_MIN, INT64_MIN, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        global->getInventory()->ClearEventInfo();
+        startEvent(3, 3, c.end, c.reset);
+        global->setServerTime(c.clock);
+        cInviteSelectEventPopup* popup = create_func<cInviteSelectEventPopup>::create();
+        ASSERT_NE(nullptr, popup);
+        gfx::RefPtr<cInviteSelectEventPopup> keep(popup);
+        popups()->addChild(popup, 0, tagMatchMode_InviteFriendPopup);
+        step(1.0f);
+        EXPECT_EQ(c.open, popups()->getChildByTag(tagMatchMode_InviteFriendPopup) != nullptr);
+        popups()->removeAllChildren();
+    }
+}
+
 TEST_F(InviteChoiceTest, TheEventStepsShowWhatWasWonWhatIsPlayedAndWhatComes) {
     startEvent(3, 1, kNow + 100, kNow + 100);
     cEventInfo* event = global->getInventory()->GetEventInfo(9001);

@@ -82,6 +82,20 @@ TEST_F(InviteWaitTest, AnOnlineInviteeIsWaitedForOptionSixtyTwoAndAnOfflineOneOp
     }
 }
 
+TEST_F(InviteWaitTest, TheWaitOfAStartAtTheTopOfTheRange) {
+    cSingleton<cGlobal>::sharedClass()->setServerTime(INT64_MAX);
+    cInviteWaitPopup* popup = open("Ann", eInviteType_SocialFriend, true);
+    ASSERT_NE(nullptr, popup);
+    step(1.0f);
+    EXPECT_TRUE(isOpen()) << "the wait after a start at the top never ends";
+    // A clock moved back to the bottom is no later than the start either.
+    cSingleton<cGlobal>::sharedClass()->setServerTime(INT64_MIN);
+    step(1.0f);
+    EXPECT_TRUE(isOpen());
+    EXPECT_FALSE(leftRoom());
+    popups()->removeAllChildren();
+}
+
 TEST_F(InviteWaitTest, CancelCloseAndBackLeaveTheRoomAtOnce) {
     for (const char* how : {"<btn>cancle", "<btn>close", "back"}) {
         SCOPED_TRACE(how);

@@ -249,6 +249,25 @@ TEST_F(RoomFriendListTest, TheStatusIsAskedForAtMostEveryMinuteAndOnlyWithRows) 
     EXPECT_EQ(now + 60, cRoomScene::get()->getFriendRequestTime() + 1);
 }
 
+TEST_F(RoomFriendListTest, RefreshAndStatusTimesAtTheEndsOfTheRange) {
+    manager->_RemoveScene(SCENE_ROOM);
+    manager->_InsertScene(SCENE_ROOM, cRoomScene::scene());
+    addSocial(21, "s21", true, 5);
+    // Under a clock at the top the next refresh and request stop there.
+    global->setServerTime(INT64_MAX);
+    cRoomScene::get()->showFriendListPopup();
+    EXPECT_EQ(INT64_MAX, cRoomScene::get()->getFriendRefreshTime());
+    EXPECT_EQ(INT64_MAX, cRoomScene::get()->getFriendRequestTime());
+    cRoomFriendListPopup* popup = cRoomFriendListPopup::show();
+    ASSERT_NE(nullptr, popup);
+    popup->updateRefreshSchedule(1.0f);
+    EXPECT_EQ(INT64_MAX, cRoomScene::get()->getFriendRequestTime()) << "due at the top, asked again for the top";
+    // Under a clock at the bottom the refresh waits without end.
+    global->setServerTime(INT64_MIN);
+    popup->updateRefreshSchedule(1.0f);
+    EXPECT_TRUE(popup->getControl("<btn>refresh_D")->isVisible());
+}
+
 TEST_F(RoomFriendListTest, RowsShowTheLiveRecordsLoginState) {
     struct Case {
         const char* name;

@@ -54,3 +54,41 @@ TEST(SaturatingMath, SumsAndProductsStopAtTheLimits) {
     };
     for (const auto& row : rows) EXPECT_EQ(row.got, row.want) << row.name;
 }
+
+TEST(SaturatingMath, SecondsUntilAndSinceStopAtTheLimits) {
+    const struct {
+        const char* name;
+        int64_t got;
+        int64_t want;
+    } rows[] = {
+        {"until, ahead", SecondsUntil(1'700'000'060, 1'700'000'000), 60},
+        {"until, passed", SecondsUntil(1'700'000'000, 1'700'000'060), -60},
+        {"until the end of time from before 0", SecondsUntil(INT64_MAX, -1), INT64_MAX},
+        {"until the start of time", SecondsUntil(INT64_MIN, 1'700'000'000), INT64_MIN},
+        {"since, passed", SecondsSince(1'700'000'000, 1'700'000'060), 60},
+        {"since the start of time", SecondsSince(INT64_MIN, 1'700'000'000), INT64_MAX},
+        {"since the end of time", SecondsSince(INT64_MAX, -1), INT64_MIN},
+        {"since, on a clock at the bottom", SecondsSince(1'700'000'000, INT64_MIN), INT64_MIN},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.want, row.got) << row.name;
+}
+
+TEST(SaturatingMath, NextPeriodAfterLiesAfterTheClock) {
+    const struct {
+        const char* name;
+        int64_t start, period, now, want;
+    } rows[] = {
+        {"within the first period", 1000, 100, 1050, 1100},
+        {"on a boundary", 1000, 100, 1100, 1200},
+        {"at the start", 1000, 100, 1000, 1100},
+        {"several periods on", 1000, 100, 1399, 1400},
+        {"a start after the clock stays", 2000, 100, 1000, 2000},
+        {"no period leaves the start", 1000, 0, 5000, 1000},
+        {"a negative period leaves the start", 1000, -5, 5000, 1000},
+        {"a start at the bottom", INT64_MIN, 86400, 0, 30592},  // 2^63 = 55808 mod 86400
+        {"the next boundary past the range", INT64_MAX - 10, 100, INT64_MAX - 5, INT64_MAX},
+        {"the whole range in steps of one", INT64_MIN, 1, INT64_MAX, INT64_MAX},
+        {"a start at the bottom, a clock at the top", INT64_MIN, 3600, INT64_MAX, INT64_MAX},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.want, NextPeriodAfter(row.start, row.period, row.now)) << row.name;
+}

@@ -1,6 +1,7 @@
 // @file The device helpers of cUtil against the Java stand-ins: the wrappers, the picture store and the touch.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,21 @@ TEST_F(cUtilDeviceJvmTest, StoredPicturesCountForThreeDays) {
 
     cUtil::myDb_DeleteDb_Excute("https://cdn.example/a.png");
     EXPECT_FALSE(cUtil::myDb_SelectDb_Excute("https://cdn.example/a.png", size, bytes, type));
+}
+
+TEST_F(cUtilDeviceJvmTest, StoredPictureTimesUnderClocksAtTheEndsOfTheRange) {
+    const unsigned char png[] = {0x89, 'P', 'N', 'G'};
+    cUtil::myDb_UpdateDb_Excute("https://cdn.example/low.png", png, 4, 2, INT32_MIN);
+    cUtil::myDb_UpdateDb_Excute("https://cdn.example/high.png", png, 4, 2, INT32_MAX);
+    int size = -1;
+    int type = -1;
+    unsigned char* bytes = nullptr;
+    gfx::Clock::setWallMilliseconds(INT64_MAX);  // the clock stand-in's last second
+    EXPECT_FALSE(cUtil::myDb_SelectDb_Excute("https://cdn.example/low.png", size, bytes, type)) << "long expired";
+    gfx::Clock::setWallMilliseconds(INT64_MIN);
+    ASSERT_TRUE(cUtil::myDb_SelectDb_Excute("https://cdn.example/high.png", size, bytes, type))
+        << "stored after the clock";
+    delete[] bytes;
 }
 
 TEST_F(cUtilDeviceJvmTest, FakeTouchGoesToTheJavaSideInScreenPixels) {

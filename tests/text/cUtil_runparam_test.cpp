@@ -1,6 +1,7 @@
 // @file Tests of the launch parameters, the outside-link checks, the room invitations sent and the friend requests.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,25 @@ TEST_F(RunParamTest, RoomInvitationChecks) {
     global->setIsLogin(false);
     cUtil::ReceiveRunParamInfo(invite("w1", kNow).c_str());
     EXPECT_FALSE(testprobe::answerLastConfirm(true)) << "only logged in";
+    EXPECT_TRUE(net->getSentMessages().empty());
+}
+
+TEST_F(RunParamTest, RoomInvitationTimesAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        long long time;
+        bool asks;
+    } rows[] = {
+        {"sent at the bottom of the range: too old", LLONG_MIN, false},
+        {"sent at the top of the range: not older than the clock", LLONG_MAX, true},
+    };
+    for (const auto& row : rows) {
+        cUtil::ReceiveRunParamInfo(invite("w1", row.time).c_str());
+        EXPECT_EQ(row.asks, testprobe::answerLastConfirm(false)) << row.name;
+    }
+    global->setServerTime(INT64_MIN);
+    cUtil::ReceiveRunParamInfo(invite("w1", kNow).c_str());
+    EXPECT_TRUE(testprobe::answerLastConfirm(false)) << "a clock at the bottom: sent later than now";
     EXPECT_TRUE(net->getSentMessages().empty());
 }
 

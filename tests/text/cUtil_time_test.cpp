@@ -207,6 +207,43 @@ TEST_F(ResetTimeTest, WeekendFollowsTheServersLocalMidnight) {
     cSingleton<cGlobal>::purgeSharedClass();
 }
 
+TEST_F(ResetTimeTest, BoundariesOfTimesAndOffsetsAtTheEndsOfTheRange) {
+    const time_t wed = Utc(2024, 1, 17, 14, 30, 0);
+    long long up = INT64_MAX;
+    long long down = INT64_MIN;
+    long long one = 1;
+    long long minusOne = -1;
+    struct Row {
+        const char* name;
+        time_t result;
+        time_t expected;
+    };
+    // Times the calendar cannot break down give 0 before the offset is added back.
+    const Row rows[] = {
+        {"a day boundary of the first second", GetResetTime(INT64_MIN, 1), 1},
+        {"a day boundary of the last second", GetResetTime(INT64_MAX, -1), -1},
+        {"a day's end offset past the range", GetResetEndTime(wed, INT64_MAX), INT64_MAX},
+        {"a daily cycle of the last second", GetMissionResetTime(INT64_MAX, eMISSION_TYPE_DAILY, minusOne), -1},
+        {"a weekly cycle of the first second", GetMissionResetTime(INT64_MIN, eMISSION_TYPE_WEEKLY, one), 1},
+        {"a monthly cycle of the first second", GetMissionResetTime(INT64_MIN, eMISSION_TYPE_MONTHLY, one), 1},
+        {"a daily end offset past the range", GetMissionEndTime(wed, eMISSION_TYPE_DAILY, up), INT64_MAX},
+        {"a weekly end offset past the range", GetMissionEndTime(wed, eMISSION_TYPE_WEEKLY, up), INT64_MAX},
+        {"a monthly end of the first second", GetMissionEndTime(INT64_MIN, eMISSION_TYPE_MONTHLY, one), 0},
+        {"a monthly end offset below the range", GetMissionEndTime(wed, eMISSION_TYPE_MONTHLY, down), 0},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.expected, row.result) << row.name;
+
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    global->setTermServerLocaltoUTC(9 * 3600);
+    global->setUtcStandardTime(0);
+    global->setServerTime(INT64_MAX);
+    EXPECT_EQ(INT64_MAX, cUtil::GetServerLocalStandardTime()) << "the server's zone after a clock at the top";
+    global->setTermServerLocaltoUTC(-9 * 3600);
+    global->setServerTime(INT64_MIN);  // held a little above the bottom: the offset to the device clock saturates
+    EXPECT_EQ(global->getServerTime() - 9 * 3600, cUtil::GetServerLocalStandardTime());
+    cSingleton<cGlobal>::purgeSharedClass();
+}
+
 /// The time texts with a string table whose texts show which key was chosen.
 class TimeTextTest : public StringTableFolderTest {
 protected:

@@ -107,6 +107,45 @@ TEST_F(UserInfoTest, CacheEntriesStayFreshFor30Seconds) {
     EXPECT_EQ(global()->getUserInfoList()->count(79), 0u);
 }
 
+TEST_F(UserInfoTest, CacheEntriesOfTimesAndClocksAtTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        int64_t clock, filledAt;
+        bool ask;
+    } rows[] = {
+        {"filled at the top, a clock at the bottom", INT64_MIN, INT64_MAX, false},
+        {"filled at the bottom, a clock at the top", INT64_MAX, INT64_MIN, true},
+        {"filled at the top under it", INT64_MAX, INT64_MAX, false},
+    };
+    for (const auto& row : rows) {
+        global()->setServerTime(row.clock);
+        cache(77, row.filledAt);
+        EXPECT_EQ(row.ask, cUtil::getIsUserInfoLimitTime(77)) << row.name;
+    }
+}
+
+TEST_F(UserInfoTest, CompanionFiguresOfWeekStartsAndClocksAtTheEndsOfTheRange) {
+    companionTables();
+    const struct {
+        const char* name;
+        int64_t clock, weekStart;
+        int score;
+    } rows[] = {
+        {"a week from the bottom: a year at most", INT64_MAX, INT64_MIN, 2000},
+        {"a week from the top: day 0", INT64_MIN, INT64_MAX, 300},
+    };
+    for (const auto& row : rows) {
+        global()->setServerTime(row.clock);
+        _WEEK_DATA week{};
+        week.m_WeekStartTime = row.weekStart;
+        global()->setWeekData(week);
+        gfx::UserDefault::getInstance()->setIntegerForKey("refreshAITime", 1);  // another day
+        std::unique_ptr<cBookMarkFriendInfo> companion(cUtil::getNpcDataToFriendInfo());
+        ASSERT_NE(companion, nullptr) << row.name;
+        EXPECT_EQ(row.score, +companion->getInfo()->weekScore) << row.name;
+    }
+}
+
 TEST_F(UserInfoTest, AskingUsesTheCacheTheKnownConnectionOrNothing) {
     // A fresh entry opens the popup and sends nothing.
     cache(77, kUserInfoNow - 10);

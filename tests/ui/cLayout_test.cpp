@@ -1,6 +1,8 @@
 // @file Tests of the layout areas: the safe and screen areas from the engine's margins.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Node.h"
@@ -72,6 +74,20 @@ const FrameRow kFrames[] = {
 };
 
 }  // namespace
+
+TEST_F(cLayoutTest, AnchorNumbersFromDataOutsideTheEnumeratorsAreNone) {
+    const struct {
+        int value;
+        cLayout::eVerticalAnchor anchor;
+    } rows[] = {
+        {0, cLayout::eVerticalAnchor_Top},        {1, cLayout::eVerticalAnchor_Center},
+        {2, cLayout::eVerticalAnchor_Bottom},     {3, cLayout::eVerticalAnchor_CenterBoth},
+        {4, cLayout::eVerticalAnchor_None},       {5, cLayout::eVerticalAnchor_None},
+        {8, cLayout::eVerticalAnchor_None},       {-1, cLayout::eVerticalAnchor_None},
+        {INT_MIN, cLayout::eVerticalAnchor_None}, {INT_MAX, cLayout::eVerticalAnchor_None},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.anchor, cLayout::verticalAnchorOf(row.value)) << row.value;
+}
 
 TEST_F(cLayoutTest, AnchorsMoveDesignPositionsToTheDevice) {
     cLayout::setDesignSize(1280, 720);

@@ -9,6 +9,7 @@
 #include "ingame/scene/cChatUiLayer.h"
 #include "net/MsgClasses_Field.h"
 #include "net/cNet.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7ScrollLayer.h"
@@ -218,7 +219,7 @@ void cChatUiLayer::openReportPopup() {
         m_errorPopup = cMessageBox::ShowMessageBox(0, "mg3822", "s2257", this, &cChatUiLayer::OnRetry);
         return;
     }
-    if (global->getServerTime() - m_lastChatReportTime > kReportCoolDown) {
+    if (SecondsSince(m_lastChatReportTime, global->getServerTime()) > kReportCoolDown) {
         removeChildByTag(kReportPopupTag);
         m_reportPopup = cChatReportPopup::node();
         if (!m_reportPopup) return;

@@ -6,6 +6,7 @@
 #include "host/engine/Director.h"
 #include "ingame/controller/cMapBase.h"
 #include "ingame/scene/popups/PopupCommon.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7PopupX.h"
 
 using popupcommon::is;
@@ -31,7 +32,7 @@ bool CAutoPlayPopUp::initPopup() {
 void CAutoPlayPopUp::OnCommand(gfx::Node*, void* command) {
     if (!is(static_cast<const char*>(command), "<btn>autoPlay")) return;
     const int64_t now = cSingleton<cGlobal>::sharedClass()->getServerTime();
-    if (now - m_llLastPress <= kPressInterval) return;
+    if (SecondsSince(m_llLastPress, now) <= kPressInterval) return;
     m_llLastPress = now;
     if (cMapBase* map = popupcommon::controller()) map->NET_AUTOPLAY(0, nullptr, 0);
 }

@@ -19,6 +19,7 @@
 #include "net/cNet.h"
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords_rewards.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
@@ -49,15 +50,8 @@ int32_t dailyLimit() {
     return items ? items->GetRewardThreeTimeGameValue() : 0;
 }
 
-/// a + b, held at the int64 limits (the record's times come from the server).
-int64_t addClamped(int64_t a, int64_t b) {
-    if (b > 0 && a > INT64_MAX - b) return INT64_MAX;
-    if (b < 0 && a < INT64_MIN - b) return INT64_MIN;
-    return a + b;
-}
-
-/// The end of a window of the row's hours from `start`.
-int64_t windowEnd(int64_t start, const _REWARD_THREE_TIME_GAME* row) { return addClamped(start, windowHours(row) * 3600); }
+/// The end of a window of the row's hours from `start` (the record's times come from the server).
+int64_t windowEnd(int64_t start, const _REWARD_THREE_TIME_GAME* row) { return SaturatingAdd(start, windowHours(row) * 3600); }
 
 float ratioOf(int count, int needed) { return needed > 0 ? static_cast<float>(count) / static_cast<float>(needed) : 0.0f; }
 
@@ -122,7 +116,7 @@ void cGameThreeTimeUILayer::setGageImages(bool expired, int count, int needed, i
         time->setVisible(!expired);
         if (!expired) {
             Q7String text = cSingleton<cStringTable>::sharedClass()->getText("mg5438");
-            cUtil::GetTimeStr_DISPLAYTIME(std::max<int64_t>(0, addClamped(endTime, -global()->getServerTime())), &text);
+            cUtil::GetTimeStr_DISPLAYTIME(std::max<int64_t>(0, SecondsUntil(endTime, global()->getServerTime())), &text);
             time->setText(text.c_str());
         }
     }
