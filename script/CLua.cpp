@@ -22,6 +22,7 @@ extern "C" {
 #include "script/CLuaEncodeFunc.h"
 #include "script/CLuaSandbox.h"
 #include "script/LuaGfxAdapter.h"
+#include "script/binding/LuaObjectLife.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
@@ -335,6 +336,11 @@ int CLua::executeSchedule(int handler, float elapsed, gfx::Node* node) {
     }
     return toInt(executeFunction(handler, {LuaValue::objectValueOf(target, "Ref"), LuaValue::floatValueOf(elapsed),
                                            LuaValue::intValueOf(entry)}));
+}
+
+void CLua::removeScriptObjectByObject(gfx::Ref* object) {
+    LuaEngine::removeScriptObjectByObject(object);
+    tolua_objectended2(getLuaStack(), object);
 }
 
 void CLua::unSchedule(unsigned int entry) {
