@@ -244,8 +244,8 @@ TEST_F(ExchangeViewsTest, TheCompletionNoticeIsQueuedUnlessAnOutOfGameTutorialSt
     cPopUpManager* queue = new cPopUpManager();
     cSingleton<cPopUpManager>::setInstance(queue);
     // An out-of-game tutorial that has not been played yet, with a script that keeps running.
-    const std::string script = ::testing::TempDir() + "exchange_notice_tutorial.lua";
-    std::ofstream(script) << "function Update() return 0 end\n";
+    const std::string script = "exchange_notice_tutorial.lua";  // in the package's resource folder
+    ASSERT_TRUE(writeFile(script, "function Update() return 0 end\n"));
     TutorialRewardInfo tutorial{};
     tutorial.tutorialUID = 1000;
     tutorial.tutorialType = 16;
@@ -263,7 +263,6 @@ TEST_F(ExchangeViewsTest, TheCompletionNoticeIsQueuedUnlessAnOutOfGameTutorialSt
     EXPECT_EQ(shownNotice->getUID(), 1);
     scripts->release();
     cSingleton<cPopUpManager>::purgeSharedClass();
-    std::remove(script.c_str());
 }
 
 TEST_F(ExchangeViewsTest, TheRollNoticeOfAnEntryShowsItsRewardAndOkOpensTheExchangeOnIt) {

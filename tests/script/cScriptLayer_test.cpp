@@ -17,6 +17,7 @@
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/cMessageBox.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -248,18 +249,18 @@ TEST_F(OverlayTest, TheExitBoxNamesTheRewardOnlyWhenOneIsLeftToLose) {
     }
     overlay->showExitPopup();
     overlay->onCommandExitPopup(nullptr, const_cast<char*>("<btn>noBtn"));
-    EXPECT_TRUE(tutorials->getSendResultsForTest().empty());
+    EXPECT_TRUE(testprobe::tutorialCalls().sendResults.empty());
     overlay->closeExitPopup(false);
     overlay->showExitPopup();
     overlay->onCommandExitPopup(nullptr, const_cast<char*>("<btn>yesBtn"));
-    ASSERT_EQ(1u, tutorials->getSendResultsForTest().size());
-    EXPECT_TRUE(tutorials->getSendResultsForTest()[0].first) << "reported as skipped";
+    ASSERT_EQ(1u, testprobe::tutorialCalls().sendResults.size());
+    EXPECT_TRUE(testprobe::tutorialCalls().sendResults[0].first) << "reported as skipped";
     EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagExitBox));
 
     overlay->onCommand(nullptr, const_cast<char*>("<BTN>OK"));
     EXPECT_EQ(100, runtime->getButtonClick());
     overlay->onCommand(nullptr, const_cast<char*>("<btn>other"));
-    EXPECT_EQ("<btn>other", tutorials->getCommandsForTest().back());
+    EXPECT_EQ("<btn>other", testprobe::tutorialCalls().commands.back());
 }
 
 }  // namespace
