@@ -15,6 +15,7 @@ const char kMadeBoxes = 0;  ///< object (light) -> its box (weak values)
 const char kMadeRefs = 0;   ///< engine base (light) -> object (light)
 const char kAliases = 0;    ///< member box -> the value that owns the member, or true (weak keys)
 const char kFollowed = 0;   ///< engine object (light) -> its box (weak values)
+const char kSeenAs = 0;     ///< engine object (light) -> { class name = true } it was handed out as
 
 /// Pushes the registry table of `key`, made on first use (`mode`: its weak mode, or null).
 void pushTable(lua_State* L, const char* key, const char* mode) {
@@ -84,7 +85,7 @@ void tolua_recordmade2(lua_State* L, void* object, std::size_t size, const char*
     lua_rawset(L, -3);
     lua_pop(L, 1);
     if (ref) {
-        tolua_followobject2(L, ref);
+        tolua_followobject2(L, ref, type);
         pushTable(L, &kMadeRefs, nullptr);
         lua_pushlightuserdata(L, ref);
         lua_pushlightuserdata(L, object);
@@ -151,7 +152,7 @@ void tolua_emptyboxes2(lua_State* L, int index, void* object, std::size_t size) 
     lua_pop(L, 1);
 }
 
-void tolua_followobject2(lua_State* L, const gfx::Ref* object) {
+void tolua_followobject2(lua_State* L, const gfx::Ref* object, const char* type) {
     const int box = lua_gettop(L);
     gfx::referenceIdOf(object);  // the engine tells the script engine when an object with an id ends
     pushTable(L, &kFollowed, "v");
@@ -159,6 +160,20 @@ void tolua_followobject2(lua_State* L, const gfx::Ref* object) {
     lua_pushvalue(L, box);
     lua_rawset(L, -3);
     lua_pop(L, 1);
+    if (!type || !*type) return;
+    pushTable(L, &kSeenAs, nullptr);
+    lua_pushlightuserdata(L, const_cast<gfx::Ref*>(object));
+    lua_rawget(L, -2);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushlightuserdata(L, const_cast<gfx::Ref*>(object));
+        lua_pushvalue(L, -2);
+        lua_rawset(L, -4);
+    }
+    lua_pushboolean(L, 1);
+    lua_setfield(L, -2, type);
+    lua_pop(L, 2);
 }
 
 void tolua_objectended2(lua_State* L, const gfx::Ref* object) {
@@ -168,6 +183,11 @@ void tolua_objectended2(lua_State* L, const gfx::Ref* object) {
     lua_rawget(L, -2);
     emptyBox(L, -1);
     lua_pop(L, 1);
+    lua_pushlightuserdata(L, const_cast<gfx::Ref*>(object));
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    pushTable(L, &kSeenAs, nullptr);
     lua_pushlightuserdata(L, const_cast<gfx::Ref*>(object));
     lua_pushnil(L);
     lua_rawset(L, -3);
@@ -202,7 +222,29 @@ void tolua_aliasmember2(lua_State* L, int owner) {
 
 namespace {
 
-// tolua.cast(object, type): the object as its own class or one of its bases.
+/// The class at `target` is one the live engine object was handed out as, or a base of one.
+bool seenAs(lua_State* L, void* object, int target) {
+    pushTable(L, &kSeenAs, nullptr);
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, -2);
+    bool seen = false;
+    if (lua_istable(L, -1)) {
+        lua_pushnil(L);
+        while (!seen && lua_next(L, -2) != 0) {
+            lua_pop(L, 1);
+            if (lua_type(L, -1) != LUA_TSTRING) continue;
+            luaL_getmetatable(L, lua_tostring(L, -1));
+            seen = lua_istable(L, -1) && (lua_rawequal(L, -1, target) || gfx::derivesFrom(L, lua_gettop(L), target));
+            lua_pop(L, 1);
+        }
+        if (seen) lua_pop(L, 1);  // the key lua_next left
+    }
+    lua_pop(L, 2);
+    return seen;
+}
+
+// tolua.cast(object, type): the object as its own class or one of its bases, or (an engine object) as a class
+// the game handed it out as.
 int checkedCast(lua_State* L) {
     if (!lua_isuserdata(L, 1) || lua_islightuserdata(L, 1)) return luaL_error(L, "tolua.cast: an object is expected");
     const char* type = luaL_checkstring(L, 2);
@@ -219,10 +261,16 @@ int checkedCast(lua_State* L) {
         lua_pushvalue(L, 1);
         return 1;
     }
-    if (!gfx::derivesFrom(L, held, target))
+    if (!gfx::derivesFrom(L, held, target) && !seenAs(L, object, target))
         return luaL_error(L, "tolua.cast: %s is neither the object's class nor one of its bases", type);
     tolua_pushusertype(L, object, type);
     return 1;
+}
+
+// tolua.takeownership(object): refused; Lua would free with the default collector whatever it was given
+// (a static instance, an object the game owns). A script owns objects by making them with new_local.
+int refusedTakeOwnership(lua_State* L) {
+    return luaL_error(L, "tolua.takeownership: a script owns only what it makes with new_local");
 }
 
 }  // namespace
@@ -232,6 +280,8 @@ void tolua_checkedcast_open2(lua_State* L) {
     if (lua_istable(L, -1)) {
         lua_pushcfunction(L, checkedCast);
         lua_setfield(L, -2, "cast");
+        lua_pushcfunction(L, refusedTakeOwnership);
+        lua_setfield(L, -2, "takeownership");
     }
     lua_pop(L, 1);
 }

@@ -33,11 +33,13 @@ void tolua_objectended2(lua_State* L, const gfx::Ref* object);
 /// the stack lives, and lists the box among the aliases `tolua_emptyboxes2` empties.
 void tolua_aliasmember2(lua_State* L, int owner);
 /// Replaces `tolua.cast` by a checked one: an object's box may be seen as its own class or one of its bases;
-/// another class, a light user value or an unknown type raises a Lua error.
+/// another class, a light user value or an unknown type raises a Lua error. `tolua.takeownership` raises one
+/// too (Lua would free whatever it was given).
 void tolua_checkedcast_open2(lua_State* L);
 
 /// Follows the engine object whose box is on top of the stack: when the object ends, the box is emptied.
-void tolua_followobject2(lua_State* L, const gfx::Ref* object);
+/// `type` (or null) is the class the game handed it out as: `tolua.cast` may see it as that class again.
+void tolua_followobject2(lua_State* L, const gfx::Ref* object, const char* type = nullptr);
 
 namespace luaobjects {
 
@@ -63,7 +65,7 @@ template <class T>
 void tolua_pushobject2(lua_State* L, T* object, const char* type) {
     tolua_pushusertype(L, const_cast<void*>(static_cast<const void*>(object)), type);
     if constexpr (luaobjects::isEngineObject<T>())
-        if (object) tolua_followobject2(L, object);
+        if (object) tolua_followobject2(L, object, type);
 }
 
 /// Pushes an object a bound constructor made (a box Lua does not own until `tolua_register_gc`).

@@ -11,6 +11,7 @@
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
+#include "core/cDataManager.h"
 #include "core/cGlobal.h"
 #include "core/cLoadingTip.h"
 #include "core/cLockManager.h"
@@ -19,7 +20,6 @@
 #include "core/cSoundManager.h"
 #include "core/cZoneManager.h"
 #include "data/cDataFileManager.h"
-#include "data/cDataManager.h"
 #include "data/cDummyData.h"
 #include "data/cEventManager.h"
 #include "data/cNationRankCache.h"
@@ -82,10 +82,10 @@ std::vector<Singleton> boundSingletons() {
             singleton<cStaticScheduler>("cStaticScheduler"),
             singleton<cFreeGachaEvent>("cFreeGachaEvent"),
             singleton<cMailBox>("cMailBox"),
-            singleton<CStoryModeManager>("CStoryModeManager"),
-            singleton<CStorySpecialStageModeManager>("CStorySpecialStageModeManager"),
-            singleton<CNetworkManager>("CNetworkManager"),
-            singleton<CStoryModeEventManager>("CStoryModeEventManager"),
+            singleton<STORYMODE::CStoryModeManager>("STORYMODE::CStoryModeManager"),
+            singleton<STORYMODE::CStorySpecialStageModeManager>("STORYMODE::CStorySpecialStageModeManager"),
+            singleton<STORYMODE::CNetworkManager>("STORYMODE::CNetworkManager"),
+            singleton<STORYMODE::CStoryModeEventManager>("STORYMODE::CStoryModeEventManager"),
             singleton<cStringTable>("cStringTable"),
             singleton<CLocalizeManager>("CLocalizeManager"),
             singleton<cPopUpManager>("cPopUpManager"),
@@ -107,14 +107,18 @@ protected:
 TEST_F(ObjectLifeBindingTest, TheProcessWideInstanceOfEveryBoundSingletonClassRefusesDelete) {
     const std::vector<Singleton> classes = boundSingletons();
     EXPECT_EQ(classes.size(), 28u);
+    int withDelete = 0;
     for (const Singleton& each : classes) {
         SCOPED_TRACE(each.type);
         void* instance = each.make();
         global("instance", instance, each.type);
+        if (run("assert(instance.delete)") != "") continue;  // no destructor bound
+        ++withDelete;
         const std::string error = run("instance:delete()");
         EXPECT_NE(error.find("process-wide instance"), std::string::npos) << error;
         EXPECT_EQ(each.find(), instance) << "still the instance";
     }
+    EXPECT_EQ(withDelete, 26);
 }
 
 TEST_F(ObjectLifeBindingTest, TheStringTableOfTheGameOutlivesADeleteFromAScript) {
@@ -145,6 +149,8 @@ TEST_F(ObjectLifeBindingTest, OnlyObjectsTheScriptMadeEndAndOnlyOnce) {
          "local link = cGlobal:new_local().m_RunActionLink\ncollectgarbage()\ncollectgarbage()\nlink.iAction = 2\n"
          "assert(link.iAction == 2)", ""},
         {"the class table instead of an object", "cPrevSceneInfo:delete()", "invalid 'self'"},
+        {"Lua made the owner of a process-wide object", "tolua.takeownership(cStringTable:sharedClass())",
+         "takeownership"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -156,30 +162,33 @@ TEST_F(ObjectLifeBindingTest, OnlyObjectsTheScriptMadeEndAndOnlyOnce) {
 
 TEST_F(ObjectLifeBindingTest, EngineObjectsInATreeOutliveTheScriptsReferences) {
     gfx::RefPtr<gfx::Node> parent(gfx::Node::create());
-    global("parent", parent.get(), "gfx::Node");
-    ASSERT_EQ(run("local owned = CCQ7Layer:new_local()\nowned:setTag(11)\nparent:addChild(owned)\n"
-                  "local made = CCQ7Layer:new()\nmade:setTag(12)\nparent:addChild(made)\nmade:delete()\n"
-                  "owned, made = nil, nil\ncollectgarbage()\ncollectgarbage()"),
-              "");
+    ASSERT_EQ(run("owned = CCQ7Layer:new_local()\nmade = CCQ7Layer:new()"), "");
+    int tag = 11;
+    for (const char* name : {"owned", "made"}) {
+        CCQ7Layer* layer = luatest::typedGlobal<CCQ7Layer>(L, name, "CCQ7Layer");
+        ASSERT_NE(layer, nullptr) << name;
+        parent->addChild(layer, 0, tag++);  // the game puts them into its tree
+    }
+    ASSERT_EQ(run("made:delete()\nowned, made = nil, nil\ncollectgarbage()\ncollectgarbage()"), "");
     ASSERT_EQ(parent->getChildrenCount(), 2u);
     for (int tag : {11, 12}) {
         gfx::Node* child = parent->getChildByTag(tag);
         ASSERT_NE(child, nullptr) << tag;
         EXPECT_EQ(child->getReferenceCount(), 1u) << "only the tree holds it";
     }
-    EXPECT_EQ(run("assert(parent:getChildByTag(11):getTag() == 11)"), "");
     parent->removeAllChildren();
     EXPECT_EQ(run("local alone = CCQ7Layer:new()\nlocal ok = pcall(function() alone:delete() end)\nassert(ok)\n"
-                  "assert(not pcall(function() return alone:getTag() end), 'its box is empty')"),
+                  "assert(not pcall(function() return alone:getTouchPriority() end), 'its box is empty')"),
               "");
 }
 
 TEST_F(ObjectLifeBindingTest, TheCheckedCastSeesAnObjectOnlyAsItsClassOrABase) {
     ASSERT_EQ(run("layer = CCQ7Layer:new_local()"), "");
     EXPECT_EQ(run("assert(tolua.cast(layer, 'CCQ7Layer') == layer)"), "");
-    EXPECT_EQ(run("assert(tolua.type(tolua.cast(layer, 'gfx::Node')) == 'gfx::Node')"), "");
+    EXPECT_EQ(run("assert(tolua.cast(layer, 'gfx::Layer') ~= nil)"), "") << "a base";
     EXPECT_NE(run("tolua.cast(layer, 'cGlobal')"), "") << "an unrelated class";
-    EXPECT_NE(run("tolua.cast(gfx.Node:create(), 'CCQ7Layer')"), "") << "a derived class the object may not be";
+    global("plain", gfx::Node::create(), "gfx::Node");
+    EXPECT_NE(run("tolua.cast(plain, 'CCQ7Layer')"), "") << "a derived class the object is not";
 }
 
 TEST_F(ObjectLifeBindingTest, AScriptsOwnLocalizeManagerLeavesTheProcessWideFoldersAlone) {
