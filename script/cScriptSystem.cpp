@@ -2,6 +2,7 @@
 #include "script/cScriptSystem.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "core/cProbe.h"
 #include "core/cSceneBase.h"
@@ -174,7 +175,7 @@ void cScriptSystem::SetFixedDelay(float seconds) {
 
 bool cScriptSystem::UpdateDelay() {
     const bool over = m_iDelayTick <= 1;
-    --m_iDelayTick;
+    if (m_iDelayTick > std::numeric_limits<int>::min()) --m_iDelayTick;  // a script may ask for any count
     return over;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/cGlobal.h"
 #include "core/cProbe.h"
@@ -148,7 +149,7 @@ void cScriptSystem::callStep(const char* function, int value) {
 void cScriptSystem::repost(defaulTel* telegram, int messageId, CMessengerObject* sender, CMessengerObject* receiver) {
     auto* copy = new stNET_DONE_THROW();
     if (auto* pack = dynamic_cast<stNET_DONE_THROW*>(telegram)) *copy = *pack;
-    const int delay = m_iDelayTick + 1 > 0 ? m_iDelayTick + 1 : 1;
+    const int delay = m_iDelayTick < 0 ? 1 : m_iDelayTick == std::numeric_limits<int>::max() ? m_iDelayTick : m_iDelayTick + 1;
     cSingleton<CMessenger>::sharedClass()->sendMessage2(copy, delay, sender, receiver, messageId);
 }
 

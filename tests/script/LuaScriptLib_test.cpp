@@ -147,7 +147,9 @@ TEST_F(LuaScriptLibTest, TheModuleRegistersItsEntriesInOrderAndTheLaterHideEntry
     lua_getfield(L, -2, "REG");
     EXPECT_EQ(lua_tocfunction(L, -1), &LuaRegister);
     lua_settop(L, 0);
-    EXPECT_EQ(eval("type(io)"), "table") << "the tutorial state has the standard libraries";
+    EXPECT_EQ(eval("type(string) .. type(table) .. type(math) .. type(coroutine) .. type(io)"),
+              "tabletabletabletablenil")
+        << "the tutorial state has the restricted library set";
 }
 
 TEST_F(LuaScriptLibTest, ControlValuesFlowAndTurnFunctions) {
