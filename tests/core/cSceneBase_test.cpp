@@ -318,6 +318,7 @@ TEST_F(cSceneBaseTest, EnterTransitionFinishedRestoresInputAndRollsPopupsAfterAD
         SCOPED_TRACE(row.name);
         gfx::test::resetEngine();
         cMatchModeScene::s_iReserveDotoInGameTutorial = row.reservedInGameTutorial;
+        scripts();  // the tutorial manager the scene asks
         const int checksBefore = testprobe::tutorialCalls().checkPlayOutGameScriptCount;
         const int missionsBefore = MISSION::getAutoCompleteMissionShowPopupCount();
         cNavigationSystem* navigation = cSingleton<cNavigationSystem>::sharedClass();
