@@ -293,6 +293,8 @@ TEST_F(OverlayTest, TheModulePlacesUiSpritesTextsAndHintsByTheirTags) {
     for (int tag : {cScriptLayer::kTagUIBase + 2, cScriptLayer::kTagSpriteBase + 1, cScriptLayer::kTagText,
                     cScriptLayer::kTagTouchHint})
         EXPECT_EQ(nullptr, overlay->getChildByTag(tag)) << tag;
+    writeStep("far.lua", "PT.HIDE_UI(2147483647) PT.HIDE_SPRITE(2147483647, 0) PT.HIDE_SPRITE(2147483647, 1) done = 1");
+    ASSERT_TRUE(runtime->RegisterCore("far.lua")) << "slots at the end of the range hide nothing, without overflow";
 }
 
 }  // namespace
