@@ -10,8 +10,8 @@ struct _USER_POP_INFO;
 struct _st_MailBoxReceviEffectInfo;
 
 /// One process-wide listener that hears the message boxes, notices, disconnect boxes, action links, event logs,
-/// platform answers and user-info popups the library shows, runs or sends, and is asked whether a new HTTP
-/// handle is to fail. The library keeps nothing of
+/// platform answers, user-info popups and tutorial calls the library shows, runs or sends, and is asked whether a
+/// new HTTP handle is to fail. The library keeps nothing of
 /// these itself: with no listener (the default) the reports go nowhere and no handle fails.
 ///
 /// Points of attention:
@@ -22,6 +22,31 @@ struct _st_MailBoxReceviEffectInfo;
 class cProbe {
 public:
     cProbe() = delete;
+
+    /// A call of the tutorial manager or of its runtime (`tutorialCalled`), with what it was given.
+    enum class TutorialCall {
+        ManagerMade,           ///< a tutorial manager was made
+        Command,               ///< text: the UI command handed to the manager
+        ReportQueued,          ///< value: the UID, second: 1 when completed
+        ScriptIndexCleared,    ///< value: the UID
+        InGameScriptLoaded,    ///< value: the UID
+        LobbyButtonsReset,     ///< value: the level
+        LobbyButtonUnlocked,   ///< value: the UID
+        ResultSent,            ///< second: 1 when skipped, text: the UID list
+        ReportListSaved,       ///< the report queue was stored
+        ReportListSent,        ///< the report queue was sent
+        ClearListInitialised,  ///< the played list was set up after the login
+        ScriptLayerReleased,   ///< the overlay was released through the manager
+        ScriptValuesReset,     ///< the manager's values were reset
+        ScriptClosed,          ///< the running script was closed
+        OutGameScriptChecked,  ///< the out-game script was checked after a scene change
+        RuntimeMade,           ///< a tutorial runtime was made
+        MessageReceived,       ///< value: the telegram id the runtime answered
+        BlockClicked,          ///< value: the selection mode, second: the block
+        StepRegistered,        ///< text: the step name
+        ProcessStopped,        ///< the board ended a process
+        ScriptWaited,          ///< the game scene paused the step
+    };
 
     class Listener {
     public:
@@ -48,6 +73,10 @@ public:
         virtual void userInfoPopupAsked(const _USER_POP_INFO& info) { (void)info; }
         /// A received-goods fly-in was asked for with this description.
         virtual void mailboxEffectShown(const _st_MailBoxReceviEffectInfo& info) { (void)info; }
+        /// A tutorial call was made (`value`, `second` and `text` as its kind says; text "" when it has none).
+        virtual void tutorialCalled(TutorialCall call, int value, int second, const char* text) {
+            (void)call, (void)value, (void)second, (void)text;
+        }
         /// Asked before an HTTP handle is made (any thread); true makes the creation fail.
         virtual bool failHttpHandleCreation() { return false; }
     };
@@ -56,4 +85,8 @@ public:
     static void setListener(Listener* listener);
     /// The installed listener, or null.
     static Listener* listener();
+    /// Reports a tutorial call to the listener, when one is installed.
+    static void tutorial(TutorialCall call, int value = 0, int second = 0, const char* text = nullptr) {
+        if (Listener* probe = listener()) probe->tutorialCalled(call, value, second, text ? text : "");
+    }
 };

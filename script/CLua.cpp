@@ -22,6 +22,7 @@ extern "C" {
 #include "script/CLuaEncodeFunc.h"
 #include "script/CLuaSandbox.h"
 #include "script/LuaGfxAdapter.h"
+#include "script/binding/LuaObjectLife.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
@@ -131,7 +132,7 @@ void CLua::leaveCall() {
     if (--m_callDepth == 0 && m_released) delete this;
 }
 
-void CLua::openLibraries(lua_State* L) { LuaSandbox::openFirstStateLibraries(L); }
+void CLua::openLibraries(lua_State* L) { LuaSandbox::openRestrictedLibraries(L, &CLua::readScriptFile); }
 
 // --- files ---
 
@@ -266,10 +267,15 @@ double CLua::executeFunction(int handler, const std::vector<LuaValue>& args) {
 }
 
 int CLua::executeString(const char* codes) {
+    lua_State* L = getLuaStack();
+    if (!L || !codes) return 1;
     enterCall();
-    const int result = LuaEngine::executeString(codes);
+    const int top = lua_gettop(L);
+    int status = LuaSandbox::loadChunk(L, codes, std::strlen(codes), "[string]");
+    if (status == 0) status = lua_pcall(L, 0, 0, 0);
+    lua_settop(L, top);
     leaveCall();
-    return result;
+    return status == 0 ? 0 : 1;
 }
 
 int CLua::executeGlobalFunction(const char* functionName) {
@@ -337,6 +343,11 @@ int CLua::executeSchedule(int handler, float elapsed, gfx::Node* node) {
                                            LuaValue::intValueOf(entry)}));
 }
 
+void CLua::removeScriptObjectByObject(gfx::Ref* object) {
+    LuaEngine::removeScriptObjectByObject(object);
+    tolua_objectended2(getLuaStack(), object);
+}
+
 void CLua::unSchedule(unsigned int entry) {
     gfx::Director::getInstance()->getScheduler()->unscheduleScriptEntry(entry);
 }
@@ -393,24 +404,4 @@ void CLua::logf(const char* format, ...) {
 
 // --- engine-side entry points ---
 
-int loader_Android(lua_State* L) {
-    size_t length = 0;
-    const char* module = luaL_checklstring(L, 1, &length);
-    bool failed = false;
-    {
-        // No C++ object may live across a Lua error: the strings end with this block.
-        const std::string file = std::string(module, length) + ".lua";
-        std::string text, reason;
-        if (std::strlen(module) != length || !CLua::readScriptFile(file.c_str(), text, reason)) {
-            lua_pushfstring(L, "\n\tno script file '%s' (%s)", file.c_str(), reason.empty() ? "refused" : reason.c_str());
-            return 1;
-        }
-        text.resize(std::strlen(text.c_str()));
-        if (LuaSandbox::loadChunk(L, text.c_str(), text.size(), file.c_str()) != 0) {
-            lua_pushfstring(L, "error loading module %s from file %s :\n\t%s", module, file.c_str(), lua_tostring(L, -1));
-            failed = true;
-        }
-    }
-    if (failed) return lua_error(L);
-    return 1;
-}
+int loader_Android(lua_State* L) { return LuaSandbox::loadModule(L, &CLua::readScriptFile); }

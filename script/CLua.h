@@ -108,7 +108,10 @@ public:
     /// The same, fired once.
     static unsigned int scheduleOnce(int handler, gfx::Ref* target, float interval);
     int executeSchedule(int handler, float elapsed, gfx::Node* node = nullptr) override;
-    /// The engine's text and global-function calls, kept safe from a release inside them.
+    /// An engine object ends: its box in the state is emptied, and a script-made one is forgotten.
+    void removeScriptObjectByObject(gfx::Ref* object) override;
+    /// The engine's text and global-function calls, kept safe from a release inside them (a binary chunk is
+    /// refused as by every loader of the state).
     int executeString(const char* codes) override;
     int executeGlobalFunction(const char* functionName) override;
     void unSchedule(unsigned int entry);

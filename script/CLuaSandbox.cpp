@@ -1,4 +1,4 @@
-// @file The restricted libraries of the first Lua state.
+// @file The restricted libraries of both Lua states.
 #include "script/CLuaSandbox.h"
 
 #include <cstring>
@@ -8,8 +8,6 @@ extern "C" {
 #include <lauxlib.h>
 #include <lualib.h>
 }
-
-#include "script/CLua.h"
 
 namespace LuaSandbox {
 
@@ -33,23 +31,40 @@ void removeFields(lua_State* L, const char* table, const char* const* keys) {
     lua_pop(L, 1);
 }
 
+// The reader a function was registered with (its first upvalue).
+ScriptReader readerOf(lua_State* L) {
+    const ScriptReader* reader = static_cast<const ScriptReader*>(lua_touserdata(L, lua_upvalueindex(1)));
+    return reader ? *reader : nullptr;
+}
+
+void pushWithReader(lua_State* L, lua_CFunction function, ScriptReader reader) {
+    ScriptReader* slot = static_cast<ScriptReader*>(lua_newuserdata(L, sizeof(ScriptReader)));
+    *slot = reader;
+    lua_pushcclosure(L, function, 1);
+}
+
 // Compiles a file of the script folder onto the stack: 0, or an error code with the message pushed.
-int loadScriptFile(lua_State* L, const char* name, size_t length) {
-    std::string text, reason;
-    if (std::strlen(name) != length || !CLua::readScriptFile(name, text, reason)) {
-        lua_pushfstring(L, "cannot read %s: %s", name, reason.empty() ? "refused" : reason.c_str());
-        return LUA_ERRFILE;
+int loadScriptFile(lua_State* L, ScriptReader reader, const char* name, size_t length) {
+    int status = LUA_ERRFILE;
+    {
+        // No C++ object may live across a Lua error: the strings end with this block.
+        std::string text, reason;
+        if (!reader || !isSafeScriptName(name, length) || !reader(name, text, reason)) {
+            lua_pushfstring(L, "cannot read %s: %s", name, reason.empty() ? "refused" : reason.c_str());
+        } else {
+            text.resize(std::strlen(text.c_str()));
+            const std::string chunk = std::string("@") + name;
+            status = loadChunk(L, text.c_str(), text.size(), chunk.c_str());
+        }
     }
-    text.resize(std::strlen(text.c_str()));
-    const std::string chunk = std::string("@") + name;
-    return loadChunk(L, text.c_str(), text.size(), chunk.c_str());
+    return status;
 }
 
 // loadfile(name): the compiled chunk, or nil and the message.
 int safeLoadfile(lua_State* L) {
     size_t length = 0;
     const char* name = luaL_checklstring(L, 1, &length);
-    if (loadScriptFile(L, name, length) == 0) return 1;
+    if (loadScriptFile(L, readerOf(L), name, length) == 0) return 1;
     lua_pushnil(L);
     lua_insert(L, -2);
     return 2;
@@ -60,7 +75,7 @@ int safeDofile(lua_State* L) {
     size_t length = 0;
     const char* name = luaL_checklstring(L, 1, &length);
     lua_settop(L, 1);
-    if (loadScriptFile(L, name, length) != 0) return lua_error(L);
+    if (loadScriptFile(L, readerOf(L), name, length) != 0) return lua_error(L);
     lua_call(L, 0, LUA_MULTRET);
     return lua_gettop(L) - 1;
 }
@@ -102,14 +117,25 @@ int safeLoad(lua_State* L) {
     return 2;
 }
 
+int scriptLoader(lua_State* L) { return loadModule(L, readerOf(L)); }
+
 }  // namespace
 
 bool isSafeScriptName(const char* name, size_t length) {
     if (!name || length == 0 || std::strlen(name) != length) return false;
     if (name[0] == '/' || name[0] == '\\') return false;
-    if (std::strchr(name, ':') || std::strchr(name, '\\')) return false;
-    return std::strstr(name, "..") == nullptr;
+    if (std::strchr(name, ':') || std::strchr(name, '\\') || std::strstr(name, "..")) return false;
+    // Every component names something: no empty one ("a//b", a trailing '/') and no "." ("a/./b").
+    for (const char* start = name;;) {
+        const char* end = std::strchr(start, '/');
+        const size_t size = end ? static_cast<size_t>(end - start) : std::strlen(start);
+        if (size == 0 || (size == 1 && start[0] == '.')) return false;
+        if (!end) return true;
+        start = end + 1;
+    }
 }
+
+bool isSafeScriptName(const std::string& name) { return isSafeScriptName(name.c_str(), name.size()); }
 
 int loadChunk(lua_State* L, const char* text, size_t length, const char* chunkName) {
     if (length > 0 && text[0] == LUA_SIGNATURE[0]) {
@@ -119,7 +145,42 @@ int loadChunk(lua_State* L, const char* text, size_t length, const char* chunkNa
     return luaL_loadbuffer(L, text, length, chunkName);
 }
 
-void openFirstStateLibraries(lua_State* L) {
+int loadModule(lua_State* L, ScriptReader reader) {
+    size_t length = 0;
+    const char* module = luaL_checklstring(L, 1, &length);
+    bool failed = false;
+    {
+        // No C++ object may live across a Lua error: the strings end with this block.
+        const std::string file = std::string(module, length) + ".lua";
+        std::string text, reason;
+        if (!reader || !isSafeScriptName(file) || !reader(file.c_str(), text, reason)) {
+            lua_pushfstring(L, "\n\tno script file '%s' (%s)", file.c_str(), reason.empty() ? "refused" : reason.c_str());
+            return 1;
+        }
+        text.resize(std::strlen(text.c_str()));
+        if (loadChunk(L, text.c_str(), text.size(), file.c_str()) != 0) {
+            lua_pushfstring(L, "error loading module %s from file %s :\n\t%s", module, file.c_str(), lua_tostring(L, -1));
+            failed = true;
+        }
+    }
+    if (failed) return lua_error(L);
+    return 1;
+}
+
+void addScriptLoader(lua_State* L, ScriptReader reader) {
+    const int top = lua_gettop(L);
+    lua_getglobal(L, LUA_LOADLIBNAME);
+    if (lua_istable(L, -1)) {
+        lua_getfield(L, -1, "loaders");
+        if (lua_istable(L, -1)) {
+            pushWithReader(L, scriptLoader, reader);
+            lua_rawseti(L, -2, static_cast<int>(lua_objlen(L, -2)) + 1);
+        }
+    }
+    lua_settop(L, top);
+}
+
+void openRestrictedLibraries(lua_State* L, ScriptReader reader) {
     openLibrary(L, luaopen_base, "");  // also opens coroutine
     openLibrary(L, luaopen_package, LUA_LOADLIBNAME);
     openLibrary(L, luaopen_table, LUA_TABLIBNAME);
@@ -146,8 +207,10 @@ void openFirstStateLibraries(lua_State* L) {
     }
     lua_pop(L, 2);
 
-    lua_register(L, "dofile", safeDofile);
-    lua_register(L, "loadfile", safeLoadfile);
+    pushWithReader(L, safeDofile, reader);
+    lua_setglobal(L, "dofile");
+    pushWithReader(L, safeLoadfile, reader);
+    lua_setglobal(L, "loadfile");
     lua_register(L, "loadstring", safeLoadstring);
     lua_register(L, "load", safeLoad);
 }

@@ -1,7 +1,8 @@
-// @file The restricted libraries of the first Lua state and its checked script-file names.
+// @file The restricted libraries of both Lua states and their checked script-file names.
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 extern "C" {
 #include <lua.h>
@@ -9,15 +10,28 @@ extern "C" {
 
 namespace LuaSandbox {
 
-/// A name relative to the script folder: not empty, no zero byte (length is the Lua length), no leading '/' or
-/// '\\', no ':', no '\\' and no "..".
+/// A name relative to a script folder: not empty, no zero byte (length is the Lua length), no leading '/' or
+/// '\\', no ':', no '\\', no ".." anywhere and no empty or "." component ("a//b", "a/./b").
 bool isSafeScriptName(const char* name, size_t length);
+bool isSafeScriptName(const std::string& name);
 
-/// Opens base (with coroutine), table, string, math, the time functions of os (clock, date, difftime, time)
-/// and package without C modules: `package.loadlib` and `package.cpath` are gone and the loaders are
-/// `package.preload`'s alone (the caller adds its own). `dofile` and `loadfile` read through the first state's
-/// script folder (`CLua::readScriptFile`); `load` and `loadstring` refuse binary chunks.
-void openFirstStateLibraries(lua_State* L);
+/// Reads a script file of the state's own folder by a name that `isSafeScriptName` accepted: true with the text,
+/// false with the reason (missing, refused, undecodable).
+using ScriptReader = bool (*)(const char* name, std::string& text, std::string& reason);
+
+/// Opens the library set both states share: base (with coroutine), table, string, math, the time functions of
+/// os (clock, date, difftime, time) and package without C modules (`package.loadlib` and `package.cpath` are
+/// gone and the loaders are `package.preload`'s alone; the caller adds its own). No io, no debug, no process
+/// functions. `dofile` and `loadfile` read through `reader`; `load` and `loadstring` refuse binary chunks.
+void openRestrictedLibraries(lua_State* L, ScriptReader reader);
+
+/// Appends to `package.loaders` a loader that reads the module name + ".lua" through `reader` (a compile error
+/// raises "error loading module %s from file %s :\n\t%s").
+void addScriptLoader(lua_State* L, ScriptReader reader);
+
+/// The loader's work for one module name at index 1: pushes the compiled chunk (answers 1), pushes the text of
+/// a miss (answers 1), or raises the compile error.
+int loadModule(lua_State* L, ScriptReader reader);
 
 /// `luaL_loadbuffer` that refuses a binary chunk (pushes a message and answers LUA_ERRSYNTAX).
 int loadChunk(lua_State* L, const char* text, size_t length, const char* chunkName);

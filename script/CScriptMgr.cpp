@@ -8,6 +8,7 @@
 
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
+#include "core/cProbe.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "data/TutorialRewardInfo.h"
@@ -61,36 +62,37 @@ cUiPopupLayer* currentPopupLayer() {
 
 CScriptMgr::CScriptMgr() {
     // An existing state or runtime (made by a test or an embedder) is used and left to its owner.
-    if (!cLuaManager::m_pSelfInstance) m_pOwnLuaManager = new cLuaManager();
+    if (!cLuaManager::m_pSelfInstance) m_pOwnLuaManager = std::make_unique<cLuaManager>();
     if (gfx::Director* director = gfx::Director::getInstance())
         director->getScheduler()->schedule([this](float dt) { updateFrame(dt); }, static_cast<void*>(this),
                                            kTickInterval, false, "CScriptMgr::updateFrame");
     m_pSelfInstance = this;
-    if (g_pScriptSystem) {
-        m_pScriptSystem = g_pScriptSystem;
-    } else {
-        m_pScriptSystem = new cScriptSystem();
-        m_bOwnScriptSystem = true;
-    }
+    if (!g_pScriptSystem) m_pOwnScriptSystem = std::make_unique<cScriptSystem>();
     m_iContentsTutorialUID = 0;
     m_iReserveExchangeID = 0;
     m_iReportFailCount = 0;
     m_bEnableRetryTutorial = true;
     resetScriptValues();
-    m_resetScriptValuesCount = 0;  // the counters observe calls made after creation
-    m_releaseScriptLayerCount = 0;
+    cProbe::tutorial(cProbe::TutorialCall::ManagerMade);  // the calls observed are those made after creation
 }
 
 CScriptMgr::~CScriptMgr() {
     cCallTrace::record("~CScriptMgr");
     if (gfx::Director* director = gfx::Director::getInstance())
         director->getScheduler()->unschedule("CScriptMgr::updateFrame", static_cast<void*>(this));
-    if (m_bOwnScriptSystem) delete m_pScriptSystem;
-    m_pScriptSystem = nullptr;
-    delete m_pMainScript;
-    m_pMainScript = nullptr;
-    delete m_pOwnLuaManager;
+    m_pOwnScriptSystem.reset();
+    m_pMainScript.reset();
+    m_pOwnLuaManager.reset();
     if (m_pSelfInstance == this) m_pSelfInstance = nullptr;
+}
+
+cScriptSystem* CScriptMgr::getScriptSystem() const {
+    return m_pOwnScriptSystem ? m_pOwnScriptSystem.get() : g_pScriptSystem;
+}
+
+void CScriptMgr::dropMainScript() {
+    ++m_mainScriptSerial;
+    m_pMainScript.reset();
 }
 
 template <class Call>
@@ -115,10 +117,10 @@ const TutorialRewardInfo* CScriptMgr::playingRecord() const {
 
 void CScriptMgr::updateFrame(float dt) {
     if (isPaused() || !isTutorialRunning()) return;
-    if (m_pScriptSystem) m_pScriptSystem->Update(kTickStep, dt);
+    if (cScriptSystem* runtime = getScriptSystem()) runtime->Update(kTickStep, dt);
     if (cLuaManager::m_pSelfInstance) cLuaManager::m_pSelfInstance->Update(kTickStep);
     if (!m_pMainScript) return;
-    cLuaScript* script = m_pMainScript;
+    cLuaScript* script = m_pMainScript.get();
     if (wrapped([script] { return script->CallFn("Update", kTickStep); }) != 0) CloseScript(true);
 }
 
@@ -126,27 +128,26 @@ void CScriptMgr::InitScriptSystem() {
     m_fnBackKeyHandler = nullptr;
     m_fnAllClosedCallback = nullptr;
     m_fnCloseCallback = nullptr;
-    if (m_pScriptSystem) m_pScriptSystem->Init();
+    if (cScriptSystem* runtime = getScriptSystem()) runtime->Init();
     m_bHoldGNB[0] = m_bHoldGNB[1] = false;
 }
 
 void CScriptMgr::resetScriptValues() {
     cCallTrace::record("CScriptMgr::resetScriptValues");
-    ++m_resetScriptValuesCount;
+    cProbe::tutorial(cProbe::TutorialCall::ScriptValuesReset);
     m_bFirstInGameTutorial = false;
     releaseScriptLayer();
     m_bUseInGameScript = false;
     m_bUseOutGameScript = false;
     m_iPlayingTutorialUID = -1;
-    if (m_pScriptSystem) InitScriptSystem();
-    delete m_pMainScript;
-    m_pMainScript = nullptr;
+    if (getScriptSystem()) InitScriptSystem();
+    dropMainScript();
     cMatchModeScene::s_iReserveDotoInGameTutorial = -1;
 }
 
 void CScriptMgr::releaseScriptLayer() {
     cCallTrace::record("CScriptMgr::releaseScriptLayer");
-    if (m_pSelfInstance) ++m_pSelfInstance->m_releaseScriptLayerCount;
+    if (m_pSelfInstance) cProbe::tutorial(cProbe::TutorialCall::ScriptLayerReleased);
     if (g_pScriptSystem) g_pScriptSystem->ReleaseScriptLayer();
 }
 
@@ -154,9 +155,10 @@ void CScriptMgr::releaseScriptLayer() {
 
 void CScriptMgr::SetUseOutGameScript(bool use) {
     m_bUseOutGameScript = use;
-    if (!m_pScriptSystem) return;
-    if (use && !m_pScriptSystem->getOutGameScriptLayer()) m_pScriptSystem->CreateOutGameLayer();
-    if (!use && m_pScriptSystem->getOutGameScriptLayer()) m_pScriptSystem->ReleaseOutGameLayer();
+    cScriptSystem* runtime = getScriptSystem();
+    if (!runtime) return;
+    if (use && !runtime->getOutGameScriptLayer()) runtime->CreateOutGameLayer();
+    if (!use && runtime->getOutGameScriptLayer()) runtime->ReleaseOutGameLayer();
 }
 
 bool CScriptMgr::checkplayingOutGameScript(int type) const {
@@ -179,35 +181,38 @@ bool CScriptMgr::canStartOutGameScriptWithUID(int uid) {
 // --- script calls ---
 
 void CScriptMgr::onCommand(const char* command) {
-    m_commands.emplace_back(command ? command : "");
+    cProbe::tutorial(cProbe::TutorialCall::Command, 0, 0, command);
     if (!m_pMainScript || !command || !*command) return;
-    cLuaScript* script = m_pMainScript;
+    cLuaScript* script = m_pMainScript.get();
     const int length = static_cast<int>(std::strlen(command));
     wrapped([script, command, length] { return script->CallFn("OnCommand", command, length); });
 }
 
 bool CScriptMgr::LoadScript(const char* fileName) {
-    delete m_pMainScript;
-    m_pMainScript = nullptr;
+    dropMainScript();
     InitScriptSystem();
     cLuaManager* lua = cLuaManager::m_pSelfInstance;
-    m_pMainScript = lua ? lua->CreateScript() : nullptr;
-    if (m_pMainScript && fileName && m_pMainScript->RunFile(fileName, true)) {
+    if (lua) m_pMainScript = lua->CreateScript();
+    const unsigned int serial = m_mainScriptSerial;
+    // The main chunk may close the tutorial while it runs: only the script still loaded goes on.
+    if (m_pMainScript && fileName && m_pMainScript->RunFile(fileName, true) && serial == m_mainScriptSerial &&
+        m_pMainScript) {
         CCQ7MenuItemSpriteEx::DisableLongTouchMode = true;
         if (TovikLogAPI* log = TovikLogAPI::getInstance()) log->StartTutorial(m_iPlayingTutorialUID);
-        cLuaScript* script = m_pMainScript;
+        cLuaScript* script = m_pMainScript.get();
         const int uid = m_iPlayingTutorialUID;
         wrapped([script, uid] { return script->CallFn("Load", uid); });
-        if (m_pScriptSystem) m_pScriptSystem->setIngameDragLock(true);
+        if (cScriptSystem* runtime = getScriptSystem()) runtime->setIngameDragLock(true);
         return true;
     }
+    if (serial != m_mainScriptSerial) return false;  // closed by its own chunk
     if (cGlobal* g = global()) g->setPlayedTutorialFlag(m_iPlayingTutorialUID, 2);
     CloseScript(true);
     return false;
 }
 
 void CScriptMgr::loadInGameScript(int uid) {
-    m_loadedInGameScripts.push_back(uid);
+    cProbe::tutorial(cProbe::TutorialCall::InGameScriptLoaded, uid);
     cDataFileManager* files = data();
     const TutorialRewardInfo* record = files ? files->getTutorialInfo(uid) : nullptr;
     if (!record) {
@@ -235,9 +240,8 @@ void CScriptMgr::loadOutGameScript() {
 }
 
 void CScriptMgr::CloseScript(bool callEndHandlers) {
-    ++m_closeScriptCount;
-    delete m_pMainScript;
-    m_pMainScript = nullptr;
+    cProbe::tutorial(cProbe::TutorialCall::ScriptClosed);
+    dropMainScript();
     std::function<void()> closeCallback = std::move(m_fnCloseCallback);
     m_fnCloseCallback = nullptr;
     m_fnBackKeyHandler = nullptr;
@@ -254,7 +258,7 @@ void CScriptMgr::CloseScript(bool callEndHandlers) {
     InitScriptSystem();
     m_fnAllClosedCallback = std::move(allClosed);
     if (m_bUseInGameScript) {
-        if (m_pScriptSystem) m_pScriptSystem->GAME_OVER();
+        if (cScriptSystem* runtime = getScriptSystem()) runtime->GAME_OVER();
         m_bUseInGameScript = false;
         if (callEndHandlers) endInGameScript();
     }
@@ -423,10 +427,11 @@ void CScriptMgr::DotoStartTestTutorial(int uid) {
 }
 
 void CScriptMgr::checkPlayOutGameScript() {
-    ++m_checkPlayOutGameScriptCount;
-    if (m_bUseInGameScript || !m_bUseOutGameScript || !m_pScriptSystem) return;
-    if (!m_pScriptSystem->getOutGameScriptLayer()) m_pScriptSystem->CreateOutGameLayer();
-    m_pScriptSystem->callOnChangeScene(sceneId());
+    cProbe::tutorial(cProbe::TutorialCall::OutGameScriptChecked);
+    cScriptSystem* runtime = getScriptSystem();
+    if (m_bUseInGameScript || !m_bUseOutGameScript || !runtime) return;
+    if (!runtime->getOutGameScriptLayer()) runtime->CreateOutGameLayer();
+    runtime->callOnChangeScene(sceneId());
 }
 
 bool CScriptMgr::checkContentsPopupList() {

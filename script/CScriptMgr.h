@@ -3,15 +3,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "host/engine/Event.h"
 #include "host/engine/Node.h"
+#include "script/cLuaManager.h"
 
-class cLuaManager;
-class cLuaScript;
 class cScriptSystem;
 class cUiLayer;
 struct TutorialRewardInfo;
@@ -40,6 +40,9 @@ struct sendTutorialItem {
 /// - Main thread only.
 /// - Every call into the running script is bracketed by pausing this node, so a Lua call never re-enters the tick.
 /// - The report queue survives restarts under "reg_ti<user uid>" (values uid * 2 + completed, UIDs 0 to 999).
+/// - It owns its main script; the Lua state and the runtime are its own unless they existed before it (then it
+///   uses the current ones and never keeps a pointer to them).
+/// - The calls tests observe are reported through the test probe (`cProbe::tutorial`); nothing is kept here.
 class CScriptMgr : public gfx::Node {
 public:
     CScriptMgr();
@@ -79,8 +82,9 @@ public:
     bool checkplayingOutGameScript(int type) const;
     static int getFirstTutorialUIDWithType(int type, int subKind);
     static bool canStartOutGameScriptWithUID(int uid);
-    cScriptSystem* getScriptSystem() const { return m_pScriptSystem; }
-    cLuaScript* getMainScript() const { return m_pMainScript; }
+    /// The runtime: its own, or the current one (`g_pScriptSystem`) when it was made with one.
+    cScriptSystem* getScriptSystem() const;
+    cLuaScript* getMainScript() const { return m_pMainScript.get(); }
 
     // --- script calls ---
     void onCommand(const char* command);
@@ -153,36 +157,21 @@ public:
     bool isContentPopupListPending() const { return m_contentPopupPending; }
     void setContentPopupListPending(bool pending) { m_contentPopupPending = pending; }
 
-    // --- observation of the calls made ---
-    const std::vector<std::string>& getCommandsForTest() const { return m_commands; }
-    const std::vector<int>& getSentTutorials() const { return m_sentTutorials; }
-    const std::vector<bool>& getSentTutorialFlags() const { return m_sentTutorialFlags; }
-    const std::vector<int>& getClearedScriptIndexes() const { return m_clearedScriptIndexes; }
-    const std::vector<int>& getLoadedInGameScriptsForTest() const { return m_loadedInGameScripts; }
-    const std::vector<int>& getResetLobbyButtonLevels() const { return m_resetLobbyButtonLevels; }
-    const std::vector<int>& getUnlockedLobbyButtonsForTest() const { return m_unlockedLobbyButtons; }
-    const std::vector<std::pair<bool, std::string>>& getSendResultsForTest() const { return m_sendResults; }
-    int getSaveRegSendTutorialListCount() const { return m_saveRegSendCount; }
-    int getSendRegTutorialListCount() const { return m_sendRegListCount; }
-    int getInitClearTutorialListCount() const { return m_initClearTutorialListCount; }
-    int getReleaseScriptLayerCount() const { return m_releaseScriptLayerCount; }
-    int getResetScriptValuesCount() const { return m_resetScriptValuesCount; }
-    int getCloseScriptCount() const { return m_closeScriptCount; }
-    int getCheckPlayOutGameScriptCount() const { return m_checkPlayOutGameScriptCount; }
-
 private:
     /// Pauses this node around a call into Lua.
     template <class Call>
     int wrapped(Call call);
     const TutorialRewardInfo* playingRecord() const;
     static int sceneId();
+    /// Drops the main script (a running one goes when its call returns).
+    void dropMainScript();
 
     static CScriptMgr* m_pSelfInstance;
 
-    cLuaScript* m_pMainScript = nullptr;
-    cScriptSystem* m_pScriptSystem = nullptr;
-    bool m_bOwnScriptSystem = false;
-    cLuaManager* m_pOwnLuaManager = nullptr;
+    cLuaScriptPtr m_pMainScript;                     ///< the running tutorial's main script, or none
+    unsigned int m_mainScriptSerial = 0;             ///< counts the main scripts dropped
+    std::unique_ptr<cScriptSystem> m_pOwnScriptSystem;  ///< the runtime it made, or none
+    std::unique_ptr<cLuaManager> m_pOwnLuaManager;   ///< the Lua state it made, or none
     bool m_bFirstInGameTutorial = false;
     bool m_bUseInGameScript = false;
     bool m_bUseOutGameScript = false;
@@ -196,19 +185,4 @@ private:
     bool m_bHoldGNB[2] = {false, false};
 
     bool m_contentPopupPending = false;
-    std::vector<std::string> m_commands;
-    std::vector<int> m_sentTutorials;
-    std::vector<bool> m_sentTutorialFlags;
-    std::vector<int> m_clearedScriptIndexes;
-    std::vector<int> m_loadedInGameScripts;
-    std::vector<int> m_resetLobbyButtonLevels;
-    std::vector<int> m_unlockedLobbyButtons;
-    std::vector<std::pair<bool, std::string>> m_sendResults;
-    int m_saveRegSendCount = 0;
-    int m_sendRegListCount = 0;
-    int m_initClearTutorialListCount = 0;
-    int m_resetScriptValuesCount = 0;
-    int m_releaseScriptLayerCount = 0;
-    int m_closeScriptCount = 0;
-    int m_checkPlayOutGameScriptCount = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/cGlobal.h"
+#include "core/cProbe.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "data/TutorialRewardInfo.h"
@@ -46,8 +47,7 @@ std::string CScriptMgr::regSendKey(int64_t userUid) {
 }
 
 void CScriptMgr::RegSendTotorial(int uid, bool completed) {
-    m_sentTutorials.push_back(uid);
-    m_sentTutorialFlags.push_back(completed);
+    cProbe::tutorial(cProbe::TutorialCall::ReportQueued, uid, completed ? 1 : 0);
     if (uid < 0) return;
     for (sendTutorialItem& item : m_vecRegSendTutorial)
         if (item.uid == uid) {
@@ -77,7 +77,7 @@ bool CScriptMgr::isPlayedTutorialInRegList(int uid) const {
 }
 
 void CScriptMgr::saveRegSendTutorialList() {
-    ++m_saveRegSendCount;
+    cProbe::tutorial(cProbe::TutorialCall::ReportListSaved);
     std::vector<unsigned char> bytes;
     for (const sendTutorialItem& item : m_vecRegSendTutorial) {
         if (item.uid < 0 || item.uid > 999) continue;
@@ -114,7 +114,7 @@ void CScriptMgr::loadRegSendTutorialList() {
 }
 
 void CScriptMgr::sendRegTutorialList() {
-    ++m_sendRegListCount;
+    cProbe::tutorial(cProbe::TutorialCall::ReportListSent);
     if (m_vecRegSendTutorial.empty()) return;
     std::vector<int> values;
     for (const sendTutorialItem& item : m_vecRegSendTutorial) {
@@ -125,7 +125,7 @@ void CScriptMgr::sendRegTutorialList() {
 }
 
 void CScriptMgr::initClearTutorialList() {
-    ++m_initClearTutorialListCount;
+    cProbe::tutorial(cProbe::TutorialCall::ClearListInitialised);
     m_iReserveExchangeID = -1;
     m_iReportFailCount = 0;
     checkEnableRetryTutorialList();
@@ -135,10 +135,10 @@ void CScriptMgr::initClearTutorialList() {
 }
 
 void CScriptMgr::onClearScriptIndex(int uid) {
-    m_clearedScriptIndexes.push_back(uid);
+    cProbe::tutorial(cProbe::TutorialCall::ScriptIndexCleared, uid);
     if (uid >= 300 && uid <= 399) setLobbyButtonControl(uid, true, true);
     if (m_pMainScript && uid == m_iPlayingTutorialUID) {
-        if (m_pScriptSystem) m_pScriptSystem->NET_RESULT_OK();
+        if (cScriptSystem* runtime = getScriptSystem()) runtime->NET_RESULT_OK();
         checkEnableRetryTutorialList();
     }
 }
@@ -164,7 +164,7 @@ void CScriptMgr::checkEnableRetryTutorialList() {
 }
 
 void CScriptMgr::sendResult(bool skipped, const char* uidList) {
-    m_sendResults.emplace_back(skipped, uidList ? uidList : "");
+    cProbe::tutorial(cProbe::TutorialCall::ResultSent, 0, skipped ? 1 : 0, uidList);
     std::vector<int> values;
     cDataFileManager* files = data();
     if (const TutorialRewardInfo* record = files ? files->getTutorialInfo(m_iPlayingTutorialUID) : nullptr) {
@@ -188,7 +188,7 @@ void CScriptMgr::sendResult(bool skipped, const char* uidList) {
 // --- lobby buttons ---
 
 void CScriptMgr::resetLobbyButtonControlState(int level) {
-    m_resetLobbyButtonLevels.push_back(level);
+    cProbe::tutorial(cProbe::TutorialCall::LobbyButtonsReset, level);
     cDataFileManager* files = data();
     if (m_vecLobbyButtonState.empty() && files) {
         std::vector<const TutorialRewardInfo*> records;
@@ -211,7 +211,7 @@ void CScriptMgr::resetLobbyButtonControlState(int level) {
 }
 
 void CScriptMgr::setLobbyButtonControl(int uid, bool enabled, bool animate) {
-    if (enabled) m_unlockedLobbyButtons.push_back(uid);
+    if (enabled) cProbe::tutorial(cProbe::TutorialCall::LobbyButtonUnlocked, uid);
     for (objectLobbyButtonState& state : m_vecLobbyButtonState) {
         if (state.tutorialUID != uid) continue;
         state.enabled = enabled;

@@ -13,6 +13,8 @@ extern "C" {
 
 #include "host/engine/LuaEngine.h"
 #include "host/render/Q7FileUtils.h"
+#include "host/render/Q7Log.h"
+#include "script/CLuaSandbox.h"
 #include "script/LuaScriptLib.h"
 
 cLuaManager* cLuaManager::m_pSelfInstance = nullptr;
@@ -25,15 +27,24 @@ const char kNoMessage[] = "(error with no message)";
 
 // --- cLuaScript ---
 
+void cLuaScriptDeleter::operator()(cLuaScript* script) const {
+    if (!script) return;
+    if (script->m_callDepth > 0) {
+        script->m_dropped = true;  // the running call ends it
+        return;
+    }
+    delete script;
+}
+
 cLuaScript::cLuaScript(cLuaManager* manager) : m_manager(manager) {
     setErrorText("No error.\n", "");
     lua_State* L = manager ? manager->getLuaState() : nullptr;
-    // Each live coroutine keeps a slot of the manager's stack: grow it first (Lua checks nothing itself).
     if (!L || !lua_checkstack(L, 3)) return;
-    m_thread = lua_newthread(L);  // stays on the manager's stack
+    m_thread = lua_newthread(L);
+    m_threadRef = luaL_ref(L, LUA_REGISTRYINDEX);  // keeps the coroutine; pops it
     lua_pushlightuserdata(L, m_thread);
     lua_pushlightuserdata(L, this);
-    lua_settable(L, LUA_GLOBALSINDEX);
+    lua_rawset(L, LUA_GLOBALSINDEX);
 }
 
 cLuaScript::~cLuaScript() {
@@ -42,15 +53,22 @@ cLuaScript::~cLuaScript() {
     if (L && m_thread && lua_checkstack(L, 2)) {
         lua_pushlightuserdata(L, m_thread);
         lua_pushnil(L);
-        lua_settable(L, LUA_GLOBALSINDEX);
-        for (int i = 1; i <= lua_gettop(L); ++i) {
-            if (lua_type(L, i) == LUA_TTHREAD && lua_tothread(L, i) == m_thread) {
-                lua_remove(L, i);
-                break;
-            }
-        }
+        lua_rawset(L, LUA_GLOBALSINDEX);
+        luaL_unref(L, LUA_REGISTRYINDEX, m_threadRef);
     }
     m_thread = nullptr;
+}
+
+void cLuaScript::detach() {
+    m_manager = nullptr;
+    m_next = nullptr;
+    m_thread = nullptr;
+    m_threadRef = LUA_NOREF;
+    m_dead = true;
+}
+
+void cLuaScript::leaveCall() {
+    if (--m_callDepth == 0 && m_dropped) delete this;
 }
 
 void cLuaScript::setErrorText(const char* prefix, const char* message) {
@@ -75,18 +93,22 @@ lua_State* cLuaScript::callState() const {
 }
 
 void cLuaScript::Resume(float value) {
-    if (!m_thread || m_dead) return;
-    m_state = kStateResumed;
+    // A running coroutine (this call comes from a native function it called) cannot be resumed.
+    if (!m_thread || m_dead || m_callDepth > 0) return;
     const int status = lua_status(m_thread);
+    if (status != LUA_YIELD && (status != 0 || lua_gettop(m_thread) == 0)) return;  // nothing loaded to run
+    m_state = kStateResumed;
+    enterCall();
     // A suspended coroutine gets exactly one value back from its yield: drop the values it yielded.
     if (status == LUA_YIELD) lua_settop(m_thread, 0);
-    else if (lua_gettop(m_thread) == 0) return;  // nothing loaded to run
     lua_pushnumber(m_thread, value);
     const int result = lua_resume(m_thread, 1);
-    if (result == LUA_YIELD) return;
-    // Ended or failed: nothing is resumed again, and the results or the message are not kept.
-    m_dead = true;
-    if (result == 0) lua_settop(m_thread, 0);
+    if (result != LUA_YIELD) {
+        // Ended or failed: nothing is resumed again, and the results or the message are not kept.
+        m_dead = true;
+        if (result == 0) lua_settop(m_thread, 0);
+    }
+    leaveCall();
 }
 
 int cLuaScript::Wait() {
@@ -100,18 +122,24 @@ bool cLuaScript::RunFile(const char* fileName, bool resumeNow) {
         setErrorText("Syntax Error", kNoMessage);
         return false;
     }
+    if (!LuaSandbox::isSafeScriptName(fileName, std::strlen(fileName))) {
+        Q7Log("cLuaScript: refused script file \"%s\" (not a relative name inside the script folders)", fileName);
+        setErrorText("Syntax Error", kNoMessage);
+        return false;
+    }
     unsigned long size = 0;
     unsigned char* data = Q7FileUtils::GetFileData(fileName, "rb", &size);
     if (!data) {
         setErrorText("Syntax Error", kNoMessage);
         return false;
     }
-    const int status = luaL_loadbuffer(m_thread, reinterpret_cast<const char*>(data), size, fileName);
+    const int status = LuaSandbox::loadChunk(m_thread, reinterpret_cast<const char*>(data), size, fileName);
     delete[] data;
     if (status != 0) {
         FormatError("Syntax Error");
         return false;
     }
+    // The chunk may drop its own script: nothing touches it after the resume.
     if (resumeNow) Resume(0.0f);
     return true;
 }
@@ -119,30 +147,36 @@ bool cLuaScript::RunFile(const char* fileName, bool resumeNow) {
 int cLuaScript::RunString(const char* text) {
     lua_State* L = callState();
     if (!L || !text) return -1;
-    if (luaL_loadbuffer(L, text, std::strlen(text), "Console") != 0) {
+    if (LuaSandbox::loadChunk(L, text, std::strlen(text), "Console") != 0) {
         FormatError("Syntax Error");
         return -1;
     }
+    enterCall();
     if (lua_pcall(L, lua_gettop(L) - 1, 0, 0) != 0) lua_pop(L, 1);
+    leaveCall();
     return 0;
 }
 
 template <class PushArgs>
 int cLuaScript::callFunction(const char* function, const char* prefix, PushArgs pushArgs) {
     lua_State* L = callState();
-    if (!L || !function) return -1;
+    if (!L || !function || !lua_checkstack(L, 2)) return -1;
+    enterCall();
     const int top = lua_gettop(L);
-    lua_getglobal(L, function);
+    // A raw look-up: a metatable a script gave the globals runs nowhere outside a protected call.
+    lua_pushstring(L, function);
+    lua_rawget(L, LUA_GLOBALSINDEX);
     const int count = pushArgs(L);
+    int result = -1;
     if (lua_pcall(L, count, 1, 0) != 0) {
         char formatted[kErrorSize];
         std::snprintf(formatted, sizeof(formatted), prefix, function);
         FormatError(formatted);
-        lua_settop(L, top);
-        return -1;
+    } else {
+        result = lua_type(L, -1) == LUA_TNUMBER ? gfx::LuaEngine::toInt(lua_tonumber(L, -1)) : 0;
     }
-    const int result = lua_type(L, -1) == LUA_TNUMBER ? gfx::LuaEngine::toInt(lua_tonumber(L, -1)) : 0;
     lua_settop(L, top);
+    leaveCall();
     return result;
 }
 
@@ -178,25 +212,48 @@ int cLuaScript::CallFn(const char* function, const char* text, int length) {
 
 // --- cLuaManager ---
 
+bool cLuaManager::readScriptFile(const char* name, std::string& text, std::string& reason) {
+    text.clear();
+    if (!name || !LuaSandbox::isSafeScriptName(name, std::strlen(name))) {
+        reason = "refused (a name relative to the script folder, without \"..\")";
+        return false;
+    }
+    const std::string path = std::string(kScriptFolder) + "/" + name;
+    unsigned long size = 0;
+    unsigned char* data = Q7FileUtils::GetFileData(path.c_str(), "rb", &size);
+    if (!data) {
+        reason = "no such script file";
+        return false;
+    }
+    text.assign(reinterpret_cast<const char*>(data), size);
+    delete[] data;
+    return true;
+}
+
 cLuaManager::cLuaManager() {
     m_pSelfInstance = this;
     m_state = luaL_newstate();
     if (!m_state) return;
-    luaL_openlibs(m_state);
+    LuaSandbox::openRestrictedLibraries(m_state, &cLuaManager::readScriptFile);
+    LuaSandbox::addScriptLoader(m_state, &cLuaManager::readScriptFile);
     LuaOpenScriptLib(m_state);
 }
 
 cLuaManager::~cLuaManager() {
-    while (m_head) delete m_head;  // each destructor unlinks itself
+    // The scripts belong to their owners: they only lose their coroutines.
+    while (cLuaScript* script = m_head) {
+        m_head = script->m_next;
+        script->detach();
+    }
     if (m_state) lua_close(m_state);
     m_state = nullptr;
     if (m_pSelfInstance == this) m_pSelfInstance = nullptr;
 }
 
-cLuaScript* cLuaManager::CreateScript() {
-    cLuaScript* script = new cLuaScript(this);
+cLuaScriptPtr cLuaManager::CreateScript() {
+    cLuaScriptPtr script(new cLuaScript(this));
     script->m_next = m_head;
-    m_head = script;
+    m_head = script.get();
     return script;
 }
 

@@ -2,21 +2,35 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <string>
 
 extern "C" {
+#include <lauxlib.h>
 #include <lua.h>
 }
 
 #include "host/engine/Node.h"
 
 class cLuaManager;
+class cLuaScript;
+
+/// Ends a script for its owner: at once, or, while a call runs in the script (a native function that the script
+/// called dropped it), when that call returns.
+struct cLuaScriptDeleter {
+    void operator()(cLuaScript* script) const;
+};
+/// The one owner of a script.
+using cLuaScriptPtr = std::unique_ptr<cLuaScript, cLuaScriptDeleter>;
 
 /// One tutorial script: a coroutine (a thread of the manager's state) with one file loaded into it.
 ///
 /// Points of attention:
-/// - The thread stays on the manager state's stack while the script lives (that keeps it from being
-///   collected); the destructor removes it there and unlinks the script.
-/// - A coroutine that ended or failed stays dead: later resumes do nothing.
+/// - Owned by one `cLuaScriptPtr` (the tutorial manager's main script, the runtime's step script). The thread is
+///   held by a registry reference while the script lives; the script ends it and unlinks itself when it goes.
+/// - A manager that goes first detaches its scripts: they keep no thread and act as scripts without a state.
+/// - Dropped while one of its calls runs, the script lives until that call returns (nothing else may use it).
+/// - A coroutine that ended or failed stays dead: later resumes do nothing; a running one is not resumed again.
 /// - `CallFn` calls a global function by a protected call (not by resuming): a function that yields fails
 ///   there. A script without a thread answers -1.
 /// - The error text keeps at most 255 characters.
@@ -28,11 +42,13 @@ public:
     static const size_t kErrorSize = 256;
 
     explicit cLuaScript(cLuaManager* manager);
+    /// Use `cLuaScriptDeleter` (a `cLuaScriptPtr`) for a script whose calls may still run.
     virtual ~cLuaScript();
     cLuaScript(const cLuaScript&) = delete;
     cLuaScript& operator=(const cLuaScript&) = delete;
 
-    /// Resumes the coroutine with one number (nothing without a thread or once it is dead).
+    /// Resumes the suspended (or not yet started) coroutine with one number; nothing without a thread, once it is
+    /// dead or while it runs.
     void Resume(float value);
     /// Yields the running coroutine with one value: only as `return script->Wait();` of a native function that
     /// the coroutine called.
@@ -40,7 +56,8 @@ public:
     /// Adds the step to the elapsed counter; resumes nothing.
     void Update(int step) { m_elapsed += step; }
     /// Reads the file through the renderer's search paths, compiles it into the coroutine and, when asked,
-    /// resumes it with 0. False with "Syntax Error..." in the error text when missing or not compiling.
+    /// resumes it with 0. False with "Syntax Error..." in the error text when missing, not compiling, a binary
+    /// chunk, or a name that is not relative inside the script folders (refused with a log line).
     bool RunFile(const char* fileName, bool resumeNow);
     bool RunFile2(const char* fileName, bool resumeNow) { return RunFile(fileName, resumeNow); }
     /// Compiles the text as "Console" and calls the bottom value of the stack with the others: 0, or -1 on a
@@ -65,10 +82,13 @@ public:
     int getElapsed() const { return m_elapsed; }
     lua_State* getThread() const { return m_thread; }
     bool isDead() const { return m_dead; }
+    /// A call of the script is running (a native function it called is on the stack).
+    bool isRunning() const { return m_callDepth > 0; }
     cLuaScript* getNext() const { return m_next; }
 
 private:
     friend class cLuaManager;
+    friend struct cLuaScriptDeleter;
 
     /// The state the entry functions are called in: the coroutine, or the manager's state once the coroutine
     /// failed (its frames are then left as the error found them).
@@ -77,31 +97,46 @@ private:
     template <class PushArgs>
     int callFunction(const char* function, const char* prefix, PushArgs pushArgs);
     void setErrorText(const char* prefix, const char* message);
+    /// Brackets every call into the coroutine; the last `leaveCall` ends a dropped script (nothing may touch it
+    /// after that).
+    void enterCall() { ++m_callDepth; }
+    void leaveCall();
+    /// The manager's state closes: no thread from now on.
+    void detach();
 
-    cLuaManager* m_manager = nullptr;  ///< owner
+    cLuaManager* m_manager = nullptr;  ///< the manager that made it (not owned), null once detached
     cLuaScript* m_next = nullptr;      ///< next in the manager's list
     int m_state = kStateCreated;       ///< kStateCreated / kStateResumed
     int m_elapsed = 0;                 ///< sum of the Update steps
     lua_State* m_thread = nullptr;     ///< the coroutine, null without a manager state
+    int m_threadRef = LUA_NOREF;       ///< registry reference that keeps the coroutine
     bool m_dead = false;               ///< the coroutine ended or failed
+    int m_callDepth = 0;               ///< calls into the coroutine in progress
+    bool m_dropped = false;            ///< its owner let it go while a call ran
     char m_errorText[kErrorSize];      ///< zero-terminated
 };
 
-/// Owns the second Lua state (the standard libraries and the module "PT") and the list of live scripts,
-/// newest first. The constructor makes it the process-wide instance (`m_pSelfInstance`).
+/// Owns the second Lua state (the restricted library set of the first state and the module "PT") and lists the
+/// live scripts it made, newest first (the list does not own them). The constructor makes it the process-wide
+/// instance (`m_pSelfInstance`).
 ///
 /// Points of attention:
-/// - The destructor destroys every script still listed, then closes the state.
+/// - The destructor detaches every script still listed, then closes the state.
+/// - `dofile`, `loadfile` and `require` read plain files of "Script/" by relative names; binary chunks are
+///   refused everywhere.
 /// - Main thread only.
 class cLuaManager : public gfx::Node {
 public:
+    /// The folder of the tutorial scripts that the state's own loaders read.
+    static constexpr const char* kScriptFolder = "Script";
+
     cLuaManager();
     ~cLuaManager() override;
 
     static cLuaManager* m_pSelfInstance;
 
-    /// A new script put at the front of the list (owned by the caller, who deletes it).
-    cLuaScript* CreateScript();
+    /// A new script put at the front of the list, owned by the caller.
+    cLuaScriptPtr CreateScript();
     /// Removes the script from the list (nothing when absent).
     void UnlinkScript(cLuaScript* script);
     /// `cLuaScript::Update` (step) on every script, front to back.
@@ -112,7 +147,10 @@ public:
     /// The script whose coroutine is `thread`, or null.
     cLuaScript* findScript(lua_State* thread) const;
 
+    /// Reads "Script/<name>" as plain text for the state's loaders (a name `LuaSandbox::isSafeScriptName` takes).
+    static bool readScriptFile(const char* name, std::string& text, std::string& reason);
+
 private:
     lua_State* m_state = nullptr;  ///< owned, null when it could not be made
-    cLuaScript* m_head = nullptr;  ///< newest first
+    cLuaScript* m_head = nullptr;  ///< newest first, not owned
 };

@@ -47,6 +47,12 @@
 
 namespace {
 
+/// base + offset as the tags and orders of the device: a script may give any slot (two's complement wrap, no
+/// overflow).
+int plusWrapping(int base, int offset) {
+    return static_cast<int>(static_cast<unsigned>(base) + static_cast<unsigned>(offset));
+}
+
 constexpr const char* kOwnFile = "spr/tutorial.q7spr";
 constexpr const char* kNoticeFile = "spr/GameBtnAuto.q7spr";
 constexpr int kButtonSound = 7;
@@ -212,10 +218,10 @@ void cScriptLayer::showUI(const char* file, const char* scene, const gfx::Vec2& 
     ui->setPosition(position);
     cLayout::setPositionByAnchor(ui, anchorOf(anchor));
     ui->setCommandTarget(this, &cScriptLayer::onCommand);
-    addChild(ui, z, kTagUIBase + slot);
+    addChild(ui, z, plusWrapping(kTagUIBase, slot));
 }
 
-void cScriptLayer::hideUI(int slot) { removeChildByTag(kTagUIBase + slot, true); }
+void cScriptLayer::hideUI(int slot) { removeChildByTag(plusWrapping(kTagUIBase, slot), true); }
 
 void cScriptLayer::showSprite(const char* file, const char* scene, bool loop, const gfx::Vec2& position,
                               const gfx::Size& size, int slot, int anchor, int zOffset, bool onBoard) {
@@ -230,20 +236,21 @@ void cScriptLayer::showSprite(const char* file, const char* scene, bool loop, co
     if (!loop)
         sprite->setPlayEndCallback([](CCQ7Sprite* ended) { ended->runAction(gfx::RemoveSelf::create(true)); });
     if (onBoard) {
-        if (g_pAlarmBoard) g_pAlarmBoard->addChild(sprite, kBoardSpriteBase + slot, kBoardSpriteBase + slot);
+        const int tag = plusWrapping(kBoardSpriteBase, slot);
+        if (g_pAlarmBoard) g_pAlarmBoard->addChild(sprite, tag, tag);
         return;
     }
     cLayout::addPositionByAnchor(sprite, anchorOf(anchor));
-    addChild(sprite, zOffset + 6, kTagSpriteBase + slot);
+    addChild(sprite, plusWrapping(zOffset, 6), plusWrapping(kTagSpriteBase, slot));
 }
 
 void cScriptLayer::hideSprite(int slot, bool onBoard) {
     if (onBoard) {
-        if (g_pAlarmBoard) g_pAlarmBoard->removeChildByTag(kBoardSpriteBase + slot, true);
+        if (g_pAlarmBoard) g_pAlarmBoard->removeChildByTag(plusWrapping(kBoardSpriteBase, slot), true);
         return;
     }
-    if (auto* sprite = dynamic_cast<CCQ7Sprite*>(getChildByTag(kTagSpriteBase + slot))) sprite->stopAnimation();
-    removeChildByTag(kTagSpriteBase + slot, true);
+    if (auto* sprite = dynamic_cast<CCQ7Sprite*>(getChildByTag(plusWrapping(kTagSpriteBase, slot)))) sprite->stopAnimation();
+    removeChildByTag(plusWrapping(kTagSpriteBase, slot), true);
 }
 
 void cScriptLayer::showMask(const char* maskScene, const gfx::Vec2& position, const gfx::Vec2& size, float fade,

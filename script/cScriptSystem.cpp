@@ -2,7 +2,9 @@
 #include "script/cScriptSystem.h"
 
 #include <cstdio>
+#include <limits>
 
+#include "core/cProbe.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
@@ -59,31 +61,17 @@ std::string tableText(const char* key) {
 
 }  // namespace
 
-cScriptSystem::cScriptSystem() { g_pScriptSystem = this; }
-
-namespace {
-
-/// The script is still one of the Lua manager's (a manager that went first destroyed its scripts).
-bool alive(const cLuaScript* script) {
-    const cLuaManager* lua = cLuaManager::m_pSelfInstance;
-    for (const cLuaScript* each = lua ? lua->getFirstScript() : nullptr; each; each = each->getNext())
-        if (each == script) return true;
-    return false;
+cScriptSystem::cScriptSystem() {
+    g_pScriptSystem = this;
+    cProbe::tutorial(cProbe::TutorialCall::RuntimeMade);
 }
 
-}  // namespace
-
 cScriptSystem::~cScriptSystem() {
-    if (alive(m_pRegScript)) delete m_pRegScript;
-    m_pRegScript = nullptr;
-    for (cLuaScript* script : m_listDelScript)
-        if (alive(script)) delete script;
-    m_listDelScript.clear();
+    m_pRegScript.reset();
     if (g_pScriptSystem == this) g_pScriptSystem = nullptr;
 }
 
 void cScriptSystem::Init() {
-    ++m_nInitCount;
     ScriptClear();
     for (int& value : m_arrCtrl) value = 0;
     m_iTurnCount[0] = m_iTurnCount[1] = 0;
@@ -104,33 +92,23 @@ void cScriptSystem::Init() {
 void cScriptSystem::ScriptClear() {
     m_iState = kStateIdle;
     m_bDisableDrag = false;
-    delete m_pRegScript;
-    m_pRegScript = nullptr;
-    _FlushDELScript();
+    m_pRegScript.reset();
     m_bFixedDelay = false;
     m_fFixedDelay = 0.0f;
 }
 
-void cScriptSystem::_FlushDELScript() {
-    for (cLuaScript* script : m_listDelScript) delete script;
-    m_listDelScript.clear();
-}
-
 bool cScriptSystem::RegisterCore(const char* name) {
-    m_registeredSteps.emplace_back(name ? name : "");
+    cProbe::tutorial(cProbe::TutorialCall::StepRegistered, 0, 0, name);
     m_iState = kStateRun;
-    if (m_pRegScript) m_listDelScript.push_back(m_pRegScript);
-    m_pRegScript = nullptr;
+    m_pRegScript.reset();  // when it runs this call (its REG), it goes once the call returns
     cLuaManager* lua = cLuaManager::m_pSelfInstance;
     if (!lua || !name) return false;
     std::snprintf(m_szRegScriptPath, sizeof(m_szRegScriptPath), "Script/%s", name);
-    cLuaScript* script = lua->CreateScript();
-    m_pRegScript = script;
+    m_pRegScript = lua->CreateScript();
+    cLuaScript* script = m_pRegScript.get();
+    // RunFile checks the path (a refused name is logged there) and runs the chunk to its first yield.
     if (script->RunFile(m_szRegScriptPath, true)) return true;
-    // The step may have registered another one while it ran; only this coroutine goes.
-    if (m_pRegScript == script) m_pRegScript = nullptr;
-    m_listDelScript.remove(script);
-    delete script;
+    if (m_pRegScript.get() == script) m_pRegScript.reset();
     return false;
 }
 
@@ -139,17 +117,15 @@ bool cScriptSystem::RegisterIS(const char* name) {
     return RegisterCore(name);
 }
 
-void cScriptSystem::ScriptWait() { ++m_nScriptWaitCount; }
+void cScriptSystem::ScriptWait() { cProbe::tutorial(cProbe::TutorialCall::ScriptWaited); }
 
 void cScriptSystem::callOnChangeScene(int sceneId) {
-    m_changedScenes.push_back(sceneId);
-    cLuaScript* script = m_pRegScript;
+    cLuaScript* script = m_pRegScript.get();
     if (!script) return;
     wrapped([script, sceneId] { script->CallFn("OnChangeScene", sceneId); });
 }
 
 void cScriptSystem::NET_RESULT_OK() {
-    ++m_nNetResultCount;
     CScriptMgr* manager = CScriptMgr::getInstance();
     cLuaScript* script = manager ? manager->getMainScript() : nullptr;
     if (!script) return;
@@ -158,8 +134,6 @@ void cScriptSystem::NET_RESULT_OK() {
 
 void cScriptSystem::Update(int step, float dt) {
     (void)step;
-    ++m_nUpdateCount;
-    _FlushDELScript();
     bool done = false;
     switch (m_iState) {
         case kStateMessage:
@@ -201,7 +175,7 @@ void cScriptSystem::SetFixedDelay(float seconds) {
 
 bool cScriptSystem::UpdateDelay() {
     const bool over = m_iDelayTick <= 1;
-    --m_iDelayTick;
+    if (m_iDelayTick > std::numeric_limits<int>::min()) --m_iDelayTick;  // a script may ask for any count
     return over;
 }
 
@@ -211,7 +185,7 @@ bool cScriptSystem::UpdateFixedDelay(float dt) {
 }
 
 void cScriptSystem::StopProcess() {
-    ++m_nStopProcessCount;
+    cProbe::tutorial(cProbe::TutorialCall::ProcessStopped);
     if (m_iState == kStateProcess) m_bProcessUpdate = true;
 }
 
@@ -325,7 +299,6 @@ void cScriptSystem::ReleaseOutGameLayer() {
 }
 
 void cScriptSystem::ReleaseScriptLayer() {
-    if (g_pScriptSystem) ++g_pScriptSystem->m_nReleaseLayerCount;
     CScriptMgr* manager = CScriptMgr::getInstance();
     if (manager && manager->GetUseInGameScript()) {
         if (CSceneGame* scene = gameScene()) scene->ReleaseScriptLayer();

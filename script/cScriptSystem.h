@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,10 +10,10 @@
 #include "host/engine/Node.h"
 #include "host/engine/Types.h"
 #include "rules/stSTRUCT_INFO.h"
+#include "script/cLuaManager.h"
 
 struct defaulTel;
 class CMessengerObject;
-class cLuaScript;
 class cScriptLayer;
 
 /// The chance card being acted out on the scripted board.
@@ -35,8 +34,11 @@ struct stChanceCard {
 /// wait; `SetState(1)` resumes it at once.
 ///
 /// Points of attention:
-/// - A replaced step coroutine is retired, not destroyed: it may be the one running the call that replaced it;
-///   the next tick (or `ScriptClear`) destroys it.
+/// - It owns the step coroutine; a replaced one that is running the call that replaced it goes when that call
+///   returns.
+/// - Step names are relative names inside "Script/" (no leading '/', no "..", no ':'): another is refused with a
+///   log line.
+/// - The calls tests observe are reported through the test probe (`cProbe::tutorial`).
 /// - `DELAY` counts ticks; `FIXED_DELAY` sums the ticks' times (seconds).
 /// - The operations marked "wrapped" pause the tutorial manager's node while they work.
 /// - Main thread only.
@@ -68,8 +70,8 @@ public:
     // --- lifecycle and step scripts ---
     /// State 0, drag enabled, the step coroutines destroyed, the timed delay off.
     void ScriptClear();
-    /// Retires the current step coroutine and runs "Script/<name>" in a new one; false when it is missing or does
-    /// not compile (no step coroutine then).
+    /// Drops the current step coroutine and runs "Script/<name>" in a new one; false when it is missing, does not
+    /// compile or the name is refused (no step coroutine then).
     bool RegisterCore(const char* name);
     /// `Init`, then `RegisterCore`.
     bool RegisterIS(const char* name);
@@ -82,9 +84,9 @@ public:
     void callOnChangeScene(int sceneId);
     /// The main script's "NetResult" (1) while a tutorial script runs (wrapped).
     void NET_RESULT_OK();
-    /// The tick: flushes the retired coroutines, checks the wait of the state and resumes the step when it ended.
+    /// The tick: checks the wait of the state and resumes the step when it ended.
     void Update(int step, float dt);
-    cLuaScript* getStepScript() const { return m_pRegScript; }
+    cLuaScript* getStepScript() const { return m_pRegScript.get(); }
     const char* getStepScriptPath() const { return m_szRegScriptPath; }
 
     // --- waits ---
@@ -255,25 +257,11 @@ public:
     int64_t GetRealConPrice(int seatNum, int block, const stSTRUCT_INFO* structure, int64_t* discount, double rate,
                             bool firstOnly, int column) const;
 
-    // --- observation for the tests of the callers ---
-    const std::vector<int>& getReceivedMessages() const { return m_receivedMessages; }
-    const std::vector<std::pair<int, int>>& getBlockClicks() const { return m_blockClicks; }
-    int getStopProcessCountForTest() const { return m_nStopProcessCount; }
-    int getScriptWaitCountForTest() const { return m_nScriptWaitCount; }
-    const std::vector<std::string>& getRegisteredStepsForTest() const { return m_registeredSteps; }
     /// The ticks the counted delay lasts (at least one).
     int getDelayTicksForTest() const { return m_iDelayTick < 1 ? 1 : m_iDelayTick; }
     float getFixedDelayForTest() const { return m_fFixedDelay; }
-    int getInitCountForTest() const { return m_nInitCount; }
-    int getUpdateCountForTest() const { return m_nUpdateCount; }
-    int getGameOverCountForTest() const { return m_nGameOverCount; }
-    int getNetResultCountForTest() const { return m_nNetResultCount; }
-    const std::vector<int>& getChangedScenesForTest() const { return m_changedScenes; }
-    int getReleaseLayerCountForTest() const { return m_nReleaseLayerCount; }
 
 private:
-    /// Destroys every retired step coroutine.
-    void _FlushDELScript();
     /// The step coroutine's function with one number (wrapped; nothing without a step).
     void callStep(const char* function, int value);
     /// Posts a copy of a dice telegram again after the running delay.
@@ -287,8 +275,7 @@ private:
 
     static std::string s_strTutorialUserName;
 
-    std::list<cLuaScript*> m_listDelScript;   ///< replaced step coroutines waiting to be destroyed
-    cLuaScript* m_pRegScript = nullptr;       ///< the current step coroutine, or none
+    cLuaScriptPtr m_pRegScript;               ///< the current step coroutine, or none
     char m_szRegScriptPath[kPathSize] = {};   ///< "Script/" and the registered name
     std::string m_strMessage;                 ///< the last message or talk text
     stChanceCard m_stChanceCard;              ///< the chance card being acted out
@@ -311,18 +298,6 @@ private:
     int m_iUserNum = 0;                       ///< the player an Olympic or travel choice is answered for
     stSTRUCT_CELL m_stChangeStructCell{};     ///< the structures chosen in the build popup
     bool m_bDisableDrag = false;              ///< dragging the board camera is disabled
-
-    std::vector<int> m_receivedMessages;
-    std::vector<std::pair<int, int>> m_blockClicks;
-    std::vector<std::string> m_registeredSteps;
-    std::vector<int> m_changedScenes;
-    int m_nStopProcessCount = 0;
-    int m_nScriptWaitCount = 0;
-    int m_nInitCount = 0;
-    int m_nUpdateCount = 0;
-    int m_nGameOverCount = 0;
-    int m_nNetResultCount = 0;
-    int m_nReleaseLayerCount = 0;
 };
 
 /// The tutorial runtime, or null.

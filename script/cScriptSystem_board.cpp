@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/cGlobal.h"
+#include "core/cProbe.h"
 #include "core/cSoundManager.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
@@ -135,7 +137,7 @@ int cScriptSystem::dicePercent(float progress) {
 }
 
 void cScriptSystem::callStep(const char* function, int value) {
-    cLuaScript* script = m_pRegScript;
+    cLuaScript* script = m_pRegScript.get();
     if (!script) return;
     CScriptMgr* manager = CScriptMgr::getInstance();
     const bool wasPaused = manager && manager->isPaused();
@@ -147,12 +149,12 @@ void cScriptSystem::callStep(const char* function, int value) {
 void cScriptSystem::repost(defaulTel* telegram, int messageId, CMessengerObject* sender, CMessengerObject* receiver) {
     auto* copy = new stNET_DONE_THROW();
     if (auto* pack = dynamic_cast<stNET_DONE_THROW*>(telegram)) *copy = *pack;
-    const int delay = m_iDelayTick + 1 > 0 ? m_iDelayTick + 1 : 1;
+    const int delay = m_iDelayTick < 0 ? 1 : m_iDelayTick == std::numeric_limits<int>::max() ? m_iDelayTick : m_iDelayTick + 1;
     cSingleton<CMessenger>::sharedClass()->sendMessage2(copy, delay, sender, receiver, messageId);
 }
 
 int cScriptSystem::OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender, CMessengerObject* receiver) {
-    m_receivedMessages.push_back(messageId);
+    cProbe::tutorial(cProbe::TutorialCall::MessageReceived, messageId);
     switch (messageId) {
         case TELEGRAM::NET_DONE_THROW: {
             if (m_iState == kStateDelay) {
@@ -361,7 +363,7 @@ void cScriptSystem::answerBlockChoice(int messageId, int block, CMessengerObject
 // --- block choices and stops ---
 
 void cScriptSystem::clickBlock(CMessengerObject* block, int mode, int blockIndex) {
-    m_blockClicks.push_back({mode, blockIndex});
+    cProbe::tutorial(cProbe::TutorialCall::BlockClicked, mode, blockIndex);
     CSceneGame* scene = gameScene();
     if (!scene) return;
     cMapBase* map = scene->getMapProcess();
@@ -455,7 +457,6 @@ void cScriptSystem::ProcessBoardBlock(int player, int block) {
 }
 
 void cScriptSystem::GAME_OVER() {
-    ++m_nGameOverCount;
     CSceneGame* scene = gameScene();
     if (!scene) return;
     if (CMessenger* messenger = cSingleton<CMessenger>::getInstance()) messenger->clear();

@@ -165,11 +165,13 @@ void CLocalizeManager::syncLocalizeManager() {
         Q7Log("CLocalizeManager: language \"%s\" refused (not a bare code)", m_language.c_str());
         m_language.clear();
     }
-    if (!m_language.empty()) {
+    // Only the process-wide instance moves the process-wide settings and folders; another one (a script's) keeps
+    // what it computes in its own fields.
+    const bool shared = cSingleton<CLocalizeManager>::getInstance() == this;
+    if (shared && !m_language.empty()) {
         cKZConfig::setLanguage(m_language.c_str());
         LANGUAGEFILEDATA::write(m_language.c_str());
     }
-    Q7FileUtils::ClearSearchPath();
 
     std::string root = m_writableRootPath;
     if (!root.empty() && root.back() != '/') root += '/';
@@ -179,10 +181,13 @@ void CLocalizeManager::syncLocalizeManager() {
         root.empty() || m_language.empty() ? std::string() : makeWritablePath(root, "Language") + m_language + "/";
     m_contentsPath = root.empty() ? std::string() : makeWritablePath(root, "Contents");
 
-    Q7FileUtils::SetDownloadedCachePath(m_downloadCachePath.c_str());
-    Q7FileUtils::SetLanguagePackPath(m_languagePackPath.c_str());
-    if (!m_language.empty()) cStringTable::sharedClass()->IntegratedString(m_language.c_str());
-    if (!m_contentsPath.empty()) Q7FileUtils::addSearchPath(m_contentsPath.c_str(), 2, 3);
+    if (shared) {
+        Q7FileUtils::ClearSearchPath();
+        Q7FileUtils::SetDownloadedCachePath(m_downloadCachePath.c_str());
+        Q7FileUtils::SetLanguagePackPath(m_languagePackPath.c_str());
+        if (!m_language.empty()) cStringTable::sharedClass()->IntegratedString(m_language.c_str());
+        if (!m_contentsPath.empty()) Q7FileUtils::addSearchPath(m_contentsPath.c_str(), 2, 3);
+    }
     loadNumFormat();
 }
 

@@ -51,6 +51,9 @@ struct stNumFormat {
 /// --- Points of attention ---
 /// - Every language, document or root change re-runs syncLocalizeManager, which clears the renderer
 ///   library's added search paths and rebuilds them.
+/// - Only the process-wide instance (`cSingleton<CLocalizeManager>::getInstance()`) touches the
+///   renderer's folders and search paths, the platform language and the language file; any other
+///   instance (one a script made) only updates its own fields.
 /// - While no supported list is known, setLanguage(code) falls back to the default language.
 /// - The writable root is used as a prefix; sync adds the missing '/' for the folders. With an empty
 ///   root no folder is built and no language file is written.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 
+#include "core/cUrlLink.h"
 #include "host/engine/Director.h"
 #include "host/engine/GLView.h"
 
@@ -30,7 +31,10 @@ bool CCQ7WebViewLayer::initWebViewLayer(const char* url, const gfx::Rect& rect) 
 }
 
 void CCQ7WebViewLayer::updateURL(const char* url) {
-    setPageURL(url);
+    // Addresses come from screen files and scripts: only a web address is shown (none keeps the page empty).
+    const std::string address = url ? url : "";
+    if (!address.empty() && !cUrlLink::CheckAddress(address, cUrlLink::eSchemes::Web, "CCQ7WebViewLayer")) return;
+    setPageURL(address.c_str());
     if (HasWebView()) LoadWebViewURL(m_url.c_str());
 }
 

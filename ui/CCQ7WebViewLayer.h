@@ -26,12 +26,13 @@ public:
     CCQ7WebViewLayer() = default;
     static CCQ7WebViewLayer* node();
     static CCQ7WebViewLayer* create() { return node(); }
-    /// Content size = rect size, position = rect origin, the page `url`.
+    /// Content size = rect size, position = rect origin, the page `url` (as `updateURL` takes it).
     static CCQ7WebViewLayer* createWebViewLayer(const char* url, const gfx::Rect& rect);
     ~CCQ7WebViewLayer() override;
 
     bool initWebViewLayer(const char* url, const gfx::Rect& rect);
-    /// Stores the page and loads it in an open view.
+    /// Stores the page and loads it in an open view. Only a web address ("http://", "https://") or none (null or
+    /// "": an empty page) is taken; anything else is logged and changes nothing.
     void updateURL(const char* url);
     const std::string& getUrl() const { return m_url; }
 

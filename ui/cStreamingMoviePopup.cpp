@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/cSoundManager.h"
+#include "core/cUrlLink.h"
 #include "ui/CCQ7WebViewLayer.h"
 #include "ui/cPopUpManager.h"
 
@@ -15,6 +16,7 @@ cStreamingMoviePopup* cStreamingMoviePopup::node() {
 }
 
 cStreamingMoviePopup* cStreamingMoviePopup::ShowMovie(Q7String url) {
+    if (!cUrlLink::CheckAddress(url.c_str(), cUrlLink::eSchemes::Web, "cStreamingMoviePopup")) return nullptr;
     cStreamingMoviePopup* popup = node();
     if (!popup || !popup->initStreamingMovie(url)) return nullptr;
     popup->setTag(kTag);

@@ -15,7 +15,8 @@ class cStreamingMoviePopup : public CCQ7PopupEx {
 public:
     static constexpr int kTag = 691;
 
-    /// Queues the movie popup of the address; null when it cannot be built.
+    /// Queues the movie popup of the address; null when it cannot be built or the address is not a web address
+    /// ("http://", "https://"; logged).
     static cStreamingMoviePopup* ShowMovie(Q7String url);
     static cStreamingMoviePopup* node();
 

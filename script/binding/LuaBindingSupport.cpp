@@ -316,6 +316,10 @@ void tolua_pushmember2(lua_State* L, void* member, const char* type) {
     *box = member;
     luaL_getmetatable(L, type);
     lua_setmetatable(L, -2);
+    // No peer (as tolua++'s own boxes): fields set on the box stay on the box.
+    lua_pushvalue(L, LUA_REGISTRYINDEX);
+    lua_setfenv(L, -2);
+    tolua_aliasmember2(L, 1);  // the getter's object (or array proxy) at index 1 lives as long as the box
 }
 
 LuaFunctionRef::~LuaFunctionRef() {

@@ -17,6 +17,7 @@ extern "C" {
 
 #include "host/engine/LuaRefMapping.h"
 #include "host/engine/Ref.h"
+#include "script/binding/LuaObjectLife.h"
 
 /// The 64-bit integer of the binding: it crosses into Lua only as a "__int64" user value.
 using __int64 = std::int64_t;  // NOLINT(bugprone-reserved-identifier): the binding's type name
@@ -107,6 +108,8 @@ void tolua_pushtext2(lua_State* L, const T& text) {
 
 /// Pushes a member held by value (`member` inside its record) under `type` as a fresh box that aliases it. It
 /// stays out of tolua++'s pointer cache: a cached box of a record's first member would retype the record's box.
+/// The record's box (the getter's index 1) lives as long as the member box, which is emptied when a script ends
+/// the record.
 void tolua_pushmember2(lua_State* L, void* member, const char* type);
 
 /// A 64-bit value at `index`: an "__int64" user value or a Lua number (truncated inside the range); raises a
@@ -143,9 +146,10 @@ T tolua_tonumber2(lua_State* L, int index, lua_Number fallback) {
 /// Makes `collector` the collector of `type` unless the type has one (a bound class's own deletion).
 void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collector);
 
+/// The collector of an owned copy (`tolua_pushvalue2`): deletes it unless a script ended it already.
 template <class T>
 int tolua_collectvalue2(lua_State* L) {
-    delete static_cast<T*>(tolua_tousertype(L, 1, nullptr));
+    tolua_collect2(L, static_cast<T*>(tolua_tousertype(L, 1, nullptr)), nullptr);  // T is the copy's own type
     return 0;
 }
 
@@ -153,8 +157,12 @@ int tolua_collectvalue2(lua_State* L) {
 template <class T>
 void tolua_pushvalue2(lua_State* L, const T& value, const char* type) {
     tolua_ensurecollector2(L, type, &tolua_collectvalue2<T>);
-    tolua_pushusertype(L, new T(value), type);
+    T* copy = new T(value);
+    tolua_pushusertype(L, copy, type);
     tolua_register_gc(L, lua_gettop(L));
+    gfx::Ref* ref = nullptr;
+    if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = copy;
+    tolua_recordmade2(L, copy, sizeof(T), type, ref);
 }
 
 /// Stores a new heap copy of `value` under the number `key` of the table at `index`, owned by Lua.

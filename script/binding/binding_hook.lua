@@ -43,6 +43,10 @@
 --   * a member declared "tolua_property__GETTER[__SETTER] TYPE NAME;" (a private member) is read through the
 --     class's public getter and written through its setter; declared const, it is read-only; a text member
 --     so declared is pushed with every byte of the getter's text;
+--   * objects a constructor makes are recorded as the script's (LuaObjectLife); delete and the collectors end only
+--     those (an engine object loses the script's reference instead of being deleted), never a class's live
+--     process-wide instance, and empty the boxes that still hold them;
+--   * the other objects pushed go through tolua_pushobject2: an engine object's box is emptied when it ends;
 --   * no date is written, so an unchanged package gives the same file.
 
 -- Byte arrays declared uint8_t are arrays of numbers (tolua++ takes every char array for a text).
@@ -218,6 +222,12 @@ local function rewrite(code)
     name = string.gsub(name, "^const ", "")
     return "tolua_pushvalue2<" .. name .. ">(tolua_S," .. call .. ",\"" .. name .. "\");"
   end)
+  -- Objects a bound constructor makes are the script's: recorded, so that only they are ended by delete or
+  -- collected by Lua.
+  code, n = string.gsub(code, "(Mtolua_new%b();\n%s*)tolua_pushusertype%(tolua_S,%(void%*%)tolua_ret,(\"[^\"]+\")%);",
+                        "%1tolua_pushmade2(tolua_S,tolua_ret,%2);")
+  assert(n > 0 and not string.find(code, "Mtolua_new%b();\n%s*tolua_pushusertype%(tolua_S,%(void%*%)"),
+         "a constructor's push was not found")
   -- Engine objects by reference id; a constructor's object stays a plain box that Lua may collect.
   for _, class in ipairs(ref_classes) do
     for _, spelled in ipairs({ class, "const " .. class }) do
@@ -310,6 +320,21 @@ local function rewrite(code)
                           "%1" .. string.gsub(table.concat(calls), "%%", "%%%%") .. "%2", 1)
     assert(n == 1, "the open function was not found")
   end
+  -- delete and the collectors end only what the script made, never a process-wide instance (see LuaObjectLife).
+  code = string.gsub(code, "(\nstatic int tolua_[%w_]+_delete00%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    local type = string.match(body, "tolua_toclass2%(tolua_S,1,(\"[^\"]+\")%)")
+    assert(type, "the object of a delete was not found")
+    return head .. string.gsub(body, "Mtolua_delete%(self%);", "tolua_delete2(tolua_S,self," .. type .. ");")
+  end)
+  code = string.gsub(code, "(\nstatic int tolua_collect_[%w_]+ %(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    local type = string.match(body, "tolua_toclass2%(tolua_S,1,(\"[^\"]+\")%)")
+    assert(type, "the object of a collector was not found")
+    return head .. string.gsub(body, "Mtolua_delete%(self%);", "tolua_collect2(tolua_S,self," .. type .. ");")
+  end)
+  assert(not string.find(code, "Mtolua_delete"), "a deletion outside delete and the collectors")
+  -- Every other object pushed: an engine object among them is followed to its end (its box is then emptied).
+  code, n = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)%s*([^;\n]-),%s*(\"[^\"\n]+\")%);",
+                        "tolua_pushobject2(tolua_S,%1,%2);")
   -- Unchecked first forms: everything still under TOLUA_RELEASE goes.
   code = string.gsub(code, '#include "tolua%+%+%.h"', "#define TOLUA_RELEASE\n%0", 1)
   return code

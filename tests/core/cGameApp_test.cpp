@@ -66,6 +66,7 @@
 #include "ui/cLayout.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cPopUpManager.h"
+#include "support/ProbeRecorder.h"
 
 using gameapp_test::GameAppTest;
 using gameapp_test::InOrder;
@@ -310,15 +311,15 @@ TEST_F(GameAppTest, ReturningAppliesTheAbsenceRules) {
         gGlobal->m_freeCubeRemindState = 1;
         gfx::Clock::advanceSeconds(row.away);
         cCallTrace::clear();
-        const int resetsBefore = CScriptMgr::getInstance()->getResetScriptValuesCount();
-        const int releasesBefore = CScriptMgr::getInstance()->getReleaseScriptLayerCount();
+        const int resetsBefore = testprobe::tutorialCalls().resetScriptValuesCount;
+        const int releasesBefore = testprobe::tutorialCalls().releaseScriptLayerCount;
 
         m_app->applicationWillEnterForeground();
         EXPECT_TRUE(cCallTrace::contains("cUtil::CancelNotification"));
         EXPECT_EQ(gGlobal->m_freeCubeRemindState, row.reminderAfter);
         EXPECT_EQ(cCallTrace::contains("cPopUpManager::removeAllPopup"), row.restart);
-        EXPECT_EQ(CScriptMgr::getInstance()->getReleaseScriptLayerCount() > releasesBefore, row.restart);
-        EXPECT_EQ(CScriptMgr::getInstance()->getResetScriptValuesCount() - resetsBefore, row.restart ? 1 : 0);
+        EXPECT_EQ(testprobe::tutorialCalls().releaseScriptLayerCount > releasesBefore, row.restart);
+        EXPECT_EQ(testprobe::tutorialCalls().resetScriptValuesCount - resetsBefore, row.restart ? 1 : 0);
         EXPECT_EQ(sceneManager()->getCurSceneID() == SCENE_RESTART, row.restart);
         EXPECT_EQ(cCallTrace::contains("cNet::SendCS_ASK_SERVERTIME"), row.askServerTime);
         EXPECT_EQ(m_app->getBackgroundTime(), 0);

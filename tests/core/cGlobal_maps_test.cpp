@@ -19,6 +19,7 @@
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7PopupX.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -287,7 +288,7 @@ TEST_F(GlobalMapsTest, PhaseContentOpensWhatUnlocksAtTheLevel) {
     EXPECT_TRUE(icons[13].isNew);
     EXPECT_FALSE(icons[1].isNew);
     EXPECT_TRUE(cCallTrace::contains("STORYMODE::checkNewIcon(3,0)"));
-    EXPECT_EQ((std::vector<int>{3}), tutorials.getResetLobbyButtonLevels());
+    EXPECT_EQ((std::vector<int>{3}), testprobe::tutorialCalls().resetLobbyButtonLevels);
     EXPECT_FALSE(cLobbyLeftMenu::s_isOpen);
     global->SetPhaseContent(2);
     EXPECT_TRUE(cLobbyLeftMenu::s_isOpen);

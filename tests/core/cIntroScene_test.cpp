@@ -16,6 +16,7 @@
 #include "support/StoryModeState.h"
 #include "support/TempPath.h"
 #include "ui/CCQ7Sprite.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(cIntroSceneTest, EveryStartResetsTheLoginState) {
         EXPECT_EQ(cSingleton<cNavigationSystem>::sharedClass()->getClearAllCount(), navClears + 1) << round;
         EXPECT_EQ(cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->GetStageInfo(1001), nullptr)
             << round << ": the story progress is forgotten";
-        EXPECT_EQ(scripts.getResetScriptValuesCount(), round + 1);
+        EXPECT_EQ(testprobe::tutorialCalls().resetScriptValuesCount, round + 1);
         int whites = 0;
         for (gfx::Node* child : intro()->getChildren()) whites += child->getTag() == cIntroScene::kTagBackground;
         EXPECT_EQ(whites, 1) << "one white layer, however often the intro starts";

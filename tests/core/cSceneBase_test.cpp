@@ -46,6 +46,7 @@
 #include "ui/CCQ7Sprite.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/selfCloseNodes.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -317,7 +318,8 @@ TEST_F(cSceneBaseTest, EnterTransitionFinishedRestoresInputAndRollsPopupsAfterAD
         SCOPED_TRACE(row.name);
         gfx::test::resetEngine();
         cMatchModeScene::s_iReserveDotoInGameTutorial = row.reservedInGameTutorial;
-        const int checksBefore = scripts()->getCheckPlayOutGameScriptCount();
+        scripts();  // the tutorial manager the scene asks
+        const int checksBefore = testprobe::tutorialCalls().checkPlayOutGameScriptCount;
         const int missionsBefore = MISSION::getAutoCompleteMissionShowPopupCount();
         cNavigationSystem* navigation = cSingleton<cNavigationSystem>::sharedClass();
         navigation->setSceneOptionData(1002, "kept exchange notice");
@@ -335,7 +337,7 @@ TEST_F(cSceneBaseTest, EnterTransitionFinishedRestoresInputAndRollsPopupsAfterAD
         EXPECT_TRUE(layer->isKeypadEnabled());
         EXPECT_TRUE(cSingleton<cNavigationSystem>::sharedClass()->getCurrencyTypeList().empty());
         EXPECT_FALSE(manager->getIsSceneTransition());
-        EXPECT_EQ(row.continues ? 1 : 0, scripts()->getCheckPlayOutGameScriptCount() - checksBefore);
+        EXPECT_EQ(row.continues ? 1 : 0, testprobe::tutorialCalls().checkPlayOutGameScriptCount - checksBefore);
         EXPECT_EQ(missionsBefore, MISSION::getAutoCompleteMissionShowPopupCount()) << "not before the delay";
         EXPECT_EQ(navigation->peekSceneOptionData(1002), "kept exchange notice") << "not before the delay";
         gfx::test::stepFrames(5, 0.02f);

@@ -27,6 +27,7 @@
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7SpriteACT.h"
+#include "support/ProbeRecorder.h"
 
 using namespace ingame_test;
 
@@ -179,7 +180,7 @@ TEST_F(KitbrookPopupsTest, ChoiceButtonsAnswerThroughTheRuleChangeBoardAndClose)
         EXPECT_EQ(nullptr, popup->getParent()) << c.button;
         EXPECT_EQ(nullptr, popup->getPopupUI());
     }
-    EXPECT_EQ((std::vector<std::string>{"<btn>blockup", "<btn>buildup", "<btn>cancel"}), tutorial->getCommandsForTest());
+    EXPECT_EQ((std::vector<std::string>{"<btn>blockup", "<btn>buildup", "<btn>cancel"}), testprobe::tutorialCalls().commands);
 }
 
 TEST_F(KitbrookPopupsTest, DuringTheTutorialCancelKeepsTheChoiceOpenAndButtonsTellTheRuntime) {

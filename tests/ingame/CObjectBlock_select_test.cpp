@@ -11,6 +11,7 @@
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/scene/CSceneGame.h"
 #include "ingame/scene/CUIHud.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -425,8 +426,8 @@ TEST_F(BlockTapTest, TheTutorialTakesEveryTap) {
     hideTutorialOverlay();
     EXPECT_EQ((Strings{"map.NET_CREATE_OLYMPIC(0,6,true)"}), answers()) << "the runtime's request, not the block's";
     EXPECT_EQ(block->getState(), 2);
-    ASSERT_EQ(runtime->getBlockClicks().size(), 1u);
-    EXPECT_EQ(runtime->getBlockClicks()[0], std::make_pair(2, 6));
+    ASSERT_EQ(testprobe::tutorialRuntimeCalls().blockClicks.size(), 1u);
+    EXPECT_EQ(testprobe::tutorialRuntimeCalls().blockClicks[0], std::make_pair(2, 6));
 }
 
 TEST_F(BlockTapTest, AttackTargetSendsTheClassWideChoice) {

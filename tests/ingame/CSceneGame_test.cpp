@@ -378,7 +378,7 @@ TEST_F(SceneGameTest, TheTutorialStartAddsTheOverlayLoadsItsScriptAndStopsTheTim
     ASSERT_NE(nullptr, test->GetScriptLayer());
     EXPECT_EQ(0x4000000, test->GetScriptLayer()->getLocalZOrder());
     EXPECT_EQ(0, test->GetScriptLayer()->getTag());
-    EXPECT_EQ((std::vector<int>{4}), tutorial->getLoadedInGameScriptsForTest());
+    EXPECT_EQ((std::vector<int>{4}), testprobe::tutorialCalls().loadedInGameScripts);
     EXPECT_EQ((Strings{"BOARD_STOP_TIMER(0)", "BOARD_USE_HUD_RANKING(0,0,true)", "BOARD_USE_HUD_RANKING(0,1,true)",
                        "BOARD_USE_HUD_RANKING(0,2,true)", "BOARD_USE_HUD_RANKING(0,3,true)"}),
               callsOf({"BOARD_STOP_TIMER", "BOARD_USE_HUD_RANKING"}));
@@ -462,9 +462,9 @@ TEST_F(SceneGameTest, DuringTheTutorialTheAutoPlayNoticeReachesNeitherController
     attachController(22024);
     receive(nettest::Plain(22024, nettest::Bytes()));
     EXPECT_TRUE(controller->handled.empty());
-    EXPECT_EQ(0, runtime->getStopProcessCountForTest());
+    EXPECT_EQ(0, testprobe::tutorialRuntimeCalls().stopProcessCount);
     receive(nettest::Plain(18047, nettest::Bytes()));
-    EXPECT_EQ(1, runtime->getStopProcessCountForTest()) << "other messages end with the stop step";
+    EXPECT_EQ(1, testprobe::tutorialRuntimeCalls().stopProcessCount) << "other messages end with the stop step";
 }
 
 TEST_F(SceneGameTest, TheSpecialStageCheckEndsStoryModeOnceAfterACardChange) {
@@ -488,9 +488,9 @@ TEST_F(SceneGameTest, AHandlerThatStopsEarlySkipsTheTutorialStopStep) {
     tutorial->SetUseInGameScript(true);
     cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->Ps.nLodingFlag = 0;
     receiveBlock(18020, roomBlock());
-    EXPECT_EQ(0, runtime->getStopProcessCountForTest());
+    EXPECT_EQ(0, testprobe::tutorialRuntimeCalls().stopProcessCount);
     receive(chatMessage(300, 9003, 1, "hi"));
-    EXPECT_EQ(1, runtime->getStopProcessCountForTest());
+    EXPECT_EQ(1, testprobe::tutorialRuntimeCalls().stopProcessCount);
 }
 
 // ---- 18020 ----
@@ -704,7 +704,7 @@ TEST_F(SceneGameTest, PauseAsksForAutoPlayAndResumeForARefreshOutsideStoryAndTut
     showTutorialOverlay(true);
     test->PauseScene();
     test->ResumeScene();
-    EXPECT_EQ(1, runtime->getScriptWaitCountForTest());
+    EXPECT_EQ(1, testprobe::tutorialRuntimeCalls().scriptWaitCount);
     EXPECT_EQ(2u, sentIds().size());
 }
 

@@ -22,6 +22,7 @@
 #include "ui/CCQ7ClippingLayer.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7UILayer.h"
+#include "support/ProbeRecorder.h"
 
 using namespace ingame_test;
 
@@ -232,7 +233,7 @@ TEST_F(BokbulbokTest, CommandsReachTheTutorialFirstAndStartAnswersForTheOwnCard)
     openCard(2);
     step(1.05f);
     view()->OnCommand(nullptr, const_cast<char*>("<btn>start"));
-    ASSERT_EQ(std::vector<std::string>({"<btn>start"}), tutorial->getCommandsForTest());
+    ASSERT_EQ(std::vector<std::string>({"<btn>start"}), testprobe::tutorialCalls().commands);
     ASSERT_EQ(std::vector<int>({13017}), sentIds());
 }
 

@@ -19,6 +19,7 @@
 #include "text/cStringTable.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/CCQ7Sprite.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(cMapBaseTest, DuringTheInGameTutorialEveryTelegramGoesToTheTutorialRuntim
     advance(400);
     EXPECT_TRUE(net->getSentMessages().empty()) << "no request reaches the server";
     EXPECT_EQ((std::vector<int>{TELEGRAM::NET_DONE_MOVE_PLAYER, TELEGRAM::NET_DONE_THROW}),
-              runtime->getReceivedMessages());
+              testprobe::tutorialRuntimeCalls().receivedMessages);
     EXPECT_EQ(1, controller->OnMessage(nullptr, TELEGRAM::NET_RESERVED_1026, nullptr)) << "handled whatever the id";
     EXPECT_FALSE(queue->IsValidMessage(TELEGRAM::NET_DONE_MOVE_PLAYER, nullptr, controller.get()));
 }

@@ -27,6 +27,7 @@
 #include "ui/MessageBoxFixture.h"
 #include "ui/cMessageBox.h"
 #include "ui/cUiPopupLayer.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(CreationFlowTest, TheCardInCardsGrowIntoTheStripThenTheStripTakesOver) {
 TEST_F(CreationFlowTest, AnArrowPressedWithinTheCommandDelayIsIgnoredAndTheTutorialHearsThePressesTaken) {
     rotationTokenListScroll* strip = atTheChoice();
     ASSERT_NE(strip, nullptr);
-    const size_t heard = scripts->getCommandsForTest().size();
+    const size_t heard = testprobe::tutorialCalls().commands.size();
     strip->setOffset(80);
     strip->OnCommand("<btn>right");
     strip->OnCommand("<btn>left");
@@ -201,7 +202,7 @@ TEST_F(CreationFlowTest, AnArrowPressedWithinTheCommandDelayIsIgnoredAndTheTutor
     strip->OnCommand("<btn>left");
     step(0.35f);
     EXPECT_EQ(strip->getOffset(), 80);
-    const std::vector<std::string>& commands = scripts->getCommandsForTest();
+    const std::vector<std::string>& commands = testprobe::tutorialCalls().commands;
     EXPECT_EQ(std::vector<std::string>(commands.begin() + static_cast<std::ptrdiff_t>(heard), commands.end()),
               (std::vector<std::string>{"<btn>right", "<btn>left"}));
 }
@@ -211,7 +212,7 @@ TEST_F(CreationFlowTest, ATokenButtonWaitsOutTheCommandDelayThenChoosesItsEntryA
     ASSERT_NE(strip, nullptr);
     gfx::Node* button = strip->getItem(3)->getLayer()->getControl("<btn>token");
     ASSERT_NE(button, nullptr);
-    const size_t heard = scripts->getCommandsForTest().size();
+    const size_t heard = testprobe::tutorialCalls().commands.size();
     strip->OnCommand("<btn>right");
     strip->OnCommandToken(button);
     EXPECT_TRUE(strip->isTouchAllowed()) << "the token press right after the arrow does nothing";
@@ -226,7 +227,7 @@ TEST_F(CreationFlowTest, ATokenButtonWaitsOutTheCommandDelayThenChoosesItsEntryA
     const int chosen = popup->getCard().itemInfoUID;
     const int fourth = inventory()->GetTarnelItemManager()->GetFirstCreateCardList()[3].itemInfoUID;
     EXPECT_EQ(chosen, fourth) << "entry 3 is the fourth row";
-    const std::vector<std::string>& commands = scripts->getCommandsForTest();
+    const std::vector<std::string>& commands = testprobe::tutorialCalls().commands;
     EXPECT_EQ(std::vector<std::string>(commands.begin() + static_cast<std::ptrdiff_t>(heard), commands.end()),
               (std::vector<std::string>{"<btn>right", "<btn>token"}));
 }
@@ -261,7 +262,7 @@ TEST_F(CreationFlowTest, ATapOpensThePreviewAndResultCodeThreeLeadsBackToTheChoi
     EXPECT_EQ(strip->shownAlpha(1), 80);
 
     popup->sendCommand("<btn>select");
-    EXPECT_EQ(scripts->getCommandsForTest(), (std::vector<std::string>{"<btn>select", "<radio>select1"}))
+    EXPECT_EQ(testprobe::tutorialCalls().commands, (std::vector<std::string>{"<btn>select", "<radio>select1"}))
         << "the press, then the choice's radio";
 
     // The server refuses the nickname with code 3: its box answers back to the choice.

@@ -16,6 +16,7 @@
 #include "tests/net/WireBytes.h"
 #include "ui/CTextField.h"
 #include "ui/CTextFieldTTFExt.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -71,17 +72,17 @@ TEST_F(CharacterCreationTest, ScriptRefreshesWalkTheStepsAndTheOtherKindsDoNothi
 TEST_F(CharacterCreationTest, TheCreationAnswerStoresTheNameOrShowsTheErrorAndShortBodiesAreDropped) {
     scene->SendCreateCharacter();
     answer(7, "nobody");
-    EXPECT_TRUE(scripts->getCommandsForTest().empty());
+    EXPECT_TRUE(testprobe::tutorialCalls().commands.empty());
     EXPECT_EQ(scene->getStep(), cCharacterCreateSceneV49::wait4ServerConfirm) << "the script decides what follows";
     EXPECT_NE(global->getNickName(), "nobody");
 
     char shortBody[20] = {100};
     receive(16012, nettest::Bytes(shortBody, shortBody + sizeof(shortBody)));
-    EXPECT_TRUE(scripts->getCommandsForTest().empty());
+    EXPECT_TRUE(testprobe::tutorialCalls().commands.empty());
 
     answer(100, "Ada \xE2\x98\x85");
-    ASSERT_EQ(scripts->getCommandsForTest().size(), 1u);
-    EXPECT_EQ(scripts->getCommandsForTest()[0], "<btn>CreateCharacter");
+    ASSERT_EQ(testprobe::tutorialCalls().commands.size(), 1u);
+    EXPECT_EQ(testprobe::tutorialCalls().commands[0], "<btn>CreateCharacter");
     EXPECT_EQ(global->getNickName(), "Ada \xE2\x98\x85");
 }
 
@@ -143,7 +144,7 @@ TEST_F(CharacterCreationTest, TheCreationConfirmationSendsTheNicknameAndMovesThe
     std::memcpy(&expected[4], &item, 4);
     std::memcpy(&expected[8], "Zo\xC3\xAB", 4);
     EXPECT_EQ(body(net->getSentMessages()[0]), expected);
-    EXPECT_EQ(scripts->getCommandsForTest(), (std::vector<std::string>{"<btn>ok", ""}))
+    EXPECT_EQ(testprobe::tutorialCalls().commands, (std::vector<std::string>{"<btn>ok", ""}))
         << "the press, then the creation's own turn";
 
     gfx::test::stepFrame(0.35f);  // the screen's command delay

@@ -22,6 +22,7 @@
 #include "text/UtilTablesFixture.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -508,7 +509,7 @@ TEST_F(RevealTest, AnOverviewCardOpensTheDetailOfItsRewardAndTheTutorialHearsEve
     EXPECT_EQ(details, 1) << "a new detail replaces the earlier one";
     blank->setUserValue(5);
     popup->onPopupCommand(blank.get(), const_cast<char*>("<btn>blank"));  // past the list: nothing
-    EXPECT_EQ(tutorial.getCommandsForTest(),
+    EXPECT_EQ(testprobe::tutorialCalls().commands,
               (std::vector<std::string>{"<btn>Skip", "<btn>blank", "<btn>blank", "<btn>blank"}))
         << "no command delay: back-to-back presses are all taken";
     popup->removeFromParentAndCleanup(true);

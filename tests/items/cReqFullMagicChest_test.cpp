@@ -12,6 +12,7 @@
 #include "text/UtilSceneFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/cUiPopupLayer.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(ReqFullMagicChestTest, OnlyTheYesButtonRunsTheContinuationAndOnlyOnce) {
         popup->onPopupCommand(nullptr, const_cast<char*>(row.command));
         popup->onPopupCommand(nullptr, const_cast<char*>(row.command));
         EXPECT_EQ(runs, row.runs) << row.command;
-        EXPECT_EQ(tutorial.getCommandsForTest(), std::vector<std::string>{row.command}) << "the second press came within 0.3 s";
+        EXPECT_EQ(testprobe::tutorialCalls().commands, std::vector<std::string>{row.command}) << "the second press came within 0.3 s";
         gfx::test::stepFrames(20, 0.05f);
         EXPECT_EQ(popup->getParent(), nullptr) << row.command << " closes the warning";
     }

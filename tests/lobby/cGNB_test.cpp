@@ -398,7 +398,7 @@ TEST_F(GNBTest, TopCommandsOpenTheirScreens) {
     EXPECT_TRUE(cCallTrace::contains("cCurrencyShopPopup::showWithState(7)"));
     EXPECT_TRUE(cCallTrace::contains("cCurrencyShopPopup::showWithState(8)"));
     EXPECT_TRUE(cCallTrace::contains("cOptionPopup::show(1,0)"));
-    EXPECT_EQ("<btn>more1", scripts->getCommandsForTest().front()) << "the tutorial hears every command";
+    EXPECT_EQ("<btn>more1", testprobe::tutorialCalls().commands.front()) << "the tutorial hears every command";
 
     top->OnCommand(nullptr, "<btn>desc_gold");
     int currency = 0;

@@ -23,6 +23,7 @@
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/cUiPopupLayer.h"
+#include "support/ProbeRecorder.h"
 
 using lobbytest::LobbyMessageTest;
 
@@ -279,7 +280,7 @@ TEST_F(LeftMenuTest, OpenAndCloseShowThePanelOrTheTabAndTheTutorialHearsEachPres
     menu->OnCommand(nullptr, const_cast<char*>("<btn>menu"));
     EXPECT_TRUE(cLobbyLeftMenu::s_isOpen);
     EXPECT_TRUE(panelOf(menu)->isVisible());
-    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>close", "<btn>menu"}))
+    EXPECT_EQ(testprobe::tutorialCalls().commands, (std::vector<std::string>{"<btn>close", "<btn>menu"}))
         << "the lobby menu has no command delay: back-to-back presses both reach the tutorial";
 }
 

@@ -14,6 +14,7 @@
 #include "data/cExchangeInfo.h"
 #include "tests/items/ExchangeRows.h"
 #include "tests/data/TutorialRows.h"
+#include "support/ProbeRecorder.h"
 
 using lobbytest::LobbyMessageTest;
 using nettest::Fields;
@@ -259,21 +260,21 @@ TEST_F(LobbyCollectionTest, TheTutorialListStoresFlagsAndUnlocksLobbyButtons) {
                                                       buttonRow(311, 0),     // no required level: never by level
                                                       buttonRow(420, 1)}));  // outside 300..399
     receive(25011, Fields().u16(3).rec(played(350, 0)).rec(played(5, 1)).rec(played(399, 2)));
-    EXPECT_EQ(script->getResetLobbyButtonLevels(), (std::vector<int>{-1}));
-    EXPECT_EQ(script->getUnlockedLobbyButtonsForTest(), (std::vector<int>{350, 399, 310}))
+    EXPECT_EQ(testprobe::tutorialCalls().resetLobbyButtonLevels, (std::vector<int>{-1}));
+    EXPECT_EQ(testprobe::tutorialCalls().unlockedLobbyButtons, (std::vector<int>{350, 399, 310}))
         << "listed kinds 300..399 whatever their flag, then the rows reached by level";
     EXPECT_EQ(global->getPlayedTutorialFlag(5), 1);
     EXPECT_EQ(global->getPlayedTutorialFlag(399), 2);
-    EXPECT_EQ(script->getInitClearTutorialListCount(), 1);
-    EXPECT_EQ(script->getSentTutorials(), (std::vector<int>{310}));
-    EXPECT_EQ(script->getSentTutorialFlags(), (std::vector<bool>{false}));
+    EXPECT_EQ(testprobe::tutorialCalls().initClearTutorialListCount, 1);
+    EXPECT_EQ(testprobe::tutorialCalls().sentTutorials, (std::vector<int>{310}));
+    EXPECT_EQ(testprobe::tutorialCalls().sentTutorialFlags, (std::vector<bool>{false}));
 }
 
 TEST_F(LobbyCollectionTest, AMalformedTutorialListChangesNoFlag) {
     global->setPlayedTutorialFlag(7, 2);
     receiveTruncated(25011, Fields().u16(2).rec(played(7, 0)).rec(played(350, 1)), [&](size_t n) {
         EXPECT_EQ(global->getPlayedTutorialFlag(7), 2) << n;
-        EXPECT_TRUE(script->getResetLobbyButtonLevels().empty()) << n;
-        EXPECT_TRUE(script->getUnlockedLobbyButtonsForTest().empty()) << n;
+        EXPECT_TRUE(testprobe::tutorialCalls().resetLobbyButtonLevels.empty()) << n;
+        EXPECT_TRUE(testprobe::tutorialCalls().unlockedLobbyButtons.empty()) << n;
     });
 }

@@ -239,15 +239,15 @@ TEST_F(AccountBuildersTest, OneTutorialReportedOrItsScriptIndexClearedAPointOneS
     CScriptMgr scripts;
     EXPECT_TRUE(net->SendCS_SUCCESS_PLAY_TUTORIAL(5, true, true));
     EXPECT_EQ(tutorials(sent(10047).back()), (std::vector<std::pair<int, int>>{{5, 2}}));
-    EXPECT_EQ(scripts.getSentTutorials(), (std::vector<int>{5}));
-    EXPECT_EQ(scripts.getSentTutorialFlags(), (std::vector<bool>{false})) << "registered with 'not second'";
-    EXPECT_EQ(scripts.getSaveRegSendTutorialListCount(), 1);
+    EXPECT_EQ(testprobe::tutorialCalls().sentTutorials, (std::vector<int>{5}));
+    EXPECT_EQ(testprobe::tutorialCalls().sentTutorialFlags, (std::vector<bool>{false})) << "registered with 'not second'";
+    EXPECT_EQ(testprobe::tutorialCalls().saveRegSendCount, 1);
     EXPECT_TRUE(cCallTrace::contains("TovikLogAPI::CompleteTutorial(5,2)"));
 
     expectRefused([](cNet* n) { return n->SendCS_SUCCESS_PLAY_TUTORIAL(1000, false, false); }, "number 1000");
-    EXPECT_TRUE(scripts.getClearedScriptIndexes().empty()) << "not at once";
+    EXPECT_TRUE(testprobe::tutorialCalls().clearedScriptIndexes.empty()) << "not at once";
     gfx::test::stepFrames(6, 0.02f);
-    EXPECT_EQ(scripts.getClearedScriptIndexes(), (std::vector<int>{1000})) << "0.1 s later";
+    EXPECT_EQ(testprobe::tutorialCalls().clearedScriptIndexes, (std::vector<int>{1000})) << "0.1 s later";
 
     global->m_mapPlayedTutorialFlag[6] = static_cast<eTUTORIAL_FLAG>(2);
     EXPECT_TRUE(net->SendCS_SUCCESS_PLAY_TUTORIAL(6, false, true)) << "part 2 played: part 1 still counts";
@@ -258,7 +258,7 @@ TEST_F(AccountBuildersTest, OneTutorialReportedOrItsScriptIndexClearedAPointOneS
 
     manager->setCurScene(nullptr);
     expectRefused([](cNet* n) { return n->SendCS_SUCCESS_PLAY_TUTORIAL(2000, false, false); }, "no scene");
-    EXPECT_EQ(scripts.getClearedScriptIndexes().back(), 2000) << "without a current scene at once";
+    EXPECT_EQ(testprobe::tutorialCalls().clearedScriptIndexes.back(), 2000) << "without a current scene at once";
 }
 
 TEST_F(AccountBuildersTest, SeveralTutorialsEncodeNumberAndPartInOneValue) {
@@ -266,23 +266,23 @@ TEST_F(AccountBuildersTest, SeveralTutorialsEncodeNumberAndPartInOneValue) {
     std::vector<int> values{-1, 7, 2001};
     EXPECT_TRUE(net->SendCS_SUCCESS_PLAY_TUTORIAL(values, false));
     EXPECT_EQ(tutorials(sent(10047).back()), (std::vector<std::pair<int, int>>{{3, 2}}));
-    EXPECT_TRUE(scripts.getSentTutorials().empty()) << "no check: nothing registered";
+    EXPECT_TRUE(testprobe::tutorialCalls().sentTutorials.empty()) << "no check: nothing registered";
     gfx::test::stepFrames(6, 0.02f);
-    EXPECT_EQ(scripts.getClearedScriptIndexes(), (std::vector<int>{1000}));
+    EXPECT_EQ(testprobe::tutorialCalls().clearedScriptIndexes, (std::vector<int>{1000}));
 
     global->m_mapPlayedTutorialFlag[4] = static_cast<eTUTORIAL_FLAG>(1);
     values = {8, 10, 11};
     EXPECT_TRUE(net->SendCS_SUCCESS_PLAY_TUTORIAL(values, true));
     EXPECT_EQ(tutorials(sent(10047).back()), (std::vector<std::pair<int, int>>{{5, 1}, {5, 2}}))
         << "8 is tutorial 4, played";
-    EXPECT_EQ(scripts.getSentTutorials(), (std::vector<int>{5, 5}));
-    EXPECT_EQ(scripts.getSentTutorialFlags(), (std::vector<bool>{true, false}));
-    EXPECT_EQ(scripts.getSaveRegSendTutorialListCount(), 1);
+    EXPECT_EQ(testprobe::tutorialCalls().sentTutorials, (std::vector<int>{5, 5}));
+    EXPECT_EQ(testprobe::tutorialCalls().sentTutorialFlags, (std::vector<bool>{true, false}));
+    EXPECT_EQ(testprobe::tutorialCalls().saveRegSendCount, 1);
     EXPECT_TRUE(cCallTrace::contains("TovikLogAPI::CompleteTutorial(5,1)"));
 
     values = {-3, 4000};
     expectRefused([&](cNet* n) { return n->SendCS_SUCCESS_PLAY_TUTORIAL(values, true); }, "nothing to list");
-    EXPECT_EQ(scripts.getSaveRegSendTutorialListCount(), 1) << "nothing saved either";
+    EXPECT_EQ(testprobe::tutorialCalls().saveRegSendCount, 1) << "nothing saved either";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "text/UtilSceneFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7UILayerEx.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(AttendancePopupTest, TheSecondTabForDayTenWithItsThirdStampAnimated) {
     for (int slot = 1; slot <= 7; ++slot) EXPECT_EQ(stamps(popup, slot), 1u) << slot;
     popup->OnCommand(nullptr, const_cast<char*>("<btn>tab02"));
     EXPECT_EQ(popup->getWeekStart(), 0) << "a second press within 0.3 s does nothing";
-    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>tab01", "<btn>tab01"}));
+    EXPECT_EQ(testprobe::tutorialCalls().commands, (std::vector<std::string>{"<btn>tab01", "<btn>tab01"}));
 }
 
 TEST_F(AttendancePopupTest, TheWeekOfDayNineAndTheCountdownEnd) {

@@ -14,6 +14,7 @@
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/cSimpleBalloon.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(LandmarkCollectionTest, APressWithinTheCommandDelayIsDroppedAndTheTutoria
     ASSERT_TRUE(popup);
     press(popup.get(), "<btn>ok");
     press(popup.get(), "<btn>close");
-    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>btn_reward", "<btn>blank", "<btn>ok"}));
+    EXPECT_EQ(testprobe::tutorialCalls().commands, (std::vector<std::string>{"<btn>btn_reward", "<btn>blank", "<btn>ok"}));
 }
 
 TEST_F(LandmarkCollectionTest, TheRewardPopupsItemEffectPlaysAfterItsTracksStartTime) {

@@ -12,6 +12,7 @@
 #include "progress/cLevelupRewardBalloon.h"
 #include "script/CScriptMgr.h"
 #include "text/UtilSceneFixture.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(LoginTimeTest, AClaimPressedAgainWithinTheCommandDelaySendsNothing) {
     step(0.35f);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>buy"));
     EXPECT_EQ(claims(), 2);
-    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>buy", "<btn>buy"}));
+    EXPECT_EQ(testprobe::tutorialCalls().commands, (std::vector<std::string>{"<btn>buy", "<btn>buy"}));
 }
 
 TEST_F(LoginTimeTest, TheLevelUpBalloonWaitsItsDelayAndHoldsOffTheGamesLeftBalloon) {

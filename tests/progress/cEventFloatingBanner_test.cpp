@@ -15,6 +15,7 @@
 #include "script/CScriptMgr.h"
 #include "support/Q7SprWriter.h"
 #include "text/UtilSceneFixture.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST_F(FloatingBannerTest, AnArrowPressedWithinTheCommandDelayIsIgnored) {
     b->OnCommand(nullptr, const_cast<char*>("<btn>left"));
     step(0.4f);
     EXPECT_EQ(number(b), 1);
-    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>right", "<btn>left"}));
+    EXPECT_EQ(testprobe::tutorialCalls().commands, (std::vector<std::string>{"<btn>right", "<btn>left"}));
 }
 
 TEST_F(FloatingBannerTest, JsonLinksCarryTheEndTime) {

@@ -19,6 +19,7 @@
 #include "script/CScriptMgr.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/cPopUpManager.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ TEST_F(MissionPopupTest, PressesWithinTheCommandDelayAreIgnoredAndTheTutorialHea
     step(0.35f);
     claim->OnCommand(nullptr, const_cast<char*>("<btn>Send"));
     EXPECT_EQ(sent(15051), 1);
-    EXPECT_EQ(tutorial.getCommandsForTest(),
+    EXPECT_EQ(testprobe::tutorialCalls().commands,
               (std::vector<std::string>{"<btn>tab02", "<btn>tab01", "<_btn>MissionRecieve", "<btn>Send"}));
 }
 

@@ -13,6 +13,7 @@
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7UILayer.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ TEST_F(RankingGuideTest, ATabPressWithinTheCommandDelayIsIgnoredAndTheTutorialHe
     step(0.35f);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>Nation_Ranking_reward"));
     EXPECT_EQ(popup->getTab(), cRankingGuidePopup::TAB_NATION);
-    EXPECT_EQ(tutorial.getCommandsForTest(),
+    EXPECT_EQ(testprobe::tutorialCalls().commands,
               (std::vector<std::string>{"<btn>My_ranking", "<btn>Nation_Ranking_reward"}));
 }
 

@@ -35,6 +35,7 @@
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
 #include "ui/cUiPopupLayer.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -507,7 +508,7 @@ TEST_F(MatchModeTest, CardButtonsOpenTheRewardPagesTheMapGuideAndTheFriendPlay) 
     EXPECT_TRUE(cCallTrace::contains("cMapGuidePopupnew::show(107,0)"));
     // The roll's own commands: the friend play presses the bottom bar's play button.
     scene->OnCommand(nullptr, const_cast<char*>("<btn>Bluetooth01"));
-    EXPECT_EQ("<btn>Bluetooth01", tutorials->getCommandsForTest().back());
+    EXPECT_EQ("<btn>Bluetooth01", testprobe::tutorialCalls().commands.back());
 }
 
 TEST_F(MatchModeTest, ALockedSeedSixCardHidesItsDetailsBelowTheFunctionLevel) {
@@ -587,25 +588,25 @@ TEST_F(MatchModeTest, TutorialAnswersClearTheirScriptsAndTheFifthFailureSavesIns
     EXPECT_EQ(1, global->getPlayedTutorialFlag(3));
     EXPECT_FALSE(tutorials->isPlayedTutorialInRegList(3));
     EXPECT_TRUE(tutorials->isPlayedTutorialInRegList(7));
-    EXPECT_EQ(std::vector<int>{3}, tutorials->getClearedScriptIndexes());
-    EXPECT_EQ(1, tutorials->getSaveRegSendTutorialListCount());
-    EXPECT_EQ(1, tutorials->getSendRegTutorialListCount());
+    EXPECT_EQ(std::vector<int>{3}, testprobe::tutorialCalls().clearedScriptIndexes);
+    EXPECT_EQ(1, testprobe::tutorialCalls().saveRegSendCount);
+    EXPECT_EQ(1, testprobe::tutorialCalls().sendRegListCount);
 
     for (int i = 0; i < 4; ++i) receive(scene, 25085, body({7, 1}));
     EXPECT_EQ(4, tutorials->getRegSendFailCount());
-    EXPECT_EQ(5, tutorials->getSendRegTutorialListCount()) << "four failures send again";
-    EXPECT_EQ(1, tutorials->getSaveRegSendTutorialListCount());
+    EXPECT_EQ(5, testprobe::tutorialCalls().sendRegListCount) << "four failures send again";
+    EXPECT_EQ(1, testprobe::tutorialCalls().saveRegSendCount);
     EXPECT_TRUE(tutorials->isPlayedTutorialInRegList(7)) << "a failure keeps the report";
     receive(scene, 25085, body({7, 1}));
-    EXPECT_EQ(5, tutorials->getSendRegTutorialListCount());
-    EXPECT_EQ(2, tutorials->getSaveRegSendTutorialListCount()) << "the fifth saves";
+    EXPECT_EQ(5, testprobe::tutorialCalls().sendRegListCount);
+    EXPECT_EQ(2, testprobe::tutorialCalls().saveRegSendCount) << "the fifth saves";
     receive(scene, 18006, body({}));
     EXPECT_EQ(0, tutorials->getRegSendFailCount()) << "a success resets the counter";
 
     // A truncated list changes nothing; 19014 stores the free-charge day.
-    const int saves = tutorials->getSaveRegSendTutorialListCount();
+    const int saves = testprobe::tutorialCalls().saveRegSendCount;
     receive(scene, 25085, nettest::Fields().i16(3).i32(9).str());
-    EXPECT_EQ(saves, tutorials->getSaveRegSendTutorialListCount());
+    EXPECT_EQ(saves, testprobe::tutorialCalls().saveRegSendCount);
     EXPECT_EQ(0, global->getPlayedTutorialFlag(9));
     receive(scene, 19014, nettest::Fields().i64(1700000123).str());
     EXPECT_EQ(1700000123, global->GetMyPlayerInfo()->UI.FreeChargedDay);
@@ -619,7 +620,7 @@ TEST_F(MatchModeTest, AReservedTutorialStartsWithTheSceneAndTheCommandsReachThei
     EXPECT_EQ(-1, cMatchModeScene::s_iReserveDotoInGameTutorial);
     scene->OnCommand(nullptr, const_cast<char*>("<btn>tutorial"));
     EXPECT_NE(nullptr, scene->getPopupLayer()->getChildByTag(97));
-    EXPECT_EQ("<btn>tutorial", tutorials->getCommandsForTest().back());
+    EXPECT_EQ("<btn>tutorial", testprobe::tutorialCalls().commands.back());
 }
 
 TEST_F(MatchModeTest, ScriptCommandsOpenTheGuideHideTheRollAndFillIt) {
@@ -814,7 +815,7 @@ TEST_F(MatchModeTest, ArenaCommandsWithinTheCommandDelayAreIgnoredAndTheTutorial
         for (gfx::Node* child : layer->getChildren()) n += dynamic_cast<cChannelRewardInfoPopup*>(child) != nullptr;
         return n;
     };
-    const size_t heard = tutorials->getCommandsForTest().size();
+    const size_t heard = testprobe::tutorialCalls().commands.size();
     popup->OnCommand(nullptr, const_cast<char*>("<btn>arrow_r"));
     popup->OnCommand(nullptr, const_cast<char*>("<btn>info"));
     EXPECT_EQ(0, rewardPages()) << "the press right after the arrow does nothing";
@@ -822,7 +823,7 @@ TEST_F(MatchModeTest, ArenaCommandsWithinTheCommandDelayAreIgnoredAndTheTutorial
     EXPECT_EQ(2, popup->getShownGrade());
     popup->OnCommand(nullptr, const_cast<char*>("<btn>info"));
     EXPECT_EQ(1, rewardPages());
-    const std::vector<std::string>& commands = tutorials->getCommandsForTest();
+    const std::vector<std::string>& commands = testprobe::tutorialCalls().commands;
     EXPECT_EQ((std::vector<std::string>{"<btn>arrow_r", "<btn>info"}),
               std::vector<std::string>(commands.begin() + static_cast<std::ptrdiff_t>(heard), commands.end()));
 }

@@ -646,7 +646,7 @@ TEST_F(RankSceneTest, TheTutorialHearsEveryPressOfTheTabsAndTheLists) {
     rank->OnCommandAllRankList("<btn>sort");
     rank->OnCommandNationRankList("<btn>mynational");
     rank->OnCommandFriendInfo("<btn>mylist");
-    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>friend", "<btn>clan", "<btn>sort",
+    EXPECT_EQ(testprobe::tutorialCalls().commands, (std::vector<std::string>{"<btn>friend", "<btn>clan", "<btn>sort",
                                                                         "<btn>mynational", "<btn>mylist"}));
 }
 

@@ -23,6 +23,7 @@ extern "C" {
 #include "script/CLuaCommandEx.h"
 #include "script/CLuaEncodeFunc.h"
 #include "script/LuaGfxAdapter.h"
+#include "support/LuaBinaryChunk.h"
 #include "support/LuaScriptFolder.h"
 
 namespace {
@@ -216,6 +217,31 @@ function hostileResult() return table.concat(failed, ', ') end
     EXPECT_EQ(result.stringValue, "") << "checks that failed";
     EXPECT_EQ(lua->executeScriptFile("../secret.lua"), -1) << "the state's own files stay inside the folder";
     EXPECT_EQ(lua->executeScriptFile("/etc/passwd"), -1);
+}
+
+TEST_F(CLuaTest, BinaryChunksAreRefusedByTextFilesAndScrambledFiles) {
+    const std::string binary = testsupport::binaryChunk("ran = (ran or 0) + 1");
+    ASSERT_FALSE(binary.empty());
+    const unsigned char key[3] = {0x11, 0x22, 0x33};
+    CLuaEncodeFunc::SetScriptKey(key);
+    folder->write("bin.lua", binary);
+    folder->write("scrambled_bin.lua", CLuaEncodeFunc::makeScrambledFile(binary));
+    CLua* lua = CLua::sharedClass();
+    EXPECT_EQ(lua->executeString(binary.c_str()), 1) << "the text call";
+    EXPECT_EQ(lua->executeScriptFile("bin.lua"), 1) << "a plain file";
+    EXPECT_EQ(lua->executeScriptFile("scrambled_bin.lua"), 1) << "a scrambled file, once decoded";
+    EXPECT_EQ(number("ran"), 0);
+    EXPECT_EQ(lua->executeString("ran = 5"), 0) << "text still runs";
+    EXPECT_EQ(number("ran"), 5);
+}
+
+TEST_F(CLuaTest, AScriptCannotDeleteTheRunningState) {
+    CLua* lua = CLua::sharedClass();
+    EXPECT_EQ(lua->executeString("CLua:sharedClass():delete()"), 1);
+    EXPECT_EQ(lua->executeString("ok, why = pcall(function() CLua:sharedClass():delete() end)"), 0);
+    EXPECT_EQ(CLua::getInstanceIfAny(), lua) << "the state lives on";
+    EXPECT_EQ(lua->executeString("after = 1"), 0);
+    EXPECT_EQ(number("after"), 1);
 }
 
 TEST_F(CLuaTest, FunctionCallsAnswerTheirResultAndLeaveTheStackEmpty) {

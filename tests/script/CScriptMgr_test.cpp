@@ -19,10 +19,12 @@ extern "C" {
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Base64.h"
+#include "host/render/Q7FileUtils.h"
 #include "net/cNet.h"
 #include "script/CScriptMgr.h"
 #include "script/cLuaManager.h"
 #include "script/cScriptSystem.h"
+#include "support/ScopedTempDir.h"
 #include "tests/data/TutorialRows.h"
 
 namespace {
@@ -31,21 +33,21 @@ class CScriptMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gfx::test::resetEngine();
+        Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 2, 3);
         tutorials = new CScriptMgr;
     }
     void TearDown() override {
         delete tutorials;
-        for (const std::string& f : files) std::remove(f.c_str());
+        Q7FileUtils::ClearSearchPath();
         cSingleton<cNet>::purgeSharedClass();
         cSingleton<cGlobal>::purgeSharedClass();
         cSingleton<cDataFileManager>::purgeSharedClass();
         gfx::test::resetEngine();
     }
+    /// Writes a script into the package folder of the test; its name relative to that folder.
     std::string writeScript(const std::string& name, const std::string& text) {
-        const std::string path = ::testing::TempDir() + name;
-        std::ofstream(path) << text;
-        files.push_back(path);
-        return path;
+        std::ofstream(dir.file(name)) << text;
+        return name;
     }
     void addRecord(int uid, int type, const std::string& script) {
         TutorialRewardInfo info{};
@@ -64,8 +66,8 @@ protected:
         lua_pop(L, 1);
         return v;
     }
+    testsupport::ScopedTempDir dir{"script_mgr"};
     CScriptMgr* tutorials = nullptr;
-    std::vector<std::string> files;
 };
 
 TEST_F(CScriptMgrTest, UpdateRunsEachTickAndANonZeroResultClosesInTheSameTick) {

@@ -24,6 +24,7 @@ extern "C" {
 #include "script/cScriptSystem.h"
 #include "tests/data/TutorialRows.h"
 #include "social/cMailBox.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -146,7 +147,9 @@ TEST_F(LuaScriptLibTest, TheModuleRegistersItsEntriesInOrderAndTheLaterHideEntry
     lua_getfield(L, -2, "REG");
     EXPECT_EQ(lua_tocfunction(L, -1), &LuaRegister);
     lua_settop(L, 0);
-    EXPECT_EQ(eval("type(io)"), "table") << "the tutorial state has the standard libraries";
+    EXPECT_EQ(eval("type(string) .. type(table) .. type(math) .. type(coroutine) .. type(io)"),
+              "tabletabletabletablenil")
+        << "the tutorial state has the restricted library set";
 }
 
 TEST_F(LuaScriptLibTest, ControlValuesFlowAndTurnFunctions) {
@@ -172,9 +175,9 @@ TEST_F(LuaScriptLibTest, ControlValuesFlowAndTurnFunctions) {
     EXPECT_EQ(runtime->getButtonClick(), -1);
     EXPECT_TRUE(runtime->getSAuto());
     EXPECT_EQ(runtime->getTurnPlayer(), 0) << "player 1 ended last";
-    EXPECT_EQ(runtime->getRegisteredStepsForTest(), (std::vector<std::string>{"step.lua"}));
-    ASSERT_EQ(tutorials->getSendResultsForTest().size(), 1u);
-    EXPECT_EQ(tutorials->getSendResultsForTest()[0].second, "3;4");
+    EXPECT_EQ(testprobe::tutorialRuntimeCalls().registeredSteps, (std::vector<std::string>{"step.lua"}));
+    ASSERT_EQ(testprobe::tutorialCalls().sendResults.size(), 1u);
+    EXPECT_EQ(testprobe::tutorialCalls().sendResults[0].second, "3;4");
     runtime->completeAction(3);
     EXPECT_EQ(eval("PT.CHECK_ACTION(3)"), "1");
     for (int i = 0; i < 50; ++i) {
@@ -208,10 +211,10 @@ TEST_F(LuaScriptLibTest, ReportsAndPlayerQueriesFromAScript) {
     cNet* net = cSingleton<cNet>::sharedClass();
     net->setServerConnected(true);
     ASSERT_EQ(run("PT.REG_TUTORIALUIDLIST('5;7;301;7;-1') PT.REG_TUTORIALUIDLIST('5') PT.REG_TUTORIALUIDLIST()"), "");
-    EXPECT_EQ(tutorials->getSentTutorials(), (std::vector<int>{5, 7, 301})) << "values 11, 15 and 602 were sent";
-    EXPECT_EQ(tutorials->getSentTutorialFlags(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(testprobe::tutorialCalls().sentTutorials, (std::vector<int>{5, 7, 301})) << "values 11, 15 and 602 were sent";
+    EXPECT_EQ(testprobe::tutorialCalls().sentTutorialFlags, (std::vector<bool>{false, false, true}));
     ASSERT_EQ(run("PT.REG_TUTORIALUID(9) PT.REG_TUTORIALUID(305)"), "");
-    EXPECT_EQ(tutorials->getSentTutorials(), (std::vector<int>{5, 7, 301, 9, 305}));
+    EXPECT_EQ(testprobe::tutorialCalls().sentTutorials, (std::vector<int>{5, 7, 301, 9, 305}));
 
     cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
     cGlobal* global = cSingleton<cGlobal>::sharedClass();

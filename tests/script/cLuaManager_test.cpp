@@ -2,7 +2,9 @@
 // release of retired coroutines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ extern "C" {
 
 #include "host/engine/EngineTestHooks.h"
 #include "host/render/Q7FileUtils.h"
+#include "script/CScriptMgr.h"
 #include "script/cLuaManager.h"
 #include "script/cScriptSystem.h"
 #include "support/ScopedTempDir.h"
@@ -31,6 +34,7 @@ protected:
         gfx::test::resetEngine();
     }
     void write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(dir.file(name)).parent_path());
         std::ofstream out(dir.file(name), std::ios::binary);
         out << text;
     }
@@ -41,6 +45,38 @@ protected:
         const double value = lua_tonumber(L, -1);
         lua_pop(L, 1);
         return value;
+    }
+
+    /// Puts the thread into a table of weak values; the slot to ask `held` about.
+    int watch(lua_State* thread) {
+        lua_State* L = manager->getLuaState();
+        lua_getfield(L, LUA_REGISTRYINDEX, "watched");
+        if (lua_isnil(L, -1)) {
+            lua_pop(L, 1);
+            lua_newtable(L);
+            lua_newtable(L);
+            lua_pushstring(L, "v");
+            lua_setfield(L, -2, "__mode");
+            lua_setmetatable(L, -2);
+            lua_pushvalue(L, -1);
+            lua_setfield(L, LUA_REGISTRYINDEX, "watched");
+        }
+        const int slot = static_cast<int>(lua_objlen(L, -1)) + 1;
+        lua_pushthread(thread);
+        lua_xmove(thread, L, 1);
+        lua_rawseti(L, -2, slot);
+        lua_pop(L, 1);
+        return slot;
+    }
+    /// After a full collection: the watched thread is still referenced from somewhere else.
+    bool held(int slot) {
+        lua_State* L = manager->getLuaState();
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        lua_getfield(L, LUA_REGISTRYINDEX, "watched");
+        lua_rawgeti(L, -1, slot);
+        const bool present = !lua_isnil(L, -1);
+        lua_pop(L, 2);
+        return present;
     }
 
     testsupport::ScopedTempDir dir{"lua_manager"};
@@ -57,7 +93,7 @@ TEST_F(cLuaManagerTest, ACoroutineScriptRunsToEachYieldAndGetsOneValueBack) {
           "steps = 2\n"
           "PT.FIXED_DELAY(0.5)\n"
           "steps = 3\n");
-    cLuaScript* script = manager->CreateScript();
+    cLuaScriptPtr script = manager->CreateScript();
     EXPECT_EQ(script->getState(), cLuaScript::kStateCreated);
     ASSERT_TRUE(script->RunFile("step.lua", true));
     EXPECT_EQ(script->getState(), cLuaScript::kStateResumed);
@@ -78,7 +114,7 @@ TEST_F(cLuaManagerTest, ACoroutineScriptRunsToEachYieldAndGetsOneValueBack) {
     EXPECT_TRUE(script->isDead());
     script->Resume(0);  // a finished coroutine stays finished
     EXPECT_EQ(number("steps"), 3);
-    delete script;
+    script.reset();
 }
 
 TEST_F(cLuaManagerTest, CallFnTakesFourFormsAndTruncatesTowardZero) {
@@ -91,7 +127,7 @@ TEST_F(cLuaManagerTest, CallFnTakesFourFormsAndTruncatesTowardZero) {
           "function Nothing() end\n"
           "function Text() return 'seven' end\n"
           "function Fails() error('broken') end\n");
-    cLuaScript* script = manager->CreateScript();
+    cLuaScriptPtr script = manager->CreateScript();
     ASSERT_TRUE(script->RunFile("main.lua", true));
 
     EXPECT_EQ(script->CallFn("Load", 1234), 0);
@@ -117,11 +153,11 @@ TEST_F(cLuaManagerTest, CallFnTakesFourFormsAndTruncatesTowardZero) {
     EXPECT_NE(std::string(script->getErrorText()).find("broken"), std::string::npos);
     EXPECT_EQ(script->CallFn("Fails", values, 2), -1);
     EXPECT_EQ(std::string(script->getErrorText()).rfind("Runtime Error: Fails Lua:", 0), 0u);
-    delete script;
+    script.reset();
 }
 
 TEST_F(cLuaManagerTest, ErrorTextsOfMissingAndBrokenFilesAndTheirLength) {
-    cLuaScript* script = manager->CreateScript();
+    cLuaScriptPtr script = manager->CreateScript();
     EXPECT_STREQ(script->getErrorText(), "No error.\n");
     EXPECT_FALSE(script->RunFile("nothing.lua", true));
     EXPECT_STREQ(script->getErrorText(), "Syntax Error(error with no message)");
@@ -138,52 +174,55 @@ TEST_F(cLuaManagerTest, ErrorTextsOfMissingAndBrokenFilesAndTheirLength) {
     EXPECT_EQ(script->RunString("x = "), -1);
     EXPECT_EQ(script->RunString("ran = 1"), 0);
     EXPECT_EQ(number("ran"), 1);
-    delete script;
+    script.reset();
 
     write("fails.lua", "function Later() return 5 end\nerror('at load')\n");
-    cLuaScript* failed = manager->CreateScript();
+    cLuaScriptPtr failed = manager->CreateScript();
     ASSERT_TRUE(failed->RunFile("fails.lua", true));
     EXPECT_TRUE(failed->isDead());
     EXPECT_EQ(failed->CallFn("Later", 1), 5) << "a failed coroutine still offers its functions";
-    delete failed;
+    failed.reset();
 }
 
-TEST_F(cLuaManagerTest, DestroyedScriptsLeaveTheListAndTheStateStack) {
+TEST_F(cLuaManagerTest, DestroyedScriptsLeaveTheListAndReleaseTheirCoroutine) {
     write("wait.lua", "PT.DELAY(1)\nfinished = 1\n");
     lua_State* L = manager->getLuaState();
-    cLuaScript* first = manager->CreateScript();
-    cLuaScript* second = manager->CreateScript();
-    cLuaScript* third = manager->CreateScript();
-    EXPECT_EQ(lua_gettop(L), 3);
-    EXPECT_EQ(manager->getFirstScript(), third) << "newest first";
+    cLuaScriptPtr first = manager->CreateScript();
+    cLuaScriptPtr second = manager->CreateScript();
+    cLuaScriptPtr third = manager->CreateScript();
+    EXPECT_EQ(lua_gettop(L), 0) << "the coroutines are kept by reference, not on the stack";
+    EXPECT_EQ(manager->getFirstScript(), third.get()) << "newest first";
     ASSERT_TRUE(second->RunFile("wait.lua", true));
-    EXPECT_EQ(manager->findScript(second->getThread()), second);
+    EXPECT_EQ(manager->findScript(second->getThread()), second.get());
+    const int watched = watch(second->getThread());
+    EXPECT_TRUE(held(watched)) << "a live script keeps its suspended coroutine through a full collection";
 
-    lua_State* thread = second->getThread();
-    delete second;  // suspended
-    EXPECT_EQ(lua_gettop(L), 2);
-    for (int i = 1; i <= lua_gettop(L); ++i) EXPECT_NE(lua_tothread(L, i), thread);
-    EXPECT_EQ(manager->getFirstScript(), third);
-    EXPECT_EQ(third->getNext(), first);
-    lua_gc(L, LUA_GCCOLLECT, 0);
-    manager->UnlinkScript(second);  // absent: nothing
-
-    // The manager's destructor destroys what is left.
-    (void)first;
-    (void)third;
+    cLuaScript* gone = second.get();
+    second.reset();  // suspended
+    EXPECT_FALSE(held(watched)) << "the destroyed script's coroutine is collected";
+    EXPECT_EQ(manager->getFirstScript(), third.get());
+    EXPECT_EQ(third->getNext(), first.get());
+    manager->UnlinkScript(gone);  // absent: nothing
+    EXPECT_EQ(lua_gettop(L), 0);
 }
 
-TEST_F(cLuaManagerTest, ManyLiveScriptsGrowTheStateStackInsteadOfOverrunningIt) {
-    write("wait.lua", "PT.DELAY(1)\n");
+TEST_F(cLuaManagerTest, ManyLiveScriptsKeepTheirCoroutinesThroughCollections) {
+    write("wait.lua", "PT.DELAY(1)\nfinished = (finished or 0) + 1\n");
+    cScriptSystem runtime;
     lua_State* L = manager->getLuaState();
-    std::vector<cLuaScript*> scripts;
+    std::vector<cLuaScriptPtr> scripts;
     for (int i = 0; i < 200; ++i) {
         scripts.push_back(manager->CreateScript());
         ASSERT_TRUE(scripts.back()->RunFile("wait.lua", true)) << i;
     }
-    EXPECT_EQ(lua_gettop(L), 200);
-    for (cLuaScript* script : scripts) EXPECT_EQ(manager->findScript(script->getThread()), script);
-    for (cLuaScript* script : scripts) delete script;
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    for (const cLuaScriptPtr& script : scripts) {
+        EXPECT_EQ(manager->findScript(script->getThread()), script.get());
+        script->Resume(0);
+    }
+    EXPECT_EQ(number("finished"), 200) << "every coroutine survived and ran on";
+    scripts.clear();
+    EXPECT_EQ(manager->getFirstScript(), nullptr);
     EXPECT_EQ(lua_gettop(L), 0);
 }
 
@@ -193,4 +232,25 @@ TEST_F(cLuaManagerTest, AScriptWithoutAStateAnswersMinusOne) {
     EXPECT_FALSE(orphan.RunFile("x.lua", true));
     orphan.Resume(0);
     EXPECT_EQ(orphan.getThread(), nullptr);
+}
+
+TEST_F(cLuaManagerTest, AStateThatClosesFirstLeavesEachScriptToItsOneOwner) {
+    write("main.lua", "function Load(uid) end function Update(step) return 0 end");
+    write("Script/wait.lua", "PT.DELAY(1)\n");
+    cScriptSystem runtime;
+    auto tutorials = std::make_unique<CScriptMgr>();  // uses the state and the runtime that exist
+    ASSERT_TRUE(tutorials->LoadScript("main.lua"));
+    ASSERT_TRUE(runtime.RegisterCore("wait.lua"));
+    cLuaScriptPtr own = manager->CreateScript();
+    ASSERT_NE(tutorials->getMainScript(), nullptr);
+    ASSERT_NE(runtime.getStepScript(), nullptr);
+
+    delete manager;  // the state goes before the scripts' owners
+    manager = nullptr;
+    EXPECT_EQ(tutorials->getMainScript()->getThread(), nullptr) << "detached";
+    EXPECT_EQ(own->CallFn("Update", 1), -1) << "a detached script acts as one without a state";
+    own.reset();
+    tutorials.reset();  // each owner ends its script once
+    runtime.ScriptClear();
+    EXPECT_EQ(runtime.getStepScript(), nullptr);
 }

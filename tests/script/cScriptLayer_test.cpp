@@ -17,6 +17,7 @@
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/cMessageBox.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -248,18 +249,18 @@ TEST_F(OverlayTest, TheExitBoxNamesTheRewardOnlyWhenOneIsLeftToLose) {
     }
     overlay->showExitPopup();
     overlay->onCommandExitPopup(nullptr, const_cast<char*>("<btn>noBtn"));
-    EXPECT_TRUE(tutorials->getSendResultsForTest().empty());
+    EXPECT_TRUE(testprobe::tutorialCalls().sendResults.empty());
     overlay->closeExitPopup(false);
     overlay->showExitPopup();
     overlay->onCommandExitPopup(nullptr, const_cast<char*>("<btn>yesBtn"));
-    ASSERT_EQ(1u, tutorials->getSendResultsForTest().size());
-    EXPECT_TRUE(tutorials->getSendResultsForTest()[0].first) << "reported as skipped";
+    ASSERT_EQ(1u, testprobe::tutorialCalls().sendResults.size());
+    EXPECT_TRUE(testprobe::tutorialCalls().sendResults[0].first) << "reported as skipped";
     EXPECT_EQ(nullptr, overlay->getChildByTag(cScriptLayer::kTagExitBox));
 
     overlay->onCommand(nullptr, const_cast<char*>("<BTN>OK"));
     EXPECT_EQ(100, runtime->getButtonClick());
     overlay->onCommand(nullptr, const_cast<char*>("<btn>other"));
-    EXPECT_EQ("<btn>other", tutorials->getCommandsForTest().back());
+    EXPECT_EQ("<btn>other", testprobe::tutorialCalls().commands.back());
 }
 
 }  // namespace
@@ -292,6 +293,8 @@ TEST_F(OverlayTest, TheModulePlacesUiSpritesTextsAndHintsByTheirTags) {
     for (int tag : {cScriptLayer::kTagUIBase + 2, cScriptLayer::kTagSpriteBase + 1, cScriptLayer::kTagText,
                     cScriptLayer::kTagTouchHint})
         EXPECT_EQ(nullptr, overlay->getChildByTag(tag)) << tag;
+    writeStep("far.lua", "PT.HIDE_UI(2147483647) PT.HIDE_SPRITE(2147483647, 0) PT.HIDE_SPRITE(2147483647, 1) done = 1");
+    ASSERT_TRUE(runtime->RegisterCore("far.lua")) << "slots at the end of the range hide nothing, without overflow";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/TelegramPacks.h"
 #include "script/ScriptedBoardFixture.h"
+#include "support/ProbeRecorder.h"
 
 using namespace ingame_test;
 
@@ -36,9 +37,9 @@ TEST_F(ScriptedBoardTest, AStepScriptPlaysATurnAndTheRecordsReachTheSceneAtOnce)
 
     // The player's dice release travels as a telegram and comes back as the script's callback.
     map->NET_DONE_THROW(0, nullptr, 50, 0);
-    EXPECT_TRUE(runtime->getReceivedMessages().empty());
+    EXPECT_TRUE(testprobe::tutorialRuntimeCalls().receivedMessages.empty());
     advance(60);
-    EXPECT_EQ((std::vector<int>{TELEGRAM::NET_DONE_THROW}), runtime->getReceivedMessages());
+    EXPECT_EQ((std::vector<int>{TELEGRAM::NET_DONE_THROW}), testprobe::tutorialRuntimeCalls().receivedMessages);
     EXPECT_EQ(1, global("gauge")) << "no dice button: progress 0";
     EXPECT_EQ(0, runtime->getButtonClick());
 

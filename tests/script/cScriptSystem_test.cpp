@@ -18,6 +18,7 @@ TEST_F(RuntimeTest, DelaysResumeTheStepOnTheirTick) {
     } rows[] = {
         {"PT.DELAY(30)", 0.033f, 30},       {"PT.DELAY(1)", 0.033f, 1},        {"PT.DELAY(0)", 0.033f, 1},
         {"PT.FIXED_DELAY(0.1)", 0.033f, 4}, {"PT.FIXED_DELAY(0.1)", 0.2f, 1},  {"PT.FIXED_DELAY(1)", 0.5f, 2},
+        {"PT.DELAY(-2147483648)", 0.033f, 1}, {"PT.DELAY(-1e300)", 0.033f, 1},  // the count stays in range
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.wait);

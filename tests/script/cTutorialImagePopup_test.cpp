@@ -20,6 +20,7 @@
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/cNavigationSystem.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(TutorialImagePopupTest, AReservedStartInTheLobbyClosesTheTutorialAndStart
     EXPECT_FALSE(shown(popup, "<btn>close2"));
     tutorials->SetUseOutGameScript(true);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>next"));
-    EXPECT_EQ(1, tutorials->getCloseScriptCount());
+    EXPECT_EQ(1, testprobe::tutorialCalls().closeScriptCount);
     EXPECT_EQ(-1, cMatchModeScene::s_iReserveDotoInGameTutorial);
     EXPECT_EQ("3,2,5", startedTutorial());
     EXPECT_TRUE(tutorials->GetUseInGameScript());
@@ -277,7 +278,7 @@ TEST_F(TutorialImagePopupTest, StudySlotStartsOrReservesItsTutorial) {
     ASSERT_NE(nullptr, slot);
     slot->onCommand(nullptr, static_cast<void*>(const_cast<char*>("<btn>bg")));
     EXPECT_EQ("3,2,5", startedTutorial());
-    EXPECT_EQ("<btn>bg", tutorials->getCommandsForTest().back());
+    EXPECT_EQ("<btn>bg", testprobe::tutorialCalls().commands.back());
 
     cSingleton<cNavigationSystem>::sharedClass()->removeSceneOptionData(kTutorialStartOption);
     enterRoom();

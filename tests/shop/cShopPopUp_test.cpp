@@ -147,7 +147,7 @@ TEST_F(ShopPopUpTest, APressWithinTheCommandDelayIsDroppedAndTheTutorialHearsThe
     popup->OnCommandBuyItem(nullptr, const_cast<char*>("<btn>buy"));
     popup->OnCommandBuyItem(nullptr, const_cast<char*>("<btn>buy"));
     EXPECT_EQ(sent(9011), 1) << "the second press within 0.3 s buys nothing";
-    EXPECT_EQ(tutorial.getCommandsForTest(), std::vector<std::string>{"<btn>buy"});
+    EXPECT_EQ(testprobe::tutorialCalls().commands, std::vector<std::string>{"<btn>buy"});
     step(0.35f);
 }
 

@@ -16,6 +16,7 @@
 #include "script/CScriptMgr.h"
 #include "social/InviteFixture.h"
 #include "ui/cProfileScene.h"
+#include "support/ProbeRecorder.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(FriendRecommendTest, ACloseWithinTheCommandDelayIsIgnoredAndTheTutorialHe
     popup->onSimpleCommand(nullptr, const_cast<char*>("<btn>close"));
     step(1.0f);
     EXPECT_EQ(nullptr, popups()->getChildByTag(CFriendRecommendPopup::kTag));
-    EXPECT_EQ(tutorial.getCommandsForTest(), (std::vector<std::string>{"<btn>add_friend", "<btn>close"}));
+    EXPECT_EQ(testprobe::tutorialCalls().commands, (std::vector<std::string>{"<btn>add_friend", "<btn>close"}));
 }
 
 TEST_F(FriendRecommendTest, APlayerTheResultViewHoldsShowsHisOwnPictureOthersTheirCard) {

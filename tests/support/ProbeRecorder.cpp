@@ -46,6 +46,7 @@ public:
         lastUserInfo = info;
     }
     void mailboxEffectShown(const _st_MailBoxReceviEffectInfo& info) override { lastMailboxEffect = info; }
+    void tutorialCalled(cProbe::TutorialCall call, int value, int second, const char* text) override;
 
     int boxes = 0;
     std::string boxText;
@@ -65,7 +66,39 @@ public:
     int userInfos = 0;
     _USER_POP_INFO lastUserInfo{};
     _st_MailBoxReceviEffectInfo lastMailboxEffect;
+    testprobe::TutorialCalls tutorials;
+    testprobe::TutorialRuntimeCalls runtime;
 };
+
+void Recorder::tutorialCalled(cProbe::TutorialCall call, int value, int second, const char* text) {
+    using Call = cProbe::TutorialCall;
+    switch (call) {
+        case Call::ManagerMade: tutorials = testprobe::TutorialCalls(); break;
+        case Call::Command: tutorials.commands.emplace_back(text); break;
+        case Call::ReportQueued:
+            tutorials.sentTutorials.push_back(value);
+            tutorials.sentTutorialFlags.push_back(second != 0);
+            break;
+        case Call::ScriptIndexCleared: tutorials.clearedScriptIndexes.push_back(value); break;
+        case Call::InGameScriptLoaded: tutorials.loadedInGameScripts.push_back(value); break;
+        case Call::LobbyButtonsReset: tutorials.resetLobbyButtonLevels.push_back(value); break;
+        case Call::LobbyButtonUnlocked: tutorials.unlockedLobbyButtons.push_back(value); break;
+        case Call::ResultSent: tutorials.sendResults.emplace_back(second != 0, text); break;
+        case Call::ReportListSaved: ++tutorials.saveRegSendCount; break;
+        case Call::ReportListSent: ++tutorials.sendRegListCount; break;
+        case Call::ClearListInitialised: ++tutorials.initClearTutorialListCount; break;
+        case Call::ScriptLayerReleased: ++tutorials.releaseScriptLayerCount; break;
+        case Call::ScriptValuesReset: ++tutorials.resetScriptValuesCount; break;
+        case Call::ScriptClosed: ++tutorials.closeScriptCount; break;
+        case Call::OutGameScriptChecked: ++tutorials.checkPlayOutGameScriptCount; break;
+        case Call::RuntimeMade: runtime = testprobe::TutorialRuntimeCalls(); break;
+        case Call::MessageReceived: runtime.receivedMessages.push_back(value); break;
+        case Call::BlockClicked: runtime.blockClicks.emplace_back(value, second); break;
+        case Call::StepRegistered: runtime.registeredSteps.emplace_back(text); break;
+        case Call::ProcessStopped: ++runtime.stopProcessCount; break;
+        case Call::ScriptWaited: ++runtime.scriptWaitCount; break;
+    }
+}
 
 /// Lives for the whole program (never destroyed, so late reports at exit stay safe).
 Recorder& recorder() {
@@ -115,5 +148,8 @@ void onPlatformAnswer(std::function<void(const cKZResult&)> observer) {
 int userInfoPopupCount() { return recorder().userInfos; }
 const _USER_POP_INFO& lastUserInfoPopup() { return recorder().lastUserInfo; }
 const _st_MailBoxReceviEffectInfo& lastMailboxEffect() { return recorder().lastMailboxEffect; }
+
+const TutorialCalls& tutorialCalls() { return recorder().tutorials; }
+const TutorialRuntimeCalls& tutorialRuntimeCalls() { return recorder().runtime; }
 
 }  // namespace testprobe

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <picojson.h>
 
@@ -48,5 +50,35 @@ const _USER_POP_INFO& lastUserInfoPopup();
 
 /// The description of the last received-goods fly-in asked for.
 const _st_MailBoxReceviEffectInfo& lastMailboxEffect();
+
+/// What the tutorial manager was asked since the last one was made.
+struct TutorialCalls {
+    std::vector<std::string> commands;               ///< UI commands handed to it
+    std::vector<int> sentTutorials;                  ///< reports queued (UIDs)...
+    std::vector<bool> sentTutorialFlags;             ///< ...and whether each was completed
+    std::vector<int> clearedScriptIndexes;           ///< UIDs whose played state the server confirmed
+    std::vector<int> loadedInGameScripts;            ///< UIDs of the in-game scripts loaded
+    std::vector<int> resetLobbyButtonLevels;         ///< levels the lobby buttons were reset for
+    std::vector<int> unlockedLobbyButtons;           ///< UIDs of the lobby buttons unlocked
+    std::vector<std::pair<bool, std::string>> sendResults;  ///< results sent: skipped, UID list
+    int saveRegSendCount = 0;
+    int sendRegListCount = 0;
+    int initClearTutorialListCount = 0;
+    int releaseScriptLayerCount = 0;
+    int resetScriptValuesCount = 0;
+    int closeScriptCount = 0;
+    int checkPlayOutGameScriptCount = 0;
+};
+const TutorialCalls& tutorialCalls();
+
+/// What the tutorial runtime did since the last one was made.
+struct TutorialRuntimeCalls {
+    std::vector<int> receivedMessages;               ///< telegram ids answered
+    std::vector<std::pair<int, int>> blockClicks;    ///< selection mode and block of each block tap
+    std::vector<std::string> registeredSteps;        ///< step names registered
+    int stopProcessCount = 0;
+    int scriptWaitCount = 0;
+};
+const TutorialRuntimeCalls& tutorialRuntimeCalls();
 
 }  // namespace testprobe

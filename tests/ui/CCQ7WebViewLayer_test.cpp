@@ -85,3 +85,21 @@ TEST_F(CCQ7WebViewLayerTest, ARefusedViewIsAskedForAgainAndTheEngineKeyboardStay
     CCQ7WebViewLayer* orphan = CCQ7WebViewLayer::createWebViewLayer("x", gfx::Rect(0, 0, 10, 10));
     EXPECT_FALSE(orphan->updateWebViewLayout());  // no parent
 }
+
+TEST_F(CCQ7WebViewLayerTest, OnlyWebAddressesReachTheView) {
+    frame();
+    ASSERT_TRUE(web->HasWebView());
+    for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "intent://x#Intent;end", "x",
+                                "https://a b", "ftp://example.invalid/"}) {
+        SCOPED_TRACE(refused);
+        web->updateURL(refused);
+        EXPECT_EQ(web->getPageURL(), "https://example.invalid/a") << "the page stays";
+        EXPECT_EQ(web->getLoadCountForTest(), 0) << "nothing is loaded";
+    }
+    CCQ7WebViewLayer* made = CCQ7WebViewLayer::createWebViewLayer("file:///etc/passwd", gfx::Rect(0, 0, 10, 10));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getPageURL(), "") << "a refused first address leaves the page empty";
+    web->updateURL("http://example.invalid/c");
+    EXPECT_EQ(web->getPageURL(), "http://example.invalid/c");
+    EXPECT_EQ(web->getLoadCountForTest(), 1);
+}

@@ -102,7 +102,7 @@ TEST_F(cMessageBoxTest, TheDefaultHandlerTellsTheTutorialAndClosesAReceiverTakes
     cMessageBox* box = cMessageBox::ShowMessageBox(1, "k_body", "k_title");
     ASSERT_TRUE(box->sendCommand("<btn>noBtn"));
     EXPECT_TRUE(box->getIsClosingPopup());
-    EXPECT_EQ(scripts.getCommandsForTest(), (std::vector<std::string>{"<btn>noBtn"}));
+    EXPECT_EQ(testprobe::tutorialCalls().commands, (std::vector<std::string>{"<btn>noBtn"}));
     step(1.0f);
     EXPECT_TRUE(boxes(499).empty()) << "closed and removed";
 
@@ -311,7 +311,7 @@ TEST_F(cMessageBoxTest, MessengerSendBoxesFollowTheFriendAndItsKind) {
     CScriptMgr scripts;
     ASSERT_TRUE(heart->sendCommand("<btn>yesBtn"));
     EXPECT_EQ(sentHearts(), std::vector<std::string>{heartBytes});
-    EXPECT_EQ(scripts.getCommandsForTest(), (std::vector<std::string>{"<btn>SEND_TYPE_SPOINT"}));
+    EXPECT_EQ(testprobe::tutorialCalls().commands, (std::vector<std::string>{"<btn>SEND_TYPE_SPOINT"}));
     EXPECT_TRUE(heart->getIsClosingPopup());
 
     cMessageBox* nudge = cMessageBox::ShowPlokaSendMessageBox(PLOKA_SEND_TYPE_PESTER, 77, 0, "");

@@ -55,4 +55,13 @@ TEST_F(cStreamingMoviePopupTest, AMissingLayoutQueuesNothing) {
     EXPECT_EQ(0u, cSingleton<cPopUpManager>::sharedClass()->getQueuedCount());
 }
 
+TEST_F(cStreamingMoviePopupTest, OnlyAWebAddressQueuesAMovie) {
+    for (const char* refused : {"javascript:alert(1)", "file:///sdcard/x.mp4", "content://media/1", ""}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(nullptr, cStreamingMoviePopup::ShowMovie(refused));
+    }
+    EXPECT_EQ(0u, cSingleton<cPopUpManager>::sharedClass()->getQueuedCount());
+    EXPECT_NE(nullptr, cStreamingMoviePopup::ShowMovie("http://127.0.0.1/m"));
+}
+
 }  // namespace

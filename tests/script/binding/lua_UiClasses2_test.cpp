@@ -228,7 +228,7 @@ TEST_F(UiClasses2BindingTest, MessageBoxesAreShownFromTheClassTableCarryTheirFie
     EXPECT_EQ(shown->getTargetID(), 77);
     EXPECT_EQ(shown->getScore(), 9);
     EXPECT_EQ(shown->getControlAsCCQ7Font("<_text>yesBtnText")->getText(), "Yes");
-    EXPECT_EQ(scripts.getCommandsForTest(), (std::vector<std::string>{"<btn>noBtn"})) << "the default handler";
+    EXPECT_EQ(testprobe::tutorialCalls().commands, (std::vector<std::string>{"<btn>noBtn"})) << "the default handler";
     EXPECT_TRUE(shown->getIsClosingPopup());
 
     auto* onParent = lua->object<cMessageBox>("onParent");

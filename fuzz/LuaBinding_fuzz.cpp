@@ -1,0 +1,371 @@
+// @file Fuzzes what scripts reach: generated script text runs in the first Lua state (the game's binding) and in
+// the tutorial state (the module "PT", as the main and step scripts of a tutorial of the desktop package).
+//
+// An input is a program for the generator: each step picks a bound function or method (by index into the names
+// both states hold), arguments from a palette (wrong types, nil, negative, huge and 64-bit numbers, texts, paths,
+// addresses, objects of other classes, deleted objects, class tables), engine frames between the calls (the
+// autorelease pool drains), collections, deletes and coroutines resumed after their end. An input whose first
+// byte is 'L' is literal text instead: the first state's chunk, a zero byte, the tutorial's main script.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+#include "core/cGlobal.h"
+#include "core/cSceneManager.h"
+#include "core/cSingleton.h"
+#include "data/TutorialRewardInfo.h"
+#include "data/cDataFileManager.h"
+#include "fuzz/FuzzSupport.h"
+#include "host/engine/Director.h"
+#include "host/engine/EngineTestHooks.h"
+#include "host/engine/Ref.h"
+#include "host/render/Q7FileUtils.h"
+#include "script/CLua.h"
+#include "script/CScriptMgr.h"
+#include "script/LuaScriptLib.h"
+#include "script/cLuaManager.h"
+#include "script/cScriptSystem.h"
+#include "tests/core/SceneManagerTestSupport.h"
+#include "tests/data/TutorialRows.h"
+#include "text/cStringTable.h"
+
+namespace {
+
+constexpr int kTutorialUid = 1000;
+const char kMainScript[] = "Script/fuzz_main.lua";
+
+/// The names a generated call can reach: "a.b.c" paths of C functions of the first state, and the tutorial
+/// module's functions.
+struct Vocabulary {
+    std::vector<std::string> bound;    ///< paths from the globals of the first state
+    std::vector<std::string> methods;  ///< member names (called as obj:name(...))
+    std::vector<std::string> classes;  ///< class tables
+    std::vector<std::string> tutorial; ///< PT.<name>
+};
+
+Vocabulary& vocabulary() {
+    static Vocabulary words;
+    return words;
+}
+
+bool skipped(const std::string& name) {
+    // Functions that end the process or wait for the outside world are not what scripts are fuzzed for.
+    static const char* const kSkipped[] = {"exit", "Exit", "abort", "Sleep", "sleep", "usleep", nullptr};
+    for (const char* const* s = kSkipped; *s; ++s)
+        if (name.find(*s) != std::string::npos) return true;
+    return false;
+}
+
+/// The standard libraries and the harness's own tables: not the binding.
+bool library(const std::string& name) {
+    static const char* const kLibraries[] = {"_G", "package", "string", "table", "math", "coroutine", "os", "PT",
+                                             "tolua", nullptr};
+    for (const char* const* l = kLibraries; *l; ++l)
+        if (name == *l) return true;
+    return false;
+}
+
+/// Collects the C functions under the table at the top (depth levels), as paths from `prefix`.
+void collect(lua_State* L, const std::string& prefix, int depth, std::vector<std::string>& paths,
+             std::vector<std::string>& methods, std::vector<std::string>& classes) {
+    lua_pushnil(L);
+    while (lua_next(L, -2) != 0) {
+        if (lua_type(L, -2) == LUA_TSTRING) {
+            const std::string key = lua_tostring(L, -2);
+            const bool plain = !key.empty() && key[0] != '.' && key.compare(0, 2, "__") != 0;
+            const std::string path = prefix.empty() ? key : prefix + "." + key;
+            if (plain && lua_iscfunction(L, -1) && !skipped(key)) {
+                paths.push_back(path);
+                if (!prefix.empty()) methods.push_back(key);
+            } else if (plain && lua_istable(L, -1) && depth > 0 && !library(key)) {
+                if (lua_getmetatable(L, -1)) {
+                    lua_pop(L, 1);
+                    classes.push_back(path);
+                }
+                collect(L, path, depth - 1, paths, methods, classes);
+            }
+        }
+        lua_pop(L, 1);
+    }
+}
+
+void buildVocabulary() {
+    Vocabulary& words = vocabulary();
+    lua_State* L = CLua::sharedClass()->getLuaStack();
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    collect(L, "", 2, words.bound, words.methods, words.classes);
+    lua_pop(L, 1);
+    for (std::vector<std::string>* list : {&words.bound, &words.methods, &words.classes}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+    for (const luaL_Reg* entry = getScriptLibTable(); entry->name; ++entry) words.tutorial.push_back(entry->name);
+}
+
+/// Reads the input as the generator's program.
+class Program {
+public:
+    Program(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    bool more() const { return m_at < m_size; }
+    unsigned byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+    unsigned word() { return byte() | (byte() << 8); }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_at = 0;
+};
+
+/// A Lua expression for an argument.
+std::string argument(Program& in, bool firstState) {
+    static const char* const kValues[] = {
+        "nil", "true", "false", "0", "1", "-1", "2147483647", "-2147483649", "4294967296", "9007199254740993",
+        "-9223372036854775808", "1e308", "-1e308", "0/0", "1/0", "-1/0", "0.5", "-0.5", "255", "65536", "1000000",
+        "''", "'a'", "string.rep('x', 300)", "'../../../etc/passwd'", "'/tmp/orvith_fuzz_outside'",
+        "'https://127.0.0.1/x'", "'javascript:alert(1)'", "'file:///etc/passwd'", "'%s%s%n%d'", "'\\0\\1\\255'",
+        "'<btn>ok'", "'Script/../x.lua'", "{}", "{1, 2, 3}", "{x = 1}", "function() end", "print", "_G",
+        "coroutine.create(function() end)",
+    };
+    const unsigned pick = in.byte();
+    const size_t count = sizeof(kValues) / sizeof(kValues[0]);
+    if (pick < 160) return kValues[pick % count];
+    if (pick < 230) return "r[" + std::to_string(1 + pick % 8) + "]";
+    const Vocabulary& words = vocabulary();
+    if (firstState && !words.classes.empty()) return words.classes[in.word() % words.classes.size()];
+    return "r[1]";
+}
+
+std::string arguments(Program& in, bool firstState) {
+    const unsigned count = in.byte() % 6;
+    std::string list;
+    for (unsigned i = 0; i < count; ++i) list += ", " + argument(in, firstState);
+    return list;
+}
+
+/// A path "a.b.c" as an expression that fails softly (nil) where a part is missing.
+std::string reach(const std::string& path) {
+    std::string expr = "_G";
+    size_t start = 0;
+    for (;;) {
+        const size_t dot = path.find('.', start);
+        expr = "(" + expr + " or {})['" + path.substr(start, dot == std::string::npos ? std::string::npos : dot - start) +
+               "']";
+        if (dot == std::string::npos) return expr;
+        start = dot + 1;
+    }
+}
+
+/// One generated statement; slot results go into r[1..8].
+std::string statement(Program& in, bool firstState) {
+    const Vocabulary& words = vocabulary();
+    const std::string slot = "r[" + std::to_string(1 + in.byte() % 8) + "]";
+    switch (in.byte() % 12) {
+        case 0:
+        case 1:
+        case 2: {
+            const std::vector<std::string>& names = firstState ? words.bound : words.tutorial;
+            if (names.empty()) return "";
+            const std::string& name = names[in.word() % names.size()];
+            const std::string callee = firstState ? reach(name) : "PT." + name;
+            return slot + " = call(" + callee + arguments(in, firstState) + ")\n";
+        }
+        case 3:
+        case 4: {
+            if (!firstState || words.methods.empty()) return slot + " = call(PT.CTRL, " + argument(in, false) + ")\n";
+            const std::string& name = words.methods[in.word() % words.methods.size()];
+            const std::string object = "r[" + std::to_string(1 + in.byte() % 8) + "]";
+            return slot + " = method(" + object + ", '" + name + "'" + arguments(in, firstState) + ")\n";
+        }
+        case 5: return "call(function() " + slot + ":delete() end)\n";
+        case 6: return "frame()\n";
+        case 7: return "collectgarbage()\n";
+        case 8: return slot + " = " + argument(in, firstState) + "\n";
+        case 9:
+            return "do local co = coroutine.create(function(...) return call(...) end)\n"
+                   "  call(coroutine.resume, co, " + argument(in, firstState) + ") call(coroutine.resume, co) "
+                   "call(coroutine.resume, co) " + slot + " = co end\n";
+        case 10: {
+            if (!firstState || words.methods.empty()) return "call(PT.DELAY, " + argument(in, false) + ")\n";
+            const std::string& name = words.methods[in.word() % words.methods.size()];
+            return "call(function() " + slot + "." + name + " = " + argument(in, firstState) + " end) " + slot +
+                   " = call(function() return " + slot + "." + name + " end)\n";
+        }
+        default: {
+            static const char* const kMischief[] = {
+                "call(setmetatable, _G, {__index = function() error('no') end, __newindex = function() error('no') end})",
+                "call(loadstring, string.dump(function() return 1 end))",
+                "call(require, '../secret')",
+                "call(dofile, '/etc/passwd')",
+                "call(loadfile, 'Script/../../x.lua')",
+                "call(function() return io.open('/tmp/orvith_fuzz_outside', 'w') end)",
+                "call(function() return os.execute('true') end)",
+                "call(function() return package.loadlib('libc.so.6', 'system') end)",
+                "call(function() return debug.getregistry() end)",
+                "call(tolua and tolua.cast, r[1], 'cGlobal')",
+                "call(tolua and tolua.takeownership, r[1])",
+                "call(tolua and tolua.releaseownership, r[1])",
+                "call(tolua and tolua.setpeer, r[1], {})",
+                "call(function() getmetatable(r[1]).__gc = error end)",
+                "call(function() getmetatable(r[1]).__index = nil end)",
+                "call(coroutine.yield, 1)",
+                "call(PT and PT.REG, '../fuzz_step.lua')",
+                "call(PT and PT.REG, 'fuzz_step.lua')",
+            };
+            return std::string(kMischief[in.byte() % (sizeof(kMischief) / sizeof(kMischief[0]))]) + "\n";
+        }
+    }
+}
+
+const char kPrelude[] =
+    "local r = {}\n"
+    "local function call(f, ...) local ok, v = pcall(f, ...) return v end\n"
+    "local function method(o, name, ...) return call(function(...) return o[name](o, ...) end, ...) end\n";
+
+std::string generate(Program& in, bool firstState, unsigned statements) {
+    std::string text = kPrelude;
+    text += "local frame = __frame or function() end\n";
+    for (unsigned i = 0; i < statements && in.more(); ++i) text += statement(in, firstState);
+    return text;
+}
+
+/// The tutorial's main script: entry functions whose bodies are generated.
+std::string tutorialMain(Program& in) {
+    std::string text = generate(in, false, 6);
+    for (const char* entry : {"Load", "Update", "OnCommand", "NetResult", "OnChangeScene"})
+        text += std::string("function ") + entry + "(v)\n" + generate(in, false, 3) + "return 0 end\n";
+    return text;
+}
+
+int frameFromScript(lua_State*) {
+    gfx::test::stepFrames(1, 0.02f);
+    return 0;
+}
+
+struct Setup {
+    testsupport::ScopedTempDir scripts{"fuzz_scripts"};
+};
+
+Setup& setup() {
+    static Setup* made = new Setup();  // lives to the end (its folder goes with the process temp folder)
+    return *made;
+}
+
+void startWorld() {
+    gfx::test::resetEngine();
+    const std::string package = std::string(ORVITH_SOURCE_DIR) + "/host/package/";
+    Q7FileUtils::SetResourcePath(package.c_str());
+    Q7FileUtils::addSearchPath((setup().scripts.path() + "/").c_str(), 2, 3);
+    gStrTable = cSingleton<cStringTable>::sharedClass();
+    gStrTable->load("Data/ADD_ALL_EX");
+    cSingleton<cGlobal>::sharedClass();
+    cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
+    TutorialRewardInfo fuzzed{};
+    fuzzed.tutorialUID = kTutorialUid;
+    fuzzed.tutorialType = 16;
+    fuzzed.nMinLv = fuzzed.nMaxLv = -1;
+    std::memcpy(reinterpret_cast<char*>(&fuzzed) + 104, kMainScript, sizeof(kMainScript));
+    tablerows::LoadTutorialRows(*tables, {fuzzed});
+    cSceneManager* scenes = cSingleton<cSceneManager>::sharedClass();
+    scenes->Init();
+    scenes->_RemoveScene(SCENE_LOBBY);
+    scenes->_InsertScene(SCENE_LOBBY, scenemgr_test::makeRecordingScene(SCENE_LOBBY));
+    gfx::Scene* lobby = scenes->GetScene(SCENE_LOBBY, true);
+    scenes->setCurSceneID(SCENE_LOBBY);
+    gfx::Director::getInstance()->runWithScene(lobby);
+    CLua::setScriptPath("Script/toLuaScript");
+    if (!CScriptMgr::getInstance()) new CScriptMgr();
+    if (cLuaManager::m_pSelfInstance) lua_register(cLuaManager::m_pSelfInstance->getLuaState(), "__frame", frameFromScript);
+}
+
+void runFirstState(const std::string& chunk) {
+    CLua* lua = CLua::sharedClass();
+    lua_register(lua->getLuaStack(), "__frame", frameFromScript);
+    lua->executeString(chunk.c_str());
+    CLua::release();  // each input starts with a fresh state
+}
+
+void runTutorial(const std::string& main, const std::string& step) {
+    fuzzsupport::WriteFile(setup().scripts.file(kMainScript), main);
+    fuzzsupport::WriteFile(setup().scripts.file("Script/fuzz_step.lua"), step);
+    CScriptMgr* tutorials = CScriptMgr::getInstance();
+    if (!tutorials || !tutorials->ForcePlayTutorialbyIndex(kTutorialUid)) return;
+    for (int tick = 0; tick < 4 && CScriptMgr::getInstance() == tutorials; ++tick) {
+        tutorials->updateFrame(CScriptMgr::kTickInterval);
+        tutorials->onCommand("<btn>ok");
+        tutorials->checkPlayOutGameScript();
+        if (g_pScriptSystem) g_pScriptSystem->NET_RESULT_OK();
+        gfx::test::stepFrames(1, 0.02f);
+    }
+    if (CScriptMgr::getInstance() == tutorials) tutorials->CloseScript(false);
+}
+
+}  // namespace
+
+ORVITH_FUZZ_INIT() {
+    startWorld();
+    buildVocabulary();
+    CLua::release();
+}
+
+ORVITH_FUZZ_SEEDS(seeds) {
+    // The escapes of the tutorial state and the deletes of process-wide objects, as literal scripts.
+    seeds.push_back(std::string("L") +
+                    "local t = cStringTable:sharedClass()\npcall(function() t:delete() end)\n"
+                    "pcall(function() CLua:sharedClass():delete() end)\n"
+                    "local l = CCQ7Layer:create()\npcall(function() l:delete() end)\n"
+                    "local m = CLocalizeManager:new_local()\npcall(function() m:SetWritableRootPath('/tmp/') end)\n"
+                    "pcall(function() CCQ7WebViewLayer:createWebViewLayer('javascript:1', nil) end)\n" +
+                    std::string(1, '\0') +
+                    "pcall(function() io.open('/tmp/orvith_fuzz_outside', 'w') end)\n"
+                    "pcall(function() os.execute('true') end)\n"
+                    "pcall(loadstring, string.dump(function() end))\n"
+                    "PT.REG('../../fuzz_step.lua')\nPT.REG('fuzz_step.lua')\n"
+                    "function Update() PT.DELAY(1) return 0 end\nfunction Load(uid) PT.REG('fuzz_step.lua') end\n");
+    seeds.push_back(std::string("L") +
+                    "local p = cPrevSceneInfo:new(1)\np:delete()\npcall(function() return p:getPrevScene() end)\n"
+                    "local g = cGlobal:new_local()\nlocal link = g.m_RunActionLink\ng = nil\ncollectgarbage()\n"
+                    "link.iAction = 3\n__frame()\n" + std::string(1, '\0') +
+                    "co = coroutine.create(function() PT.DELAY(1) end)\ncoroutine.resume(co)\ncoroutine.resume(co)\n"
+                    "function Update(step) coroutine.resume(co) return 0 end\n");
+    // What the fuzzer found: a static instance handed to Lua's collector, delays and slots at the ends of int.
+    seeds.push_back(std::string("L") +
+                    "pcall(tolua.takeownership, CCQ7Render:sharedQ7Render())\n"
+                    "pcall(tolua.takeownership, cStringTable:sharedClass())\n" + std::string(1, '\0') +
+                    "PT.REG('fuzz_step.lua')\nPT.HIDE_UI(2147483647)\nPT.DELAY(-2147483648)\n"
+                    "function Update() PT.DELAY(2147483647) return 0 end\n");
+    // Generated programs of a few shapes.
+    for (int shape = 0; shape < 8; ++shape) {
+        std::string program(1, static_cast<char>(1 + shape));
+        for (int i = 0; i < 96; ++i) program += static_cast<char>((i * 37 + shape * 11) & 0xff);
+        seeds.push_back(program);
+    }
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0 || size > 4096) return 0;
+    std::string first, main, step;
+    if (data[0] == 'L') {
+        const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+        const size_t split = text.find('\0');
+        first = text.substr(0, split);
+        main = split == std::string::npos ? std::string() : text.substr(split + 1);
+        step = "PT.DELAY(1)\n" + main;
+    } else {
+        Program in(data + 1, size - 1);
+        first = generate(in, true, 24);
+        main = tutorialMain(in);
+        step = generate(in, false, 8);
+    }
+    runFirstState(first);
+    runTutorial(main, step);
+    gfx::AutoreleasePool::getInstance()->clear();
+    return 0;
+}

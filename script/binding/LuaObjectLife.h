@@ -1,0 +1,133 @@
+// @file The lives of the objects the script binding hands to Lua: which ones a script made (the only ones it may
+// end), the boxes that alias a member of another object, and the boxes emptied when an object ends.
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+
+extern "C" {
+#include <lua.h>
+#include <lauxlib.h>
+}
+#include <tolua++.h>
+
+#include "core/cSingleton.h"
+#include "host/engine/Ref.h"
+
+/// Records the object a bound constructor or a value push made for the script, whose box is on top of the stack:
+/// `size` bytes, made as the class registered under `type`, `ref` its engine base (or null). Only such objects are
+/// ended by `delete` or collected by Lua; an engine object among them is followed to its end.
+void tolua_recordmade2(lua_State* L, void* object, std::size_t size, const char* type, gfx::Ref* ref);
+/// The size recorded for a made object (0 when the script did not make it).
+std::size_t tolua_madesize2(lua_State* L, void* object);
+/// True when the made object was made as the class registered under `type`.
+bool tolua_madeas2(lua_State* L, void* object, const char* type);
+/// Forgets a made object (Lua no longer collects it either).
+void tolua_forgetmade2(lua_State* L, void* object);
+/// Empties the box at `index` (when it holds the object), the object's own box and every member box that points
+/// into its `size` bytes: a script that kept one gets "invalid 'self'" errors instead of freed memory.
+void tolua_emptyboxes2(lua_State* L, int index, void* object, std::size_t size);
+/// An engine object ends (the script engine hears it): a made one is forgotten and its boxes emptied.
+void tolua_objectended2(lua_State* L, const gfx::Ref* object);
+/// Keeps the owner at `owner` (the object's box, or an array's proxy table) alive while the member box on top of
+/// the stack lives, and lists the box among the aliases `tolua_emptyboxes2` empties.
+void tolua_aliasmember2(lua_State* L, int owner);
+/// Replaces `tolua.cast` by a checked one: an object's box may be seen as its own class or one of its bases;
+/// another class, a light user value or an unknown type raises a Lua error. `tolua.takeownership` raises one
+/// too (Lua would free whatever it was given).
+void tolua_checkedcast_open2(lua_State* L);
+
+/// Follows the engine object whose box is on top of the stack: when the object ends, the box is emptied.
+/// `type` (or null) is the class the game handed it out as: `tolua.cast` may see it as that class again.
+void tolua_followobject2(lua_State* L, const gfx::Ref* object, const char* type = nullptr);
+
+namespace luaobjects {
+
+/// T is a complete type (a class only declared to the binding is not).
+template <class T, class = void>
+struct isComplete : std::false_type {};
+template <class T>
+struct isComplete<T, decltype(void(sizeof(T)))> : std::true_type {};
+
+/// T is an engine (reference-counted) class.
+template <class T>
+constexpr bool isEngineObject() {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_class_v<Plain> && isComplete<Plain>::value) return std::is_base_of_v<gfx::Ref, Plain>;
+    return false;
+}
+
+}  // namespace luaobjects
+
+/// Pushes an object the game or the engine hands to Lua (nil for null); an engine object is followed, so its box
+/// is emptied when the engine ends it.
+template <class T>
+void tolua_pushobject2(lua_State* L, T* object, const char* type) {
+    tolua_pushusertype(L, const_cast<void*>(static_cast<const void*>(object)), type);
+    if constexpr (luaobjects::isEngineObject<T>())
+        if (object) tolua_followobject2(L, object, type);
+}
+
+/// Pushes an object a bound constructor made (a box Lua does not own until `tolua_register_gc`).
+template <class T>
+void tolua_pushmade2(lua_State* L, T* object, const char* type) {
+    tolua_pushusertype(L, object, type);
+    gfx::Ref* ref = nullptr;
+    if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = object;
+    tolua_recordmade2(L, object, sizeof(T), type, ref);
+}
+
+namespace luaobjects {
+
+/// The object is a class's live process-wide instance.
+template <class T>
+bool isProcessInstance(T* object) {
+    if constexpr (std::is_base_of_v<cSingleton<T>, T>) return object == cSingleton<T>::getInstance();
+    return false;
+}
+
+/// Ends a made object: an engine object loses the script's reference (the engine may hold others), any other is
+/// deleted.
+template <class T>
+void end(T* object) {
+    if constexpr (std::is_base_of_v<gfx::Ref, T>) object->release();
+    else delete object;
+}
+
+/// Through this class the object can be ended: its own class, or one whose destructor is virtual (a null `type`:
+/// T is known to be the object's own class).
+template <class T>
+bool endsAs(lua_State* L, T* object, const char* type) {
+    if constexpr (std::has_virtual_destructor_v<T>) return true;
+    return !type || tolua_madeas2(L, object, type);
+}
+
+}  // namespace luaobjects
+
+/// `obj:delete()` (the object at index 1, seen as the class `type`): only an object the script made is ended; a
+/// class's live process-wide instance, an object the engine or the game made (the running `CLua` among them) and
+/// one ended through a class without a virtual destructor raise a Lua error.
+template <class T>
+void tolua_delete2(lua_State* L, T* object, const char* type) {
+    if (luaobjects::isProcessInstance(object))
+        luaL_error(L, "delete: %s is the process-wide instance of its class", type);
+    const std::size_t size = tolua_madesize2(L, object);
+    if (size == 0) luaL_error(L, "delete: this %s was not made by the script", type);
+    if (!luaobjects::endsAs(L, object, type)) luaL_error(L, "delete: this object cannot be ended as a %s", type);
+    tolua_forgetmade2(L, object);
+    tolua_emptyboxes2(L, 1, object, size);
+    luaobjects::end(object);
+}
+
+/// The collector of a box Lua owns (index 1), seen as the class `type` (null: the object's own class): ends the
+/// object when the script made it and it is no process-wide instance; anything else (an object whose ownership a
+/// script took) is left alone.
+template <class T>
+void tolua_collect2(lua_State* L, T* object, const char* type) {
+    if (!object || luaobjects::isProcessInstance(object)) return;
+    const std::size_t size = tolua_madesize2(L, object);
+    if (size == 0 || !luaobjects::endsAs(L, object, type)) return;
+    tolua_forgetmade2(L, object);
+    tolua_emptyboxes2(L, 1, object, size);
+    luaobjects::end(object);
+}
