@@ -11,7 +11,7 @@
 
 #include "clan/ClanTypes.h"
 #include "clan/FamilyChatData.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "data/cFamilyMemberInfo.h"
 #include "core/cSingleton.h"
 #include "data/ClientLobbyRecords.h"
 #include "host/engine/Node.h"
