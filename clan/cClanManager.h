@@ -169,7 +169,6 @@ public:
     void sendJoinWaitAnswer(int64_t uid, bool accept);
     const std::string& getJoinRequestFamilyName() const { return m_joinRequestFamilyName; }
     int64_t getJoinRequestFamID() const { return m_joinRequestFamID; }
-    int getJoinRequestType() const { return m_joinRequestType; }
 
     // --- sent invitations (cool-down) ---
     /// True while an invitation to the player is within its cool-down; drops the expired ones first.

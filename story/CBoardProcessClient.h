@@ -125,7 +125,6 @@ public:
     bool getSleighDone() const { return m_sleighDone; }
     void setSleighDone(bool done) { m_sleighDone = done; }
     /// A token reached a sleigh: the parade meets its players there.
-    bool getSleighReached() const { return m_sleighReached; }
     void setSleighReached(bool reached);
 
     // ---- Sleighs in place of the parade car (the sleigh stage on the theme-park board) ----
