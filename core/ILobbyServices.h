@@ -14,6 +14,7 @@ class Node;
 
 class cLeftBackUiDelegate;
 class cSceneBase;
+class CCQ7MenuItemSprite;
 class cQ7UiLayer;
 struct _USER_POP_INFO;
 
@@ -43,6 +44,9 @@ public:
     virtual gfx::Node* bottomBarControlForJSON(const char* /*name*/) { return nullptr; }
     /// The node as a top bar (`cGNB_TopUI`) seen as a UI layer, else null.
     virtual cQ7UiLayer* topBarOf(gfx::Node* /*node*/) { return nullptr; }
+    /// The button of the name on the top bar node (`cGNB_TopUI::getControlAsCCQ7MenuItemSprite`); null when the node
+    /// is no top bar or has no such button.
+    virtual CCQ7MenuItemSprite* topBarButton(gfx::Node* /*topBar*/, const char* /*name*/) { return nullptr; }
     /// The top bar node enables or disables its buttons (and shows its new currency or hides its sale effect).
     virtual void setTopBarEnabled(gfx::Node* /*topBar*/, bool /*on*/) {}
     /// The bottom bar's play button; a top bar command ("<btn>more1", ...).

@@ -13,7 +13,6 @@
 #include "ui/CCQ7Sprite.h"
 #include "ui/cLayout.h"
 #include "ui/cNavigationSystem.h"
-#include "ui/cQ7UiLayer.h"
 #include "ui/selfCloseNodes.h"
 
 namespace {
@@ -139,10 +138,9 @@ void cSceneBase::setEnableBaseUI(bool on) {
 }
 
 void cSceneBase::SetInforButtonEnable(bool on) {
-    cQ7UiLayer* topBar = LobbyServices().topBarOf(getChildByTag(SceneChildTag_TopUI));
-    if (!topBar) return;
+    gfx::Node* topBar = getChildByTag(SceneChildTag_TopUI);
     for (const char* name : kInforButtons) {
-        if (CCQ7MenuItemSprite* item = topBar->getControlAsCCQ7MenuItemSprite(name)) item->setIsEnabled(on);
+        if (CCQ7MenuItemSprite* item = LobbyServices().topBarButton(topBar, name)) item->setIsEnabled(on);
     }
 }
 

@@ -47,6 +47,10 @@ public:
         return bottom ? bottom->getControlByNameForJSON(name) : nullptr;
     }
     cQ7UiLayer* topBarOf(gfx::Node* node) override { return dynamic_cast<cGNB_TopUI*>(node); }
+    CCQ7MenuItemSprite* topBarButton(gfx::Node* topBar, const char* name) override {
+        auto* top = dynamic_cast<cGNB_TopUI*>(topBar);
+        return top ? top->getControlAsCCQ7MenuItemSprite(name) : nullptr;
+    }
     void setTopBarEnabled(gfx::Node* topBar, bool on) override {
         auto* top = dynamic_cast<cGNB_TopUI*>(topBar);
         if (!top) return;
