@@ -24,13 +24,10 @@ public:
 
     /// 1 for step 0, else step x 10 (percent).
     int GetRankingValue() const { return m_rankingStep == 0 ? 1 : m_rankingStep * 10; }
-    int getRankingStep() const { return m_rankingStep; }
     int getMemberCount() const { return m_memberCount; }
     int getJoinType() const { return m_joinType; }
     int getJoinGrade() const { return m_joinGrade; }
     bool getOnlyCanJoin() const { return m_onlyCanJoin; }
-    /// The join-grade rows in display order.
-    const std::vector<stFAMILY_JOIN_LIMITED_GRADE>& getJoinGradeRows() const { return m_joinGradeRows; }
     /// The command handler of the popup.
     void onAdvancedSearchCommand(gfx::Node* sender, void* command);
 

@@ -18,7 +18,7 @@ class CTextFieldTTFExt;
 ///   bytes with kind 0, when the clan flood control allows it; a refused line shows the notice "mg11296".
 /// - The text field is retained by the controller until it is replaced or the controller is destroyed.
 /// - Main thread only.
-class cClanChatInputController : public CCQ7UILayerEx, public CustomIMEDelegate {
+class cClanChatInputController : public CCQ7UILayerEx, public CustomIMEDelegate, public ITextFieldOwner {
 public:
     static constexpr int kStyleFallbackSize = 12;
     static constexpr int kMaxBytes = 250;
@@ -48,7 +48,7 @@ public:
     bool isOpen() const { return m_isOpen; }
 
     /// The chat input field ("<text>chat"); null when the scene has none.
-    CTextField* getTextField() { return m_textField; }
+    CTextField* getTextField() override { return m_textField; }
     /// Retains the field (null clears).
     void setTextField(CTextField* field);
 

@@ -39,7 +39,6 @@ public:
     void onKeyReleased(int, gfx::Event*) override {}
     bool getAnimateGauge() const { return m_animateGauge; }
     void setAnimateGauge(bool on) { m_animateGauge = on; }
-    int getShownReceiveCount() const { return m_shownReceiveCount; }
 
 protected:
     cClanChatItem() = default;
@@ -89,7 +88,6 @@ public:
     void clearAllMessage();
     void changeFilterState(int mode);
     void changeNextFilterState();
-    int getFilterMode() const { return m_filterMode; }
     void updateUnreadMessage();
     void updateTriggerBadgeState();
     void updateTriggerBadgeState(bool show);
@@ -107,7 +105,6 @@ public:
     void scrollLayerScrolling(bool top, bool bottom) override;
 
     const std::vector<gfx::RefPtr<cClanChatItem>>& getRows() const { return m_rows; }
-    CCQ7UILayerEx* getOpenButton() const { return m_openButton; }
 
 protected:
     cClanChatViewer() = default;

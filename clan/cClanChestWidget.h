@@ -79,7 +79,6 @@ public:
     void addGoldenKey(int keys);
 
     int getKeysToAdd() const { return m_keysToAdd; }
-    int getKeysPending() const { return m_keysPending; }
     int getKeysShown() const { return m_keysShown; }
     gfx::Node* getKeyGauge() const { return m_keyGauge; }
 

@@ -26,8 +26,6 @@ public:
     void onUpdateEvent(float dt);
     void onUpdateRequest(float dt);
     void onStateCommand(gfx::Node* node, void* command);
-    /// A request is possible (the last `updateStatus`).
-    bool isRequestAvailable() const { return m_available; }
 
 protected:
     cClanDonateStateUi() = default;

@@ -149,7 +149,6 @@ public:
     /// The command handler of the page.
     void onInfoMeCommand(gfx::Node* sender, void* command);
 
-    int getMemberSort() const { return m_memberSort; }
     bool isAscending() const { return m_ascending; }
     const stFAMILY_INFO& getClanInfo() const { return m_clanInfo; }
     CCQ7ScrollLayer* getList() const;

@@ -52,7 +52,6 @@ public:
     /// The command handler of the list and its rows.
     void onListCommand(gfx::Node* sender, void* command);
 
-    int getRecommendSort() const { return m_recommendSort; }
     int getInviteSort() const { return m_inviteSort; }
     bool isAscending() const { return m_ascending; }
     int getRecommendCount() const { return m_recommendCount; }

@@ -11,7 +11,7 @@
 
 #include "clan/ClanTypes.h"
 #include "clan/FamilyChatData.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "data/cFamilyMemberInfo.h"
 #include "core/cSingleton.h"
 #include "data/ClientLobbyRecords.h"
 #include "host/engine/Node.h"
@@ -169,7 +169,6 @@ public:
     void sendJoinWaitAnswer(int64_t uid, bool accept);
     const std::string& getJoinRequestFamilyName() const { return m_joinRequestFamilyName; }
     int64_t getJoinRequestFamID() const { return m_joinRequestFamID; }
-    int getJoinRequestType() const { return m_joinRequestType; }
 
     // --- sent invitations (cool-down) ---
     /// True while an invitation to the player is within its cool-down; drops the expired ones first.

@@ -58,8 +58,6 @@ public:
     /// The command handler of the popup and its rows.
     void onSearchCommand(gfx::Node* sender, void* command);
 
-    const std::string& getSearchName() const { return m_searchName; }
-    int64_t getLastSearchTime() const { return m_lastSearchTime; }
     CTextField* getTextField() const { return m_textField; }
     /// The rows of the last result.
     int getResultCount() const { return m_resultCount; }

@@ -45,10 +45,8 @@ public:
     /// The command handler of the popup.
     void onSettingCommand(gfx::Node* sender, void* command);
 
-    const stFAMILY_INFO& getInitialInfo() const { return m_initialInfo; }
     const stFAMILY_INFO& getEditedInfo() const { return m_editedInfo; }
     int64_t getTotalCost() const { return m_totalCost; }
-    int getCostCurrency() const { return m_costCurrency; }
 
 protected:
     template <class T>

@@ -1,7 +1,7 @@
 // @file Client codes: z-orders, card, shop and inventory codes, popup sequences, story mode and sound kinds.
 #pragma once
 
-#include "story/CStorySpecialStageModeManager.h"
+#include "rules/StorySpecialStageTypes.h"
 
 enum : int { SCENEBASE_ZORDER_BG = -1, SCENEBASE_ZORDER_INFOR = 1, SCENEBASE_ZORDER_CREATE_SUCCESS = 1,
     SCENEBASE_ZORDER_FRIEND_LIST_SCENE = 1, SCENEBASE_ZORDER_ALL_RANK_SCENE = 1, SCENEBASE_ZORDER_ALL_RANK_SCENE_COVER
@@ -81,7 +81,7 @@ enum : int { ENABLEMAGICBEAN_TIME_NOTICE = 14400, PivotCenter = 0 };
 enum : int { BUFF_RP = 9, BUFF_GOLD = 8, BUFF_EXP = 7, BUFF_DICE = 10, BUFF_STARTMONEY = 12, BUFF_SKILL = 14 };
 enum : int { DEFINE_STORYMODE_NULLVALUE = -1 };
 enum : int { eSTORYMODE_INGAMESTEP_ROLL_START = 2 };
-// The special stages' modes, flags and counts are the story manager's own.
+// The special stages' modes, flags and counts.
 using STORYMODE::STORYMODE_SPECIALSTAGE_MODE_NONE;
 using STORYMODE::STORYMODE_SPECIALSTAGE_MODE_MAGICWAND;
 using STORYMODE::STORYMODE_SPECIALSTAGE_MODE_DICE_CONTROL;

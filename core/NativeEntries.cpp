@@ -21,12 +21,6 @@
 #include "host/render/Q7DrawStats.h"
 #include "host/render/Q7Log.h"
 #include "net/HttpTransfer.h"
-#include "platform/AchievementManager.h"
-#include "platform/MatManager.h"
-#include "platform/ShortRangeCommunications.h"
-#include "platform/cKZOSSocial.h"
-#include "platform/cKZResult.h"
-#include "platform/replayKitWrapper.h"
 #include "text/cUtil.h"
 
 namespace {
@@ -38,20 +32,6 @@ constexpr long long kMaxMemInfoValue = 1LL << 50;
 std::string& memInfoPathOverride() {
     static std::string s_path;
     return s_path;
-}
-
-/// A Java text as UTF-8; false for a null text (the entry then does nothing).
-bool readText(JNIEnv* env, jstring text, std::string& out) {
-    if (!env || !text) return false;
-    out = gfx::JniHelper::jstring2string(env, text);
-    return true;
-}
-
-/// A Java text as UTF-8, "" for null.
-std::string textOrEmpty(JNIEnv* env, jstring text) {
-    std::string out;
-    readText(env, text, out);
-    return out;
 }
 
 jint toJint(unsigned int value) { return static_cast<jint>(std::min<unsigned int>(value, INT_MAX)); }
@@ -66,6 +46,18 @@ void postToMainThread(std::function<void()> work) {
 }  // namespace
 
 namespace nativeentry {
+
+bool readText(JNIEnv* env, jstring text, std::string& out) {
+    if (!env || !text) return false;
+    out = gfx::JniHelper::jstring2string(env, text);
+    return true;
+}
+
+std::string textOrEmpty(JNIEnv* env, jstring text) {
+    std::string out;
+    readText(env, text, out);
+    return out;
+}
 
 const char* memInfoPath() {
     const std::string& path = memInfoPathOverride();
@@ -102,6 +94,8 @@ int usedMemoryMB(const char* path) {
 }
 
 }  // namespace nativeentry
+
+using nativeentry::readText;
 
 extern "C" {
 
@@ -151,13 +145,6 @@ JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawVerts(JNIEnv*, j
 
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_transfersRunning(JNIEnv*, jclass) {
     return httptransfer::running();
-}
-
-// --- MobileAppTrackerManager ---
-
-JNIEXPORT jboolean JNICALL Java_kr_co_ravnio_utils_MobileAppTrackerManager_nativeCheckMatPreExistingUser(JNIEnv*,
-                                                                                                         jclass) {
-    return MatManager::getInstance()->checkPreExistingUser() ? JNI_TRUE : JNI_FALSE;
 }
 
 // --- Gateway ---
@@ -225,12 +212,6 @@ JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_Device_setAttachQAServer(JNIEnv*,
     Q7Log("setAttachQAServer : %d", on ? 1 : 0);
 }
 
-// --- Y4ScreenRecorder ---
-
-JNIEXPORT void JNICALL Java_gpgs_media_Y4ScreenRecorder_onScreenRecordStateChangedJNI(JNIEnv*, jclass, jint state) {
-    cSingleton<replayKitWrapper>::sharedClass()->onReceiveRecordStatus(state);
-}
-
 // --- KZFacebook ---
 
 JNIEXPORT void JNICALL Java_com_velmora_Y4_VelmoraS_KZFacebook_nativeFacebookPostImage(JNIEnv* env, jclass, jint code,
@@ -263,60 +244,6 @@ JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_VelmoraIap_NativeRemainTransactio
 
 JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_VelmoraIap_NativePurchasesError(JNIEnv*, jclass) {
     postToMainThread([] { cSingleton<cSceneManager>::sharedClass()->PurchasesError(-1, true); });
-}
-
-// --- ShortRangeCommunicationsManager ---
-
-JNIEXPORT void JNICALL
-Java_kr_co_ravnio_ShortRangeCommunications_ShortRangeCommunicationsManager_nativeOnStart(JNIEnv*, jclass) {
-    ShortRangeCommunications::getInstance()->onStart();
-}
-
-JNIEXPORT void JNICALL
-Java_kr_co_ravnio_ShortRangeCommunications_ShortRangeCommunicationsManager_nativeOnStop(JNIEnv*, jclass,
-                                                                                        jint reason) {
-    ShortRangeCommunications::getInstance()->onStop(reason);
-}
-
-JNIEXPORT void JNICALL
-Java_kr_co_ravnio_ShortRangeCommunications_ShortRangeCommunicationsManager_nativeBluetoothDenied(JNIEnv*, jclass) {
-    ShortRangeCommunications::getInstance()->bluetoothDenied();
-}
-
-JNIEXPORT void JNICALL
-Java_kr_co_ravnio_ShortRangeCommunications_ShortRangeCommunicationsManager_nativeScannedPayload(JNIEnv* env, jclass,
-                                                                                               jstring payload) {
-    std::string text;
-    if (!readText(env, payload, text)) return;
-    ShortRangeCommunications::getInstance()->scannedPayload(text.c_str());
-}
-
-// --- AchievementManager ---
-
-JNIEXPORT void JNICALL Java_com_velmora_Y4_achievement_AchievementManager_OnResult(JNIEnv*, jclass, jint request,
-                                                                                   jint result) {
-    cSingleton<AchievementManager>::sharedClass()->OnResultGooglePlus(request, result);
-}
-
-JNIEXPORT void JNICALL Java_com_velmora_Y4_achievement_AchievementManager_Reconnect(JNIEnv*, jclass) {
-    cKZOSSocial::logout();
-    cKZOSSocial::connect();
-}
-
-JNIEXPORT void JNICALL Java_com_velmora_Y4_achievement_AchievementManager_Disconnect(JNIEnv*, jclass) {
-    cKZOSSocial::disconnect();
-}
-
-// --- KZResult ---
-
-JNIEXPORT void JNICALL Java_com_velmora_Y4_VelmoraS_KZResult_NativeOnResult(JNIEnv* env, jclass, jint state,
-                                                                            jint result, jstring domain,
-                                                                            jstring message, jstring json) {
-    // Null texts become empty: dropping an SDK answer would leave its request waiting forever.
-    const std::string domainText = textOrEmpty(env, domain);
-    const std::string messageText = textOrEmpty(env, message);
-    const std::string jsonText = textOrEmpty(env, json);
-    cKZResult::onResult(state, result, domainText.c_str(), messageText.c_str(), jsonText.c_str());
 }
 
 }  // extern "C"

@@ -3,6 +3,8 @@
 
 #include <jni.h>
 
+#include <string>
+
 /// The exported entries themselves are declared here so tests and the desktop host can reach them
 /// by name; each is "Java_" + the class path with "_" for "/" + "_" + the method.
 ///
@@ -16,6 +18,10 @@
 /// - The engine counters answer 0 while no application instance exists.
 namespace nativeentry {
 
+/// A Java text as UTF-8; false for a null text (the entry then does nothing).
+bool readText(JNIEnv* env, jstring text, std::string& out);
+/// A Java text as UTF-8, "" for null.
+std::string textOrEmpty(JNIEnv* env, jstring text);
 /// The file usedMemoryMB reads: "/proc/meminfo" unless a test named another.
 const char* memInfoPath();
 /// Test hook: reads `path` instead of "/proc/meminfo"; null restores it.
@@ -41,10 +47,6 @@ JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawCalls(JNIEnv* en
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawVerts(JNIEnv* env, jclass cls);
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_transfersRunning(JNIEnv* env, jclass cls);
 
-// --- kr/co/ravnio/utils/MobileAppTrackerManager ---
-JNIEXPORT jboolean JNICALL Java_kr_co_ravnio_utils_MobileAppTrackerManager_nativeCheckMatPreExistingUser(JNIEnv* env,
-                                                                                                         jclass cls);
-
 // --- kr/co/ravnio/utils/Gateway ---
 JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_Gateway_nativeKeyboardHide(JNIEnv* env, jclass cls);
 JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_Gateway_NativeSetText(JNIEnv* env, jclass cls, jstring text);
@@ -65,10 +67,6 @@ JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_Device_onClickKeyboardSend(JNIEnv
 JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_Device_NativeKeyboardHight(JNIEnv* env, jclass cls, jfloat height);
 JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_Device_setAttachQAServer(JNIEnv* env, jclass cls, jboolean attach);
 
-// --- gpgs/media/Y4ScreenRecorder ---
-JNIEXPORT void JNICALL Java_gpgs_media_Y4ScreenRecorder_onScreenRecordStateChangedJNI(JNIEnv* env, jclass cls,
-                                                                                      jint state);
-
 // --- com/velmora/Y4/VelmoraS/KZFacebook ---
 JNIEXPORT void JNICALL Java_com_velmora_Y4_VelmoraS_KZFacebook_nativeFacebookPostImage(JNIEnv* env, jclass cls,
                                                                                        jint code, jstring text,
@@ -81,30 +79,5 @@ JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_VelmoraIap_NativePurchases(JNIEnv
 JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_VelmoraIap_NativeRemainTransactions(JNIEnv* env, jclass cls,
                                                                                    jstring json);
 JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_VelmoraIap_NativePurchasesError(JNIEnv* env, jclass cls);
-
-// --- kr/co/ravnio/ShortRangeCommunications/ShortRangeCommunicationsManager ---
-JNIEXPORT void JNICALL
-Java_kr_co_ravnio_ShortRangeCommunications_ShortRangeCommunicationsManager_nativeOnStart(JNIEnv* env, jclass cls);
-JNIEXPORT void JNICALL
-Java_kr_co_ravnio_ShortRangeCommunications_ShortRangeCommunicationsManager_nativeOnStop(JNIEnv* env, jclass cls,
-                                                                                        jint reason);
-JNIEXPORT void JNICALL
-Java_kr_co_ravnio_ShortRangeCommunications_ShortRangeCommunicationsManager_nativeBluetoothDenied(JNIEnv* env,
-                                                                                                jclass cls);
-JNIEXPORT void JNICALL
-Java_kr_co_ravnio_ShortRangeCommunications_ShortRangeCommunicationsManager_nativeScannedPayload(JNIEnv* env,
-                                                                                               jclass cls,
-                                                                                               jstring payload);
-
-// --- com/velmora/Y4/achievement/AchievementManager ---
-JNIEXPORT void JNICALL Java_com_velmora_Y4_achievement_AchievementManager_OnResult(JNIEnv* env, jclass cls,
-                                                                                   jint request, jint result);
-JNIEXPORT void JNICALL Java_com_velmora_Y4_achievement_AchievementManager_Reconnect(JNIEnv* env, jclass cls);
-JNIEXPORT void JNICALL Java_com_velmora_Y4_achievement_AchievementManager_Disconnect(JNIEnv* env, jclass cls);
-
-// --- com/velmora/Y4/VelmoraS/KZResult ---
-JNIEXPORT void JNICALL Java_com_velmora_Y4_VelmoraS_KZResult_NativeOnResult(JNIEnv* env, jclass cls, jint state,
-                                                                            jint result, jstring domain,
-                                                                            jstring message, jstring json);
 
 }  // extern "C"

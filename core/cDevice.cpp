@@ -1,18 +1,13 @@
 // @file The device bridge: device facts and the soft keyboard through the Java side.
 #include "core/cDevice.h"
 
-#include "clan/cClanChatInputController.h"
-#include "clan/cClanHomeScene.h"
+#include "core/IClanServices.h"
+#include "core/IInGameServices.h"
 #include "core/JavaCall.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "host/engine/IMEDispatcher.h"
-#include "ingame/scene/cChatUiLayer.h"
-#include "platform/cOTPCodeInputPopup.h"
-#include "social/cFindFriendInputPopup.h"
-#include "social/cGreetingInputPopup.h"
-#include "social/cNameInputPopup.h"
 #include "ui/CTextField.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -20,12 +15,11 @@ namespace {
 
 constexpr const char* kDevice = "kr/co/ravnio/utils/Device";
 
-// Child tags of the keyboard users on the popup layer and on the clan home.
+// Child tags of the keyboard users on the popup layer.
 constexpr int kTagGreetingInputPopup = 54;
 constexpr int kTagNameInputPopup = 125;
 constexpr int kTagFindFriendPopup = 131;
 constexpr int kTagOTPCodeInputPopup = 526;
-constexpr int kTagClanChatInputController = 665;
 
 std::string deviceText(const char* method) {
     javacall::StaticMethod call(kDevice, method, "()Ljava/lang/String;");
@@ -37,18 +31,10 @@ void deviceVoid(const char* method) {
     if (call) call.callVoid();
 }
 
-/// The popup of class T under `tag` on the popup layer, or null.
-template <class T>
-T* popupOf(cUiPopupLayer* popupLayer, int tag) {
+/// The input popup under `tag` on the popup layer, or null.
+ITextFieldOwner* popupOf(cUiPopupLayer* popupLayer, int tag) {
     if (!popupLayer) return nullptr;
-    return dynamic_cast<T*>(popupLayer->getChildByTag(tag));
-}
-
-/// The clan home's chat input controller when the scene is the clan home, or null.
-cClanChatInputController* clanChatInputOf(cSceneBase* scene) {
-    auto* clanHome = dynamic_cast<cClanHomeScene*>(scene);
-    if (!clanHome) return nullptr;
-    return dynamic_cast<cClanChatInputController*>(clanHome->getChildByTag(kTagClanChatInputController));
+    return dynamic_cast<ITextFieldOwner*>(popupLayer->getChildByTag(tag));
 }
 
 void clearTitleAndLeaveEditing(CTextField* field) {
@@ -102,20 +88,20 @@ void cDevice::hideKeyboard(int value) {
     if (!scene) return;
     cUiPopupLayer* popupLayer = scene->getPopupLayer();
 
-    if (auto* popup = popupOf<cNameInputPopup>(popupLayer, kTagNameInputPopup)) {
+    if (auto* popup = popupOf(popupLayer, kTagNameInputPopup)) {
         if (value == 0) clearTitleAndLeaveEditing(popup->getTextField());
         return;
     }
 
     CTextField* popupField = nullptr;
     bool popupFound = false;
-    if (auto* greeting = popupOf<cGreetingInputPopup>(popupLayer, kTagGreetingInputPopup)) {
+    if (auto* greeting = popupOf(popupLayer, kTagGreetingInputPopup)) {
         popupFound = true;
         popupField = greeting->getTextField();
-    } else if (auto* find = popupOf<cFindFriendInputPopup>(popupLayer, kTagFindFriendPopup)) {
+    } else if (auto* find = popupOf(popupLayer, kTagFindFriendPopup)) {
         popupFound = true;
         popupField = find->getTextField();
-    } else if (auto* otp = popupOf<cOTPCodeInputPopup>(popupLayer, kTagOTPCodeInputPopup)) {
+    } else if (auto* otp = popupOf(popupLayer, kTagOTPCodeInputPopup)) {
         popupFound = true;
         popupField = otp->getTextField();
     }
@@ -127,14 +113,14 @@ void cDevice::hideKeyboard(int value) {
         return;
     }
 
-    if (cChatUiLayer* chat = scene->getChatLayerUI()) {
+    if (ITextFieldOwner* chat = InGameServices().chatInputOf(scene)) {
         if (value == 1) {
-            chat->OnCommand(nullptr, "<btn>send");
+            InGameServices().sendChatLine(scene);
         } else {
             notifyKeyboardWillHide(chat->getTextField());
         }
     }
-    if (cClanChatInputController* clanInput = clanChatInputOf(scene)) {
+    if (ITextFieldOwner* clanInput = ClanServices().clanChatInputOf(scene)) {
         if (CTextField* field = clanInput->getTextField()) field->onClickTrackMode(false);
     }
 }
@@ -143,8 +129,8 @@ void cDevice::applyKeyboardHeight(float height) {
     cSingleton<cGlobal>::sharedClass()->setKeyboardHeight(height);
     cSceneBase* scene = cSingleton<cSceneManager>::sharedClass()->getCurScene();
     if (!scene) return;
-    if (cChatUiLayer* chat = scene->getChatLayerUI()) notifyKeyboardHeight(chat->getTextField(), height);
-    if (cClanChatInputController* clanInput = clanChatInputOf(scene))
+    if (ITextFieldOwner* chat = InGameServices().chatInputOf(scene)) notifyKeyboardHeight(chat->getTextField(), height);
+    if (ITextFieldOwner* clanInput = ClanServices().clanChatInputOf(scene))
         notifyKeyboardHeight(clanInput->getTextField(), height);
 }
 
@@ -153,23 +139,23 @@ void ProcHideKeyboard() {
     if (!scene) return;
     cUiPopupLayer* popupLayer = scene->getPopupLayer();
 
-    if (auto* popup = popupOf<cNameInputPopup>(popupLayer, kTagNameInputPopup)) {
+    if (auto* popup = popupOf(popupLayer, kTagNameInputPopup)) {
         clearTitleAndLeaveEditing(popup->getTextField());
         return;
     }
-    if (cChatUiLayer* chat = scene->getChatLayerUI()) {
+    if (ITextFieldOwner* chat = InGameServices().chatInputOf(scene)) {
         notifyKeyboardWillHide(chat->getTextField());
         return;
     }
-    if (auto* find = popupOf<cFindFriendInputPopup>(popupLayer, kTagFindFriendPopup)) {
+    if (auto* find = popupOf(popupLayer, kTagFindFriendPopup)) {
         notifyKeyboardWillHide(find->getTextField());
         return;
     }
-    if (cClanChatInputController* clanInput = clanChatInputOf(scene)) {
+    if (ITextFieldOwner* clanInput = ClanServices().clanChatInputOf(scene)) {
         if (CTextField* field = clanInput->getTextField()) field->onClickTrackMode(false);
         return;
     }
-    if (auto* otp = popupOf<cOTPCodeInputPopup>(popupLayer, kTagOTPCodeInputPopup)) {
+    if (auto* otp = popupOf(popupLayer, kTagOTPCodeInputPopup)) {
         clearTitleAndLeaveEditing(otp->getTextField());
     }
 }

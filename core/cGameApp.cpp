@@ -7,7 +7,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "clan/cClanManager.h"
+#include "core/IClanServices.h"
+#include "core/IInGameServices.h"
+#include "core/IItemServices.h"
+#include "core/IPlatformServices.h"
+#include "core/IShopServices.h"
+#include "core/ISocialServices.h"
+#include "core/IStoryModeServices.h"
 #include "core/SceneTypes.h"
 #include "core/cDataManager.h"
 #include "core/cDevice.h"
@@ -33,31 +39,14 @@
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Sprite.h"
-#include "ingame/controller/CInGameData.h"
-#include "ingame/controller/CMessenger.h"
-#include "ingame/controller/CSkillEventManager.h"
-#include "items/cExchangeSystem.h"
 #include "net/CCommMsg.h"
 #include "net/CUrlImageCache.h"
 #include "net/cNet.h"
 #include "net/cStaticScheduler.h"
-#include "platform/AchievementManager.h"
-#include "platform/BluetoothInterface.h"
-#include "platform/TovikLogAPI.h"
-#include "platform/cIAPManager.h"
-#include "platform/cTwitter.h"
 #include "rules/cCiceroneAi.h"
 #include "script/CLua.h"
 #include "script/CLuaEncodeFunc.h"
 #include "script/CScriptMgr.h"
-#include "shop/cFreeGachaEvent.h"
-#include "shop/smartPurchasingGuidance.h"
-#include "social/cMailBox.h"
-#include "story/CNetworkManager.h"
-#include "story/CStoryModeEventManager.h"
-#include "story/CStoryModeManager.h"
-#include "story/CStorySpecialStageModeManager.h"
-#include "story/STORYMODE.h"
 #include "text/CLocalizeManager.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -106,33 +95,30 @@ cGlobal* globalState() { return gGlobal ? gGlobal : cSingleton<cGlobal>::sharedC
 cGameApp::cGameApp() = default;
 
 cGameApp::~cGameApp() {
-    BluetoothInterface::purgeSharedClass();
+    PlatformServices().releaseNearby();
     CSpriteManager::purgeSharedClass();
     cStaticScheduler::purgeSharedClass();
     cNet::purgeSharedClass();
     delete CScriptMgr::getInstance();  // its destructor clears the registration
     cStringTable::purgeSharedClass();
     gStrTable = nullptr;
-    CMessenger::purgeSharedClass();
-    CInGameData::purgeSharedClass();
+    InGameServices().releaseMessenger();
+    InGameServices().releaseInGameData();
     CUrlImageCache::sharedManager()->clear();
     cSoundManager::purgeSharedClass();
     cSceneManager::purgeSharedClass();
     cGlobal::purgeSharedClass();
     gGlobal = nullptr;
     cCiceroneAi::purgeSharedClass();
-    CMessenger::purgeSharedClass();  // the managers above may have queued telegrams again
+    InGameServices().releaseMessenger();  // the managers above may have queued telegrams again
     cDataFileManager::purgeSharedClass();
     gDataFileMan = nullptr;
     cZoneManager::purgeSharedClass();
-    STORYMODE::CStoryModeManager::purgeSharedClass();
-    STORYMODE::CStoryModeEventManager::purgeSharedClass();
-    STORYMODE::CNetworkManager::purgeSharedClass();
-    STORYMODE::CStorySpecialStageModeManager::purgeSharedClass();
-    AchievementManager::purgeSharedClass();
-    cFreeGachaEvent::purgeSharedClass();
+    StoryModeServices().Release();
+    PlatformServices().releaseAchievements();
+    ShopServices().releaseFreeGacha();
     cNavigationSystem::purgeSharedClass();
-    cMailBox::purgeSharedClass();
+    SocialServices().Release();
     cRoom::purgeSharedClass();
     cLoadingTip::purgeSharedClass();
     cDataManager::purgeSharedClass();
@@ -140,12 +126,12 @@ cGameApp::~cGameApp() {
     cNationRankCache::purgeSharedClass();
     gNationCache = nullptr;
     cDummyData::purgeSharedClass();
-    cExchangeSystem::purgeSharedClass();
-    CSkillEventManager::purgeSharedClass();
-    smartPurchasingGuidance::purgeSharedClass();
+    ItemServices().Release();
+    InGameServices().releaseSkillEvents();
+    ShopServices().releaseGuidance();
     CLocalizeManager::purgeSharedClass();
-    cClanManager::purgeSharedClass();
-    TovikLogAPI::Release();
+    ClanServices().Release();
+    PlatformServices().releaseEventLog();
     if (m_curlInitialised) curl_global_cleanup();
 }
 
@@ -256,13 +242,13 @@ bool cGameApp::applicationDidFinishLaunching() {
     cSingleton<cNet>::sharedClass()->startPacketProcess();
     const std::string consumerKey = environmentSetting(kTwitterKeyEnv);
     const std::string consumerSecret = environmentSetting(kTwitterSecretEnv);
-    cTwitter::init(consumerKey.c_str(), consumerSecret.c_str());
+    PlatformServices().twitterInit(consumerKey.c_str(), consumerSecret.c_str());
     return true;
 }
 
 void cGameApp::applicationDidEnterBackground() {
     cUtil::SendRememberFreeCubePush();
-    STORYMODE::SetGamePause();
+    StoryModeServices().SetGamePause();
     cSingleton<cSceneManager>::sharedClass()->PauseScene();
     gfx::Director* director = gfx::Director::getInstance();
     director->stopAnimation();
@@ -291,7 +277,7 @@ void cGameApp::applicationWillEnterForeground() {
     const gfx::UserDefault* settings = gfx::UserDefault::getInstance();
     global->setCurrencyCode(
         Q7String(settings ? settings->getStringForKey(kCurrencyCodeKey, kDefaultCurrencyCode) : kDefaultCurrencyCode));
-    if (global->getIsLogin()) cIAPManager::GetSkuList();
+    if (global->getIsLogin()) PlatformServices().GetSkuList();
     global->UpdateWaitingInAppPurchase();
     sceneManager->setIsOnResume(false);
     cUtil::GetRunParam();
@@ -316,5 +302,5 @@ void cGameApp::handleAbsence(int64_t elapsed) {
         cSingleton<cNet>::sharedClass()->SendCS_ASK_SERVERTIME();
     }
     m_backgroundTime = 0;
-    cSingleton<BluetoothInterface>::sharedClass()->applicationWillEnterForeground(static_cast<int>(elapsed));
+    PlatformServices().nearbyApplicationWillEnterForeground(static_cast<int>(elapsed));
 }

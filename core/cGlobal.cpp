@@ -4,19 +4,19 @@
 #include <cstring>
 #include <utility>
 
+#include "core/IClanServices.h"
+#include "core/IItemServices.h"
+#include "core/ISocialServices.h"
 #include "core/cOption.h"
 #include "data/cAllRankInfo.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"
 #include "data/cGameResultHistoryInfo.h"
-#include "clan/cClanManager.h"
 #include "data/cInventory.h"
 #include "data/cRoom.h"
 #include "host/render/Q7Json.h"
-#include "items/cCubeMessage.h"
 #include "rules/CRgnInfo.h"
 #include "script/CScriptMgr.h"
-#include "social/cMailBox.h"
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
@@ -178,7 +178,7 @@ void cGlobal::ReconnectModeInit() {
     m_AddFriendAlertIndex = 0;
     m_AddFriendNickName.clear();
     m_IsLogin = false;
-    cCubeMessage::DirectCostValue = 100;
+    ItemServices().setDirectCostValue(100);
 
     // 2. Account strings (loginUUID to GetWorldParam) and the login answer's flags.
     m_loginUUID.clear();
@@ -386,7 +386,7 @@ void cGlobal::ReconnectModeInit() {
     m_ShowBannerNumber.clear();
     m_ViewFakeAdByBannerNumber.clear();
     m_IsShowNoticeDuringAppReview = false;
-    cMailBox::sharedClass()->initialize();
+    SocialServices().initialize();
     m_vecSaveUID.clear();
     ClearObserveGameRoomList();
     m_SendFriendObserveListTime = 0;
@@ -486,8 +486,7 @@ int cGlobal::GetRelationshipFromFriendsList(int64_t uid) {
 }
 
 int cGlobal::GetRelationshipFromClanMemerList(int64_t uid) {
-    cClanManager* clan = cSingleton<cClanManager>::getInstance();
-    return clan && clan->getMemberData(uid) ? eRelationship_Clan_Member : eRelationship_Unknown;
+    return ClanServices().getMember(uid) ? eRelationship_Clan_Member : eRelationship_Unknown;
 }
 
 bool cGlobal::isShowFriendPicture(int64_t uid, int choice) {

@@ -2,21 +2,16 @@
 // playing its effect and going on once the effect has ended.
 #include <cstdint>
 
+#include "core/IInGameServices.h"
+#include "core/IItemServices.h"
+#include "core/IShopServices.h"
+#include "core/ISocialServices.h"
+#include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "data/cMailBoxInfo.h"
-#include "ingame/scene/cResult.h"
-#include "items/cCubeMessage.h"
 #include "script/cScriptLayer.h"
-#include "shop/cDirectGetGoodsPopup.h"
-#include "shop/cLevelupContentsOpen.h"
-#include "shop/cLuckyBonusGamePopup.h"
-#include "social/cFriendBaseScene.h"
-#include "social/cMailBox.h"
-#include "story/CStoryModeManager.h"
-#include "story/CStoryModeWorldRewardPopup.h"
-#include "story/STORYMODE.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cPopUpManager.h"
 #include "ui/cUiPopupLayer.h"
@@ -24,7 +19,6 @@
 namespace {
 
 const int kTagLuckyBonusPopup = 120;
-const int kTagLevelUpContents = 501;
 const int kTagResultView = 2097159;
 const int kTagWorldRewardPopup = 446;
 const int kStoryExitDirectReward = 7;
@@ -36,17 +30,6 @@ gfx::Node* PopupLayerChild(int tag) {
     gfx::Node* layer = scene ? scene->getPopupLayer() : nullptr;
     return layer ? layer->getChildByTag(tag) : nullptr;
 }
-
-/// The level-up contents layer: child 501 of the result scene, else of its result view.
-cLevelupContentsOpen* LevelUpContents() {
-    cSceneBase* result = Scenes()->GetSceneBase(SCENE_GAMERESULT);
-    if (!result) return nullptr;
-    if (auto* layer = dynamic_cast<cLevelupContentsOpen*>(result->getChildByTag(kTagLevelUpContents))) return layer;
-    gfx::Node* view = result->getChildByTag(kTagResultView);
-    return view ? dynamic_cast<cLevelupContentsOpen*>(view->getChildByTag(kTagLevelUpContents)) : nullptr;
-}
-
-cFriendBaseScene* FriendsScene() { return dynamic_cast<cFriendBaseScene*>(Scenes()->GetSceneBase(SCENE_FRIENDBASE)); }
 
 }  // namespace
 
@@ -60,7 +43,7 @@ void cGlobal::DirectGetCommonFunc(int type) {
         return;
     }
     navigation->RecieveDirectRewardVector(mailUid);
-    if (cMailBoxInfo* mail = cMailBox::sharedClass()->getMailBoxInfo(mailUid)) {
+    if (cMailBoxInfo* mail = SocialServices().getMailBoxInfo(mailUid)) {
         m_stDirectGetMailBoxInfo = *mail->GetInfo();
         m_stDirectGetMailBoxInfo.logkind = type;
     }
@@ -72,35 +55,34 @@ void cGlobal::DirectGetForGoods() {
             cScriptLayer::DirectGetEffectForGoodsTutorialReward();
             break;
         case 33:
-            if (cFriendBaseScene* friends = FriendsScene()) friends->DirectGetEffectForGoodsFriendBaseScene();
+            SocialServices().DirectGetEffectForGoodsFriendBaseScene();
             break;
         case 58: {
             gfx::Node* popup = cPopUpManager::sharedClass()->getChildBySequence(popup_sequence_lobby_lucky_bonus_popup);
             if (!popup) popup = PopupLayerChild(kTagLuckyBonusPopup);
-            if (auto* bonus = dynamic_cast<cLuckyBonusGamePopup*>(popup)) bonus->DirectGetEffectForGoodsLuckyBonusRewardPopup();
+            ShopServices().DirectGetEffectForGoodsLuckyBonus(popup);
             break;
         }
         case 70:
-            if (cLevelupContentsOpen* layer = LevelUpContents()) layer->DirectGetEffectForGoodsLevelUp();
+            ShopServices().DirectGetEffectForGoodsLevelUp(Scenes()->GetSceneBase(SCENE_GAMERESULT));
             break;
         case 90:
             if (Scenes()->getCurSceneID() == SCENE_GAMERESULT) {
                 cSceneBase* result = Scenes()->GetSceneBase(SCENE_GAMERESULT);
-                if (auto* view = dynamic_cast<cResult*>(result ? result->getChildByTag(kTagResultView) : nullptr))
-                    view->setPlayBonusTimeRewardWait(false);
+                InGameServices().setPlayBonusTimeRewardWait(result ? result->getChildByTag(kTagResultView) : nullptr,
+                                                            false);
             }
             break;
         case 95:
-            Scenes()->getCubueMessageClass()->DirectGetEffectForGoodsCubeRewardPopup();
+            ItemServices().DirectGetEffectForGoodsCubeRewardPopup();
             break;
         case 133:
-            if (STORYMODE::IsSpecialStageMode() && !STORYMODE::IsEpisodeQuestMode())
-                STORYMODE::SetStoryModeExit(0, STORYMODE::CStoryModeManager::sharedClass()->getStoryModePlayStage(), kStoryExitDirectReward,
-                                            false);
+            if (StoryModeServices().IsSpecialStageMode() && !StoryModeServices().IsEpisodeQuestMode())
+                StoryModeServices().SetStoryModeExit(0, StoryModeServices().GetStoryModePlayStage(), kStoryExitDirectReward,
+                                                     false);
             break;
         case 140:
-            if (auto* popup = dynamic_cast<CStoryModeWorldRewardPopup*>(PopupLayerChild(kTagWorldRewardPopup)))
-                popup->DirectGetEffectForGoodsStoryModeWorldRewardPopup();
+            StoryModeServices().DirectGetEffectForGoodsWorldReward(PopupLayerChild(kTagWorldRewardPopup));
             break;
         case 149:
             DirectGetGoodsCommonFunc();
@@ -113,9 +95,10 @@ void cGlobal::DirectGetForGoods() {
 void cGlobal::DirectGetGoodsCommonFunc() {
     cSceneBase* scene = Scenes()->getCurScene();
     gfx::Node* layer = scene ? scene->getPopupLayer() : nullptr;
-    cDirectGetGoodsPopup* popup = layer ? cDirectGetGoodsPopup::create() : nullptr;
+    gfx::Node* popup =
+        layer ? ShopServices().createDirectGetGoodsPopup([this](gfx::Node* sender) { CallbackDirectGet(sender); })
+              : nullptr;
     if (!popup) return;
-    popup->setCloseCallback([this](gfx::Node* sender) { CallbackDirectGet(sender); });
     layer->addChild(popup);
 }
 
@@ -126,21 +109,20 @@ void cGlobal::CallbackDirectGet(gfx::Node*) {
             cScriptLayer::DirectGetProcTutorialReward(nullptr);
             break;
         case 33:
-            if (cFriendBaseScene* friends = FriendsScene()) friends->DirectGetProcFriendBaseScene(nullptr);
+            SocialServices().DirectGetProcFriendBaseScene();
             break;
         case 70:
-            if (cLevelupContentsOpen* layer = LevelUpContents()) layer->DirectGetProcLevelUp(nullptr, false);
+            ShopServices().DirectGetProcLevelUp(Scenes()->GetSceneBase(SCENE_GAMERESULT));
             break;
         case 90:
         case 149:
             DirectGetCommonFunc(type);
             break;
         case 95:
-            Scenes()->getCubueMessageClass()->DirectGetProcCubeRewardPopup(nullptr);
+            ItemServices().DirectGetProcCubeRewardPopup();
             break;
         case 140:
-            if (auto* popup = dynamic_cast<CStoryModeWorldRewardPopup*>(PopupLayerChild(kTagWorldRewardPopup)))
-                popup->DirectGetProcStoryModeWorldRewardPopup(nullptr);
+            StoryModeServices().DirectGetProcWorldReward(PopupLayerChild(kTagWorldRewardPopup));
             break;
         default:
             break;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/IPlatformServices.h"
 #include "core/cGlobal.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"
@@ -11,7 +12,6 @@
 #include "rules/CRgnInfo.h"
 #include "host/engine/Clock.h"
 #include "host/render/Q7Json.h"
-#include "platform/cKZConfig.h"
 #include "text/RandomValue.h"
 #include "text/STRINGUTIL.h"
 #include "text/cUtil.h"
@@ -203,7 +203,7 @@ void cGlobal::clearGlobalFacebookInfo() {
 
 std::string cGlobal::getGetWorldParam(const std::string& playerId, const std::string& joinedCountry) {
     std::string body = m_GetWorldParam;
-    STRINGUTIL::replace(body, "##GAMECODE##", JsonStringBody(cKZConfig::getGameCode()));
+    STRINGUTIL::replace(body, "##GAMECODE##", JsonStringBody(PlatformServices().getGameCode()));
     if (!joinedCountry.empty()) {
         std::string upper = joinedCountry;
         std::transform(upper.begin(), upper.end(), upper.begin(),

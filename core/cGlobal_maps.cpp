@@ -3,6 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/ILobbyServices.h"
+#include "core/IRoomServices.h"
+#include "core/IStoryModeServices.h"
 #include "core/SceneTypes.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
@@ -11,14 +14,9 @@
 #include "data/cRoom.h"
 #include "data/cSkillManager.h"
 #include "host/engine/UserDefault.h"
-#include "lobby/cGNBManager.h"
-#include "lobby/cGNB_BottomUI.h"
-#include "lobby/cLobbyLeftMenu.h"
-#include "room/cPlayBar.h"
 #include "rules/CRgnInfo.h"
 #include "rules/SkillRecords.h"
 #include "script/CScriptMgr.h"
-#include "story/STORYMODE.h"
 #include "text/CLocalizeManager.h"
 #include "text/RandomValue.h"
 #include "text/STRINGUTIL.h"
@@ -317,10 +315,10 @@ void cGlobal::SetPhaseContent(int level) {
             SetIsNewToType(row.newIconType, true);
         }
     }
-    STORYMODE::checkNewIcon(level, false);
+    StoryModeServices().checkNewIcon(level, false);
     if (CScriptMgr* tutorials = CScriptMgr::getInstance()) tutorials->resetLobbyButtonControlState(level);
     store->flush();
-    if (level == kLeftMenuOpenLevel) cLobbyLeftMenu::s_isOpen = true;
+    if (level == kLeftMenuOpenLevel) LobbyServices().setLeftMenuOpen(true);
 }
 
 // ---- Map texts ----
@@ -370,11 +368,11 @@ void cGlobal::ClearEnterRoomFriendInfo() {
 
 bool cGlobal::EnterRoomForSelectFriend(int64_t uid, int inviteType, int gameType, int maxUser) {
     if (uid == 0) {
-        if (cGNB_BottomUI* bar = cSingleton<cGNBManager>::sharedClass()->GetBottomUI()) bar->OnCommandPlay();
+        LobbyServices().pressPlay();
         return true;
     }
     if (isMaster()) {
-        cPlayBar::OnCommandWithFriend(uid, inviteType, gameType, maxUser);
+        RoomServices().OnCommandWithFriend(uid, inviteType, gameType, maxUser);
         return true;
     }
     cUtil::ShowCenterBarPopupWithStringKey("s6373");

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/ILobbyServices.h"
+#include "core/IShopServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scheduler.h"
-#include "lobby/cLobbyScene.h"
 #include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_rewards.h"
-#include "shop/smartPurchasingGuidance.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -56,7 +56,7 @@ void cGlobal::scheduleEventNoticeUpdate(float) {
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (scenes->getCurSceneID() != SCENE_LOBBY) return;
     m_NoticeKind = getEventNearEndKind();
-    if (cLobbyScene* lobby = dynamic_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY))) lobby->showEventTimeoutBox();
+    LobbyServices().showEventTimeoutBox();
 }
 
 void cGlobal::unscheduleEventNotice() {
@@ -114,8 +114,9 @@ bool cGlobal::getFloatingBannerList(int position, std::vector<stFloatingData>& l
         bool buyable = true;
         if (row->stockID != -1) {
             int64_t remain = 0;
-            if (smartPurchasingGuidanceObject* package = smartPurchasingGuidance::sharedClass()->getPackage(row->stockID))
-                buyable = package->getRemainCount() >= 1;
+            stGuidedPackageCounts package;
+            if (ShopServices().getGuidedPackage(row->stockID, true, &package))
+                buyable = package.getRemainCount() >= 1;
             else if (GetEventStoreRemain(row->stockID, remain))
                 buyable = remain >= 1;
         }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "core/IShopServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cCardTarnelItem.h"
@@ -15,7 +16,6 @@
 #include "net/cNet.h"
 #include "rules/CRgnInfo.h"
 #include "rules/SkillRecords.h"
-#include "shop/smartPurchasingGuidance.h"
 #include "text/CLocalizeManager.h"
 #include "text/LocalizeUtils.h"
 #include "text/SaturatingMath.h"
@@ -124,8 +124,9 @@ int cGlobal::canBuyRankingPackageItem(bool evenSoldOut) {
             continue;
         if (row.startDate > now || now >= row.endDate || RankingPackageEnd(row, m_RankingPackageUser) <= now) continue;
         if (evenSoldOut) return row.packageStockID;
-        if (smartPurchasingGuidanceObject* package = smartPurchasingGuidance::sharedClass()->getPackage(row.packageStockID)) {
-            if (package->getRemainCount() > 0) return row.packageStockID;
+        stGuidedPackageCounts package;
+        if (ShopServices().getGuidedPackage(row.packageStockID, true, &package)) {
+            if (package.getRemainCount() > 0) return row.packageStockID;
             continue;
         }
         int64_t remain = 0;

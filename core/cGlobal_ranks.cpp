@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IShopServices.h"
 #include "core/cGlobal.h"
 #include "core/cZoneManager.h"
 #include "data/cAllRankInfo.h"
@@ -14,7 +15,6 @@
 #include "host/engine/EngineLog.h"
 #include "rules/CRgnInfo.h"
 #include "rules/TarnelItemManager.h"
-#include "shop/smartPurchasingGuidance.h"
 #include "text/RandomValue.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
@@ -200,7 +200,7 @@ void cGlobal::CheckVariableAfterLevelUp(int oldExp, int newExp) {
         m_UseWithDrawBooster = -1;
         m_RankingShield_flag = 0;
     }
-    cSingleton<smartPurchasingGuidance>::sharedClass()->updatePlayerAction(kGuidanceLevelAction, newLevel);
+    ShopServices().updatePlayerAction(kGuidanceLevelAction, newLevel);
     SetPhaseContent(newLevel);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cZoneManager.h"
@@ -16,7 +17,6 @@
 #include "host/engine/EngineLog.h"
 #include "rules/CRgnInfo.h"
 #include "rules/CStoryModeRgnInfo.h"
-#include "story/STORYMODE.h"
 #include "text/SaturatingMath.h"
 #include "ui/cMessageBox.h"
 
@@ -225,7 +225,7 @@ void cGlobal::ClearRgnInfoStoryMode() {
     m_RgnInfoStoryMode = nullptr;
 }
 
-CRgnInfo* cGlobal::getRgnInfoWithMode() { return STORYMODE::IsStoryMode() ? m_RgnInfoStoryMode : m_RgnInfo; }
+CRgnInfo* cGlobal::getRgnInfoWithMode() { return StoryModeServices().IsStoryMode() ? m_RgnInfoStoryMode : m_RgnInfo; }
 
 // ---- Room helpers ----
 

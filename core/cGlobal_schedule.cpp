@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/ILobbyServices.h"
+#include "core/IPlatformServices.h"
+#include "core/IShopServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
@@ -10,11 +13,8 @@
 #include "data/cDataFileManager.h"
 #include "data/cFriendInfo.h"
 #include "host/engine/Actions.h"
-#include "lobby/cLobbyLeftMenu.h"
 #include "net/cNet.h"
-#include "platform/BluetoothInterface.h"
 #include "script/CScriptMgr.h"
-#include "shop/cGachaScene.h"
 #include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 
@@ -28,11 +28,7 @@ void cGlobal::GlobalScheduler(float) {
     if (!cNet::sharedClass()->checkServerScoket()) return;
     if (m_RunActionLink.iAction >= 0 && !RunPendingActionLink()) return;
 
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    if (cGachaScene* shop = dynamic_cast<cGachaScene*>(scenes->GetSceneBase(SCENE_GACHA))) {
-        shop->CheckAndSendRotationCard();
-        shop->CheckAndSendLuckyGachaReset();
-    }
+    ShopServices().checkGachaRotationAndLuckyReset();
     CheckAndSendRewardFreeBoxRefill();
 }
 
@@ -102,7 +98,7 @@ void cGlobal::GlobalSchedulerOneSecond(float dt) {
     const bool hasRewards = hasCumulativeTimeEventRewards();
     if (hasRewards == m_bhasCumulativeTimeEventRewards) return;
     m_bhasCumulativeTimeEventRewards = hasRewards;
-    if (cLobbyLeftMenu* menu = cLobbyLeftMenu::get()) menu->checkCommandNewLoginTime(hasRewards);
+    LobbyServices().leftMenuCheckNewLoginTime(hasRewards);
 }
 
 void cGlobal::UpdateFriendTime(float dt) {
@@ -123,7 +119,7 @@ void cGlobal::UpdateFriendTime(float dt) {
             if (bookmark->getUpdateInvitingTime() > 0.0f) bookmark->setUpdateInvitingTime(bookmark->getUpdateInvitingTime() - dt);
         }
     }
-    if (BluetoothInterface* nearby = BluetoothInterface::getInstance()) nearby->updateInvitingTime(dt);
+    PlatformServices().nearbyUpdateInvitingTime(dt);
 }
 
 // ---- Cumulative login time ----

@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/IInGameServices.h"
 #include "core/cGlobal.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "data/cRoom.h"
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
-#include "ingame/board/CObjectBlock.h"
-#include "ingame/board/CObjectBoard.h"
-#include "ingame/board/CObjectPlayer.h"
-#include "ingame/board/INGAME_DATA.h"
 #include "rules/CRgnInfo.h"
 #include "rules/SkillRecords.h"
 #include "text/AbilityValues.h"
@@ -107,16 +104,16 @@ int cGlobal::GetDemageValue(int kind, int seat) {
         case 2:
             return attack(2, card ? player->UI.stCharInfo.nUpgradeLevel : 0);
         case 3: {
-            const int key = seat >= 0 && seat < 4 && g_pObjPlayer[seat] ? g_pObjPlayer[seat]->getAdventureLevel() : 0;
+            const int key = InGameServices().GetAdventureLevel(seat);
             const int skill = GetApplySkill(40, seat);
             return attack(3, key) + (skill > 0 ? skill * key : 0);
         }
         case 4: {
             int key = 0;
-            const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
-            for (int block = 0; board && block < board->iBlockNum && block < static_cast<int>(g_pObjBlock.size()); ++block) {
-                const CObjectBlock* object = g_pObjBlock[static_cast<size_t>(block)];
-                if (object && object->isSrvPNumProperty(serverSeat) && object->getOlympic()) ++key;
+            IInGameServices& game = InGameServices();
+            const stMapRgnInfo* board = game.GetMapRgnInfo();
+            for (int block = 0; board && block < board->iBlockNum && block < game.GetBlockViewCount(); ++block) {
+                if (game.IsOlympicBlockOf(block, serverSeat)) ++key;
             }
             const int skill = GetApplySkill(42, seat);
             int value = attack(4, key) + (skill > 0 ? skill * key : 0);
@@ -137,14 +134,13 @@ int cGlobal::GetTotalDemageValue(int seat) {
 }
 
 int cGlobal::GetDamageValuebyCarrot(int seat) {
-    const stMapRgnInfo* board = INGAME::DATA::GetMapRgnInfo();
+    IInGameServices& game = InGameServices();
+    const stMapRgnInfo* board = game.GetMapRgnInfo();
     if (!board) return 0;
     const int serverSeat = cRoom::sharedClass()->GetServPNum_ByPN(seat);
     int count = 0;
-    for (int block = 0; block < board->iBlockNum && block < static_cast<int>(g_pObjBlock.size()); ++block) {
-        const CObjectBlock* object = g_pObjBlock[static_cast<size_t>(block)];
-        if (board->GetPosType(block) == kPosTypeCarrot && object && object->isPNumPropertyTower_IncludeTeam(serverSeat))
-            ++count;
+    for (int block = 0; block < board->iBlockNum && block < game.GetBlockViewCount(); ++block) {
+        if (board->GetPosType(block) == kPosTypeCarrot && game.IsTowerOfTeam(block, serverSeat)) ++count;
     }
     return count > 0 ? static_cast<int>(GetOptionData(0, 114 + count)) : 0;
 }

@@ -1,6 +1,7 @@
 // @file The preload worker of the loading scene: the board's animation files into the preload cache.
 #include "core/cInGameLoadData.h"
 
+#include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cPreLoadManager.h"
 #include "data/cRoom.h"
@@ -8,7 +9,6 @@
 #include "host/render/Q7Thread.h"
 #include "net/cNet.h"
 #include "script/CScriptMgr.h"
-#include "story/STORYMODE.h"
 #include "ui/CCQ7SpriteACT.h"
 
 namespace {
@@ -81,8 +81,8 @@ PreloadListFacts cInGameLoadData::currentFacts() {
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     const ROOMINFO* room = global ? global->getRoomInfo() : nullptr;
     facts.mapKind = room ? room->mapKind : 0;
-    facts.storyMode = STORYMODE::IsStoryMode();
-    facts.specialStage = STORYMODE::IsSpecialStageMode();
+    facts.storyMode = StoryModeServices().IsStoryMode();
+    facts.specialStage = StoryModeServices().IsSpecialStageMode();
     facts.mapEvent = global && global->checkValidEvent(kMapEventKind);
     return facts;
 }

@@ -1,6 +1,8 @@
 // @file The intro scene.
 #include "core/cIntroScene.h"
 
+#include "core/IPlatformServices.h"
+#include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cLockManager.h"
 #include "core/cSceneManager.h"
@@ -12,10 +14,7 @@
 #include "host/engine/LayerColor.h"
 #include "net/cNet.h"
 #include "net/cStaticScheduler.h"
-#include "platform/BluetoothInterface.h"
-#include "platform/TovikLogAPI.h"
 #include "script/CScriptMgr.h"
-#include "story/CStoryModeManager.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/cLayout.h"
@@ -48,10 +47,7 @@ void cIntroScene::StartScene() {
     sound->StopBGM();
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->resetScriptValues();
     if (cStaticScheduler* watch = cSingleton<cStaticScheduler>::getInstance()) watch->Stop();
-    if (BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance()) {
-        nearby->stop();
-        cSingleton<BluetoothInterface>::purgeSharedClass();
-    }
+    PlatformServices().nearbyStopAndRelease();
     cNet* net = cSingleton<cNet>::sharedClass();
     net->closeMasterServerSocket();
     net->closeGameServerSocket();
@@ -60,8 +56,8 @@ void cIntroScene::StartScene() {
     gNationCache->init();
     cSingleton<cNavigationSystem>::sharedClass()->clearAll();
     cSingleton<cLockManager>::sharedClass()->ClearSkillItemLocks();
-    if (TovikLogAPI::hasInstance()) TovikLogAPI::getInstance()->ResetCounters();
-    cSingleton<STORYMODE::CStoryModeManager>::sharedClass()->ClearAll();
+    PlatformServices().ResetEventLogCounters();
+    StoryModeServices().ClearAll();
     if (gfx::GLView* view = gfx::Director::getInstance()->getOpenGLView()) view->setIMEKeyboardState(false);
     m_step = 0;
     ActiveStep();

@@ -1,14 +1,13 @@
 // @file The base of every scene's layer.
 #include "core/cSceneBase.h"
 
+#include "core/IItemServices.h"
+#include "core/ILobbyServices.h"
+#include "core/IProgressServices.h"
+#include "core/IRoomServices.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "host/engine/Actions.h"
-#include "items/cExchangeSystem.h"
-#include "lobby/cGNBManager.h"
-#include "lobby/cGNB_TopUI.h"
-#include "progress/MISSION.h"
-#include "room/cMatchModeScene.h"
 #include "script/CScriptMgr.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7Sprite.h"
@@ -91,7 +90,7 @@ void cSceneBase::onEnterTransitionDidFinish() {
     setKeypadEnabled(true);
     cSingleton<cNavigationSystem>::sharedClass()->clearCurrencyType();
     if (cSceneManager* manager = cSingleton<cSceneManager>::getInstance()) manager->setIsSceneTransition(false);
-    if (getSceneID() == SCENE_LOBBY && cMatchModeScene::s_iReserveDotoInGameTutorial >= 0) return;
+    if (getSceneID() == SCENE_LOBBY && RoomServices().getReservedInGameTutorial() >= 0) return;
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->checkPlayOutGameScript();
     runAction(gfx::Sequence::create(gfx::DelayTime::create(kAutoRollPopupDelay),
                                     gfx::CallFunc::create([this] { AutoRollPopup(); })));
@@ -110,24 +109,20 @@ void cSceneBase::buildBaseUI(const char* file, const char* scene, bool top, bool
             addChild(background, zOrder_BGSprite, SceneChildTag_BaseUI);
         }
     }
-    cGNBManager* bars = cSingleton<cGNBManager>::sharedClass();
-    bars->init(this, top, bottom);
-    if (top) bars->setBackButton(back, delegate);
+    LobbyServices().initNavigationBars(this, top, bottom, back, delegate);
 }
 
 void cSceneBase::removeBaseUI() {
     removeChildByTag(SceneChildTag_BaseUI, true);
-    if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->clear(this);
+    LobbyServices().clearNavigationBars(this);
 }
 
 void cSceneBase::setNavigationBarsVisible(bool visible) {
-    if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->SetVisibleGNB(visible);
+    LobbyServices().SetVisibleGNB(visible);
 }
 
 gfx::Node* cSceneBase::getTopBarControl(const char* name) {
-    cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
-    cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr;
-    return top ? top->getControl(name) : nullptr;
+    return LobbyServices().topBarControl(name);
 }
 
 void cSceneBase::setStartGameGuard(bool /*on*/) {}
@@ -136,22 +131,16 @@ bool cSceneBase::showChatMessage(int64_t /*uid*/, const char* /*text*/) { return
 
 void cSceneBase::loginGameServer(int /*withdrawRollback*/) {}
 
+bool cSceneBase::reserveRestartApp() { return false; }
+
 void cSceneBase::setEnableBaseUI(bool on) {
-    auto* topBar = dynamic_cast<cGNB_TopUI*>(getChildByTag(SceneChildTag_TopUI));
-    if (!topBar) return;
-    topBar->setButtonEnable(on);
-    if (on) {
-        topBar->setNewCurrency();
-    } else {
-        topBar->hiddenSaleEffect();
-    }
+    LobbyServices().setTopBarEnabled(getChildByTag(SceneChildTag_TopUI), on);
 }
 
 void cSceneBase::SetInforButtonEnable(bool on) {
-    auto* topBar = dynamic_cast<cGNB_TopUI*>(getChildByTag(SceneChildTag_TopUI));
-    if (!topBar) return;
+    gfx::Node* topBar = getChildByTag(SceneChildTag_TopUI);
     for (const char* name : kInforButtons) {
-        if (CCQ7MenuItemSprite* item = topBar->getControlAsCCQ7MenuItemSprite(name)) item->setIsEnabled(on);
+        if (CCQ7MenuItemSprite* item = LobbyServices().topBarButton(topBar, name)) item->setIsEnabled(on);
     }
 }
 
@@ -164,8 +153,8 @@ bool cSceneBase::_keyBackClicked() {
 }
 
 void cSceneBase::AutoRollPopup() {
-    MISSION::AutoCompleteMissionShowPopup();
-    cSingleton<cExchangeSystem>::sharedClass()->AutoCompleteEventShowPopup();
+    ProgressServices().AutoCompleteMissionShowPopup();
+    ItemServices().AutoCompleteEventShowPopup();
 }
 
 void cSceneBase::TouchEnable() {

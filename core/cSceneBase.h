@@ -93,6 +93,9 @@ public:
     virtual bool showChatMessage(int64_t uid, const char* text);
     /// Logs in to the game server again after a lost game; nothing here.
     virtual void loginGameServer(int withdrawRollback);
+    /// A restart asked while the scene cannot stop at once: true when the scene keeps it and restarts later
+    /// itself; false here.
+    virtual bool reserveRestartApp();
 
     // --- overridden engine operations ---
     void onEnter() override;

@@ -4,6 +4,13 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/IInGameServices.h"
+#include "core/ILobbyServices.h"
+#include "core/IPlatformServices.h"
+#include "core/IProgressServices.h"
+#include "core/IRoomServices.h"
+#include "core/ISocialServices.h"
+#include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cIntroScene.h"
 #include "core/cLog.h"
@@ -22,25 +29,21 @@
 #include "host/engine/Scheduler.h"
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Sprite.h"
-#include "ingame/controller/CInGameData.h"
 #include "ingame/scene/CSceneGame.h"
 #include "ingame/scene/cGameResultScene.h"
 #include "ingame/scene/cInGameLoadingScene.h"
-#include "items/cExchangeSystem.h"
+#include "items/cCubeMessage.h"
 #include "items/cMyItemMain.h"
 #include "items/cCharacterCreateSceneV49.h"
 #include "lobby/cLobbyScene.h"
 #include "lobby/cLoginScene.h"
-#include "lobby/cOptionPopup.h"
 #include "lobby/cPatchScene.h"
 #include "net/PatchManager.h"
 #include "net/cNet.h"
 #include "net/cReConnectScene.h"
 #include "net/cStaticScheduler.h"
-#include "platform/BluetoothInterface.h"
 #include "progress/cCollectionAchievementScene.h"
 #include "progress/cPuzzleScene.h"
-#include "progress/cRollNoticeBox.h"
 #include "room/cMatchModeScene.h"
 #include "room/cRankScene.h"
 #include "room/cRoomScene.h"
@@ -48,10 +51,7 @@
 #include "script/CScriptMgr.h"
 #include "shop/cGachaScene.h"
 #include "social/cFriendBaseScene.h"
-#include "social/cMailBox.h"
-#include "story/CStoryModeManager.h"
 #include "story/CStoryModeWorldMap.h"
-#include "story/STORYMODE.h"
 #include "text/CLocalizeManager.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7FontEx.h"
@@ -59,7 +59,6 @@
 #include "ui/cNavigationSystem.h"
 #include "ui/cPopUpManager.h"
 #include "ui/cUiPopupLayer.h"
-#include "ui/cWebViewPopup.h"
 
 namespace {
 
@@ -95,7 +94,8 @@ constexpr float kTransitionDuration = 0.05f;
 
 }  // namespace
 
-cSceneManager::cSceneManager() : m_pSceneMap(new std::map<int32_t, gfx::Scene*>()) {}
+cSceneManager::cSceneManager()
+    : m_pSceneMap(new std::map<int32_t, gfx::Scene*>()), m_pCubeMessage(std::make_unique<cCubeMessage>()) {}
 
 cSceneManager::~cSceneManager() {
     if (m_pSceneMap) {
@@ -148,9 +148,7 @@ void cSceneManager::_RemoveScene(int id) {
     if (it == m_pSceneMap->end()) return;
     gfx::Scene* scene = it->second;
     if (cSceneBase* layer = layerOf(scene)) {
-        if (CInGameData* data = cSingleton<CInGameData>::getInstance()) {
-            if (data->getGameSceneLayer() == layer) data->setGameSceneLayer(nullptr);
-        }
+        InGameServices().forgetGameSceneLayer(layer);
         if (layer == m_pCurScene) {
             layer->EndScene();
             m_pCurScene = nullptr;
@@ -260,7 +258,7 @@ void cSceneManager::ChangeScene(SCENE target, bool force) {
             if (m_curSceneID != SCENE_INGAME) {
                 // Not accepted: the result scene is only reached from the game scene.
                 m_changeSceneRegValue = static_cast<SCENE>(-1);
-                cRoomScene::setOutRoom(SCENE_LOBBY);
+                RoomServices().setOutRoom(SCENE_LOBBY);
                 return;
             }
             break;
@@ -268,7 +266,7 @@ void cSceneManager::ChangeScene(SCENE target, bool force) {
             _ChangeScene(SCENE_INGAME, true);
             return;
         default:
-            if (cSingleton<cRoom>::sharedClass()->isInRoom()) cRoomScene::setOutRoom(target);
+            if (cSingleton<cRoom>::sharedClass()->isInRoom()) RoomServices().setOutRoom(target);
             break;
     }
     CScriptMgr* scripts = CScriptMgr::getInstance();
@@ -277,6 +275,10 @@ void cSceneManager::ChangeScene(SCENE target, bool force) {
         return;
     }
     _ChangeScene(target, force);
+}
+
+void cSceneManager::feedCubeMessage(char* message, int id, int length) {
+    m_pCubeMessage->OnReceive(message, id, length);
 }
 
 void cSceneManager::callSceneHook(const char* hook, int entryId, int target) {
@@ -288,7 +290,7 @@ void cSceneManager::_ChangeScene(SCENE target, bool force) {
     const int entryId = m_curSceneID;
     callSceneHook("BeginChangeScene", entryId, target);
     m_changeSceneRegValue = static_cast<SCENE>(-1);
-    if (BluetoothInterface* bluetooth = cSingleton<BluetoothInterface>::getInstance()) bluetooth->closePopups();
+    PlatformServices().nearbyClosePopups();
     const SCENE leaving = m_pCurScene ? m_pCurScene->getSceneID() : SCENE_NONE;
 
     if (target == SCENE_RECONNECT) {
@@ -308,7 +310,7 @@ void cSceneManager::_ChangeScene(SCENE target, bool force) {
         m_reserveChangeSceneID = SCENE_NONE;
     } else {
         if (target == leaving) return;
-        if (!CheckNetworkScoket(target) && !STORYMODE::IsStoryMode()) return;
+        if (!CheckNetworkScoket(target) && !StoryModeServices().IsStoryMode()) return;
         if (CheckReserveChangeScene(target)) return;
     }
     if (cSingleton<CLocalizeManager>::sharedClass()->checkUpdateFuncEnableInfo(target)) return;
@@ -324,7 +326,7 @@ void cSceneManager::_ChangeScene(SCENE target, bool force) {
     gfx::RefPtr<gfx::Node> rollNoticeBox;
     if (cSceneBase* old = m_pCurScene) {
         gfx::RefPtr<cSceneBase> keep(old);
-        rollNoticeBox = cRollNoticeBox::GetRollNoticeBoxAndRemoveList(old);
+        rollNoticeBox = ProgressServices().GetRollNoticeBoxAndRemoveList(old);
         old->removeChildByTag(kTagKeyBackNotice, true);
         if (cUiPopupLayer* popups = old->getPopupLayer()) popups->removeAllChildrenWithCleanup(true);
         callSceneHook("BeginEndScene", entryId, target);
@@ -334,7 +336,7 @@ void cSceneManager::_ChangeScene(SCENE target, bool force) {
     }
 
     if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) queue->deactivatePopupManager();
-    cWebViewPopup::CloseWebViewPopup();
+    PlatformServices().CloseWebViewPopup();
     HideKeyboard();
     if (leaving != SCENE_INTRO && leaving != SCENE_PATCH) cSingleton<cSoundManager>::sharedClass()->StopSE();
 
@@ -362,7 +364,7 @@ void cSceneManager::_ChangeScene(SCENE target, bool force) {
     cZoneManager* zones = cSingleton<cZoneManager>::sharedClass();
     if (zones->checkTestZone() && zones->isBuildInfo()) AddBuildInfo();
     DisplayPing(m_displayPing);
-    cRollNoticeBox::ReAddRollNoticeBox(m_pCurScene, rollNoticeBox.get());
+    ProgressServices().ReAddRollNoticeBox(m_pCurScene, rollNoticeBox.get());
     StartSceneMessage();
     BuildGotoShop(-1, false);
     BuildIAPBuySuccess(false);
@@ -405,9 +407,8 @@ bool cSceneManager::CheckRunParamChangeScene(SCENE target) {
     link.Clear();
     cUtil::runActionLink(action.iAction, action.strValue, action.iOption);
     if (m_curSceneID == before && before != target) return true;
-    cMailBox* mail = cSingleton<cMailBox>::sharedClass();
-    mail->receiveMailboxLimitDateListInLobby();
-    mail->startScheduleCleanMailboxList();
+    SocialServices().receiveMailboxLimitDateListInLobby();
+    SocialServices().startScheduleCleanMailboxList();
     return false;
 }
 
@@ -481,23 +482,16 @@ void cSceneManager::ReserveChangeSceneNoneParameter() {
 
 void cSceneManager::RestartApp() {
     const SCENE current = m_pCurScene ? m_pCurScene->getSceneID() : m_curSceneID;
-    if (current == SCENE_INGAMELOADING) {
-        auto* loading = dynamic_cast<cInGameLoadingScene*>(m_pCurScene);
-        if (loading && loading->reserveRestartApp()) return;  // that scene restarts later
-    }
+    // The loading and patch scenes may restart later themselves.
+    if (current == SCENE_INGAMELOADING && m_pCurScene && m_pCurScene->reserveRestartApp()) return;
     if (current == SCENE_RESTART) return;  // a restart is running
-    if (current == SCENE_PATCH) {
-        auto* patch = dynamic_cast<cPatchScene*>(m_pCurScene);
-        if (patch && patch->reserveRestartApp()) return;
-    }
+    if (current == SCENE_PATCH && m_pCurScene && m_pCurScene->reserveRestartApp()) return;
     cSingleton<cNet>::sharedClass()->CloseAllSocket(true);
-    if (STORYMODE::IsStoryMode()) {
-        STORYMODE::CStoryModeManager* story = cSingleton<STORYMODE::CStoryModeManager>::sharedClass();
-        story->setChangeSceneID(0);
-        story->EndStoryMode(true);
+    if (StoryModeServices().IsStoryMode()) {
+        StoryModeServices().EndStoryModeForRestart();
     }
     cUtil::DotoRollSlideClear();
-    cRollNoticeBox::ClearRollNoticeBox();
+    ProgressServices().ClearRollNoticeBox();
     ChangeScene(SCENE_RESTART, false);
 }
 
@@ -603,16 +597,16 @@ void cSceneManager::updateCurrentScene(eVantorDataType kind, void* data) {
 void cSceneManager::UpdateMailBtn() { updateCurrentScene(VantorDataFunctionOnOff, nullptr); }
 
 void cSceneManager::UpdateOption() {
-    if (cOptionPopup* popup = cOptionPopup::get()) popup->update();
+    LobbyServices().updateOptionPopup();
 }
 
 bool cSceneManager::isMatchModeScene() { return m_curSceneID == SCENE_LOBBY; }
 
 int cSceneManager::getCurSceneState() {
     if (m_curSceneID == SCENE_RANKBASE) {
-        if (auto* rank = dynamic_cast<cRankScene*>(m_pCurScene)) return rank->getTabState();
+        return RoomServices().getRankTabState(m_pCurScene);
     } else if (m_curSceneID == SCENE_FRIENDBASE) {
-        if (auto* friends = dynamic_cast<cFriendBaseScene*>(m_pCurScene)) return friends->getState();
+        return SocialServices().getFriendSceneState(m_pCurScene);
     }
     return 0;
 }

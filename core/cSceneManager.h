@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "core/cSingleton.h"
 #include "host/engine/Node.h"
 #include "host/engine/Ref.h"
-#include "items/cCubeMessage.h"
 #include "net/cPingMessage.h"
 
 namespace gfx {
@@ -21,6 +21,7 @@ class Scene;
 }  // namespace gfx
 
 struct cJSON;
+class cCubeMessage;
 class cSceneBase;
 class cUiPopupLayer;
 class PatchManager;
@@ -181,7 +182,7 @@ public:
     void AddBuildInfo();
     void StartSceneMessage();
 
-    cCubeMessage* getCubueMessageClass() { return &m_cubeMessage; }
+    cCubeMessage* getCubueMessageClass() { return m_pCubeMessage.get(); }
     cPingMessage* getPingMessage() { return &m_pingMessage; }
 
     // --- cross-scene services ---
@@ -282,6 +283,8 @@ private:
     static bool isDisconnectBackToLobbyScene(SCENE id);
     /// The "luaMain.lua" hook with the scene id at entry and the target.
     void callSceneHook(const char* hook, int entryId, int target);
+    /// Hands a broadcast message to the cube message handler.
+    void feedCubeMessage(char* message, int id, int length);
 
     std::map<int32_t, gfx::Scene*>* m_pSceneMap;  ///< owned registry; each scene retained once; null after Exit
     SCENE m_curSceneID = SCENE_NONE;              ///< id of the scene last switched to
@@ -291,7 +294,7 @@ private:
     bool m_isOnResume = false;                    ///< the application runs its foreground handling
     bool m_isSceneTransition = false;             ///< a slide transition runs
     std::vector<MyInfoCallback> m_myInfoCallbacks;  ///< my-info callbacks, one per node, in insertion order
-    cCubeMessage m_cubeMessage;                   ///< receives every broadcast message
+    std::unique_ptr<cCubeMessage> m_pCubeMessage;  ///< receives every broadcast message; owned, never null
     cPingMessage m_pingMessage;                   ///< round-trip meter
     gfx::Scene* m_pLastReplacedScene = nullptr;   ///< scene handed to the engine last (not retained)
 };

@@ -1,6 +1,10 @@
 // @file The scene manager's packet broadcast, waiting and reconnect indicators, busy notice and overlays.
+#include "core/IItemServices.h"
+#include "core/ILobbyServices.h"
+#include "core/IShopServices.h"
+#include "core/ISocialServices.h"
+#include "core/IStoryModeServices.h"
 #include "core/cSceneManager.h"
-#include "shop/cGachaScene.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,23 +20,16 @@
 #include "host/engine/Director.h"
 #include "host/engine/LayerColor.h"
 #include "host/engine/Scene.h"
-#include "items/V49ChestOpenPopup.h"
-#include "items/cMileageShopPopup.h"
-#include "shop/cShopRotationPopup.h"
-#include "items/magicBeanLayer.h"
-#include "lobby/cGNB_TopUI.h"
 #include "net/PatchManager.h"
 #include "net/cNet.h"
 #include "net/cReconnectIndicatorScene.h"
 #include "script/CLua.h"
-#include "social/cMailBox.h"
-#include "story/CNetworkManager.h"
-#include "story/STORYMODE.h"
 #include "text/CLocalizeManager.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/cMessageBox.h"
+#include "ui/cQ7UiLayer.h"
 
 namespace {
 
@@ -84,7 +81,7 @@ constexpr int kClientVersion = 54;
 
 bool cSceneManager::isDisconnectBackToLobbyScene(SCENE id) {
     if (id != SCENE_INGAMELOADING && id != SCENE_INGAME) return false;
-    return !global()->getIsPlayDisconnectLogin() && !STORYMODE::IsStoryMode();
+    return !global()->getIsPlayDisconnectLogin() && !StoryModeServices().IsStoryMode();
 }
 
 // --- broadcast ---
@@ -124,7 +121,7 @@ void cSceneManager::RecvPacketProcess(char* message, int id, int length) {
     }
 
     lua->onReceive(message, id, length);
-    m_cubeMessage.OnReceive(message, id, length);
+    feedCubeMessage(message, id, length);
     lua->callLuaFuncByFile(kLuaMainFile, "FinishReceive", values);
 }
 
@@ -164,7 +161,7 @@ void cSceneManager::_BuildShowReconnectIndicator(float reconnectCheckDelay, floa
         if (!indicator) return;
         m_pCurScene->addChild(indicator, kZOrderIndicator, kTagReconnectIndicator);
     }
-    if (STORYMODE::IsStoryMode()) {
+    if (StoryModeServices().IsStoryMode()) {
         runDelayed(indicator, reconnectCheckDelay, [indicator]() { indicator->CheckReconnect(); });
     }
     runDelayed(indicator, restartDelay, [indicator]() { indicator->CheckRestart(); });
@@ -172,7 +169,7 @@ void cSceneManager::_BuildShowReconnectIndicator(float reconnectCheckDelay, floa
 
 bool cSceneManager::SetHideReconnectIndicator(float delay, bool reconnected) {
     // An answer the shop waited for may be lost with the connection.
-    if (reconnected) cGachaScene::OnReconnected();
+    if (reconnected) ShopServices().gachaOnReconnected();
     if (!m_pCurScene) return false;
     if (m_pCurScene->getChildByTag(kTagReconnectIndicator)) {
         _BuildHideReconnectIndicator(delay, reconnected);
@@ -189,10 +186,10 @@ void cSceneManager::_BuildHideReconnectIndicator(float delay, bool reconnected) 
     if (!m_pCurScene) return;
     gfx::RefPtr<cSceneBase> scene(m_pCurScene);
     const SCENE id = scene->getSceneID();
-    if (reconnected && V49ChestOpenPopup::isAlive) V49ChestOpenPopup::isAlive->onReconnect(reconnected);
+    if (reconnected) ItemServices().chestRevealOnReconnect(reconnected);
     if (reconnected) {
-        cShopRotationPopup::releaseAfterReconnect();
-        cMileageItemBuyPopup::releaseAfterReconnect();
+        ShopServices().releaseRotationPopupAfterReconnect();
+        ItemServices().releaseMileageItemBuyPopupAfterReconnect();
     }
 
     gfx::Node* shown = scene->getChildByTag(kTagReconnectIndicator);
@@ -215,16 +212,16 @@ void cSceneManager::_BuildHideReconnectIndicator(float delay, bool reconnected) 
 
     scene->ReconnectAfterProcess();
     if (id > SCENE_LOGIN && id != SCENE_INGAMELOADING && id != SCENE_INGAME && id != SCENE_GAMERESULT) {
-        cSingleton<cMailBox>::sharedClass()->reconnect();
+        SocialServices().reconnect();
     }
     scene->refreshAll(VantorDataPlayerInfoLevel, nullptr);
-    if (auto* topBar = dynamic_cast<cGNB_TopUI*>(scene->getChildByTag(kTagTopNavigationBar))) {
+    if (cQ7UiLayer* topBar = LobbyServices().topBarOf(scene->getChildByTag(kTagTopNavigationBar))) {
         topBar->refreshAll(VantorDataAll, nullptr);
     }
     if (isDisconnectBackToLobbyScene(id)) setReserveChangeSceneID(SCENE_LOBBY);
     ReserveChangeSceneNoneParameter();
-    if (STORYMODE::IsStoryMode()) cSingleton<STORYMODE::CNetworkManager>::sharedClass()->SetStoryModeReconnect(true);
-    if (magicBeanLayer::displayLayer) magicBeanLayer::displayLayer->refresh(-1);
+    if (StoryModeServices().IsStoryMode()) StoryModeServices().SetStoryModeReconnect(true);
+    ItemServices().refreshMagicBeanLayer();
     if (id >= SCENE_LOBBY) global()->UpdateWaitingInAppPurchase();
 }
 

@@ -6,8 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "clan/cClanManager.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "core/IClanServices.h"
+#include "core/IItemServices.h"
+#include "core/ILobbyServices.h"
+#include "core/IPlatformServices.h"
+#include "core/IProgressServices.h"
+#include "core/IRoomServices.h"
+#include "core/IShopServices.h"
+#include "core/ISocialServices.h"
+#include "data/cFamilyMemberInfo.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
@@ -18,17 +25,9 @@
 #include "host/engine/Director.h"
 #include "host/engine/Scheduler.h"
 #include "host/render/Q7Json.h"
-#include "items/cExchangeSystem.h"
-#include "lobby/cContentsInstallPopup.h"
-#include "lobby/cReqDownloadMAP_Popup.h"
 #include "net/PatchManager.h"
 #include "net/cNet.h"
-#include "platform/BluetoothInterface.h"
-#include "progress/cRollNoticeBox.h"
-#include "room/cRoomScene.h"
 #include "script/CScriptMgr.h"
-#include "shop/cCurrencyShopPopup.h"
-#include "social/cFriendInvitePopup.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"
@@ -81,10 +80,8 @@ bool IsKnownInviter() {
     if (global->getFriendInviteType() != 0) {
         cBookMarkFriendInfo* bookmark = global->getBookMarkFriendInfo(uid);
         if (bookmark && bookmark->getInfo()->friendType == 4) return true;
-        BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance();
-        if (nearby && nearby->getInvite(uid)) return true;
-        cClanManager* clan = cSingleton<cClanManager>::getInstance();
-        return clan && clan->getMember(uid);
+        if (PlatformServices().nearbyInvite(uid)) return true;
+        return ClanServices().getMember(uid) != nullptr;
     }
     return global->GetFriendInfo(uid) || !global->getinviteSNSGameFriendNickname().empty();
 }
@@ -95,8 +92,7 @@ std::string InviterName() {
     const long long uid = global->getFriendInviteUID();
     switch (global->getFriendInviteType()) {
         case 3: {
-            cClanManager* clan = cSingleton<cClanManager>::getInstance();
-            cFamilyMemberInfo* member = clan ? clan->getMember(uid) : nullptr;
+            cFamilyMemberInfo* member = ClanServices().getMember(uid);
             return member ? member->getInfo()->nickName() : std::string();
         }
         case 1: {
@@ -111,9 +107,8 @@ std::string InviterName() {
     }
 }
 
-/// The invitation popup of a class on the popup layer (z-order 12, tag 16).
-template <class Popup>
-void AddInvitePopup(cUiPopupLayer* layer, Popup* popup) {
+/// An invitation popup on the popup layer (z-order 12, tag 16).
+void AddInvitePopup(cUiPopupLayer* layer, gfx::Node* popup) {
     if (layer && popup) layer->addChild(popup, kZOrderInvitePopup, kTagInvitePopup);
 }
 
@@ -219,13 +214,13 @@ void cSceneManager::BuildGotoShop(int position, bool flag) {
     if (m_pCurScene) m_pCurScene->removeChildByTag(kTagShopShortcut, true);
     switch (position) {
         case 2:
-            if (flag) cCurrencyShopPopup::showWithState(8);
+            if (flag) ShopServices().showCurrencyShop(8);
             break;
         case 4:
-            cCurrencyShopPopup::showWithState(6);
+            ShopServices().showCurrencyShop(6);
             break;
         case 5:
-            cCurrencyShopPopup::showWithState(7);
+            ShopServices().showCurrencyShop(7);
             break;
         default:  // 3, -1 and every other position: nothing
             break;
@@ -253,10 +248,7 @@ void cSceneManager::BuildFriendInvite(bool flag) {
         }
     }
     if (IsKnownInviter()) {
-        if (cFriendInvitePopup* popup = cFriendInvitePopup::node()) {
-            popup->InitFriendInvite(flag);
-            AddInvitePopup(layer, popup);
-        }
+        AddInvitePopup(layer, SocialServices().createFriendInvitePopup(flag));
         return;
     }
     Net()->SendCS_RESPONSE_INVITE(inviter, 3, global->getFriendInviteGroupNum(), global->getFriendInviteChannelNum());
@@ -293,14 +285,11 @@ void cSceneManager::BuildSomeOneFriendInvite(bool flag, int value) {
         if (name.empty()) return;
         Q7String text = cSingleton<cStringTable>::sharedClass()->getText("s2341");
         text.Replace("##NAME##", name.c_str());
-        cRollNoticeBox::ShowNoticeBox(text.c_str(), 0, nullptr, 0, 0);
+        ProgressServices().ShowRollNotice(text.c_str());
         return;
     }
     if (!IsKnownInviter()) return;
-    if (cFriendInviteFailedPopup* popup = cFriendInviteFailedPopup::node()) {
-        popup->InitFriendInviteFailed(flag, value);
-        AddInvitePopup(layer, popup);
-    }
+    AddInvitePopup(layer, SocialServices().createFriendInviteFailedPopup(flag, value));
 }
 
 // --- observing ---
@@ -331,8 +320,7 @@ void cSceneManager::EnterObserveGame(int64_t uid, eOBSERVE_SEARCH_TYPE source) {
             }
             break;
         case eOBSERVE_SEARCH_TYPE_CLUB: {
-            cClanManager* clan = cSingleton<cClanManager>::getInstance();
-            cFamilyMemberInfo* member = clan ? clan->getMember(uid) : nullptr;
+            cFamilyMemberInfo* member = ClanServices().getMember(uid);
             if (member && member->getInfo()->ObserveInfo.i64UniqueKey > 0) {
                 record.game = member->getInfo()->ObserveInfo;
                 record.i64UserUID = uid;
@@ -366,7 +354,7 @@ bool cSceneManager::GotoIngameTutorial(int tutorialId) {
     if (!m_pCurScene) return false;
     cUiPopupLayer* layer = m_pCurScene->getPopupLayer();
     if (m_pCurScene->getActionByTag(kActionTutorialStart) ||
-        (layer && layer->getChildByTag(cReqDownloadMAP_Popup::kTag)))
+        LobbyServices().hasMapDownloadPopup(layer))
         return true;
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     const TutorialRewardInfo* info = tables ? tables->getTutorialInfo(tutorialId) : nullptr;
@@ -382,7 +370,8 @@ bool cSceneManager::GotoIngameTutorial(int tutorialId) {
     if (cUtil::isDownloadedMap(info->mapIndex)) {
         runDelayedOnCurScene(0.01f, [this] { _startIngameTutorial(true); }, kActionTutorialStart);
     } else {
-        cReqDownloadMAP_Popup::create(kMapDownloadSize, info->mapIndex, [this](bool ok) { _startIngameTutorial(ok); });
+        LobbyServices().showMapDownloadPopup(kMapDownloadSize, info->mapIndex,
+                                             [this](bool ok) { _startIngameTutorial(ok); });
     }
     Global()->AddPrevScene();
     return true;
@@ -456,7 +445,7 @@ void cSceneManager::updateInstallReq(float) {
         StartInstallContents();
         return;
     }
-    if (!cContentsInstallPopup::create(m_pPatchManager->getPackName(), m_pPatchManager->getDownloadSize()))
+    if (!LobbyServices().showContentsInstallPopup(m_pPatchManager->getPackName(), m_pPatchManager->getDownloadSize()))
         installError();
 }
 
@@ -539,7 +528,7 @@ void cSceneManager::runMyInfoCallbackFunc() {
 
 void cSceneManager::clearSceneCallBackFunctionList() {
     m_myInfoCallbacks.clear();
-    if (cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance()) exchange->SetChestOpenAfterShowReward(-1);
+    ItemServices().SetChestOpenAfterShowReward(-1);
 }
 
 // --- profile pictures ---
@@ -555,5 +544,5 @@ void cSceneManager::ParseUserPicture(const std::string& json) {
 
 void cSceneManager::UpdateUserPicture(const std::string& uid, const std::string& picture) {
     if (m_curSceneID != SCENE_ROOM) return;
-    if (auto* room = dynamic_cast<cRoomScene*>(m_pCurScene)) room->UpdateUserPicture(uid, picture);
+    RoomServices().UpdateUserPicture(m_pCurScene, uid, picture);
 }

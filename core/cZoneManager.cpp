@@ -4,12 +4,12 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "core/IPlatformServices.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "host/engine/EngineLog.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Json.h"
-#include "platform/cVelmoraS.h"
 #include "text/cUtil.h"
 #include "ui/cJSONObject.h"
 
@@ -221,7 +221,7 @@ void cZoneManager::checkOldConnectZone() {
     if (!settings) return;
     const int stored = settings->getIntegerForKey(kLastConnectZoneKey, ZONE_MAX);
     if (stored == m_zone) return;
-    if (stored != ZONE_MAX) cVelmoraS::resetSession(0);
+    if (stored != ZONE_MAX) PlatformServices().resetSession(0);
     settings->setIntegerForKey(kLastConnectZoneKey, m_zone);
     settings->flush();
 }

@@ -1,11 +1,11 @@
 // @file The client table holder's guide lookups: content, chest, inventory, map and beginner guides, the
 // advisor's rows, recommendation highlights, easy-build settings and channel reward balloons.
+#include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "data/DataFileReaders.h"
 #include "data/cDataFileManager.h"
 #include "data/cRoom.h"
 #include "rules/CRgnInfo.h"
-#include "story/STORYMODE.h"
 #include "text/CLocalizeManager.h"
 
 namespace {
@@ -88,7 +88,7 @@ const INGAMEGUIDE_POPUPINFO* cDataFileManager::GetInGameGuidePopup(int type) con
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     const int level = global ? global->GetMyPlayerInfo()->GetLevel() : 1;
     const ROOMINFO* room = cRoom::sharedClass()->getRoomInfo();
-    const int mode = STORYMODE::IsStoryMode() ? 1 : 2;
+    const int mode = StoryModeServices().IsStoryMode() ? 1 : 2;
     for (const INGAMEGUIDE_POPUPINFO& row : m_InGameGuidePopup) {
         if (row.mode != mode || row.showLevel < level || row.type != type) continue;
         if (row.showSeed != -1 && row.showSeed != room->seedType) continue;

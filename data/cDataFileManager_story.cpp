@@ -1,5 +1,6 @@
 // @file The story-mode lookups of the client's data-table holder: stage and episode walks, special stages and
 // the story rows by key.
+#include "core/IStoryModeServices.h"
 #include "data/cDataFileManager.h"
 
 #include <algorithm>
@@ -7,8 +8,6 @@
 
 #include "data/DataFileReaders.h"
 #include "data/cTarnelItemManager.h"
-#include "story/CStoryModeManager.h"
-#include "story/CStorySpecialStageModeManager.h"
 #include "text/CLocalizeManager.h"
 
 const STORYMODE_AI_LEVELINFO* cDataFileManager::GetStoryModeAIlevelInfo(int nIndex) const {
@@ -182,18 +181,17 @@ int cDataFileManager::GetOpenStorySpecialMode(int) const {
 
 bool cDataFileManager::IsOpenStorySpecialMode(int value) const {
     const int open = GetOpenStorySpecialMode(value);
-    const _stSTORY_STAGE_INFO* last = STORYMODE::CStoryModeManager::sharedClass()->GetLastClearStageInfo(open / 1000);
+    const _stSTORY_STAGE_INFO* last = StoryModeServices().GetLastClearStageInfo(open / 1000);
     if (last == nullptr) return false;
     return last->nStage >= open;
 }
 
 bool cDataFileManager::IsEnabletoPlaySpecialStage(int needWeek) const {
-    if (STORYMODE::CStoryModeManager::sharedClass()->GetLastClearStageInfo(0) == nullptr) return false;
-    const auto* specials = STORYMODE::CStorySpecialStageModeManager::sharedClass();
+    if (StoryModeServices().GetLastClearStageInfo(0) == nullptr) return false;
     for (auto at = m_mapStoryModeSubInfo.upper_bound(kSpecialStageStart); at != m_mapStoryModeSubInfo.end(); ++at) {
         const STORY_MODE_BASEINFO* base = StoryBaseInfo(at->second.StoryModeIndex);
         if (base == nullptr || base->nSpecialGroup != needWeek) continue;
-        const auto* entry = specials->GetSpecialStageInfo(base->NeedWeekGroup);
+        const auto* entry = StoryModeServices().GetSpecialStageInfo(base->NeedWeekGroup);
         if (entry == nullptr) continue;
         return GetStorySpecialModeChargeNumber(entry->nAddDayTicket) != nullptr;
     }

@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/IInGameServices.h"
+#include "core/IItemServices.h"
+#include "core/IShopServices.h"
+#include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/DataFileReaders.h"
 #include "data/cDataFileManager.h"
 #include "data/cPlayer.h"
 #include "data/cTarnelItemManager.h"
-#include "ingame/board/INGAME_DATA.h"
-#include "items/cCharacterUpgradeResultPopup.h"
-#include "shop/cGachaScene.h"
-#include "story/CStoryModeWorldMap.h"
-#include "story/CStoryModeManager.h"
-#include "story/STORYMODE.h"
 #include "text/CLocalizeManager.h"
 #include "text/SortOrders.h"
 #include "text/cUtil.h"
@@ -40,20 +38,20 @@ bool played(int tutorialUID) { return global() && global()->isPlayedTutorialWith
 /// The story world map's stage condition: the stage before v was won or scored, or v opens its episode
 /// for my level and region; a value of 10,000,000 or more needs stage v mod 10,000,000 played.
 bool storyStageConditionHolds(int value, int shownEpisode) {
-    const STORYMODE::CStoryModeManager* story = STORYMODE::CStoryModeManager::sharedClass();
+    IStoryModeServices& story = StoryModeServices();
     if (value >= kPlayedStageCondition) {
         const int stage = value % kPlayedStageCondition;
-        if (STORYMODE::GetEpisodeNumChangeViewID(stage) != shownEpisode) return false;
-        const _stSTORY_STAGE_INFO* info = story->GetStageInfo(stage);
+        if (story.GetEpisodeNumChangeViewID(stage) != shownEpisode) return false;
+        const _stSTORY_STAGE_INFO* info = story.GetStageInfo(stage);
         return info != nullptr && (info->nFirstWinType != 0 || info->nScore != 0);
     }
-    const int episode = STORYMODE::GetEpisodeNumChangeViewID(value);
+    const int episode = story.GetEpisodeNumChangeViewID(value);
     if (episode != shownEpisode) return false;
-    const int previous = STORYMODE::GetPrevStageIndex(value, episode);
-    if (const _stSTORY_STAGE_INFO* info = story->GetStageInfo(previous))
+    const int previous = story.GetPrevStageIndex(value, episode);
+    if (const _stSTORY_STAGE_INFO* info = story.GetStageInfo(previous))
         return info->nFirstWinType > 0 || info->nScore > 0;
-    if (STORYMODE::GetEpisodeFirstStageIndex(episode) != value) return false;
-    const STORY_MODE_BASEINFO* base = STORYMODE::GetStoryModeBaseInfo(value);
+    if (story.GetEpisodeFirstStageIndex(episode) != value) return false;
+    const STORY_MODE_BASEINFO* base = story.GetStoryModeBaseInfo(value);
     return base != nullptr && base->LimitLevel <= myLevel() &&
            CLocalizeManager::sharedClass()->getFuncStateMapKind(base->MapInfo) == 1;
 }
@@ -85,7 +83,7 @@ bool cDataFileManager::CheckTutorialActiveCheck(const TutorialRewardInfo* info) 
     const int kind = row ? row->iTutorailActiveKind : TUTOTIAL_ACTIVE_KIND_NONE;
     if (kind == TUTOTIAL_ACTIVE_KIND_FAECBOOK_CONNECT) return !global() || global()->getFacebookID().empty();
     if (kind == TUTOTIAL_ACTIVE_KIND_TOKEN_LEVELUP_POPUP)
-        return cCharacterUpgradeResultPopup::s_iTutorialCount > 0 && cCharacterUpgradeResultPopup::level3Card;
+        return ItemServices().isCardUpgradeTutorialWaiting();
     return true;
 }
 
@@ -100,10 +98,7 @@ int cDataFileManager::TutorialPlaceOfCurrentScene() {
         case 19: return 7;
         case 20: return 8;
         case 22: return 9;
-        case 23: {
-            auto* shop = dynamic_cast<cGachaScene*>(scenes->GetSceneBase(SCENE_GACHA));
-            return shop ? shop->onscriptCommandMessage("indexOfView", 0, 0) : 0;
-        }
+        case 23: return ShopServices().gachaIndexOfView();
         case 26: return 4;
         case 31: return 13;
         case 32: return 14;
@@ -123,27 +118,23 @@ bool cDataFileManager::TutorialKindConditionsPass(const TutorialRewardInfo& info
         if (kind != 16 || all || info.displayOrder <= 0) return true;
         if (place == kPlaceRoom) return user != nullptr && user->WinNum + user->LooseNum >= info.displayOrder;
         if (place == kPlaceStoryWorldMap) {
-            cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-            const auto* map = scenes ? dynamic_cast<const CStoryModeWorldMap*>(scenes->GetSceneBase(SCENE_STORYMODE))
-                                     : nullptr;
-            const int shownEpisode = map ? map->getCurEpisode() : 0;  // 0 when the scene does not exist
-            return storyStageConditionHolds(info.displayOrder, shownEpisode);
+            return storyStageConditionHolds(info.displayOrder, StoryModeServices().GetWorldMapEpisode());
         }
         return true;
     }
     if (all) return true;
     if (kind == 18) return info.mapIndex == place;
     if (kind == 14) {
-        if (!STORYMODE::IsStoryMode() || STORYMODE::IsSpecialStageMode() || STORYMODE::IsEpisodeQuestMode()) return false;
+        if (!StoryModeServices().IsStoryMode() || StoryModeServices().IsSpecialStageMode() || StoryModeServices().IsEpisodeQuestMode()) return false;
         if (prerequisite == -1) return true;
-        if (STORYMODE::IsWinCondition()) return prerequisite != 3 && prerequisite != 4;
+        if (StoryModeServices().IsWinCondition()) return prerequisite != 3 && prerequisite != 4;
         return prerequisite != 1 && prerequisite != 2;
     }
     if (kind == 15) {
         if (user == nullptr) return false;
         if (prerequisite == -1) return true;
         if (prerequisite == 10) return user->WinNum + user->LooseNum == second;
-        if (INGAME::DATA::IsMyPlayerWin()) return prerequisite == 1 || (prerequisite == 2 && user->WinNum == second);
+        if (InGameServices().IsMyPlayerWin()) return prerequisite == 1 || (prerequisite == 2 && user->WinNum == second);
         return prerequisite == 3 || (prerequisite == 4 && user->LooseNum == second);
     }
     return true;

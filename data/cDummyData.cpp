@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
@@ -26,34 +27,30 @@ int64_t ServerTime() {
     return global ? global->getServerTime() : 0;
 }
 
+/// The owned map of demonstration objects of one kind, made by the first add.
 template <typename T>
-T* Find(const std::map<int64_t, T*>* map, int64_t uid) {
+using Objects = std::map<int64_t, std::unique_ptr<T>>;
+
+template <typename T>
+T* Find(const std::unique_ptr<Objects<T>>& map, int64_t uid) {
     if (!map) return nullptr;
     auto found = map->find(uid);
-    return found == map->end() ? nullptr : found->second;
+    return found == map->end() ? nullptr : found->second.get();
 }
 
 /// The object of the uid in the map (made with the map when missing).
 template <typename T>
-T* Reuse(std::map<int64_t, T*>*& map, int64_t uid) {
-    if (!map) map = new std::map<int64_t, T*>();
-    T*& object = (*map)[uid];
-    if (!object) object = new T();
-    return object;
+T* Reuse(std::unique_ptr<Objects<T>>& map, int64_t uid) {
+    if (!map) map = std::make_unique<Objects<T>>();
+    std::unique_ptr<T>& object = (*map)[uid];
+    if (!object) object = std::make_unique<T>();
+    return object.get();
 }
 
 template <typename T>
-void Clear(std::map<int64_t, T*>*& map) {
-    if (!map) return;
-    for (auto& entry : *map) delete entry.second;
-    delete map;
-    map = nullptr;
-}
-
-template <typename T>
-void List(const std::map<int64_t, T*>& map, std::vector<T*>& out) {
+void List(const Objects<T>& map, std::vector<T*>& out) {
     out.clear();
-    for (const auto& entry : map) out.push_back(entry.second);
+    for (const auto& entry : map) out.push_back(entry.second.get());
 }
 
 /// Copies at most `limit` bytes of text into a NUL-padded field.
@@ -85,7 +82,7 @@ cCubeItem* cDummyData::getCube(int64_t uid) const { return checkCube() ? Find(m_
 cCubeItem* cDummyData::getCube(int slot) const {
     if (!checkCube()) return nullptr;
     for (const auto& entry : *m_cubes)
-        if (entry.second->GetCubeItem()->slotNum == slot) return entry.second;
+        if (entry.second->GetCubeItem()->slotNum == slot) return entry.second.get();
     return nullptr;
 }
 
@@ -135,7 +132,6 @@ bool cDummyData::delSkill(int64_t uid) {
     if (!checkSkill()) return false;
     auto found = m_skills->find(uid);
     if (found == m_skills->end()) return false;
-    delete found->second;
     m_skills->erase(found);
     return true;
 }
@@ -183,11 +179,11 @@ void cDummyData::addMail(int64_t uid, const std::string& title, const std::strin
     Reuse(m_mails, uid)->SetInfo(&mail);
 }
 
-void cDummyData::clearCard() { Clear(m_cards); }
-void cDummyData::clearSkill() { Clear(m_skills); }
-void cDummyData::clearCube() { Clear(m_cubes); }
-void cDummyData::clearSocial() { Clear(m_socials); }
-void cDummyData::clearMail() { Clear(m_mails); }
+void cDummyData::clearCard() { m_cards.reset(); }
+void cDummyData::clearSkill() { m_skills.reset(); }
+void cDummyData::clearCube() { m_cubes.reset(); }
+void cDummyData::clearSocial() { m_socials.reset(); }
+void cDummyData::clearMail() { m_mails.reset(); }
 
 void cDummyData::clearAll() {
     clearCard();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,11 @@ class cTarnelItemManager;
 /// - Main thread only.
 class cDummyData : public cSingleton<cDummyData> {
 public:
-    typedef std::map<int64_t, cCardTarnelItem*> CardMap;
-    typedef std::map<int64_t, cSkillItem*> SkillMap;
-    typedef std::map<int64_t, cCubeItem*> CubeMap;
-    typedef std::map<int64_t, cReceiveSocialPointInfo*> SocialMap;
-    typedef std::map<int64_t, cMailBoxInfo*> MailMap;
+    typedef std::map<int64_t, std::unique_ptr<cCardTarnelItem>> CardMap;
+    typedef std::map<int64_t, std::unique_ptr<cSkillItem>> SkillMap;
+    typedef std::map<int64_t, std::unique_ptr<cCubeItem>> CubeMap;
+    typedef std::map<int64_t, std::unique_ptr<cReceiveSocialPointInfo>> SocialMap;
+    typedef std::map<int64_t, std::unique_ptr<cMailBoxInfo>> MailMap;
 
     cDummyData();
     ~cDummyData() override;
@@ -56,8 +57,8 @@ public:
     bool getSkillList(std::vector<cSkillItem*>& out) const;
     bool getCubeList(std::vector<cCubeItem*>& out) const;
     /// The map itself when the check passes, else null.
-    SocialMap* getSocialList() const { return checkSocial() ? m_socials : nullptr; }
-    MailMap* getMailList() const { return checkMail() ? m_mails : nullptr; }
+    SocialMap* getSocialList() const { return checkSocial() ? m_socials.get() : nullptr; }
+    MailMap* getMailList() const { return checkMail() ? m_mails.get() : nullptr; }
 
     /// Reuses the card of the uid or makes one: {uid, item id, level, no copies}.
     void addCard(int64_t uid, int itemId, int level);
@@ -89,9 +90,9 @@ private:
     /// An out-game tutorial script is in use.
     static bool scriptRuns();
 
-    CardMap* m_cards = nullptr;     ///< demonstration cards by owned uid
-    SkillMap* m_skills = nullptr;   ///< demonstration accessories by owned uid
-    CubeMap* m_cubes = nullptr;     ///< demonstration cubes by owned uid
-    SocialMap* m_socials = nullptr; ///< demonstration hearts by heart uid
-    MailMap* m_mails = nullptr;     ///< demonstration mails by mail uid
+    std::unique_ptr<CardMap> m_cards;     ///< demonstration cards by owned uid
+    std::unique_ptr<SkillMap> m_skills;   ///< demonstration accessories by owned uid
+    std::unique_ptr<CubeMap> m_cubes;     ///< demonstration cubes by owned uid
+    std::unique_ptr<SocialMap> m_socials; ///< demonstration hearts by heart uid
+    std::unique_ptr<MailMap> m_mails;     ///< demonstration mails by mail uid
 };

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/IItemServices.h"
 #include "core/cGlobal.h"
 #include "data/ClientItemRecords.h"
 #include "data/cCardTarnelItem.h"
@@ -13,7 +14,6 @@
 #include "data/cSkillManager.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scheduler.h"
-#include "items/cExchangeSystem.h"
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_clan.h"
@@ -95,8 +95,7 @@ int32_t cExchangeInfo::slotField(int slot, size_t at) const {
 }
 
 const _EVENT_INFO_CL* cExchangeInfo::event() const {
-    cExchangeSystem* system = cSingleton<cExchangeSystem>::getInstance();
-    return system ? system->getEvent(m_id) : nullptr;
+    return ItemServices().getExchangeEvent(m_id);
 }
 
 int cExchangeInfo::getExchangeType() const { return field(kAchieveType); }
@@ -332,7 +331,7 @@ void cExchangeInfo::startTimer(float delay) {
 void cExchangeInfo::callTimer(float /*dt*/) {
     stopTimer();
     update();
-    if (cExchangeSystem* system = cSingleton<cExchangeSystem>::getInstance()) system->checkNewUID();
+    ItemServices().checkNewUID();
 }
 
 void cExchangeInfo::stopTimer() {

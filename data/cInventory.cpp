@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "core/IItemServices.h"
+#include "core/IShopServices.h"
 #include "core/cGlobal.h"
 #include "data/ClientItemRecords.h"
 #include "data/cCardTarnelItem.h"
@@ -21,10 +23,8 @@
 #include "data/cTarnelItem.h"
 #include "data/cTarnelItemManager.h"
 #include "data/cTermEventInfo.h"
-#include "items/cExchangeSystem.h"
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
-#include "shop/cFreeGachaEvent.h"
 #include "text/CLocalizeManager.h"
 #include "ui/cNavigationSystem.h"
 
@@ -386,8 +386,7 @@ cSkillItem* cInventory::AddSkillItem(const OWNED_SKILL_INFO* record) {
         item->setIsNewGachaItem(true);
         m_skills.emplace(static_cast<int64_t>(record->ownedSkillUID), item);
     }
-    cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance();
-    item->setisCollectionMaterial(exchange && exchange->checkExchangeMaterial(record->SkillUID, -1));
+    item->setisCollectionMaterial(ItemServices().checkExchangeMaterial(record->SkillUID, -1));
     return item;
 }
 
@@ -886,10 +885,10 @@ void cInventory::sortShopListByHave(const ItemRows& in, ItemRows& out) const {
 }
 
 bool cInventory::hasFreeBuyItem(const ItemRows& rows) {
-    cFreeGachaEvent* event = cSingleton<cFreeGachaEvent>::sharedClass();
-    if (!event->canFreeBuy()) return false;
+    IShopServices& shop = ShopServices();
+    if (!shop.canFreeBuy()) return false;
     for (const _ITEM_INFO* row : rows)
-        if (event->isFreeGachaItem(row->itemInfoUID)) return true;
+        if (shop.isFreeGachaItem(row->itemInfoUID)) return true;
     return false;
 }
 

@@ -5,14 +5,14 @@
 #include <cstring>
 #include <map>
 
+#include "core/IPlatformServices.h"
+#include "core/IShopServices.h"
 #include "core/JniBridge.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "net/cNet.h"
-#include "platform/cIAPManager.h"
-#include "shop/cFreeGachaEvent.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 
@@ -200,10 +200,10 @@ std::string cItemInfo::getProductPrice(bool grouped) const {
 }
 
 double cItemInfo::getProductPriceNoSale_double() const {
-    return cIAPManager::PriceTextToFloat(getProductPriceNoSale(true));
+    return PlatformServices().PriceTextToFloat(getProductPriceNoSale(true));
 }
 double cItemInfo::getProductPriceSale_double() const {
-    return cIAPManager::PriceTextToFloat(getProductPriceSale(true));
+    return PlatformServices().PriceTextToFloat(getProductPriceSale(true));
 }
 
 int64_t cItemInfo::getProducePrice_int64() const { return std::atoll(getProductPrice(false).c_str()); }
@@ -241,8 +241,8 @@ bool cItemInfo::buy(bool bargainPrice) {
 
 bool cItemInfo::buyNormalItem(bool bargainPrice) {
     const bool direct = shouldBuyDirectPrice();
-    cFreeGachaEvent* freeDraw = cSingleton<cFreeGachaEvent>::sharedClass();
-    const bool free = freeDraw->canFreeBuy() && freeDraw->isFreeGachaItem(m_current.itemInfoUID);
+    IShopServices& shop = ShopServices();
+    const bool free = shop.canFreeBuy() && shop.isFreeGachaItem(m_current.itemInfoUID);
     if (!free && !cUtil::checkCurrency(direct ? getSellPriceDirect() : getSellPrice())) return false;
     cNet* net = cSingleton<cNet>::sharedClass();
     const int itemId = m_current.itemInfoUID;

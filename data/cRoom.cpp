@@ -3,10 +3,9 @@
 
 #include <cstring>
 
-#include "clan/cClanManager.h"
+#include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
-#include "story/STORYMODE.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ bool cRoom::seatHoldsUser(int clientSeat) const {
 
 void cRoom::setSelectSeedType(int seedType) {
     m_selectSeedType = seedType;
-    if (STORYMODE::IsStoryMode()) return;
+    if (StoryModeServices().IsStoryMode()) return;
     if (cOption* option = Settings()) option->setRoomSeedTypeAndSave(seedType);
 }
 
@@ -53,13 +52,13 @@ void cRoom::setSelectMapKind(int mapKind, bool save) {
 
 void cRoom::setSelectGameType(char gameType) {
     m_selectGameType = static_cast<uint8_t>(gameType);
-    if (STORYMODE::IsStoryMode()) return;
+    if (StoryModeServices().IsStoryMode()) return;
     if (cOption* option = Settings()) option->setRoomTeamTypeAndSave(m_selectGameType);
 }
 
 void cRoom::setSelectMaxUser(int maxUser) {
     m_selectMaxUser = maxUser;
-    if (STORYMODE::IsStoryMode() || m_selectGameType != 0) return;
+    if (StoryModeServices().IsStoryMode() || m_selectGameType != 0) return;
     if (cOption* option = Settings()) option->setRoomMaxUserNumAndSave(maxUser);
 }
 

@@ -147,8 +147,6 @@ public:
     const std::vector<_st_MailBoxReceviEffectInfo>& getCurrencyEffects() const { return m_currencyEffects; }
     bool isTimeOutRunning() const;
     float getGaugeCurrent() const { return m_current; }
-    int getGaugeTickIndex() const { return m_tickIndex; }
-    int getGaugeTarget() const { return m_target; }
     /// Sets up a fill as `RunGaugeFunc` does, with given increments (tests step it tick by tick).
     void setGaugeFill(const std::vector<float>& increments, float current, int target, int needed, int roundingMode,
                       bool atMax);

@@ -46,7 +46,6 @@ public:
     static bool showCardInfoPopup(int itemInfoUID);
 
     int getUID() const { return m_id; }
-    bool getIsLaidOut() const { return m_laidOut; }
 
 protected:
     cCardExchangeItemView() = default;

@@ -125,7 +125,6 @@ public:
 
     int getItemInfoUid() const { return m_row.itemInfoUID; }
     const _ITEM_INFO& getItemInfo() const { return m_row; }
-    const _CharacterCardBg& getCardFace() const { return m_face; }
     /// The owned card's record (all zero without one).
     const stCARD_ITEM& getHaveItem() const { return m_owned; }
     /// The level of the last build (-1 before one).

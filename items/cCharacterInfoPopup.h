@@ -48,7 +48,6 @@ public:
     bool getIsUpgradeAllowed() const { return m_upgradeAllowed; }
     int getShownLevel() const { return m_level; }
     /// Copies owned and copies needed for the next level (0 without a cost row).
-    int64_t getCopiesOwned() const { return m_copies; }
     int getCopiesNeeded() const { return m_needed; }
     /// The seconds after which a quest button that can be taken shows its balloon.
     static constexpr float kQuestBalloonDelay = 1.0f;

@@ -27,7 +27,6 @@ public:
 
     int getItemId() const { return m_itemId; }
     int getQuestSkillId() const { return m_questSkillId; }
-    bool getQuestView() const { return m_questView; }
     int getStageId() const { return m_stageId; }
     /// The quest can be played: not open yet and the card's level reaches its open level.
     bool isAvailable() const { return m_available; }

@@ -36,7 +36,6 @@ public:
     /// The mileage that resetting the card returns: the copies that its levels 2 up to its level consumed x its
     /// item's sell price x the reset percentage / 100, truncated; 0 without the tables.
     static int64_t RefundMileage(const cCardTarnelItem& card);
-    bool getCollectionBuff() const { return m_collectionBuff; }
 
 protected:
     cCharacterResetCardLevelPopup() = default;

@@ -34,7 +34,6 @@ public:
     void onPopupCommand(gfx::Node* sender, void* command);
 
     int getItemUID() const { return m_id; }
-    bool isMagicItem() const { return m_isMagicItem; }
     bool getSelected() const { return m_selected; }
 
     /// The detail of an offered id on the current popup layer: the accessory detail or the card information.

@@ -48,9 +48,8 @@ public:
     void DirectGetEffectForGoodsCubeRewardPopup();
 
     const std::deque<int64_t>& getRewardList() const { return m_rewards; }
-    /// Messages received (any id), and the id and length of the last one.
+    /// Messages received (any id), and the length of the last one.
     int getReceiveCount() const { return m_receiveCount; }
-    int getLastId() const { return m_lastId; }
     int getLastLength() const { return m_lastLength; }
 
 private:

@@ -89,7 +89,6 @@ public:
     void SetCollection();
     void SetCustomBtnUserDataEX(int64_t value);
     void SetCustomBtnUserData(void* pointer);
-    void setClassEffect(bool on) { m_classEffect = on; }
 
     gfx::Node* GetFrontLayer() const;
     CCQ7MenuItemSpriteEx* GetButtonControl() const;
@@ -100,7 +99,6 @@ public:
     int getSkillId() const { return static_cast<int>(m_skillUid); }
     /// The owned uid (0 when the view shows none).
     int64_t getOwnedUid() const { return m_ownedUid > 0 ? m_ownedUid : 0; }
-    bool getIsBig() const { return m_big; }
     gfx::Ref* getTarget() const { return m_target; }
     gfx::SEL_MenuHandler getSelector() const { return m_selector; }
     /// The last requests (kept also without a slot).

@@ -33,7 +33,6 @@ public:
 
     int64_t getOwnedUID() const { return m_ownedUid; }
     int getSkillUID() const { return m_skillUid; }
-    bool getNotFoundView() const { return m_notFoundView; }
     bool getShowUpgrade() const { return m_showUpgrade; }
 
 protected:

@@ -65,7 +65,6 @@ public:
     void SetMagicItemSortUI();
     /// Presses of the sort buttons: the current key flips the direction, another key becomes current with it set.
     void ChooseSortKey(int key);
-    int getSortKey() const { return m_sortKey; }
     bool getReverse() const { return m_reverse; }
 
     // --- gauges and lookups ---

@@ -43,7 +43,6 @@ public:
 
     long long getItemId() const { return m_itemId; }
     int getLevel() const { return m_level; }
-    bool getIsOwned() const { return m_owned; }
     CCQ7ClippingLayer* getPreview() const { return m_preview; }
 
     template <class U>

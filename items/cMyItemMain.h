@@ -71,8 +71,6 @@ public:
     CCQ7UILayerEx* getMainUILayer() const { return m_mainUI; }
     /// Regional function 25 is on and the player's level reached its level (accessory slots shown).
     bool getInfoMode() const { return m_infoMode; }
-    /// The character row taken at start (its type is the one the name and token show).
-    const _CharacterData& getCharacterData() const { return m_characterData; }
 
     // --- refresh entries of other scenes and popups ---
     /// Type 28: the dice views; type 48: the card or accessory inventory of a received gift; then the accessory

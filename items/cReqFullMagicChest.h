@@ -36,7 +36,6 @@ public:
     bool init(int type);
     using CCQ7ResizablePopupEx::init;
     void setContinuation(std::function<void()> next) { m_next = std::move(next); }
-    int getReqType() const { return m_type; }
 
     void onPopupCommand(gfx::Node* sender, void* command);
     void onKeyReleased(int keyCode, gfx::Event* event) override;

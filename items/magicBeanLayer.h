@@ -93,7 +93,6 @@ public:
     /// The continuation check asked before a growing or ready cube is opened (none: always yes).
     void setCommandGuard(std::function<bool()> guard) { m_commandGuard = std::move(guard); }
     bool isChestOpenContinue() const { return !m_commandGuard || m_commandGuard(); }
-    bool commandAllowed() const { return isChestOpenContinue(); }
 
     void onEnter() override;
     void onExit() override;

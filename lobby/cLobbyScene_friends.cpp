@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "clan/cClanManager.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "data/cFamilyMemberInfo.h"
 #include "core/cCallTrace.h"
 #include "core/cSceneManager.h"
 #include "data/FriendInviteInfo.h"

@@ -155,7 +155,7 @@ public:
     bool checkOSSocialConnectState() const;
     void callbackJPAcount();
     /// The scene manager's restart: true refuses it (states 5, 6) or defers it (state 9).
-    bool reserveRestartApp();
+    bool reserveRestartApp() override;
     bool getRestartReserved() const { return m_restartReserved; }
     bool getCompulsoryUpdate() const { return m_compulsoryUpdate; }
     void setCompulsoryUpdate(bool on) { m_compulsoryUpdate = on; }

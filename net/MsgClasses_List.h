@@ -4,7 +4,7 @@
 #include <tuple>
 #include <utility>
 
-#include "clan/cFamilyMemberInfo.h"
+#include "data/cFamilyMemberInfo.h"
 #include "data/GlobalClientRecords.h"
 #include "data/GlobalDataTypes.h"
 #include "data/cBookMarkFriendInfo.h"

@@ -327,6 +327,16 @@ static_assert(sizeof(_stSTORY_STAGE_INFO) == 48 && offsetof(_stSTORY_STAGE_INFO,
                   offsetof(_stSTORY_STAGE_INFO, nFirstWinType) == 36 && offsetof(_stSTORY_STAGE_INFO, nAddDayTicket) == 44,
               "_stSTORY_STAGE_INFO is 48 bytes");
 
+/// One week-day group of special stages as the server keeps it (24 bytes).
+struct _stSTORY_STAGE_INFO_SPECIAL {
+    int32_t nWeekGroup;     ///< +0 the stages' NeedWeekGroup
+    int32_t nTotalCount;    ///< +4
+    int32_t nDayCount;      ///< +8 plays of the day
+    int32_t nAddDayTicket;  ///< +12 extra plays bought today
+    int64_t Clear_date;     ///< +16
+};
+static_assert(sizeof(_stSTORY_STAGE_INFO_SPECIAL) == 24, "_stSTORY_STAGE_INFO_SPECIAL is 24 bytes");
+
 /// One story episode's reward state (16 bytes): 0 nEp (episode x 1000), 4 Start_reward_count, 8 Update_date.
 struct _stSTORY_MODE_EP_REWARD {
     int32_t nEp;                ///< +0 episode x 1000, the key

@@ -5,13 +5,13 @@
 
 #include <cctype>
 
+#include "core/IPlatformServices.h"
 #include "core/cGlobal.h"
 #include "core/cJSONScript.h"
 #include "core/cSingleton.h"
 #include "host/render/Q7Log.h"
 #include "host/render/Q7Thread.h"
 #include "net/CURLContextPtr.h"
-#include "platform/TovikLogAPI.h"
 #include "text/CLocalizeManager.h"
 #include "text/DeviceUtil.h"
 #include "text/SaturatingMath.h"
@@ -206,7 +206,7 @@ bool PatchManager::readList(int resourceType, const std::string& location, const
             steps.push_back(reset);
             installed = 0;
         }
-        TovikLogAPI::setCurrentPatchVersion(installed);
+        PlatformServices().setCurrentPatchVersion(installed);
     } else {
         installed = ReadContentsVersion(folder.c_str(), targetName.c_str());
     }
@@ -217,7 +217,7 @@ bool PatchManager::readList(int resourceType, const std::string& location, const
         return false;
     }
     if (resourceType == RESOURCE_SHARED || resourceType == RESOURCE_LANGUAGE)
-        TovikLogAPI::setUpdatePatchVersion(lastVersion);
+        PlatformServices().setUpdatePatchVersion(lastVersion);
     m_steps.insert(m_steps.end(), steps.begin(), steps.end());
     m_totalSize = SaturatingAdd(m_totalSize, size);
     return true;

@@ -1,5 +1,6 @@
 // @file The message box of connection events.
 #include "net/cConnectionMessageBox.h"
+#include "core/IPlatformServices.h"
 #include "ui/create_func.h"
 
 #include <new>
@@ -11,9 +12,7 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "core/cZoneManager.h"
-#include "lobby/cLoginScene.h"
 #include "net/cNet.h"
-#include "platform/cKZUIView.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/cUiPopupLayer.h"
@@ -153,7 +152,7 @@ void cConnectionMessageBox::OnCommandWithDrawalRollback(gfx::Node*, void* comman
         cGlobal::sharedClass()->setWithDrawlRollback(true);
         cSceneManager* scenes = Scenes();
         if (scenes && scenes->getCurSceneID() == SCENE_LOGIN) {
-            if (auto* login = dynamic_cast<cLoginScene*>(scenes->getCurScene())) login->loginGameServer(1);
+            if (cSceneBase* login = scenes->getCurScene()) login->loginGameServer(1);
         }
         showIndicatorAgain();
         closeBox();
@@ -174,7 +173,7 @@ cConnectionMessageBox* cConnectionMessageBox::ShowMessageWithDrawal2() {
 
 void cConnectionMessageBox::OnCommandWithDrawal2(gfx::Node*, void*) {
     toIntro();
-    cKZUIView::showCustomerSupportView(0);
+    PlatformServices().showCustomerSupportView(0);
 }
 
 cConnectionMessageBox* cConnectionMessageBox::ShowMessageWithDiscon() {

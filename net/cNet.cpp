@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/IStoryModeServices.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
@@ -15,7 +16,6 @@
 #include "net/CCommMsg.h"
 #include "net/cRequestWriter.h"
 #include "net/cStaticScheduler.h"
-#include "story/CNetworkManager.h"
 #include "text/SaturatingMath.h"
 
 namespace {
@@ -153,7 +153,7 @@ bool cNet::sendToGamePacket(const void* message, int length) {
     m_nLastSendId = static_cast<uint16_t>(id);
     m_sent.push_back({id, false, m_bRecordSentBytes ? std::string(static_cast<const char*>(message), length)
                                               : std::string()});
-    if (cSingleton<STORYMODE::CNetworkManager>::sharedClass()->RecvProcessPacket(message, length, id)) return false;
+    if (StoryModeServices().RelayGameMessage(message, length, id)) return false;
     if (id != kHeartbeatAnswerId) startTimeOutProcess();
     if (!m_pGameSocket) {
         if (m_bFakeServerConnected) {  // test seam: a simulated connection takes the message

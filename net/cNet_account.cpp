@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IPlatformServices.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
@@ -11,7 +12,6 @@
 #include "net/cConnectionMessageBox.h"
 #include "net/cNet.h"
 #include "net/cRequestWriter.h"
-#include "platform/TovikLogAPI.h"
 #include "script/CScriptMgr.h"
 
 namespace {
@@ -318,7 +318,7 @@ bool cNet::SendCS_SUCCESS_PLAY_TUTORIAL(int tutorial, bool second, bool check) {
         return refuseRequest(__func__, "tutorial " + std::to_string(tutorial) + " is not reported");
     }
     const int step = second ? 2 : 1;
-    TovikLogAPI::getInstance()->CompleteTutorial(tutorial, step);
+    PlatformServices().CompleteTutorial(tutorial, step);
     CCS_SUCCESS_PLAY_TUTORIAL message;
     message.Set();
     const _USER_TUTORIAL_INFO element{tutorial, step};
@@ -345,7 +345,7 @@ bool cNet::SendCS_SUCCESS_PLAY_TUTORIAL(std::vector<int>& values, bool check) {
             runOnCurrentSceneLater(kClearScriptIndexDelay, ClearScriptIndex(tutorial), true);
             continue;
         }
-        TovikLogAPI::getInstance()->CompleteTutorial(tutorial, secondPart + 1);
+        PlatformServices().CompleteTutorial(tutorial, secondPart + 1);
         const _USER_TUTORIAL_INFO element{tutorial, secondPart + 1};
         message.Add(&element);
         ++listed;

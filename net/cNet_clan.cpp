@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "clan/cClanManager.h"
+#include "core/IClanServices.h"
 #include "core/cGlobal.h"
 #include "net/ClanRequestRecords.h"
 #include "net/MsgClasses_List.h"
@@ -113,7 +113,7 @@ bool cNet::SendCS_FAMILY_INVITE_OFFER(int dbConnectId, long long uid) {
     if (!me) return refuseRequest(__func__, "no local player record");
     if (!sendRecord(15121, __func__, stCS_FAMILY_INVITE{me->getUserUid(), dbConnectId, static_cast<int64_t>(uid)}))
         return false;
-    cSingleton<cClanManager>::sharedClass()->AddFamilySendInviteUser(uid);
+    ClanServices().AddFamilySendInviteUser(uid);
     return true;
 }
 
@@ -128,7 +128,7 @@ bool cNet::SendCS_FAMILY_INVITE_REFUSAL(long long famId) {
 
 bool cNet::SendCS_ASK_FAMILY_RANK_RANGE(int beginIndex, int endIndex) {
     const int64_t myClan = Global()->GetMyPlayerInfo()->UI.FamID;
-    const bool member = cSingleton<cClanManager>::sharedClass()->isFamilyMember() && myClan > 0;
+    const bool member = ClanServices().isFamilyMember() && myClan > 0;
     showBusyIndicator();
     return sendRecord(15115, __func__,
                       stCS_FAMILY_RANK_RANGE{beginIndex == -1 && member ? myClan : 0, beginIndex, endIndex});

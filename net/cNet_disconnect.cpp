@@ -1,6 +1,11 @@
 // @file The network client's keep-alive, silence checks, low-network notice and disconnect box.
 #include <cstdio>
 
+#include "core/IItemServices.h"
+#include "core/ILobbyServices.h"
+#include "core/IPlatformServices.h"
+#include "core/IProgressServices.h"
+#include "core/IStoryModeServices.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
@@ -10,25 +15,19 @@
 #include "host/engine/Director.h"
 #include "host/engine/Scheduler.h"
 #include "host/render/Q7Device.h"
-#include "ingame/scene/cChatUiLayer.h"
-#include "items/V49ChestOpenPopup.h"
-#include "lobby/cLobbyScene.h"
 #include "net/cNet.h"
-#include "progress/cTotalGuidePopup.h"
-#include "room/RoomCodes.h"
-#include "story/STORYMODE.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/CLownetworkQ7PopupEx.h"
 #include "ui/CTextField.h"
 #include "ui/cUiPopupLayer.h"
-#include "ui/cWebViewPopup.h"
 
 namespace {
 
 cSceneManager* sceneManager() { return cSingleton<cSceneManager>::getInstance(); }
 
 constexpr int kTagGameChatLayer = 134217728;      ///< chat layer on the game scene
+constexpr int kTagRoomChatLayer = 308;            ///< chat layer on the room's popup layer
 constexpr int kZOrderDisconnectBox = 1073741824;  ///< message boxes and indicators
 constexpr float kShowBoxDelay = 0.02f;            ///< request to box, seconds
 constexpr int kButtonSound = 7;                   ///< sound effect of every box button
@@ -103,11 +102,11 @@ void cNet::OnDisConnect(clClientSocket* socket) {
         if (scene) {
             gfx::Node* chat = nullptr;
             if (scene->getSceneID() == SCENE_ROOM) {
-                if (cUiPopupLayer* layer = scene->getPopupLayer()) chat = layer->getChildByTag(tagRoom_RoomChat);
+                if (cUiPopupLayer* layer = scene->getPopupLayer()) chat = layer->getChildByTag(kTagRoomChatLayer);
             } else if (scene->getSceneID() == SCENE_INGAME) {
                 chat = scene->getChildByTag(kTagGameChatLayer);
             }
-            if (auto* chatLayer = dynamic_cast<cChatUiLayer*>(chat)) {
+            if (auto* chatLayer = dynamic_cast<ITextFieldOwner*>(chat)) {
                 if (CTextField* field = chatLayer->getTextField()) field->onClickTrackMode(false);
             }
         }
@@ -115,7 +114,7 @@ void cNet::OnDisConnect(clClientSocket* socket) {
         cGlobal* global = cSingleton<cGlobal>::getInstance();
         if (!global || !global->getBlockMsgBox()) ShowMessageBoxDisconnect(0, 1);
     }
-    if (V49ChestOpenPopup::isAlive) V49ChestOpenPopup::isAlive->onDisconnect();
+    ItemServices().chestRevealOnDisconnect();
     if (game) {
         if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->setIsLogin(false);
     }
@@ -163,7 +162,7 @@ cNet::DisconnectBox cNet::DescribeDisconnectBox(int type, int code, bool network
 void cNet::ShowMessageBoxDisconnect(int type, int code) {
     cCallTrace::record("cNet::ShowMessageBoxDisconnect");
     ++m_disconnectBoxCount;
-    cWebViewPopup::CloseWebViewPopup();
+    PlatformServices().CloseWebViewPopup();
     cSceneManager* scenes = sceneManager();
     if (!scenes) return;
     scenes->HideKeyboard();
@@ -172,9 +171,8 @@ void cNet::ShowMessageBoxDisconnect(int type, int code) {
 
     if (scene->getSceneID() == SCENE_LOBBY) {
         cUiPopupLayer* popups = scene->getPopupLayer();
-        gfx::Node* guide = popups ? popups->getChildByTag(cTotalGuidePopup::kTag) : nullptr;
-        if (auto* guidePopup = dynamic_cast<cTotalGuidePopup*>(guide)) guidePopup->RemoveAllWebView();
-        if (auto* lobby = dynamic_cast<cLobbyScene*>(scene)) lobby->distroyEventBanner();
+        ProgressServices().RemoveGuideWebViews(popups);
+        LobbyServices().distroyEventBanner(scene);
     }
     if (cUiPopupLayer* system = scene->getSystemPopupLayer()) {
         if (system->getChildByTag(kTagIAPNotice)) {
@@ -188,7 +186,7 @@ void cNet::ShowMessageBoxDisconnect(int type, int code) {
         // Replaced, not closed: removed without its destroy target, so it neither reconnects nor restarts.
         parent->removeChild(shown, true);
     }
-    if (STORYMODE::IsStoryMode()) return;
+    if (StoryModeServices().IsStoryMode()) return;
     if (cGlobal* global = cSingleton<cGlobal>::getInstance()) {
         if (global->getAfterDisConnect()) return;
     }

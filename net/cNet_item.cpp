@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "core/ILobbyServices.h"
+#include "core/IShopServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
-#include "lobby/cGNBManager.h"
 #include "net/ClanRequestRecords.h"
 #include "net/MsgClasses_Field.h"
 #include "net/MsgClasses_List.h"
 #include "net/MsgWireRecords.h"
 #include "net/cNet.h"
 #include "net/cRequestWriter.h"
-#include "shop/cIAPNoticeBox.h"
 #include "text/cUtil.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -185,7 +185,7 @@ bool cNet::SendCS_ASK_CUBE_ASSEMBLY_END(long long cubeUid, bool flag) {
     cRequestWriter request(10029, __func__);
     request.i64(cubeUid).flag(flag);
     if (!sendRequest(request)) return false;
-    cSingleton<cGNBManager>::sharedClass()->setMailUpdate(true);
+    LobbyServices().setMailUpdate(true);
     if (cSceneManager* scenes = Scenes()) scenes->ignoreTouchWithTime(scenes->getCurScene(), kCubeEndIgnoreTouch);
     return true;
 }
@@ -291,9 +291,9 @@ void cNet::ShowIAPPopup(int kind, const _ITEM_INFO* item, int code) {
     cUiPopupLayer* system = scene ? scene->getSystemPopupLayer() : nullptr;
     if (!system) return;
     if (gfx::Node* shown = system->getChildByTag(kTagIAPNotice)) {
-        if (auto* box = dynamic_cast<cIAPNoticeBox*>(shown)) box->setInfo(kind, item, code);
+        ShopServices().updateIAPNoticeBox(shown, kind, item, code);
         return;
     }
-    if (cIAPNoticeBox* box = cIAPNoticeBox::create(kind, item, code))
+    if (gfx::Node* box = ShopServices().createIAPNoticeBox(kind, item, code))
         system->addChild(box, kZOrderIAPNotice, kTagIAPNotice);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ISocialServices.h"
 #include "core/cGlobal.h"
 #include "data/GlobalOptionConstants.h"
 #include "data/cFriendInfo.h"
@@ -16,7 +17,6 @@
 #include "net/cNet.h"
 #include "net/cRequestWriter.h"
 #include "rules/TarnelItemRecords.h"
-#include "social/cMailBox.h"
 #include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"
@@ -237,7 +237,7 @@ bool cNet::SendCS_SPOINT_SEND_LIST() { return sendEmpty(12001, __func__); }
 
 bool cNet::SendCS_SPOINT_RECEIVE_LIST() {
     cRequestWriter request(12002, __func__);
-    request.i64(cSingleton<cMailBox>::sharedClass()->getLastOwnedReceiveSPUid());
+    request.i64(SocialServices().getLastOwnedReceiveSPUid());
     return sendRequest(request);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cServerState.h"
@@ -15,7 +16,6 @@
 #include "net/cNet.h"
 #include "net/cStaticScheduler.h"
 #include "script/CScriptMgr.h"
-#include "story/STORYMODE.h"
 #include "text/CLocalizeManager.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -116,7 +116,7 @@ void cReConnectScene::StartReConnect() {
     const AccountCopy account = saveAccount(global);
 
     CScriptMgr* scripts = CScriptMgr::getInstance();
-    if (STORYMODE::IsStoryMode() || (scripts && scripts->IsHighScriptRun())) {
+    if (StoryModeServices().IsStoryMode() || (scripts && scripts->IsHighScriptRun())) {
         global->ReconnectModeInit();
     } else {
         global->Init();

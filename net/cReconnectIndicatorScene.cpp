@@ -1,13 +1,12 @@
 // @file The reconnect indicator: Back-key block while shown, and the checks of its delayed actions.
 #include "net/cReconnectIndicatorScene.h"
+#include "core/IStoryModeServices.h"
 #include "ui/create_func.h"
 
 #include <new>
 
 #include "core/cSceneManager.h"
 #include "net/cNet.h"
-#include "story/CNetworkManager.h"
-#include "story/STORYMODE.h"
 #include "ui/CCQ7Layer.h"
 #include "ui/CCQ7Sprite.h"
 
@@ -57,17 +56,17 @@ void cReconnectIndicatorScene::onKeyReleased(int keyCode, gfx::Event* event) {
 }
 
 void cReconnectIndicatorScene::CheckReconnect() {
-    if (!STORYMODE::IsStoryMode()) return;
+    if (!StoryModeServices().IsStoryMode()) return;
     cNet* net = cNet::sharedClass();
     if (net->checkServerScoket() || net->checkMasterScoket()) return;
     // Retained: the hide removes this node from its parent.
     gfx::RefPtr<cReconnectIndicatorScene> keep(this);
     cSceneManager::sharedClass()->SetHideReconnectIndicator(0.0f, false);
-    STORYMODE::CNetworkManager::sharedClass()->SetStoryModeReconnect(true);
+    StoryModeServices().SetStoryModeReconnect(true);
 }
 
 void cReconnectIndicatorScene::CheckRestart() {
-    if (STORYMODE::IsStoryMode()) return;
+    if (StoryModeServices().IsStoryMode()) return;
     cNet::sharedClass()->ShowMessageBoxDisconnect(1, 0);
 }
 

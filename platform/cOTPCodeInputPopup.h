@@ -4,9 +4,8 @@
 #include <string>
 
 #include "ui/CCQ7PopupEx.h"
+#include "ui/CTextField.h"
 
-class CTextField;
-class CreateCustomIMEDelegate;
 
 /// "OTPInput" of "spr/Connection.q7spr" (tag 526): a text input in place of "<text>OTP" (limit 12). The code
 /// is checked on "<btn>input" and whenever the keyboard closes (unless it closes because "<btn>input" or
@@ -20,7 +19,7 @@ class CreateCustomIMEDelegate;
 /// - The typed code is a secret: it is never logged.
 /// - The field is retained by the popup until it is replaced or the popup is destroyed.
 /// - Main thread only.
-class cOTPCodeInputPopup : public CCQ7PopupEx {
+class cOTPCodeInputPopup : public CCQ7PopupEx, public ITextFieldOwner {
 public:
     static constexpr int kTag = 526;
     static constexpr int kMaxLength = 12;
@@ -41,7 +40,7 @@ public:
     /// Whether a code is well formed: digits only, 8 to 12 characters (UTF-8 characters counted).
     static bool isCodeWellFormed(const std::string& code, const char** refusalKey = nullptr);
 
-    CTextField* getTextField() { return m_textField; }
+    CTextField* getTextField() override { return m_textField; }
     /// Retains the field (null clears).
     void setTextField(CTextField* field);
 

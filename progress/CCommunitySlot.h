@@ -15,7 +15,6 @@ public:
 
     static CCommunitySlot* node();
     void SetCommunityInfo(const CCommunityInfo& info);
-    const CCommunityInfo& getCommunityInfo() const { return m_info; }
     void OnCommand(gfx::Node* sender, void* command);
 
 protected:

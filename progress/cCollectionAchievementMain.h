@@ -80,7 +80,6 @@ public:
     /// The box on the page that shows the scene's current group (looked up among the box hosts' children);
     /// null when none is shown or without a scene.
     cCollectionBoxItem* getBoxItembyCurGroupIndex();
-    bool getLandmarkTabVisited() const { return m_bLandmarkTabVisited; }
 
 protected:
     template <class T>

@@ -39,9 +39,7 @@ public:
     /// made. Each kind adds itself to the host in its init.
     static cCollectionBoxItem* createBox(int type, CCQ7Layer* host, int group);
 
-    CCQ7Layer* getHostLayer() const { return m_pHostLayer; }
     float getBaseScale() const { return m_fBaseScale; }
-    float getHostWidth() const { return m_fHostWidth; }
     int getGroupIndex() const { return m_iGroupIndex; }
     uint8_t getCoverAlpha() const { return m_byCoverAlpha; }
 

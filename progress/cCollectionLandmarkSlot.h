@@ -44,7 +44,6 @@ public:
     int getSlotState() const { return m_iSlotState; }
     bool isFocused() const { return m_bFocused; }
     int getLandmarkID() const { return m_nLandmarkID; }
-    int getNeedCount() const { return m_nNeedCount; }
     cCollectionAchievementMain* getMain() const { return m_pMain; }
 
 protected:

@@ -40,7 +40,6 @@ public:
     void resize();
     void OnCommand(gfx::Node* node, void* command);
     const std::string& getText() const { return m_text; }
-    const Marquee& getMarquee() const { return m_marquee; }
 
     template <class U>
     friend U* ::createSceneLayer();

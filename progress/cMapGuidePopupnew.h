@@ -57,8 +57,6 @@ public:
     void OnCommand(gfx::Node* node, void* command);
 
     int getCurrentTab() const { return m_tab; }
-    int getCurrentSlide() const { return m_slide; }
-    int getTutorial() const { return m_tutorial; }
     bool isSlideshow() const { return m_slideshow; }
     int getSlideshowPosition() const { return m_mapKindPosition; }
     const std::list<_GuideMapInfo*>& getRows() const { return m_rows; }

@@ -140,7 +140,7 @@ bool cMissionPopup::initMissionPopup() {
     const int daily = cUtil::getNewItemCount(1);
     const int weekly = cUtil::getNewItemCount(2);
     UpdateInfo(daily == 0 && weekly > 0 ? 2 : 1);
-    if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) queue->removeBySequenceAndScene(63, SCENE_LOBBY);
+    if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) queue->removeBySequenceAndScene(popup_sequence_lobby_mission_reward_pop, SCENE_LOBBY);
     return true;
 }
 

@@ -58,8 +58,6 @@ public:
     void OnCommand(gfx::Node* node, void* command);
 
     int getSortType() const { return m_sortType; }
-    int getSortCompleteType() const { return m_completeType; }
-    int getShowGroupID() const { return m_group; }
     const std::map<std::string, int>& getGroups() const { return m_groups; }
     /// The `index` of every listed puzzle, rows in order.
     std::vector<int> listedIndexes() const;

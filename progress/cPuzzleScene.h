@@ -80,7 +80,6 @@ public:
 
     int getTab() const { return m_tab; }
     int getMode() const { return m_mode; }
-    int getPendingCategory() const { return m_pendingCategory; }
     /// The list or board shown, else null.
     gfx::Node* getContent() const;
 

@@ -34,8 +34,6 @@ public:
     void showFinishEffect();
     void didFinishAnimation();
 
-    CCQ7Sprite* getFlyingSprite() const { return m_fly; }
-
 protected:
     cPuzzleUseEffect() = default;
     ~cPuzzleUseEffect() override;

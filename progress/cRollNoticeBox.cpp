@@ -47,7 +47,6 @@ constexpr int kButtonSound = 7;
 constexpr int kClientOptionScrollSpeed = 3;
 constexpr int kTagChestPopupA = 121;
 constexpr int kTagChestPopupB = 120;
-constexpr int kChestPopupSequence = 62;
 constexpr int kTagTextClip = 7001;
 /// Where the achievement data names the landmark animation file.
 constexpr size_t kLandmarkFileAt = 24;
@@ -312,7 +311,7 @@ void cRollNoticeBox::OnCommand(gfx::Node*, void* command) {
         V49ChestOpenPopup::checkExchangeShowReward(chest);
         chest->removeFromParentAndCleanup(true);
     }
-    if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) queue->removeBySequence(kChestPopupSequence);
+    if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) queue->removeBySequence(popup_sequence_lobby_lucky_bonus_popup);
     if (m_type == 2) {
         cUtil::runActionLink(6, "", 0);
         closePopup(createPopupCloseAction());

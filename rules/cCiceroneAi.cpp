@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/IStoryModeServices.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
@@ -14,7 +15,6 @@
 #include "rules/stSTRUCT_INFO.h"
 #include "text/SaturatingMath.h"
 #include "script/CScriptMgr.h"
-#include "story/STORYMODE.h"
 
 namespace {
 
@@ -109,10 +109,10 @@ bool cCiceroneAi::IsCicerone() const {
 
 bool cCiceroneAi::IsCicerone(int pnum) const {
     if (!IsCicerone()) return false;
-    return STORYMODE::IsStoryMode() ? STORYMODE::IsStoryModeMyPlayer(pnum) : room()->IsMyPlayerWithPNum(pnum);
+    return StoryModeServices().IsStoryMode() ? StoryModeServices().IsStoryModeMyPlayer(pnum) : room()->IsMyPlayerWithPNum(pnum);
 }
 
-bool cCiceroneAi::IsTurnStateTipRecommend(int) const { return !highScriptRuns() && !STORYMODE::IsStoryMode(); }
+bool cCiceroneAi::IsTurnStateTipRecommend(int) const { return !highScriptRuns() && !StoryModeServices().IsStoryMode(); }
 
 bool cCiceroneAi::IsTurnStateTipDataOutput(int pnum, int state) const {
     return hasBoard() && reader()->GetTurnState() == state && !reader()->GetTipShown() &&
@@ -166,7 +166,7 @@ void cCiceroneAi::showRecommendGuideInfo(int type, const std::string& text) {
     if (guide->iPlayCount >= 0 && m_nGuideCount[type] >= guide->iPlayCount) return;
     ++m_nGuideCount[type];
     const int seed = seedOf();
-    const int value = STORYMODE::IsStoryMode() ? guide->iStoryModeAutoCloseTime
+    const int value = StoryModeServices().IsStoryMode() ? guide->iStoryModeAutoCloseTime
                                                : (seed >= 0 && seed < 7 ? guide->iAutoCloseTime[seed] : 0);
     const std::string shown = text.empty() ? std::string(guide->strContent, strnlen(guide->strContent, sizeof(guide->strContent)))
                                            : text;
@@ -313,7 +313,7 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
         const stSTRUCT_INFO* shown = blockRecord(block);
         if (!shown) continue;
         const stSTRUCT_INFO record = *shown;
-        if (STORYMODE::IsSpecialModeActive(kStorySkipMode) && record.iSpecialMultiple == kStorySkipMultiple) continue;
+        if (StoryModeServices().IsSpecialModeActive(kStorySkipMode) && record.iSpecialMultiple == kStorySkipMultiple) continue;
         stBlockCompare candidate;
         candidate.iBlock = block;
         int64_t money = who->Ps.tPlayMoney;

@@ -37,7 +37,6 @@ public:
 
     int getIndex() const { return m_index; }
     int getCount() const { return static_cast<int>(m_rows.size()); }
-    bool isAutoRoll() const { return m_autoRoll; }
 
 protected:
     cContentsOpenLayer() = default;

@@ -25,8 +25,7 @@ constexpr int kTicket14 = 100003;
 constexpr int kTicket29 = 100004;
 
 void QueueForLobby(gfx::Node* popup) {
-    cPopUpManager::sharedClass()->insertPopup(popup, static_cast<ePopupSequence>(cDiaTicketResultPopup::kSequence),
-                                              SCENE_LOBBY, true, 0);
+    cPopUpManager::sharedClass()->insertPopup(popup, cDiaTicketResultPopup::kSequence, SCENE_LOBBY, true, 0);
 }
 
 /// The authored text of a font control with the marks replaced.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ui/CCQ7PopupEx.h"
+#include "ui/PopupSequenceTypes.h"
 #include "ui/create_func.h"
 #include "ui/cQ7PopupLayer.h"
 
@@ -28,7 +29,7 @@ static_assert(sizeof(CSC_PRESENTATION) == 12, "CSC_PRESENTATION is 12 bytes");
 /// - Main thread only.
 class cDiaTicketResultPopup : public cQ7PopupLayer {
 public:
-    static constexpr int kSequence = 58;
+    static constexpr ePopupSequence kSequence = popup_sequence_lobby_diaticket_popup;
 
     /// Kinds 2 and 3: the expiry notice; 4: the daily-reward message; any other kind nothing.
     static void show(const CSC_PRESENTATION& message);

@@ -52,7 +52,6 @@ constexpr int kChestTypeCube = 4;
 constexpr int kRevealCard = 1;
 constexpr int kRevealItem = 3;
 constexpr int kDirectContextLuckyBonus = 58;
-constexpr int kSeqLuckyBonus = 62;
 constexpr int kTagLuckyBonusPopup = 120;
 constexpr int kTagDiceCollectionDetail = 670;
 constexpr int kNewIconDice = 9;
@@ -62,7 +61,7 @@ constexpr int kShopTag = 343;
 /// The lucky-bonus popup: the shown one of its queue sequence, else the one on the popup layer.
 cLuckyBonusGamePopup* LuckyBonusPopup() {
     if (cPopUpManager* queue = cPopUpManager::sharedClass()) {
-        if (auto* popup = dynamic_cast<cLuckyBonusGamePopup*>(queue->getShowPopupBySequence(kSeqLuckyBonus)))
+        if (auto* popup = dynamic_cast<cLuckyBonusGamePopup*>(queue->getShowPopupBySequence(popup_sequence_lobby_lucky_bonus_popup)))
             return popup;
     }
     return dynamic_cast<cLuckyBonusGamePopup*>(shownPopup(kTagLuckyBonusPopup));

@@ -37,7 +37,6 @@ public:
     void setNewMark();
     bool getIsNewPromotion();
     bool IsEventTabVisible();
-    bool isItemTabLocked() const { return m_locked; }
 
     void SetCardRotationShopTime();
     void SetItemRotationShopBalloon();

@@ -77,12 +77,10 @@ public:
     /// The contents row the end buttons act on (the roll's centre row).
     void setCurrentContents(const _stContentsOpenData& row) { m_contents = row; }
     const _stContentsOpenData& getCurrentContents() const { return m_contents; }
-    bool hasContents() const { return m_hasContents; }
     CCQ7PopupX* getCeremonyPopup() const { return m_ceremony; }
     gfx::Node* getContentNode() const;
     size_t getStepsLeft() const { return m_steps.size(); }
     int getRewardKind() const { return m_hasReward ? m_reward.iRewardKind : 0; }
-    bool getGoNow() const { return m_goNow; }
 
     /// Splits a go-now link at "$": the target and the number after it (0 when absent or not a number).
     static std::pair<std::string, int> SplitLink(const std::string& link);

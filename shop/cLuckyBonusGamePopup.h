@@ -121,10 +121,7 @@ public:
     int getCurrentKind() const { return m_kind; }
     int getButtonState() const { return m_buttonState; }
     bool isWaitingForMail() const { return m_waitingForMail; }
-    int getPrize() const { return m_prize; }
-    int getPrizeSlot() const { return m_slot; }
     bool getPrizeIsItem() const { return m_prizeIsItem; }
-    bool getLuckyChance() const { return m_luckyChance; }
     float getAnimationLength() const { return m_animationLength; }
     /// The spin kind's item (options 138..140), 0 outside 0..2.
     static int ItemOf(int kind);

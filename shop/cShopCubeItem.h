@@ -44,7 +44,6 @@ public:
     void setFreePickReminder(bool keepTimer = true);
 
     int getKey() const { return m_row.id; }
-    bool getWithOffers() const { return m_withOffers; }
     int getBoxCount() const { return m_column; }
     const cItemInfo& getItem() const { return m_item; }
 

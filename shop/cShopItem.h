@@ -95,7 +95,6 @@ public:
 
     gfx::Node* getEventBalloon() const { return m_eventBalloon; }
     CCQ7UILayer* getBonusBand() const { return m_bonusBand; }
-    CCQ7UILayer* getSaleLayer() const { return m_saleLayer; }
 
     static constexpr float kEventEndInterval = 5.0f;
     static constexpr float kFreeDrawInterval = 1.0f;
@@ -215,4 +214,3 @@ private:
     /// Puts the text on "<_text>explain", rolling it in a clipping layer when it is wider than the control.
     void setRollingExplain(const std::string& text);
 };
-

@@ -74,7 +74,6 @@ public:
     void setOpenAction(int action) { m_openAction = action; }
     /// A time above 0 closes the popup when the server time reaches it (checked every 1 s).
     void setSellLimitTime(int64_t time);
-    void setIconOption(uint8_t option) { m_iconOption = option; }
 
     int getPopupType() const { return m_type; }
     const cItemInfo& getShopItem() const { return m_item; }

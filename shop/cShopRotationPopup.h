@@ -62,7 +62,6 @@ public:
     bool isBusy() const { return m_busy; }
     int getRemaining() const { return m_remaining; }
     int getTarget() const { return m_target; }
-    int getFirstCard() const { return m_firstCard; }
     int getLastCard() const { return m_lastCard; }
     int getCardsOwned() const { return m_cardsOwned; }
 

@@ -76,7 +76,6 @@ public:
     const _stGachaItem& getRow() const { return m_row; }
     bool isButtonEnabled() const { return m_buttonEnabled; }
     bool isLocked() const { return m_locked; }
-    int getLockLevel() const { return m_lockLevel; }
 
 protected:
     cShopSpecialPriceItem() = default;

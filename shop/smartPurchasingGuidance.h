@@ -119,7 +119,6 @@ public:
     /// Flags bit value 2 and the function switch on.
     static bool checkOSShow(int function, int flags);
 
-    int getToday() const { return m_today; }
     const std::vector<smartPurchasingGuidanceObject>& getPackageList() const { return m_packages; }
     const std::vector<PurchasingPopupObject>& getPurchaseEntries() const { return m_purchaseEntries; }
 

@@ -18,7 +18,7 @@
 ///   anything else shows the warning toast "mg1296" for 3 s.
 /// - Closing the keyboard searches, unless one of the popup's buttons is held at that moment.
 /// - Main thread only.
-class cFindFriendInputPopup : public CCQ7PopupEx, public CustomIMEDelegate {
+class cFindFriendInputPopup : public CCQ7PopupEx, public CustomIMEDelegate, public ITextFieldOwner {
 public:
     static constexpr int kTag = 131;
     static constexpr int kInputLimit = 18;
@@ -47,7 +47,7 @@ public:
 
     const std::string& getFindCode() const { return m_findCode; }
     void setFindCode(const std::string& code) { m_findCode = code; }
-    CTextField* getTextField() { return m_textField; }
+    CTextField* getTextField() override { return m_textField; }
     /// Retains the field (null clears).
     void setTextField(CTextField* field);
     /// The factory's build (the layout, the command target, the code emptied), once; a later call answers the

@@ -140,7 +140,6 @@ public:
     // --- test views ---
     int getSortDirection() const { return m_direction; }
     bool getRequestPending() const { return m_requestPending; }
-    int64_t getRefreshTime(int tab) const { return tab == 1 ? m_snsRefreshTime : m_gameRefreshTime; }
     int64_t getButtonTime(int tab) const { return tab == 1 ? m_snsButtonTime : m_gameButtonTime; }
     int getPendingRewardStep() const { return m_pendingReward; }
     CCQ7UILayerEx* getContent() const;

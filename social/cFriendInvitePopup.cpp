@@ -4,7 +4,7 @@
 #include <strings.h>
 
 #include "clan/cClanManager.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "data/cFamilyMemberInfo.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cBookMarkFriendInfo.h"

@@ -213,7 +213,7 @@ void cGiftScene::setGiftViewItems() {
                 for (const auto& entry : *hearts) {
                     cGiftInfoScene* row = entry.second ? cGiftInfoScene::node() : nullptr;
                     if (!row) continue;
-                    row->InitGiftInfo(entry.second);
+                    row->InitGiftInfo(entry.second.get());
                     list->addItem(row);
                 }
             }

@@ -14,7 +14,7 @@
 /// - A greeting within 10 seconds of the last accepted one is refused before anything is stored or sent.
 /// - Without the authored screen `node()` answers a bare popup with no field.
 /// - The field is retained by the popup until it is replaced or the popup is destroyed. Main thread only.
-class cGreetingInputPopup : public CCQ7PopupEx, public CustomIMEDelegate {
+class cGreetingInputPopup : public CCQ7PopupEx, public CustomIMEDelegate, public ITextFieldOwner {
 public:
     static constexpr int kTag = 54;
     static constexpr int64_t kGapSeconds = 10;
@@ -28,7 +28,7 @@ public:
     using CCQ7PopupEx::onCommand;
     void onCommand(gfx::Node* sender, void* command);
 
-    CTextField* getTextField() { return m_textField; }
+    CTextField* getTextField() override { return m_textField; }
     /// Retains the field (null clears).
     void setTextField(CTextField* field);
     /// The factory's build (the layout, the field and the title), once; a later call answers the first's result.

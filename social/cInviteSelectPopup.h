@@ -62,7 +62,6 @@ public:
     int64_t getEndTime() const { return m_endTime; }
     int getProgress() const { return m_progress; }
     int getGoal() const { return m_goal; }
-    int64_t getResetTime() const { return m_resetTime; }
     template <class U>
     friend struct create_func;
 

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <type_traits>
+#include <memory>
+#include <utility>
 
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
@@ -58,20 +59,13 @@ cGNB_TopUI* TopBar() {
 
 gfx::Scheduler* EngineScheduler() { return gfx::Director::getInstance()->getScheduler(); }
 
-template <class Map>
-void DeleteAll(Map& map) {
-    for (auto& entry : map) delete entry.second;
-    map.clear();
-}
-
 /// Replaces the entries held by copies of the list's (null entries stay null); the same map changes nothing.
 template <class Map>
 void HoldCopies(Map& held, const Map& list) {
     if (&held == &list) return;
-    using Entry = std::remove_pointer_t<typename Map::mapped_type>;
+    using Entry = typename Map::mapped_type::element_type;
     Map copies;
-    for (const auto& entry : list) copies[entry.first] = entry.second ? new Entry(*entry.second) : nullptr;
-    DeleteAll(held);
+    for (const auto& entry : list) copies[entry.first] = entry.second ? std::make_unique<Entry>(*entry.second) : nullptr;
     held.swap(copies);
 }
 
@@ -87,9 +81,9 @@ cMailBox::~cMailBox() {
     cCallTrace::record("~cMailBox");
 }
 
-void cMailBox::clearMails() { DeleteAll(m_mails); }
-void cMailBox::clearReceivedHearts() { DeleteAll(m_receiveSPList); }
-void cMailBox::clearSentHearts() { DeleteAll(m_sendSPList); }
+void cMailBox::clearMails() { m_mails.clear(); }
+void cMailBox::clearReceivedHearts() { m_receiveSPList.clear(); }
+void cMailBox::clearSentHearts() { m_sendSPList.clear(); }
 
 void cMailBox::setSendSPList(const SendSPMap& list) { HoldCopies(m_sendSPList, list); }
 void cMailBox::setReceiveSPList(const ReceiveSPMap& list) { HoldCopies(m_receiveSPList, list); }
@@ -125,12 +119,7 @@ void cMailBox::parseMailboxLimitDateList(int32_t total, const std::vector<_MailB
     for (const _MailBoxInfo& record : records) {
         const int64_t uid = record.mailUID;
         if (uid == 0) continue;
-        auto held = m_mails.find(uid);
-        if (held != m_mails.end()) {
-            delete held->second;
-            m_mails.erase(held);
-        }
-        m_mails[uid] = cMailBoxInfo::create(&record);
+        m_mails[uid].reset(cMailBoxInfo::create(&record));
         if (m_lastLimitDateMailUid == kFirstPage || uid < m_lastLimitDateMailUid) m_lastLimitDateMailUid = uid;
     }
 }
@@ -138,8 +127,8 @@ void cMailBox::parseMailboxLimitDateList(int32_t total, const std::vector<_MailB
 void cMailBox::AddMailboxInfo(const _MailBoxInfo& record) {
     const int64_t uid = record.mailUID;  // copied: the packed field is not aligned for a reference
     if (uid == 0) return;
-    cMailBoxInfo*& held = m_mails[uid];
-    if (!held) held = new cMailBoxInfo();
+    std::unique_ptr<cMailBoxInfo>& held = m_mails[uid];
+    if (!held) held = std::make_unique<cMailBoxInfo>();
     held->SetInfo(&record);
 }
 
@@ -147,7 +136,7 @@ void cMailBox::addMailboxAndUpdate(const cMailBoxInfo* mail) {
     if (!mail || mail->isEmpty()) return;
     // An uid already held keeps its entry and is not counted twice.
     if (m_mails.emplace(mail->getUid(), nullptr).second) {
-        m_mails[mail->getUid()] = cMailBoxInfo::create(mail);
+        m_mails[mail->getUid()].reset(cMailBoxInfo::create(mail));
         const int type = currencyTypeOfCategory(mail->getCategory());
         if (type != 0) ++m_currencyCounts[type];
         ++m_totalMailBoxCount;
@@ -164,26 +153,24 @@ void cMailBox::removeMailbox(int64_t mailUid) {
         if (type != 0) --m_currencyCounts[type];
     }
     --m_totalMailBoxCount;
-    delete held->second;
     m_mails.erase(held);
 }
 
 void cMailBox::receiveMailbox(int64_t mailUid) {
     auto held = m_mails.find(mailUid);
     if (held == m_mails.end() || !held->second) return;
-    cMailBoxInfo* copy = cMailBoxInfo::create(held->second);
+    const std::unique_ptr<cMailBoxInfo> copy(cMailBoxInfo::create(held->second.get()));
     removeMailbox(mailUid);
-    cSingleton<cMailBoxReceiver>::sharedClass()->onReceive(copy);
-    NotifyScene(VantorDataMailBoxItem, copy);
+    cSingleton<cMailBoxReceiver>::sharedClass()->onReceive(copy.get());
+    NotifyScene(VantorDataMailBoxItem, copy.get());
     UpdateBadge(NavigationMailGift, copy->getCategory());
-    delete copy;
 }
 
 cMailBoxInfo* cMailBox::getMailBoxInfo(int64_t mailUid) const {
     cDummyData* dummy = cSingleton<cDummyData>::getInstance();
     if (cMailBoxInfo* demo = dummy ? dummy->getMail(mailUid) : nullptr) return demo;
     auto found = m_mails.find(mailUid);
-    return found == m_mails.end() ? nullptr : found->second;
+    return found == m_mails.end() ? nullptr : found->second.get();
 }
 
 cMailBox::MailMap* cMailBox::GetMailBoxList() {
@@ -227,7 +214,7 @@ bool cMailBox::playerCanReceiveMailboxItem(const cMailBoxInfo* mail) const { ret
 std::vector<cMailBoxInfo*> cMailBox::unexpiredMails() {
     std::vector<cMailBoxInfo*> mails;
     for (const auto& entry : *GetMailBoxList())
-        if (entry.second && !entry.second->isExpired()) mails.push_back(entry.second);
+        if (entry.second && !entry.second->isExpired()) mails.push_back(entry.second.get());
     return mails;
 }
 
@@ -270,18 +257,17 @@ bool cMailBox::isScheduleCleanMailboxList() const {
 
 void cMailBox::cleanMailboxList(float) {
     // The expired entries are collected first: removing them changes the map.
-    std::vector<cMailBoxInfo*> expired;
+    std::vector<std::unique_ptr<cMailBoxInfo>> expired;
     for (const auto& entry : m_mails)
-        if (entry.second && entry.second->isExpired()) expired.push_back(cMailBoxInfo::create(entry.second));
-    for (cMailBoxInfo* copy : expired) {
+        if (entry.second && entry.second->isExpired()) expired.emplace_back(cMailBoxInfo::create(entry.second.get()));
+    for (const std::unique_ptr<cMailBoxInfo>& copy : expired) {
         removeMailbox(copy->getUid());
         if (shouldReceiveMailboxFromServer()) {
             receiveMailboxLimitDateList();
         } else {
-            NotifyScene(VantorDataMailBoxItem, copy);
+            NotifyScene(VantorDataMailBoxItem, copy.get());
             UpdateBadge(NavigationMailGift, -1);
         }
-        delete copy;
     }
 }
 
@@ -304,8 +290,8 @@ void cMailBox::onReceiveSpointSendList(const std::vector<_SendSPointTable>& reco
 
 void cMailBox::addSendSocialPointInfo(const _SendSPointTable& record) {
     const int64_t uid = record.uid;  // copied: the packed field is not aligned for a reference
-    cSendSocialPointInfo*& held = m_sendSPList[uid];
-    if (!held) held = new cSendSocialPointInfo();
+    std::unique_ptr<cSendSocialPointInfo>& held = m_sendSPList[uid];
+    if (!held) held = std::make_unique<cSendSocialPointInfo>();
     held->SetInfo(&record);
 }
 
@@ -317,13 +303,12 @@ void cMailBox::onReceiveSpointReceiveList(int32_t total, const std::vector<_Rece
     }
     m_totalReceiveSPCount = total;
     for (const _ReceiveSPointTable& record : records) {
-        cReceiveSocialPointInfo* heart = new cReceiveSocialPointInfo();
+        auto heart = std::make_unique<cReceiveSocialPointInfo>();
         heart->SetInfo(&record);
         if (heart->isExpired()) {
-            delete heart;
             m_totalReceiveSPCount = std::max(0, m_totalReceiveSPCount - 1);
-        } else if (const int64_t uid = record.uid; !m_receiveSPList.emplace(uid, heart).second) {
-            delete heart;  // an uid already held keeps its entry
+        } else {
+            m_receiveSPList.emplace(static_cast<int64_t>(record.uid), std::move(heart));  // an uid held keeps its entry
         }
     }
     if (!records.empty()) m_lastOwnedReceiveSPUid = records.back().uid;
@@ -335,7 +320,6 @@ void cMailBox::updateSpointReceiveList() {
     int removed = 0;
     for (auto it = m_receiveSPList.begin(); it != m_receiveSPList.end();) {
         if (!it->second || it->second->isExpired()) {
-            delete it->second;
             it = m_receiveSPList.erase(it);
             ++removed;
         } else {
@@ -360,7 +344,6 @@ void cMailBox::onReceiveHeart(int64_t heartUid) {
         receiveSpointReceiveList();
         changed = true;
     } else if (auto held = m_receiveSPList.find(heartUid); held != m_receiveSPList.end()) {
-        delete held->second;
         m_receiveSPList.erase(held);
         --m_totalReceiveSPCount;
         changed = true;
@@ -375,7 +358,7 @@ void cMailBox::onReceiveHeart(int64_t heartUid) {
 cSendSocialPointInfo* cMailBox::GetSendSocialPointInfoByReceiveSNSUid(int64_t userUID) const {
     for (const auto& entry : m_sendSPList) {
         if (!entry.second) return nullptr;
-        if (entry.second->getinfo().recvUserUID == userUID) return entry.second;
+        if (entry.second->getinfo().recvUserUID == userUID) return entry.second.get();
     }
     return nullptr;
 }
@@ -383,7 +366,6 @@ cSendSocialPointInfo* cMailBox::GetSendSocialPointInfoByReceiveSNSUid(int64_t us
 void cMailBox::RemoveSendSocialPointInfo(int64_t uid) {
     auto held = m_sendSPList.find(uid);
     if (held == m_sendSPList.end()) return;
-    delete held->second;
     m_sendSPList.erase(held);
 }
 
@@ -443,7 +425,7 @@ void cMailBox::sendHearts(const std::vector<int64_t>& userUIDs) {
 std::vector<cReceiveSocialPointInfo*> cMailBox::getHeartsForSending() {
     std::map<int64_t, cReceiveSocialPointInfo*> firstBySender;
     for (const auto& entry : m_receiveSPList)
-        if (entry.second) firstBySender.emplace(entry.second->getSenderUid(), entry.second);
+        if (entry.second) firstBySender.emplace(entry.second->getSenderUid(), entry.second.get());
     std::vector<cReceiveSocialPointInfo*> hearts;
     for (const auto& entry : firstBySender)
         if (canSendHeart(entry.first)) hearts.push_back(entry.second);
@@ -467,7 +449,7 @@ cReceiveSocialPointInfo* cMailBox::getReceiveSPInfo(int64_t heartUid) const {
     cDummyData* dummy = cSingleton<cDummyData>::getInstance();
     if (cReceiveSocialPointInfo* demo = dummy ? dummy->getSocial(heartUid) : nullptr) return demo;
     auto found = m_receiveSPList.find(heartUid);
-    return found == m_receiveSPList.end() ? nullptr : found->second;
+    return found == m_receiveSPList.end() ? nullptr : found->second.get();
 }
 
 int32_t cMailBox::GetTotalReceiveSPCount() const {

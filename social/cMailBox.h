@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/cSingleton.h"
@@ -30,9 +31,9 @@ class cSendSocialPointInfo;
 /// - Times are server seconds (`cGlobal::getServerTime`). Main thread only.
 class cMailBox : public gfx::Ref, public cSingleton<cMailBox> {
 public:
-    typedef std::map<int64_t, cSendSocialPointInfo*> SendSPMap;
-    typedef std::map<int64_t, cReceiveSocialPointInfo*> ReceiveSPMap;
-    typedef std::map<int64_t, cMailBoxInfo*> MailMap;
+    typedef std::map<int64_t, std::unique_ptr<cSendSocialPointInfo>> SendSPMap;
+    typedef std::map<int64_t, std::unique_ptr<cReceiveSocialPointInfo>> ReceiveSPMap;
+    typedef std::map<int64_t, std::unique_ptr<cMailBoxInfo>> MailMap;
 
     /// Mail counts are indexed by currency type 0..17 (the server fills 1..17).
     static constexpr int kCurrencyTypeCount = 18;
@@ -194,13 +195,13 @@ private:
     /// The unexpired mails of the list in ascending uid order.
     std::vector<cMailBoxInfo*> unexpiredMails();
 
-    SendSPMap m_sendSPList;                    ///< sent hearts by entry uid, owned
-    ReceiveSPMap m_receiveSPList;              ///< received hearts by heart uid, owned
+    SendSPMap m_sendSPList;                    ///< sent hearts by entry uid
+    ReceiveSPMap m_receiveSPList;              ///< received hearts by heart uid
     int64_t m_lastOwnedReceiveSPUid = 0;       ///< heart paging key; -1 = first page
     int32_t m_totalReceiveSPCount = 0;         ///< the server's count of received hearts
     int32_t m_totalMailBoxCount = 0;           ///< the server's count of mails
     int64_t m_lastLimitDateMailUid = 0;        ///< mail paging key; -1 = first page, else the smallest uid seen
-    MailMap m_mails;                           ///< mails by uid, owned
+    MailMap m_mails;                           ///< mails by uid
     bool m_receivedRankBox = false;            ///< a rank reward box mail is being received
     int32_t m_currencyCounts[kCurrencyTypeCount] = {};  ///< mail counts per currency type
     bool m_isUpdateMailbox = false;            ///< a mail-list request is in flight

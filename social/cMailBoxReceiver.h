@@ -69,9 +69,6 @@ public:
     void initCurrency();
     /// The mailbox still reports a currency mail.
     bool shouldReceiveMailboxFromServer() const;
-    /// Mails still waiting in the work list.
-    size_t getWorkCount() const { return m_work.size(); }
-    bool getSkipped() const { return m_skipped; }
 
 private:
     void copyWillReceiveCounts();

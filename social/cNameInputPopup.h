@@ -24,7 +24,7 @@ constexpr int cMAXWORDLEN_GREETINGMSG = 20;
 /// - The text is measured on a hidden label in the input font; the field is retained by the popup.
 /// - Without the authored screen `node()` answers a bare popup with no field.
 /// - Main thread only.
-class cNameInputPopup : public CCQ7PopupEx, public CustomIMEDelegate {
+class cNameInputPopup : public CCQ7PopupEx, public CustomIMEDelegate, public ITextFieldOwner {
 public:
     static cNameInputPopup* node();
     /// Creation: on the current popup layer at z 0, tag 125, for the chosen character's row.
@@ -61,7 +61,7 @@ public:
     /// A player name kept for the popup's owner (the field's text is what is checked).
     const std::string& getPlayerName() const { return m_playerName; }
     void setPlayerName(const std::string& name) { m_playerName = name; }
-    CTextField* getTextField() { return m_textField; }
+    CTextField* getTextField() override { return m_textField; }
     /// Retains the field (null clears).
     void setTextField(CTextField* field);
     CCQ7FontEx* getDummyFont() const { return m_dummyFont; }

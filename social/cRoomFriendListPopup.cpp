@@ -8,7 +8,7 @@
 #include <set>
 
 #include "clan/cClanManager.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "data/cFamilyMemberInfo.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"

@@ -8,7 +8,7 @@
 #include <new>
 
 #include "clan/cClanManager.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "data/cFamilyMemberInfo.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cBookMarkFriendInfo.h"

@@ -306,90 +306,107 @@ bool CBoardProcessClient::ProcessTurnStateChange(bool timed) {
 
 void CBoardProcessClient::ProcessTurnStateStoryMode(bool timed) {
     if (!ProcessTurnStatePreProcess(timed)) return;
+    const int state = GetTurnState();
+    // The special-stage states belong to the special-stage process.
+    if (!ProcessStoryModeStartState(state)) ProcessStoryModeEndState(state);
+}
+
+bool CBoardProcessClient::ProcessStoryModeStartState(int state) {
     CStoryModeManager* manager = stories();
-    switch (GetTurnState()) {
+    switch (state) {
         case STORYMODE_TURN_STATE_START_STAGE_EFFECT: {
             const int32_t zero = 0;
             deliver(SSC_STORYMODE_STARTEFFECT, &zero, sizeof(zero));
             AddGameStopFlag(eSTORYMODE_GAMESTOPFLAG_START);
             SetTurnState(STORYMODE_TURN_STATE_START_DIALOGBOX, 0, false, false, 0);
-            return;
+            return true;
         }
         case STORYMODE_TURN_STATE_START_DIALOGBOX:
             raise(eSTORYMODE_CONDITIONTYPE_START_COUNT, 1);
-            if (ProcessDialogBox(eDIALOGBOX_END_PROCESSTURN, -1, 0)) return;
+            if (ProcessDialogBox(eDIALOGBOX_END_PROCESSTURN, -1, 0)) return true;
             if (m_room.GetRoomInfo()->MaxUserNum <= 1) {
                 if (manager) manager->setStoryModeGameStep(eSTORYMODE_INGAMESTEP_DECIDED_PLAYTURN);
                 SetTurnState(TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT, GetNowTurnPNum(), false, false, 0);
             } else {
                 SetTurnState(TURN_STATE_CHARACTER_SELECT, GetNowTurnPNum(), false, false, 0);
             }
-            return;
+            return true;
         case STORYMODE_TURN_STATE_START_TURN_DECISION:
             raise(eSTORYMODE_CONDITIONTYPE_TURNDECISION, 1);
             if (!ProcessDialogBox(eDIALOGBOX_END_PROCESSTURN, -1, 0))
                 SetTurnState(STORYMODE_TURN_STATE_START_STRUCT, GetNowTurnPNum(), false, false, 0);
-            return;
+            return true;
         case STORYMODE_TURN_STATE_START_STRUCT: {
             const bool computers = GameStartWithAIOwnLandInfo();
             const bool player = GameStartWithPCOwnLandInfo();
             if (computers || player) SendAllStructInfo();
             SetTurnState(STORYMODE_TURN_STATE_START_FESTIVAL, GetNowTurnPNum(), false, false, computers || player ? 3 : 0);
-            return;
+            return true;
         }
-        case STORYMODE_TURN_STATE_START_FESTIVAL: {
-            SendSpecialBonusUpdate(0, false, 0);
-            // The start skills kept by the room: the money bonus, the adventure's level-up and kind 44.
-            bool moneyBonus = false;
-            for (int seat = 0; seat < 4; ++seat)
-                if (IsInGame(seat) && GetGamePlayInfo(seat)->m_stPendingSkill[PENDING_SKILL_START_MONEY].iSkillUID > 0)
-                    moneyBonus = true;
-            ProcessStartGameEffects();
-            for (int seat = 0; seat < 4; ++seat) {
-                const ACTIVE_SKILL_INFO limit = m_room.TakeLevelLimitSkill(seat);
-                if (limit.iSkillUID > 0) GetGamePlayInfo(seat)->m_stPendingSkill[PENDING_SKILL_LEVEL_UP] = limit;
-            }
-            if (moneyBonus) {
-                const int64_t total = m_room.GetEtcRoomInfo()->tWinTotGainMoney;
-                deliver(23016, &total, sizeof(total));
-            }
-            m_skills.SkillActiveTurnStart(GetNowTurnPNum());
-            if (m_room.IsOpeningFestivalScriptedAway(GetMaxValidBlockNum())) {
-                SetTurnState(STORYMODE_TURN_STATE_START_END_DIALOGBOX, GetNowTurnPNum(), false, false, 0);
-                return;
-            }
-            DotoCreateFestival(m_room.GetEtcRoomInfo());
-            SetTurnState(STORYMODE_TURN_STATE_START_END_DIALOGBOX, GetNowTurnPNum(), false, false,
-                         GetFestivalMultiples().empty() ? 0 : 3);
-            return;
-        }
+        case STORYMODE_TURN_STATE_START_FESTIVAL:
+            ProcessStoryModeStartFestival();
+            return true;
         case STORYMODE_TURN_STATE_START_END_DIALOGBOX:
             raise(eSTORYMODE_CONDITIONTYPE_GAME_REAL_START, 1);
             if (!ProcessDialogBox(eDIALOGBOX_END_PROCESSTURN, -1, 0))
                 SetTurnState(STORYMODE_TURN_STATE_START_END, GetNowTurnPNum(), false, false, 0);
-            return;
+            return true;
         case STORYMODE_TURN_STATE_START_END: {
             SendSpecialBonusUpdate(0, false, 0);
             if (manager) manager->setStoryModeGameStep(2);
             if (IsEventCheck()) SendGameUIVisible(2, true);
             SendTurnChanged(true);
-            if (CheckSpecialStageMode()) return;
+            if (CheckSpecialStageMode()) return true;
             const int seat = GetNowTurnPNum();
             if (isComputer(seat) && manager && manager->getAiTurnOff()) {
                 DotoNextTurn();
-                return;
+                return true;
             }
             askThrow();
             ProcessDialogBox(eDIALOGBOX_END_NONE, -1, 0);
-            return;
+            return true;
         }
+        default:
+            return false;
+    }
+}
+
+void CBoardProcessClient::ProcessStoryModeStartFestival() {
+    SendSpecialBonusUpdate(0, false, 0);
+    // The start skills kept by the room: the money bonus, the adventure's level-up and kind 44.
+    bool moneyBonus = false;
+    for (int seat = 0; seat < 4; ++seat)
+        if (IsInGame(seat) && GetGamePlayInfo(seat)->m_stPendingSkill[PENDING_SKILL_START_MONEY].iSkillUID > 0)
+            moneyBonus = true;
+    ProcessStartGameEffects();
+    for (int seat = 0; seat < 4; ++seat) {
+        const ACTIVE_SKILL_INFO limit = m_room.TakeLevelLimitSkill(seat);
+        if (limit.iSkillUID > 0) GetGamePlayInfo(seat)->m_stPendingSkill[PENDING_SKILL_LEVEL_UP] = limit;
+    }
+    if (moneyBonus) {
+        const int64_t total = m_room.GetEtcRoomInfo()->tWinTotGainMoney;
+        deliver(23016, &total, sizeof(total));
+    }
+    m_skills.SkillActiveTurnStart(GetNowTurnPNum());
+    if (m_room.IsOpeningFestivalScriptedAway(GetMaxValidBlockNum())) {
+        SetTurnState(STORYMODE_TURN_STATE_START_END_DIALOGBOX, GetNowTurnPNum(), false, false, 0);
+        return;
+    }
+    DotoCreateFestival(m_room.GetEtcRoomInfo());
+    SetTurnState(STORYMODE_TURN_STATE_START_END_DIALOGBOX, GetNowTurnPNum(), false, false,
+                 GetFestivalMultiples().empty() ? 0 : 3);
+}
+
+bool CBoardProcessClient::ProcessStoryModeEndState(int state) {
+    CStoryModeManager* manager = stories();
+    switch (state) {
         case STORYMODE_TURN_STATE_END_QUEST_EFFECT:
             if (CStoryModeEventManager* manager2 = events()) {
                 manager2->UpdateRealTimeEvent();
                 if (manager2->getIsSpecialBonusComplete()) SendSpecialBonusUpdate(0, true, 0);
             }
             SetTurnState(STORYMODE_TURN_STATE_END_EFFECT, 0, false, false, 1);
-            return;
+            return true;
         case STORYMODE_TURN_STATE_END_EFFECT: {
             stSSC_STORYMODE_GAMEEND end{};
             end.iResult = m_room.GetFinishType();
@@ -398,25 +415,25 @@ void CBoardProcessClient::ProcessTurnStateStoryMode(bool timed) {
             const int finish = m_room.GetFinishType();
             const bool bossKill = finish >= FinishType_Boss_Kill_1 && finish <= FinishType_Boss_Kill_4;
             SetTurnState(STORYMODE_TURN_STATE_END_DIALOGBOX, 0, false, false, bossKill ? 5 : 4);
-            return;
+            return true;
         }
         case STORYMODE_TURN_STATE_END_DIALOGBOX: {
             const bool won = IsWinCondition();
             if (won) raise(eSTORYMODE_CONDITIONTYPE_END_WIN, 1);
             else raise(eSTORYMODE_CONDITIONTYPE_END_LOSE, m_room.GetWinnerSeat() == 0 ? 1 : m_room.GetWinnerSeat());
-            if (ProcessDialogBox(eDIALOGBOX_END_PROCESSTURN, -1, 0)) return;
+            if (ProcessDialogBox(eDIALOGBOX_END_PROCESSTURN, -1, 0)) return true;
             int seconds = 3;
             if (manager && manager->getForcedTurnState()) seconds = won ? 0 : 1;
             SetTurnState(STORYMODE_TURN_STATE_END, 0, false, false, seconds);
-            return;
+            return true;
         }
         case STORYMODE_TURN_STATE_END:
             if (CNetworkManager* relay = cSingleton<CNetworkManager>::getInstance()) relay->EndStoryMode_SendGameEndPacket(false);
             m_room.SetGameEnded(false);
             if (manager) manager->setForcedTurnState(false);
-            return;
+            return true;
         default:
-            return;  // the special-stage states belong to the special-stage process
+            return false;
     }
 }
 

@@ -125,7 +125,6 @@ public:
     bool getSleighDone() const { return m_sleighDone; }
     void setSleighDone(bool done) { m_sleighDone = done; }
     /// A token reached a sleigh: the parade meets its players there.
-    bool getSleighReached() const { return m_sleighReached; }
     void setSleighReached(bool reached);
 
     // ---- Sleighs in place of the parade car (the sleigh stage on the theme-park board) ----
@@ -262,6 +261,11 @@ private:
     void askThrow();
     void raise(int type, int value);
     void playOccurGroup(int group, int& end);
+    /// The story turn states of the game's start and of its end: false for a state that is not one of them.
+    bool ProcessStoryModeStartState(int state);
+    bool ProcessStoryModeEndState(int state);
+    /// The start state that plays the start skills and the opening festival.
+    void ProcessStoryModeStartFestival();
     /// Colour groups 0..19 with a block of the seat or its team that carries the monopoly flag.
     int completeGroups(const stSTRUCT_INFO* records, int seat);
 

@@ -24,10 +24,8 @@ public:
     int GetType() const { return m_type; }
     int GetTargetValue() const { return m_target; }
     int GetCheckValue() const { return m_check; }
-    int GetLowerBound() const { return m_lower; }
     bool IsComplete() const { return m_complete != 0; }
     void SetComplete(bool complete) { m_complete = complete ? 1 : 0; }
-    bool IsCheckStart() const { return m_started != 0; }
     void SetCheckStart(bool started) { m_started = started ? 1 : 0; }
     void SetCheckValue(int value) { m_check = value; }
 

@@ -79,7 +79,6 @@ public:
     /// The room record's state: 0 waiting, 2 loading, 1 playing.
     int GetStoryModeRoomState() const { return m_stRoomInfo.State; }
     void SetStoryModeRoomState(int state) { m_stRoomInfo.State = static_cast<uint8_t>(state); }
-    bool IsWaiting() const { return m_waiting; }
     int GetStartCounter() const { return m_startCounter; }
 
     // ---- Room operations replaced ----
@@ -168,7 +167,6 @@ public:
     USERINFO* GetUserUI(int) { return nullptr; }
 
     bool IsThemeParkOpenNight() const { return m_stEtcRoomInfo.bThemeParkOpenNight != 0; }
-    void SetThemeParkOpenNight(bool on) { m_stEtcRoomInfo.bThemeParkOpenNight = on ? 1 : 0; }
 
 private:
     bool playingSeat(int sender, int unum, int state);

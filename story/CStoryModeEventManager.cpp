@@ -279,161 +279,191 @@ void CStoryModeEventManager::CheckServerPacket_EventTrigger(const char* data, in
     feedPacket(id, data + kHeaderSize, size - kHeaderSize);
 }
 
-void CStoryModeEventManager::feedPacket(int id, const char* body, int size) {
+namespace {
+
+// The handlers of the packets that feed the events, one per packet id.
+using PacketHandler = void (*)(CStoryModeEventManager& events, const char* body, int size);
+
+void onTurnChanged(CStoryModeEventManager& events, const char* body, int size) {
+    SScTurnChanged turn;
+    CRoomClient* room = GetRoomClient();
     CBoardProcessClient* board = GetBoardProcessClient();
-    switch (id) {
-        case 21011: {
-            SScTurnChanged turn;
-            CRoomClient* room = GetRoomClient();
-            if (!readRecord(body, size, turn) || !room || !board) return;
-            UpdateEventCheckValue(eSTORYMODE_CONDITIONTYPE_VICTORY_TURN,
-                                  clampToInt(static_cast<long long>(room->GetRoomInfo()->shMAXGameTurnCount) -
-                                             turn.iLeftTurnToTheEnd));
-            board->SendSpecialBonusUpdate(0, m_bonusUpdate, eSTORYMODE_CONDITIONTYPE_VICTORY_TURN);
-            m_bonusUpdate = false;
+    if (!readRecord(body, size, turn) || !room || !board) return;
+    events.UpdateEventCheckValue(eSTORYMODE_CONDITIONTYPE_VICTORY_TURN,
+                                 clampToInt(static_cast<long long>(room->GetRoomInfo()->shMAXGameTurnCount) -
+                                            turn.iLeftTurnToTheEnd));
+    board->SendSpecialBonusUpdate(0, events.getIsSpecialBonusUpdate(), eSTORYMODE_CONDITIONTYPE_VICTORY_TURN);
+    events.setIsSpecialBonusUpdate(false);
+}
+
+void onDoneThrowDice(CStoryModeEventManager& events, const char* body, int size) {
+    SScDoneThrowDice dice;
+    CBoardProcessClient* board = GetBoardProcessClient();
+    if (!readRecord(body, size, dice) || dice.iSvrPNum != 0 || !board) return;
+    if (dice.bDoubleFlag) events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_DOUBLE_COUNT, board->GetDoubleCount(0) + 1);
+    if (!board->getEventDiceFlag())
+        events.SendEventTrigger(dice.applyAbilityDiceGage ? eSTORYMODE_CONDITIONTYPE_DICE_CONTORL_REAL
+                                                          : eSTORYMODE_CONDITIONTYPE_DICE_RANDOM_REAL,
+                                1);
+    board->setEventDiceFlag(false);
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_DICE_COUNT, 1);
+    const int count = std::max(0, std::min(dice.iDiceCount, 3));
+    int sum = 0;
+    for (int n = 0; n < count; ++n) sum += std::max(-1000, std::min(dice.iDice[n], 1000));
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_DICE_VALUE_GREATER, sum);
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_DICE_VALUE_LESS, sum);
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_DICE_VALUE_LESS_THAN_MORE, sum);
+}
+
+void onMovePlayer(CStoryModeEventManager& events, const char* body, int size) {
+    SScMovePlayer move;
+    if (readRecord(body, size, move) && move.iSvrPNum == 0 && mapKind() == 4 && move.iGateBlock > 0)
+        events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_GATE, 1);
+}
+
+void onRgnChanged(CStoryModeEventManager& events, const char* body, int size) {
+    SScRgnChanged changed;
+    CBoardProcessClient* board = GetBoardProcessClient();
+    if (!readRecord(body, size, changed) || !board || !ownedBy(changed.stStructInfo, 0)) return;
+    const int kind = board->GetPosType(changed.iRgnNum);
+    const int tolls = changed.stStructInfo.iPayTollCnt;
+    if (kind == 2) events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_BEACH_MULTIPLE, tolls);
+    else if (kind == 1) events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TOUR_MULTIPLE, tolls);
+}
+
+void onSpaceTravel(CStoryModeEventManager& events, const char* body, int size) {
+    SScSpaceTravel travel;
+    if (readRecord(body, size, travel) && travel.iSvrPNum == 0 && travel.iRgnNum >= 0)
+        events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_WORLDTOUR_COUNT, 1);
+}
+
+void onTakeOver(CStoryModeEventManager& events, const char* body, int size) {
+    SScTakeOver take;
+    if (!readRecord(body, size, take)) return;
+    if (take.iTakerSvrPNum == 0) {
+        const int victim = take.iTakenSvrPNum;
+        if (victim >= 1 && victim <= 3) {
+            events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TAKEOVER_AI1 + victim - 1, 1);
+            events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TAKEOVER_TARGET_AI1 + victim - 1, take.iRgnNum);
+        }
+        if (themeParkNight()) events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TAKEOVER_NIGHT, 1);
+        CBoardProcessClient* board = GetBoardProcessClient();
+        const stSTRUCT_INFO* record = board ? board->GetStructInfo(take.iRgnNum) : nullptr;
+        if (record && record->bFestivalFlag) events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_FESTIVAL, 1);
+        events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TAKEOVER_CONUT, 1);
+        events.CheckSameTime_EventTrigger(eSTORYMODE_SAMETIMECHECK_STRUCT);
+    } else if (take.iTakenSvrPNum == 0) {
+        events.CheckSameTime_EventTrigger(eSTORYMODE_SAMETIMECHECK_STRUCT);
+    }
+}
+
+void onChanceCardOpen(CStoryModeEventManager& events, const char* body, int size) {
+    SScChanceCardOpen card;
+    if (!readRecord(body, size, card) || card.iSvrPNum != 0) return;
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_TARGET, card.iChanceCardNo);
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_GET, 1);
+}
+
+void onCreateOlympic(CStoryModeEventManager& events, const char* body, int size) {
+    SScCreateOlympic festival;
+    if (!readRecord(body, size, festival) || festival.iRgnNum < 0 || !ownedBy(festival.stSturctInfo, 0)) return;
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_OLYMPIC_MULTIPLE, festival.stSturctInfo.cOlympicCnt);
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_OLYMPIC_COUNT, 1);
+}
+
+void onPlayMoneyState(CStoryModeEventManager& events, const char* body, int size) {
+    SScPlayMoneyState money;
+    if (!readRecord(body, size, money)) return;
+    const int from = money.iSrcSvrPNum;
+    if ((money.iMoneyState != 2 && money.iMoneyState != 7) || from < 1 || from > 3 || money.iDstSvrPNum != 0) return;
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_PASSMONEY_COUNT_AI1 + from - 1, 1);
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_PASSMONEY_COUNT_ALL, 1);
+    if (themeParkNight()) events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_PASSMONEY_COUNT_ALL_NIGHT, 1);
+}
+
+void onKeepChanceCardUse(CStoryModeEventManager& events, const char* body, int size) {
+    SScKeepChanceCardUse use;
+    if (!readRecord(body, size, use) || use.iSvrPNum != 0) return;
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_USE, use.iChanceCardNo);
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    const CRgnInfo* rules = global ? global->getRgnInfoWithMode() : nullptr;
+    if (rules && rules->GetGkTypeData(use.iChanceCardNo).iActionKind == 1)
+        events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_DEFENCE, 1);
+}
+
+void onChangeCity(CStoryModeEventManager& events, const char* body, int size) {
+    SScChangeCity change;
+    if (readRecord(body, size, change) && (change.iAttackerSvrPNum == 0 || change.iDefenderSvrPNum == 0))
+        events.CheckSameTime_EventTrigger(eSTORYMODE_SAMETIMECHECK_STRUCT);
+}
+
+void onTransferCity(CStoryModeEventManager& events, const char* body, int size) {
+    SScTransferCity transfer;
+    if (readRecord(body, size, transfer) && (transfer.iSvrPNum == 0 || transfer.iTargetSvrPNum == 0))
+        events.CheckSameTime_EventTrigger(eSTORYMODE_SAMETIMECHECK_STRUCT);
+}
+
+void onBettingMacauResult(CStoryModeEventManager& events, const char* body, int size) {
+    SScBettingMacauResult bet;
+    if (!readRecord(body, size, bet) || bet.iSvrPNum != 0) return;
+    if (bet.bSucceedFlag) events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_BONUSGAME_WIN, bet.cBettingCount);
+    else events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_BONUSGAME_LOSE, 1);
+    if (!bet.bStopFlag) events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_BONUSGAME_ALL, 1);
+}
+
+void onParadeCarArrival(CStoryModeEventManager& events, const char* body, int size) {
+    SScThemeparkParadeCarArrival parade;
+    if (!readRecord(body, size, parade)) return;
+    CBoardProcessClient* board = GetBoardProcessClient();
+    if (board && board->GetNowTurnPNum() == 0) events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_ARRIVE_PARADE, 1);
+    bool carried = false;
+    for (int n = 0; n < 4; ++n) {
+        const int32_t seat = parade.iSvrPNum[n];  // packed: read by value
+        carried = carried || seat == 0;
+    }
+    if (carried) events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TAKEN_PARADE, 1);
+}
+
+void onRegenBossUpdate(CStoryModeEventManager& events, const char* body, int size) {
+    SScRegenBossUpdate boss;
+    CBoardProcessClient* board = GetBoardProcessClient();
+    if (!readRecord(body, size, boss) || !board || board->GetNowTurnPNum() != 0) return;
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_ADMISSION_LIRRA, 0);
+    events.SendEventTrigger(eSTORYMODE_CONDITIONTYPE_ADMISSION_LV_LIRRA, boss.iBossId);
+}
+
+}  // namespace
+
+void CStoryModeEventManager::feedPacket(int id, const char* body, int size) {
+    struct Entry {
+        int id;
+        PacketHandler handler;
+    };
+    static const Entry kHandlers[] = {
+        {21011, onTurnChanged},
+        {21013, onDoneThrowDice},
+        {21014, onMovePlayer},
+        {25104, onMovePlayer},
+        {22004, [](CStoryModeEventManager& events, const char* b, int n) { events.onChangeStruct(b, n); }},
+        {22005, onRgnChanged},
+        {22009, onSpaceTravel},
+        {22013, onTakeOver},
+        {22014, onChanceCardOpen},
+        {22018, [](CStoryModeEventManager& events, const char* b, int n) { events.onMonopoly(b, n); }},
+        {22020, onCreateOlympic},
+        {22022, onPlayMoneyState},
+        {22026, onKeepChanceCardUse},
+        {23003, onChangeCity},
+        {23004, onTransferCity},
+        {23013, onBettingMacauResult},
+        {24006, onParadeCarArrival},
+        {25034, onRegenBossUpdate},
+    };
+    for (const Entry& entry : kHandlers) {
+        if (entry.id == id) {
+            entry.handler(*this, body, size);
             return;
         }
-        case 21013: {
-            SScDoneThrowDice dice;
-            if (!readRecord(body, size, dice) || dice.iSvrPNum != 0 || !board) return;
-            if (dice.bDoubleFlag) SendEventTrigger(eSTORYMODE_CONDITIONTYPE_DOUBLE_COUNT, board->GetDoubleCount(0) + 1);
-            if (!board->getEventDiceFlag())
-                SendEventTrigger(dice.applyAbilityDiceGage ? eSTORYMODE_CONDITIONTYPE_DICE_CONTORL_REAL
-                                                           : eSTORYMODE_CONDITIONTYPE_DICE_RANDOM_REAL,
-                                 1);
-            board->setEventDiceFlag(false);
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_DICE_COUNT, 1);
-            const int count = std::max(0, std::min(dice.iDiceCount, 3));
-            int sum = 0;
-            for (int n = 0; n < count; ++n) sum += std::max(-1000, std::min(dice.iDice[n], 1000));
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_DICE_VALUE_GREATER, sum);
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_DICE_VALUE_LESS, sum);
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_DICE_VALUE_LESS_THAN_MORE, sum);
-            return;
-        }
-        case 21014:
-        case 25104: {
-            SScMovePlayer move;
-            if (readRecord(body, size, move) && move.iSvrPNum == 0 && mapKind() == 4 && move.iGateBlock > 0)
-                SendEventTrigger(eSTORYMODE_CONDITIONTYPE_GATE, 1);
-            return;
-        }
-        case 22004:
-            onChangeStruct(body, size);
-            return;
-        case 22005: {
-            SScRgnChanged changed;
-            if (!readRecord(body, size, changed) || !board || !ownedBy(changed.stStructInfo, 0)) return;
-            const int kind = board->GetPosType(changed.iRgnNum);
-            const int tolls = changed.stStructInfo.iPayTollCnt;
-            if (kind == 2) SendEventTrigger(eSTORYMODE_CONDITIONTYPE_BEACH_MULTIPLE, tolls);
-            else if (kind == 1) SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TOUR_MULTIPLE, tolls);
-            return;
-        }
-        case 22009: {
-            SScSpaceTravel travel;
-            if (readRecord(body, size, travel) && travel.iSvrPNum == 0 && travel.iRgnNum >= 0)
-                SendEventTrigger(eSTORYMODE_CONDITIONTYPE_WORLDTOUR_COUNT, 1);
-            return;
-        }
-        case 22013: {
-            SScTakeOver take;
-            if (!readRecord(body, size, take)) return;
-            if (take.iTakerSvrPNum == 0) {
-                const int victim = take.iTakenSvrPNum;
-                if (victim >= 1 && victim <= 3) {
-                    SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TAKEOVER_AI1 + victim - 1, 1);
-                    SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TAKEOVER_TARGET_AI1 + victim - 1, take.iRgnNum);
-                }
-                if (themeParkNight()) SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TAKEOVER_NIGHT, 1);
-                const stSTRUCT_INFO* record = board ? board->GetStructInfo(take.iRgnNum) : nullptr;
-                if (record && record->bFestivalFlag) SendEventTrigger(eSTORYMODE_CONDITIONTYPE_FESTIVAL, 1);
-                SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TAKEOVER_CONUT, 1);
-                CheckSameTime_EventTrigger(eSTORYMODE_SAMETIMECHECK_STRUCT);
-            } else if (take.iTakenSvrPNum == 0) {
-                CheckSameTime_EventTrigger(eSTORYMODE_SAMETIMECHECK_STRUCT);
-            }
-            return;
-        }
-        case 22014: {
-            SScChanceCardOpen card;
-            if (!readRecord(body, size, card) || card.iSvrPNum != 0) return;
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_TARGET, card.iChanceCardNo);
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_GET, 1);
-            return;
-        }
-        case 22018:
-            onMonopoly(body, size);
-            return;
-        case 22020: {
-            SScCreateOlympic festival;
-            if (!readRecord(body, size, festival) || festival.iRgnNum < 0 || !ownedBy(festival.stSturctInfo, 0)) return;
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_OLYMPIC_MULTIPLE, festival.stSturctInfo.cOlympicCnt);
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_OLYMPIC_COUNT, 1);
-            return;
-        }
-        case 22022: {
-            SScPlayMoneyState money;
-            if (!readRecord(body, size, money)) return;
-            const int from = money.iSrcSvrPNum;
-            if ((money.iMoneyState != 2 && money.iMoneyState != 7) || from < 1 || from > 3 || money.iDstSvrPNum != 0)
-                return;
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_PASSMONEY_COUNT_AI1 + from - 1, 1);
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_PASSMONEY_COUNT_ALL, 1);
-            if (themeParkNight()) SendEventTrigger(eSTORYMODE_CONDITIONTYPE_PASSMONEY_COUNT_ALL_NIGHT, 1);
-            return;
-        }
-        case 22026: {
-            SScKeepChanceCardUse use;
-            if (!readRecord(body, size, use) || use.iSvrPNum != 0) return;
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_USE, use.iChanceCardNo);
-            cGlobal* global = cSingleton<cGlobal>::getInstance();
-            const CRgnInfo* rules = global ? global->getRgnInfoWithMode() : nullptr;
-            if (rules && rules->GetGkTypeData(use.iChanceCardNo).iActionKind == 1)
-                SendEventTrigger(eSTORYMODE_CONDITIONTYPE_CHANCECARD_DEFENCE, 1);
-            return;
-        }
-        case 23003: {
-            SScChangeCity change;
-            if (readRecord(body, size, change) && (change.iAttackerSvrPNum == 0 || change.iDefenderSvrPNum == 0))
-                CheckSameTime_EventTrigger(eSTORYMODE_SAMETIMECHECK_STRUCT);
-            return;
-        }
-        case 23004: {
-            SScTransferCity transfer;
-            if (readRecord(body, size, transfer) && (transfer.iSvrPNum == 0 || transfer.iTargetSvrPNum == 0))
-                CheckSameTime_EventTrigger(eSTORYMODE_SAMETIMECHECK_STRUCT);
-            return;
-        }
-        case 23013: {
-            SScBettingMacauResult bet;
-            if (!readRecord(body, size, bet) || bet.iSvrPNum != 0) return;
-            if (bet.bSucceedFlag) SendEventTrigger(eSTORYMODE_CONDITIONTYPE_BONUSGAME_WIN, bet.cBettingCount);
-            else SendEventTrigger(eSTORYMODE_CONDITIONTYPE_BONUSGAME_LOSE, 1);
-            if (!bet.bStopFlag) SendEventTrigger(eSTORYMODE_CONDITIONTYPE_BONUSGAME_ALL, 1);
-            return;
-        }
-        case 24006: {
-            SScThemeparkParadeCarArrival parade;
-            if (!readRecord(body, size, parade)) return;
-            if (board && board->GetNowTurnPNum() == 0) SendEventTrigger(eSTORYMODE_CONDITIONTYPE_ARRIVE_PARADE, 1);
-            bool carried = false;
-            for (int n = 0; n < 4; ++n) {
-                const int32_t seat = parade.iSvrPNum[n];  // packed: read by value
-                carried = carried || seat == 0;
-            }
-            if (carried) SendEventTrigger(eSTORYMODE_CONDITIONTYPE_TAKEN_PARADE, 1);
-            return;
-        }
-        case 25034: {
-            SScRegenBossUpdate boss;
-            if (!readRecord(body, size, boss) || !board || board->GetNowTurnPNum() != 0) return;
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_ADMISSION_LIRRA, 0);
-            SendEventTrigger(eSTORYMODE_CONDITIONTYPE_ADMISSION_LV_LIRRA, boss.iBossId);
-            return;
-        }
-        default:
-            return;
     }
 }
 

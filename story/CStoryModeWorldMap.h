@@ -162,14 +162,11 @@ public:
     // --- state ---
     /// The episode shown (1 or more once a map is loaded; 0 before the first arrival).
     int getCurEpisode() const { return m_curEpisode; }
-    void setCurEpisode(int episode) { m_curEpisode = episode; }
     bool getIsEpisodeRewardReady() const { return m_isEpisodeRewardReady; }
     bool getIsStartPending() const { return m_isStartPending; }
     int getSelectedStage() const { return m_selectedStage; }
     int getCurStep() const { return m_curStep; }
-    int getCurStepParam() const { return m_curStepParam; }
     const std::map<int, int>& getPendingSteps() const { return m_pendingSteps; }
-    const gfx::Vec2& getLastTokenPos() const { return m_lastTokenPos; }
     gfx::Node* getMySeatStageLayer() const { return m_mySeatStageLayer; }
     bool areArrowsEnabled() const { return m_arrowsEnabled; }
     CCQ7UILayerEx* getLayout(int tag);

@@ -158,81 +158,79 @@ CCQ7UILayerEx* CStoryModeWorldMap::GetCharPan(int stage) {
     return anchor ? dynamic_cast<CCQ7UILayerEx*>(anchor->getChildByTag(tagStoryMode_WorldMap_CharInfo)) : nullptr;
 }
 
-void CStoryModeWorldMap::CreateCharPan(CCQ7UILayerEx* ui, gfx::Node* stageSprite, int stage, bool animate,
-                                       bool* levelTextShown) {
-    const STORY_MODE_BASEINFO* base = STORYMODE::GetStoryModeBaseInfo(stage);
-    if (!ui || !stageSprite || !base || !STORYMODE::GetStoryModeSubInfo(stage)) return;
-    const int limitLevel = base->LimitLevel;
-    const int mapKind = base->MapInfo;
-    const int myLevel = global()->GetMyLevel();
+namespace {
 
-    // The node's state.
-    bool isCleared = false;
-    bool seat = false;
-    bool jumpOrigin = false;
-    bool nextPlayable = false;
+/// What a stage node of the episode map shows.
+struct CharPanState {
+    bool isCleared = false;     ///< the stage is cleared
+    bool seat = false;          ///< the player's token stands on it
+    bool jumpOrigin = false;    ///< the token jumps from it to the stage that opens next
+    bool nextPlayable = false;  ///< the first stage not cleared, open to play
+};
+
+CharPanState charPanState(const CStoryModeWorldMap& worldMap, int stage, int episode, int mapKind, int limitLevel,
+                          int myLevel) {
+    CharPanState state;
     if (cleared(stage)) {
-        isCleared = true;
-        const int next = STORYMODE::GetNextStageIndex(stage, m_curEpisode);
-        if (stage == STORYMODE::GetEpisodeLastStageIndex(m_curEpisode)) {
-            seat = true;
-        } else if (next > 0 && IsNextStep(eWorldMap_StageOpenEffect, next)) {
-            seat = true;
-            jumpOrigin = true;
+        state.isCleared = true;
+        const int next = STORYMODE::GetNextStageIndex(stage, episode);
+        if (stage == STORYMODE::GetEpisodeLastStageIndex(episode)) {
+            state.seat = true;
+        } else if (next > 0 && worldMap.IsNextStep(CStoryModeWorldMap::eWorldMap_StageOpenEffect, next)) {
+            state.seat = true;
+            state.jumpOrigin = true;
         }
+        return state;
+    }
+    const int prev = STORYMODE::GetPrevStageIndex(stage, episode);
+    if (prev > 0 && stories()->GetStageInfo(prev)) {
+        state.nextPlayable = cleared(prev) && !worldMap.IsNextStep(CStoryModeWorldMap::eWorldMap_StageOpenEffect, stage);
     } else {
-        const int prev = STORYMODE::GetPrevStageIndex(stage, m_curEpisode);
-        if (prev > 0 && stories()->GetStageInfo(prev)) {
-            nextPlayable = cleared(prev) && !IsNextStep(eWorldMap_StageOpenEffect, stage);
-        } else {
-            CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
-            const int regional = localize ? localize->getFuncStateMapKind(mapKind) : 1;
-            nextPlayable = stage == STORYMODE::GetEpisodeFirstStageIndex(m_curEpisode) && myLevel >= limitLevel &&
-                           regional == 1;
-        }
-        seat = nextPlayable;
+        CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
+        const int regional = localize ? localize->getFuncStateMapKind(mapKind) : 1;
+        state.nextPlayable =
+            stage == STORYMODE::GetEpisodeFirstStageIndex(episode) && myLevel >= limitLevel && regional == 1;
     }
-    const bool locked = !isCleared && !nextPlayable;
-    const _stSTORY_STAGE_INFO* record = stories()->GetStageInfo(stage);
-    const int score = record ? record->nScore : 0;
+    state.seat = state.nextPlayable;
+    return state;
+}
 
-    stageSprite->setVisible(!locked);
+void setFontText(CCQ7UILayerEx* layer, const char* control, const std::string& value) {
+    if (CCQ7Font* font = layer ? layer->getControlAsCCQ7Font(control) : nullptr) font->setText(value.c_str());
+}
 
-    // The reward balloon.
-    const int item = worldmaprows::stageRewardItem(stage);
-    cInventory* inventory = global()->getInventory();
-    const _ITEM_INFO* itemRow = inventory && item > 0 ? inventory->GetItemInfo(item) : nullptr;
-    if (locked || (isCleared && !seat && score != STORYMODE::eSTORYMODE_SPECIALBONUS_ALLCLEAR)) {
-        const _STORYMODE_VISIBLEREWARD* visible =
-            gDataFileMan ? gDataFileMan->GetStorySpecialModeVisibleReward(stage) : nullptr;
-        gfx::Node* host = ui->getControl("<layer>balloon");
-        if (worldmaprows::visibleRewardShown(visible) > 0 && host) {
-            if (CCQ7UILayerEx* balloon = CCQ7UILayerEx::simpleUI(kUiFile, "card_balloon")) {
-                balloon->setCommandTarget(this, &CStoryModeWorldMap::OnCommandStoryModeWorldMap);
-                if (gfx::Node* button = balloon->getControl("<btn>ballon")) button->setUserValue(stage);
-                if (itemRow) {
-                    worldmaprows::showRewardIcon(balloon->getControl("<_layer>card"), item, false);
-                    const long long duration = itemRow->itemValue;  // the row's duration field
-                    setText(balloon, "<_text>number",
-                            PatchConfig::replaceAll(text("mg5688"), "##DURATION##", std::to_string(duration)));
-                }
-                host->addChild(balloon);
-            }
-        }
+/// The reward balloon of the stage on the node, when the stage shows its reward.
+void addRewardBalloon(CStoryModeWorldMap* worldMap, CCQ7UILayerEx* ui, int stage, int item, const _ITEM_INFO* itemRow) {
+    const _STORYMODE_VISIBLEREWARD* visible =
+        gDataFileMan ? gDataFileMan->GetStorySpecialModeVisibleReward(stage) : nullptr;
+    gfx::Node* host = ui->getControl("<layer>balloon");
+    if (worldmaprows::visibleRewardShown(visible) <= 0 || !host) return;
+    CCQ7UILayerEx* balloon = CCQ7UILayerEx::simpleUI(CStoryModeWorldMap::kUiFile, "card_balloon");
+    if (!balloon) return;
+    balloon->setCommandTarget(worldMap, &CStoryModeWorldMap::OnCommandStoryModeWorldMap);
+    if (gfx::Node* button = balloon->getControl("<btn>ballon")) button->setUserValue(stage);
+    if (itemRow) {
+        worldmaprows::showRewardIcon(balloon->getControl("<_layer>card"), item, false);
+        const long long duration = itemRow->itemValue;  // the row's duration field
+        setFontText(balloon, "<_text>number",
+                    PatchConfig::replaceAll(text("mg5688"), "##DURATION##", std::to_string(duration)));
     }
-    if (item <= 0 || !itemRow) return;  // no stars, level text or token without the reward rows
+    host->addChild(balloon);
+}
 
-    // Stars.
-    const bool starsShown = isCleared;
+/// The stars, the touch hint of the next playable node and the level text (only on the first level-locked node of
+/// the call).
+void showStarsHintAndLevel(CCQ7UILayerEx* ui, const CharPanState& state, int score, int myLevel, int limitLevel,
+                           bool* levelTextShown) {
     for (int k = 1; k <= 3; ++k)
-        show(ui->getControl(numbered("<scene>star_s%02d", k)), starsShown && (score & (1 << (k - 1))) != 0);
-    if (!starsShown) show(ui->getControl("<scene>star_back"), false);
+        show(ui->getControl(numbered("<scene>star_s%02d", k)), state.isCleared && (score & (1 << (k - 1))) != 0);
+    if (!state.isCleared) show(ui->getControl("<scene>star_back"), false);
 
-    // The touch hint on the next playable node.
     if (gfx::Node* touch = ui->getControl("<layer>Touch")) {
         touch->removeAllChildren();
-        if (nextPlayable) {
-            if (CCQ7ResizablePopupEx* hint = CCQ7ResizablePopupEx::simplePopup(kUiFile, "touch_resize", false, 0)) {
+        if (state.nextPlayable) {
+            if (CCQ7ResizablePopupEx* hint =
+                    CCQ7ResizablePopupEx::simplePopup(CStoryModeWorldMap::kUiFile, "touch_resize", false, 0)) {
                 hint->setIsKeypad_closePopupEnabled(false);
                 hint->resizeWithText(hint->getBodyText().c_str(), nullptr);
                 touch->addChild(hint);
@@ -240,47 +238,31 @@ void CStoryModeWorldMap::CreateCharPan(CCQ7UILayerEx* ui, gfx::Node* stageSprite
         }
     }
 
-    // The level text, only on the first level-locked node of the call.
     if (myLevel >= limitLevel || (levelTextShown && *levelTextShown)) {
         show(ui->getControl("<text>OpenLv"), false);
         show(ui->getControl("<scene>lock_level"), false);
     } else {
         if (levelTextShown) *levelTextShown = true;
-        setText(ui, "<text>OpenLv", PatchConfig::replaceAll(text("st1218"), "##Level##", std::to_string(limitLevel)));
+        setFontText(ui, "<text>OpenLv",
+                    PatchConfig::replaceAll(text("st1218"), "##Level##", std::to_string(limitLevel)));
     }
+}
 
-    // The token.
-    gfx::Node* holder = ui->getControl("<layer>Character");
-    if (!holder) return;
-    const gfx::Vec2 at = worldCentre(holder);
-    if (jumpOrigin) m_lastTokenPos = at;
-    if (!seat) return;
-    m_mySeatStageLayer = ui;
-    cCardTarnelItem* equipped = global()->GetMyEquipCard();
-    const int characterType = equipped ? equipped->getCardCharacterType() : 0;
-    CCQ7CharacterToken* token = cUtil::getCharacterToken(characterType, 0, 0, 0, 0, 0, "Idle", false);
-    if (token) {
-        token->setScale(1.2f);
-        token->setPosition(gfx::Vec2(holder->getContentSize().width / 2, 0));
-        holder->addChild(token);
-        if (animate) {
-            token->setVisible(false);
-            token->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.5f), gfx::DelayTime::create(1.0f),
-                                                   gfx::Show::create()));
-            CWorldMapEpisodeItem* map = getEpisodeMap();
-            CCQ7CharacterToken* jumper =
-                map ? cUtil::getCharacterToken(characterType, 0, 0, 0, 0, 0, "Idle", false) : nullptr;
-            if (jumper) {
-                jumper->setScale(1.2f);
-                jumper->setPosition(map->convertToNodeSpace(m_lastTokenPos));
-                map->addChild(jumper, 100);
-                jumper->runAction(gfx::Sequence::create(
-                    gfx::DelayTime::create(0.5f),
-                    gfx::EaseExponentialOut::create(gfx::JumpTo::create(1.0f, map->convertToNodeSpace(at), 20.0f, 1)),
-                    gfx::RemoveSelf::create()));
-            }
-        }
-    }
+/// A second token that jumps on the map from `from` (world space) to `to` and goes.
+void addJumpingToken(CWorldMapEpisodeItem* map, int characterType, const gfx::Vec2& from, const gfx::Vec2& to) {
+    CCQ7CharacterToken* jumper = map ? cUtil::getCharacterToken(characterType, 0, 0, 0, 0, 0, "Idle", false) : nullptr;
+    if (!jumper) return;
+    jumper->setScale(1.2f);
+    jumper->setPosition(map->convertToNodeSpace(from));
+    map->addChild(jumper, 100);
+    jumper->runAction(gfx::Sequence::create(
+        gfx::DelayTime::create(0.5f),
+        gfx::EaseExponentialOut::create(gfx::JumpTo::create(1.0f, map->convertToNodeSpace(to), 20.0f, 1)),
+        gfx::RemoveSelf::create()));
+}
+
+/// The looping effects of the node the token stands on.
+void addSeatEffects(CCQ7UILayerEx* ui) {
     const struct {
         const char* layer;
         const char* scene;
@@ -289,12 +271,59 @@ void CStoryModeWorldMap::CreateCharPan(CCQ7UILayerEx* ui, gfx::Node* stageSprite
                    {"<layer>myseat_eft_front", "myseat_eft_front"}};
     for (const auto& e : effects) {
         gfx::Node* layer = ui->getControl(e.layer);
-        CCQ7AnimationUILayerEx* effect = layer ? CCQ7AnimationUILayerEx::simpleUI(kUiFile, e.scene) : nullptr;
+        CCQ7AnimationUILayerEx* effect =
+            layer ? CCQ7AnimationUILayerEx::simpleUI(CStoryModeWorldMap::kUiFile, e.scene) : nullptr;
         if (!effect) continue;
         effect->aniSetPlayLoop(true);
         effect->playAnimation();
         layer->addChild(effect);
     }
+}
+
+}  // namespace
+
+void CStoryModeWorldMap::CreateCharPan(CCQ7UILayerEx* ui, gfx::Node* stageSprite, int stage, bool animate,
+                                       bool* levelTextShown) {
+    const STORY_MODE_BASEINFO* base = STORYMODE::GetStoryModeBaseInfo(stage);
+    if (!ui || !stageSprite || !base || !STORYMODE::GetStoryModeSubInfo(stage)) return;
+    const int limitLevel = base->LimitLevel;
+    const int myLevel = global()->GetMyLevel();
+    const CharPanState state = charPanState(*this, stage, m_curEpisode, base->MapInfo, limitLevel, myLevel);
+    const bool locked = !state.isCleared && !state.nextPlayable;
+    const _stSTORY_STAGE_INFO* record = stories()->GetStageInfo(stage);
+    const int score = record ? record->nScore : 0;
+
+    stageSprite->setVisible(!locked);
+
+    const int item = worldmaprows::stageRewardItem(stage);
+    cInventory* inventory = global()->getInventory();
+    const _ITEM_INFO* itemRow = inventory && item > 0 ? inventory->GetItemInfo(item) : nullptr;
+    if (locked || (state.isCleared && !state.seat && score != STORYMODE::eSTORYMODE_SPECIALBONUS_ALLCLEAR))
+        addRewardBalloon(this, ui, stage, item, itemRow);
+    if (item <= 0 || !itemRow) return;  // no stars, level text or token without the reward rows
+    showStarsHintAndLevel(ui, state, score, myLevel, limitLevel, levelTextShown);
+
+    // The token.
+    gfx::Node* holder = ui->getControl("<layer>Character");
+    if (!holder) return;
+    const gfx::Vec2 at = worldCentre(holder);
+    if (state.jumpOrigin) m_lastTokenPos = at;
+    if (!state.seat) return;
+    m_mySeatStageLayer = ui;
+    cCardTarnelItem* equipped = global()->GetMyEquipCard();
+    const int characterType = equipped ? equipped->getCardCharacterType() : 0;
+    if (CCQ7CharacterToken* token = cUtil::getCharacterToken(characterType, 0, 0, 0, 0, 0, "Idle", false)) {
+        token->setScale(1.2f);
+        token->setPosition(gfx::Vec2(holder->getContentSize().width / 2, 0));
+        holder->addChild(token);
+        if (animate) {
+            token->setVisible(false);
+            token->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.5f), gfx::DelayTime::create(1.0f),
+                                                   gfx::Show::create()));
+            addJumpingToken(getEpisodeMap(), characterType, m_lastTokenPos, at);
+        }
+    }
+    addSeatEffects(ui);
 }
 
 int CStoryModeWorldMap::GetPossiblePlayStageIndex(int episode) {

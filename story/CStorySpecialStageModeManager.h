@@ -6,44 +6,11 @@
 
 #include "core/cSingleton.h"
 #include "data/ClientGuideRecords.h"
-
-#pragma pack(push, 1)
-/// One week-day group of special stages as the server keeps it (24 bytes).
-struct _stSTORY_STAGE_INFO_SPECIAL {
-    int32_t nWeekGroup;     ///< +0 the stages' NeedWeekGroup
-    int32_t nTotalCount;    ///< +4
-    int32_t nDayCount;      ///< +8 plays of the day
-    int32_t nAddDayTicket;  ///< +12 extra plays bought today
-    int64_t Clear_date;     ///< +16
-};
-#pragma pack(pop)
-static_assert(sizeof(_stSTORY_STAGE_INFO_SPECIAL) == 24, "_stSTORY_STAGE_INFO_SPECIAL is 24 bytes");
+#include "net/MsgWireRecords.h"
+#include "rules/StorySpecialStageTypes.h"
 
 namespace STORYMODE {
 
-/// The special-stage modes (a mode row's Group).
-enum eSTORYMODE_SPECIALSTAGE_MODE {
-    STORYMODE_SPECIALSTAGE_MODE_NONE = 0,
-    STORYMODE_SPECIALSTAGE_MODE_MAGICWAND = 1,
-    STORYMODE_SPECIALSTAGE_MODE_DICE_CONTROL = 2,
-    STORYMODE_SPECIALSTAGE_MODE_THROW_BOMB = 3,
-    STORYMODE_SPECIALSTAGE_MODE_THROW_FESTIVAL = 4,
-    STORYMODE_SPECIALSTAGE_MODE_MAGICSTRUCT = 5,
-    STORYMODE_SPECIALSTAGE_MODE_FORCE_TAKE_OVER = 6,
-    STORYMODE_SPECIALSTAGE_MODE_SLEIGH = 7,
-    STORYMODE_SPECIALSTAGE_MODE_EXCHANGE_CITY = 8,
-};
-
-/// Bits of the mode flag.
-enum eSTORYMODE_SPECIALSTAGE_MODE_FLAG {
-    eSTORYMODE_SPECIALSTAGE_MODE_ADD_FALG = 1,
-    eSTORYMODE_SPECIALSTAGE_MODE_SQUARE_FALG = 2,
-};
-
-constexpr int SpecialStageMaxSleigh = 3;
-constexpr int SpecialStageSecondSleighPos = 11;
-constexpr int SpecialStageThirdSleighPos = 20;
-constexpr int SpecialStageExtraBombCount = 1;
 constexpr int SpecialStageMaxBlocks = 40;  ///< bomb flags kept per block
 constexpr int SpecialStageMaxSeats = 4;
 

@@ -141,7 +141,6 @@ public:
     void setCommandPlayStep(int step) { m_commandStep = step; }
     bool getNextOpen() const { return m_nextOpen; }
     void setNextOpen(bool on) { m_nextOpen = on; }
-    int getQuestRewardItemID() const { return m_questItem; }
     /// The end record the popup was made from.
     const stSTORYMODE_GAMEENDINFO& getEndInfo() const { return m_info; }
 
@@ -238,4 +237,3 @@ protected:
     CGameResultFailPopup() = default;
     int m_stage = 0;
 };
-

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "core/IPlatformServices.h"
 #include "core/cCallTrace.h"
 #include "core/cDevice.h"
 #include "core/cGlobal.h"
@@ -14,7 +15,6 @@
 #include "host/render/Q7Base64.h"
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Log.h"
-#include "platform/cKZConfig.h"
 #include "text/LANGUAGEFILEDATA.h"
 #include "text/cStringTable.h"
 #include "ui/cJSONObject.h"
@@ -169,7 +169,7 @@ void CLocalizeManager::syncLocalizeManager() {
     // what it computes in its own fields.
     const bool shared = cSingleton<CLocalizeManager>::getInstance() == this;
     if (shared && !m_language.empty()) {
-        cKZConfig::setLanguage(m_language.c_str());
+        PlatformServices().setLanguage(m_language.c_str());
         LANGUAGEFILEDATA::write(m_language.c_str());
     }
 

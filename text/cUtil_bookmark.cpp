@@ -3,13 +3,13 @@
 #include <set>
 #include <string>
 
+#include "core/IProgressServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cAllRankInfo.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"
 #include "data/cPlayer.h"
-#include "progress/cRollNoticeBox.h"
 #include "rules/CRgnInfo.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
@@ -44,7 +44,7 @@ void AnnounceBookmarkEvent(const char* nickname, const char* inGameKey, const ch
     std::string text = Text(scene == SCENE_INGAME ? inGameKey : otherKey);
     STRINGUTIL::replace(text, "##OTHER_NICKNAME##", other.c_str());
     STRINGUTIL::replace(text, "##USER_NICKNAME##", global->GetMyPlayerInfo()->UI.nickName().c_str());
-    if (scene == SCENE_INGAME) cRollNoticeBox::ShowNoticeBox(text.c_str(), 0, nullptr, 0, 0);
+    if (scene == SCENE_INGAME) ProgressServices().ShowRollNotice(text.c_str());
     else cUtil::showBookMarkNotice(text.c_str());
 }
 

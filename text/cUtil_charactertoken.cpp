@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "clan/cClanManager.h"
+#include "core/IClanServices.h"
+#include "core/IInGameServices.h"
+#include "core/IPlatformServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cBookMarkFriendInfo.h"
@@ -13,10 +15,8 @@
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Sprite.h"
-#include "ingame/board/CharacterCardView.h"
 #include "ui/cProfileScene.h"
 #include "net/CUrlImageLayer.h"
-#include "platform/BluetoothInterface.h"
 #include "text/RandomValue.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
@@ -170,7 +170,7 @@ void cUtil::AddGameUINameWindow(gfx::Node* layer, const char* file, int seat) {
             name->setTextColor(gfx::Color4B(rgb.r, rgb.g, rgb.b, 255));
         }
     }
-    if (gfx::Node* card = ui->getControl("<layer>card")) addCharacterCard(card, player->UI.stCharInfo);
+    if (gfx::Node* card = ui->getControl("<layer>card")) InGameServices().addCharacterCard(card, player->UI.stCharInfo);
     if (gfx::Node* dots = ui->getControl("<layer>DotAnimation"))
         if (CCQ7Sprite* sprite = CCQ7Sprite::spriteMultiSceneWithFile(file, "DotAnimation")) {
             const gfx::Size& size = dots->getContentSize();
@@ -229,12 +229,10 @@ gfx::Node* cUtil::SetProfileForFriendInvite(gfx::Node* layer, bool ignored) {
         known = bookmark && bookmark->getInfo()->friendType == 4;
     }
     if (!known) {
-        BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance();
-        known = nearby && nearby->getInvite(uid);
+        known = PlatformServices().nearbyInvite(uid) != nullptr;
     }
     if (!known) {
-        cClanManager* clan = cSingleton<cClanManager>::getInstance();
-        known = clan && clan->getMember(uid);
+        known = ClanServices().getMember(uid) != nullptr;
     }
     const gfx::Size& size = layer->getContentSize();
     gfx::Node* shown = nullptr;

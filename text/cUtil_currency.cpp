@@ -6,6 +6,8 @@
 #include <ctime>
 #include <string>
 
+#include "core/ILobbyServices.h"
+#include "core/IShopServices.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
@@ -17,10 +19,7 @@
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/UserDefault.h"
-#include "lobby/cGNB_TopUI.h"
-#include "shop/cShopPopUp.h"
 #include "host/engine/Clock.h"
-#include "shop/smartPurchasingGuidance.h"
 #include "text/RandomValue.h"
 #include "text/cStringTable.h"
 #include "text/UtilTableAccess.h"
@@ -179,7 +178,7 @@ void cUtil::setCurrencyPriceStringWithInventory(CCQ7Font* font, int type, int64_
     cPlayer* player = MyPlayer();
     int64_t owned = player ? player->getOwnCurrency(type) : 0;
     cGlobal* global = cSingleton<cGlobal>::getInstance();
-    if (cGNB_TopUI::coinDisplayWithIsntanceItem && global)
+    if (LobbyServices().coinDisplayWithInstanceItem() && global)
         owned -= global->getUseInstantItemCost(cRoom::sharedClass()->getSelectSeedType());
     const char* key = owned < price ? lackKey : enoughKey;
     if (key) {
@@ -206,14 +205,14 @@ bool cUtil::checkCurrency(int type, int64_t amount) {
     cPlayer* player = MyPlayer();
     if (!player) return false;
     if (player->hasCurrency(type, amount)) return true;
-    smartPurchasingGuidance* guidance = cSingleton<smartPurchasingGuidance>::sharedClass();
-    if (type == CURRENCY_GOLD) guidance->updatePlayerAction(16, player->getOwnCurrency(CURRENCY_GOLD));
-    const int offer = guidance->getSuccessPackage(50);
+    IShopServices& shop = ShopServices();
+    if (type == CURRENCY_GOLD) shop.updatePlayerAction(16, player->getOwnCurrency(CURRENCY_GOLD));
+    const int offer = shop.getSuccessPackage(50);
     if (offer) {
         cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-        guidance->showPurchasingGuidance(offer, scenes ? static_cast<int>(scenes->getCurSceneID()) : 0);
+        shop.showPurchasingGuidance(offer, scenes ? static_cast<int>(scenes->getCurSceneID()) : 0);
     } else {
-        cShopPopUp::showForCurrency(type, 13, 343);
+        shop.showForCurrency(type, 13, 343);
     }
     return false;
 }
@@ -223,7 +222,7 @@ bool cUtil::checkCurrency(const Currency& price) { return checkCurrency(price.ty
 bool cUtil::checkMaxCurrency(int type, int64_t amount, bool a, bool b) {
     cPlayer* player = MyPlayer();
     if (player && player->overMaxCurrency(type, amount)) {
-        cShopPopUp::showMaxCurrencyError(type, a, b);
+        ShopServices().showMaxCurrencyError(type, a, b);
         return false;
     }
     return true;
@@ -265,7 +264,7 @@ void cUtil::writeDiscountDiamondPopupShowDate() {
     store->flush();
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (cOption* option = global ? global->getOption() : nullptr) option->setShowDiaPopupDate(day);
-    cSingleton<smartPurchasingGuidance>::sharedClass()->updatePurchaseObjectTime(1, day);
+    ShopServices().updatePurchaseObjectTime(1, day);
 }
 
 bool cUtil::CheckFirstBuyPopup(bool again) {

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 
+#include "core/IItemServices.h"
+#include "core/IRoomServices.h"
 #include "core/JniBridge.h"
 #include "core/SceneTypes.h"
 #include "core/cGlobal.h"
@@ -19,9 +21,6 @@
 #include "host/engine/Director.h"
 #include "host/engine/GLView.h"
 #include "host/engine/LayerColor.h"
-#include "items/V49ChestOpenPopup.h"
-#include "items/magicBeanLayer.h"
-#include "room/cRoomScene.h"
 #include "script/CScriptMgr.h"
 #include "text/SaturatingMath.h"
 #include "text/cUtil.h"
@@ -133,7 +132,7 @@ void cUtil::MakeFakeTouchMessage(float x, float y, int action) {
 
 bool cUtil::GameReadyStateMessageProcess() {
     if (CurrentSceneId() != SCENE_ROOM) return false;
-    return !cRoomScene::GameNotReadyStateMessageProcess();
+    return !RoomServices().GameNotReadyStateMessageProcess();
 }
 
 std::string cUtil::getClientVersion() {
@@ -185,7 +184,7 @@ bool cUtil::CheckShowRollAlarmButton(int kind) {
     const SCENE scene = CurrentSceneId();
     if (scene == SCENE_INGAME || scene == SCENE_GAMERESULT) return false;
     if (kind == 4) return true;
-    if (V49ChestOpenPopup::isAlive) return false;
-    if (magicBeanLayer::displayLayer && magicBeanLayer::displayLayer->getActionByTag(71)) return false;
+    if (ItemServices().isChestRevealShown()) return false;
+    if (ItemServices().isMagicBeanRevealing()) return false;
     return true;
 }

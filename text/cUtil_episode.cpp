@@ -2,16 +2,17 @@
 #include <string>
 #include <vector>
 
+#include "core/IProgressServices.h"
 #include "core/cGlobal.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "host/render/Q7FileUtils.h"
-#include "progress/cCollectionBalloon.h"
 #include "text/STRINGUTIL.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Sprite.h"
+#include "ui/cResizableBalloon.h"
 
 namespace {
 
@@ -152,10 +153,9 @@ void cUtil::addBalloonSpecialDescription(gfx::Node* anchor, int questState, int 
     const int index = anchor->getTag();
     if (index < 0 || index >= static_cast<int>(list.size())) return;
     const std::string text = getSpecialAbilityDescription(list[static_cast<size_t>(index)], item->characterType, level);
-    cCollectionBalloon* balloon = cCollectionBalloon::node();
+    cResizableBalloon* balloon = ProgressServices().newCollectionBalloon(kBalloonFile, kBalloonScene, text.c_str(),
+                                                                         direction, gfx::Size(maxWidth, kBalloonHeight));
     if (!balloon) return;
-    balloon->setMaxSize(gfx::Size(maxWidth, kBalloonHeight));
-    if (!balloon->InitWithMessage(kBalloonFile, kBalloonScene, text.c_str(), direction)) return;
     balloon->enableAutoCloseByTouch(true, true);
     balloon->SetAutoCloseTime(kBalloonSeconds);
     balloon->SetPositionByParentControl(parent, anchor, kBalloonMargin, direction);

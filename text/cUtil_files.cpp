@@ -10,11 +10,11 @@
 #include <limits>
 #include <string>
 
+#include "core/IPlatformServices.h"
 #include "core/cZoneManager.h"
 #include "host/render/Q7Device.h"
 #include "host/render/Q7Thread.h"
 #include "net/CUrlImageCache.h"
-#include "platform/TovikLogAPI.h"
 #include "text/DeviceUtil.h"
 #include "text/cUtil.h"
 
@@ -187,7 +187,7 @@ size_t write_URLImagedata2_(void* lineData, size_t size, size_t count, void* rec
 
 // --- constant answers ---
 
-TovikLogAPI* GetTarnelConsoleLog() { return TovikLogAPI::getInstance(); }
+TovikLogAPI* GetTarnelConsoleLog() { return PlatformServices().getEventLog(); }
 
 std::string getIP(const char* host, int) { return host ? std::string(host) : std::string(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/IItemServices.h"
 #include "core/cGlobal.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cInventory.h"
@@ -11,7 +12,6 @@
 #include "data/cSkillItem.h"
 #include "data/cTarnelItem.h"
 #include "data/cTarnelItemManager.h"
-#include "items/cCardInfoItem.h"
 #include "text/GaugeText.h"
 #include "text/STRINGUTIL.h"
 #include "text/UtilTableAccess.h"
@@ -175,7 +175,7 @@ void cUtil::UpdateAbilityItem(CCQ7UILayer* layer, const stCHARINFO* charInfo) {
     int diceSum = 0;
     for (int index : kListed) {
         if (card[index] < 1 && dice[index] < 1) continue;
-        cCardInfoItem* row = cCardInfoItem::node();
+        CCQ7UILayer* row = ItemServices().newAbilityListRow();
         if (!row) continue;
         if (CCQ7Font* name = row->getControlAsCCQ7Font("<text>gageInfoText")) {
             name->setText(Text(GetAbilityString(index)).c_str());
@@ -190,7 +190,7 @@ void cUtil::UpdateAbilityItem(CCQ7UILayer* layer, const stCHARINFO* charInfo) {
         ++rows;
     }
     for (; rows < 7; ++rows) {
-        cCardInfoItem* row = cCardInfoItem::node();
+        CCQ7UILayer* row = ItemServices().newAbilityListRow();
         if (!row) break;
         for (const char* name : {"<text>gageInfoText", "<text>gaugenum1", "<text>gaugenum2"})
             if (CCQ7Font* font = row->getControlAsCCQ7Font(name)) font->setVisible(false);

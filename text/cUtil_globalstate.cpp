@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "clan/cClanManager.h"
+#include "core/IClanServices.h"
+#include "core/IItemServices.h"
+#include "core/ILobbyServices.h"
+#include "core/IPlatformServices.h"
+#include "core/IProgressServices.h"
+#include "core/IRoomServices.h"
+#include "core/IShopServices.h"
 #include "core/SceneTypes.h"
 #include "core/cCallTrace.h"
 #include "core/cProbe.h"
@@ -15,18 +21,6 @@
 #include "data/cEventInfo.h"
 #include "data/cInventory.h"
 #include "data/cTermEventInfo.h"
-#include "items/cExchangeSystemPopup.h"
-#include "lobby/cGNBManager.h"
-#include "lobby/cGNB_BottomUI.h"
-#include "lobby/cGNB_TopUI.h"
-#include "lobby/cLobbyScene.h"
-#include "platform/cKZUIView.h"
-#include "progress/MISSION.h"
-#include "progress/cAttendanceEvent.h"
-#include "progress/cTotalGuidePopup.h"
-#include "room/cMatchModeScene.h"
-#include "shop/cFirstBuyPackPopup.h"
-#include "shop/cGrowPackageItemView.h"
 #include "text/CLocalizeManager.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -36,7 +30,6 @@
 #include "ui/cNavigationSystem.h"
 #include "ui/cPopUpManager.h"
 #include "ui/cUiPopupLayer.h"
-#include "ui/cWebViewPopup.h"
 
 namespace {
 
@@ -70,11 +63,11 @@ void ChangeSceneLink(const std::string& value, int scene) {
             return;
         }
         case SCENE_MATCHMODE:
-            cMatchModeScene::s_iReserveDotoInGameTutorial = number;
+            RoomServices().setReservedInGameTutorial(number);
             scenes->ChangeScene(SCENE_LOBBY);
             return;
         case SCENE_ROOM:
-            if (cGNB_BottomUI* bar = cSingleton<cGNBManager>::sharedClass()->GetBottomUI()) bar->OnCommandPlay();
+            LobbyServices().pressPlay();
             return;
         case SCENE_GACHA:
             Global()->setGotoState(number);
@@ -82,7 +75,7 @@ void ChangeSceneLink(const std::string& value, int scene) {
             return;
         case SCENE_CLANMAIN:
         case SCENE_CLANHOME:
-            scenes->ChangeScene(cSingleton<cClanManager>::sharedClass()->isFamilyMember() ? SCENE_CLANHOME
+            scenes->ChangeScene(ClanServices().isFamilyMember() ? SCENE_CLANHOME
                                                                                         : SCENE_CLANMAIN);
             return;
         default:
@@ -94,16 +87,15 @@ void ChangeSceneLink(const std::string& value, int scene) {
 /// The kind-13 link: SDK views, the guide popup and the top bar's purchase commands.
 void MenuLink(const std::string& value, int option) {
     if (value == "couponview") {
-        if (FunctionEnabled(4)) cKZUIView::showCouponView();
+        if (FunctionEnabled(4)) PlatformServices().showCouponView();
     } else if (value == "guidepopup") {
-        cTotalGuidePopup::ShowGuidePopup(option == 0 ? 2 : option);
+        ProgressServices().ShowGuidePopup(option == 0 ? 2 : option);
     } else if (value == "customersupport") {
-        cKZUIView::showCustomerSupportView(0);
+        PlatformServices().showCustomerSupportView(0);
     } else if (value == "notice") {
-        cKZUIView::showNoticeView(1, true);
+        PlatformServices().showNoticeView(1, true);
     } else if (value == "buydiamond" || value == "buycoin") {
-        if (cGNB_TopUI* bar = cSingleton<cGNBManager>::sharedClass()->GetTopUI())
-            bar->OnCommand(nullptr, value == "buydiamond" ? "<btn>more2" : "<btn>more1");
+        LobbyServices().topBarCommand(value == "buydiamond" ? "<btn>more2" : "<btn>more1");
     }
 }
 
@@ -137,8 +129,7 @@ void MonthAttendanceLink() {
     }
     const _stAttendanceEvent event = Global()->getMonthAttendEvent();
     if (event.kind != -1) {
-        cAttendanceEvent* popup = cAttendanceEvent::node();
-        if (popup && popup->initPop(event, false)) {
+        if (gfx::Node* popup = ProgressServices().createAttendancePopup(event)) {
             queue->insertPopup(popup, popup_sequence_lobby_attendance_event, Scenes()->getCurSceneID());
             queue->activatePopupManager();
             return;
@@ -159,38 +150,38 @@ void cUtil::runActionLink(int action, const std::string& value, int option) {
     cSceneManager* scenes = Scenes();
     switch (action) {
         case 0:
-            MISSION::MissionNewMoveToChangeScene(number);
+            ProgressServices().MissionNewMoveToChangeScene(number);
             break;
         case 1: {
             const std::string title =
                 option != 0 ? std::string(cSingleton<cStringTable>::sharedClass()->getText(("mg" + std::to_string(option)).c_str()))
                             : std::string();
-            cWebViewPopup::ShowWebViewPopup(value.c_str(), option != 0 ? title.c_str() : nullptr);
+            PlatformServices().ShowWebViewPopup(value.c_str(), option != 0 ? title.c_str() : nullptr);
             break;
         }
         case 3:
-            cKZUIView::showPromotionView(number);
+            PlatformServices().showPromotionView(number);
             break;
         case 4:
             MonthAttendanceLink();
             break;
         case 5:
-            cExchangeSystemPopup::showExchangePopup(number > 99 ? number % 100 : number, -1);
+            ItemServices().showExchangePopup(number > 99 ? number % 100 : number, -1);
             break;
         case 6:
             if (cUiPopupLayer* layer = scenes->getCurScenePopupLayer()) {
                 layer->removeChildByTag(kMissionPopupTag, true);
-                if (MISSION::cMissionPopup* popup = MISSION::cMissionPopup::node())
+                if (gfx::Node* popup = ProgressServices().createMissionPopup())
                     layer->addChild(popup, 0, kMissionPopupTag);
             }
             break;
         case 7:
             if (scenes->getCurSceneID() == SCENE_LOBBY) {
-                if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->showLuckyBonusGame();
+                LobbyServices().showLuckyBonusGame(scenes->getCurScene());
             }
             break;
         case 10:
-            cGrowPackageItemView::show(number);
+            ShopServices().showGrowPackage(number);
             break;
         case 11:
             Global()->setGotoState(3);
@@ -217,7 +208,7 @@ void cUtil::runActionLink(int action, const std::string& value, int option) {
             break;
         }
         case 18:
-            cFirstBuyPackPopup::show(false);
+            ShopServices().showFirstBuyPack(false);
             break;
         case 19:
             cCreditPopup::ShowCredit();
@@ -226,7 +217,7 @@ void cUtil::runActionLink(int action, const std::string& value, int option) {
             Global()->EnterRoomForSelectFriend(0, 0, 1, 4);
             break;
         case 21:
-            cKZUIView::showVelmoraPopup(number);
+            PlatformServices().showVelmoraPopup(number);
             break;
         default:  // 2, 8, 9, 22 and above: nothing
             break;
@@ -243,21 +234,8 @@ bool cUtil::LinkToTermEventInsert(int kind) {
     for (cTermEventInfo* term : events) {
         const cEventInfo* event = inventory->GetEventInfo(term->GetTermEventInfo()->eventSeq);
         if (!event || event->getStartTime() > now || now >= event->getEndTime()) continue;
-        _stTermAttendanceEvent record;
-        record.title = event->getTitle();
-        record.startDate = event->getStartTime();
-        record.endDate = event->getEndTime();
-        for (int day = 0; day < 10 && event->getDailyReward(day) > 0; ++day)
-            record.rewardTable.push_back(event->getDailyReward(day));
-        record.totalCount = static_cast<int32_t>(record.rewardTable.size());
-        const TERM_EVENT_INFO* info = term->GetTermEventInfo();
-        record.joinCount = info->joinCount;
-        record.resetDate = info->resetDate;
-        record.nextJoinDate = info->nextJoinDate;
-        record.multiscene = event->getEventInfo().nValue1;
-        cTermAttendanceEvent* popup = cTermAttendanceEvent::node();
+        gfx::Node* popup = ProgressServices().createTermAttendancePopup(*event, *term->GetTermEventInfo());
         if (!popup) continue;
-        popup->InitPop(record, false);
         PopupQueue()->insertPopup(popup, popup_sequence_lobby_attendance_term_popup, Scenes()->getCurSceneID());
     }
     return !events.empty();

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/IItemServices.h"
 #include "data/cDataFileManager.h"
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/Node.h"
-#include "items/cLuckyItemInfoScene.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/UtilTableAccess.h"
@@ -125,9 +125,8 @@ gfx::Node* cUtil::AddIconImage(gfx::Node* layer, int boxType, int id, int storeI
         }
         const _IconInfo* icon = Icon(1, rows.store->probabilityIndex);
         if (!icon) {
-            cLuckyItemInfoScene* info = cLuckyItemInfoScene::node();
-            if (!info || !info->InitLuckyItemInfo(rows.store->skillUID, nullptr, nullptr, -1, 0)) return nullptr;
-            info->UpdateSize(layer->getContentSize(), true);
+            gfx::Node* info = ItemServices().newAccessoryInfo(rows.store->skillUID, layer->getContentSize());
+            if (!info) return nullptr;
             layer->addChild(info, -1, kItemIconTag);
             return info;
         }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/IItemServices.h"
+#include "core/ILobbyServices.h"
+#include "core/ISocialServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cCubeItem.h"
@@ -15,9 +18,6 @@
 #include "data/cSkillItem.h"
 #include "data/cTarnelItem.h"
 #include "host/engine/UserDefault.h"
-#include "items/cExchangeSystem.h"
-#include "lobby/cGNBManager.h"
-#include "social/cMailBox.h"
 #include "text/CLocalizeManager.h"
 #include "text/LocalizeUtils.h"
 #include "text/STRINGUTIL.h"
@@ -62,7 +62,7 @@ int CountMissions(const cInventory& inventory, int kind) {
 
 int CountGifts() {
     std::vector<cMailBoxInfo*> mails;
-    cSingleton<cMailBox>::sharedClass()->getMailboxesByLimitDate(mails);
+    SocialServices().getMailboxesByLimitDate(mails);
     const cNavigationSystem* navigation = cSingleton<cNavigationSystem>::sharedClass();
     int count = 0;
     for (const cMailBoxInfo* mail : mails) {
@@ -126,7 +126,7 @@ void cUtil::SetNewIconByType(int type, bool on) {
     }
     cSingleton<cGlobal>::sharedClass()->SetIsNewToType(type, on);
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-    if (scenes && scenes->getCurScene()) cSingleton<cGNBManager>::sharedClass()->updateNew();
+    if (scenes && scenes->getCurScene()) LobbyServices().updateNew();
 }
 
 int cUtil::GetNewIconFuncIDByType(int type) {
@@ -177,11 +177,11 @@ int cUtil::getNewItemCount(int type) {
             return CountMissions(*inventory, eMISSION_TYPE_DAILY) + CountMissions(*inventory, eMISSION_TYPE_WEEKLY) +
                    CountMissions(*inventory, eMISSION_TYPE_MONTHLY);
         case eNewCountTypeMailHeart:
-            return cSingleton<cMailBox>::sharedClass()->getTotalReceiveSPCount();
+            return SocialServices().getTotalReceiveSPCount();
         case eNewCountTypeMailGift:
             return CountGifts();
         case eNewCountTypeTotalMail:
-            return CountGifts() + cSingleton<cMailBox>::sharedClass()->getTotalReceiveSPCount();
+            return CountGifts() + SocialServices().getTotalReceiveSPCount();
         case eNewCountTypeFriend:
             return cSingleton<cGlobal>::sharedClass()->getAddMeBookMarkFriendCount();
         case eNewCountTypeMagicBean: {
@@ -194,9 +194,9 @@ int cUtil::getNewItemCount(int type) {
         case eNewCountTypeDice:
             return CountNewItems(*inventory, 3);
         case eNewCountTypeExchange:
-            return cSingleton<cExchangeSystem>::sharedClass()->getStateRewardCountWithGroup(1);
+            return ItemServices().getStateRewardCountWithGroup(1);
         case eNewCountTypeTotalCard:
-            return cSingleton<cExchangeSystem>::sharedClass()->getStateRewardCountWithGroup(1) +
+            return ItemServices().getStateRewardCountWithGroup(1) +
                    CountNewItems(*inventory, 2);
         case eNewCountTypeMagicItem: {
             std::vector<cSkillItem*> skills;

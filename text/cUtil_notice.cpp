@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/IProgressServices.h"
 #include "host/render/Q7XSprAni.h"
 #include "text/TextUtil.h"
 
@@ -15,7 +16,6 @@
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/UserDefault.h"
-#include "progress/cCollectionBalloon.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -26,6 +26,7 @@
 #include "ui/CCQ7ClippingLayer.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7UILayer.h"
+#include "ui/cResizableBalloon.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -156,10 +157,9 @@ void cUtil::setButtonSimpleTextBalloon(CCQ7UILayer* layer, const char* fontName,
 
 void cUtil::addBalloonText(gfx::Node* anchor, gfx::Node* parent, const char* text, int direction, float maxWidth) {
     if (!anchor || !parent) return;
-    cCollectionBalloon* balloon = cCollectionBalloon::node();
+    cResizableBalloon* balloon = ProgressServices().newCollectionBalloon(kCardPopupFile, "help_balloon", text ? text : "",
+                                                                         direction, gfx::Size(maxWidth, 500.0f));
     if (!balloon) return;
-    balloon->setMaxSize(gfx::Size(maxWidth, 500.0f));
-    if (!balloon->InitWithMessage(kCardPopupFile, "help_balloon", text ? text : "", direction)) return;
     balloon->enableAutoCloseByTouch(true, true);
     balloon->SetAutoCloseTime(2.0f);
     balloon->SetPositionByParentControl(parent, anchor, 8.0f, direction);

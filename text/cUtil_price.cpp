@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/IItemServices.h"
+#include "core/IPlatformServices.h"
+#include "core/IShopServices.h"
 #include "core/cGlobal.h"
 #include "data/ClientLobbyRecords.h"
 #include "data/GlobalDataManager.h"
@@ -20,9 +23,6 @@
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
 #include "host/engine/UserDefault.h"
-#include "items/cCubeMessage.h"
-#include "platform/cIAPManager.h"
-#include "shop/cFreeGachaEvent.h"
 #include "text/LocalizeUtils.h"
 #include "text/SaturatingMath.h"
 #include "text/UtilTableAccess.h"
@@ -139,8 +139,8 @@ CCQ7MenuItemSprite* ExtendedButton(CCQ7UILayer* layer, const char* name) {
 
 bool FreeNow(const cItemInfo* item) {
     if (!item) return false;
-    cFreeGachaEvent* event = cSingleton<cFreeGachaEvent>::sharedClass();
-    return event->canFreeBuy() && event->isFreeGachaItem(item->getItemInfoUid());
+    IShopServices& shop = ShopServices();
+    return shop.canFreeBuy() && shop.isFreeGachaItem(item->getItemInfoUid());
 }
 
 bool RebuyTimePassed(int64_t days, bool narrow) {
@@ -162,7 +162,7 @@ void cUtil::setCurrencyIconText(CCQ7Font* font, int type, const char* productId)
     if (!font) return;
     const bool cash = type == CURRENCY_CASH;
     font->setVisible(cash);
-    if (cash) font->setText(cIAPManager::GetCurrencyCodeToProductID(productId ? productId : "").c_str());
+    if (cash) font->setText(PlatformServices().GetCurrencyCodeToProductID(productId ? productId : "").c_str());
 }
 
 void cUtil::setCurrencyIcon(gfx::Node* layer, CCQ7Font* font, int type, const char* productId) {
@@ -392,7 +392,7 @@ int64_t cUtil::getMagicBeanOpenDiamondSize(int64_t remainingSeconds, int64_t cub
     const int64_t remaining = remainingSeconds < 0 ? 0 : remainingSeconds;
     const int64_t units = remaining / unit + (remaining % unit != 0 ? 1 : 0);
     const int64_t price = SaturatingMul(units, perUnit);
-    const int64_t result = SaturatingMul(price, cCubeMessage::DirectCostValue) / 100;
+    const int64_t result = SaturatingMul(price, ItemServices().getDirectCostValue()) / 100;
     return result < 1 ? 1 : result;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IPlatformServices.h"
 #include "core/JniBridge.h"
 #include "core/SceneTypes.h"
 #include "core/cCallTrace.h"
@@ -15,7 +16,6 @@
 #include "data/cInventory.h"
 #include "data/cTermEventInfo.h"
 #include "host/engine/Clock.h"
-#include "platform/cKZPush.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -64,7 +64,7 @@ void Schedule(int id, long long delay, const std::string& text = std::string()) 
 }  // namespace
 
 void cUtil::SendNotification(int id, long long delay, const char* title, const char* text, int flag) {
-    if (!cKZPush::getGameEnable()) return;
+    if (!PlatformServices().getGamePushEnable()) return;
     if (delay <= 0) return;
     if (!title || !*title || !text || !*text) return;
     if (flag == 0 && std::string(text) == "@hidden@") return;
@@ -95,7 +95,7 @@ std::string cUtil::GetClientPushMessage(const ClientPush& record) {
 }
 
 void cUtil::SendClientPush(int id, long long delay, const char* title, const char* text, bool cancelFirst) {
-    if (!cKZPush::getGameEnable() || delay <= 0) return;
+    if (!PlatformServices().getGamePushEnable() || delay <= 0) return;
     if (cancelFirst) CancelNotification(id);
     ClientPush record;
     if (!Record(id, record) || record.value <= 0) return;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ISocialServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
@@ -15,7 +16,6 @@
 #include "data/cPlayer.h"
 #include "host/engine/UserDefault.h"
 #include "rules/CRgnInfo.h"
-#include "social/cBookMarkNoticeBox.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -124,15 +124,7 @@ bool cUtil::isCanFriendInvite(int optionIndex, bool notify) {
 void cUtil::showBookMarkNotice(const char* text) {
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr;
-    if (!scene || !text) return;
-    cBookMarkNoticeBox* box = cBookMarkNoticeBox::node();
-    if (!box) return;
-    box->InitNoticeBox();
-    box->resizeWithText(text, nullptr);
-    box->enableAutoCloseByTouch(true, true);
-    scene->removeChildByTag(cBookMarkNoticeBox::kTag, true);
-    scene->addChild(box, 0x40000000, cBookMarkNoticeBox::kTag);
-    destroyUIAfter(box, 3.0f);
+    SocialServices().showBookMarkNotice(scene, text);
 }
 
 void cUtil::requestionBookMarking(const char* nickname, gfx::Ref* target) {

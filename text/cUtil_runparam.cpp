@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "clan/cClanManager.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "core/IClanServices.h"
+#include "core/IPlatformServices.h"
+#include "core/ISocialServices.h"
+#include "data/cFamilyMemberInfo.h"
 #include "core/SceneTypes.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
@@ -24,9 +26,6 @@
 #include "host/engine/EngineLog.h"
 #include "host/render/Q7Json.h"
 #include "net/cNet.h"
-#include "platform/TovikLogAPI.h"
-#include "social/cBookMarkNoticeBox.h"
-#include "social/cInviteWaitPopup.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -277,14 +276,13 @@ bool cUtil::SendInviteFriend(long long uid, int inviteType, bool showWait, int t
         bookmark->setUpdateInvitingTime(10.0f);
         bookmark->setInviteTime(now);
     } else {
-        cClanManager* clan = cSingleton<cClanManager>::sharedClass();
-        cFamilyMemberInfo* member = clan->getMember(uid);
+        cFamilyMemberInfo* member = ClanServices().getMember(uid);
         if (!member) return false;
         nickname = member->getInfo()->nickName();
         loggedIn = member->getIsLogin();
         snsType = member->getSnsType();
         snsId = member->getSnsUID();
-        clan->setFamilyRoomInviteTime(uid, now);
+        ClanServices().setFamilyRoomInviteTime(uid, now);
     }
     if (loggedIn) {
         Net()->SendCS_INVITE_FRIEND(uid, snsType, snsId, cSingleton<cRoom>::sharedClass()->getRoomInfo()->RoomNum,
@@ -294,15 +292,11 @@ bool cUtil::SendInviteFriend(long long uid, int inviteType, bool showWait, int t
         if (payload.empty()) return false;
         Net()->SendCS_VELMORA_PUSH({uid}, "", payload.c_str(), 1, team != 0);
     }
-    TovikLogAPI::getInstance()->InvitePlayGame(7);
+    PlatformServices().InvitePlayGame(7);
     if (!nickname.empty()) global->AddSendInviteInfo(uid, nickname);
     if (showWait) {
         if (cUiPopupLayer* layer = Scenes()->getCurScenePopupLayer()) {
-            if (cInviteWaitPopup* wait = cInviteWaitPopup::node()) {
-                wait->init(nickname, inviteType, loggedIn);
-                layer->removeChildByTag(cInviteWaitPopup::kTag, true);
-                layer->addChild(wait, 0, cInviteWaitPopup::kTag);
-            }
+            SocialServices().showInviteWaitPopup(layer, nickname, inviteType, loggedIn);
             layer->removeChildByTag(kPlayPopupTag, true);
         }
     }

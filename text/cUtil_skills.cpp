@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/IItemServices.h"
+#include "core/IProgressServices.h"
+#include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
@@ -19,15 +22,13 @@
 #include "data/cTarnelItem.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/UserDefault.h"
-#include "items/cMileageShopPopup.h"
-#include "progress/cCollectionBalloon.h"
 #include "rules/CRgnInfo.h"
-#include "story/STORYMODE.h"
 #include "text/STRINGUTIL.h"
 #include "text/SortOrders.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
+#include "ui/cResizableBalloon.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ void cUtil::getCharacterSpecialAbilityList(int level, int characterType, std::ve
             entry.abilityValue = row.skillUID;
             entry.abilityType = row.episode <= 0 ? 14 : 13;
             if (entry.abilityType == 13 &&
-                (episodeState == 2 || (episodeState == -1 && !atMax && !STORYMODE::IsStoryModeClear(row.episode))))
+                (episodeState == 2 || (episodeState == -1 && !atMax && !StoryModeServices().IsStoryModeClear(row.episode))))
                 entry.isOpen = false;
         }
         list.push_back(entry);
@@ -372,10 +373,9 @@ void cUtil::addPlayerTotalBoosterDescription(const stCHARINFO* charInfo, const s
                                              float width) {
     if (!charInfo || index < 8 || index > 10) return;
     const std::string text = getPlayerTotalBoosterText(charInfo, buff, index);
-    cCollectionBalloon* balloon = cCollectionBalloon::node();
+    cResizableBalloon* balloon = ProgressServices().newCollectionBalloon("spr/My_Item_card.q7spr", "help_balloon",
+                                                                         text.c_str(), direction, gfx::Size(width, 500.0f));
     if (!balloon) return;
-    balloon->setMaxSize(gfx::Size(width, 500.0f));
-    if (!balloon->InitWithMessage("spr/My_Item_card.q7spr", "help_balloon", text.c_str(), direction)) return;
     balloon->SetAutoCloseTime(2.0f);
     balloon->SetPositionByParentControl(parent, node, 16.0f, 3);
 }
@@ -500,12 +500,12 @@ bool CompareEquipRating(const stEQUIP_SORT_DATA& a, const stEQUIP_SORT_DATA& b) 
 bool sortMileageItem(const stMileageItemSort& a, const stMileageItemSort& b) {
     if (a.bPurchasable != b.bPurchasable) return a.bPurchasable;
     const auto field = [](const stMileageItemSort& entry) -> int64_t {
-        switch (cMileageShopPopup::m_sortType) {
+        switch (ItemServices().getMileageSortType()) {
         case 0: return entry.nPrice;
         case 1: return entry.nMaxLucky;
         default: return entry.nMaxDiscount;
         }
     };
-    if (field(a) != field(b)) return cMileageShopPopup::m_sortOrder != 0 ? field(a) < field(b) : field(a) > field(b);
+    if (field(a) != field(b)) return ItemServices().getMileageSortOrder() != 0 ? field(a) < field(b) : field(a) > field(b);
     return a.nItemKey > b.nItemKey;
 }

@@ -2,14 +2,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/IPlatformServices.h"
 #include "core/JniBridge.h"
 #include "core/cGlobal.h"
 #include "data/cPlayer.h"
 #include "host/render/Q7Json.h"
-#include "platform/MatManager.h"
-#include "platform/cIAPManager.h"
 #include "rules/TarnelItemRecords.h"
-#include "platform/TovikLogAPI.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 
@@ -30,7 +28,7 @@ double MemberAmount(const cJSON* json, const char* key) {
     const cJSON* item = Q7JSON_GetObjectItem(json, key);
     if (Q7JSON_GetType(item) == 3) return Q7JSON_GetDouble(item);
     const char* text = Q7JSON_GetString(item);
-    return text ? cIAPManager::PriceTextToFloat(text) : 0.0;
+    return text ? PlatformServices().PriceTextToFloat(text) : 0.0;
 }
 
 }  // namespace
@@ -83,9 +81,8 @@ std::string cUtil::MakeFacebookFeedInfoJson(const char* name, const char* descri
 }
 
 void cUtil::postMessageToSocial(int network, const char* message, bool playInvite) {
-    TovikLogAPI* log = TovikLogAPI::getInstance();
-    if (playInvite) log->InvitePlayGame(network);
-    else log->InviteFriend(network);
+    if (playInvite) PlatformServices().InvitePlayGame(network);
+    else PlatformServices().InviteFriend(network);
     JSendPostMessageToSocial(network, message);
 }
 
@@ -111,7 +108,7 @@ void cUtil::SetKochavaEvent(const char* name, const char* key, const char* value
 void cUtil::SendMATPurchasingLog(const char* json) {
     cJSON* purchase = json ? Q7JSON_Parse(json) : nullptr;
     if (!purchase) return;
-    MatManager::getInstance()->onPurchase(MemberAmount(purchase, "amount"), MemberText(purchase, "currencyCode"),
+    PlatformServices().matOnPurchase(MemberAmount(purchase, "amount"), MemberText(purchase, "currencyCode"),
                                           MemberText(purchase, "transactionID"), MemberText(purchase, "productID"));
     Q7JSON_Delete(purchase);
 }
@@ -122,7 +119,7 @@ void cUtil::SendMATPurchasingAndroidLog(const char* json) {
     const char* inner = Q7JSON_GetString(Q7JSON_GetObjectItem(answer, "purchaseData"));
     cJSON* data = inner ? Q7JSON_Parse(inner) : nullptr;
     if (data) {
-        MatManager::getInstance()->onPurchase(MemberAmount(answer, "amount"), MemberText(answer, "currencyCode"),
+        PlatformServices().matOnPurchase(MemberAmount(answer, "amount"), MemberText(answer, "currencyCode"),
                                               MemberText(data, "transactionID"), MemberText(data, "productID"));
         Q7JSON_Delete(data);
     }
@@ -137,7 +134,7 @@ void cUtil::SendMATPurchasingAndroidRemainLog(long long transactionId) {
             ++it;
             continue;
         }
-        MatManager::getInstance()->onPurchase(cIAPManager::PriceTextToFloat(it->amount), it->currencyCode,
+        PlatformServices().matOnPurchase(PlatformServices().PriceTextToFloat(it->amount), it->currencyCode,
                                               it->transactionID, it->productID);
         it = logs.erase(it);
     }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/ILobbyServices.h"
+#include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cAllRankInfo.h"
@@ -17,10 +19,8 @@
 #include "data/cTarnelItem.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/UserDefault.h"
-#include "lobby/cUserInfoPopup.h"
 #include "net/cNet.h"
 #include "rules/CRgnInfo.h"
-#include "story/STORYMODE.h"
 #include "text/SaturatingMath.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
@@ -126,7 +126,7 @@ void cUtil::popToUserInfoCacheData(int64_t uid) {
     auto it = cache->find(uid);
     if (it == cache->end()) return;
     const _USER_POP_INFO copy = it->second;
-    cUserInfoPopup::showWihtUserInfo(copy);
+    LobbyServices().showWihtUserInfo(copy);
 }
 
 void cUtil::eraseUserInfoCacheData(int64_t uid) {
@@ -139,9 +139,9 @@ void cUtil::checkAskFriendInfo(int64_t uid, int connectionId) {
     cGlobal* global = Global();
     if (!global) return;
     const int64_t me = global->GetMyPlayerInfo()->getUserUid();
-    if (STORYMODE::IsStoryMode() && uid != me) {
-        if (STORYMODE::IsEpisodeQuestMode()) cUserInfoPopup::showWihtAiInfo(uid);
-        else cUserInfoToolTip::DotoShowcUserInfoToolTip(uid);
+    if (StoryModeServices().IsStoryMode() && uid != me) {
+        if (StoryModeServices().IsEpisodeQuestMode()) LobbyServices().showWihtAiInfo(uid);
+        else LobbyServices().DotoShowcUserInfoToolTip(uid);
         return;
     }
     if (getIsAIPlayer(uid)) {
@@ -271,5 +271,5 @@ void cUtil::popToUserInfoForDrRevoz() {
     pop.stUserDetailInfo.MaxScore2 = 300;
     pop.stUserDetailInfo.currentWeekScore = pop.currentScore;
     pop.stUserDetailInfo.currentWeekScore2 = 300;
-    cUserInfoPopup::showWihtUserInfo(pop);
+    LobbyServices().showWihtUserInfo(pop);
 }

@@ -16,7 +16,6 @@
 #include "host/engine/EventDispatcher.h"
 #include "host/engine/Touch.h"
 #include "host/render/Q7XSprAni.h"
-#include "ingame/controller/CStateMachine.h"
 #include "script/CLua.h"
 #include "script/LuaValue.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
@@ -29,6 +28,7 @@
 #include "ui/CCScrollText.h"
 #include "ui/IControllerButtonList.h"
 #include "ui/Interface_customBackground.h"
+#include "ui/ScriptTokenizer.h"
 #include "ui/cImgNumber.h"
 
 namespace {
@@ -183,7 +183,7 @@ void CCQ7UILayer::addCCQ7RadioMenu(CCQ7RadioMenuItemSprite* item, const char* na
 
 cImgNumber* CCQ7UILayer::createImgNumberControl(ControlProperty* record, const XTrackData* track) {
     if (!record || !track) return nullptr;
-    const std::deque<Q7String> tokens = CStateMachine::scriptParser(Q7String(track->option.c_str()), false);
+    const std::deque<Q7String> tokens = scripttokens::split(Q7String(track->option.c_str()), false);
     const std::string digits = tokenAt(tokens, 0);
     const std::string file = digits.empty() ? std::string() : "spr/" + digits + ".q7spr";
     const std::string scene = tokenAt(tokens, 1);

@@ -8,6 +8,17 @@
 #include "host/engine/TextFieldTTF.h"
 #include "ui/KeyboardNotificationLayer.h"
 
+class CTextField;
+
+/// A node holding the text field the soft keyboard types into (the input popups, the clan chat input): the
+/// device bridge finds it by its tag and reaches the field through this.
+class ITextFieldOwner {
+public:
+    virtual ~ITextFieldOwner() = default;
+    /// The field, or null when none was made.
+    virtual CTextField* getTextField() = 0;
+};
+
 /// Told when its text field attaches to or detaches from the IME; empty defaults.
 class CustomIMEDelegate {
 public:

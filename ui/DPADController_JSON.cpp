@@ -4,14 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "core/ILobbyServices.h"
 #include "core/cSceneManager.h"
 #include "host/engine/Event.h"
 #include "host/engine/LayerColor.h"
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Json.h"
-#include "lobby/cGNBManager.h"
-#include "lobby/cGNB_BottomUI.h"
-#include "lobby/cGNB_TopUI.h"
 #include "text/NodeHelpers.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -161,15 +159,11 @@ bool DPADController_JSON::OnDPADCommand(int key, float dt) {
 gfx::Node* DPADController_JSON::_getMainUIButtonNode(const char* /*name*/) { return nullptr; }
 
 gfx::Node* DPADController_JSON::_getTOPGNBUIButtonNode(const char* name) {
-    cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
-    cGNB_TopUI* top = bars ? bars->GetTopUI() : nullptr;
-    return top ? top->getControlByNameForJSON(name) : nullptr;
+    return LobbyServices().topBarControlForJSON(name);
 }
 
 gfx::Node* DPADController_JSON::_getBottomGNBUIButtonNode(const char* name) {
-    cGNBManager* bars = cSingleton<cGNBManager>::getInstance();
-    cGNB_BottomUI* bottom = bars ? bars->GetBottomUI() : nullptr;
-    return bottom ? bottom->getControlByNameForJSON(name) : nullptr;
+    return LobbyServices().bottomBarControlForJSON(name);
 }
 
 void DPADController_JSON::onDPADSelectedMark() {

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <new>
 
+#include "core/IItemServices.h"
+#include "core/IPlatformServices.h"
+#include "core/IShopServices.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
@@ -22,13 +25,8 @@
 #include "data/cInventory.h"
 #include "data/cItemInfo.h"
 #include "data/cPlayer.h"
-#include "items/cCardInfoScene.h"
-#include "platform/cIAPManager.h"
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
-#include "shop/cPurchaseGuideView.h"
-#include "shop/cShopPopUp.h"
-#include "shop/smartPurchasingGuidance.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/NewMarkTypes.h"
@@ -374,16 +372,10 @@ void jsonpopupInterface::json_updateLayer(cJSON* layers) {
             if (pieces.size() < 2) continue;
             const _ITEM_INFO* row = cGlobal::sharedClass()->GetItemInfo(static_cast<int>(toInt(pieces[0])));
             if (!row) continue;
-            cCardInfoScene* card = cCardInfoScene::node();
-            if (!card) continue;
-            if (pieces.size() > 3 && toInt(pieces[3]) != 0) {
-                card->setIsEnchantMax(true);
-            } else {
-                card->setCardLevel(pieces.size() > 2 ? static_cast<int>(toInt(pieces[2])) : 1);
-            }
-            card->InitCardInfo(row, nullptr, nullptr, nullptr);
-            card->UpdateSize(parent->getContentSize(), true);
-            node = card;
+            const bool enchantMax = pieces.size() > 3 && toInt(pieces[3]) != 0;
+            const int level = pieces.size() > 2 ? static_cast<int>(toInt(pieces[2])) : 1;
+            node = ItemServices().newCardPicture(row, level, enchantMax, parent->getContentSize());
+            if (!node) continue;
         } else {
             node = CCQ7UILayerEx::simpleUI(file.c_str(), scene.c_str());
             if (!node) continue;
@@ -441,15 +433,15 @@ std::map<std::string, std::string> jsonpopupInterface::placeholders(cJSON* entry
             long long bought = 0;
             bool counted = false;
             if (kind == "smartpackage") {
-                smartPurchasingGuidance* guidance = cSingleton<smartPurchasingGuidance>::getInstance();
-                if (const smartPurchasingGuidanceObject* package = guidance ? guidance->getPackage(id) : nullptr) {
-                    limit = package->maxCount;
-                    bought = package->count;
+                stGuidedPackageCounts package;
+                if (ShopServices().getGuidedPackage(id, false, &package)) {
+                    limit = package.maxCount;
+                    bought = package.count;
                     counted = true;
                     cItemInfo product;  // the package's store product
-                    product.setItemInfo(cGlobal::sharedClass()->GetItemInfo(package->itemInfoUID), 0, 0);
+                    product.setItemInfo(cGlobal::sharedClass()->GetItemInfo(package.itemInfoUID), 0, 0);
                     const std::string price = product.getProductPriceOrigin(true);
-                    put("##PRICECODE##", cIAPManager::GetCurrencyCodeToProductID(product.getOriginalProductId().c_str()));
+                    put("##PRICECODE##", PlatformServices().GetCurrencyCodeToProductID(product.getOriginalProductId().c_str()));
                     put("##PRICEVALUE##", price);
                     put("##NOSALEPRICEVALUE##", price);
                 }
@@ -464,7 +456,7 @@ std::map<std::string, std::string> jsonpopupInterface::placeholders(cJSON* entry
             if (const _ITEM_INFO* row = cGlobal::sharedClass()->GetItemInfo(static_cast<int>(v[0]))) {
                 cItemInfo item;
                 item.setItemInfo(row, static_cast<int>(v[1]), static_cast<int>(v[2]));
-                put("##PRICECODE##", cIAPManager::GetCurrencyCodeToProductID(item.getProductId().c_str()));
+                put("##PRICECODE##", PlatformServices().GetCurrencyCodeToProductID(item.getProductId().c_str()));
                 put("##PRICEVALUE##", item.getProductPrice(true));
                 put("##NOSALEPRICEVALUE##", item.getProductPriceNoSale(true));
             }
@@ -708,7 +700,7 @@ void jsonpopupInterface::showShopPopup(int itemId, int a, int b, bool close) {
     cItemInfo item;
     item.setItemInfo(cGlobal::sharedClass()->GetItemInfo(itemId), a, b);
     if (close) _onClose();
-    cShopPopUp::show(kShopPopupItemType, item, kShopPopupTag, kShopPopupOpenType);
+    ShopServices().showShopPopup(kShopPopupItemType, item, kShopPopupTag, kShopPopupOpenType);
 }
 
 void jsonpopupInterface::runActionLink(int linkType, const std::string& value, int number, bool close) {
@@ -721,7 +713,7 @@ void jsonpopupInterface::buildPurchaseGuideView() {
     cOption* option = cGlobal::sharedClass()->getOption();
     if (option && option->getIgnoreDrawWithdrawal()) return;
     gfx::Node* self = THISNODE();
-    cPurchaseGuideView* view = self ? cPurchaseGuideView::node() : nullptr;
+    gfx::Node* view = self ? ShopServices().createPurchaseGuideView() : nullptr;
     if (!view) return;
     view->setPositionY(0);
     view->setTag(kPurchaseGuideViewTag);

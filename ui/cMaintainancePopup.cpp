@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/IProgressServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
-#include "progress/cNoticeBox.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -115,7 +115,7 @@ void cMaintainancePopup::onCommand(gfx::Node*, void* command) {
         m_showPID = true;
         const std::string id = cGlobal::sharedClass()->getloginUUID();
         cUtil::SetCurrentClipboardData(id.c_str());
-        cNoticeBox::ShowNoticeBox(id.c_str(), kPidNoticeSeconds);
+        ProgressServices().ShowNoticeBox(id.c_str(), kPidNoticeSeconds);
     } else if (isCommand(command, "<btn>community")) {
         cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
         if (!tables) return;

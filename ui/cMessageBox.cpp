@@ -1,5 +1,7 @@
 // @file The common message box.
 #include "ui/cMessageBox.h"
+#include "core/ISocialServices.h"
+#include "core/IStoryModeServices.h"
 #include "ui/create_func.h"
 
 #include <algorithm>
@@ -24,8 +26,6 @@
 #include "net/MsgWireRecords.h"
 #include "net/cNet.h"
 #include "script/CScriptMgr.h"
-#include "social/cMailBox.h"
-#include "story/STORYMODE.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -492,14 +492,14 @@ void cMessageBox::OnCommandPlokaSendMessageBox(gfx::Node* /*sender*/, void* comm
 void cMessageBox::OnCommandAutoSendClover(gfx::Node* /*sender*/, void* /*command*/) {
     playButtonSound();
     gfx::RefPtr<cMessageBox> keep(this);
-    cSingleton<cMailBox>::sharedClass()->autoSendClover();
+    SocialServices().autoSendClover();
     closeBox();
 }
 
 void cMessageBox::OnCommandStoryModeExit(gfx::Node* /*sender*/, void* /*command*/) {
     playButtonSound();
     closeBox();
-    STORYMODE::SetStoryModeExit(0, 0, 0, false);
+    StoryModeServices().SetStoryModeExit(0, 0, 0, false);
 }
 
 // --- confirmations ---

@@ -3,17 +3,18 @@
 
 #include <algorithm>
 
+#include "core/IItemServices.h"
+#include "core/IProgressServices.h"
+#include "core/IShopServices.h"
+#include "core/ISocialServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cInventory.h"
 #include "data/cMailBoxInfo.h"
 #include "host/engine/Clock.h"
-#include "items/cChoiceCardListPopup.h"
 #include "net/cNet.h"
-#include "progress/cNotice.h"
 #include "rules/TarnelItemRecords.h"
-#include "shop/cShopPopUp.h"
-#include "social/cMailBox.h"
+#include "ui/CCQ7Popup.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
@@ -56,9 +57,9 @@ void cNavigationSystem::confirmNewItem(NewItemMap& map, int type) {
 
 void cNavigationSystem::updateNewMail(int mailType, int giftKind) {
     if (mailType == NavigationMailGift && giftKind != -1) pushKindofGiftRecivcedItem(giftKind);
-    cMailBox* mailbox = cSingleton<cMailBox>::sharedClass();
+    ISocialServices& mailbox = SocialServices();
     const bool hearts = mailType == NavigationMailHeart;
-    const int count = hearts ? mailbox->getTotalReceiveSPCount() : mailbox->getMailboxItemCount();
+    const int count = hearts ? mailbox.getTotalReceiveSPCount() : mailbox.getMailboxItemCount();
     int& last = hearts ? m_lastSocialPointCount : m_lastMailCount;
     if (count == 0 || count < last) {
         if (m_newMail.erase(mailType)) m_refreshPending = true;
@@ -168,14 +169,14 @@ void cNavigationSystem::ClearDirectRewardVector(int logKind) {
 }
 
 void cNavigationSystem::RecieveDirectRewardVector(int64_t mailUID) {
-    cMailBox* mailbox = cSingleton<cMailBox>::sharedClass();
-    cMailBoxInfo* mail = mailUID != -1 ? mailbox->getMailBoxInfo(mailUID) : nullptr;
+    ISocialServices& mailbox = SocialServices();
+    cMailBoxInfo* mail = mailUID != -1 ? mailbox.getMailBoxInfo(mailUID) : nullptr;
     bool finishInGame = false;
     if (mail && !mail->checkReceive(true)) {
         // The reward cannot be taken: the shop popup on screen ends the direct get.
         cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
         cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
-        auto* shop = layer ? dynamic_cast<cShopPopUp*>(layer->getChildByTag(kShopPopupTag)) : nullptr;
+        CCQ7Popup* shop = layer ? ShopServices().shopPopupOf(layer->getChildByTag(kShopPopupTag)) : nullptr;
         if (shop && scenes->getCurSceneID() == SCENE_INGAME) {
             shop->closePopup();
             finishInGame = true;
@@ -188,7 +189,7 @@ void cNavigationSystem::RecieveDirectRewardVector(int64_t mailUID) {
         const _ITEM_INFO* item = inventory ? inventory->GetItemInfo(mail->getItemInfoId()) : nullptr;
         const int category = item ? item->category : -1;
         if (category == kCategoryChoiceCard) {  // the entry stays stored until the choice is made
-            cChoiceCardListPopup* popup = create_func<cChoiceCardListPopup>::create(mail->getItemInfoId(), mail);
+            gfx::Node* popup = ItemServices().createChoiceCardListPopup(mail->getItemInfoId(), mail);
             cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
             cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
             if (popup && layer) {
@@ -197,7 +198,7 @@ void cNavigationSystem::RecieveDirectRewardVector(int64_t mailUID) {
             }
             return;
         }
-        if (category == kCategoryRankBox) mailbox->setReceivedRankBox(true);
+        if (category == kCategoryRankBox) mailbox.setReceivedRankBox(true);
         cSingleton<cNet>::sharedClass()->SendCS_RECEIVED_MAILBOX(mail, true, nullptr);
     }
     m_directRewards.erase(std::remove_if(m_directRewards.begin(), m_directRewards.end(),
@@ -235,7 +236,7 @@ void cNavigationSystem::sendAllRegistAfterLoginMessage() {
 void cNavigationSystem::notiOvercharge(int type, bool remove) {
     auto found = std::find(m_currencyTypes.begin(), m_currencyTypes.end(), type);
     if (found == m_currencyTypes.end()) return;
-    if (type == kCurrencyMysticPowder) cNotice::showNoticeToSceneCenterWithStringKey(kOverchargeNoticeKey);
+    if (type == kCurrencyMysticPowder) ProgressServices().showNoticeToSceneCenterWithStringKey(kOverchargeNoticeKey);
     if (remove) m_currencyTypes.erase(found);
 }
 

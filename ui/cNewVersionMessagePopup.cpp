@@ -1,5 +1,6 @@
 // @file The update notice of a new client version.
 #include "ui/cNewVersionMessagePopup.h"
+#include "core/ILobbyServices.h"
 #include "ui/create_func.h"
 
 #include <cstring>
@@ -11,7 +12,6 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "core/cUrlLink.h"
-#include "lobby/cLoginScene.h"
 #include "net/cNet.h"
 
 namespace {
@@ -57,7 +57,7 @@ void cNewVersionMessagePopup::OnCommand(gfx::Node*, void* command) {
     if (isCommand(command, "<btn>notice2")) {
         if (m_type == ChoiceSetting) {
             if (scenes && scenes->getCurSceneID() == SCENE_LOGIN) {
-                if (auto* login = dynamic_cast<cLoginScene*>(scenes->getCurScene())) login->loginMasterServer();
+                LobbyServices().loginMasterServer(scenes->getCurScene());
             }
             if (m_indicatorShown && scenes) scenes->SetShowReconnectIndicator();
             closePopup(nullptr);

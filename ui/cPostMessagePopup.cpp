@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/IPlatformServices.h"
+#include "core/IProgressServices.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
@@ -17,10 +19,6 @@
 #include "ui/cProfileScene.h"
 #include "net/cHttpRequest.h"
 #include "net/cNet.h"
-#include "platform/TovikLogAPI.h"
-#include "platform/cKZConfig.h"
-#include "platform/cKZFacebook.h"
-#include "progress/cNoticeBox.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -120,7 +118,7 @@ void cPostMessagePopup::OnCommand(gfx::Node*, void* command) {
     for (int kind = 0; kind < kChannelCount; ++kind) {
         if (kind == POSTMESSAGE_FACEBOOK || ::strcasecmp(name, kChannels[kind].button) != 0) continue;
         if (!onInviteFriend(static_cast<_postMessageType>(kind), text.c_str()))
-            cNoticeBox::ShowNoticeBox(Text(kChannels[kind].missingKey).c_str(), kNoticeSeconds);
+            ProgressServices().ShowNoticeBox(Text(kChannels[kind].missingKey).c_str(), kNoticeSeconds);
         return;
     }
     if (::strcasecmp(name, kChannels[POSTMESSAGE_FACEBOOK].button) != 0) return;
@@ -131,16 +129,16 @@ void cPostMessagePopup::OnCommand(gfx::Node*, void* command) {
         onInviteFriend(POSTMESSAGE_FACEBOOK, "");
     } else {
         KeepConnection();
-        cKZFacebook::connect(0);
+        PlatformServices().facebookConnect(0);
     }
 }
 
 bool cPostMessagePopup::onInviteFriend(_postMessageType kind, const char* text) {
     if (kind == POSTMESSAGE_FACEBOOK) {
-        TovikLogAPI::getInstance()->InviteFriend(5);
+        PlatformServices().InviteFriend(5);
         cUtil::setFullscreen(false);
         KeepConnection();
-        cKZFacebook::inviteFriends();
+        PlatformServices().facebookInviteFriends();
         return true;
     }
     if (m_confirm) {
@@ -171,7 +169,7 @@ void cPostMessagePopup::setInvitePARAM(std::string channelCode) { m_inviteParam 
 std::string cPostMessagePopup::buildInviteParam(const std::string& channelCode) {
     cRoom* room = cSingleton<cRoom>::getInstance();
     if (!room || !room->isInRoom()) return std::string();
-    const std::string gameCode = cKZConfig::getGameCode();
+    const std::string gameCode = PlatformServices().getGameCode();
     const std::string edition = Setting("ORVITH_INVITE_EDITION_CODE");
     const bool ours = !edition.empty() && gameCode == edition;
     const std::string scheme = ours ? Setting("ORVITH_INVITE_GAME_SCHEME") : std::string();

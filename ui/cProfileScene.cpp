@@ -7,8 +7,9 @@
 #include <cstring>
 #include <new>
 
-#include "clan/cClanManager.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "core/IClanServices.h"
+#include "core/IPlatformServices.h"
+#include "data/cFamilyMemberInfo.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "data/cBookMarkFriendInfo.h"
@@ -16,7 +17,6 @@
 #include "data/cFriendInfo.h"
 #include "data/cTarnelItemManager.h"
 #include "net/CUrlImageLayer.h"
-#include "platform/BluetoothInterface.h"
 #include "text/UtilTableAccess.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -267,12 +267,14 @@ void cProfileScene::initWithBluetoothPicture(const std::string& key, const std::
 void cProfileScene::initWithBluetoothInfo(long long inviterUid, const BluetoothInviteInfo* info, void* target,
                                           SEL_CallFuncND selector) {
     if (!info) return;
-    initWithBluetoothPicture("bluetooth_" + std::to_string(inviterUid), Field(info->picture), target, selector);
+    initWithBluetoothPicture("bluetooth_" + std::to_string(inviterUid), PlatformServices().nearbyInvitePicture(info),
+                             target, selector);
 }
 
 void cProfileScene::initWithBluetoothFriendInfo(const BluetoothItem* item, void* target, SEL_CallFuncND selector) {
     if (!item) return;
-    initWithBluetoothPicture("bluetooth_" + item->userUid, item->picture, target, selector);
+    initWithBluetoothPicture("bluetooth_" + PlatformServices().nearbyItemUid(item),
+                             PlatformServices().nearbyItemPicture(item), target, selector);
 }
 
 void cProfileScene::initWithUserUID(int64_t uid, void* target, SEL_CallFuncND selector) {
@@ -287,14 +289,12 @@ void cProfileScene::initWithUserUID(int64_t uid, void* target, SEL_CallFuncND se
         initWithFriendInfo(info, nullptr, nullptr);
     } else if (cBookMarkFriendInfo* bookmark = global->getBookMarkFriendInfo(uid)) {
         initWithBookmarkInfo(bookmark, nullptr, nullptr);
-    } else if (cClanManager* clan = cSingleton<cClanManager>::getInstance(); clan && clan->getMember(uid)) {
-        initWithFamilyMemberInfo(clan->getMember(uid)->getInfo(), nullptr, nullptr);
-    } else if (BluetoothInterface* nearby = cSingleton<BluetoothInterface>::getInstance()) {
-        if (const BluetoothInviteInfo* invite = nearby->getInvite(uid)) {
-            initWithBluetoothInfo(uid, invite, nullptr, nullptr);
-        } else if (const BluetoothItem* item = nearby->GetItem(uid)) {
-            initWithBluetoothFriendInfo(item, nullptr, nullptr);
-        }
+    } else if (cFamilyMemberInfo* member = ClanServices().getMember(uid)) {
+        initWithFamilyMemberInfo(member->getInfo(), nullptr, nullptr);
+    } else if (const BluetoothInviteInfo* invite = PlatformServices().nearbyInvite(uid)) {
+        initWithBluetoothInfo(uid, invite, nullptr, nullptr);
+    } else if (const BluetoothItem* item = PlatformServices().nearbyItem(uid)) {
+        initWithBluetoothFriendInfo(item, nullptr, nullptr);
     }
 }
 

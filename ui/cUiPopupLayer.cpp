@@ -1,10 +1,10 @@
 // @file The popup layer of a scene.
 #include "ui/cUiPopupLayer.h"
+#include "core/IItemServices.h"
 #include "ui/create_func.h"
 
 #include <new>
 
-#include "items/V49ChestOpenPopup.h"
 #include "ui/CCQ7PopupEx.h"
 
 namespace {
@@ -37,7 +37,7 @@ void cUiPopupLayer::addChild(gfx::Node* node, int zOrder) {
 void cUiPopupLayer::addChild(gfx::Node* node, int zOrder, int tag) {
     if (!node) return;
     gfx::RefPtr<CCQ7PopupEx> web(webViewPopup(this));
-    CCQ7Layer::addChild(node, V49ChestOpenPopup::isAlive ? zOrder + kChestZOrderRaise : zOrder, tag);
+    CCQ7Layer::addChild(node, ItemServices().isChestRevealShown() ? zOrder + kChestZOrderRaise : zOrder, tag);
     if (web && web.get() != node) web->destroyUI();
     if (gfx::Node* parent = getParent()) node->setPositionX(node->getPositionX() - parent->getPositionX());
 }

@@ -26,7 +26,7 @@ class cMessageBox;
 /// - The own line is never added here on send: it comes back from the server.
 /// - Every control that the authored file lacks is skipped.
 /// - Main thread only.
-class cChatUiLayer : public CCQ7UILayerEx, public CustomIMEDelegate {
+class cChatUiLayer : public CCQ7UILayerEx, public CustomIMEDelegate, public ITextFieldOwner {
 public:
     enum roomChatMode { eChatMode = 0, eMacroEditMode = 1 };
     enum userMacro { eUserMacroCount = 6 };
@@ -37,7 +37,7 @@ public:
     ~cChatUiLayer() override;
 
     // --- members, in slot order ---
-    virtual CTextField* getTextField() { return m_textField; }
+    CTextField* getTextField() override { return m_textField; }
     /// Retains the field (null clears).
     virtual void setTextField(CTextField* field);
     virtual cMessageBox* getErrorPopup() { return m_errorPopup; }

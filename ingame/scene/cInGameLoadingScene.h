@@ -41,7 +41,7 @@ public:
     void onKeyReleased(int keyCode, gfx::Event* event) override;
 
     /// True (the restart waits for the end of loading) while the preload worker still loads.
-    bool reserveRestartApp();
+    bool reserveRestartApp() override;
     bool getMatchedReconnect() const { return m_matchedReconnect; }
     void setMatchedReconnect(bool matched) { m_matchedReconnect = matched; }
     /// Sends loading complete (15044), once per visit.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "clan/cClanManager.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "data/cFamilyMemberInfo.h"
 #include "core/cGlobal.h"
 #include "core/cJSONScript.h"
 #include "core/cSceneManager.h"

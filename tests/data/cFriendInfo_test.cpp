@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "clan/cFamilyMemberInfo.h"
+#include "data/cFamilyMemberInfo.h"
 #include "data/CCommunityInfo.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "tests/data/ModelFixture.h"

@@ -10,7 +10,7 @@
 #include "LobbyMessageFixture.h"
 #include "social/cFriendBaseScene.h"
 #include "clan/cClanManager.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "data/cFamilyMemberInfo.h"
 #include "data/FriendInviteInfo.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cFriendInfo.h"

@@ -8,7 +8,7 @@
 
 #include "ProfileFixture.h"
 #include "clan/cClanManager.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "data/cFamilyMemberInfo.h"
 #include "core/cJSONScript.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "net/CUrlImageCache.h"

@@ -7,7 +7,7 @@
 
 #include "UtilSceneFixture.h"
 #include "clan/cClanManager.h"
-#include "clan/cFamilyMemberInfo.h"
+#include "data/cFamilyMemberInfo.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "core/cZoneManager.h"

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -331,10 +332,14 @@ TEST_F(SocialMembersScriptTest, TheMailboxHoldsCopiesOfTheListsAScriptSets) {
     _SendSPointTable sentHeart{};
     sentHeart.uid = 61;
     sentHeart.recvUserUID = 902;
-    cMailBox::MailMap mails{{41, cMailBoxInfo::create(&mail)}};
-    cMailBox::ReceiveSPMap hearts{{51, cReceiveSocialPointInfo::create()}};
+    cMailBox::MailMap mails;
+    mails[41].reset(cMailBoxInfo::create(&mail));
+    cMailBox::ReceiveSPMap hearts;
+    hearts[51].reset(cReceiveSocialPointInfo::create());
     hearts[51]->SetInfo(&heart);
-    cMailBox::SendSPMap given{{61, new cSendSocialPointInfo()}, {62, nullptr}};
+    cMailBox::SendSPMap given;
+    given[61] = std::make_unique<cSendSocialPointInfo>();
+    given[62] = nullptr;
     given[61]->SetInfo(&sentHeart);
     box->AddMailboxInfo(mail);  // replaced by the list
     script.lua.global("mails", &mails, "cMailBox::MailMap");
@@ -343,8 +348,8 @@ TEST_F(SocialMembersScriptTest, TheMailboxHoldsCopiesOfTheListsAScriptSets) {
     ASSERT_EQ(script.lua.run("box:setMailBoxList(mails)\nbox:setReceiveSPList(hearts)\nbox:setSendSPList(given)"), "");
 
     ASSERT_EQ(box->getMailBoxList()->size(), 1u);
-    const cMailBoxInfo* held = box->getMailBoxList()->at(41);
-    EXPECT_NE(held, mails[41]) << "a copy: the given map keeps its own";
+    const cMailBoxInfo* held = box->getMailBoxList()->at(41).get();
+    EXPECT_NE(held, mails[41].get()) << "a copy: the given map keeps its own";
     EXPECT_EQ(static_cast<int64_t>(held->GetInfo()->mailUID), 41);
     ASSERT_EQ(box->getReceiveSPList()->size(), 1u);
     EXPECT_NE(box->getReceiveSPList()->at(51), hearts[51]);
@@ -353,13 +358,13 @@ TEST_F(SocialMembersScriptTest, TheMailboxHoldsCopiesOfTheListsAScriptSets) {
     EXPECT_NE(box->getSendSPList()->at(61), given[61]);
     EXPECT_EQ(static_cast<int64_t>(box->getSendSPList()->at(61)->GetInfo()->recvUserUID), 902);
     EXPECT_EQ(box->getSendSPList()->at(62), nullptr) << "an empty slot stays empty";
-    for (auto& entry : mails) delete entry.second;
-    for (auto& entry : hearts) delete entry.second;
-    for (auto& entry : given) delete entry.second;
+    mails.clear();
+    hearts.clear();
+    given.clear();
     EXPECT_EQ(static_cast<int64_t>(box->getMailBoxInfo(41)->GetInfo()->mailUID), 41) << "the copies outlive the given entries";
 
     ASSERT_EQ(script.lua.run("box:setMailBoxList(box:getMailBoxList())\nbox:setSendSPList(box:getSendSPList())"), "");
-    EXPECT_EQ(box->getMailBoxList()->at(41), held) << "the list held is kept";
+    EXPECT_EQ(box->getMailBoxList()->at(41).get(), held) << "the list held is kept";
     EXPECT_NE(script.lua.run("box:setMailBoxList(nil)"), "") << "a list is needed";
 }
 

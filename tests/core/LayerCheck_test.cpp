@@ -1,0 +1,94 @@
+// @file Tests of the layer check (scripts/check_layers) on small trees: which includes reach up and which the
+// table lets through.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/ScopedTempDir.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+struct CheckResult {
+    int status = -1;     ///< exit status of the script
+    std::string output;  ///< what it printed
+};
+
+/// Runs the check on the tree (the script's own output and errors together).
+CheckResult runCheck(const std::string& tree) {
+    const std::string command =
+        std::string("'") + testsupport::sourceDir() + "/scripts/check_layers' '" + tree + "' 2>&1";
+    CheckResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[512];
+    while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, read);
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+/// Writes one source file of the tree holding the line.
+void writeSource(const testsupport::ScopedTempDir& tree, const std::string& file, const std::string& line) {
+    const std::filesystem::path path(tree.file(file));
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << line << "\n";
+}
+
+TEST(Layers, AnIncludeThatReachesUpFailsUnlessTheTableNamesIt) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* line;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a lower folder includes a feature", "data/cRoom.cpp", "#include \"story/STORYMODE.h\"", true},
+        {"the rules include a feature", "rules/cCiceroneAi.cpp", "#include \"lobby/cLobbyScene.h\"", true},
+        {"a lower header includes a feature", "ui/cPopUpManager.h", "#include \"items/cCubeMessage.h\"", true},
+        {"a relative path reaches up", "net/cNet.cpp", "#include \"../story/CNetworkManager.h\"", true},
+        {"an angle include reaches up", "text/cUtil.cpp", "#include <shop/cShopPopUp.h>", true},
+        {"indented directive", "core/cGlobal.cpp", "  #  include \"social/cMailBox.h\"", true},
+        {"the engine stand-in includes game code", "host/engine/Node.cpp", "#include \"core/cGlobal.h\"", true},
+        {"the game server stand-in includes a feature", "host/server/cRoomStandIn.cpp",
+         "#include \"lobby/cLoginScene.h\"", true},
+        {"in-game code includes the room", "ingame/scene/CSceneGame.cpp", "#include \"room/cRoomScene.h\"", true},
+        {"the scene base is not the scene registry", "core/cSceneBase.cpp", "#include \"lobby/cGNBManager.h\"",
+         true},
+        {"the scene registry makes a scene", "core/cSceneManager.cpp", "#include \"lobby/cLobbyScene.h\"", false},
+        {"the game server stand-in runs the rules", "host/server/cGameRoomStandIn.cpp",
+         "#include \"rules/CRoomBase.h\"", false},
+        {"a feature includes a lower folder", "story/STORYMODE.cpp", "#include \"core/cGlobal.h\"", false},
+        {"a feature includes another feature", "ingame/scene/CSceneGame.cpp", "#include \"story/STORYMODE.h\"",
+         false},
+        {"a lower folder includes another", "core/cGlobal.cpp", "#include \"data/cRoom.h\"", false},
+        {"a commented include", "core/cGlobal.cpp", "// #include \"story/STORYMODE.h\"", false},
+        {"a system header", "core/cGlobal.cpp", "#include <story>", false},
+    };
+    for (const Case& row : cases) {
+        testsupport::ScopedTempDir tree("layers");
+        writeSource(tree, row.file, row.line);
+        const CheckResult result = runCheck(tree.path());
+        EXPECT_EQ(result.status, row.refused ? 1 : 0) << row.name << "\n" << result.output;
+        if (row.refused) EXPECT_NE(result.output.find(std::string(row.file) + ":1:"), std::string::npos) << row.name;
+    }
+}
+
+TEST(Layers, EveryRefusedIncludeIsNamedNotOnlyTheFirst) {
+    testsupport::ScopedTempDir tree("layers");
+    writeSource(tree, "data/cInventory.cpp", "#include \"shop/cFreeGachaEvent.h\"");
+    writeSource(tree, "net/cNet_item.cpp", "#include \"lobby/cGNBManager.h\"");
+    writeSource(tree, "ingame/board/CObjectBoard.cpp", "#include \"lobby/cLobbyScene.h\"");
+    const CheckResult result = runCheck(tree.path());
+    EXPECT_EQ(result.status, 1);
+    for (const char* file : {"data/cInventory.cpp:1:shop/cFreeGachaEvent.h", "net/cNet_item.cpp:1:lobby/cGNBManager.h",
+                             "ingame/board/CObjectBoard.cpp:1:lobby/cLobbyScene.h"}) {
+        EXPECT_NE(result.output.find(file), std::string::npos) << file << "\n" << result.output;
+    }
+}
+
+}  // namespace
