@@ -376,7 +376,9 @@ void V49ChestOpenPopup::onNext(bool skip, bool fast) {
         onOpenEffectEnd(this);
         break;
     case 5: {
-        gfx::Action* fly = skip ? getActionByTag(kActionCardFly) : nullptr;
+        // Held across the step: its end call may go on to stop it (the next reward), dropping the
+        // action manager's reference while the step still runs.
+        const gfx::RefPtr<gfx::Action> fly(skip ? getActionByTag(kActionCardFly) : nullptr);
         if (fly && !fly->isDone()) {
             fly->step(100.0f);
         } else {
@@ -1016,7 +1018,7 @@ void V49ChestOpenPopup::onPopupCommand(gfx::Node* sender, void* command) {
     cSceneManager* scenes = Scenes();
     if (name == "<btn>Skip") {
         if (m_step > 5) return;
-        gfx::Action* fly = getActionByTag(kActionCardFly);
+        const gfx::RefPtr<gfx::Action> fly(getActionByTag(kActionCardFly));  // held across the step, as in onNext
         if (m_step == 5 && m_insertCount == 1 && fly && !fly->isDone()) {
             fly->step(100.0f);
         } else {
