@@ -101,6 +101,12 @@ std::string BalloonText(const std::string& text, int limit) {
     return (cut > 0 ? text.substr(0, static_cast<size_t>(cut)) : text) + "...";
 }
 
+/// The item-support failures that have a text of their own ("rc<code>").
+bool IsSupportErrorCode(int code) {
+    static const int kCodes[] = {1300, 1301, 1302, 1303, 1310, 1311, 1320, 1321, 1322, 1323, 1330};
+    return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
+}
+
 }  // namespace
 
 // --- top bar ---
@@ -590,13 +596,16 @@ void cClanHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DA
 
 // --- item support ---
 
-void cClanHomeScene::showErrorMessage(int code) {
-    static const int kCodes[] = {1300, 1301, 1302, 1303, 1310, 1311, 1320, 1321, 1322, 1323, 1330};
-    if (std::find(std::begin(kCodes), std::end(kCodes), code) == std::end(kCodes)) {
-        // Another failure still tells the player.
+void cClanHomeScene::showSupportFailure(int code) {
+    if (IsSupportErrorCode(code)) {
+        showErrorMessage(code);
+    } else {
         cFamilyMessageBox::showError(code);
-        return;
     }
+}
+
+void cClanHomeScene::showErrorMessage(int code) {
+    if (!IsSupportErrorCode(code)) return;
     char key[24];
     std::snprintf(key, sizeof key, "rc%d", code);
     cMessageBox::ShowMessageBox(0, key, "mg12055");

@@ -446,6 +446,15 @@ TEST_F(ClanHomeTest, ItemSupportErrorsShowTheirBoxAndOtherFailuresTheClanErrorBo
     popups->removeAllChildrenWithCleanup(true);
     receive(25206, nettest::Fields().i32(1209).i32(0).i64(0).i64(0).rec(Support(6, 3, 0, 0, kNow)));
     EXPECT_NE(nullptr, popups->getChildByTag(cFamilyMessageBox::kFamilyTag)) << "another failure is not silent";
+    popups->removeAllChildrenWithCleanup(true);
+    receive(25205, nettest::Fields().i32(1209).rec(Support(6, 3, 0, 0, kNow)));
+    EXPECT_NE(nullptr, popups->getChildByTag(cFamilyMessageBox::kFamilyTag)) << "nor of a request";
+    popups->removeAllChildrenWithCleanup(true);
+    receive(25207, nettest::Fields().i32(1209).i32(0).rec(Support(6, 3, 0, 0, kNow)));
+    EXPECT_EQ(0u, popups->getChildrenCount()) << "an unlisted failure of receiving shows nothing";
+    receive(25207, nettest::Fields().i32(1320).i32(0).rec(Support(6, 3, 0, 0, kNow)));
+    EXPECT_EQ(1u, popups->getChildrenCount()) << "a listed one its box";
+    EXPECT_EQ(nullptr, popups->getChildByTag(cFamilyMessageBox::kFamilyTag));
 }
 
 TEST_F(ClanHomeTest, TheDonationCountDownRunsToTheNextDayBoundaryFromTheStoredEnd) {
@@ -583,7 +592,11 @@ TEST_F(ClanHomeTest, ErrorCodesOfItemSupportPickTheirBoxByTable) {
         SCOPED_TRACE(c.code);
         popups->removeAllChildrenWithCleanup(true);
         cClanHomeScene::showErrorMessage(c.code);
-        ASSERT_EQ(1, popups->getChildrenCount());
+        EXPECT_EQ(c.supportBox ? 1u : 0u, popups->getChildrenCount()) << "other codes show nothing";
+        EXPECT_EQ(nullptr, popups->getChildByTag(cFamilyMessageBox::kFamilyTag));
+        popups->removeAllChildrenWithCleanup(true);
+        cClanHomeScene::showSupportFailure(c.code);
+        ASSERT_EQ(1, popups->getChildrenCount()) << "a failed request or donation always shows a box";
         EXPECT_EQ(!c.supportBox, popups->getChildByTag(cFamilyMessageBox::kFamilyTag) != nullptr);
     }
 }
