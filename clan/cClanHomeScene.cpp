@@ -574,7 +574,7 @@ void cClanHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DA
         built = balloon->initWithMultiSceneOfFile(kFile, scene, false, 0);
         gfx::Node* place = built ? balloon->getControl("<layer>emoticon") : nullptr;
         char name[32];
-        std::snprintf(name, sizeof name, "emoticon_0_%d", entry.text.size() > 8 ? std::atoi(entry.text.c_str() + 8) : 0);
+        std::snprintf(name, sizeof name, "emoticon_0_%d", EmoticonNumber(entry.text));
         if (place) {
             if (CCQ7AnimationUILayerEx* emoticon = CCQ7AnimationUILayerEx::createGameUI("spr/pop_emoticon_base.q7spr", name)) {
                 const gfx::Size size = place->getContentSize();

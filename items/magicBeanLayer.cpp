@@ -314,7 +314,7 @@ void magicBeanSlotLayer::removeSelf() {
 
 bool magicBeanLayer::init(const char* file, const char* scene) {
     gameResultRewardChestIndex =
-        std::atoi(cNavigationSystem::sharedClass()->peekSceneOptionData(kOptionWonChest).c_str());
+        cUtil::GetCheckedInt(cNavigationSystem::sharedClass()->peekSceneOptionData(kOptionWonChest), 0);
     m_commandGuard = nullptr;
     if (!initWithMultiSceneOfFile(file, scene)) return false;
     setCommandTarget(this, &magicBeanLayer::OnCommand);

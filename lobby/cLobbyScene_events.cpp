@@ -104,7 +104,7 @@ bool cLobbyScene::CheckToVisibleLuckyBonus(bool direct) {
     const DropDownMenu* menu = data ? data->GetMenuListData(kMenuLuckyBonus) : nullptr;
     if (menu && global()->GetMyLevel() >= menu->openLevel && cLuckyBonusGamePopup::checkTermEventFreeLuckyBonus()) {
         gfx::UserDefault* settings = gfx::UserDefault::getInstance();
-        const long long next = std::atoll(settings->getStringForKey(kFirstLuckyBonusKey, "0").c_str());
+        const long long next = cUtil::GetCheckedInt64(settings->getStringForKey(kFirstLuckyBonusKey, "0"), 0);
         if (next < global()->getServerTime()) {
             settings->setStringForKey(kFirstLuckyBonusKey,
                                       std::to_string(static_cast<long long>(cLuckyBonusGamePopup::getNextFreeTime())));

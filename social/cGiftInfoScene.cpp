@@ -69,7 +69,7 @@ std::string cGiftInfoScene::messageText(const std::string& message) {
         start = end + 1;
     }
     if (parts.empty()) return std::string();
-    auto number = [&](size_t i) { return i < parts.size() ? std::atoll(parts[i].c_str()) : 0LL; };
+    auto number = [&](size_t i) { return i < parts.size() ? cUtil::GetCheckedInt64(parts[i], 0) : int64_t{0}; };
     if (number(1) == 0) return Text("mg3388");
     std::string out = Text(parts[0]);
     STRINGUTIL::replace(out, "##NUM1##", number(1));

@@ -14,6 +14,7 @@
 #include "host/render/Q7XSprAni.h"
 #include "text/NodeHelpers.h"
 #include "text/STRINGUTIL.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/CCQ7Sprite.h"
 
@@ -199,7 +200,7 @@ void Interface_customBackground::I_RealignVirtualPositionInfo(CCQ7UILayer* layer
             if (entry.anchor == cLayout::eHorizontalAnchor_RightOfThreshold ||
                 entry.anchor == cLayout::eHorizontalAnchor_LeftOfThreshold) {
                 const bool right = entry.anchor == cLayout::eHorizontalAnchor_RightOfThreshold;
-                const float threshold = static_cast<float>(std::atoi(entry.name.c_str()));
+                const float threshold = static_cast<float>(cUtil::GetCheckedInt(entry.name, 0));
                 for (gfx::Node* control : layer->getControls()) {
                     const float x = control->getPositionX();
                     if (right ? x > threshold : x < threshold) {

@@ -104,7 +104,7 @@ std::vector<std::string> split(const std::string& value, char separator) {
     return pieces;
 }
 
-long long toInt(const std::string& value) { return std::strtoll(value.c_str(), nullptr, 10); }
+long long toInt(const std::string& value) { return cUtil::GetCheckedInt64(value, 0); }
 
 /// The numbers of "a|b|c" (missing ones 0), at least `count` of them.
 std::vector<long long> numbers(const std::string& value, std::size_t count) {
@@ -340,7 +340,7 @@ void jsonpopupInterface::json_updateLayer(cJSON* layers) {
         if (!parent) continue;
         const std::string file = textOr(entry, "file");
         const std::string scene = textOr(entry, "multiscene");
-        const float delay = static_cast<float>(std::atof(textOr(entry, "delayanimation", "0").c_str()));
+        const float delay = std::strtof(textOr(entry, "delayanimation", "0").c_str(), nullptr);  // inf, not UB
         gfx::Node* node = nullptr;
         gfx::FiniteTimeAction* action = nullptr;
         bool added = false;
@@ -681,7 +681,7 @@ void jsonpopupInterface::json_updateanimation(cJSON* play) {
     }
     layer->aniSetPlayLoop(false);
     if (textOr(play, "loop") == "true") layer->aniSetPlayLoop(true);
-    const float delay = static_cast<float>(std::atof(textOr(play, "delay", "0").c_str()));
+    const float delay = std::strtof(textOr(play, "delay", "0").c_str(), nullptr);
     const std::string after = textOr(play, "after");
     layer->runAction(gfx::Sequence::create(gfx::DelayTime::create(delay), gfx::CallFunc::create([layer, after]() {
         layer->setVisible(true);

@@ -14,6 +14,7 @@
 #include "rules/TarnelItemRecords.h"
 #include "shop/cShopPopUp.h"
 #include "social/cMailBox.h"
+#include "text/cUtil.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
@@ -267,6 +268,8 @@ std::string cNavigationSystem::getRegSceneOptionData(int key) {
     m_sceneOptions.erase(found);
     return text;
 }
+
+int cNavigationSystem::getRegSceneOptionDataInt(int key) { return cUtil::GetCheckedInt(getRegSceneOptionData(key), 0); }
 
 std::string cNavigationSystem::peekSceneOptionData(int key) const {
     auto found = m_sceneOptions.find(key);
