@@ -11,6 +11,7 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "data/ClientItemRecords.h"
+#include "data/RowFields.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
@@ -199,8 +200,7 @@ bool V49ChestOpenPopup::init(int chestType, int itemId) {
     cGlobal* global = Global();
     const _ITEM_INFO* row = inventory ? inventory->GetItemInfo(m_itemId) : nullptr;
     if (!row && !(global && global->getSkillStoreInfo(m_itemId))) return false;
-    int32_t packId = 0;
-    if (row) std::memcpy(&packId, reinterpret_cast<const uint8_t*>(row) + kItemPackId, 4);
+    const int32_t packId = row ? rowfields::Value<kItemPackId, int32_t>(*row) : 0;
     const _CardPackSpr* pack = tables ? tables->GetCardPackSpr(packId) : nullptr;
     if (!pack) return false;
     m_packFile = Field(pack->cardPackOpen, sizeof(pack->cardPackOpen));

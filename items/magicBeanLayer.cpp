@@ -54,9 +54,7 @@ long long Duration(const cCubeItem* cube) {
     cTarnelItemManager* items = inventory ? inventory->getTarnelItemManager() : nullptr;
     const _CUBE_TIME_INFO* time = row && items ? items->GetCubeTimeInfoByCubeID(row->nKey) : nullptr;
     if (!time) return 0;
-    int32_t seconds = 0;
-    std::memcpy(&seconds, reinterpret_cast<const char*>(time) + 8, sizeof(seconds));
-    return seconds;
+    return time->openTime;
 }
 
 long long Remaining(const cCubeItem* cube) { return static_cast<long long>(MAGICBEAN_FUNCTIONS::getRemainTime(cube)); }

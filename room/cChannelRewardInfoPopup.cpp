@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr size_t kCubeOpenTime = 8;       ///< cube timing record: opening time (int32 seconds)
-constexpr size_t kCubeCurrencyMax = 32;   ///< cube timing record: largest currency amount (int32)
 constexpr int kPages = 6;
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
@@ -37,11 +35,6 @@ cTarnelItemManager* items() {
 }
 std::string text(const char* key) { return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key); }
 std::string field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
-int32_t int32At(const void* row, size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, static_cast<const char*>(row) + offset, sizeof(value));
-    return value;
-}
 const _CUBE_TIME_INFO* cubeTime(int cubeId) {
     cTarnelItemManager* manager = items();
     return manager ? manager->GetCubeTimeInfoByCubeID(cubeId) : nullptr;
@@ -73,7 +66,7 @@ int cChannelRewardItem::GetItemCount(int entry) const {
         case 1: return cUtil::GetCubeSkillCount({m_chest.getItemList});
         case 2: {
             const _CUBE_TIME_INFO* time = cubeTime(m_chest.cubeID);
-            return time ? int32At(time, kCubeCurrencyMax) : 0;
+            return time ? time->nCurrencyValueMAX : 0;
         }
         default: return 0;
     }
@@ -107,7 +100,7 @@ void cChannelRewardItem::buildChannelRewardItem() {
     }
     if (const _CUBE_TIME_INFO* time = cubeTime(m_chest.cubeID)) {
         Q7String left;
-        cUtil::GetTimeStr_DISPLAYTIME_LEFT2(int32At(time, kCubeOpenTime), &left);
+        cUtil::GetTimeStr_DISPLAYTIME_LEFT2(time->openTime, &left);
         setFontText(this, "<text>time", text("mg2040") + left.c_str());
     }
     char name[32];

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr const char* kEffectFile = "spr/Inventory_Cube.q7spr";
-constexpr size_t kIconOffset = 24;
-constexpr size_t kIconLength = 32;
 
 void AddEffect(gfx::Node* layer, const char* scene, int z, int tag) {
     if (layer->getChildByTag(tag)) return;
@@ -63,7 +61,5 @@ int64_t MAGICBEAN_FUNCTIONS::getRemainTime(const cCubeItem* cube) {
 }
 
 std::string MAGICBEAN_FUNCTIONS::iconFileOf(const _CUBE_DATA_INFO* row) {
-    if (!row) return std::string();
-    const char* text = reinterpret_cast<const char*>(row) + kIconOffset;
-    return std::string(text, strnlen(text, kIconLength));
+    return row ? std::string(row->cubeFile, strnlen(row->cubeFile, sizeof row->cubeFile)) : std::string();
 }

@@ -271,8 +271,7 @@ void cGiftInfoScene::showShopPopup() {
         cTarnelItemManager* items = inventory ? inventory->getTarnelItemManager() : nullptr;
         const _CUBE_TIME_INFO* time = cube && items ? items->GetCubeTimeInfoByCubeID(cube->nKey) : nullptr;
         if (!time) return;
-        int32_t seconds = 0;
-        std::memcpy(&seconds, reinterpret_cast<const char*>(time) + 8, sizeof(seconds));
+        const int32_t seconds = time->openTime;
         std::vector<cCubeItem*> held;
         inventory->GetHasMagicBean(&held);
         if (seconds <= 0 || held.size() < kMaxHeldCubes) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CollectionFixture.h"
 #include "NoticeFixture.h"
 #include "host/engine/EngineTestHooks.h"
 #include "progress/cRollNoticeBox.h"
@@ -162,6 +163,31 @@ TEST_F(RollNoticeTest, OkLeavesAPlainNoticeOpenAndClosesAMissionNotice) {
     EXPECT_EQ(mission->getType(), 2);
     mission->OnCommand(nullptr, const_cast<char*>("<btn>ok"));
     EXPECT_TRUE(mission->getIsClosingPopup());
+}
+
+/// A landmark notice over the collection rules: achievement 5 names landmark 11.
+class RollNoticeLandmarkTest : public collectiontest::CollectionFixture {};
+
+TEST_F(RollNoticeLandmarkTest, TheLandmarkPictureFileIsTheRowsFileFieldAloneEvenWhenTheNameFillsIt) {
+    // A name of the field's whole 30 bytes, without a NUL: the case's scene name follows it in the row.
+    const std::string file = "spr/landmark_pictures_01.q7spr";
+    ASSERT_EQ(file.size(), sizeof(_ACHIEVEMENT_INFO_DATA::szSprName));
+    Q7SprWriter pictures;
+    pictures.sheet(32, 16);
+    pictures.scene("pic", 500).cell(-30, -30, 30, 30, -1, 0).bound(0, {-30, -30}, {30, 30});
+    auto& picture = pictures.multiScene("landmark11", 1000);
+    picture.bound(0, {-30, -30}, {30, 30});
+    SceneTrack(picture, "<scene>p");
+    ASSERT_TRUE(writeSpr(file, pictures));
+    auto* row = const_cast<_ACHIEVEMENT_INFO_DATA*>(global()->getAchievementInfoData(5));
+    ASSERT_NE(row, nullptr);
+    std::memcpy(row->szSprName, file.data(), sizeof row->szSprName);
+
+    cRollNoticeBox* box = cRollNoticeBox::DotoShowNoticeBox("found", 3, "", 5, 11);
+    ASSERT_NE(box, nullptr);
+    gfx::Node* layer = box->getControl("<_layer>landmark");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getChildrenCount(), 1u) << "the picture of landmark 11 from the named file";
 }
 
 }  // namespace
