@@ -35,6 +35,7 @@
 #include "story/STORYMODE.h"
 #include "story/StoryResultPopups.h"
 #include "script/cScriptLayer.h"
+#include "text/DataFileName.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -203,7 +204,7 @@ bool V49ChestOpenPopup::init(int chestType, int itemId) {
     const int32_t packId = row ? rowfields::Value<kItemPackId, int32_t>(*row) : 0;
     const _CardPackSpr* pack = tables ? tables->GetCardPackSpr(packId) : nullptr;
     if (!pack) return false;
-    m_packFile = Field(pack->cardPackOpen, sizeof(pack->cardPackOpen));
+    m_packFile = DataFileName(pack->cardPackOpen);
     if (!m_packFile.empty() && m_packFile.find('/') == std::string::npos) m_packFile = "spr/" + m_packFile;
     m_packPart = Field(pack->cardPackOpenEffect, sizeof(pack->cardPackOpenEffect));
     m_packTitle = Field(pack->Title, sizeof(pack->Title));
@@ -474,7 +475,7 @@ void V49ChestOpenPopup::makeCardEffect(const stChestObject& reward, bool fast) {
         const _stGetCardEffectData* effect =
             tables ? tables->GetCardOpenEffectDataByItemID(reward.itemId, m_luckyFilter.count(reward.itemId) > 0) : nullptr;
         CCQ7AnimationUILayerEx* grade =
-            effect ? CCQ7AnimationUILayerEx::simpleUI(Field(effect->spriteFileName, sizeof(effect->spriteFileName)).c_str(),
+            effect ? CCQ7AnimationUILayerEx::simpleUI(DataFileName(effect->spriteFileName).c_str(),
                                                       Field(effect->openCardEffect, sizeof(effect->openCardEffect)).c_str())
                    : nullptr;
         if (grade) {

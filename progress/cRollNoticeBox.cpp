@@ -18,6 +18,7 @@
 #include "rules/ChannelGuideInfo.h"
 #include "script/CScriptMgr.h"
 #include "text/CLocalizeManager.h"
+#include "text/DataFileName.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7ClippingLayer.h"
 #include "ui/CCQ7Font.h"
@@ -185,7 +186,7 @@ void cRollNoticeBox::addLandmark() {
     if (!layer || !global) return;
     const _ACHIEVEMENT_INFO_DATA* info = global->getAchievementInfoData(m_value);
     if (!info || !global->getAchievementGroupData(info->iBoxIndex, m_secondValue)) return;
-    const std::string file(info->szSprName, strnlen(info->szSprName, sizeof info->szSprName));
+    const std::string file = DataFileName(info->szSprName);
     const std::string scene = "landmark" + std::to_string(m_secondValue);
     CCQ7Sprite* landmark = CCQ7Sprite::spriteMultiSceneWithFile(file.c_str(), scene.c_str());
     if (!landmark) return;

@@ -16,6 +16,7 @@
 #include "rules/TarnelItemRecords_events.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "story/StoryPopupSupport.h"
+#include "text/DataFileName.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -85,7 +86,7 @@ void cChannelRewardItem::buildChannelRewardItem() {
     }
     setFontText(this, "<text>name", text(field(m_chest.chestTitle, sizeof(m_chest.chestTitle)).c_str()));
     if (gfx::Node* box = getControl("<layer>box")) {
-        const std::string file = field(m_chest.chestSpr, sizeof(m_chest.chestSpr));
+        const std::string file = DataFileName(m_chest.chestSpr);
         const std::string scene = field(m_chest.chestMultiScene, sizeof(m_chest.chestMultiScene));
         if (CCQ7AnimationUILayerEx* chest = CCQ7AnimationUILayerEx::simpleUI(file.c_str(), scene.c_str())) {
             chest->adjustUINodeToPivot(true);
@@ -121,7 +122,7 @@ void cChannelRewardItem::buildChannelRewardItem() {
         std::snprintf(name, sizeof(name), "<layer>image%d", n);
         if (gfx::Node* image = getControl(name)) {
             const std::string scene = field(item.itemMultiScene, sizeof(item.itemMultiScene));
-            if (CCQ7AnimationUILayerEx* picture = CCQ7AnimationUILayerEx::simpleUI(spr.c_str(), scene.c_str())) {
+            if (CCQ7AnimationUILayerEx* picture = CCQ7AnimationUILayerEx::simpleUI(DataFileName(spr).c_str(), scene.c_str())) {
                 const gfx::Size size = image->getContentSize();
                 const gfx::Rect own = picture->getUIRect();
                 if (own.size.width > 0 && own.size.height > 0)

@@ -7,6 +7,7 @@
 #include "core/cGlobal.h"
 #include "data/cCubeItem.h"
 #include "rules/TarnelItemRecords_events.h"
+#include "text/DataFileName.h"
 #include "ui/CCQ7Sprite.h"
 
 namespace {
@@ -61,5 +62,5 @@ int64_t MAGICBEAN_FUNCTIONS::getRemainTime(const cCubeItem* cube) {
 }
 
 std::string MAGICBEAN_FUNCTIONS::iconFileOf(const _CUBE_DATA_INFO* row) {
-    return row ? std::string(row->cubeFile, strnlen(row->cubeFile, sizeof row->cubeFile)) : std::string();
+    return row ? DataFileName(row->cubeFile) : std::string();
 }

@@ -12,6 +12,7 @@
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords_shop.h"
 #include "script/CScriptMgr.h"
+#include "text/DataFileName.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -114,6 +115,7 @@ CCQ7UILayerEx* AddFittedAnimation(gfx::Node* host, const std::string& file, cons
     std::string path = file;
     if (cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance())
         path = tables->GetFileNameChangeData(path, scene);
+    path = DataFileName(path);  // the tables name it
     CCQ7UILayerEx* layer = CCQ7UILayerEx::simpleUI(path.c_str(), scene.c_str());
     if (!layer) return nullptr;
     layer->playEffectSpriteAnimation();

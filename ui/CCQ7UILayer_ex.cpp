@@ -19,6 +19,7 @@
 #include "ingame/controller/CStateMachine.h"
 #include "script/CLua.h"
 #include "script/LuaValue.h"
+#include "text/DataFileName.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7RadioMenu.h"
@@ -186,7 +187,7 @@ cImgNumber* CCQ7UILayer::createImgNumberControl(ControlProperty* record, const X
     if (!record || !track) return nullptr;
     const std::deque<Q7String> tokens = CStateMachine::scriptParser(Q7String(track->option.c_str()), false);
     const std::string digits = tokenAt(tokens, 0);
-    const std::string file = digits.empty() ? std::string() : "spr/" + digits + ".q7spr";
+    const std::string file = digits.empty() ? std::string() : DataFileName("spr/" + digits + ".q7spr");
     const std::string scene = tokenAt(tokens, 1);
     const std::string text = tokenAt(tokens, 3);
     const float gap = static_cast<float>(cUtil::GetCheckedInt(tokenAt(tokens, 4), 0));

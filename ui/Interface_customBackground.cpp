@@ -12,6 +12,7 @@
 #include "host/engine/FakeGL.h"
 #include "host/engine/RenderTexture.h"
 #include "host/render/Q7XSprAni.h"
+#include "text/DataFileName.h"
 #include "text/NodeHelpers.h"
 #include "text/STRINGUTIL.h"
 #include "text/cUtil.h"
@@ -135,7 +136,7 @@ bool Interface_customBackground::I_customBackgroundParsing(CCQ7UILayer::ControlP
         const std::vector<std::string> parts = STRINGUTIL::Split(content, '|');
         if (parts.size() < 3) return false;
         auto* entry = new customBackgroundObject();
-        entry->fileName = parts[0];
+        entry->fileName = DataFileName(parts[0]);
         entry->maskSceneName = parts[1];
         entry->patternSceneName = parts[2];
         entry->rect = ccq7ConvertRECTtoCCRect(script->left, script->top, script->right, script->bottom);

@@ -29,6 +29,7 @@
 #include "shop/cPurchaseGuideView.h"
 #include "shop/cShopPopUp.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "text/DataFileName.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/NewMarkTypes.h"
@@ -338,7 +339,7 @@ void jsonpopupInterface::json_updateLayer(cJSON* layers) {
         if (!text(entry, "type", type) || !text(entry, "parent", parentPath)) continue;
         gfx::Node* parent = getUITargetNode(parentPath);
         if (!parent) continue;
-        const std::string file = textOr(entry, "file");
+        const std::string file = DataFileName(textOr(entry, "file"));
         const std::string scene = textOr(entry, "multiscene");
         const float delay = std::strtof(textOr(entry, "delayanimation", "0").c_str(), nullptr);  // inf, not UB
         gfx::Node* node = nullptr;
@@ -919,6 +920,11 @@ gfx::Node* createJsonPopup(const char* file, CCQ7UILayer* callerLayer, int64_t v
     if (!text(init, "file", uiFile) || !text(init, "multiscene", scene) ||
         (has(init, "enable") && !jsonpopupInterface::isEnablePopup(member(init, "enable"))) ||
         !text(init, "type", type)) {
+        cJSON_Delete(document);
+        return nullptr;
+    }
+    uiFile = DataFileName(uiFile);  // the description names it
+    if (uiFile.empty()) {
         cJSON_Delete(document);
         return nullptr;
     }
