@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clan/ClanManagerFixture.h"
+#include "clan/ClanScreenSupport.h"
 #include "clan/cClanChatInputController.h"
 #include "clan/cClanChatOptionWidget.h"
 #include "clan/cClanChatViewer.h"
@@ -1069,4 +1070,13 @@ TEST_F(ClanHomeTest, AMoveCarriesTheAvatarThroughBothEffectsAndFreesTheTapsOnArr
     EXPECT_TRUE(floor->isMoveReady()) << "arrived";
     EXPECT_EQ(700, option()->getClanHomePlayerPositionPosX());
     (static_cast<cDataFileManager*>(tables)->*kMoveArea).clear();
+}
+
+TEST(ClanEmoticonNumber, TheNumberOfAnEmoticonLineIsAWholeIntOrNone) {
+    const struct {
+        const char* text;
+        int number;
+    } rows[] = {{"emoji://4", 4}, {"emoji://12", 12}, {"emoji://", 0}, {"emoji://3x", 0},
+                {"emoji://99999999999", 0}, {"emoji://-2147483649", 0}, {"hello", 0}};
+    for (const auto& row : rows) EXPECT_EQ(clanui::EmoticonNumber(row.text), row.number) << row.text;
 }
