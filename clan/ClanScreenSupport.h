@@ -82,6 +82,12 @@ inline bool ShowOnPopupLayer(gfx::Node* popup, int tag) {
 /// A NUL-padded name field as text.
 inline std::string Name(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
+/// The emoticon number of an emoticon chat line "emoji://<n>"; 0 when the rest is not a number.
+inline int EmoticonNumber(const std::string& text) {
+    static const char kPrefix[] = "emoji://";
+    return text.size() > sizeof kPrefix - 1 ? cUtil::GetCheckedInt(text.substr(sizeof kPrefix - 1), 0) : 0;
+}
+
 /// "members/limit" as two-digit numbers.
 inline std::string Members(int32_t count, int32_t max) {
     char text[32];

@@ -14,6 +14,7 @@
 #include "host/engine/Actions.h"
 #include "net/RequestRecords.h"
 #include "net/cNet.h"
+#include "text/cUtil.h"
 #include "ui/cLayout.h"
 
 namespace {
@@ -197,7 +198,7 @@ void cClanEmoticonWidget::onEmoticonCommand(gfx::Node*, void* command) {
     const size_t prefix = sizeof kEmoticonPrefix - 1;
     if (!name || std::strlen(name) <= prefix || strncasecmp(name, kEmoticonPrefix, prefix) != 0) return;
     if (!Prologue(name, kCommandDelay)) return;
-    const int number = std::atoi(name + prefix);
+    const int number = cUtil::GetCheckedInt(name + prefix, 0);
     stCS_FAM_CHAT chat;
     std::memset(&chat, 0, sizeof chat);
     chat.ChatKind = 0;

@@ -58,11 +58,6 @@ void UpdateBadges() {
     if (cGNBManager* bars = cSingleton<cGNBManager>::getInstance()) bars->updateNew();
 }
 
-/// The emoticon number after the "emoji://" prefix (0 when none).
-int EmoticonNumber(const std::string& text) {
-    return text.size() > 8 ? std::atoi(text.c_str() + 8) : 0;
-}
-
 /// The grade name of a member ("" when he is not one).
 std::string GradeName(int64_t uid) {
     cFamilyMemberInfo* member = Clans()->getMember(uid);

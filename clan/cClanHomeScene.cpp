@@ -101,6 +101,12 @@ std::string BalloonText(const std::string& text, int limit) {
     return (cut > 0 ? text.substr(0, static_cast<size_t>(cut)) : text) + "...";
 }
 
+/// The item-support failures that have a text of their own ("rc<code>").
+bool IsSupportErrorCode(int code) {
+    static const int kCodes[] = {1300, 1301, 1302, 1303, 1310, 1311, 1320, 1321, 1322, 1323, 1330};
+    return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
+}
+
 }  // namespace
 
 // --- top bar ---
@@ -568,7 +574,7 @@ void cClanHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DA
         built = balloon->initWithMultiSceneOfFile(kFile, scene, false, 0);
         gfx::Node* place = built ? balloon->getControl("<layer>emoticon") : nullptr;
         char name[32];
-        std::snprintf(name, sizeof name, "emoticon_0_%d", entry.text.size() > 8 ? std::atoi(entry.text.c_str() + 8) : 0);
+        std::snprintf(name, sizeof name, "emoticon_0_%d", EmoticonNumber(entry.text));
         if (place) {
             if (CCQ7AnimationUILayerEx* emoticon = CCQ7AnimationUILayerEx::createGameUI("spr/pop_emoticon_base.q7spr", name)) {
                 const gfx::Size size = place->getContentSize();
@@ -590,13 +596,16 @@ void cClanHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DA
 
 // --- item support ---
 
-void cClanHomeScene::showErrorMessage(int code) {
-    static const int kCodes[] = {1300, 1301, 1302, 1303, 1310, 1311, 1320, 1321, 1322, 1323, 1330};
-    if (std::find(std::begin(kCodes), std::end(kCodes), code) == std::end(kCodes)) {
-        // Another failure still tells the player.
+void cClanHomeScene::showSupportFailure(int code) {
+    if (IsSupportErrorCode(code)) {
+        showErrorMessage(code);
+    } else {
         cFamilyMessageBox::showError(code);
-        return;
     }
+}
+
+void cClanHomeScene::showErrorMessage(int code) {
+    if (!IsSupportErrorCode(code)) return;
     char key[24];
     std::snprintf(key, sizeof key, "rc%d", code);
     cMessageBox::ShowMessageBox(0, key, "mg12055");

@@ -108,8 +108,12 @@ public:
     void OnInventoryValueChanged(const std::vector<int>& itemIds);
 
     // --- item support ---
-    /// The item-support error box for the listed codes; other codes show the clan error box.
+    /// The item-support error box for the listed codes (1300..1303, 1310, 1311, 1320..1323, 1330); other codes
+    /// show nothing.
     static void showErrorMessage(int code);
+    /// A failed request (25205) or donation (25206): `showErrorMessage` for a listed code, else the clan
+    /// error box, so the player always hears of it.
+    static void showSupportFailure(int code);
     void startReceiveItemEffect(bool withButtonEffect);
     void openReceiveItemEffect();
 

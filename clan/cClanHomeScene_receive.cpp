@@ -222,7 +222,7 @@ void cClanHomeScene::OnFAM_ITEM_SUPPORT_REQUEST_RESULT(char* message, int length
     if (!ReadGamePacketRecord(message, length, &answer)) return;
     HideIndicator();
     if (answer.Result_Code != kFamilyResultSuccess) {
-        showErrorMessage(answer.Result_Code);
+        showSupportFailure(answer.Result_Code);
         return;
     }
     Clans()->setItemSupportInfo(answer.INFO);
@@ -238,7 +238,7 @@ void cClanHomeScene::OnFAM_ITEM_SUPPORT_DONATE_RESULT(char* message, int length)
     HideIndicator();
     if (!Shown()) return;
     if (answer.Result_Code != kFamilyResultSuccess) {
-        showErrorMessage(answer.Result_Code);
+        showSupportFailure(answer.Result_Code);
         return;
     }
     cClanManager* clans = Clans();

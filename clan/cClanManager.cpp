@@ -681,7 +681,7 @@ int64_t cClanManager::getRecordInviteTime() const {
     gfx::UserDefault* store = gfx::UserDefault::getInstance();
     if (!store || !HasMyPlayer()) return 0;
     const std::string text = store->getStringForKey(InviteKey().c_str(), "");
-    return text.empty() ? 0 : static_cast<int64_t>(std::strtoll(text.c_str(), nullptr, 10));
+    return cUtil::GetCheckedInt64(text, 0);
 }
 
 // --- home scene switch ---

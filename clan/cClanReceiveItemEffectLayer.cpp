@@ -19,6 +19,7 @@
 #include "items/cCardInfoScene.h"
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
+#include "text/DataFileName.h"
 #include "text/SaturatingMath.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7MenuItemSprite.h"
@@ -92,7 +93,7 @@ bool cClanReceiveItemEffectLayer::init(int count, const FAMILY_ITEM_SUPPORT_INFO
         open->removeAllChildren();
         const _stGetCardEffectData* row = OpenEffectRow(m_itemIndex);
         CCQ7AnimationUILayerEx* effect =
-            row ? CCQ7AnimationUILayerEx::simpleUI(Field(row->spriteFileName, sizeof row->spriteFileName).c_str(),
+            row ? CCQ7AnimationUILayerEx::simpleUI(DataFileName(row->spriteFileName).c_str(),
                                                    Field(row->openCardEffect, sizeof row->openCardEffect).c_str())
                 : nullptr;
         if (effect) {
@@ -206,7 +207,7 @@ void cClanReceiveItemEffectLayer::onEndCardFlyAnimation(bool, int itemID, int co
             gfx::Node* layer = result->getControl(side.layer);
             if (!layer || side.scene.empty() || side.scene == "-1") continue;
             CCQ7AnimationUILayerEx* effect = CCQ7AnimationUILayerEx::simpleUI(
-                Field(row->spriteFileName, sizeof row->spriteFileName).c_str(), side.scene.c_str());
+                DataFileName(row->spriteFileName).c_str(), side.scene.c_str());
             if (!effect) continue;
             effect->aniSetPlayLoop(true);
             effect->playAnimation();

@@ -13,6 +13,7 @@
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Json.h"
 #include "text/SaturatingMath.h"
+#include "text/cUtil.h"
 
 // --- events by kind ---
 
@@ -209,7 +210,7 @@ bool cGlobal::CheckOpenTime(const char* key) {
     if (!store || !key) return true;
     const std::string saved = store->getStringForKey(key, "");
     if (saved.empty()) return true;
-    const long long stored = std::strtoll(saved.c_str(), nullptr, 10);
+    const long long stored = cUtil::GetCheckedInt64(saved, 0);
     if (SecondsSince(stored, getServerTime()) < 86401) return false;
     store->setStringForKey(key, "");
     return true;

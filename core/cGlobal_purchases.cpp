@@ -33,14 +33,6 @@ const int kMaxFreeCharge = 5;
 
 cDataFileManager* Tables() { return gDataFileMan ? gDataFileMan : cDataFileManager::getInstance(); }
 
-/// The int32 at a byte offset of a record.
-template <class T>
-int32_t Int32At(const T& record, size_t offset) {
-    int32_t value = 0;
-    static_assert(sizeof(T) >= sizeof(int32_t), "record too small");
-    if (offset + sizeof(value) <= sizeof(T)) std::memcpy(&value, reinterpret_cast<const char*>(&record) + offset, sizeof(value));
-    return value;
-}
 
 }  // namespace
 
@@ -359,9 +351,9 @@ int64_t cGlobal::getUseInstantItemCost(int seedType) {
     const TarnelItemManager* items = GetTarnelItemManager();
     if (items && m_MyPlayer.hasDiaTicket()) {
         if (const _TICKET_GROW_DATA* grow = items->get_ticket_grow(m_MyPlayer.getDiaTicketItemUid(), 0)) {
-            oddFree = Int32At(*grow, 88 * 4) >= 1;
-            withdrawFree = Int32At(*grow, 89 * 4) >= 1;
-            diceFree = Int32At(*grow, 90 * 4) >= 1;
+            oddFree = grow->nBoosterOddEven >= 1;
+            withdrawFree = grow->nBoosterPay >= 1;
+            diceFree = grow->nBoosterDouble >= 1;
         }
     }
     int64_t cost = 0;

@@ -272,7 +272,7 @@ void cSceneManager::DisplayPing(bool on) {
     cStringTable* strings = cSingleton<cStringTable>::sharedClass();
     float fontSize = w / 55.0f;
     if (strings->getTableData("in1337")) {
-        float tableSize = static_cast<float>(std::atof(strings->getText("in1337").c_str()));
+        const float tableSize = std::strtof(strings->getText("in1337").c_str(), nullptr);  // inf, not UB, when huge
         if (tableSize > 0.0f) fontSize = tableSize;
     }
     addLabel(box, "test...", fontSize, gfx::Color3B::WHITE, boxWidth / 2.0f, boxHeight / 2.0f, kTagPingLabel);

@@ -1,5 +1,7 @@
 // @file The scene manager's cross-scene services: purchases, the shop shortcut, room invitations, observing,
 // the in-game tutorial start, content packs, my-info callbacks and profile pictures.
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -118,6 +120,14 @@ bool IsInteger(const std::string& text) {
     if (i >= text.size()) return false;
     for (; i < text.size(); ++i)
         if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+/// The text as an int when it is one (sign and digits only) and lies within [low, high].
+bool ReadInt(const std::string& text, int64_t low, int64_t high, int& out) {
+    const int64_t value = IsInteger(text) ? cUtil::GetCheckedInt64(text, INT64_MIN) : INT64_MIN;
+    if (value < low || value > high) return false;
+    out = static_cast<int>(value);
     return true;
 }
 
@@ -381,12 +391,15 @@ void cSceneManager::_startIngameTutorial(bool ok) {
     const std::string option = cSingleton<cNavigationSystem>::sharedClass()->getRegSceneOptionData(kTutorialStartOption);
     std::vector<std::string> parts;
     cUtil::stringSplit(option, ",", parts);
-    const bool valid = parts.size() == 3 && IsInteger(parts[0]) && IsInteger(parts[1]) && IsInteger(parts[2]);
+    int mapKind = 0, seedType = 0, tutorial = 0;
+    // The tutorial kind is stored with 100 added.
+    const bool valid = parts.size() == 3 && ReadInt(parts[0], INT_MIN, INT_MAX, mapKind) &&
+                       ReadInt(parts[1], INT_MIN, INT_MAX, seedType) && ReadInt(parts[2], INT_MIN, INT_MAX - 100, tutorial);
     if (ok && valid) {
         ROOMINFO* room = Global()->getRoomInfo();
-        room->mapKind = std::atoi(parts[0].c_str());
-        room->seedType = std::atoi(parts[1].c_str());
-        cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_INGAME, std::atoi(parts[2].c_str()) + 100);
+        room->mapKind = mapKind;
+        room->seedType = seedType;
+        cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(SCENE_INGAME, tutorial + 100);
         ChangeScene(SCENE_INGAMELOADING, true);
         return;
     }

@@ -6,6 +6,7 @@
 #include "data/ClientGuideRecords.h"
 #include "data/ClientLobbyRecords.h"
 #include "text/STRINGUTIL.h"
+#include "text/cUtil.h"
 
 RECOMMEND_GUIDE_INFO::RECOMMEND_GUIDE_INFO() { std::memset(this, 0, sizeof(*this)); }
 
@@ -22,7 +23,7 @@ void RECOMMEND_GUIDE_INFO::copyFrom(const RECOMMEND_GUIDE_INFO_file& file) {
     for (std::string piece : STRINGUTIL::Split(list, ',')) {
         // An empty piece names no map kind (atoi would read it as kind 0).
         if (STRINGUTIL::trim(piece).empty()) continue;
-        const long mapKind = std::strtol(piece.c_str(), nullptr, 10);  // atoi without its overflow
+        const int mapKind = cUtil::GetCheckedInt(piece, -1);  // a piece that is no number names none
         if (mapKind >= 0 && mapKind <= 63) mask |= uint64_t(1) << mapKind;
     }
     enableMapBitFlag = static_cast<int64_t>(mask);

@@ -206,7 +206,7 @@ double cItemInfo::getProductPriceSale_double() const {
     return PlatformServices().PriceTextToFloat(getProductPriceSale(true));
 }
 
-int64_t cItemInfo::getProducePrice_int64() const { return std::atoll(getProductPrice(false).c_str()); }
+int64_t cItemInfo::getProducePrice_int64() const { return cUtil::GetCheckedInt64(getProductPrice(false), 0); }
 
 // --- sale event ---
 

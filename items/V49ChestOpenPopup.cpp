@@ -11,6 +11,7 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "data/ClientItemRecords.h"
+#include "data/RowFields.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
@@ -34,6 +35,7 @@
 #include "story/STORYMODE.h"
 #include "story/StoryResultPopups.h"
 #include "script/cScriptLayer.h"
+#include "text/DataFileName.h"
 #include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
@@ -200,11 +202,10 @@ bool V49ChestOpenPopup::init(int chestType, int itemId) {
     cGlobal* global = Global();
     const _ITEM_INFO* row = inventory ? inventory->GetItemInfo(m_itemId) : nullptr;
     if (!row && !(global && global->getSkillStoreInfo(m_itemId))) return false;
-    int32_t packId = 0;
-    if (row) std::memcpy(&packId, reinterpret_cast<const uint8_t*>(row) + kItemPackId, 4);
+    const int32_t packId = row ? rowfields::Value<kItemPackId, int32_t>(*row) : 0;
     const _CardPackSpr* pack = tables ? tables->GetCardPackSpr(packId) : nullptr;
     if (!pack) return false;
-    m_packFile = Field(pack->cardPackOpen, sizeof(pack->cardPackOpen));
+    m_packFile = DataFileName(pack->cardPackOpen);
     if (!m_packFile.empty() && m_packFile.find('/') == std::string::npos) m_packFile = "spr/" + m_packFile;
     m_packPart = Field(pack->cardPackOpenEffect, sizeof(pack->cardPackOpenEffect));
     m_packTitle = Field(pack->Title, sizeof(pack->Title));
@@ -377,7 +378,9 @@ void V49ChestOpenPopup::onNext(bool skip, bool fast) {
         onOpenEffectEnd(this);
         break;
     case 5: {
-        gfx::Action* fly = skip ? getActionByTag(kActionCardFly) : nullptr;
+        // Held across the step: its end call may go on to stop it (the next reward), dropping the
+        // action manager's reference while the step still runs.
+        const gfx::RefPtr<gfx::Action> fly(skip ? getActionByTag(kActionCardFly) : nullptr);
         if (fly && !fly->isDone()) {
             fly->step(100.0f);
         } else {
@@ -473,7 +476,7 @@ void V49ChestOpenPopup::makeCardEffect(const stChestObject& reward, bool fast) {
         const _stGetCardEffectData* effect =
             tables ? tables->GetCardOpenEffectDataByItemID(reward.itemId, m_luckyFilter.count(reward.itemId) > 0) : nullptr;
         CCQ7AnimationUILayerEx* grade =
-            effect ? CCQ7AnimationUILayerEx::simpleUI(Field(effect->spriteFileName, sizeof(effect->spriteFileName)).c_str(),
+            effect ? CCQ7AnimationUILayerEx::simpleUI(DataFileName(effect->spriteFileName).c_str(),
                                                       Field(effect->openCardEffect, sizeof(effect->openCardEffect)).c_str())
                    : nullptr;
         if (grade) {
@@ -1018,7 +1021,7 @@ void V49ChestOpenPopup::onPopupCommand(gfx::Node* sender, void* command) {
     cSceneManager* scenes = Scenes();
     if (name == "<btn>Skip") {
         if (m_step > 5) return;
-        gfx::Action* fly = getActionByTag(kActionCardFly);
+        const gfx::RefPtr<gfx::Action> fly(getActionByTag(kActionCardFly));  // held across the step, as in onNext
         if (m_step == 5 && m_insertCount == 1 && fly && !fly->isDone()) {
             fly->step(100.0f);
         } else {

@@ -39,13 +39,6 @@ constexpr int kCardCategory = 3;
 constexpr float kMaterialGap = 7.0f;
 constexpr int kSlots = 6;
 
-template <class T>
-T Read(const void* record, size_t at) {
-    T value{};
-    std::memcpy(&value, static_cast<const uint8_t*>(record) + at, sizeof(T));
-    return value;
-}
-
 std::string Text(const char* key) {
     cStringTable* table = cSingleton<cStringTable>::getInstance();
     return table ? std::string(table->getText(key).c_str()) : std::string(key);
@@ -83,7 +76,7 @@ bool ReadReward(const cExchangeInfo& entry, Reward& out) {
     }
     const NEW_COLLECTION_INFO* row = entry.getDataInfo();
     if (!row) return false;
-    out = {Read<int32_t>(row, 60), Read<int32_t>(row, 72), Read<int32_t>(row, 80), Read<int32_t>(row, 84)};
+    out = {row->rewardItemUID, row->rewardLevel, row->rewardCurrencyType, row->rewardCurrencyCount};
     return true;
 }
 
@@ -230,20 +223,20 @@ void cCardExchangeItemView::setMaterialUi() {
     std::vector<gfx::Node*> cells;
     float x = 0.0f;
     for (int slot = 0; slot < kSlots; ++slot) {
-        const size_t at = 120 + 80 * static_cast<size_t>(slot);
-        const int id = event ? event->CONDITION2[2 + slot] : Read<int32_t>(row, at);
+        const NEW_COLLECT_ITEM& material = row->collectItem[slot];
+        const int id = event ? event->CONDITION2[2 + slot] : material.itemInfoUID;
         if (id <= 0) continue;
         cCardExchangeMaterialView::stInfo info{};
         info.bIsSkillItem = id >= 1 && id <= 9999;
         info.itemInfoUID = id;
-        info.grade = Read<int32_t>(row, at + 4);
+        info.grade = material.grade;
         info.currentCount = rewarded ? 0 : entry->getMaterialCollectingCount(slot);
         info.needCount = rewarded ? 0 : entry->getMaterialNeedCount(slot);
-        info.moveType = rewarded || event ? 0 : Read<int32_t>(row, at + 12);
+        info.moveType = rewarded || event ? 0 : material.moveType;
         info.needLevel = entry->getExchangeType() == 5 ? entry->getMaterialNeedLevel(slot) : 0;
         info.exchangeType = entry->getExchangeType();
         std::snprintf(info.description, sizeof(info.description), "%s",
-                      Field(reinterpret_cast<const char*>(row) + at + 16, 64).c_str());
+                      Field(material.dropplace, sizeof material.dropplace).c_str());
         cCardExchangeMaterialView* cell = cCardExchangeMaterialView::node(info);
         if (!cell) continue;
         const float width = cell->getUIRect().size.width;

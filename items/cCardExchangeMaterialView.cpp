@@ -9,6 +9,7 @@
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
+#include "data/RowFields.h"
 #include "data/cInventory.h"
 #include "items/cCardExchangeItemView.h"
 #include "items/cCardInfoScene.h"
@@ -129,8 +130,7 @@ void cCardExchangeMaterialView::onMaterialCommand(gfx::Node* sender, void* comma
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
     if (name == "<btn>bg") {
         const _ITEM_INFO* base = cCardExchangeItemView::baseCardRow(sender ? static_cast<int>(sender->getUserValue()) : 0);
-        const char* raw = base ? reinterpret_cast<const char*>(base) + 252 : nullptr;
-        const bool shown = base && std::string(raw, strnlen(raw, 64)) != "-1" && base->partFlag == 0 &&
+        const bool shown = base && rowfields::Text<252, 64>(*base) != "-1" && base->partFlag == 0 &&
                            cCardExchangeItemView::showCardInfoPopup(base->itemInfoUID);
         if (!shown) showDropPlaceBalloon();
     } else if (name == "<btn>slot") {

@@ -13,6 +13,7 @@
 #include "core/cSoundManager.h"
 #include "data/ClientItemRecords.h"
 #include "data/GlobalClientRecords.h"
+#include "data/RowFields.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
@@ -86,9 +87,7 @@ int ResetLevel(int characterType) {
     cTarnelItemManager* items = Items();
     const _CARD_ABILITY_TABLE_INFO* row = items ? items->Get_card_Ability_info(characterType) : nullptr;
     if (!row) return -1;
-    int32_t level = 0;
-    std::memcpy(&level, reinterpret_cast<const unsigned char*>(row) + 24, sizeof(level));
-    return level;
+    return rowfields::Value<24, int32_t>(*row);
 }
 
 /// The card widget of a cell (tag 597 in "<_layer>card").

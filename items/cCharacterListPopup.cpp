@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/cGlobal.h"
+#include "data/RowFields.h"
 #include "data/cDataFileManager.h"
 #include "data/cTarnelItemManager.h"
 #include "items/CardPopupHelpers.h"
@@ -22,19 +23,14 @@ namespace {
 constexpr int kPerRow = 4;
 constexpr int kSortTypes = 4;
 
-/// The 32-bit value of a card-skin row at a byte offset (character type 8, draw weight 16, new flag 20).
-int32_t SkinInt(const _CHARACTER_CARD_SKIN& row, size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&row) + offset, sizeof(value));
-    return value;
-}
+// The fields of a card-skin row the list reads.
+int32_t SkinCharacterType(const _CHARACTER_CARD_SKIN& row) { return rowfields::Value<8, int32_t>(row); }
+int32_t SkinDrawWeight(const _CHARACTER_CARD_SKIN& row) { return rowfields::Value<16, int32_t>(row); }
+int32_t SkinNewFlag(const _CHARACTER_CARD_SKIN& row) { return rowfields::Value<20, int32_t>(row); }
 
 /// A rate-up mark: either 16-bit value at bytes 24 and 26.
 bool SkinRateUp(const _CHARACTER_CARD_SKIN& row) {
-    int16_t first = 0, second = 0;
-    std::memcpy(&first, reinterpret_cast<const unsigned char*>(&row) + 24, sizeof(first));
-    std::memcpy(&second, reinterpret_cast<const unsigned char*>(&row) + 26, sizeof(second));
-    return first != 0 || second != 0;
+    return rowfields::Value<24, int16_t>(row) != 0 || rowfields::Value<26, int16_t>(row) != 0;
 }
 
 }  // namespace
@@ -83,7 +79,7 @@ bool cCharacterListPopup::init(int itemId) {
 void cCharacterListPopup::buildItemListPopup() {
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     const _stGachaItem* gacha = tables && m_itemId > 0 ? tables->getGachaItemsByItemUID(m_itemId) : nullptr;
-    if (gacha) SetText(this, "<text>rewardinfo", Text(Field(reinterpret_cast<const char*>(gacha) + 182, 16)));
+    if (gacha) SetText(this, "<text>rewardinfo", Text(Field(gacha->popup_string, sizeof gacha->popup_string)));
 
     m_entries.clear();
     const _ITEM_INFO* row = ItemRow(m_itemId);
@@ -95,7 +91,7 @@ void cCharacterListPopup::buildItemListPopup() {
             const auto rows = group->second.find(grade);
             if (rows == group->second.end()) continue;
             for (const _CHARACTER_CARD_SKIN& entry : rows->second)
-                if (SkinInt(entry, 16) > 0) m_entries.push_back(entry);
+                if (SkinDrawWeight(entry) > 0) m_entries.push_back(entry);
         }
     }
     setVisibleSortList(false);
@@ -121,12 +117,12 @@ void cCharacterListPopup::setItemList() {
         }
         const _CHARACTER_CARD_SKIN& entry = sorted[i];
         gfx::Node* slot = line->getControl(Numbered("<layer>card%d", static_cast<int>(i % kPerRow) + 1).c_str());
-        cCharacterListItem* item = slot ? create_func<cCharacterListItem>::create(SkinInt(entry, 8), SkinInt(entry, 20) != 0,
+        cCharacterListItem* item = slot ? create_func<cCharacterListItem>::create(SkinCharacterType(entry), SkinNewFlag(entry) != 0,
                                                                                   SkinRateUp(entry), this)
                                         : nullptr;
         if (!item) continue;
         slot->addChild(item);
-        m_listed.push_back(SkinInt(entry, 8));
+        m_listed.push_back(SkinCharacterType(entry));
     }
     scroll->unlockUpdateItem();
 }

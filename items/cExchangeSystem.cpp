@@ -28,18 +28,10 @@
 
 namespace {
 
-constexpr size_t kRowIsPart = 600;        // NEW_COLLECTION_INFO: > 0 for an event exchange
 constexpr int kSceneResult = 25;
 constexpr int kRollNoticeKind = 4;
 constexpr int kSceneOptionEventNotice = 1002;
 constexpr int kRewardPopupTags[] = {596, 58, 59, 60, 61};
-
-template <class T>
-T Read(const void* record, size_t at) {
-    T value{};
-    std::memcpy(&value, static_cast<const uint8_t*>(record) + at, sizeof(T));
-    return value;
-}
 
 cSceneManager* Scenes() { return cSingleton<cSceneManager>::getInstance(); }
 
@@ -62,7 +54,7 @@ void cExchangeSystem::init() {
         for (const auto& row : *rows) {
             const int id = row.second.collectID;
             if (m_entries.count(id)) continue;
-            auto* entry = new cExchangeInfo(id, Read<int32_t>(&row.second, kRowIsPart) > 0);
+            auto* entry = new cExchangeInfo(id, row.second.isPart > 0);
             m_entries[id] = entry;
             entry->update();
         }

@@ -173,7 +173,7 @@ void cMagicItemListPopup::setMagicItemList() {
     const _stGachaItem* gacha = tables && m_shopItemId > 0 ? tables->getGachaItemsByItemUID(m_shopItemId) : nullptr;
     if (gacha)
         if (CCQ7Font* info = getControlAsCCQ7Font("<text>rewardinfo"))
-            info->setText(Text(Field(reinterpret_cast<const char*>(gacha) + 182, 16)).c_str());
+            info->setText(Text(Field(gacha->popup_string, sizeof gacha->popup_string)).c_str());
     CCQ7ScrollLayer* scroll = getControlAsCCQ7ScrollLayer("<scroll>scroll");
     if (!scroll) return;
     scroll->removeAllItems();

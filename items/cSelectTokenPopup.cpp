@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/cSceneManager.h"
+#include "data/RowFields.h"
 #include "host/engine/Actions.h"
 #include "items/CardPopupHelpers.h"
 #include "items/cCharacterCreateSceneV49.h"
@@ -38,15 +39,11 @@ void moveInto(gfx::Node* node, gfx::Node* place) {
 }  // namespace
 
 int cSelectTokenPopup::nameOffsetOf(const _FIRST_CREATE_CARD_INFO& card) {
-    int32_t offset = 0;
-    std::memcpy(&offset, reinterpret_cast<const char*>(&card) + kOffsetAt, sizeof(offset));
-    return offset;
+    return rowfields::Value<kOffsetAt, int32_t>(card);
 }
 
 std::string cSelectTokenPopup::nameKeyOf(const _FIRST_CREATE_CARD_INFO& card) {
-    const char* key = reinterpret_cast<const char*>(&card) + kKeyAt;
-    const size_t room = sizeof(card) - kKeyAt;
-    return std::string(key, strnlen(key, room));
+    return rowfields::Text<kKeyAt, sizeof(card) - kKeyAt>(card);
 }
 
 cSelectTokenPopup* cSelectTokenPopup::create(const _FIRST_CREATE_CARD_INFO& card) {

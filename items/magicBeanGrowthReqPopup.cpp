@@ -65,9 +65,7 @@ bool magicBeanGrowthReqPopup::updateRemainTime() {
     } else if (const _CUBE_DATA_INFO* row = cube->getCubeInfo()) {
         cTarnelItemManager* items = Global()->getInventory()->getTarnelItemManager();
         if (const _CUBE_TIME_INFO* time = items ? items->GetCubeTimeInfoByCubeID(row->nKey) : nullptr) {
-            int32_t duration = 0;
-            std::memcpy(&duration, reinterpret_cast<const char*>(time) + 8, sizeof(duration));
-            seconds = duration;
+            seconds = time->openTime;
         }
     }
     m_price = cUtil::getMagicBeanOpenDiamondSize(seconds, cube->getCubeUid());

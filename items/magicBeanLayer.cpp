@@ -54,9 +54,7 @@ long long Duration(const cCubeItem* cube) {
     cTarnelItemManager* items = inventory ? inventory->getTarnelItemManager() : nullptr;
     const _CUBE_TIME_INFO* time = row && items ? items->GetCubeTimeInfoByCubeID(row->nKey) : nullptr;
     if (!time) return 0;
-    int32_t seconds = 0;
-    std::memcpy(&seconds, reinterpret_cast<const char*>(time) + 8, sizeof(seconds));
-    return seconds;
+    return time->openTime;
 }
 
 long long Remaining(const cCubeItem* cube) { return static_cast<long long>(MAGICBEAN_FUNCTIONS::getRemainTime(cube)); }
@@ -314,7 +312,7 @@ void magicBeanSlotLayer::removeSelf() {
 
 bool magicBeanLayer::init(const char* file, const char* scene) {
     gameResultRewardChestIndex =
-        std::atoi(cNavigationSystem::sharedClass()->peekSceneOptionData(kOptionWonChest).c_str());
+        cUtil::GetCheckedInt(cNavigationSystem::sharedClass()->peekSceneOptionData(kOptionWonChest), 0);
     m_commandGuard = nullptr;
     if (!initWithMultiSceneOfFile(file, scene)) return false;
     setCommandTarget(this, &magicBeanLayer::OnCommand);

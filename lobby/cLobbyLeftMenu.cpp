@@ -354,8 +354,8 @@ gfx::Node* cLobbyLeftMenu::GetControlNodeByDPADJSON(const char* name) {
     if (!name || std::strncmp(name, kPrefix, sizeof(kPrefix) - 1) != 0) return nullptr;
     const char* digits = name + sizeof(kPrefix) - 1;
     if (*digits < '0' || *digits > '9') return nullptr;
-    const long k = std::strtol(digits, nullptr, 10);
-    if (k < 1 || k > static_cast<long>(m_buttonNodes.size())) return nullptr;
+    const int k = cUtil::GetCheckedInt(digits, 0);
+    if (k < 1 || static_cast<size_t>(k) > m_buttonNodes.size()) return nullptr;
     return m_buttonNodes[static_cast<size_t>(k - 1)];
 }
 

@@ -33,6 +33,7 @@
 #include "shop/cFreeGachaEvent.h"
 #include "shop/cLuckyBonusGamePopup.h"
 #include "text/CLocalizeManager.h"
+#include "text/DataFileName.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -104,7 +105,7 @@ bool cLobbyScene::CheckToVisibleLuckyBonus(bool direct) {
     const DropDownMenu* menu = data ? data->GetMenuListData(kMenuLuckyBonus) : nullptr;
     if (menu && global()->GetMyLevel() >= menu->openLevel && cLuckyBonusGamePopup::checkTermEventFreeLuckyBonus()) {
         gfx::UserDefault* settings = gfx::UserDefault::getInstance();
-        const long long next = std::atoll(settings->getStringForKey(kFirstLuckyBonusKey, "0").c_str());
+        const long long next = cUtil::GetCheckedInt64(settings->getStringForKey(kFirstLuckyBonusKey, "0"), 0);
         if (next < global()->getServerTime()) {
             settings->setStringForKey(kFirstLuckyBonusKey,
                                       std::to_string(static_cast<long long>(cLuckyBonusGamePopup::getNextFreeTime())));
@@ -509,7 +510,7 @@ bool cLobbyScene::showEventNotice(int kind) {
     slot->addChild(notice, 0, kind);
     slot->setVisible(true);
     if (gfx::Node* iconLayer = notice->getControl("<_layer>icon")) {
-        const std::string file = "spr/" + fieldText(row->lobbyIconFile, sizeof(row->lobbyIconFile));
+        const std::string file = DataFileName("spr/" + fieldText(row->lobbyIconFile, sizeof(row->lobbyIconFile)));
         const std::string iconScene = fieldText(row->lobbyIconScene, sizeof(row->lobbyIconScene));
         CCQ7Sprite* icon = CCQ7Sprite::spriteMultiSceneWithFile(file.c_str(), iconScene.c_str());
         if (!icon) icon = CCQ7Sprite::spriteSceneWithFile(file.c_str(), iconScene.c_str());

@@ -147,9 +147,7 @@ void cLobbyScene::OnSC_RESULT_CODE(char* data, int length) {
                                         [g](gfx::Node* sender, void*) { g->CallbackDirectGet(sender); });
             return;
         }
-        // The item's kind: its sixth 32-bit word (offset 20).
-        int32_t kind = 0;
-        std::memcpy(&kind, reinterpret_cast<const char*>(item) + 20, sizeof(kind));
+        const int32_t kind = item->category;
         if (kind == 3 || kind == 4) cShopPopUp::showMaxInventoryError(SCENE_MYITEMMAIN);
         return;
     }

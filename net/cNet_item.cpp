@@ -54,7 +54,9 @@ std::string IAPTextsRefusal(const char* orderID, const char* productID, const ch
 // --- buying with game currencies ---
 
 bool cNet::SendCS_BUY_TARNEL_ITEM(int userNum, int itemId, int count, bool sale, bool coin, bool bargainPrice) {
-    cSingleton<cGlobal>::sharedClass()->setSkipEffectbyMail(false);
+    cGlobal* global = cSingleton<cGlobal>::sharedClass();
+    global->setCurVerifyKey(0);  // a buy with game currency has no store order
+    global->setSkipEffectbyMail(false);
     const SCsBuyTarnelItem record{userNum, itemId, count, static_cast<uint8_t>(sale ? 1 : 0),
                                   static_cast<uint8_t>(coin ? 1 : 0), static_cast<uint8_t>(bargainPrice ? 1 : 0)};
     return sendRecord(9011, __func__, record);

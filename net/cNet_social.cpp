@@ -304,6 +304,7 @@ bool cNet::SendCS_SEND_MAILBOX(int a, const char* name, int b, const char* text,
 
 bool cNet::SendCS_INVITE_FRIEND(long long uid, int snsType, const std::string& snsId, int roomNum, int inviteType,
                                 int friendlyMatch) {
+    if (uid < 0) return refuseRequest(__func__, "no user id");
     cRequestWriter request(11006, __func__);
     request.i64(uid)
         .i16(static_cast<int16_t>(roomNum))

@@ -17,6 +17,7 @@
 #include "host/engine/Scheduler.h"
 #include "host/render/Q7Json.h"
 #include "platform/BluetoothScanPop.h"
+#include "text/cUtil.h"
 #include "ui/cUiPopupLayer.h"
 
 namespace {
@@ -52,7 +53,7 @@ bool isWebAddress(const std::string& text) {
 float reinviteTime(const std::string& userUid) {
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (!global || userUid.empty()) return -1.0f;
-    const long long uid = std::strtoll(userUid.c_str(), nullptr, 10);
+    const long long uid = cUtil::GetCheckedInt64(userUid, 0);
     float best = 0.0f;
     if (cBookMarkFriendInfo* bookmark = global->getBookMarkFriendInfo(uid))
         best = std::max(best, bookmark->getUpdateInvitingTime());
@@ -99,7 +100,7 @@ BluetoothItem* BluetoothItem::info(std::string payload) {
     const bool numbersOk = (texts[0].empty() || isInteger(texts[0], true)) &&
                            (texts[1].empty() || isInteger(texts[1], true)) &&
                            (texts[8].empty() || isInteger(texts[8], true));
-    const bool uidOk = isInteger(texts[6], false) && std::strtoll(texts[6].c_str(), nullptr, 10) > 0;
+    const bool uidOk = isInteger(texts[6], false) && cUtil::GetCheckedInt64(texts[6], 0) > 0;
     const bool pictureOk = texts[5].empty() || isWebAddress(texts[5]);
     if (!numbersOk || !uidOk || !pictureOk) return nullptr;
     return new BluetoothItem(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], texts[7], texts[8]);
@@ -203,7 +204,7 @@ void BluetoothInterface::updateItemList(const std::string& payload) {
         return;
     }
     cRoom* room = cSingleton<cRoom>::getInstance();
-    if (room && room->GetPlayerPNum(std::strtoll(item->userUid.c_str(), nullptr, 10)) >= 0) {
+    if (room && room->GetPlayerPNum(cUtil::GetCheckedInt64(item->userUid, 0)) >= 0) {
         delete item;
         return;
     }

@@ -183,7 +183,7 @@ cBluetoothRoomListView* cBluetoothRoomListView::create(BluetoothItem* item) {
 void cBluetoothRoomListView::setInfo(BluetoothItem* item) {
     m_remainWait = item->invitingTime;
     m_initialWait = item->invitingTime;
-    m_userId = std::strtoll(item->userUid.c_str(), nullptr, 10);
+    m_userId = cUtil::GetCheckedInt64(item->userUid, 0);
     m_snsUid = item->snsUid;
     m_snsType = cUtil::GetCheckedInt(item->snsType, 0);
     m_userName = item->userName;

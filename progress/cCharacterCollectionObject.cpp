@@ -11,6 +11,7 @@
 #include "progress/CollectionSupport.h"
 #include "progress/cCollectionAchievementScene.h"
 #include "data/cTarnelItemManager.h"
+#include "text/DataFileName.h"
 #include "ui/CCQ7CharacterToken.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7Sprite.h"
@@ -76,7 +77,7 @@ bool cCharacterCollectionObject::effectNames(int which, std::string* file, std::
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     const _stCharacterCollectionBase* row = tables ? tables->GetCharacterColloectionData(m_iGroupIndex) : nullptr;
     if (!row) return false;
-    *file = Field(row->EffectSprName, sizeof(row->EffectSprName));
+    *file = DataFileName(row->EffectSprName);
     if (which == kEffectLevel) *scene = Field(row->EffectMultiSceneLevel, sizeof(row->EffectMultiSceneLevel));
     else if (which == kEffectDisplay) *scene = Field(row->EffectMultiSceneDisplay, sizeof(row->EffectMultiSceneDisplay));
     else *scene = Field(row->EffectMultiSceneGetCharacter, sizeof(row->EffectMultiSceneGetCharacter));

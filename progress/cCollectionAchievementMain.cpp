@@ -20,6 +20,7 @@
 #include "progress/cCollectionLandmarkSlot.h"
 #include "rules/CRgnInfo.h"
 #include "rules/ChannelGuideInfo.h"
+#include "text/DataFileName.h"
 #include "text/STRINGUTIL.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Layer.h"
@@ -177,7 +178,7 @@ void cCollectionAchievementMain::updateLandMarkSlot() {
     const int achievement = m_pScene->getCurrentGroup();
     const _ACHIEVEMENT_INFO_DATA* info = global ? global->getAchievementInfoData(achievement) : nullptr;
     if (!rules || !info) return;
-    const std::string file = Field(info->szSprName, sizeof(info->szSprName));
+    const std::string file = DataFileName(info->szSprName);
     const std::vector<_ACHIEVEMENT_GROUP_DATA>* rows = rules->GetAchievementGroupData(achievement);
     if (file.empty() || !rows) return;
     for (const _ACHIEVEMENT_GROUP_DATA& row : *rows) {

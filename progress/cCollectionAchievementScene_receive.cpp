@@ -6,6 +6,7 @@
 
 #include "data/GlobalClientRecords.h"
 #include "data/GlobalOptionConstants.h"
+#include "data/RowFields.h"
 #include "data/cPlayer.h"
 #include "ingame/controller/cGamePacketReader.h"
 #include "lobby/cGNBManager.h"
@@ -47,7 +48,7 @@ std::string cCollectionAchievementScene::landmarkBlockName(int achievementId, in
         const stRgnBlockInfo& record = board->stRgn[block];
         // The int at 189 of a block record is the block id that landmarks name.
         if (record.iStoryValue != blockId) continue;
-        return Text(Field(reinterpret_cast<const char*>(record.reserved0 + kNameKeyAt), kNameKeySize).c_str());
+        return Text(rowfields::Text<kNameKeyAt, kNameKeySize>(record.reserved0).c_str());
     }
     return "";
 }

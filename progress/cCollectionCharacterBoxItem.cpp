@@ -11,6 +11,7 @@
 #include "progress/cCharacterCollectionObject.h"
 #include "progress/cCollectionAchievementMain.h"
 #include "progress/cCollectionAchievementScene.h"
+#include "text/DataFileName.h"
 #include "ui/CCActionNumberTo.h"
 #include "ui/CCQ7Layer.h"
 #include "ui/CCQ7Sprite.h"
@@ -66,7 +67,7 @@ bool cCollectionCharacterBoxItem::init(CCQ7Layer* host, int group) {
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     const _stCharacterCollectionBase* row = tables ? tables->GetCharacterColloectionData(group) : nullptr;
     if (!row || !host) return false;
-    m_strFrameFile = Field(row->FrameSprName, sizeof(row->FrameSprName));
+    m_strFrameFile = DataFileName(row->FrameSprName);
     const std::string scene = Field(row->FrameMultiSceneName, sizeof(row->FrameMultiSceneName));
     if (!initWithMultiSceneOfFile(m_strFrameFile.c_str(), scene.c_str())) return false;
     cCollectionBoxItem::init(host, group);

@@ -11,6 +11,7 @@
 #include "progress/cLandmarkCollectionObject.h"
 #include "rules/CRgnInfo.h"
 #include "rules/ChannelGuideInfo.h"
+#include "text/DataFileName.h"
 #include "text/NodeHelpers.h"
 #include "ui/CCActionNumberTo.h"
 #include "ui/CCQ7Layer.h"
@@ -50,7 +51,7 @@ bool cCollectionLandMarkBoxItem::init(CCQ7Layer* host, int achievement) {
     cGlobal* global = Global();
     const _ACHIEVEMENT_INFO_DATA* info = global ? global->getAchievementInfoData(achievement) : nullptr;
     if (!info || !host) return false;
-    const std::string file = Field(info->szSprName, sizeof(info->szSprName));
+    const std::string file = DataFileName(info->szSprName);
     const std::string scene = Field(info->szSceneName, sizeof(info->szSceneName));
     if (!initWithMultiSceneOfFile(file.c_str(), scene.c_str())) return false;
     cCollectionBoxItem::init(host, achievement);
@@ -98,7 +99,7 @@ void cCollectionLandMarkBoxItem::updateEffect(const _ACHIEVEMENT_INFO_DATA* info
     cGlobal* global = Global();
     const _USER_ACHIEVEMENT_LANDMARK* first = global ? global->GetUserCollectionAchievementFirst(m_iGroupIndex) : nullptr;
     if (!info || !first || first->nState != 3) return;
-    const std::string file = Field(info->szSprName, sizeof(info->szSprName));
+    const std::string file = DataFileName(info->szSprName);
     const std::string complete = Field(info->szCompleteSceneName, sizeof(info->szCompleteSceneName));
     PutCentred(getControl("<layer>back"), file, complete + "_back", true);
     PutCentred(getControl("<layer>front"), file, complete + "_front", true);
@@ -151,7 +152,7 @@ void cCollectionLandMarkBoxItem::updateCompleteEffect() {
     const _ACHIEVEMENT_INFO_DATA* info = global ? global->getAchievementInfoData(m_iGroupIndex) : nullptr;
     gfx::Node* glassB = getControl("<layer>eft_glass_B");
     if (!info || !glassB) return;
-    const std::string file = Field(info->szSprName, sizeof(info->szSprName));
+    const std::string file = DataFileName(info->szSprName);
     const std::string complete = Field(info->szCompleteSceneName, sizeof(info->szCompleteSceneName));
     glassB->removeAllChildrenWithCleanup(true);
     CCQ7UILayerEx* effect = CCQ7UILayerEx::simpleUI(kEffects, "eft_glass_B");

@@ -12,6 +12,7 @@
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/Touch.h"
 #include "story/StoryPopupSupport.h"
+#include "text/DataFileName.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -112,7 +113,7 @@ void cEventFloatingBanner::update(int direction) {
     const sFloatBanner* row = m_list[m_index].BannerInfo;
     if (host && row) {
         if (gfx::Node* old = host->getChildByTag(kTagPage)) old->removeFromParentAndCleanup(true);
-        const std::string file = Field(row->sprName, sizeof(row->sprName)) + ".q7spr";
+        const std::string file = DataFileName(Field(row->sprName, sizeof(row->sprName)) + ".q7spr");
         const std::string scene = Field(row->mulitSceneName, sizeof(row->mulitSceneName));
         if (CCQ7UILayerEx* page = CCQ7UILayerEx::simpleUI(file.c_str(), scene.c_str())) {
             host->addChild(page, 0, kTagPage);

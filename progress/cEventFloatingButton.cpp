@@ -15,6 +15,7 @@
 #include "shop/cLuckyBonusGamePopup.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "story/StoryPopupSupport.h"
+#include "text/DataFileName.h"
 #include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
@@ -58,7 +59,7 @@ bool cEventFloatingButton::init(const stFloatingData* entry) {
     m_packageId = -1;
     m_storeSeq = -1;
     const sFloatBanner* row = m_data.BannerInfo;
-    const std::string file = Field(row->sprName, sizeof(row->sprName)) + ".q7spr";
+    const std::string file = DataFileName(Field(row->sprName, sizeof(row->sprName)) + ".q7spr");
     if (!initWithMultiSceneOfFile(file.c_str(), getMultiSceneName().c_str(), true)) return false;
     setCommandTarget(this, &cEventFloatingButton::OnCommand);
     aniSetPlayLoop(true);

@@ -5,6 +5,7 @@
 
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
+#include "data/RowFields.h"
 #include "data/cEventInfo.h"
 #include "core/cGlobal.h"
 #include "data/cInventory.h"
@@ -26,11 +27,6 @@ constexpr const char* kFile = "spr/pop_result.q7spr";
 constexpr int kSoundClick = 7;
 constexpr int kIdleEffectZ = 999999;
 
-int32_t Int32At(const GAMEOVERUSERINFO& record, size_t offset) {
-    int32_t value;
-    std::memcpy(&value, reinterpret_cast<const char*>(&record) + offset, sizeof(value));
-    return value;
-}
 
 std::string Text(const char* key) {
     cStringTable* table = cSingleton<cStringTable>::getInstance();
@@ -79,9 +75,9 @@ const char* cHotTimeUi::specialIconOf(int kind) {
 }
 
 cHotTimeUi::SpecialReward cHotTimeUi::specialRewardOf(const GAMEOVERUSERINFO& record) {
-    const int32_t kind1 = Int32At(record, 746), amount1 = Int32At(record, 750);
-    const int32_t kind2 = Int32At(record, 754), amount2 = Int32At(record, 758);
-    const int32_t potion = Int32At(record, 766), box = Int32At(record, 774);
+    const int32_t kind1 = rowfields::Value<746, int32_t>(record), amount1 = rowfields::Value<750, int32_t>(record);
+    const int32_t kind2 = rowfields::Value<754, int32_t>(record), amount2 = rowfields::Value<758, int32_t>(record);
+    const int32_t potion = rowfields::Value<766, int32_t>(record), box = rowfields::Value<774, int32_t>(record);
     struct Part {
         int32_t amount, kind;
     };

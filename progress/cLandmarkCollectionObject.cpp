@@ -8,6 +8,7 @@
 #include "progress/CollectionSupport.h"
 #include "progress/cCollectionAchievementScene.h"
 #include "rules/ChannelGuideInfo.h"
+#include "text/DataFileName.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/cSimpleBalloon.h"
@@ -47,7 +48,7 @@ void cLandmarkCollectionObject::updateInfo(int state) {
     gfx::Node* layer = getControl("<layer>landmark");
     if (!info || !layer) return;
     const std::string scene = "landmark" + std::to_string(m_nLandmarkID);
-    m_pPicture = CCQ7Sprite::spriteMultiSceneWithFile(Field(info->szSprName, sizeof(info->szSprName)).c_str(), scene.c_str());
+    m_pPicture = CCQ7Sprite::spriteMultiSceneWithFile(DataFileName(info->szSprName).c_str(), scene.c_str());
     if (m_pPicture) {
         m_pPicture->setPosition(Centre(layer));
         layer->addChild(m_pPicture);
@@ -71,7 +72,7 @@ void cLandmarkCollectionObject::updateEffect() {
         if (CCQ7Sprite* main = effect->GetMainSpr()) length = main->getMultiSceneLength("eft_landmark");
         if (gfx::Node* inner = effect->getControl("<_layer>landmark")) {
             const std::string scene = "landmark" + std::to_string(m_nLandmarkID);
-            copy = CCQ7Sprite::spriteMultiSceneWithFile(Field(info->szSprName, sizeof(info->szSprName)).c_str(),
+            copy = CCQ7Sprite::spriteMultiSceneWithFile(DataFileName(info->szSprName).c_str(),
                                                         scene.c_str());
             if (copy) {
                 copy->setPosition(Centre(inner));

@@ -18,6 +18,7 @@
 #include "rules/ChannelGuideInfo.h"
 #include "script/CScriptMgr.h"
 #include "text/CLocalizeManager.h"
+#include "text/DataFileName.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7ClippingLayer.h"
 #include "ui/CCQ7Font.h"
@@ -48,9 +49,6 @@ constexpr int kClientOptionScrollSpeed = 3;
 constexpr int kTagChestPopupA = 121;
 constexpr int kTagChestPopupB = 120;
 constexpr int kTagTextClip = 7001;
-/// Where the achievement data names the landmark animation file.
-constexpr size_t kLandmarkFileAt = 24;
-constexpr size_t kLandmarkFileEnd = 114;
 
 cUiPopupLayer* CurrentPopupLayer() {
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
@@ -187,8 +185,7 @@ void cRollNoticeBox::addLandmark() {
     if (!layer || !global) return;
     const _ACHIEVEMENT_INFO_DATA* info = global->getAchievementInfoData(m_value);
     if (!info || !global->getAchievementGroupData(info->iBoxIndex, m_secondValue)) return;
-    const char* field = reinterpret_cast<const char*>(info) + kLandmarkFileAt;
-    const std::string file(field, strnlen(field, kLandmarkFileEnd - kLandmarkFileAt));
+    const std::string file = DataFileName(info->szSprName);
     const std::string scene = "landmark" + std::to_string(m_secondValue);
     CCQ7Sprite* landmark = CCQ7Sprite::spriteMultiSceneWithFile(file.c_str(), scene.c_str());
     if (!landmark) return;
@@ -209,12 +206,10 @@ void cRollNoticeBox::addExchangeItem() {
     const NEW_COLLECTION_INFO* row =
         layer && exchange && tables ? tables->getNewCollectionInfo(exchange->LastRewardUID()) : nullptr;
     if (!row) return;
-    // The reward of the row: an item or store id at +60, else the currency at +80 and its amount at +84.
-    int32_t id = 0, currency = 0, amount = 0;
-    std::memcpy(&id, reinterpret_cast<const char*>(row) + 60, 4);
-    std::memcpy(&currency, reinterpret_cast<const char*>(row) + 80, 4);
-    std::memcpy(&amount, reinterpret_cast<const char*>(row) + 84, 4);
-    cUtil::AddIconImage(layer, -1, id > 0 ? id : 0, 0, id > 0 ? 0 : currency, amount, false);
+    // The reward of the row: an item or store id, else a currency and its amount.
+    const int32_t id = row->rewardItemUID;
+    cUtil::AddIconImage(layer, -1, id > 0 ? id : 0, 0, id > 0 ? 0 : row->rewardCurrencyType, row->rewardCurrencyCount,
+                        false);
 }
 
 gfx::Node* cRollNoticeBox::clipText(CCQ7Font* text) {

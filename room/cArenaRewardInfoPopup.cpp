@@ -24,6 +24,7 @@
 #include "items/cMyItemAccDetailPopup.h"
 #include "room/cChannelRewardInfoPopup.h"
 #include "story/StoryPopupSupport.h"
+#include "text/DataFileName.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCActionNumberTo.h"
@@ -103,7 +104,7 @@ void cRotationEmblemItem::setEffectVisible(bool visible) {
     }
     const _stEmblemEffectResource* effect = m_hasRecord ? effectOf(m_record.nIndex) : nullptr;
     if (!effect) return;
-    const std::string file = field(effect->sprName, sizeof(effect->sprName));
+    const std::string file = DataFileName(effect->sprName);
     if (emptyName(file)) return;
     m_effects = true;
     auto put = [&file](gfx::Node* host, const char* name, size_t size, int tag) {

@@ -16,6 +16,7 @@
 #include "rules/TarnelItemRecords_events.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "story/StoryPopupSupport.h"
+#include "text/DataFileName.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr size_t kCubeOpenTime = 8;       ///< cube timing record: opening time (int32 seconds)
-constexpr size_t kCubeCurrencyMax = 32;   ///< cube timing record: largest currency amount (int32)
 constexpr int kPages = 6;
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
@@ -37,11 +36,6 @@ cTarnelItemManager* items() {
 }
 std::string text(const char* key) { return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key); }
 std::string field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
-int32_t int32At(const void* row, size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, static_cast<const char*>(row) + offset, sizeof(value));
-    return value;
-}
 const _CUBE_TIME_INFO* cubeTime(int cubeId) {
     cTarnelItemManager* manager = items();
     return manager ? manager->GetCubeTimeInfoByCubeID(cubeId) : nullptr;
@@ -73,7 +67,7 @@ int cChannelRewardItem::GetItemCount(int entry) const {
         case 1: return cUtil::GetCubeSkillCount({m_chest.getItemList});
         case 2: {
             const _CUBE_TIME_INFO* time = cubeTime(m_chest.cubeID);
-            return time ? int32At(time, kCubeCurrencyMax) : 0;
+            return time ? time->nCurrencyValueMAX : 0;
         }
         default: return 0;
     }
@@ -92,7 +86,7 @@ void cChannelRewardItem::buildChannelRewardItem() {
     }
     setFontText(this, "<text>name", text(field(m_chest.chestTitle, sizeof(m_chest.chestTitle)).c_str()));
     if (gfx::Node* box = getControl("<layer>box")) {
-        const std::string file = field(m_chest.chestSpr, sizeof(m_chest.chestSpr));
+        const std::string file = DataFileName(m_chest.chestSpr);
         const std::string scene = field(m_chest.chestMultiScene, sizeof(m_chest.chestMultiScene));
         if (CCQ7AnimationUILayerEx* chest = CCQ7AnimationUILayerEx::simpleUI(file.c_str(), scene.c_str())) {
             chest->adjustUINodeToPivot(true);
@@ -107,7 +101,7 @@ void cChannelRewardItem::buildChannelRewardItem() {
     }
     if (const _CUBE_TIME_INFO* time = cubeTime(m_chest.cubeID)) {
         Q7String left;
-        cUtil::GetTimeStr_DISPLAYTIME_LEFT2(int32At(time, kCubeOpenTime), &left);
+        cUtil::GetTimeStr_DISPLAYTIME_LEFT2(time->openTime, &left);
         setFontText(this, "<text>time", text("mg2040") + left.c_str());
     }
     char name[32];
@@ -128,7 +122,7 @@ void cChannelRewardItem::buildChannelRewardItem() {
         std::snprintf(name, sizeof(name), "<layer>image%d", n);
         if (gfx::Node* image = getControl(name)) {
             const std::string scene = field(item.itemMultiScene, sizeof(item.itemMultiScene));
-            if (CCQ7AnimationUILayerEx* picture = CCQ7AnimationUILayerEx::simpleUI(spr.c_str(), scene.c_str())) {
+            if (CCQ7AnimationUILayerEx* picture = CCQ7AnimationUILayerEx::simpleUI(DataFileName(spr).c_str(), scene.c_str())) {
                 const gfx::Size size = image->getContentSize();
                 const gfx::Rect own = picture->getUIRect();
                 if (own.size.width > 0 && own.size.height > 0)

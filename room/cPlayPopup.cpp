@@ -523,7 +523,7 @@ void cPlayPopup::OnCommand(gfx::Node*, void* command) {
     if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(name.c_str());
     if (m_recommendMapKind != -1) return;
     if (name.compare(0, 10, "<btn>item_") == 0 && name.size() >= 12) {
-        const int slot = std::atoi(name.c_str() + 10) - 1;
+        const int slot = cUtil::GetCheckedInt(name.substr(10), 0) - 1;  // 0 for no number: no slot
         if (slot < 0 || slot > 3) return;
         playSE(52);
         clickItemBuy(slot);

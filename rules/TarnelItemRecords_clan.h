@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/ClientTableRows.h"     // NEW_COLLECT_ITEM
 #include "data/TutorialRewardInfo.h"  // one row of "Data/tutorial.dat"
 #include "net/ClanWireRecords.h"
 #include "net/ProtocolCodes.h"
@@ -174,8 +175,27 @@ struct stCHARACTER_COLLECTION_EQUIP {
 
 /// One row of "Data/Exchange.dat" (604 bytes), read by the exchange views.
 struct NEW_COLLECTION_INFO {
-    int32_t collectID;       ///< +0 exchange id (key)
-    uint8_t reserved4[600];  ///< +4
+    int32_t collectID;                 ///< +0 exchange id (key)
+    int32_t onoff;                     ///< +4 0: switched off
+    int32_t world;                     ///< +8
+    int32_t achieveType;               ///< +12 exchange type
+    int32_t achieveCount;              ///< +16 completions that finish the exchange (sub type)
+    int64_t startTime;                 ///< +20 window start
+    int64_t endTime;                   ///< +28 window end
+    int32_t visibleNewMark;            ///< +36 1: show the new mark
+    int32_t sortNumber;                ///< +40
+    char collectInfo[16];              ///< +44 string-table key of the name
+    int32_t rewardItemUID;             ///< +60 an item id (10001 up), a skill-store index (1..10000) or a currency (<= 0)
+    int32_t collectType;               ///< +64 exchange group: 1 character cards, 2 skill items
+    int32_t rewardItemGrade;           ///< +68
+    int32_t rewardLevel;               ///< +72
+    int32_t rewardItemCount;           ///< +76
+    int32_t rewardCurrencyType;        ///< +80 currency of a currency reward
+    int32_t rewardCurrencyCount;       ///< +84 amount of a currency reward
+    char messageNickName[16];          ///< +88
+    char message[16];                  ///< +104
+    NEW_COLLECT_ITEM collectItem[6];   ///< +120 the material slots
+    int32_t isPart;                    ///< +600 above 0: an event exchange
 };
 
 
@@ -228,7 +248,11 @@ static_assert(sizeof(_CHARACTER_COLLECTION_DATA) == 32 && offsetof(_CHARACTER_CO
                   offsetof(_CHARACTER_COLLECTION_DATA, nSkillUID) == 28,
               "_CHARACTER_COLLECTION_DATA");
 static_assert(sizeof(stCHARACTER_COLLECTION_EQUIP) == 8, "stCHARACTER_COLLECTION_EQUIP is 8 bytes");
-static_assert(sizeof(NEW_COLLECTION_INFO) == 604, "NEW_COLLECTION_INFO is 604 bytes");
+static_assert(sizeof(NEW_COLLECTION_INFO) == 604 && offsetof(NEW_COLLECTION_INFO, startTime) == 20 &&
+                  offsetof(NEW_COLLECTION_INFO, collectInfo) == 44 && offsetof(NEW_COLLECTION_INFO, rewardItemUID) == 60 &&
+                  offsetof(NEW_COLLECTION_INFO, rewardCurrencyCount) == 84 &&
+                  offsetof(NEW_COLLECTION_INFO, collectItem) == 120 && offsetof(NEW_COLLECTION_INFO, isPart) == 600,
+              "NEW_COLLECTION_INFO is 604 bytes");
 static_assert(offsetof(stFAMILY_DONATE_ONETIME_ITEM, nKey2) == 4,
               "stFAMILY_DONATE_ONETIME_ITEM field offsets");
 static_assert(offsetof(_MISSION, MissionCategory) == 5,

@@ -21,6 +21,7 @@
 #include "script/CScriptMgr.h"
 #include "story/CStoryModeManager.h"
 #include "story/STORYMODE.h"
+#include "text/DataFileName.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7ClippingLayer.h"
@@ -67,7 +68,7 @@ bool cTutorialImagePopup::init(int group, int tutorialUID) {
         tables->GetTutorialImagePopupData(group, &m_vecPages);
     if (m_vecPages.empty()) return false;
     const stTUTORIAL_IMAGE_POPUP_DATA& first = m_vecPages.front();
-    const std::string frameFile = field(first.cLayoutSprName, sizeof(first.cLayoutSprName));
+    const std::string frameFile = DataFileName(first.cLayoutSprName);
     const std::string frameScene = field(first.cLayoutMutilSceneName, sizeof(first.cLayoutMutilSceneName));
     if (!initWithMultiSceneOfFile(frameFile.c_str(), frameScene.c_str(), true, 1)) return false;
     setCommandTarget(this, &cTutorialImagePopup::OnCommand);
@@ -110,7 +111,7 @@ void cTutorialImagePopup::DotoMovePage(int step) {
     }
     m_iCurPage = next;
     const stTUTORIAL_IMAGE_POPUP_DATA& page = m_vecPages[static_cast<size_t>(m_iCurPage)];
-    const std::string file = field(page.cImageSprName, sizeof(page.cImageSprName));
+    const std::string file = DataFileName(page.cImageSprName);
     const std::string scene = field(page.cImageMutilSceneName, sizeof(page.cImageMutilSceneName));
     if (CCQ7AnimationUILayerEx* picture = CCQ7AnimationUILayerEx::simpleUI(file.c_str(), scene.c_str())) {
         picture->stopAnimation();

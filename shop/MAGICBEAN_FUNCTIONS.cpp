@@ -7,14 +7,13 @@
 #include "core/cGlobal.h"
 #include "data/cCubeItem.h"
 #include "rules/TarnelItemRecords_events.h"
+#include "text/DataFileName.h"
 #include "text/SaturatingMath.h"
 #include "ui/CCQ7Sprite.h"
 
 namespace {
 
 constexpr const char* kEffectFile = "spr/Inventory_Cube.q7spr";
-constexpr size_t kIconOffset = 24;
-constexpr size_t kIconLength = 32;
 
 void AddEffect(gfx::Node* layer, const char* scene, int z, int tag) {
     if (layer->getChildByTag(tag)) return;
@@ -64,7 +63,5 @@ int64_t MAGICBEAN_FUNCTIONS::getRemainTime(const cCubeItem* cube) {
 }
 
 std::string MAGICBEAN_FUNCTIONS::iconFileOf(const _CUBE_DATA_INFO* row) {
-    if (!row) return std::string();
-    const char* text = reinterpret_cast<const char*>(row) + kIconOffset;
-    return std::string(text, strnlen(text, kIconLength));
+    return row ? DataFileName(row->cubeFile) : std::string();
 }

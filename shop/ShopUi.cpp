@@ -12,6 +12,7 @@
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords_shop.h"
 #include "script/CScriptMgr.h"
+#include "text/DataFileName.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -22,18 +23,7 @@ namespace shopui {
 
 namespace {
 
-constexpr size_t kDaysAt = 4;
-constexpr size_t kDailyDiamondsAt = 12;
-constexpr size_t kMysteryDiscountAt = 364;
-constexpr size_t kMessageKeyAt = 112;
-constexpr size_t kMessageKeySize = 16;
-
-int32_t RowInt(const _TICKET_GROW_DATA* row, size_t offset) {
-    int32_t value = 0;
-    if (row && offset + sizeof(value) <= sizeof(*row))
-        std::memcpy(&value, reinterpret_cast<const char*>(row) + offset, sizeof(value));
-    return value;
-}
+constexpr size_t kMessageKeySize = 16;  ///< the popup message's key: the first bytes of its field
 
 }  // namespace
 
@@ -107,16 +97,15 @@ const _TICKET_GROW_DATA* TicketRow(int itemId) {
     return items ? items->get_ticket_grow(itemId, 0) : nullptr;
 }
 
-int32_t TicketDays(const _TICKET_GROW_DATA* row) { return RowInt(row, kDaysAt); }
+int32_t TicketDays(const _TICKET_GROW_DATA* row) { return row ? row->nsubscriptionDay : 0; }
 
-int32_t TicketDailyDiamonds(const _TICKET_GROW_DATA* row) { return RowInt(row, kDailyDiamondsAt); }
+int32_t TicketDailyDiamonds(const _TICKET_GROW_DATA* row) { return row ? row->ndailyGiveCoin : 0; }
 
-int32_t TicketMysteryDiscount(const _TICKET_GROW_DATA* row) { return RowInt(row, kMysteryDiscountAt); }
+int32_t TicketMysteryDiscount(const _TICKET_GROW_DATA* row) { return row ? row->nBannerStoreDiscount : 0; }
 
 std::string TicketMessageKey(const _TICKET_GROW_DATA* row) {
     if (!row) return "s4201";
-    const char* bytes = reinterpret_cast<const char*>(row) + kMessageKeyAt;
-    const std::string key(bytes, strnlen(bytes, kMessageKeySize));
+    const std::string key(row->stPopup_Dis1_Name, strnlen(row->stPopup_Dis1_Name, kMessageKeySize));
     return key.empty() ? std::string("s4201") : key;
 }
 
@@ -126,6 +115,7 @@ CCQ7UILayerEx* AddFittedAnimation(gfx::Node* host, const std::string& file, cons
     std::string path = file;
     if (cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance())
         path = tables->GetFileNameChangeData(path, scene);
+    path = DataFileName(path);  // the tables name it
     CCQ7UILayerEx* layer = CCQ7UILayerEx::simpleUI(path.c_str(), scene.c_str());
     if (!layer) return nullptr;
     layer->playEffectSpriteAnimation();

@@ -285,7 +285,7 @@ void cGachaEventItemView::buildGachaItems() {
     const std::string option = cSingleton<cNavigationSystem>::sharedClass()->getRegSceneOptionData(kPromotionOptionKey);
     const bool anyFocus = option.size() >= 2;
     const bool growthFocus = anyFocus && option == "leveluppackage";
-    const int focusNumber = anyFocus && !growthFocus ? std::atoi(option.c_str()) : 0;
+    const int focusNumber = anyFocus && !growthFocus ? cUtil::GetCheckedInt(option, 0) : 0;
     CCQ7ScrollLayer* list = getScroll();
     if (!list) return;
     list->removeAllItems();

@@ -43,12 +43,6 @@ std::string FieldText(const char* bytes, size_t size) {
     return std::string(bytes, n);
 }
 
-int32_t RowInt(const _TICKET_GROW_DATA* row, size_t offset) {
-    int32_t value = 0;
-    if (offset + sizeof(value) <= sizeof(*row)) std::memcpy(&value, reinterpret_cast<const char*>(row) + offset, sizeof(value));
-    return value;
-}
-
 /// Whether the free buy button applies to the item now.
 bool IsFreeNow(const cItemInfo& item) {
     const int id = item.getItemInfoUid();
@@ -229,8 +223,8 @@ void cShopPopUp::buildDiaTicketPage() {
     cGlobal* global = cSingleton<cGlobal>::sharedClass();
     TarnelItemManager* rules = global->GetTarnelItemManager();
     const _TICKET_GROW_DATA* row = rules ? rules->get_ticket_grow(id, 0) : nullptr;
-    const int32_t days = row ? RowInt(row, 4) : 0;
-    const int32_t daily = row ? RowInt(row, 12) : 0;
+    const int32_t days = row ? row->nsubscriptionDay : 0;
+    const int32_t daily = row ? row->ndailyGiveCoin : 0;
     setText("<text>title", Replaced("mg4017", "##DiaTicketDay##", std::to_string(days)));
     if (CCQ7Font* info = getControlAsCCQ7Font("<text>info1")) {
         Q7String text(info->getText().c_str());
@@ -251,14 +245,14 @@ void cShopPopUp::buildDiaTicketPage() {
             font->setText(text.c_str());
         };
         char messageKey[17] = {};
-        std::memcpy(messageKey, reinterpret_cast<const char*>(row) + 112, 16);
+        std::memcpy(messageKey, row->stPopup_Dis1_Name, sizeof messageKey - 1);  // a key of at most 16 bytes
         fill("<text>vip1_item1", "##DIATICKETNUM##", std::to_string(daily), messageKey);
-        fill("<text>vip1_item2", "##RankingBonus##", std::to_string(RowInt(row, 24)), nullptr);
-        fill("<text>vip1_item3", "##DiaOpen##", std::to_string(100 - RowInt(row, 28)), nullptr);
-        fill("<text>vip1_item4", "##MysteryStore##", std::to_string(100 - RowInt(row, 364)), nullptr);
+        fill("<text>vip1_item2", "##RankingBonus##", std::to_string(row->nBonusRPRate), nullptr);
+        fill("<text>vip1_item3", "##DiaOpen##", std::to_string(100 - int64_t{row->directOpenCUBESaleRate}), nullptr);
+        fill("<text>vip1_item4", "##MysteryStore##", std::to_string(100 - int64_t{row->nBannerStoreDiscount}), nullptr);
         int boosters = 0;
-        for (size_t offset : {352u, 356u, 360u})
-            if (RowInt(row, offset) > 0) ++boosters;
+        for (int32_t booster : {row->nBoosterOddEven, row->nBoosterPay, row->nBoosterDouble})
+            if (booster > 0) ++boosters;
         fill("<text>vip1_title4", "##BoosterItem##", std::to_string(boosters), nullptr);
     }
     buildSinglePrice();

@@ -272,7 +272,7 @@ gfx::Node* smartPurchasingGuidance::makeJsonPopup(const smartPurchasingGuidanceO
         file = package.name;
     } else if (package.itemInfoUID == 0) {
         stFloatingData banner;
-        const int bannerId = std::atoi(package.name.c_str());
+        const int bannerId = cUtil::GetCheckedInt(package.name, -1);  // not a number: no banner
         cGlobal* global = Global();
         if (global && global->getFloatingBannerInArray(bannerId, &banner) && banner.BannerInfo &&
             banner.BannerInfo->linkType == kJsonBannerKind)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/cGlobal.h"
+#include "data/RowFields.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
@@ -27,13 +28,6 @@ namespace {
 
 const char kFile[] = "spr/pop_result.q7spr";
 constexpr int kOptionReject = 1;
-
-template <class T>
-T FieldAt(const GAMEOVERUSERINFO& record, size_t offset) {
-    T value{};
-    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&record) + offset, sizeof value);
-    return value;
-}
 
 cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 
@@ -56,14 +50,14 @@ CFriendRecommendPopup::CFriendRecommendPopup() {
     ++s_iProcessObjCnt;
 }
 
-int CFriendRecommendPopup::equippedCard(const GAMEOVERUSERINFO& record) { return FieldAt<int32_t>(record, 76 + 8); }
-int CFriendRecommendPopup::equippedLevel(const GAMEOVERUSERINFO& record) { return FieldAt<int32_t>(record, 76 + 116); }
+int CFriendRecommendPopup::equippedCard(const GAMEOVERUSERINFO& record) { return rowfields::Value<76 + 8, int32_t>(record); }
+int CFriendRecommendPopup::equippedLevel(const GAMEOVERUSERINFO& record) { return rowfields::Value<76 + 116, int32_t>(record); }
 bool CFriendRecommendPopup::isComputer(const GAMEOVERUSERINFO& record) {
-    return FieldAt<uint8_t>(record, 252 + offsetof(PLAYSTATE, bAIPlayer)) != 0;
+    return rowfields::Value<252 + offsetof(PLAYSTATE, bAIPlayer), uint8_t>(record) != 0;
 }
-int32_t CFriendRecommendPopup::connectId(const GAMEOVERUSERINFO& record) { return FieldAt<int32_t>(record, 661); }
-int CFriendRecommendPopup::friendOption(const GAMEOVERUSERINFO& record) { return FieldAt<uint8_t>(record, 665); }
-int32_t CFriendRecommendPopup::snsType(const GAMEOVERUSERINFO& record) { return FieldAt<int32_t>(record, 710); }
+int32_t CFriendRecommendPopup::connectId(const GAMEOVERUSERINFO& record) { return rowfields::Value<661, int32_t>(record); }
+int CFriendRecommendPopup::friendOption(const GAMEOVERUSERINFO& record) { return rowfields::Value<665, uint8_t>(record); }
+int32_t CFriendRecommendPopup::snsType(const GAMEOVERUSERINFO& record) { return rowfields::Value<710, int32_t>(record); }
 
 bool CFriendRecommendPopup::isCandidate(const GAMEOVERUSERINFO& record) {
     const int64_t uid = record.userUID;

@@ -70,7 +70,7 @@ std::string cGiftInfoScene::messageText(const std::string& message) {
         start = end + 1;
     }
     if (parts.empty()) return std::string();
-    auto number = [&](size_t i) { return i < parts.size() ? std::atoll(parts[i].c_str()) : 0LL; };
+    auto number = [&](size_t i) { return i < parts.size() ? cUtil::GetCheckedInt64(parts[i], 0) : int64_t{0}; };
     if (number(1) == 0) return Text("mg3388");
     std::string out = Text(parts[0]);
     STRINGUTIL::replace(out, "##NUM1##", number(1));
@@ -272,8 +272,7 @@ void cGiftInfoScene::showShopPopup() {
         cTarnelItemManager* items = inventory ? inventory->getTarnelItemManager() : nullptr;
         const _CUBE_TIME_INFO* time = cube && items ? items->GetCubeTimeInfoByCubeID(cube->nKey) : nullptr;
         if (!time) return;
-        int32_t seconds = 0;
-        std::memcpy(&seconds, reinterpret_cast<const char*>(time) + 8, sizeof(seconds));
+        const int32_t seconds = time->openTime;
         std::vector<cCubeItem*> held;
         inventory->GetHasMagicBean(&held);
         if (seconds <= 0 || held.size() < kMaxHeldCubes) {

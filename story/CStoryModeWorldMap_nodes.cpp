@@ -6,6 +6,7 @@
 
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
+#include "data/RowFields.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
@@ -386,9 +387,7 @@ void CStoryModeWorldMap::DotoShowRewardInfo(int stage) {
             return;
         }
         if (count == 1) {
-            int32_t type = 0;  // the skin row's card character type (+8)
-            std::memcpy(&type, reinterpret_cast<const char*>(&list->getEntries().front()) + 8, sizeof type);
-            characterType = type;
+            characterType = rowfields::Value<8, int32_t>(list->getEntries().front());  // the skin's card character type
         }
     }
     if (characterType <= 0) return;  // any other item opens nothing

@@ -22,6 +22,7 @@
 #include "story/STORYMODE.h"
 #include "story/WorldMapPopups.h"
 #include "story/WorldMapRows.h"
+#include "text/DataFileName.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -253,7 +254,7 @@ void CStorySpecialStageMode::fillPosition(CCQ7AnimationUILayerEx* roll, const ch
     if (gfx::Node* guide = card->getControl("<layer>guide_img")) {
         guide->removeAllChildren();
         if (mode) {
-            const std::string file(mode->StrFileNamePopup, strnlen(mode->StrFileNamePopup, sizeof mode->StrFileNamePopup));
+            const std::string file = DataFileName(mode->StrFileNamePopup);
             const std::string scene(mode->StrMultiScenePopup,
                                     strnlen(mode->StrMultiScenePopup, sizeof mode->StrMultiScenePopup));
             if (CCQ7AnimationUILayerEx* picture = CCQ7AnimationUILayerEx::simpleUI(file.c_str(), scene.c_str()))

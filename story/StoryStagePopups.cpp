@@ -22,6 +22,7 @@
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
 #include "story/StoryPopupSupport.h"
+#include "text/DataFileName.h"
 #include "text/cStringTable.h"
 #include "text/NodeHelpers.h"
 #include "ui/CCQ7Font.h"
@@ -139,7 +140,7 @@ void CGameStartEffectPopup::UpdateUI() {
         if (const _STORYMODE_MODEINFO* mode = GetStorySpecialModeInfo(row->ModeIndex)) {
             if (gfx::Node* image = getControl("<_layer>image")) {
                 if (CCQ7SpriteACT* sprite =
-                        CCQ7SpriteACT::spriteMultiSceneWithFile(popups::fixed(mode->StrFileNameInGame).c_str(),
+                        CCQ7SpriteACT::spriteMultiSceneWithFile(DataFileName(mode->StrFileNameInGame).c_str(),
                                                                 popups::fixed(mode->StrMultiSceneInGame).c_str())) {
                     sprite->aniSetPlayLoop(true);
                     sprite->playAnimation();
@@ -254,7 +255,7 @@ bool cSpecialStageModeNotice::initNotice() {
     const _STORYMODE_MODEINFO* row = specials ? specials->getModeInfo() : nullptr;
     m_closeTime = kNoticeWithoutAnimation;
     if (row) {
-        const float length = playIn(this, "<layer>magicwand", fixed(row->StrFileNameNoticeMode, sizeof(row->StrFileNameNoticeMode)),
+        const float length = playIn(this, "<layer>magicwand", DataFileName(row->StrFileNameNoticeMode),
                                     fixed(row->StrMultiSceneNoticeMode, sizeof(row->StrMultiSceneNoticeMode)), false);
         if (length >= 0.0f) m_closeTime = length + kNoticeExtraTime;
         setText(this, "<text>title", row->strTitleNoticeMode, sizeof(row->strTitleNoticeMode));

@@ -13,6 +13,7 @@
 #include "story/STORYMODE.h"
 #include "story/StoryPopupSupport.h"
 #include "story/StoryStagePopups.h"
+#include "text/DataFileName.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -92,7 +93,7 @@ bool CDialogBox::SetDialogBox(int index) {
     m_dialogIndex = index;
     setLayerWithType(row->nDialogType, row->nImageRomoveType);
 
-    CCQ7UILayerEx* talk = CCQ7UILayerEx::simpleUI(fixed(row->strDialogRoute).c_str(),
+    CCQ7UILayerEx* talk = CCQ7UILayerEx::simpleUI(DataFileName(row->strDialogRoute).c_str(),
                                                    fixed(row->strDialogMultiScene).c_str());
     if (!talk) return true;
     talk->setCommandTarget(this, &CDialogBox::OnCommand);
@@ -114,7 +115,7 @@ bool CDialogBox::SetDialogBox(int index) {
         if (!sameMask) {
             gfx::Vec2 centre(static_cast<float>(mask->nPositionX), static_cast<float>(mask->nPositionY));
             const gfx::Vec2 size(mask->nSizeX * 0.1f, mask->nSizeY * 0.1f);
-            if (CCQ7UILayer* made = cUtil::CreateMaskLayer(fixed(mask->strFileName).c_str(),
+            if (CCQ7UILayer* made = cUtil::CreateMaskLayer(DataFileName(mask->strFileName).c_str(),
                                                            fixed(mask->strMultiScene).c_str(), centre, size, 0.5f,
                                                            mask->nLayout, mask->nTarget != 0)) {
                 made->setUserValue(mask->nMaskIndex);
@@ -123,7 +124,7 @@ bool CDialogBox::SetDialogBox(int index) {
         }
     }
 
-    const std::string picture = fixed(row->strImageRoute);
+    const std::string picture = DataFileName(row->strImageRoute);
     if (gfx::Node* holder = talk->getControl("<layer>character"); holder && validName(picture)) {
         if (CCQ7SpriteACT* speaker =
                 CCQ7SpriteACT::spriteMultiSceneWithFile(picture.c_str(), fixed(row->strImageMultiScene).c_str())) {
@@ -132,7 +133,7 @@ bool CDialogBox::SetDialogBox(int index) {
         }
     }
 
-    const std::string content = fixed(row->strContentRoute);
+    const std::string content = DataFileName(row->strContentRoute);
     if (gfx::Node* holder = talk->getControl("<layer>content"); holder && validName(content)) {
         if (CCQ7UILayerEx* extra =
                 CCQ7UILayerEx::createGameUI(content.c_str(), fixed(row->strContentMultiScene).c_str())) {

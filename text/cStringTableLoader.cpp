@@ -14,6 +14,7 @@
 #include "text/StringTableFileRecords.h"
 #include "text/StringTableStyleEx.h"
 #include "text/cByteReader.h"
+#include "text/cUtil.h"
 
 namespace {
 
@@ -132,11 +133,11 @@ void MergeStrings(StringList& to, StringList& from, StringList& dropped,
     from.clear();
 }
 
-/// Clamped decimal byte of a piece; 255 when the piece is missing or empty.
+/// Clamped decimal byte of a piece; 255 when the piece is missing or empty, 0 when it is no number.
 uint8_t ColorPiece(const char* piece) {
     if (piece == nullptr || piece[0] == '\0') return 255;
-    const long value = std::strtol(piece, nullptr, 10);
-    return static_cast<uint8_t>(std::min(255L, std::max(0L, value)));
+    const int64_t value = cUtil::GetCheckedInt64(piece, 0);
+    return static_cast<uint8_t>(std::min<int64_t>(255, std::max<int64_t>(0, value)));
 }
 
 /// Float of a piece, or `fallback` when the piece is missing or empty.

@@ -259,13 +259,16 @@ public:
     /// is above 0 and cells remain; answers the digits produced (0 writes one 0 into the last cell and
     /// answers 1; a negative value writes nothing and answers 1).
     static int divideDigitNumber(long long value, int* digits, int count, bool lowFirst);
-    /// atoi / atoll of the text with every double quotation mark removed.
+    /// The text with every double quotation mark removed, read as GetCheckedInt / GetCheckedInt64 with the
+    /// fallback 0 (atoi's answer for no number).
     static int GetAtoiReplaceDoubleQuotationMarks(const std::string& text);
     static long long GetAtoi64ReplaceDoubleQuotationMarks(const std::string& text);
     /// The checked reading of a number text from outside (server data, tables, other devices): the whole
     /// text as a decimal int, blanks around it and one sign allowed; `fallback` when the text is empty, holds
     /// anything else or lies outside the int range.
     static int GetCheckedInt(const std::string& text, int fallback);
+    /// GetCheckedInt in the 64-bit range.
+    static int64_t GetCheckedInt64(const std::string& text, int64_t fallback);
 
     // --- texts (see also text/TextUtil.h) ---
     /// StringSplit: tokens between runs of the delimiter characters, appended; no empty token.
@@ -274,7 +277,7 @@ public:
     /// separator); empty pieces stay, the rest after the last separator is the last piece. Appends to out and
     /// answers its size. An empty separator gives the whole text as one piece.
     static int stringSplit(const std::string& text, const std::string& separator, std::vector<std::string>& out);
-    /// As stringSplit, each piece appended as atoi(piece).
+    /// As stringSplit, each piece appended as a number (GetCheckedInt, 0 for a piece that is none).
     static int stringSplitInt(const std::string& text, const std::string& separator, std::vector<int>& out);
     /// As stringSplitInt, without the excluded value and without values already in out.
     static int stringSplitInt_EXNUM(const std::string& text, const std::string& separator, std::vector<int>& out,

@@ -7,6 +7,7 @@
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "host/render/Q7FileUtils.h"
+#include "text/DataFileName.h"
 #include "text/STRINGUTIL.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
@@ -104,7 +105,7 @@ CCQ7Sprite* cUtil::getEpisodeQuestImage(gfx::Node* layer, const char* characterN
     const bool notify = Q7FileUtils::GetIsPopupNotify();
     Q7FileUtils::SetIsPopupNotify(false);
     if (characterName && *characterName) {
-        const std::string file = std::string("charspr/") + characterName + "_episode.q7spr";
+        const std::string file = DataFileName(std::string("charspr/") + characterName + "_episode.q7spr");
         sprite = CCQ7Sprite::spriteSceneWithFile(file.c_str(), kQuestScene);
     }
     if (!sprite) sprite = CCQ7Sprite::spriteSceneWithFile(kUnknownQuestFile, kQuestScene);

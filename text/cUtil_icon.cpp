@@ -10,6 +10,7 @@
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/Node.h"
+#include "text/DataFileName.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/UtilTableAccess.h"
@@ -136,6 +137,7 @@ gfx::Node* cUtil::AddIconImage(gfx::Node* layer, int boxType, int id, int storeI
     }
     if (gift) scene += "_gift";
     if (cDataFileManager* tables = Tables()) file = tables->GetFileNameChangeData(file, scene);
+    file = DataFileName(file);  // the tables name it
     CCQ7Sprite* sprite = CCQ7Sprite::spriteMultiSceneWithFile(file.c_str(), scene.c_str());
     if (!sprite) {
         const bool dice = rows.item && rows.item->category == 4;
@@ -154,6 +156,7 @@ CCQ7Sprite* cUtil::AddItemIcon(gfx::Node* layer, const char* file, const char* s
     const std::string name = gift ? std::string(scene) + "_gift" : std::string(scene);
     std::string path = file;
     if (cDataFileManager* tables = Tables()) path = tables->GetFileNameChangeData(path, name);
+    path = DataFileName(path);  // callers pass the names of item rows
     CCQ7Sprite* sprite = CCQ7Sprite::spriteMultiSceneWithFile(path.c_str(), name.c_str());
     if (!sprite) sprite = CCQ7Sprite::spriteMultiSceneWithFile(kDiceFile, name.c_str());
     if (!sprite) return nullptr;
@@ -186,7 +189,7 @@ CCQ7Sprite* cUtil::AddDialogueIcon(gfx::Node* layer, int id) {
     cDataFileManager* tables = Tables();
     const DIALOGUE_ICON* row = tables && layer ? tables->GetGetDialogueIcon(id) : nullptr;
     if (!row) return nullptr;
-    const std::string file = "spr/" + Field(row->spriteName);
+    const std::string file = DataFileName("spr/" + Field(row->spriteName));
     CCQ7Sprite* sprite = CCQ7Sprite::spriteMultiSceneWithFile(file.c_str(), Field(row->multiSceneName).c_str());
     if (!sprite) return nullptr;
     gfx::Size rect = sprite->getScriptRect(sprite->aniGetDrawingNo(), "<bound>").size;

@@ -90,26 +90,38 @@ int cUtil::divideDigitNumber(long long value, int* digits, int count, bool lowFi
     return produced;
 }
 
-// strtol / strtoll: the values of atoi / atoll, saturated where those would overflow (outside input).
-int cUtil::GetAtoiReplaceDoubleQuotationMarks(const std::string& text) {
-    const long value = std::strtol(WithoutQuotes(text).c_str(), nullptr, 10);
-    return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value);
-}
+// The checked readings below: 0 (atoi's answer for no number) for a text that is not a whole number in range.
+int cUtil::GetAtoiReplaceDoubleQuotationMarks(const std::string& text) { return GetCheckedInt(WithoutQuotes(text), 0); }
 
 long long cUtil::GetAtoi64ReplaceDoubleQuotationMarks(const std::string& text) {
-    return std::strtoll(WithoutQuotes(text).c_str(), nullptr, 10);
+    return GetCheckedInt64(WithoutQuotes(text), 0);
 }
 
-int cUtil::GetCheckedInt(const std::string& text, int fallback) {
+namespace {
+
+/// The whole text as one decimal number in 64 bits (blanks around it, one sign); false for anything else.
+bool WholeDecimal(const std::string& text, long long& value) {
     // strtoll takes leading blanks, one sign and digits only; what it leaves must be blanks to the end.
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
-    const long long value = std::strtoll(begin, &end, 10);
-    if (end == begin || errno == ERANGE || value < INT_MIN || value > INT_MAX) return fallback;
+    value = std::strtoll(begin, &end, 10);
+    if (end == begin || errno == ERANGE) return false;
     const std::string::size_type used = static_cast<std::string::size_type>(end - begin);
-    if (text.find_first_not_of(" \t\r\n", used) != std::string::npos) return fallback;
+    return text.find_first_not_of(" \t\r\n", used) == std::string::npos;
+}
+
+}  // namespace
+
+int cUtil::GetCheckedInt(const std::string& text, int fallback) {
+    long long value = 0;
+    if (!WholeDecimal(text, value) || value < INT_MIN || value > INT_MAX) return fallback;
     return static_cast<int>(value);
+}
+
+int64_t cUtil::GetCheckedInt64(const std::string& text, int64_t fallback) {
+    long long value = 0;
+    return WholeDecimal(text, value) ? static_cast<int64_t>(value) : fallback;
 }
 
 int GetLevel(long long amount) {

@@ -52,9 +52,6 @@ const int kGrowPackageLink = 10;
 const int kFirstBuyFunction = 37;
 const int kGrowPackageFunction = 38;
 const int kDiaTicketFunction = 39;
-/// Byte offsets of fields the client reads from rows kept opaque in the rules tables.
-const size_t kCubeOpenUnitOffset = 8;          ///< cube row: seconds per open-at-once unit (int32)
-const size_t kCubeOpenPriceOffset = 12;        ///< cube row: diamonds per open-at-once unit (int32)
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
@@ -66,14 +63,6 @@ cPlayer* MyPlayer() {
 cInventory* Inventory() {
     cGlobal* global = Global();
     return global ? global->getInventory() : nullptr;
-}
-
-template <class Row>
-int32_t Int32At(const Row* row, size_t offset) {
-    static_assert(sizeof(Row) >= 4, "row too small");
-    int32_t value = 0;
-    if (offset + sizeof(value) <= sizeof(Row)) std::memcpy(&value, reinterpret_cast<const char*>(row) + offset, sizeof(value));
-    return value;
 }
 
 void SetVisible(gfx::Node* node, bool visible) {
@@ -385,8 +374,8 @@ int64_t cUtil::getMagicBeanOpenDiamondSize(int64_t remainingSeconds, int64_t cub
     cCubeItem* cube = inventory ? inventory->GetCubeItem(cubeUid) : nullptr;
     const _CUBE_DATA_INFO* info = cube ? cube->getCubeInfo() : nullptr;
     if (!info) return 0;
-    const int64_t unit = Int32At(info, kCubeOpenUnitOffset);
-    const int64_t perUnit = Int32At(info, kCubeOpenPriceOffset);
+    const int64_t unit = info->directOpenTime;   // seconds per open-at-once unit
+    const int64_t perUnit = info->directOpenDia;  // diamonds per unit
     // A row without a time unit cannot be priced (and must not divide by zero).
     if (unit <= 0) return 0;
     const int64_t remaining = remainingSeconds < 0 ? 0 : remainingSeconds;

@@ -45,7 +45,7 @@ int cUtil::stringSplit(const std::string& text, const std::string& separator, st
 int cUtil::stringSplitInt(const std::string& text, const std::string& separator, std::vector<int>& out) {
     std::vector<std::string> pieces;
     stringSplit(text, separator, pieces);
-    for (const std::string& piece : pieces) out.push_back(std::atoi(piece.c_str()));
+    for (const std::string& piece : pieces) out.push_back(GetCheckedInt(piece, 0));
     return static_cast<int>(out.size());
 }
 
@@ -54,7 +54,7 @@ int cUtil::stringSplitInt_EXNUM(const std::string& text, const std::string& sepa
     std::vector<std::string> pieces;
     stringSplit(text, separator, pieces);
     for (const std::string& piece : pieces) {
-        const int value = std::atoi(piece.c_str());
+        const int value = GetCheckedInt(piece, 0);
         if (value == excluded) continue;
         bool present = false;
         for (int held : out) present = present || held == value;

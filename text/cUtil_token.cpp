@@ -11,6 +11,7 @@
 #include "data/cPlayer.h"
 #include "data/cTarnelItemManager.h"
 #include "host/render/Q7FileUtils.h"
+#include "text/DataFileName.h"
 #include "text/LocalizeUtils.h"
 #include "text/UtilTableAccess.h"
 #include "text/cUtil.h"
@@ -27,10 +28,11 @@ const char* const kClanEmblemFile = "spr/clan_emblem.q7spr";
 const char* const kFlagFile = "spr/img_country.q7spr";
 const int kNationalTag = 323;
 
+/// The file of a table's sprite name put into the format ("" when that is not a relative name).
 std::string Formatted(const char* format, const std::string& name) {
     char path[256];
     std::snprintf(path, sizeof path, format, name.c_str());
-    return path;
+    return DataFileName(std::string(path));
 }
 
 gfx::Size BoundsOf(CCQ7Sprite* sprite) {

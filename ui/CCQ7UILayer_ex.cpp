@@ -18,6 +18,8 @@
 #include "host/render/Q7XSprAni.h"
 #include "script/CLua.h"
 #include "script/LuaValue.h"
+#include "text/DataFileName.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
 #include "ui/CCQ7RadioMenu.h"
 #include "ui/CCQ7RadioMenuItemSprite.h"
@@ -185,10 +187,10 @@ cImgNumber* CCQ7UILayer::createImgNumberControl(ControlProperty* record, const X
     if (!record || !track) return nullptr;
     const std::deque<Q7String> tokens = scripttokens::split(Q7String(track->option.c_str()), false);
     const std::string digits = tokenAt(tokens, 0);
-    const std::string file = digits.empty() ? std::string() : "spr/" + digits + ".q7spr";
+    const std::string file = digits.empty() ? std::string() : DataFileName("spr/" + digits + ".q7spr");
     const std::string scene = tokenAt(tokens, 1);
     const std::string text = tokenAt(tokens, 3);
-    const float gap = static_cast<float>(std::atoi(tokenAt(tokens, 4).c_str()));
+    const float gap = static_cast<float>(cUtil::GetCheckedInt(tokenAt(tokens, 4), 0));
     cImgNumber::TextAlignment horizontal = cImgNumber::kAlignLeft;
     const std::string h = tokenAt(tokens, 5);
     if (strcasecmp(h.c_str(), "l") == 0) horizontal = cImgNumber::kAlignLeft;

@@ -25,6 +25,7 @@
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/StringTableData.h"
+#include "text/cUtil.h"
 #include "ui/CCLocalActions.h"
 #include "ui/TimevalClock.h"
 
@@ -264,7 +265,7 @@ bool CCScrollText::ParseParam(Q7String params, Option& option) {
             if (sameNoCase(value, "c")) option.noScrollAlign = 1;
             if (sameNoCase(value, "r")) option.noScrollAlign = 2;
         } else if (sameNoCase(key, "bar")) {
-            option.bar = std::atoi(value.c_str()) != 0;
+            option.bar = cUtil::GetCheckedInt(value, 0) != 0;
         }
     }
     return typed;

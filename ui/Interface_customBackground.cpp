@@ -12,8 +12,10 @@
 #include "host/engine/FakeGL.h"
 #include "host/engine/RenderTexture.h"
 #include "host/render/Q7XSprAni.h"
+#include "text/DataFileName.h"
 #include "text/NodeHelpers.h"
 #include "text/STRINGUTIL.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/CCQ7Sprite.h"
 
@@ -134,7 +136,7 @@ bool Interface_customBackground::I_customBackgroundParsing(CCQ7UILayer::ControlP
         const std::vector<std::string> parts = STRINGUTIL::Split(content, '|');
         if (parts.size() < 3) return false;
         auto* entry = new customBackgroundObject();
-        entry->fileName = parts[0];
+        entry->fileName = DataFileName(parts[0]);
         entry->maskSceneName = parts[1];
         entry->patternSceneName = parts[2];
         entry->rect = ccq7ConvertRECTtoCCRect(script->left, script->top, script->right, script->bottom);
@@ -199,7 +201,7 @@ void Interface_customBackground::I_RealignVirtualPositionInfo(CCQ7UILayer* layer
             if (entry.anchor == cLayout::eHorizontalAnchor_RightOfThreshold ||
                 entry.anchor == cLayout::eHorizontalAnchor_LeftOfThreshold) {
                 const bool right = entry.anchor == cLayout::eHorizontalAnchor_RightOfThreshold;
-                const float threshold = static_cast<float>(std::atoi(entry.name.c_str()));
+                const float threshold = static_cast<float>(cUtil::GetCheckedInt(entry.name, 0));
                 for (gfx::Node* control : layer->getControls()) {
                     const float x = control->getPositionX();
                     if (right ? x > threshold : x < threshold) {

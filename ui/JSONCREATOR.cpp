@@ -27,6 +27,7 @@
 #include "data/cPlayer.h"
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
+#include "text/DataFileName.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/NewMarkTypes.h"
@@ -102,7 +103,7 @@ std::vector<std::string> split(const std::string& value, char separator) {
     return pieces;
 }
 
-long long toInt(const std::string& value) { return std::strtoll(value.c_str(), nullptr, 10); }
+long long toInt(const std::string& value) { return cUtil::GetCheckedInt64(value, 0); }
 
 /// The numbers of "a|b|c" (missing ones 0), at least `count` of them.
 std::vector<long long> numbers(const std::string& value, std::size_t count) {
@@ -336,9 +337,9 @@ void jsonpopupInterface::json_updateLayer(cJSON* layers) {
         if (!text(entry, "type", type) || !text(entry, "parent", parentPath)) continue;
         gfx::Node* parent = getUITargetNode(parentPath);
         if (!parent) continue;
-        const std::string file = textOr(entry, "file");
+        const std::string file = DataFileName(textOr(entry, "file"));
         const std::string scene = textOr(entry, "multiscene");
-        const float delay = static_cast<float>(std::atof(textOr(entry, "delayanimation", "0").c_str()));
+        const float delay = std::strtof(textOr(entry, "delayanimation", "0").c_str(), nullptr);  // inf, not UB
         gfx::Node* node = nullptr;
         gfx::FiniteTimeAction* action = nullptr;
         bool added = false;
@@ -673,7 +674,7 @@ void jsonpopupInterface::json_updateanimation(cJSON* play) {
     }
     layer->aniSetPlayLoop(false);
     if (textOr(play, "loop") == "true") layer->aniSetPlayLoop(true);
-    const float delay = static_cast<float>(std::atof(textOr(play, "delay", "0").c_str()));
+    const float delay = std::strtof(textOr(play, "delay", "0").c_str(), nullptr);
     const std::string after = textOr(play, "after");
     layer->runAction(gfx::Sequence::create(gfx::DelayTime::create(delay), gfx::CallFunc::create([layer, after]() {
         layer->setVisible(true);
@@ -911,6 +912,11 @@ gfx::Node* createJsonPopup(const char* file, CCQ7UILayer* callerLayer, int64_t v
     if (!text(init, "file", uiFile) || !text(init, "multiscene", scene) ||
         (has(init, "enable") && !jsonpopupInterface::isEnablePopup(member(init, "enable"))) ||
         !text(init, "type", type)) {
+        cJSON_Delete(document);
+        return nullptr;
+    }
+    uiFile = DataFileName(uiFile);  // the description names it
+    if (uiFile.empty()) {
         cJSON_Delete(document);
         return nullptr;
     }

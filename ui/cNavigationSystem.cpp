@@ -14,6 +14,7 @@
 #include "host/engine/Clock.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7Popup.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -268,6 +269,8 @@ std::string cNavigationSystem::getRegSceneOptionData(int key) {
     m_sceneOptions.erase(found);
     return text;
 }
+
+int cNavigationSystem::getRegSceneOptionDataInt(int key) { return cUtil::GetCheckedInt(getRegSceneOptionData(key), 0); }
 
 std::string cNavigationSystem::peekSceneOptionData(int key) const {
     auto found = m_sceneOptions.find(key);

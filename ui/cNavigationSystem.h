@@ -143,8 +143,9 @@ public:
     void setSceneOptionData(int key, int value) { m_sceneOptions[key] = std::to_string(value); }
     /// The text stored under the key, or ""; the entry is removed by the read.
     std::string getRegSceneOptionData(int key);
-    /// The stored text read with atoi (0 for none); the entry is removed by the read.
-    int getRegSceneOptionDataInt(int key) { return std::atoi(getRegSceneOptionData(key).c_str()); }
+    /// The stored text read as a number (0 for none or for a text that is no number); the entry is removed by
+    /// the read.
+    int getRegSceneOptionDataInt(int key);
     /// The text stored under the key, or "", without removing it.
     std::string peekSceneOptionData(int key) const;
     void removeSceneOptionData(int key) { m_sceneOptions.erase(key); }

@@ -173,7 +173,7 @@ std::string cPostMessagePopup::buildInviteParam(const std::string& channelCode) 
     const std::string edition = Setting("ORVITH_INVITE_EDITION_CODE");
     const bool ours = !edition.empty() && gameCode == edition;
     const std::string scheme = ours ? Setting("ORVITH_INVITE_GAME_SCHEME") : std::string();
-    const long long appNum = ours ? std::atoll(Setting("ORVITH_INVITE_APP_NUMBER").c_str()) : 0;
+    const long long appNum = ours ? cUtil::GetCheckedInt64(Setting("ORVITH_INVITE_APP_NUMBER"), 0) : 0;
 
     char data[96];
     std::snprintf(data, sizeof(data), "{\"FRIENDINVITE\":%lld,\"FRIENDINVITETIME\":%lld}",

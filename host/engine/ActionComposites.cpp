@@ -5,6 +5,7 @@
 #include <new>
 
 #include "host/engine/EngineLog.h"
+#include "host/engine/Ref.h"
 
 namespace gfx {
 
@@ -121,6 +122,7 @@ void Sequence::stop() {
 }
 
 void Sequence::update(float t) {
+    const RefPtr<Sequence> keep(this);  // a part's call may stop and release the sequence
     const std::size_t count = parts_.size();
     const double time = t == 1.0f ? static_cast<double>(duration_) : static_cast<double>(t) * duration_;
     while (current_ < count) {
@@ -210,6 +212,7 @@ void Spawn::stop() {
 }
 
 void Spawn::update(float t) {
+    const RefPtr<Spawn> keep(this);  // a part's call may stop and release the spawn
     const double time = t == 1.0f ? static_cast<double>(duration_) : static_cast<double>(t) * duration_;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         if (finished_[i]) continue;
@@ -272,6 +275,7 @@ void Repeat::stop() {
 
 void Repeat::update(float t) {
     if (!inner_) return;  // default-constructed, never initialised
+    const RefPtr<Repeat> keep(this);  // the inner action's call may stop and release the repeat
     const float round = inner_->getDuration();
     const double time = t == 1.0f ? static_cast<double>(duration_) : static_cast<double>(t) * duration_;
     while (done_ < times_) {
@@ -337,6 +341,7 @@ void RepeatForever::stop() {
 void RepeatForever::step(float dt) {
     constexpr int kWholeRoundsPerStep = 64;
     if (!inner_) return;  // default-constructed, never initialised
+    const RefPtr<RepeatForever> keep(this);  // the inner action's call may stop and release it
     inner_->step(dt);
     int rounds = 0;
     while (target_ && inner_->isDone()) {

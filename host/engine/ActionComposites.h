@@ -33,6 +33,9 @@ FiniteTimeAction* asPart(T) { return nullptr; }  // NULL / 0 used as the termina
 ///   fresh actions (or clones).
 /// - When progress goes backwards (an ease that undershoots), finished parts are not
 ///   run again.
+/// - A part's call may stop the sequence and drop its last reference, also when the
+///   sequence is stepped by hand outside the action manager: it stays alive until its
+///   update returns (Spawn, Repeat and RepeatForever do the same).
 class Sequence : public ActionInterval {
 public:
     template <class... Rest>

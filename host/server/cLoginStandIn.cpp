@@ -221,7 +221,13 @@ void LoginStandIn::takeMessages(Client& client) {
         message.server = client.server;
         message.id = plainId;
         message.body.assign(open.data() + header, static_cast<size_t>(plain) - header);
+        ++m_receivedCounts[message.id];
+        m_lastBodies[message.id] = message.body;
         m_received.push_back(message);
+        if (m_received.size() >= 2 * kReceivedKept) {
+            m_received.erase(m_received.begin(), m_received.begin() + static_cast<std::ptrdiff_t>(kReceivedKept));
+            m_receivedDropped += kReceivedKept;
+        }
         m_answering = static_cast<int>(&client - m_clients.data());
         answer(client.server, message);
         m_answering = -1;
@@ -375,15 +381,13 @@ void LoginStandIn::closeClients() {
 }
 
 int LoginStandIn::count(int id) const {
-    return static_cast<int>(std::count_if(m_received.begin(), m_received.end(),
-                                          [id](const Received& message) { return message.id == id; }));
+    const auto found = m_receivedCounts.find(id);
+    return found == m_receivedCounts.end() ? 0 : found->second;
 }
 
 std::string LoginStandIn::last(int id) const {
-    for (auto it = m_received.rbegin(); it != m_received.rend(); ++it) {
-        if (it->id == id) return it->body;
-    }
-    return std::string();
+    const auto found = m_lastBodies.find(id);
+    return found == m_lastBodies.end() ? std::string() : found->second;
 }
 
 std::string LoginStandIn::versionBody(int32_t min, int32_t max) {
@@ -574,8 +578,10 @@ int runMain(int argc, char** argv) {
     };
     while (!g_stop) {
         server.poll(10);
-        for (; shown < server.received().size(); ++shown) {
-            const Received& message = server.received()[shown];
+        const size_t dropped = server.receivedDropped();
+        shown = std::max(shown, dropped);
+        for (; shown - dropped < server.received().size(); ++shown) {
+            const Received& message = server.received()[shown - dropped];
             std::fprintf(stderr, "stand-in: %s %d (%zu bytes)\n", serverName(message.server), message.id,
                          message.body.size());
         }

@@ -136,7 +136,11 @@ public:
     /// Why clients were closed or turned away, one line each, oldest first.
     const std::vector<std::string>& log() const { return m_log; }
 
+    /// The messages of the session, oldest first; when `2 * kReceivedKept` are held, the oldest
+    /// `kReceivedKept` go (`receivedDropped` counts them). `count` and `last` see every message.
     const std::vector<Received>& received() const { return m_received; }
+    size_t receivedDropped() const { return m_receivedDropped; }
+    static constexpr size_t kReceivedKept = 1024;
     /// Ids of the game packets sent to game clients (18020, the turns, 19010, ...), oldest first.
     const std::vector<int>& gamePackets() const { return m_gamePacketIds; }
     /// What a game packet sent told about money and cities (GameRoomStandIn::describe).
@@ -237,7 +241,10 @@ private:
     int m_answering = -1;           ///< index of the client being answered, -1 none
     int m_connections = 0;          ///< connections accepted so far
     std::vector<std::string> m_log;  ///< why clients were closed or turned away
-    std::vector<Received> m_received;
+    std::vector<Received> m_received;         ///< the newest messages (see `received`)
+    size_t m_receivedDropped = 0;             ///< older messages no longer held
+    std::map<int, int> m_receivedCounts;      ///< messages per id, all of the session
+    std::map<int, std::string> m_lastBodies;  ///< the body of the last message per id
     std::string m_room;  ///< the ROOMINFO of the created room
     int16_t m_homePosX = 0;  ///< the clan home position of the last 15105
     int16_t m_homePosY = 0;

@@ -15,6 +15,7 @@
 #include "script/CScriptMgr.h"
 #include "script/cScriptSystem.h"
 #include "story/STORYMODE.h"
+#include "text/DataFileName.h"
 #include "ui/CCQ7SpriteACT.h"
 
 namespace {
@@ -272,7 +273,7 @@ void CObjectBlock::multipleEffectNow(int pending, int multiple) {
     if (const _MULTIPLE_EFFECT_DATA* row = tables ? tables->GetMultipleEffectData(multiple) : nullptr) {
         const std::string scene = fieldText(row->strMultiSceneName) + std::to_string(m_nSide + 1);
         if (CCQ7SpriteACT* effect =
-                CCQ7SpriteACT::spriteMultiSceneWithFile(fieldText(row->strFileName).c_str(), scene.c_str())) {
+                CCQ7SpriteACT::spriteMultiSceneWithFile(DataFileName(row->strFileName).c_str(), scene.c_str())) {
             effect->aniSetPlayLoop(true);
             effect->playAnimation();
             addChild(effect, 2, kMultipleEffectTag);

@@ -16,6 +16,7 @@
 #include "ingame/controller/CSkillEventManager.h"
 #include "rules/RulesTypes.h"
 #include "story/STORYMODE.h"
+#include "text/DataFileName.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -73,7 +74,7 @@ std::string CObjectBlock::getBlockName() const {
 void CObjectBlock::skillEventNow(const stSKILLEVENT_PARAMS& params) {
     gfx::Node* board = getParent();
     if (!board) return;
-    const std::string file = fieldText(params.strSprFileName);
+    const std::string file = DataFileName(params.strSprFileName);
     const std::string name = fieldText(params.strEffectText);
     if (file.empty() || name.empty()) return;
     const std::string scene = name + "_" + std::to_string(m_nSide + 1);

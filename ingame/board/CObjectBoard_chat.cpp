@@ -30,6 +30,7 @@
 #include "ingame/scene/hud/CGameHudBtnLayer.h"
 #include "script/CScriptMgr.h"
 #include "text/cStringTable.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7PopupX.h"
@@ -242,7 +243,7 @@ void CObjectBoard::BOARD_ALARM_BLOCK_RECOME(int delayMs, CMessengerObject* sende
     char* end = nullptr;
     const long block = std::strtol(values[0].c_str(), &end, 10);
     if (*end != '\0' || block < 0 || block >= static_cast<long>(g_pObjBlock.size()) || !g_pObjBlock[block]) return;
-    g_pObjBlock[block]->BLOCK_RECOM(0, nullptr, std::atoi(values[1].c_str()), false);
+    g_pObjBlock[block]->BLOCK_RECOM(0, nullptr, cUtil::GetCheckedInt(values[1], 0), false);
 }
 
 void CObjectBoard::BOARD_POP_CHATTING(int delayMs, CMessengerObject* sender) {

@@ -28,6 +28,7 @@
 #include "script/CScriptMgr.h"
 #include "script/cScriptSystem.h"
 #include "story/STORYMODE.h"
+#include "text/DataFileName.h"
 #include "text/SaturatingMath.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
@@ -415,7 +416,7 @@ void CObjectBoard::hudLuckyEffectPostNow(int seat, CActiveSkillEffect& effect) {
     stLUCKY_ITEM_CLIENT_INFO row{};
     cDataFileManager* files = utiltables::Tables();
     if (files && files->GetLuckyItemClientInfo(effect.GetSkillUID(), &row)) {
-        const std::string sound = utiltables::Field(row.inGameEffectSound);
+        const std::string sound = DataFileName(row.inGameEffectSound);
         if (!sound.empty() && sound != "-1") cSingleton<cSoundManager>::sharedClass()->PlaySE(sound.c_str(), false);
     }
     BOARD_HUD_LUCKY_EFFECT_END(15000, this, seat, effect);

@@ -29,6 +29,7 @@
 #include "rules/RulesTypes.h"
 #include "rules/cCiceroneAi.h"
 #include "story/CStorySpecialStageModeManager.h"
+#include "text/DataFileName.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"
@@ -224,7 +225,7 @@ float CObjectBoard::showSpecailModeNotice() {
     CCQ7PopupX* popup = CCQ7PopupX::simplePopup("spr/specialstage.q7spr", "SpecialRuleEft", false, 0);
     if (!popup) return 0.0f;
     float seconds = 2.0f;
-    const std::string file = field(record->StrFileNameInGame, sizeof(record->StrFileNameInGame));
+    const std::string file = DataFileName(record->StrFileNameInGame);
     const std::string multiScene = field(record->StrMultiSceneInGame, sizeof(record->StrMultiSceneInGame));
     if (gfx::Node* layer = popup->getControl("<layer>magicwand"))
         if (CCQ7SpriteACT* effect = CCQ7SpriteACT::spriteMultiSceneWithFile(file.c_str(), multiScene.c_str())) {

@@ -23,6 +23,7 @@
 #include "ingame/scene/CUIHud.h"
 #include "script/CScriptMgr.h"
 #include "script/cScriptSystem.h"
+#include "text/DataFileName.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7CharacterToken.h"
@@ -628,7 +629,7 @@ void CObjectPlayer::PLAYER_SHOWEFFECT_SKILLEVENT(int delayMs, CMessengerObject* 
         return;
     }
     std::string scene(params->strEffectText, strnlen(params->strEffectText, sizeof(params->strEffectText)));
-    const std::string file(params->strSprFileName, strnlen(params->strSprFileName, sizeof(params->strSprFileName)));
+    const std::string file = DataFileName(params->strSprFileName);
     const CObjectBlock* at = blockAt(m_nCurrentBlock);
     const int side = at ? at->getSide() : 0;
     if (params->iValue1 == 1) scene += "_" + std::to_string(side);

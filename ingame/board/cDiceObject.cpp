@@ -18,6 +18,7 @@
 #include "host/engine/Renderer.h"
 #include "host/render/Q7Model.h"
 #include "rules/TarnelItemRecords.h"
+#include "text/DataFileName.h"
 #include "text/RandomValue.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7SpriteActions.h"
@@ -61,7 +62,7 @@ const char* BounceSound(const DiceEffectInfo& row, int level, int maxLevel, int 
 }
 
 void PlayOnce(const char* field) {
-    const std::string sound = RowText(field, 64);
+    const std::string sound = DataFileName(field, 64);
     if (!sound.empty()) cSingleton<cSoundManager>::sharedClass()->PlaySE(sound.c_str(), false);
 }
 
@@ -75,7 +76,7 @@ std::string cDiceObject::modelFileOf(int64_t diceItem) {
     if (diceItem == -1) return kDefaultModel;
     const _ITEM_INFO* item = cSingleton<cGlobal>::sharedClass()->GetItemInfo(static_cast<int>(diceItem));
     if (!item) return kDefaultModel;
-    const std::string name = RowText(item->imageFileName, sizeof(item->imageFileName));
+    const std::string name = DataFileName(item->imageFileName);
     return name.empty() ? kDefaultModel : "model/" + name;
 }
 
@@ -96,7 +97,7 @@ cDiceObject* cDiceObject::PreLoad(int64_t diceItem) {
     die->setVisible(false);
     if (!EffectsReduced()) {
         if (const DiceEffectInfo* row = die->effectRow()) {
-            const std::string file = RowText(row->DiceEffectSpr, sizeof(row->DiceEffectSpr));
+            const std::string file = DataFileName(row->DiceEffectSpr);
             if (CCQ7SpriteACT* effect = CCQ7SpriteACT::spriteWithFile(file.c_str())) die->addChild(effect);
         }
     }
@@ -231,7 +232,7 @@ void cDiceObject::diceBoundce(gfx::Node*) {
     const DiceEffectInfo* row = effectRow();
     if (!row) return;
     if (m_level >= m_maxLevel) {
-        const std::string file = RowText(row->DiceEffectSpr, sizeof(row->DiceEffectSpr));
+        const std::string file = DataFileName(row->DiceEffectSpr);
         createLandEffect(file.c_str(), m_bounceCount);
     }
     const int k = std::max(0, bounceSoundSpan(m_level, m_maxLevel));
@@ -278,7 +279,7 @@ void cDiceObject::addDiceEffect() {
     if (!row) return;
     const float rate = static_cast<float>(m_level < m_maxLevel ? row->effectValues[3] : row->effectValues[4]);
     if (m_level <= 3) return;
-    const std::string file = RowText(row->DiceEffectSpr, sizeof(row->DiceEffectSpr));
+    const std::string file = DataFileName(row->DiceEffectSpr);
     addTailEffect(file.c_str(), "air01", rate);
     addTailEffect(file.c_str(), "air02", rate);
 }

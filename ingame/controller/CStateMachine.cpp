@@ -2,6 +2,7 @@
 #include "ingame/controller/CStateMachine.h"
 
 #include "host/render/Q7XSprAni.h"
+#include "text/DataFileName.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7UILayer.h"
@@ -80,7 +81,9 @@ void CStateMachine::readEntries(const std::deque<Q7String>& tokens, ActivityMap&
         } else if (fileToken == "*") {
             entry.file = m_strMultiSceneFile;
         } else {
-            entry.file = Q7String("spr/") + fileToken + ".q7spr";
+            // The screen file names it: a name reaching outside the resources names no sprite.
+            const std::string named = DataFileName("spr/" + std::string(fileToken.c_str()) + ".q7spr");
+            entry.file = named.empty() ? Q7String(kNoSprite) : Q7String(named.c_str());
         }
         entry.bMultiScene = tokens[first + 2] == "ms";
         entry.rect = m_rectLinkBound;

@@ -156,6 +156,8 @@ void cMapBase::RecvSC_KEEP_CHANCE_CARD_USE(const SScKeepChanceCardUse& packet) {
     if (hasSkill(packet.stSkill)) {
         const int type = packet.stSkill.iSkillType;
         if (type == 5 || type == 47) {
+            // The card went through its lucky form: the board shows that form as the card leaves.
+            if (CObjectPlayer* view = token(seat)) view->setCardUsed(true);
             const int attacker = seatedSeat(packet.iAttackSvrPNum);
             if (attacker >= 0) queueSkill(0, packet.stSkill, attacker, seat);
         } else {

@@ -40,6 +40,7 @@
 #include "story/CNetworkManager.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
+#include "text/cUtil.h"
 #include "ui/cNavigationSystem.h"
 
 namespace {
@@ -112,8 +113,9 @@ bool CSceneGame::init() {
     if (inGameScript()) {
         const std::string option = cSingleton<cNavigationSystem>::sharedClass()->getRegSceneOptionData(SCENE_INGAME);
         if (!option.empty()) {
-            const int kind = std::atoi(option.c_str()) - 100;
-            if (kind >= 0) m_nTutorialKind = kind;
+            // The tutorial kind is stored with 100 added.
+            const int stored = cUtil::GetCheckedInt(option, 0);
+            if (stored >= 100) m_nTutorialKind = stored - 100;
         }
     }
     std::memset(static_cast<void*>(m_tutorialPlayState), 0, sizeof(m_tutorialPlayState));

@@ -23,6 +23,7 @@
 #include "ingame/controller/cMapBase.h"
 #include "ingame/scene/CSceneGame.h"
 #include "story/STORYMODE.h"
+#include "text/DataFileName.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7FontEx.h"
@@ -120,7 +121,7 @@ void CUIPopUp::Recommend() {
     const std::string name = fieldText(row->strControlName, sizeof(row->strControlName));
     gfx::Node* control = m_pPopup->getControl(name.c_str());
     if (!control || !control->getParent()) return;
-    const std::string file = fieldText(row->text44, sizeof(row->text44));
+    const std::string file = DataFileName(row->text44);
     const std::string scene = fieldText(row->text108, sizeof(row->text108));
     CCQ7SpriteACT* hint = CCQ7SpriteACT::spriteMultiSceneWithFile(file.c_str(), scene.c_str());
     if (!hint) return;

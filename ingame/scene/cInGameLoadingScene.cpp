@@ -33,6 +33,7 @@
 #include "script/CScriptMgr.h"
 #include "story/STORYMODE.h"
 #include "text/CLocalizeManager.h"
+#include "text/DataFileName.h"
 #include "text/RandomValue.h"
 #include "text/cFunctionOnOff.h"
 #include "text/cStringTable.h"
@@ -846,6 +847,6 @@ void cInGameLoadingScene::makeBackground() {
     const std::string file(row.spriteName, strnlen(row.spriteName, sizeof(row.spriteName)));
     const std::string scene(row.multiSceneName, strnlen(row.multiSceneName, sizeof(row.multiSceneName)));
     if (weights[static_cast<size_t>(picked)] <= 0 || file.empty() || scene.empty()) return;
-    m_storyFile = "spr/" + file;
+    m_storyFile = DataFileName("spr/" + file);
     m_storyScene = scene;
 }

@@ -16,6 +16,7 @@
 #include "host/engine/ActionComposites.h"
 #include "host/engine/ActionInstants.h"
 #include "host/engine/Actions.h"
+#include "text/DataFileName.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCActionNumbering.h"
@@ -166,7 +167,7 @@ void cResult::showEventNotice() {
         CCQ7AnimationUILayer* notice = CCQ7AnimationUILayer::simpleUI(kFile, scene.c_str(), false);
         if (!notice) continue;
         if (gfx::Node* iconLayer = notice->getControl("<_layer>icon")) {
-            const std::string file = "spr/" + field(row->resultIconFile, sizeof(row->resultIconFile));
+            const std::string file = DataFileName("spr/" + field(row->resultIconFile, sizeof(row->resultIconFile)));
             const std::string iconScene = field(row->resultIconScene, sizeof(row->resultIconScene));
             CCQ7Sprite* icon = CCQ7Sprite::spriteMultiSceneWithFile(file.c_str(), iconScene.c_str());
             if (!icon) icon = CCQ7Sprite::spriteSceneWithFile(file.c_str(), iconScene.c_str());

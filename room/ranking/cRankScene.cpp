@@ -153,7 +153,7 @@ void cRankScene::StartScene() {
     const std::string option = cSingleton<cNavigationSystem>::sharedClass()->getRegSceneOptionData(SCENE_RANKBASE);
     int tab = -1;
     if (!option.empty()) {
-        tab = std::atoi(option.c_str());
+        tab = cUtil::GetCheckedInt(option, 0);
     } else {
         tab = Global()->getGotoState();
         Global()->setGotoState(0);

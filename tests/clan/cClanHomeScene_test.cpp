@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clan/ClanManagerFixture.h"
+#include "clan/ClanScreenSupport.h"
 #include "clan/cClanChatInputController.h"
 #include "clan/cClanChatOptionWidget.h"
 #include "clan/cClanChatViewer.h"
@@ -446,6 +447,15 @@ TEST_F(ClanHomeTest, ItemSupportErrorsShowTheirBoxAndOtherFailuresTheClanErrorBo
     popups->removeAllChildrenWithCleanup(true);
     receive(25206, nettest::Fields().i32(1209).i32(0).i64(0).i64(0).rec(Support(6, 3, 0, 0, kNow)));
     EXPECT_NE(nullptr, popups->getChildByTag(cFamilyMessageBox::kFamilyTag)) << "another failure is not silent";
+    popups->removeAllChildrenWithCleanup(true);
+    receive(25205, nettest::Fields().i32(1209).rec(Support(6, 3, 0, 0, kNow)));
+    EXPECT_NE(nullptr, popups->getChildByTag(cFamilyMessageBox::kFamilyTag)) << "nor of a request";
+    popups->removeAllChildrenWithCleanup(true);
+    receive(25207, nettest::Fields().i32(1209).i32(0).rec(Support(6, 3, 0, 0, kNow)));
+    EXPECT_EQ(0u, popups->getChildrenCount()) << "an unlisted failure of receiving shows nothing";
+    receive(25207, nettest::Fields().i32(1320).i32(0).rec(Support(6, 3, 0, 0, kNow)));
+    EXPECT_EQ(1u, popups->getChildrenCount()) << "a listed one its box";
+    EXPECT_EQ(nullptr, popups->getChildByTag(cFamilyMessageBox::kFamilyTag));
 }
 
 TEST_F(ClanHomeTest, TheDonationCountDownRunsToTheNextDayBoundaryFromTheStoredEnd) {
@@ -605,7 +615,11 @@ TEST_F(ClanHomeTest, ErrorCodesOfItemSupportPickTheirBoxByTable) {
         SCOPED_TRACE(c.code);
         popups->removeAllChildrenWithCleanup(true);
         cClanHomeScene::showErrorMessage(c.code);
-        ASSERT_EQ(1, popups->getChildrenCount());
+        EXPECT_EQ(c.supportBox ? 1u : 0u, popups->getChildrenCount()) << "other codes show nothing";
+        EXPECT_EQ(nullptr, popups->getChildByTag(cFamilyMessageBox::kFamilyTag));
+        popups->removeAllChildrenWithCleanup(true);
+        cClanHomeScene::showSupportFailure(c.code);
+        ASSERT_EQ(1, popups->getChildrenCount()) << "a failed request or donation always shows a box";
         EXPECT_EQ(!c.supportBox, popups->getChildByTag(cFamilyMessageBox::kFamilyTag) != nullptr);
     }
 }
@@ -1097,4 +1111,13 @@ TEST_F(ClanHomeTest, ChatTimesAndClocksAtTheEndsOfTheRange) {
     ASSERT_NE(nullptr, row.get());
     row->updateTime();
     EXPECT_NE("?", FontText(row.get(), "<text>time"));
+}
+
+TEST(ClanEmoticonNumber, TheNumberOfAnEmoticonLineIsAWholeIntOrNone) {
+    const struct {
+        const char* text;
+        int number;
+    } rows[] = {{"emoji://4", 4}, {"emoji://12", 12}, {"emoji://", 0}, {"emoji://3x", 0},
+                {"emoji://99999999999", 0}, {"emoji://-2147483649", 0}, {"hello", 0}};
+    for (const auto& row : rows) EXPECT_EQ(clanui::EmoticonNumber(row.text), row.number) << row.text;
 }

@@ -385,6 +385,47 @@ public:
 
 }  // namespace
 
+// A composite stepped by hand (outside the manager's update, which holds what it steps) whose part
+// stops it drops the manager's last reference inside its own update; it must live until the step returns.
+TEST_F(ActionTest, ACompositeStoppedByItsOwnPartWhileSteppedByHandLivesUntilTheStepReturns) {
+    const auto stopper = [this] {
+        return CallFunc::create([this] {
+            journal.push_back("stop");
+            node->stopActionByTag(kTag);
+        });
+    };
+    const struct {
+        const char* name;
+        std::function<Action*()> make;
+        float dt;
+        const char* journal;
+    } rows[] = {
+        {"sequence", [&] { return Sequence::create(DelayTime::create(1.0f), stopper(), note("after"), nullptr); },
+         100.0f, "stop after"},
+        {"spawn",
+         [&] { return Spawn::create(Sequence::create(DelayTime::create(1.0f), stopper(), nullptr), DelayTime::create(1.0f),
+                                    nullptr); },
+         100.0f, "stop"},
+        {"repeat", [&] { return Repeat::create(Sequence::create(DelayTime::create(1.0f), stopper(), nullptr), 2); },
+         100.0f, "stop stop"},
+        {"repeat forever",
+         [&] { return RepeatForever::create(Sequence::create(DelayTime::create(1.0f), stopper(), nullptr)); }, 1.0f,
+         "stop"},
+    };
+    for (const auto& row : rows) {
+        journal.clear();
+        Action* action = row.make();
+        ASSERT_NE(action, nullptr) << row.name;
+        action->setTag(kTag);
+        node->runAction(action);
+        step(0.01f);  // the creation's autorelease reference goes: the manager holds the only one
+        ASSERT_EQ(1u, action->getReferenceCount()) << row.name;
+        action->step(row.dt);
+        EXPECT_EQ(row.journal, journalText()) << row.name;
+        EXPECT_EQ(0u, node->getNumberOfRunningActions()) << row.name;
+    }
+}
+
 TEST_F(ActionTest, MemberCallsReachTheirObjectWhichIsRetainedMeanwhile) {
     auto* listener = new Listener();
     node->runAction(Sequence::create(CallFunc::create(listener, GFX_CALLFUNC_SELECTOR(Listener::onCall)),

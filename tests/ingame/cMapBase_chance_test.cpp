@@ -136,6 +136,24 @@ TEST_F(cMapBaseChanceTest, ADefenceAgainstAForcedSaleWaitsForTheAttackersIcon) {
     EXPECT_EQ(0, room()->GetPlayerInfo(1)->Ps.cChanceCardNo);
 }
 
+TEST_F(cMapBaseChanceTest, AKeptCardAnsweredByALuckySkillMarksItsUsersToken) {
+    const struct {
+        int skillType;  ///< 0: no skill
+        bool marked;
+    } rows[] = {{5, true}, {47, true}, {4, false}, {21, false}, {0, false}};
+    for (const auto& row : rows) {
+        tokens[1]->setCardUsed(false);
+        SScKeepChanceCardUse packet = used(16, 0);
+        if (row.skillType != 0) {
+            packet.stSkill.iSkillUID = 3;
+            packet.stSkill.iSkillType = row.skillType;
+        }
+        send(22026, packet);
+        EXPECT_EQ(row.marked, tokens[1]->getCardUsed()) << "skill type " << row.skillType;
+        EXPECT_FALSE(tokens[0]->getCardUsed()) << "only the card's user";
+    }
+}
+
 TEST_F(cMapBaseChanceTest, TheDefenceQuestion) {
     SScKeepChanceCardUseChoose packet{0, kMe, 16, 11, 9, 1, 0};
     send(22025, packet);

@@ -371,6 +371,39 @@ TEST_F(RevealTest, BackWaitsForTheRevealThenSkipsAndCloses) {
     EXPECT_TRUE(popup->getIsClosingPopup());
 }
 
+// A reward of no listed kind goes on from the card fly's end call straight to the next reward, which stops the
+// fly; Back and Skip step the fly by hand, so the fly is stopped while its own step still runs.
+TEST_F(RevealTest, BackAndSkipWhileACardFliesEndTheFlyAndGoOnToTheNextReward) {
+    constexpr int kUnlistedKind = 4;
+    auto popup = attached();
+    ASSERT_TRUE(popup);
+    popup->insertItem(kUnlistedKind, 9, 1, false);
+    popup->insertItem(kUnlistedKind, 10, 1, false);
+    popup->doneInserItem();
+    step(1.1f);
+    ASSERT_EQ(popup->getStep(), 5);
+    ASSERT_NE(popup->getActionByTag(V49ChestOpenPopup::kActionCardFly), nullptr) << "the first card flies";
+    gfx::EventKeyboard back(6, false);
+    popup->onKeyReleased(6, &back);
+    EXPECT_EQ(popup->getShownRewards().size(), 2u) << "Back ended the fly and the second reward shows";
+    EXPECT_EQ(popup->getStep(), 5);
+    ASSERT_NE(popup->getActionByTag(V49ChestOpenPopup::kActionCardFly), nullptr) << "the second card flies";
+    step(0.05f);
+    popup->removeFromParentAndCleanup(true);
+
+    popup = attached();
+    ASSERT_TRUE(popup);
+    popup->insertItem(kUnlistedKind, 9, 1, false);
+    popup->doneInserItem();
+    step(1.1f);
+    ASSERT_EQ(popup->getStep(), 5);
+    ASSERT_NE(popup->getActionByTag(V49ChestOpenPopup::kActionCardFly), nullptr);
+    popup->onPopupCommand(nullptr, const_cast<char*>("<btn>Skip"));
+    EXPECT_EQ(popup->getStep(), 7) << "Skip of a single reward ended the fly and the reveal";
+    EXPECT_EQ(popup->getActionByTag(V49ChestOpenPopup::kActionCardFly), nullptr);
+    popup->removeFromParentAndCleanup(true);
+}
+
 TEST_F(RevealTest, DuringATutorialTheTutorialsBackKeyReachesTheRevealUntilItLeaves) {
     CScriptMgr* scripts = new CScriptMgr();
     scripts->SetUseOutGameScript(true);

@@ -157,8 +157,10 @@ TEST_F(ItemBuildersTest, EmptyInputsAndOverLongTextsAreRefusedAndReported) {
 
 TEST_F(ItemBuildersTest, SideEffectsOfTheBuilders) {
     global->setSkipEffectbyMail(true);
+    global->setCurVerifyKey(987654321012LL);  // the order id of an earlier store purchase
     EXPECT_TRUE(net->SendCS_BUY_TARNEL_ITEM(7, 1, 1, false, false, false));
     EXPECT_FALSE(global->getSkipEffectbyMail()) << "a purchase clears the skip-effect-by-mail flag";
+    EXPECT_EQ(global->getCurVerifyKey(), 0) << "a buy with game currency has no store order";
 
     std::vector<long long> none;
     const std::vector<std::pair<const char*, std::function<bool(cNet*)>>> busy = {

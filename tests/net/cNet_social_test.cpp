@@ -371,6 +371,8 @@ TEST_F(SocialBuildersTest, InputChecksRefuse) {
     expectRefused([](cNet* n) { return n->sendCS_FRIENDCOUNT_EVENT_REWARD(1, std::string(257, 'x').c_str()); },
                   "reward social id");
     EXPECT_TRUE(net->SendCS_INVITE_FRIEND(500, 2, std::string(64, 's'), 55, 0, 0)) << "64 characters fit";
+    expectRefused([](cNet* n) { return n->SendCS_INVITE_FRIEND(-1, 2, "fb", 55, 2, 0); }, "a negative user id");
+    EXPECT_TRUE(net->SendCS_INVITE_FRIEND(0, 2, "fb", 55, 2, 0)) << "a user id of 0 is still sent";
     EXPECT_TRUE(net->SendCS_SNS_INVITE_FRIEND(nullptr)) << "an absent text is an empty field";
     EXPECT_EQ(sent(12006), (Bodies{Body().zeros(65).str()}));
 }

@@ -58,6 +58,7 @@ private:
             roll.track("<_layer>layer", 4).setScript("", 100, 50, 500, 10);
             utiltest::TextTrack(roll, "<text>body", 110, 45, 490, 15);
             button(roll, "<btn>ok", 560, 30);
+            if (std::string(name) == "server_roll_achievements") roll.track("<_layer>landmark", 4).setScript("", 10, 50, 60, 10);
         }
         auto& alert = w.multiScene("server_alert_ingame", 1000);
         alert.bound(0, {0, 0}, {300, 100});

@@ -9,6 +9,7 @@
 #include "CollectionFixture.h"
 #include "progress/cCollectionAchievementRewardPopup.h"
 #include "progress/cCollectionLandMarkRewardinterface.h"
+#include "host/render/Q7Log.h"
 #include "progress/cLandmarkCollectionObject.h"
 #include "script/CScriptMgr.h"
 #include "ui/CCQ7Font.h"
@@ -131,6 +132,21 @@ TEST_F(LandmarkCollectionTest, ALandmarkIsRegisteredRefusedTimedOutAndFinallyRew
     EXPECT_EQ(box()->getControl("<layer>front")->getChildrenCount(), 1u);
     EXPECT_EQ(box()->getControl("<layer>back")->getChildrenCount(), 1u);
     EXPECT_FALSE(shown(panel(), "<btn>btn_reward"));
+}
+
+TEST_F(LandmarkCollectionTest, ACaseWhoseRowNamesItsFileWithAStepOutOfTheResourcesIsNotBuilt) {
+    // The case's own file named through a ".." step, which would resolve to it (the other tests open it plainly).
+    auto* row = const_cast<_ACHIEVEMENT_INFO_DATA*>(global()->getAchievementInfoData(5));
+    ASSERT_NE(row, nullptr);
+    setRecords({Record(5, 11, 1, 5)});
+    std::strncpy(row->szSprName, "spr/../spr/case.q7spr", sizeof(row->szSprName));
+    Q7LogCapture::Start();
+    start(1);
+    const std::vector<std::string> lines = Q7LogCapture::Stop();
+    EXPECT_EQ(box(), nullptr) << "refused";
+    bool logged = false;
+    for (const std::string& line : lines) logged = logged || line.find("spr/../spr/case.q7spr") != std::string::npos;
+    EXPECT_TRUE(logged) << "the refusal names the file";
 }
 
 TEST_F(LandmarkCollectionTest, APressWithinTheCommandDelayIsDroppedAndTheTutorialHearsOnlyThePressesTaken) {

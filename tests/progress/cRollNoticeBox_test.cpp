@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "CollectionFixture.h"
 #include "NoticeFixture.h"
 #include "host/engine/EngineTestHooks.h"
+#include "host/render/Q7Log.h"
 #include "progress/cRollNoticeBox.h"
 #include "text/CLocalizeManager.h"
 #include "ui/cJSONObject.h"
@@ -162,6 +164,56 @@ TEST_F(RollNoticeTest, OkLeavesAPlainNoticeOpenAndClosesAMissionNotice) {
     EXPECT_EQ(mission->getType(), 2);
     mission->OnCommand(nullptr, const_cast<char*>("<btn>ok"));
     EXPECT_TRUE(mission->getIsClosingPopup());
+}
+
+/// A landmark notice over the collection rules: achievement 5 names landmark 11.
+class RollNoticeLandmarkTest : public collectiontest::CollectionFixture {
+protected:
+    /// Writes the pictures file with landmark 11 and names `name` in the row of achievement 5.
+    void namePictures(const std::string& file, const std::string& name) {
+        Q7SprWriter pictures;
+        pictures.sheet(32, 16);
+        pictures.scene("pic", 500).cell(-30, -30, 30, 30, -1, 0).bound(0, {-30, -30}, {30, 30});
+        auto& picture = pictures.multiScene("landmark11", 1000);
+        picture.bound(0, {-30, -30}, {30, 30});
+        SceneTrack(picture, "<scene>p");
+        ASSERT_TRUE(writeSpr(file, pictures));
+        auto* row = const_cast<_ACHIEVEMENT_INFO_DATA*>(global()->getAchievementInfoData(5));
+        ASSERT_NE(row, nullptr);
+        ASSERT_LE(name.size(), sizeof row->szSprName);
+        std::memset(row->szSprName, 0, sizeof row->szSprName);
+        std::memcpy(row->szSprName, name.data(), name.size());
+    }
+};
+
+TEST_F(RollNoticeLandmarkTest, TheLandmarkPictureFileIsTheRowsFileFieldAloneEvenWhenTheNameFillsIt) {
+    // A name of the field's whole 30 bytes, without a NUL: the case's scene name follows it in the row.
+    const std::string file = "spr/landmark_pictures_01.q7spr";
+    ASSERT_EQ(file.size(), sizeof(_ACHIEVEMENT_INFO_DATA::szSprName));
+    namePictures(file, file);
+    if (HasFatalFailure()) return;
+
+    cRollNoticeBox* box = cRollNoticeBox::DotoShowNoticeBox("found", 3, "", 5, 11);
+    ASSERT_NE(box, nullptr);
+    gfx::Node* layer = box->getControl("<_layer>landmark");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getChildrenCount(), 1u) << "the picture of landmark 11 from the named file";
+}
+
+TEST_F(RollNoticeLandmarkTest, ALandmarkFileNamedThroughAStepOutOfTheResourcesIsNotOpened) {
+    // The ".." step leads back to the written file: only the name check keeps it shut.
+    namePictures("spr/lm.q7spr", "spr/../spr/lm.q7spr");
+    if (HasFatalFailure()) return;
+    Q7LogCapture::Start();
+    cRollNoticeBox* box = cRollNoticeBox::DotoShowNoticeBox("found", 3, "", 5, 11);
+    const std::vector<std::string> lines = Q7LogCapture::Stop();
+    ASSERT_NE(box, nullptr);
+    gfx::Node* layer = box->getControl("<_layer>landmark");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getChildrenCount(), 0u) << "no picture from outside the resource folders";
+    bool logged = false;
+    for (const std::string& line : lines) logged = logged || line.find("spr/../spr/lm.q7spr") != std::string::npos;
+    EXPECT_TRUE(logged) << "the refusal names the file";
 }
 
 }  // namespace

@@ -124,7 +124,9 @@ TEST_F(GiftSceneTest, MailTexts) {
         const char* message;
         const char* text;
     } messages[] = {{"key1;5", "Won 5 of 0"}, {"key1;5;9", "Won 5 of 9"}, {"key1;0;9", "A gift"},
-                    {"key1;;7", "Won 7 of 0"}, {"  key1  ", "Won ##NUM1## of ##NUM2##"}, {"", ""}};
+                    {"key1;;7", "Won 7 of 0"}, {"  key1  ", "Won ##NUM1## of ##NUM2##"}, {"", ""},
+                    // Numbers of the sender's text are whole decimal numbers in 64 bits or none.
+                    {"key1;5x;9", "A gift"}, {"key1;99999999999999999999;9", "A gift"}, {"key1;5;9x", "Won 5 of 0"}};
     for (const auto& m : messages) EXPECT_EQ(m.text, cGiftInfoScene::messageText(m.message)) << m.message;
     const struct {
         int64_t age;

@@ -80,6 +80,20 @@ TEST(cUtilNumber, ACheckedNumberIsTheWholeTextInTheIntRangeOrTheFallback) {
     EXPECT_EQ(cUtil::GetCheckedInt("garbage", 5), 5) << "the caller's fallback";
 }
 
+TEST(cUtilNumber, ACheckedLongNumberIsTheWholeTextInThe64BitRangeOrTheFallback) {
+    const struct {
+        const char* text;
+        int64_t value;
+    } rows[] = {
+        {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN}, {"9223372036854775808", -1},
+        {"-9223372036854775809", -1},       {" 2147483648 ", 2147483648LL},       {"+0", 0},
+        {"", -1},                           {"-", -1},                            {"12abc", -1},
+        {"1e3", -1},                        {"0x10", -1},                         {"3 4", -1},
+    };
+    for (const auto& row : rows) EXPECT_EQ(cUtil::GetCheckedInt64(row.text, -1), row.value) << '"' << row.text << '"';
+    EXPECT_EQ(cUtil::GetCheckedInt64(std::string("7\0" "1", 3), 5), 5) << "nothing after a NUL";
+}
+
 TEST(cUtilNumber, QuotedNumbersAndSizeClasses) {
     EXPECT_EQ(cUtil::GetAtoiReplaceDoubleQuotationMarks("\"12\"3"), 123);
     EXPECT_EQ(cUtil::GetAtoi64ReplaceDoubleQuotationMarks("\"9007199254740993\""), 9007199254740993LL);

@@ -16,6 +16,7 @@
 #include "host/engine/Menu.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/scene/CSceneGame.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7RecurseActions.h"
@@ -118,7 +119,7 @@ void CEmoticonPopUp::OnCommand(gfx::Node*, void* data) {
     if (!command) return;
     const size_t prefix = std::strlen(kEmoticonPrefix);
     if (strncasecmp(command, kEmoticonPrefix, prefix) == 0) {
-        const int n = std::atoi(command + prefix);
+        const int n = cUtil::GetCheckedInt(command + prefix, 0);
         char text[32];
         std::snprintf(text, sizeof text, "(%d,%d)", 0, n);
         if (CSceneGame* scene = gameScene()) scene->NET_CHEAT(0, nullptr, 0, text);

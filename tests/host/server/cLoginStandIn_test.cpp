@@ -194,6 +194,28 @@ TEST_F(LoginStandInTest, EachClientGetsItsOwnAnswersAndAPushGoesToTheNewest) {
     EXPECT_TRUE(until([&] { return first.hungUp() && second.hungUp(); }));
 }
 
+TEST_F(LoginStandInTest, ALongSessionKeepsOnlyTheNewestMessagesButCountsEveryOne) {
+    const size_t total = 2 * standin::LoginStandIn::kReceivedKept + 10;
+    RawClient& client = connect(0);
+    std::string bytes;
+    for (size_t i = 0; i < total; ++i) {
+        std::string body(4, '\0');
+        const uint32_t n = static_cast<uint32_t>(i);
+        std::memcpy(&body[0], &n, sizeof n);
+        bytes += standin::wireMessage(4999, body, static_cast<uint16_t>(i + 1));  // a request nobody answers
+    }
+    ASSERT_TRUE(client.send(bytes));
+    ASSERT_TRUE(until([&] { return static_cast<size_t>(server.count(4999)) == total; }));
+    EXPECT_LT(server.received().size(), 2 * standin::LoginStandIn::kReceivedKept) << "bounded";
+    EXPECT_EQ(server.receivedDropped() + server.received().size(), total) << "the dropped ones are counted";
+    uint32_t lastNumber = 0;
+    const std::string last = server.last(4999);
+    ASSERT_EQ(last.size(), sizeof lastNumber);
+    std::memcpy(&lastNumber, last.data(), sizeof lastNumber);
+    EXPECT_EQ(lastNumber, total - 1) << "the last body is the newest";
+    EXPECT_EQ(server.received().back().body, last);
+}
+
 TEST_F(LoginStandInTest, ConnectionsPastTheLimitAreTurnedAwayWithALogLine) {
     for (int i = 1; i <= standin::LoginStandIn::kMaxClients; ++i) {
         ASSERT_TRUE(connect(0).connected());
