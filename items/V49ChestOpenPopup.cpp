@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstring>
 #include <new>
 
@@ -51,6 +52,9 @@ V49ChestOpenPopup* V49ChestOpenPopup::isAlive = nullptr;
 int64_t V49ChestOpenPopup::openRequestTime = 0;
 
 namespace {
+
+/// The gauge's animated copy count as a whole count, at most INT_MAX (a count from the server may be far larger).
+int WholeCopies(float value) { return value >= 2147483648.0f ? INT_MAX : static_cast<int>(value); }
 
 constexpr int kSceneGame = 10;
 constexpr int kSceneShop = 23;
@@ -709,8 +713,9 @@ void V49ChestOpenPopup::RunGaugeFunc(int itemId, int64_t count, int64_t fill, in
     const int64_t steps = std::max<int64_t>(1, tables ? tables->getClientOption(kClientOptionGaugeSteps) : 1);
     const float start = m_current < 0.0f ? 0.0f : m_current;
     const float each = static_cast<float>(fill) / static_cast<float>(steps);
+    const int64_t target = int64_t{WholeCopies(start)} + std::clamp<int64_t>(fill, INT_MIN, INT_MAX);
     setGaugeFill(std::vector<float>(static_cast<size_t>(steps), each), start,
-                 static_cast<int>(start) + static_cast<int>(fill), needed, each < 1.0f ? 1 : 0, atMax);
+                 static_cast<int>(std::clamp<int64_t>(target, INT_MIN, INT_MAX)), needed, each < 1.0f ? 1 : 0, atMax);
     schedule([this](float dt) { UpdateGauge(dt); }, 0.1f, kGaugeKey);
 }
 
@@ -739,7 +744,7 @@ void V49ChestOpenPopup::UpdateGauge(float dt) {
         }
     }
     if (m_current < 0.0f) m_current = 0.0f;
-    int c = static_cast<int>(m_current);
+    int c = WholeCopies(m_current);
     m_ratio = m_needed < 1 ? 0.0f : static_cast<float>(c) / static_cast<float>(m_needed);
     CCQ7Font* upgrade = texts->getControlAsCCQ7Font("<text>upgrade");
     bool upgradeShown = false;
@@ -781,7 +786,7 @@ void V49ChestOpenPopup::UpdateGauge(float dt) {
     if (dt > 0.0f && !finished) {
         m_current += d;
         ++m_tickIndex;
-        if (static_cast<int>(m_current) == c && m_roundingMode == 1 && m_tickIndex > 1)
+        if (WholeCopies(m_current) == c && m_roundingMode == 1 && m_tickIndex > 1)
             m_current = std::trunc(m_current + 0.51f);
     }
     if (finished) {
