@@ -42,7 +42,8 @@ public:
         return value;
     }
     std::string body() {
-        const size_t count = std::min<size_t>(u16(), m_size - m_at);
+        const size_t wanted = u16();  // read before the bytes left are counted
+        const size_t count = std::min(wanted, m_size - m_at);
         std::string bytes(reinterpret_cast<const char*>(m_data + m_at), count);
         m_at += count;
         return bytes;
