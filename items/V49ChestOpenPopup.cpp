@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstring>
 #include <new>
 
@@ -54,6 +55,9 @@ V49ChestOpenPopup* V49ChestOpenPopup::isAlive = nullptr;
 int64_t V49ChestOpenPopup::openRequestTime = 0;
 
 namespace {
+
+/// The gauge's animated copy count as a whole count, at most INT_MAX (a count from the server may be far larger).
+int WholeCopies(float value) { return TruncateToInt32(value); }
 
 constexpr int kSceneGame = 10;
 constexpr int kSceneShop = 23;
@@ -714,8 +718,9 @@ void V49ChestOpenPopup::RunGaugeFunc(int itemId, int64_t count, int64_t fill, in
     const int64_t steps = std::max<int64_t>(1, tables ? tables->getClientOption(kClientOptionGaugeSteps) : 1);
     const float start = m_current < 0.0f ? 0.0f : m_current;
     const float each = static_cast<float>(fill) / static_cast<float>(steps);
+    const int64_t target = int64_t{WholeCopies(start)} + std::clamp<int64_t>(fill, INT_MIN, INT_MAX);
     setGaugeFill(std::vector<float>(static_cast<size_t>(steps), each), start,
-                 ClampToInt32(SaturatingAdd(TruncateToInt32(start), fill)), needed, each < 1.0f ? 1 : 0, atMax);
+                 static_cast<int>(std::clamp<int64_t>(target, INT_MIN, INT_MAX)), needed, each < 1.0f ? 1 : 0, atMax);
     schedule([this](float dt) { UpdateGauge(dt); }, 0.1f, kGaugeKey);
 }
 
@@ -744,7 +749,7 @@ void V49ChestOpenPopup::UpdateGauge(float dt) {
         }
     }
     if (m_current < 0.0f) m_current = 0.0f;
-    int c = TruncateToInt32(m_current);
+    int c = WholeCopies(m_current);
     m_ratio = m_needed < 1 ? 0.0f : static_cast<float>(c) / static_cast<float>(m_needed);
     CCQ7Font* upgrade = texts->getControlAsCCQ7Font("<text>upgrade");
     bool upgradeShown = false;
@@ -786,7 +791,7 @@ void V49ChestOpenPopup::UpdateGauge(float dt) {
     if (dt > 0.0f && !finished) {
         m_current += d;
         ++m_tickIndex;
-        if (TruncateToInt32(m_current) == c && m_roundingMode == 1 && m_tickIndex > 1)
+        if (WholeCopies(m_current) == c && m_roundingMode == 1 && m_tickIndex > 1)
             m_current = std::trunc(m_current + 0.51f);
     }
     if (finished) {

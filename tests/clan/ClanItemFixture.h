@@ -138,11 +138,13 @@ protected:
         ASSERT_TRUE(tables->getTarnelItem()->LoadFamilyRequestItemList("Data/FamilyRequestItemList.dat"));
     }
 
-    /// "spr/Popup.q7spr" with the list popup, its sections, rows and cells and the request popups.
+    /// "spr/Popup.q7spr" with the list popup, its sections, rows and cells, the request popups and the request
+    /// guide balloon.
     bool writePopupLayouts() {
         Q7SprWriter w;
         w.sheet(32, 16);
         w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+        w.scene("tail", 500).cell(-5, -5, 5, 5, -1, 0).bound(0, {-5, -5}, {5, 5});
         auto scene = [&w](const char* name, float width, float height) -> q7spr::MultiScene& {
             auto& m = w.multiScene(name, 500);
             m.bound(0, {0, 0}, {width, height});
@@ -204,6 +206,7 @@ protected:
             utiltest::LayerTrack(popup, "<_layer>gauge", 10, 90, 590, 60);
             utiltest::TextTrack(popup, "<_text>txt_guage", 10, 90, 590, 60);
         }
+        AddRequestGuideScene(w);
         return writeSpr("spr/Popup.q7spr", w);
     }
 

@@ -75,6 +75,65 @@ inline stFAMILY_INFO Clan(int64_t id, int members = 1, int max = 30, int joinTyp
     return clan;
 }
 
+/// The golden-key chest widget's scenes of "spr/clan_room.q7spr": "clan_chest" and its effects (the writer has a
+/// "button" scene first).
+inline void AddChestScenes(Q7SprWriter& w) {
+    auto& chest = w.multiScene("clan_chest", 1000);
+    chest.bound(0, {0, 0}, {300, 200});
+    for (const char* name : {"<text>num1", "<text>gauge_1", "<_text>time", "<_text>open"})
+        utiltest::TextTrack(chest, name, 10, 190, 290, 160);
+    for (const char* name : {"<scene>gauge_bg", "<scene>icon", "<btn>open", "<btn>chest_blank"})
+        utiltest::ButtonTrack(chest, name, 150, 100);
+    utiltest::LayerTrack(chest, "<_layer>chest_img", 0, 200, 100, 100);
+    utiltest::LayerTrack(chest, "<layer>gauge", 0, 100, 200, 80);
+    for (const char* name : {"key_appear_eft", "gauge_eft_1", "gauge_eft_2"})
+        w.multiScene(name, 200).bound(0, {0, 0}, {10, 10});
+    w.multiScene("chest_lvup_eft", 60000).bound(0, {0, 0}, {10, 10});  // stays while a test runs
+}
+
+/// "spr/gauge01.q7spr" with the chest's two gauges.
+inline Q7SprWriter ChestGauges() {
+    Q7SprWriter gauges;
+    gauges.sheet(32, 16);
+    gauges.scene("bar", 500).cell(0, 0, 100, 10, -1, 0).bound(0, {0, 0}, {100, 10});
+    for (const char* name : {"Item_gauge_m_1_u", "gauge_large_green"}) {
+        auto& bar = gauges.multiScene(name, 1000);
+        bar.bound(0, {0, 0}, {100, 10});
+        bar.track("bar", 1).scene = 0;
+        bar.track("<bound>", 4).setScript("<bound>", 0, 10, 100, 0);
+    }
+    return gauges;
+}
+
+/// The clan home's request/receive button "Btn_request" of "spr/clan_room.q7spr" and its two effects (the writer
+/// has a "button" scene first).
+inline void AddRequestButtonScenes(Q7SprWriter& w) {
+    auto& button = w.multiScene("Btn_request", 1000);
+    button.bound(0, {0, 0}, {200, 100});
+    for (const char* name : {"<scene>time_bg", "<btn>event_weekend", "<btn>receive", "<btn>request",
+                             "<btn>request_weekend", "<btn>request_D"})
+        utiltest::ButtonTrack(button, name, 100, 50);
+    utiltest::TextTrack(button, "<_text>time", 10, 90, 190, 60);
+    utiltest::LayerTrack(button, "<_layer>card_icon", 0, 100, 50, 50);
+    utiltest::LayerTrack(button, "<layer>effect", 0, 100, 200, 0);
+    for (const char* name : {"request_eft", "receive_item_eft"}) {
+        auto& effect = w.multiScene(name, 500);
+        effect.bound(0, {0, 0}, {10, 10});
+        utiltest::ButtonTrack(effect, "<scene>spark", 5, 5);
+    }
+}
+
+/// The request guide balloon "balloon_request" of "spr/Popup.q7spr" (the writer has a "button" and a "tail"
+/// scene first).
+inline void AddRequestGuideScene(Q7SprWriter& w) {
+    auto& guide = w.multiScene("balloon_request", 1000);
+    guide.bound(0, {0, 0}, {300, 200});
+    utiltest::TextTrack(guide, "<bound>", 0, 200, 300, 0);
+    msgbox_test::balloonFrameTracks(guide);
+    guide.track("<text>card1", 4).setScript("grade 1: ##GRADE1CNT##", 10, 190, 290, 170);
+    guide.track("<text>body", 4).setScript("every ##DISPLAYTIME1##", 10, 60, 290, 10);
+}
+
 class ClanManagerTest : public msgbox_test::MessageBoxFixture {
 protected:
     void SetUp() override {

@@ -109,27 +109,8 @@ protected:
         Q7SprWriter w;
         w.sheet(32, 16);
         w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
-        auto& chest = w.multiScene("clan_chest", 1000);
-        chest.bound(0, {0, 0}, {300, 200});
-        for (const char* name : {"<text>num1", "<text>gauge_1", "<_text>time", "<_text>open"})
-            utiltest::TextTrack(chest, name, 10, 190, 290, 160);
-        for (const char* name : {"<scene>gauge_bg", "<scene>icon", "<btn>open", "<btn>chest_blank"})
-            utiltest::ButtonTrack(chest, name, 150, 100);
-        utiltest::LayerTrack(chest, "<_layer>chest_img", 0, 200, 100, 100);
-        utiltest::LayerTrack(chest, "<layer>gauge", 0, 100, 200, 80);
-        for (const char* name : {"key_appear_eft", "gauge_eft_1", "gauge_eft_2"})
-            w.multiScene(name, 200).bound(0, {0, 0}, {10, 10});
-        w.multiScene("chest_lvup_eft", 60000).bound(0, {0, 0}, {10, 10});  // stays while the test runs
-        Q7SprWriter gauges;
-        gauges.sheet(32, 16);
-        gauges.scene("bar", 500).cell(0, 0, 100, 10, -1, 0).bound(0, {0, 0}, {100, 10});
-        for (const char* name : {"Item_gauge_m_1_u", "gauge_large_green"}) {
-            auto& bar = gauges.multiScene(name, 1000);
-            bar.bound(0, {0, 0}, {100, 10});
-            bar.track("bar", 1).scene = 0;
-            bar.track("<bound>", 4).setScript("<bound>", 0, 10, 100, 0);
-        }
-        return writeSpr("spr/clan_room.q7spr", w) && writeSpr("spr/gauge01.q7spr", gauges);
+        AddChestScenes(w);
+        return writeSpr("spr/clan_room.q7spr", w) && writeSpr("spr/gauge01.q7spr", ChestGauges());
     }
 };
 

@@ -146,17 +146,7 @@ protected:
             utiltest::TextTrack(top, name, 10, 70, 400, 10);
         auto& floor = scene("home_bg", 1000, 1280, 720);
         utiltest::LayerTrack(floor, "<layer>area", 0, 50, 10, 40);
-        auto& button = scene("Btn_request", 1000, 200, 100);
-        for (const char* name : {"<scene>time_bg", "<btn>event_weekend", "<btn>receive", "<btn>request",
-                                 "<btn>request_weekend", "<btn>request_D"})
-            utiltest::ButtonTrack(button, name, 100, 50);
-        utiltest::TextTrack(button, "<_text>time", 10, 90, 190, 60);
-        utiltest::LayerTrack(button, "<_layer>card_icon", 0, 100, 50, 50);
-        utiltest::LayerTrack(button, "<layer>effect", 0, 100, 200, 0);
-        for (const char* name : {"request_eft", "receive_item_eft"}) {
-            auto& effect = scene(name, 500, 10, 10);
-            utiltest::ButtonTrack(effect, "<scene>spark", 5, 5);
-        }
+        AddRequestButtonScenes(w);
         // The chat viewer, its open button and the rows.
         auto& log = scene("chat_log1", 1000, 400, 600);
         log.track("<_scroll>chat_log", 4).setScript("<scroll>", 0, 560, 400, 0);
@@ -1026,12 +1016,7 @@ TEST_F(ClanHomeTest, TheRequestGuideNeedsTheRankingTierAndShowsTheCoolTimeBetwee
     w.sheet(32, 16);
     w.scene("button", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
     w.scene("tail", 500).cell(-5, -5, 5, 5, -1, 0).bound(0, {-5, -5}, {5, 5});
-    auto& guide = w.multiScene("balloon_request", 1000);
-    guide.bound(0, {0, 0}, {300, 200});
-    utiltest::TextTrack(guide, "<bound>", 0, 200, 300, 0);
-    msgbox_test::balloonFrameTracks(guide);
-    guide.track("<text>card1", 4).setScript("grade 1: ##GRADE1CNT##", 10, 190, 290, 170);
-    guide.track("<text>body", 4).setScript("every ##DISPLAYTIME1##", 10, 60, 290, 10);
+    AddRequestGuideScene(w);
     ASSERT_TRUE(writeSpr("spr/Popup.q7spr", w));
     options.SetOptionGroupValue(OG_FAMILY, OPT_FAMILY_Request_Item_Cooltime, 90);
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "CardListFixture.h"
+#include "MileageFixture.h"
 #include "data/GlobalClientRecords.h"
 #include "host/engine/Clock.h"
 #include "items/CardPopupHelpers.h"
@@ -23,56 +24,8 @@
 namespace itemstest {
 namespace {
 
-struct MileageTables : TarnelItemManager {
-    using TarnelItemManager::m_mapBannerPrice;
-    using TarnelItemManager::m_mapMileageItem;
-};
-
-_MILEAGEITEM Offer(int id, int itemId, int gradeHigh = 0, int gradeLow = 0, int limit = 1, int listed = 1,
-                   int priceTable = 0) {
-    _MILEAGEITEM row{};
-    row.nId = id;
-    auto put = [&row](size_t offset, int32_t value) {
-        std::memcpy(reinterpret_cast<uint8_t*>(&row) + offset, &value, sizeof(value));
-    };
-    put(4, gradeHigh);
-    put(8, gradeLow);
-    put(12, itemId);
-    put(20, limit);
-    put(24, priceTable);
-    std::memcpy(reinterpret_cast<uint8_t*>(&row) + 28, "-1", 3);
-    std::memcpy(reinterpret_cast<uint8_t*>(&row) + 58, "-1", 3);
-    put(74, listed);
-    return row;
-}
-
-class MileageShopTest : public CardListFixture {
-protected:
-    void SetUp() override {
-        CardListFixture::SetUp();
-        cMileageShopPopup::m_sortType = 0;
-        cMileageShopPopup::m_sortOrder = 0;
-    }
-    void TearDown() override {
-        offers().clear();
-        itemTable(&MileageTables::m_mapBannerPrice).clear();
-        cGlobal* global = cSingleton<cGlobal>::sharedClass();
-        global->SetMileageShopInfo({});
-        global->setCardMileageShopNextResetTime(0);
-        cMileageShopPopup::m_sortType = 0;
-        cMileageShopPopup::m_sortOrder = 0;
-        CardListFixture::TearDown();
-    }
-    std::map<int, _MILEAGEITEM>& offers() { return itemTable(&MileageTables::m_mapMileageItem); }
-    void add(const _MILEAGEITEM& row) { offers()[row.nId] = row; }
-    static void bought(int id, int count, int64_t period = 0) {
-        _USER_MILEAGE_SHOP_INFO record;
-        record.itemId = id;
-        record.buyCount = count;
-        record.periodTime = period;
-        cSingleton<cGlobal>::sharedClass()->UpdateUserMileageShopInfo(record);
-    }
-};
+class MileageShopTest : public MileageShopFixture {};
+class MileagePopupTest : public MileagePopupFixture {};
 
 TEST_F(MileageShopTest, TheGradeBoundsTheItemAndTheListedFlagChooseTheOffers) {
     add(Offer(1, kCard));
@@ -172,79 +125,6 @@ TEST_F(MileageShopTest, ResetTimesAndClocksAtTheEndsOfTheRange) {
     global->setServerTime(INT64_MAX);
     EXPECT_EQ(0, cMileageShopPopup::SecondsToReset());
 }
-
-// --- the popups ---
-
-constexpr int kPriceTable = 40;
-constexpr int64_t kNow = 1800000000;
-
-class MileagePopupTest : public MileageShopTest {
-protected:
-    void SetUp() override {
-        MileageShopTest::SetUp();
-        gfx::Clock::setWallSeconds(kNow);
-        cSingleton<cGlobal>::sharedClass()->setServerTime(kNow);
-        Q7SprWriter shop = buttonAndPanelWriter();
-        std::vector<std::string> main = {"<scroll>scroll", "<scene>list_bg", "<_text>sort", "<_scene>Sortlist",
-                                         "<text>potion_txt", "<_text>left_time", "<btn>close", "<btn>sort"};
-        for (int n = 1; n <= 3; ++n)
-            for (const char* format : {"<_scene>list%02d", "<_text>list%02d", "<_scene>select%02d"})
-                main.push_back(cardpopup::Numbered(format, n));
-        layout(shop, "Popup_Base", main, 400, 300);
-        layout(shop, "card_shop",
-               {"<text>tag", "<scene>text_bg", "<_text>text", "<layer>card", "<_layer>gauge", "<_text>txt_guage",
-                "<_text>not_found", "<btn>buy", "<_text>num", "<scene>buy_dim2", "<_text>num_d", "<btn>buy_dim",
-                "<btn>info", "<_scene>arr_up_blue", "<_scene>arr_up_green"},
-               60, 100);
-        looks(shop, {"arrow_up", "arrow_down"});
-        ASSERT_TRUE(writeSpr(cMileageShopPopup::kFile, shop));
-        Q7SprWriter buy = buttonAndPanelWriter();
-        layout(buy, "Buy_Card_Pop",
-               {"<layer>card", "<layer>cardAnimation", "<text>num", "<text>name", "<text>Level", "<_text>notfound",
-                "<btn>01", "<btn>01_dim", "<_text>money01", "<_text>money01_dim", "<_layer>gauge", "<_text>gague_text",
-                "<_layer>eft_gauge", "<btn>close", "<btn>card"},
-               400, 300);
-        ASSERT_TRUE(writeSpr(cMileageItemBuyPopup::kFile, buy));
-        loadTexts({{"mgi2276", "left ##DISPLAYTIME2##"}, {"mg3735", "##HOUR##h##MIN##m"},
-                   {"mg3736", "##MIN##m##SEC##s"}, {"mg3750", "##SEC##s"}, {"mgi2191", "##CARDSTACKNUM##/##UPGRADENUM##"},
-                   {"mgi2265", "##CARDLEFTCOUNT## left"}, {"mgi2267", "Lv.##CARDLEVEL##"}, {"s1", "by price"},
-                   {"s2", "by luck"}});
-        // The price grows with the purchases: 100, 200, 300, ...
-        auto& prices = itemTable(&MileageTables::m_mapBannerPrice)[kPriceTable];
-        for (int step = 0; step < 20; ++step) prices.push_back(_BANNER_PRICE_INFO{kPriceTable, step, 0, 100 * (step + 1)});
-        points(1000);
-    }
-    void TearDown() override {
-        popups()->removeAllChildren();
-        points(0);
-        gfx::Clock::clearOverride();
-        MileageShopTest::TearDown();
-    }
-    static void points(int64_t value) { cSingleton<cGlobal>::sharedClass()->GetMyPlayerInfo()->UI.tCardExpPosion = value; }
-    void offer(int id, int limit) { add(Offer(id, kCard, 0, 0, limit, 1, kPriceTable)); }
-    cUiPopupLayer* popups() { return manager->getCurScenePopupLayer(); }
-    /// Moves the clock and the frames together by whole seconds.
-    static void seconds(int count) {
-        for (int i = 0; i < count; ++i) {
-            gfx::Clock::advanceSeconds(1);
-            gfx::test::stepFrames(1, 1.0f);
-        }
-    }
-    template <class Popup>
-    static void press(Popup* popup, const char* name, gfx::Node* sender = nullptr) {
-        pastDelay();
-        popup->OnCommand(sender, const_cast<char*>(name));
-    }
-    cMileageItemBuyPopup* buyPopup() { return dynamic_cast<cMileageItemBuyPopup*>(popupOf(cMileageItemBuyPopup::kTag)); }
-    /// The tags of the card views in the buy popup's stack, lowest first (a flying card has left it).
-    static std::vector<int> stack(cMileageItemBuyPopup* popup) {
-        std::vector<int> tags;
-        for (gfx::Node* child : popup->getControl("<layer>card")->getChildren())
-            if (child->getTag() >= 0) tags.push_back(child->getTag());
-        std::sort(tags.begin(), tags.end());
-        return tags;
-    }
-};
 
 TEST_F(MileagePopupTest, TilesShowTheirStateAndRowsAreFilledOnlyOnceVisible) {
     for (int id = 1; id <= 20; ++id) offer(id, 2);

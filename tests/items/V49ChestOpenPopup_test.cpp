@@ -1,6 +1,7 @@
 // @file Tests of the reward reveal popup: throttle, steps, inserts, time-outs, gauge ticks, layers, input.
 #include "items/V49ChestOpenPopup.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include "ExchangeRows.h"
@@ -305,6 +306,13 @@ TEST_F(GaugeTest, AFillEndingWithZeroGoesOnWithTheFirstIncrementAndStopsAtItsTar
     const size_t shown = popup->getShownRewards().size();
     step(2.1f);
     EXPECT_EQ(popup->getShownRewards().size(), shown + 1);
+}
+
+TEST_F(GaugeTest, ACountBeyondTheIntRangeShowsAsTheLargestCountAndEndsTheFill) {
+    popup->setGaugeFill({3.0e9f}, 0.0f, INT_MAX, 20, 1, false);
+    popup->UpdateGauge(0.1f);
+    popup->UpdateGauge(0.1f);
+    EXPECT_FLOAT_EQ(popup->getGaugeCurrent(), -1.0f) << "finished at the largest count";
 }
 
 TEST_F(GaugeTest, TheUpgradeTextOnlyOnceTheNeededCountIsReached) {

@@ -1,4 +1,5 @@
-// @file Layouts of the mission popup for tests: "spr/lobby_tabbg.q7spr" and "spr/lobby_mission.q7spr".
+// @file Layouts of the mission popup for tests: "spr/lobby_tabbg.q7spr", "spr/lobby_mission.q7spr"
+// and the detail popup of "spr/pop_store.q7spr".
 #pragma once
 
 #include <string>
@@ -71,6 +72,17 @@ inline Q7SprWriter MissionContent() {
         card.track(name, 1).scene = 0;
     card.track("<_layer>balloon01", 4).setScript("", 90, 80, 110, 60);
     return w;
+}
+
+/// The detail popup "mission_pop01" of "spr/pop_store.q7spr" (go, send and the sent mark).
+inline Q7SprWriter MissionDetail() {
+    Q7SprWriter store;
+    store.sheet(32, 16);
+    store.scene("btn", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
+    auto& detail = store.multiScene("mission_pop01", 1000);
+    detail.bound(0, {0, 0}, {300, 200});
+    for (const char* name : {"<btn>Go", "<btn>Send", "<scene>Send_D"}) detail.track(name, 1).scene = 0;
+    return store;
 }
 
 }  // namespace missiontest

@@ -100,15 +100,7 @@ protected:
         return seqs;
     }
     /// The detail popup's layout, "mission_pop01" of "spr/pop_store.q7spr".
-    bool writeDetailLayout() {
-        Q7SprWriter store;
-        store.sheet(32, 16);
-        store.scene("btn", 500).cell(-20, -10, 20, 10, -1, 0).bound(0, {-20, -10}, {20, 10});
-        auto& detail = store.multiScene("mission_pop01", 1000);
-        detail.bound(0, {0, 0}, {300, 200});
-        for (const char* name : {"<btn>Go", "<btn>Send", "<scene>Send_D"}) detail.track(name, 1).scene = 0;
-        return writeSpr("spr/pop_store.q7spr", store);
-    }
+    bool writeDetailLayout() { return writeSpr("spr/pop_store.q7spr", missiontest::MissionDetail()); }
     int sent(int id) const {
         int n = 0;
         for (const auto& m : net->getSentMessages()) n += m.id == id;
