@@ -104,7 +104,8 @@ float CCQ7BarFade::update(const gfx::Vec2& position) {
         lastMove = now;
     }
     if (!showing) return -1.0f;
-    const float age = ccq7TimevalSecondsBetween(lastMove, now);
+    // A clock set back since the last move counts as a move just made.
+    const float age = std::max(0.0f, ccq7TimevalSecondsBetween(lastMove, now));
     if (age >= 1.0f) {
         showing = false;
         return -1.0f;
@@ -118,8 +119,9 @@ void ccq7StrokeBar(Q7Stroke*& stroke, gfx::GLProgram* program, const gfx::Mat4& 
     const auto channel = [](unsigned char bar, unsigned char node) {
         return static_cast<unsigned char>(static_cast<float>(bar) * (static_cast<float>(node) / 255.0f));
     };
+    const float shown = std::min(std::max(fade, 0.0f), 255.0f);
     const unsigned char alpha = static_cast<unsigned char>(static_cast<float>(colour.a) *
-                                                           (static_cast<float>(opacity) / 255.0f) * (fade / 255.0f));
+                                                           (static_cast<float>(opacity) / 255.0f) * (shown / 255.0f));
     if (program) {
         program->use();
         program->setUniformsForBuiltins(transform);

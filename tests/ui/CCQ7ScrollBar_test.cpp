@@ -65,6 +65,17 @@ TEST_F(CCQ7ScrollBarTest, TheThumbFadesOverOneSecondAfterTheContentStops) {
     EXPECT_EQ(layer->getScrollBar()->getDrawCountForTest(), afterFade + 1);
 }
 
+TEST_F(CCQ7ScrollBarTest, AClockSetBackAfterAMoveShowsTheThumbAtMostFullyOpaque) {
+    CCQ7ScrollLayer* layer = list(kScrollLayerVertical, 10);
+    layer->setScrollPos(0.5f);
+    frames(kFrame);
+    // The wall clock a long time before the move (the fade's age would be far below zero).
+    gfx::Clock::setWallSeconds(gfx::Clock::wallMilliseconds() / 1000 - 100000000);
+    frames(kFrame);
+    EXPECT_EQ(stroke(layer)->GetColor().a, 100) << "the bar's own alpha, not more";
+    EXPECT_TRUE(layer->getScrollBar()->isShowing());
+}
+
 TEST_F(CCQ7ScrollBarTest, ShortContentsShowAThumbOnlyWhenVertical) {
     CCQ7ScrollLayer* narrow = list(kScrollLayerHorizontal, 2);
     CCQ7ScrollLayer* shortList = list(kScrollLayerVertical, 2);
