@@ -61,6 +61,8 @@ public:
     CTextField* getTextField() const { return m_textField; }
     /// The rows of the last result.
     int getResultCount() const { return m_resultCount; }
+    /// Server seconds of the last name search.
+    int64_t getLastSearchTime() const { return m_lastSearchTime; }
 
 protected:
     cClanSearchPopup() = default;
