@@ -177,8 +177,8 @@ public:
     int32_t m_iBettingCount;          ///< bets played in the current betting game, 0..3 (per turn)
     int32_t m_iBettingFixedType;      ///< the stake level fixed for the current betting game, 0 none (per turn)
     int32_t m_iMacauResolvedCount;    ///< Macau bets resolved this turn (per turn)
-    int64_t m_tMiniGameWinMoney;      ///< the game's total of mini-game winnings
-    int64_t m_tMiniGameLoseMoney;     ///< the game's total of mini-game losses
+    int64_t m_tMiniGameWinMoney = 0;  ///< the game's total of mini-game winnings
+    int64_t m_tMiniGameLoseMoney = 0; ///< the game's total of mini-game losses
 
     // 3. Pending skill records.
     ACTIVE_SKILL_INFO m_stPendingSkill[PENDING_SKILL_MAX]; ///< effects waiting for a later moment

@@ -11,6 +11,7 @@
 #include "core/cCallTrace.h"
 #include "core/cGameApp.h"
 #include "core/cSceneManager.h"
+#include "data/cNationRankCache.h"
 #include "host/engine/Clock.h"
 #include "host/engine/EngineLog.h"
 #include "host/engine/EngineTestHooks.h"
@@ -52,6 +53,7 @@ protected:
         // Managers an earlier test of the program may have left: launch must make its own.
         cSingleton<cSceneManager>::purgeSharedClass();
         cSingleton<cStringTable>::purgeSharedClass();
+        cSingleton<cNationRankCache>::purgeSharedClass();
         gfx::Clock::setWallSeconds(kStartWall);
         Q7Sprite::ResetTextureModesForTest();
         std::string folderText = ::testing::TempDir() + "orvith_gameapp_XXXXXX";

@@ -98,6 +98,9 @@ TEST_F(NativeEntriesEngine, CountersAnswerZeroUntilAnApplicationExists) {
     };
     runScene();
     gfx::test::stepFrame(1.0f / 60.0f);
+    // The counters are process-wide: start from what this test draws, whatever ran before it.
+    q7drawCallsVertsClear();
+    ftglDrawCallsVertsClear();
     q7drawStatsAdd(3, 12);
     ftglDrawStatsAdd(2, 8);
     ASSERT_EQ(gfx::Application::getInstance(), nullptr);

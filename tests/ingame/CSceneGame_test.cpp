@@ -360,6 +360,9 @@ TEST_F(SceneGameTest, EachMapKindGetsItsController) {
 }
 
 TEST_F(SceneGameTest, TheTutorialStartAddsTheOverlayLoadsItsScriptAndStopsTheTimer) {
+    // No string table: the rival's nickname key is its name (an unloaded table an earlier test left would
+    // answer "Not initialized!").
+    cSingleton<cStringTable>::purgeSharedClass();
     TutorialRewardInfo row{};
     row.tutorialUID = 4;
     row.mapIndex = 2;

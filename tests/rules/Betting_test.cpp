@@ -231,7 +231,7 @@ TEST(Betting, ShownCardAlwaysAgreesWithTheOutcomeOverSeededGames) {
 
 TEST(Betting, GuaranteedWinOfTheFirstBetUsesTheUsersCounter) {
     EconomyHost host("betting_guaranteed");
-    Ready(host, 1000, 0);
+    Ready(host, 1000, 0, 0, 0);
     host.room.m_iArcadeMostWinValue = 50;
     SetUserInfoInt32(host.room.m_stUserInfo[0], USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT, 2);
     Start(host, 22);
