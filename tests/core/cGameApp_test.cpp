@@ -423,6 +423,10 @@ TEST_F(GameAppTest, DestructionDeletesTheManagersInOrder) {
 }
 
 TEST_F(GameAppTest, DestructionSkipsManagersNeverCreated) {
+    // Managers earlier tests of the program made go with a first application, before the one traced here.
+    delete new cGameApp();
+    cCallTrace::reset();
+    cCallTrace::setEnabled(true);
     m_app = new cGameApp();
     destroyApp();
     EXPECT_EQ(cCallTrace::calls(), std::vector<std::string>({"CUrlImageCache::clear"}));
