@@ -24,6 +24,14 @@ KEYWORDS = {"const", "constexpr", "static", "inline", "struct", "class", "enum",
 IDENT = re.compile(r"[A-Za-z_]\w*")
 
 
+def digit_separator(text, i):
+    """Whether the quote at i separates digits of a number (1'000) rather than opening a character literal."""
+    j = i
+    while j > 0 and (text[j - 1].isalnum() or text[j - 1] in "_.'"):
+        j -= 1
+    return j < i and text[j].isdigit() and i + 1 < len(text) and text[i + 1].isalnum()
+
+
 def strip(text):
     """The text without comments, string and character literals (their places kept as spaces)."""
     out = []
@@ -46,6 +54,9 @@ def strip(text):
             end = text.find(")" + m.group(1) + '"', i)
             i = n if end < 0 else end + len(m.group(1)) + 2
             out.append('""')
+        elif c == "'" and digit_separator(text, i):
+            out.append(c)
+            i += 1
         elif c in "\"'":
             j = i + 1
             while j < n and text[j] != c:
