@@ -54,7 +54,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 def loading():
     """The start-up and login screens ("spr/Loading.q7spr"). login.tap holds the guest button's centre."""
     scenes = [box("background", W, H), box("button", 360, 90), box("logo", 220, 70), box("copyright", 600, 24),
-              box("title", 700, 200), box("panel", 520, 60)]
+              box("title", 700, 200), box("panel", 520, 60), box("loadingBar", 600, 16), box("percentBack", 100, 30)]
+    # The title's entrance, half a second fading in, before the title itself.
+    entrance = scene_track("title", 4, 290, 330)
+    entrance["keys"] = [{**hdr(290, 330), "t": 0, "ease": 0, "frame": -1, "alpha": 0},
+                        {**hdr(290, 330), "t": 500, "ease": 0, "frame": -1, "alpha": 1}]
+    # The patch download's bar under the connecting panel: the bar grows with its animation's progress.
+    bar = scene_track("loadingBar", 6, 0, 0)
+    bar["keys"] = [{**hdr(0, 0), "t": 0, "ease": 0, "frame": -1, "sx": 0}, {**hdr(0, 0), "t": 1000, "ease": 0, "frame": -1}]
     write(os.path.join(HERE, "spr", "Loading.q7spr"), scenes, [
         ms("BG", [scene_track("background", 0, 0, 0), bound_track()]),
         ms("Logo_Y4", [scene_track("logo", 2, 40, 620)]),
@@ -63,6 +70,10 @@ def loading():
         ms("version", [text_track("<text>version", 1000, 40, 1260, 12, "")]),
         ms("Title", [scene_track("title", 4, 290, 330)]),
         ms("Connecting", [scene_track("panel", 5, 380, 250), text_track("<text>state", 400, 305, 880, 255, "")]),
+        {**ms("Title_Start", [entrance]), "playTime": 500},
+        ms("Loading", [layer_track("<_layer>LoadingBar", 340, 216, 940, 200), scene_track("<scene>Precent_bg", 7, 950, 193),
+                       text_track("<_text>Percent", 955, 220, 1045, 196, "")]),
+        ms("LoadingBar", [bar], (600, 16)),
         # "<btn>close" (after a social login) and "<btn>guest" take the same place; one of them is shown.
         ms("next_button", [scene_track("<btn>guest", 1, 460, 140), text_track("<text>label_guest", 470, 220, 810, 150, "Guest"),
                            scene_track("<btn>close", 1, 460, 140),
@@ -80,61 +91,190 @@ def lobby():
     y = H - 80
     # The top bar takes the touches of its own band only (its bounds).
     top = [scene_track("bar", 0, 0, y), layer_track("<layer>ID", 10, y + 72, 330, y + 8),
-           bound_of(0, H, W, y)]
+           bound_of(0, H, W, y), scene_track("<btn>level", 11, 336, y + 14)]
+    # Each currency: icon, amount, its buy button ("<btn>more1".."<btn>more3") and the sale mark over the icon.
     x = 400
-    for name, label in (("coin", "<text>luna"), ("ruby", "<text>cry"), ("m", "<text>point")):
-        top += [scene_track("<scene>" + name, 2, x, y + 18), text_track(label, x + 50, y + 62, x + 200, y + 18, "0")]
-        x += 220
-    x = 1060
-    for name in ("<btn>mission", "<btn>gift", "<btn>setting"):
-        top.append(scene_track(name, 3, x, y + 12))
-        x += 70
+    for name, label, more, sale in (("coin", "<text>luna", "<btn>more1", "<layer>sale_coin"),
+                                    ("ruby", "<text>cry", "<btn>more2", "<layer>sale_ruby"),
+                                    ("m", "<text>point", "<btn>more3", "<layer>sale_heart")):
+        top += [scene_track("<scene>" + name, 2, x, y + 18), text_track(label, x + 48, y + 62, x + 148, y + 18, "0"),
+                scene_track(more, 7, x + 150, y + 25), layer_track(sale, x - 6, y + 70, x + 50, y + 50)]
+        x += 190
+    top.append(scene_track("<scene>time", 8, 400, y + 2))
+    # The menu buttons with their lock and new marks (community 1, missions 2, mail 3, settings 4, guide 5), and
+    # the menu.
+    x = 970
+    for n, name in enumerate(("<btn>community", "<btn>mission", "<btn>gift", "<btn>setting", "<btn>guide"), start=1):
+        top += [scene_track(name, 3, x, y + 16), scene_track("<_scene>lock%02d" % n, 9, x + 14, y + 30),
+                scene_track("<_scene>new%d" % n, 10, x + 34, y + 52)]
+        x += 50
+    top.append(scene_track("<btn>menu", 3, x, y + 16))
     bottom = [scene_track("bar", 1, 0, 0)]
     x = 20
-    for name, label in (("<btn>home", "Home"), ("<btn>shop", "Shop"), ("<btn>MyItem", "My items"),
-                        ("<btn>club", "Clan"), ("<btn>collection", "Collection")):
-        bottom += [scene_track(name, 4, x, 10), text_track("<text>label_" + name[5:], x + 5, 60, x + 135, 20, label)]
+    # Each tab: its button, its caption in two scenes (plain, and "_s" while its scene is shown), the lock and the
+    # new mark (shop 2, my items 1, collection 3, clan 4; locks of my items 2, collection 3, clan 4).
+    tabs = (("<btn>home", "home", "Home", None, None), ("<btn>shop", "shop", "Shop", "new2", "lock01"),
+            ("<btn>MyItem", "MyItem", "My items", "new1", "lock02"), ("<btn>club", "clan", "Clan", "new4", "lock04"),
+            ("<btn>collection", "collection", "Collection", "new3", "lock03"))
+    for name, caption, label, new, lock in tabs:
+        bottom += [scene_track(name, 4, x, 10), scene_track("<_scene>txt_" + caption, 12, x + 5, 22),
+                   scene_track("<_scene>txt_%s_s" % caption, 13, x + 5, 22),
+                   text_track("<text>label_" + name[5:], x + 5, 60, x + 135, 20, label)]
+        if lock:
+            bottom.append(scene_track("<_scene>" + lock, 9, x + 52, 60))
+        if new:
+            bottom.append(scene_track("<_scene>" + new, 10, x + 116, 70))
         x += 160
-    bottom += [scene_track("<btn>play", 5, 930, 10), text_track("<text>label_play", 940, 80, 1250, 20, "Play")]
+    # The play button, its effect and, while the play bar is open, the close form in its place.
+    bottom += [scene_track("<btn>play", 5, 930, 10), scene_track("<scene>play", 14, 930, 10),
+               scene_track("<btn>play2", 5, 930, 10), text_track("<text>label_play", 940, 80, 1250, 20, "Play")]
     # The play bar (spr/SelectChannel.q7spr) slides up inside this layer. The bar's bounds are those of its
     # tracks, and it takes the touches inside them: the layer spans the play bar's band only.
     bottom.append(layer_track("<layer>playbar", 0, 340, W, 0))
-    info = [scene_track("panel", 6, 0, 0), text_track("<text>ID_name", 70, 60, 310, 35, ""),
-            text_track("<text>ID_Level", 70, 32, 310, 5, "")]
-    write(os.path.join(HERE, "spr", "gnb.q7spr"),
-          [box("topBar", W, 80), box("bottomBar", W, 110), box("currency", 44, 44), box("menuButton", 56, 56),
-           box("tabButton", 140, 80), box("playButton", 330, 90), box("idPanel", 320, 64)],
-          [ms("Lobby_top1", top), ms("Lobby_top2", top), ms("Lobby_ID", info, (320, 64)), ms("Lobby_bottom", bottom, (W, 340))])
+    # The ID card: clan emblem, name and level, the EXP gauge along its bottom and the level balloon's place.
+    info = [scene_track("panel", 6, 0, 0), layer_track("<layer>clan_emblem", 10, 56, 60, 6),
+            text_track("<text>ID_name", 70, 60, 310, 35, ""), text_track("<text>ID_Level", 70, 32, 200, 9, ""),
+            layer_track("<layer>gage", 200, 24, 310, 12), layer_track("<layer>balloon", 70, 0, 310, -40),
+            text_track("<text>NN", 70, -2, 310, -26, "##EXP##%")]
+    # Other scenes' card: the back button and the scene's title.
+    back = [scene_track("panel", 6, 0, 0), scene_track("<btn>Back", 11, 4, 4),
+            text_track("<text>SceneInfo", 70, 56, 310, 8, ""), layer_track("<layer>balloon", 70, 0, 310, -40)]
+    labels = ["", "Buy", "Locked", "New", "Close"]
+    # A box whose sheet carries a caption, as the art carries its text.
+    def captioned(name, w, h, label):
+        face = box(name, w, h)
+        face["cells"][0]["sheet"] = labels.index(label)
+        return face
+    scenes = [box("topBar", W, 80), box("bottomBar", W, 110), box("currency", 44, 44), box("menuButton", 48, 48),
+              box("tabButton", 140, 80), box("playButton", 330, 90), box("idPanel", 320, 64),
+              captioned("moreButton", 30, 30, "Buy"), {**box("saleTime", 0, 0), "cells": []},
+              captioned("lock", 20, 20, "Locked"), captioned("newMark", 16, 16, "New"), box("cardButton", 56, 56),
+              box("caption", 130, 30), box("captionSelected", 130, 30), captioned("playClose", 330, 90, "Close"),
+              box("gauge", 110, 12)]
+    # The tab captions' scenes are the tabs' texts: the plain caption under a selected one keeps its label.
+    write(os.path.join(HERE, "spr", "gnb.q7spr"), scenes,
+          [ms("Lobby_top1", top), ms("Lobby_top2", top), ms("Lobby_ID", info, (320, 64)),
+           ms("UI_top_button", back, (320, 64)), ms("Lobby_bottom", bottom, (W, 340)),
+           # The play button's form while the play bar is open (in the lobby and elsewhere): its close.
+           ms("btn_b03_D", [scene_track("playClose", 14, 0, 0)], (330, 90)),
+           ms("btn_b04", [scene_track("playClose", 14, 0, 0)], (330, 90)),
+           # The ID card's effects: the level's pop and the gauge's light (nothing drawn).
+           {**ms("lv_text_eff", [], (130, 24)), "playTime": 500}, {**ms("gauge_fx", [], (110, 12)), "playTime": 500}],
+          len(labels), labels)
 
-    frame = [scene_track("frame", 0, 140, 140), layer_track("<layer>token", 480, 520, 800, 220),
-             scene_track("token", 1, 560, 230), layer_track("<layer>Dice", 840, 400, 980, 260),
-             scene_track("dice", 2, 860, 280), text_track("<_text>dice_lv", 840, 255, 980, 225, ""),
+    # The player's frame: the character's token with the VIP effects behind and before it, the dice (its button
+    # opens my items), the rank button, the VIP mark and button, the free box, the play bonus, the accessory, the
+    # floating event banner's slot and the event notice's, the social buttons and the recording mark.
+    frame = [scene_track("frame", 0, 140, 140), layer_track("<layer>back_ef", 480, 520, 800, 220),
+             layer_track("<layer>token", 480, 520, 800, 220), scene_track("token", 1, 560, 230),
+             layer_track("<layer>front_ef", 480, 520, 800, 220), layer_track("<layer>Dice", 840, 400, 980, 260),
+             scene_track("<btn>dice", 2, 860, 280), text_track("<_text>dice_lv", 840, 255, 980, 225, ""),
              scene_track("<btn>rank", 3, 170, 420), layer_track("<layer>rankbtnposition", 170, 500, 430, 420),
              text_track("<_text>Rank_number", 180, 460, 420, 430, "0"),
-             layer_track("<layer>VIP", 1000, 560, 1120, 500), layer_track("<layer>freebox", 170, 380, 430, 300),
-             layer_track("<layer>play_bonus", 170, 280, 430, 200), layer_track("<layer>acc", 1000, 480, 1120, 420)]
+             layer_track("<layer>VIP", 1000, 560, 1120, 500), scene_track("<btn>VIP", 4, 1000, 500),
+             layer_track("<layer>freebox", 170, 390, 430, 310),
+             layer_track("<layer>play_bonus", 170, 295, 430, 190), layer_track("<layer>acc", 1000, 480, 1120, 420),
+             layer_track("<layer>event_img", 1000, 400, 1120, 240), layer_track("<layer>event_banner", 170, 590, 430, 510),
+             scene_track("<btn>google", 5, 1000, 160), scene_track("<btn>apple", 5, 1000, 160),
+             layer_track("<layer>recording", 1080, 590, 1120, 560)]
+    # The left menu: open, a panel of 15 icon slots in three columns of five (slots 11..15 the rightmost; with up
+    # to five entries the panel slides left by two columns ("<layer>size5"), with up to ten by one
+    # ("<layer>size10")), a background for each width and its close button; closed, a tab with the menu button.
+    # Both start at the screen's left edge, between the top and bottom bars.
+    left = [layer_track("<layer>size5", 0, 560, 140, 200), layer_track("<layer>size10", 0, 560, 70, 200)]
+    for n, cols in ((1, 1), (2, 2), (3, 3)):
+        left.append(scene_track("<scene>bg%d" % n, 6 + n, 210 - 70 * cols, 200))
+    for slot in range(1, 16):
+        col, row = divmod(slot - 1, 5)
+        left.append(layer_track("<layer>icon%d" % slot, 5 + 70 * col, 555 - 70 * row, 65 + 70 * col, 495 - 70 * row))
+    left += [scene_track("<btn>close", 10, 214, 520), scene_track("<_scene>new", 11, 240, 550), bound_of(0, 560, 250, 200)]
+    tab = [scene_track("<btn>menu", 12, 0, 340), scene_track("<_scene>new", 11, 26, 404), bound_of(0, 420, 40, 340)]
+    # The free box (in "<layer>freebox"): its back when none or some are waiting, the two boxes, the texts of the
+    # next box, of opening one and of the time left, and the touch over it all.
+    free = [scene_track("<_scene>bg_off", 13, 0, 0), scene_track("<_scene>bg_on", 14, 0, 0),
+            layer_track("<_layer>box1", 10, 70, 50, 30), layer_track("<_layer>box2", 40, 60, 80, 20),
+            text_track("<_text>next", 90, 75, 250, 45, "Next free box"), text_track("<_text>open", 90, 75, 250, 45, "Open a box"),
+            text_track("<_text>cooltime", 90, 40, 250, 10, ""), scene_track("<btn>blank", 15, 0, 0),
+            layer_track("<layer>balloon", 0, 120, 260, 80)]
+    # The play bonus (in "<layer>play_bonus"): the count of games toward the reward with its gauge, the reward's
+    # icon and duration, once complete the receive text, while cooling down the time left.
+    bonus = [scene_track("<_scene>bg_on", 24, 0, 0), text_track("<_text>playbonus", 90, 104, 250, 80, "Play bonus"),
+             text_track("<_text>txt_guage", 90, 80, 250, 56, ""), scene_track("<_scene>gauge_bg", 16, 90, 42),
+             layer_track("<_layer>gauge", 90, 54, 250, 42), layer_track("<_layer>item", 10, 100, 70, 40),
+             text_track("<_text>item", 10, 38, 70, 14, ""), text_track("<_text>receive", 90, 40, 250, 14, "Tap to receive"),
+             scene_track("<_scene>time_bg", 16, 90, 42), text_track("<_text>cooltime_title", 90, 104, 250, 80, "Next bonus in"),
+             text_track("<_text>cooltime_text", 90, 80, 250, 56, ""), scene_track("<btn>blank", 25, 0, 0),
+             layer_track("<layer>balloon", 0, 145, 260, 105)]
+    # The floating event banner (in "<layer>event_img"): its back, the banner's page and touch (an empty banner
+    # without events), the page arrows and the page dots.
+    banner = [scene_track("<scene>bg", 21, 0, 0), layer_track("<layer>banner", 5, 155, 115, 30),
+              scene_track("<scene>empty", 22, 5, 30), scene_track("<btn>banner", 22, 5, 30),
+              scene_track("<btn>left", 23, 0, 70), scene_track("<btn>right", 23, 100, 70),
+              layer_track("<layer>dot", 10, 25, 110, 5)]
     write(os.path.join(HERE, "spr", "lobby.q7spr"),
-          [box("frame", 1000, 460), box("token", 160, 280), box("dice", 100, 100), box("rankButton", 260, 80)],
-          [ms("Lobby_frame1", frame)])
+          [box("frame", 1000, 460), box("token", 160, 280), box("dice", 100, 100), box("rankButton", 260, 80),
+           box("vipButton", 120, 60), box("socialButton", 120, 50), box("menuSlot", 60, 60), box("menuBack1", 70, 360),
+           box("menuBack2", 140, 360), box("menuBack3", 210, 360), box("closeButton", 36, 36), box("newMark", 16, 16),
+           box("menuTab", 40, 80), box("freeBoxOff", 260, 80), box("freeBoxOn", 260, 80),
+           {**box("touch", 260, 80), "cells": []}, box("gaugeBack", 160, 12), box("freebox_0", 40, 40),
+           box("freebox_1", 40, 40), box("line_gauge0", 2, 12), box("line_gauge1", 2, 12), box("bannerBack", 120, 160),
+           box("bannerPage", 110, 125), box("bannerArrow", 20, 40),
+           box("bonusBack", 260, 105), {**box("bonusTouch", 260, 105), "cells": []}],
+          [ms("Lobby_frame1", frame), ms("Left_01", left), ms("btn_Left", tab), ms("freeBoxBtn", free, (260, 80)),
+           ms("play_bonus", bonus, (260, 105)),
+           ms("banner_event", banner, (120, 160)),
+           # The free box's glow while boxes wait (nothing drawn, no touches: the box's own touch stays).
+           {**ms("freeBoxBtn_ef", [bound_of(0, 0, 0, 0)], (260, 80)), "playTime": 1000}])
 
 
 def play_bar():
     """The play bar over the lobby's bottom bar ("spr/SelectChannel.q7spr", multi-scene "SelectChannel"): the
     quick match and the story buttons. quick.tap holds the quick-match button's centre (the bar at rest)."""
+    # Each entry: its button and caption, its lock overlay (shown below the entry's level: a tap explains the
+    # lock) and its effect's layer. The quick match shows the arena emblem and tier and the term event's mark,
+    # the story the special stage's time; the clan's golden-key chest mark, timer and its explanation sit above
+    # team play.
     bar = [scene_track("<scene>bg", 0, 0, 110), layer_track("<layer>touchBound", 0, 330, W, 110),
-           scene_track("<btn>private", 1, 100, 150), text_track("<text>label_private", 110, 260, 390, 160, "Quick match"),
+           scene_track("<btn>private", 1, 100, 150), text_track("<text>label_private", 110, 260, 330, 195, "Quick match"),
+           layer_track("<_layer>ranking", 340, 255, 390, 205), text_track("<_text>Arena", 110, 192, 330, 160, ""),
+           scene_track("<_scene>event", 4, 104, 244), scene_track("<btn>multi_d", 3, 100, 150),
            layer_track("<layer>multi_fx", 100, 270, 400, 150),
-           scene_track("<btn>saga", 1, 480, 150), text_track("<text>label_saga", 490, 260, 770, 160, "Story"),
-           layer_track("<layer>saga_fx", 480, 270, 780, 150),
+           scene_track("<btn>saga", 1, 480, 150), text_track("<text>label_saga", 490, 260, 770, 195, "Story"),
+           text_track("<_text>SS_time", 490, 192, 770, 160, ""), scene_track("<btn>saga_d", 3, 480, 150),
+           scene_track("<_scene>saga_d", 3, 480, 150), layer_track("<layer>saga_fx", 480, 270, 780, 150),
+           scene_track("<btn>team", 1, 860, 150), text_track("<text>label_team", 870, 260, 1150, 195, "Team play"),
+           scene_track("<btn>team2", 3, 860, 150),
+           scene_track("<_scene>clan_chest", 4, 860, 288), scene_track("<scene>time_clanchest", 5, 895, 285),
+           text_track("<text>clan_chest_", 900, 313, 1010, 287, ""), text_track("<_text>time_clanchest", 1015, 313, 1160, 287, ""),
+           text_track("<text>explain", 860, 320, 1160, 282, ""),
            scene_track("<btn>close", 2, 1180, 250)]
+    # The entries' looping effects (none drawn: the entry's own button stays as it is); they take no touches, so
+    # the button under them keeps its own.
+    effects = [{**ms(name, [bound_of(0, 0, 0, 0)], (300, 120)), "playTime": 1000}
+               for name in ("multi_fx", "saga_fx", "specialStage_fx")]
+    lock = box("lockOverlay", 300, 120)
+    lock["cells"][0]["sheet"] = 1
     write(os.path.join(HERE, "spr", "SelectChannel.q7spr"),
-          [box("barBack", W, 220), box("modeButton", 300, 120), box("closeButton", 60, 60)],
-          [ms("SelectChannel", bar)])
+          [box("barBack", W, 220), box("modeButton", 300, 120), box("closeButton", 60, 60), lock, box("mark", 20, 20),
+           box("timerBack", 120, 30)],
+          [ms("SelectChannel", bar)] + effects, 2, ["", "Locked"])
 
 
 def bound_of(l, t, r, b):
     """A "<bound>" track of that rectangle: the layer takes the touches inside it only."""
     return {**bound_track(), "script": {"text": "<bound>", "rect": [l, t, r, b], "delay": 0}}
+
+
+def control(name, scene, l, t, r, b, text=""):
+    """A control track by its name's kind: a button or scene ("<btn>", "<scene>" and their "<_" forms) draws box
+    `scene` at the rectangle's lower left, a text shows `text` in the rectangle, any other kind (layers, marks of
+    placement) is a layer of the rectangle."""
+    kind = name[1:name.index(">")].lstrip("_").lower()
+    if kind in ("btn", "scene"):
+        return scene_track(name, scene, l, b)
+    if kind == "text":
+        return text_track(name, l, t, r, b, text)
+    return layer_track(name, l, t, r, b)
 
 
 def story():
@@ -168,26 +308,42 @@ def story():
              text_track("<text>win_condition", 280, 560, 1000, 520, "##EpisodeNum##-##StageNum##")]
     start += button_at("<btn>start", 2, 740, 150, "Start")
     start.append(scene_track("<btn>close", 3, 960, 530))
-    for i, name in enumerate(("<text>reward", "<text>reward2", "<text>cardname", "<text>01", "<text>02", "<text>03",
-                              "<_text>01_S", "<_text>02_S", "<_text>03_S")):
-        start.append(text_track(name, 280, 500 - 30 * i, 700, 475 - 30 * i, ""))
+    # The reward's texts (before and once all three bonuses are done) and the card's name, then the three special
+    # bonuses, each its star, its text (or the achieved form in the same place) and its completion mark; the
+    # all-clear banner beside the title.
+    start += [text_track("<text>reward", 280, 500, 700, 475, ""), text_track("<text>reward2", 280, 500, 700, 475, ""),
+              text_track("<text>cardname", 280, 470, 700, 445, ""),
+              scene_track("<scene>complete_bg", 10, 700, 470), scene_track("<scene>complete", 11, 720, 475)]
+    for k in (1, 2, 3):
+        y = 410 - 40 * (k - 1)
+        start += [scene_track("<_scene>star%02d" % k, 8, 280, y), text_track("<text>%02d" % k, 320, y + 30, 700, y + 5, ""),
+                  text_track("<_text>%02d_S" % k, 320, y + 30, 700, y + 5, ""),
+                  scene_track("<scene>complete_s%02d" % k, 8, 710, y)]
     for name in ("<layer>item", "<layer>reward", "<layer>reward_item"):
         start.append(layer_track(name, 280, 240, 420, 150))
+    # The special stage of the day: its button at the lower right above the bottom bar, its text and time left
+    # and the two lock marks over it; the layer takes the touches on the button only.
+    special = [bound_of(1140, 200, 1260, 80), scene_track("<btn>special", 9, 1140, 80),
+               text_track("<_text>icon_txt_s", 1140, 110, 1260, 86, ""), text_track("<_text>time", 1140, 225, 1260, 202, ""),
+               scene_track("<_scene>lock", 8, 1185, 125), scene_track("<_scene>speciallock", 8, 1185, 125)]
     used = [scene_track("panel", 1, 240, 110), bound_track()] + button_at("<btn>start", 2, 740, 150, "Start")
     used.append(scene_track("<btn>close", 3, 960, 530))
     write(os.path.join(HERE, "spr", "Map_ui.q7spr"),
           [box("topBar", W, 80), box("popupPanel", 800, 500), box("startButton", 300, 120), box("closeButton", 60, 60),
            box("topButton", 50, 50), box("arrow", 60, 80), box("bottomBar", W, 60), box("stageNode", 160, 120),
-           box("star", 30, 30)],
+           box("star", 30, 30), box("specialButton", 120, 120), box("completeBack", 300, 40), box("complete", 260, 30)],
           [ms("WorldMapTop", top), ms("WorldMap", centre), ms("WorldMapBottom", bottom), ms("Character", node, (160, 120)),
-           ms("start_ui", start), ms("start_popup", used), ms("allclear", [scene_track("<btn>close", 3, 960, 530), bound_track()])])
+           ms("start_ui", start), ms("start_popup", used), ms("allclear", [scene_track("<btn>close", 3, 960, 530), bound_track()]),
+           ms("SpecialStage_icon", special)])
     # The stage's start effect in the game scene ("spr/storymode_ingame.q7spr", "Stage_1"): the stage's goal,
     # then "tap to continue"; story.tap taps it away.
     start_effect = [scene_track("<scene>bg", 0, 240, 260), text_track("<_text>UI_mission", 260, 440, 1020, 380, ""),
                     scene_track("<scene>TaptheContinue", 1, 490, 280)]
+    # With it the stage's start effect (nothing drawn but the banner's own).
     write(os.path.join(HERE, "spr", "storymode_ingame.q7spr"), [box("banner", 800, 200), box("tapMark", 300, 40)],
-          [ms("Stage_1", start_effect)])
+          [ms("Stage_1", start_effect), {**ms("Stage_1_ef", []), "playTime": 1000}])
     turn_order()
+    countdown()
     world_map_loading()
     episode_map()
 
@@ -202,7 +358,8 @@ def turn_order():
         face = box(name, 200, 200)
         face["cells"][0]["sheet"] = sheet
         return face
-    cards = [bound_track(), layer_track("<layer>title", 340, 600, 940, 520), scene_track("<scene>timer", 1, 610, 180)]
+    cards = [bound_track(), layer_track("<layer>title", 340, 600, 940, 520), scene_track("<scene>timer", 1, 610, 180),
+             layer_track("<layer>dTimer", 610, 240, 670, 180)]
     for i in range(4):
         cards.append(scene_track("<btn>card%d" % i, 0, 160 + 260 * i, 260))
     # Placed at the title layer's lower left corner.
@@ -215,6 +372,18 @@ def turn_order():
            ms("card_first", [scene_track("first", 4, 0, 0)], (200, 200)),
            ms("card_first_other", [scene_track("firstOther", 5, 0, 0)], (200, 200))],
           len(labels), labels)
+
+
+def countdown():
+    """The last seconds of a turn's choice ("spr/Bg_Timer.q7spr", "BgTimer", nine seconds): the seconds left, each
+    a box labelled with its number."""
+    seconds = [box("second_%d" % n, 60, 60) for n in range(9, 0, -1)]
+    tracks = []
+    for i, second in enumerate(seconds):
+        second["cells"][0]["sheet"] = i + 1
+        tracks.append({**scene_track("second", i, 0, 0), "start": i * 1000, "playTime": 1000})
+    write(os.path.join(HERE, "spr", "Bg_Timer.q7spr"), seconds, [{**ms("BgTimer", tracks, (60, 60)), "playTime": 9000}],
+          10, [""] + [str(n) for n in range(9, 0, -1)])
 
 
 def world_map_loading():
@@ -235,7 +404,7 @@ def episode_map():
     button with its stage's name and a node of the map's "Character" above it. The map is placed with its origin
     at the screen's centre: the tracks are authored around it."""
     cx, cy = W // 2, H // 2
-    stages = [scene_track("background", 0, -cx, -cy)]
+    stages = [scene_track("background", 0, -cx, -cy), layer_track("<layer>bg_ef", -cx, cy, cx, -cy)]
     for n, (x, y) in enumerate(((180, 360), (560, 420), (940, 360)), start=1):
         x, y = x - cx, y - cy
         stages += [scene_track("<btn>Stage%02d" % n, 1, x, y),
@@ -243,7 +412,8 @@ def episode_map():
                    scene_track("<_scene>Stage%d" % n, 2, x + 20, y + 130),
                    layer_track("<_layer>Character%02d" % n, x, y + 250, x + 160, y + 130)]
     write(os.path.join(HERE, "spr", "StoryModeStage0001.q7spr"),
-          [box("background", W, H), box("stageButton", 160, 110), box("stageMark", 120, 20)], [ms("bg", stages)])
+          [box("background", W, H), box("stageButton", 160, 110), box("stageMark", 120, 20)],
+          [ms("bg", stages), {**ms("bg_ef", []), "playTime": 2000}])
 
 
 def common_popups():
@@ -254,6 +424,17 @@ def common_popups():
                   text_track("<text>label_ok", 550, 290, 730, 230, "OK")]
     write(os.path.join(HERE, "spr", "pop_common.q7spr"), [box("panel", 600, 340), box("okButton", 200, 80)],
           [ms("disconnect_notice3", box_tracks)])
+
+
+def exp_gauges():
+    """The ID card's EXP gauge ("gauge_white_s") and the gain's overlay ("gauge_yellow_s") of "spr/gauge01.q7spr":
+    a bar that grows with its animation's progress, measured by its "<bound>"."""
+    gauges = []
+    for name, scene in (("gauge_white_s", 1), ("gauge_yellow_s", 2)):
+        bar = scene_track("bar", scene, 0, 0)
+        bar["keys"] = [{**hdr(0, 0), "t": 0, "ease": 0, "frame": -1, "sx": 0}, {**hdr(0, 0), "t": 1000, "ease": 0, "frame": -1}]
+        gauges.append(ms(name, [bar, bound_of(0, 12, 110, 0)], (110, 12)))
+    return gauges
 
 
 def result():
@@ -350,8 +531,10 @@ def result():
            {**ms("win", banner(2)), "playTime": 3000}, {**ms("lose", banner(3)), "playTime": 3000},
            ms("Fail_N", fail), ms("storyMpde_Reward_N", cleared)] + effect_scenes + titles)
     # The play-count row's gauge ("spr/gauge01.q7spr", "gauge_large_purple", in "<_layer>purpleGauge").
-    write(os.path.join(HERE, "spr", "gauge01.q7spr"), [box("gauge", 300, 30)],
-          [ms("gauge_large_purple", [scene_track("gauge", 0, 0, 0)], (300, 30))])
+    write(os.path.join(HERE, "spr", "gauge01.q7spr"), [box("gauge", 300, 30), box("expWhite", 110, 12), box("expYellow", 110, 12)],
+          [ms("gauge_large_purple", [scene_track("gauge", 0, 0, 0)], (300, 30)),
+           # The patch bar's moving light (nothing drawn).
+           {**ms("matching_gauge_eft", [], (40, 16)), "playTime": 1000}] + exp_gauges())
     # The winner's fireworks over the result ("spr/GameEffectEnd.q7spr", "Fireworks", played at the screen's
     # centre): a few sparks.
     sparks = [scene_track("spark", 0, x, y) for x, y in ((-420, 150), (-360, 230), (330, 170), (390, 250))]
@@ -400,7 +583,9 @@ def board():
         tile["bounds"] = [{"t": 0, "min": [x, y], "max": [x + tw, y + th]}]
         blocks.append(tile)
     write(os.path.join(HERE, "spr", "GameBoardBlockBase.q7spr"), scenes,
-          [ms("game_bg", [table, scene_track("centre", 1, 300, 140), bound_track()] + dice)]
+          [ms("game_bg", [table, scene_track("centre", 1, 300, 140), bound_track()] + dice),
+           # The table's ambient effect under the board (nothing drawn).
+           {**ms("game_bg_effect", []), "playTime": 2000}]
           + blocks + built)
     resorts()
     # The dice buttons ("spr/GameBtnDiceBase.q7spr"): the throw and the odd and even throws (hidden unless
@@ -472,31 +657,101 @@ def tokens():
     # The token's frame in the game ("charspr/Base.q7spr", "Prop"): the token's place standing on the tile's
     # centre and the pedestal's ("Board_100", its track "tcv" tinted in the seat's colour) under it.
     write(os.path.join(HERE, "charspr", "Base.q7spr"), [box("pedestal", 56, 20)],
-          [ms("Prop", [layer_track("<layer>token", -20, 64, 20, 4), layer_track("<layer>prop", -28, 10, 28, -10)],
+          [ms("Prop", [layer_track("<layer>token", -20, 64, 20, 4), layer_track("<layer>baseTokenSize", -20, 64, 20, 4),
+                       layer_track("<layer>prop", -28, 10, 28, -10)],
               (40, 60)),
            ms("Board_100", [scene_track("tcv", 0, -28, -10)], (56, 20))])
 
 
 def huds():
     """The players' HUDs in the game scene ("spr/hud.q7spr", "hud_1".."hud_4"): a panel, whose touch ("<btn>back")
-    opens the player's profile on the own HUD, with the name, the money and total (image digits), the auto-play
-    mark and the own-player mark. Each
-    HUD's design origin is its screen corner (slot 1: lower right, 2: lower left, 3: upper left, 4: upper right);
-    story.tap taps the own HUD's panel (pixel 970,655)."""
+    opens the player's profile on the own HUD, under it the turn highlight's frame, on it the seat's colour bar with
+    the name, the rank badge, the card, the money and total (image digits) with their icons, the rank emblem and
+    the flag, the timer bar along the bottom, and the marks that show now and then (auto-play, bankrupt, bad
+    network, team, boosters, the own player's mark and exit). Each HUD's design origin is its screen corner (slot
+    1: lower right, 2: lower left, 3: upper left, 4: upper right); story.tap taps the own HUD's panel (pixel
+    970,655). The scenes the HUD picks by name (the bar by slot and colour, the house by colour, the rank badge
+    by rank, the turn frame by slot, the winner's mark by slot) are boxes of their own."""
     w, h, gap = 220, 130, 200
     corners = [(-gap - w, 0), (gap, 0), (gap, -h), (-gap - w, -h)]
+    scenes = [box("panel", w, h), box("auto_01", 40, 40), box("myPlayer1", 40, 40), box("bar", w, 40),
+              box("dim", w, h), box("grade", 36, 36), box("icon", 16, 16), box("timeBar", w - 16, 6),
+              box("bankruptcy", 140, 50), box("team", 50, 18), box("booster", 36, 36), box("exit", 40, 40),
+              box("network", 20, 20)]
+    BAR, DIM, GRADE, ICON, TIMEBAR, BANKRUPT, TEAM, BOOSTER, EXIT, NETWORK = range(3, 13)
+    # The timer bar runs its animation over the turn's time.
+    scenes[TIMEBAR]["playTime"] = 1000
+    boosters = ["<_scene>item_%s%s" % (kind, form) for kind in ("oddeven", "salary", "dubble") for form in ("", "1", "2")]
     multis = []
     for slot, (x, y) in enumerate(corners):
-        multis.append(ms("hud_%d" % (slot + 1), [
-            bound_of(x, y + h, x + w, y), scene_track("<btn>back", 0, x, y),
-            text_track("<_text>playerName", x + 10, y + h - 10, x + w - 10, y + h - 50, ""),
-            number_track("<_imgNum>asset", x + 60, y + 78, x + w - 10, y + 48),
-            number_track("<_imgNum>totalAsset", x + 60, y + 40, x + w - 10, y + 10),
-            layer_track("<_layer>autoIcon", x + 10, y + 50, x + 50, y + 10),
-            layer_track("<_layer>myPlayer", x + w - 50, y + h + 40, x + w - 10, y + h)]))
-    write(os.path.join(HERE, "spr", "hud.q7spr"), [box("panel", w, h), box("auto_01", 40, 40), box("myPlayer1", 40, 40)],
-          multis)
+        tracks = [bound_of(x, y + h, x + w, y), layer_track("<_layer>hudTurnColor", x - 4, y + h + 4, x + w + 4, y - 4),
+                  scene_track("<btn>back", 0, x, y), scene_track("<_scene>dim", DIM, x, y),
+                  scene_track("<_scene>bar", BAR, x, y + h - 40), scene_track("<_scene>grade", GRADE, x + w - 40, y + h - 38),
+                  text_track("<_text>playerName", x + 10, y + h - 6, x + w - 44, y + h - 38, ""),
+                  layer_track("<_layer>face", x + 8, y + 92, x + 58, y + 10),
+                  scene_track("<_scene>asset", ICON, x + 60, y + 61), scene_track("<_scene>house", ICON, x + 60, y + 23),
+                  scene_track("<_scene>totalasset", ICON, x + 60, y + 23),
+                  number_track("<_imgNum>asset", x + 80, y + 84, x + w - 40, y + 54),
+                  number_track("<_imgNum>totalAsset", x + 80, y + 46, x + w - 40, y + 16),
+                  layer_track("<_layer>emblem", x + w - 36, y + 86, x + w - 6, y + 56),
+                  layer_track("<_layer>flag", x + w - 36, y + 44, x + w - 6, y + 20),
+                  scene_track("<_scene>timeBar", TIMEBAR, x + 8, y + 3),
+                  scene_track("<_scene>team_red", TEAM, x + 8, y + 10), text_track("<_text>team_red", x + 8, y + 28, x + 58, y + 10, "Red"),
+                  scene_track("<_scene>team_blue", TEAM, x + 8, y + 10), text_track("<_text>team_blue", x + 8, y + 28, x + 58, y + 10, "Blue"),
+                  layer_track("<_layer>autoIcon", x + 10, y + 50, x + 50, y + 10),
+                  scene_track("<scene>network", NETWORK, x + 36, y + 70),
+                  layer_track("<layer>timer", x + 8, y + 92, x + 58, y + 42)]
+        tracks += [scene_track(name, BOOSTER, x + w - 40, y + 52) for name in boosters]
+        tracks += [scene_track("<_scene>bankruptcy", BANKRUPT, x + 40, y + 40),
+                   text_track("<_text>bankruptcy", x + 40, y + 80, x + 180, y + 50, "Bankrupt"),
+                   scene_track("<btn>exit", EXIT, x + 14, y + 46),
+                   layer_track("<_layer>hud_winner", x, y + h, x + w, y), layer_track("<layer>firstplace", x, y + h, x + w, y),
+                   layer_track("<_layer>myPlayer", x + w - 50, y + h + 40, x + w - 10, y + h)]
+        multis.append(ms("hud_%d" % (slot + 1), tracks))
+    # Every booster flashes the same box, a second long.
+    scenes[BOOSTER]["playTime"] = 1000
+    # The scenes picked by name: the colour bars (slot, colour), the houses (colour), the rank badges (own and
+    # others', ranks 1..4), the turn frames (slot) and the winner's and the first place's marks.
+    scenes += [box("hud_bg_colour_%d_%d" % (slot, colour), w, 40) for slot in range(1, 5) for colour in range(1, 7)]
+    scenes += [box("hud_house_%d" % colour, 16, 16) for colour in range(1, 7)]
+    scenes += [box("hud_bg_grade%s_%d" % (me, rank), 36, 36) for me in ("", "_me") for rank in range(1, 5)]
+    scenes += [box("hud_%d_turn" % slot, w + 8, h + 8) for slot in range(1, 5)]
+    scenes += [{**box("%02d" % slot, w, h), "playTime": 1500} for slot in range(1, 5)]
+    scenes += [{**box("firstplace_%02d" % n, w, h), "playTime": 1500} for n in (1, 2)]
+    button_boxes, buttons = hud_buttons(len(scenes))
+    write(os.path.join(HERE, "spr", "hud.q7spr"), scenes + button_boxes, multis + buttons, len(HUD_SHEETS), HUD_SHEETS)
+    # The own player's hurry timer over the card (its time runs to the end of the turn).
+    write(os.path.join(HERE, "spr", "Timer.q7spr"), [{**box("Timer", 50, 50), "playTime": 10000}], [])
     money_digits()
+
+
+# The sheets of "spr/hud.q7spr": the plain one and the game buttons' captions.
+HUD_SHEETS = ["", "Pause", "Emoticons", "Chat", "Chat off", "Guide", "Observers"]
+
+
+def hud_buttons(first_scene):
+    """The game buttons beside the HUDs ("ingame_btn", in story mode "ingame_btn_story" of "spr/hud.q7spr"), a
+    column at the screen's right edge above the dice button (authored on a whole screen, anchored right): pause,
+    emoticons, chat or the chat-is-off button, guide, the observer count and the chat marks; the recording mark at
+    the left edge. The layer takes the touches on the column only. Gives the boxes (scenes from `first_scene` on)
+    and the two multi-scenes."""
+    names = ("<btn>stop", "<btn>emoticon", "<btn>Chat", "<btn>Chat_OFF", "<btn>Guide", "<btn>Observer")
+    # A button's caption is its sheet's label (sheets 1..6 of the file), as a button image carries its text.
+    boxes = []
+    for n, name in enumerate(names):
+        boxes.append(box("btn_" + name[5:], 60, 60))
+        boxes[-1]["cells"][0]["sheet"] = n + 1
+    x, top = W - 70, 610
+    tracks = [bound_of(x, top + 60, W, top - 3 * 70)]
+    # Chat and its off form take one place, as do pause and emoticons (one of each shows).
+    for n, (name, row) in enumerate(zip(names, (0, 0, 1, 1, 2, 3))):
+        tracks.append(scene_track(name, first_scene + n, x, top - 70 * row))
+    mark = first_scene + len(names)
+    tracks += [text_track("<_text>Observer_num", x - 60, top - 210 + 40, x, top - 210, ""),
+               scene_track("<_scene>friend_new", mark, x + 40, top - 70 + 40), layer_track("<_layer>friend_new", x + 40, top - 70 + 60, x + 60, top - 70 + 40),
+               scene_track("<_scene>clan_new", mark, x + 40, top - 70 + 40), layer_track("<_layer>clan_new", x + 40, top - 70 + 60, x + 60, top - 70 + 40),
+               layer_track("<layer>recording", 10, H - 100, 50, H - 140)]
+    return boxes + [box("newMark", 20, 20)], [ms("ingame_btn", tracks), ms("ingame_btn_story", tracks)]
 
 
 def money_digits():
@@ -516,35 +771,67 @@ def profile():
     auto-play button, which story.tap taps at pixel 640,540; "btn_layer4_N" elsewhere). The player page
     ("infoPop_user_N", also under the level layout's name "infoPop_user_N_2") shows the card's name, token and
     level, the rank's grade and score, luck and discount, the greeting and the clan ("Clan_info")."""
-    tracks = [bound_track(), scene_track("panel", 0, 240, 110), scene_track("<btn>exit", 1, 975, 545),
-              text_track("<text>nickname", 260, 600, 560, 560, ""),
+    # The header: flag and name, the nation icons (with their back, shown where the nation ranking runs), the tabs
+    # (with separators), the page switch and the VIP button; under the pages the background of the other views,
+    # the lines of the all-time list and the list itself.
+    tracks = [bound_track(), scene_track("panel", 0, 240, 110), scene_track("<scene>bg3", 15, 260, 240),
+              scene_track("<btn>exit", 1, 975, 545), layer_track("<_layer>flag", 260, 595, 296, 570),
+              text_track("<text>nickname", 300, 600, 560, 560, ""),
+              scene_track("<scene>buff_bg", 8, 590, 606), scene_track("<btn>icon1", 9, 600, 608),
+              scene_track("<scene>icon1_off", 9, 600, 608), layer_track("<_layer>icon1", 600, 636, 628, 608),
+              scene_track("<btn>icon2", 9, 640, 608), scene_track("<scene>icon2_off", 9, 640, 608),
+              layer_track("<_layer>icon2", 640, 636, 668, 608),
               layer_track("<layer>info", 260, 550, 1020, 240), layer_track("<layer>info_weekly", 260, 550, 1020, 240),
-              layer_track("<layer>btn", 340, 230, 940, 130),
-              scene_track("<scene>change_off", 3, 950, 140), text_track("<_text>change_off", 955, 175, 1025, 145, "")]
+              script_track("<scroll>list", "", (260, 550, 1020, 240)),
+              scene_track("<scene>line1", 10, 260, 450), scene_track("<scene>line2", 10, 260, 350),
+              layer_track("<layer>btn", 340, 230, 940, 130), scene_track("<btn>VIP", 3, 260, 140),
+              layer_track("<_layer>VIP", 260, 180, 340, 140),
+              scene_track("<scene>change_off", 3, 950, 140), scene_track("<btn>change", 3, 950, 140),
+              text_track("<_text>change_off", 955, 175, 1025, 145, ""), text_track("<_text>change", 955, 175, 1025, 145, "")]
     for i, (tab, label) in enumerate((("user", "Profile"), ("stat", "Stats"), ("weekly", "Weekly"),
                                       ("total", "All time"))):
         x = 570 + 100 * i
         tracks += [scene_track("<btn>" + tab, 4, x, 560), text_track("<_text>" + tab, x + 5, 595, x + 95, 565, label),
                    text_track("<_text>%s_d" % tab, x + 5, 595, x + 95, 565, label)]
+    tracks += [scene_track("<scene>dark01", 11, 769, 563), scene_track("<scene>dark02", 11, 869, 563)]
     row = [bound_of(0, 100, 600, 0), scene_track("<btn>autoPlay", 2, 200, 10),
            text_track("<text>label_autoPlay", 210, 80, 390, 20, "Auto")]
+    # The player page: left the card's name, its token (the picture of a linked account beside it), level and
+    # dice; right the rank's emblem, grade and score with the trophy, the card's skill slots (each a button, its
+    # icon and effect; the lock over them) and the accessories with the collection buff's switch, luck and
+    # discount, the greeting with its edit button and the clan.
     page = [bound_of(0, 310, 760, 0), scene_track("<scene>bg", 5, 240, 10),
-            text_track("<text>name_character", 10, 300, 230, 270, ""), layer_track("<layer>token", 70, 260, 170, 90),
+            text_track("<text>name_character", 10, 300, 230, 270, ""), layer_track("<_layer>FB", 10, 250, 60, 200),
+            layer_track("<layer>token", 70, 260, 170, 90),
             text_track("<text>txt_Lv", 10, 80, 230, 50, ""), layer_track("<_layer>Dice", 95, 45, 145, 5),
-            layer_track("<_layer>rank", 250, 290, 330, 210), text_track("<_text>grade", 340, 290, 740, 255, ""),
-            text_track("<_text>score_number", 340, 250, 740, 215, ""),
-            text_track("<text>txt_fortune", 250, 200, 740, 170, ""), text_track("<text>txt_Sale", 250, 165, 740, 135, ""),
-            text_track("<text>greeting", 250, 125, 740, 95, ""), layer_track("<layer>clan", 250, 85, 740, 15)]
-    clan = [bound_of(0, 70, 490, 0), scene_track("<scene>icon_no_clan", 6, 10, 10),
-            text_track("<text>no_clan", 70, 55, 480, 15, "No clan"), text_track("<text>clan_name", 70, 55, 480, 15, "")]
+            layer_track("<_layer>rank", 250, 300, 310, 240), text_track("<_text>grade", 320, 300, 690, 270, ""),
+            text_track("<_text>score_number", 320, 268, 690, 240, ""), scene_track("<_scene>trophy", 12, 700, 245)]
+    for n in range(1, 6):
+        x = 250 + 48 * (n - 1)
+        page += [scene_track("<btn>skill_bg%02d" % n, 13, x, 190), layer_track("<_layer>skill_icon%02d" % n, x, 232, x + 42, 190),
+                 layer_track("<_layer>eft_bg%02d" % n, x, 232, x + 42, 190)]
+    page += [scene_track("<scene>lockbg", 14, 250, 190), text_track("<_text>lock", 250, 225, 490, 197, "")]
+    page += [layer_track("<layer>acc%02d" % n, 500 + 50 * (n - 1), 232, 542 + 50 * (n - 1), 190) for n in range(1, 5)]
+    page += [scene_track("<btn>buff_on", 13, 700, 190), scene_track("<btn>buff_off", 13, 700, 190),
+             text_track("<text>txt_fortune", 250, 182, 740, 155, ""), text_track("<text>txt_Sale", 250, 152, 740, 125, ""),
+             text_track("<text>greeting", 250, 120, 690, 90, ""), scene_track("<_btn>edit", 13, 700, 84),
+             layer_track("<layer>clan", 250, 85, 740, 15)]
+    clan = [bound_of(0, 70, 490, 0), scene_track("<scene>bg_clan_info_me", 7, 0, 0),
+            scene_track("<scene>icon_no_clan", 6, 10, 10), text_track("<text>no_clan", 70, 55, 370, 15, "No clan"),
+            text_track("<text>clan_name", 70, 55, 370, 15, ""), scene_track("<btn>info", 6, 380, 10),
+            scene_track("<btn>more", 6, 435, 10)]
+    pages = [ms(name, page, (760, 310)) for name in ("infoPop_user_N", "infoPop_user_N_2", "infoPop_user_N_live",
+                                                     "infoPop_user_N_2_live")]
     write(os.path.join(HERE, "spr", "info_pop.q7spr"), [box("panel", 800, 500), box("closeButton", 60, 60),
                                                         box("button", 200, 80), box("smallButton", 80, 40),
                                                         box("tab", 100, 40), box("pageBack", 510, 290),
-                                                        box("clanIcon", 50, 50)],
+                                                        box("clanIcon", 50, 50), box("clanBack", 490, 70),
+                                                        box("iconBack", 90, 34), box("nationIcon", 28, 28),
+                                                        box("line", 760, 2), box("tabSeparator", 2, 34),
+                                                        box("trophy", 40, 40), box("slot", 42, 42),
+                                                        box("slotLock", 240, 42), box("viewBack", 760, 310)],
           [ms("infopop1_N", tracks), ms("btn_layer3_N", row, (600, 100)),
-           ms("btn_layer4_N", [bound_of(0, 100, 600, 0)], (600, 100)),
-           ms("infoPop_user_N", page, (760, 310)), ms("infoPop_user_N_2", page, (760, 310)),
-           ms("Clan_info", clan, (490, 70))])
+           ms("btn_layer4_N", [bound_of(0, 100, 600, 0)], (600, 100))] + pages + [ms("Clan_info", clan, (490, 70))])
 
 
 def font():
@@ -565,6 +852,7 @@ TEXTS = {
     "Play": "Play",
     "Quick match": "Quick match",
     "Story": "Story",
+    "Team play": "Team play",
     "Start": "Start",
     "Guest": "Guest",
     "Facebook": "Facebook",
@@ -591,7 +879,19 @@ TEXTS = {
     "s1978": "Tap OK to connect again.",
     "s2001": "The connection timed out.",
     "s2002": "Tap OK to connect again.",
-    # The lobby.
+    # The HUDs' marks.
+    "Bankrupt": "Bankrupt",
+    "Red": "Red",
+    "Blue": "Blue",
+    # The lobby: the ID card's EXP, the free box and the play bonus.
+    "##EXP##%": "##EXP##%",
+    "Next free box": "Next free box",
+    "mg11029": "Next box in ##DISPLAYTIME2##",
+    "mg14050": "Games ##CURRENT## / ##TOTAL##",
+    "Open a box": "Open a box",
+    "Play bonus": "Play bonus",
+    "Tap to receive": "Tap to receive",
+    "Next bonus in": "Next bonus in",
     "mgi1202": "Lv. ##LEVEL##",
     "mgi2230": "Dice Lv. ##DICELEVEL##",
     # The story's world map.
