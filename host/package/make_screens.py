@@ -33,6 +33,13 @@ def number_track(name, l, t, r, b):
 def bound_track(w=W, h=H):
     return {"name": "<bound>", "kind": 4, "start": 0, "scene": -1, "playTime": 0, "repeatLimit": 0,
             "header": hdr(0, 0), "keys": [], "script": {"text": "<bound>", "rect": [0, h, w, 0], "delay": 0}}
+def labelled(name, w, h, sheet):
+    """A box drawn with sheet `sheet`, whose label a picture shows over it (as the art carries its text)."""
+    face = box(name, w, h)
+    face["cells"][0]["sheet"] = sheet
+    return face
+
+
 def box(name, w, h):
     # No play time: a still box, drawn for as long as its layer shows.
     return {"name": name, "playTime": 0, "cells": [{"ox": 0, "oy": 0, "ex": w, "ey": h, "layer": -1, "sheet": 0}],
@@ -91,7 +98,9 @@ def lobby():
     y = H - 80
     # The top bar takes the touches of its own band only (its bounds).
     top = [scene_track("bar", 0, 0, y), layer_track("<layer>ID", 10, y + 72, 330, y + 8),
-           bound_of(0, H, W, y), scene_track("<btn>level", 11, 336, y + 14)]
+           bound_of(0, H, W, y), scene_track("<btn>level", 11, 336, y + 14),
+           # The level reward balloon's place, under the card's level.
+           layer_track("<layer>eft_lobby_bg_infor_hand", 80, y + 8, 210, y - 40)]
     # Each currency: icon, amount, its buy button ("<btn>more1".."<btn>more3") and the sale mark over the icon.
     x = 400
     for name, label, more, sale in (("coin", "<text>luna", "<btn>more1", "<layer>sale_coin"),
@@ -140,11 +149,8 @@ def lobby():
     back = [scene_track("panel", 6, 0, 0), scene_track("<btn>Back", 11, 4, 4),
             text_track("<text>SceneInfo", 70, 56, 310, 8, ""), layer_track("<layer>balloon", 70, 0, 310, -40)]
     labels = ["", "Buy", "Locked", "New", "Close"]
-    # A box whose sheet carries a caption, as the art carries its text.
     def captioned(name, w, h, label):
-        face = box(name, w, h)
-        face["cells"][0]["sheet"] = labels.index(label)
-        return face
+        return labelled(name, w, h, labels.index(label))
     scenes = [box("topBar", W, 80), box("bottomBar", W, 110), box("currency", 44, 44), box("menuButton", 48, 48),
               box("tabButton", 140, 80), box("playButton", 330, 90), box("idPanel", 320, 64),
               captioned("moreButton", 30, 30, "Buy"), {**box("saleTime", 0, 0), "cells": []},
@@ -252,8 +258,7 @@ def play_bar():
     # the button under them keeps its own.
     effects = [{**ms(name, [bound_of(0, 0, 0, 0)], (300, 120)), "playTime": 1000}
                for name in ("multi_fx", "saga_fx", "specialStage_fx")]
-    lock = box("lockOverlay", 300, 120)
-    lock["cells"][0]["sheet"] = 1
+    lock = labelled("lockOverlay", 300, 120, 1)
     write(os.path.join(HERE, "spr", "SelectChannel.q7spr"),
           [box("barBack", W, 220), box("modeButton", 300, 120), box("closeButton", 60, 60), lock, box("mark", 20, 20),
            box("timerBack", 120, 30)],
@@ -377,10 +382,9 @@ def turn_order():
 def countdown():
     """The last seconds of a turn's choice ("spr/Bg_Timer.q7spr", "BgTimer", nine seconds): the seconds left, each
     a box labelled with its number."""
-    seconds = [box("second_%d" % n, 60, 60) for n in range(9, 0, -1)]
+    seconds = [labelled("second_%d" % n, 60, 60, 10 - n) for n in range(9, 0, -1)]
     tracks = []
-    for i, second in enumerate(seconds):
-        second["cells"][0]["sheet"] = i + 1
+    for i in range(len(seconds)):
         tracks.append({**scene_track("second", i, 0, 0), "start": i * 1000, "playTime": 1000})
     write(os.path.join(HERE, "spr", "Bg_Timer.q7spr"), seconds, [{**ms("BgTimer", tracks, (60, 60)), "playTime": 9000}],
           10, [""] + [str(n) for n in range(9, 0, -1)])
@@ -737,10 +741,7 @@ def hud_buttons(first_scene):
     and the two multi-scenes."""
     names = ("<btn>stop", "<btn>emoticon", "<btn>Chat", "<btn>Chat_OFF", "<btn>Guide", "<btn>Observer")
     # A button's caption is its sheet's label (sheets 1..6 of the file), as a button image carries its text.
-    boxes = []
-    for n, name in enumerate(names):
-        boxes.append(box("btn_" + name[5:], 60, 60))
-        boxes[-1]["cells"][0]["sheet"] = n + 1
+    boxes = [labelled("btn_" + name[5:], 60, 60, n + 1) for n, name in enumerate(names)]
     x, top = W - 70, 610
     tracks = [bound_of(x, top + 60, W, top - 3 * 70)]
     # Chat and its off form take one place, as do pause and emoticons (one of each shows).
@@ -812,7 +813,7 @@ def profile():
                  layer_track("<_layer>eft_bg%02d" % n, x, 232, x + 42, 190)]
     page += [scene_track("<scene>lockbg", 14, 250, 190), text_track("<_text>lock", 250, 225, 490, 197, "")]
     page += [layer_track("<layer>acc%02d" % n, 500 + 50 * (n - 1), 232, 542 + 50 * (n - 1), 190) for n in range(1, 5)]
-    page += [scene_track("<btn>buff_on", 13, 700, 190), scene_track("<btn>buff_off", 13, 700, 190),
+    page += [scene_track("<btn>buff_on", 16, 700, 190), scene_track("<btn>buff_off", 16, 700, 190),
              text_track("<text>txt_fortune", 250, 182, 740, 155, ""), text_track("<text>txt_Sale", 250, 152, 740, 125, ""),
              text_track("<text>greeting", 250, 120, 690, 90, ""), scene_track("<_btn>edit", 13, 700, 84),
              layer_track("<layer>clan", 250, 85, 740, 15)]
@@ -828,10 +829,12 @@ def profile():
                                                         box("clanIcon", 50, 50), box("clanBack", 490, 70),
                                                         box("iconBack", 90, 34), box("nationIcon", 28, 28),
                                                         box("line", 760, 2), box("tabSeparator", 2, 34),
-                                                        box("trophy", 40, 40), box("slot", 42, 42),
-                                                        box("slotLock", 240, 42), box("viewBack", 760, 310)],
+                                                        labelled("trophy", 40, 40, 3), box("slot", 42, 42),
+                                                        labelled("slotLock", 240, 42, 1), box("viewBack", 760, 310),
+                                                        labelled("buffSwitch", 42, 42, 2)],
           [ms("infopop1_N", tracks), ms("btn_layer3_N", row, (600, 100)),
-           ms("btn_layer4_N", [bound_of(0, 100, 600, 0)], (600, 100))] + pages + [ms("Clan_info", clan, (490, 70))])
+           ms("btn_layer4_N", [bound_of(0, 100, 600, 0)], (600, 100))] + pages + [ms("Clan_info", clan, (490, 70))],
+          4, ["", "Skills locked", "Buffs", "Trophy"])
 
 
 def font():
