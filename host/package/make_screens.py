@@ -146,9 +146,9 @@ def lobby():
             layer_track("<layer>gage", 200, 24, 310, 12), layer_track("<layer>balloon", 70, 0, 310, -40),
             text_track("<text>NN", 70, -2, 310, -26, "##EXP##%")]
     # Other scenes' card: the back button and the scene's title.
-    back = [scene_track("panel", 6, 0, 0), scene_track("<btn>Back", 11, 4, 4),
+    back = [scene_track("panel", 6, 0, 0), scene_track("<btn>Back", 16, 4, 4),
             text_track("<text>SceneInfo", 70, 56, 310, 8, ""), layer_track("<layer>balloon", 70, 0, 310, -40)]
-    labels = ["", "Buy", "Locked", "New", "Close"]
+    labels = ["", "Buy", "Locked", "New", "Close", "Back"]
     def captioned(name, w, h, label):
         return labelled(name, w, h, labels.index(label))
     scenes = [box("topBar", W, 80), box("bottomBar", W, 110), box("currency", 44, 44), box("menuButton", 48, 48),
@@ -156,7 +156,7 @@ def lobby():
               captioned("moreButton", 30, 30, "Buy"), {**box("saleTime", 0, 0), "cells": []},
               captioned("lock", 20, 20, "Locked"), captioned("newMark", 16, 16, "New"), box("cardButton", 56, 56),
               box("caption", 130, 30), box("captionSelected", 130, 30), captioned("playClose", 330, 90, "Close"),
-              box("gauge", 110, 12)]
+              box("gauge", 110, 12), captioned("backButton", 56, 56, "Back")]
     # The tab captions' scenes are the tabs' texts: the plain caption under a selected one keeps its label.
     write(os.path.join(HERE, "spr", "gnb.q7spr"), scenes,
           [ms("Lobby_top1", top), ms("Lobby_top2", top), ms("Lobby_ID", info, (320, 64)),
@@ -251,8 +251,9 @@ def play_bar():
            scene_track("<btn>team", 1, 860, 150), text_track("<text>label_team", 870, 260, 1150, 195, "Team play"),
            scene_track("<btn>team2", 3, 860, 150),
            scene_track("<_scene>clan_chest", 4, 860, 288), scene_track("<scene>time_clanchest", 5, 895, 285),
-           text_track("<text>clan_chest_", 900, 313, 1010, 287, ""), text_track("<_text>time_clanchest", 1015, 313, 1160, 287, ""),
-           text_track("<text>explain", 860, 320, 1160, 282, ""),
+           text_track("<text>clan_chest_", 900, 313, 1010, 287, "Clan chest"),
+           text_track("<_text>time_clanchest", 1015, 313, 1160, 287, ""),
+           text_track("<text>explain", 860, 320, 1160, 282, "No clan chest event now"),
            scene_track("<btn>close", 2, 1180, 250)]
     # The entries' looping effects (none drawn: the entry's own button stays as it is); they take no touches, so
     # the button under them keeps its own.
@@ -328,18 +329,19 @@ def story():
         start.append(layer_track(name, 280, 240, 420, 150))
     # The special stage of the day: its button at the lower right above the bottom bar, its text and time left
     # and the two lock marks over it; the layer takes the touches on the button only.
-    special = [bound_of(1140, 200, 1260, 80), scene_track("<btn>special", 9, 1140, 80),
-               text_track("<_text>icon_txt_s", 1140, 110, 1260, 86, ""), text_track("<_text>time", 1140, 225, 1260, 202, ""),
-               scene_track("<_scene>lock", 8, 1185, 125), scene_track("<_scene>speciallock", 8, 1185, 125)]
+    special = [bound_of(1140, 250, 1260, 130), scene_track("<btn>special", 9, 1140, 130),
+               text_track("<_text>icon_txt_s", 1140, 160, 1260, 136, ""), text_track("<_text>time", 1140, 275, 1260, 252, ""),
+               scene_track("<_scene>lock", 12, 1180, 165), scene_track("<_scene>speciallock", 12, 1180, 165)]
     used = [scene_track("panel", 1, 240, 110), bound_track()] + button_at("<btn>start", 2, 740, 150, "Start")
     used.append(scene_track("<btn>close", 3, 960, 530))
     write(os.path.join(HERE, "spr", "Map_ui.q7spr"),
           [box("topBar", W, 80), box("popupPanel", 800, 500), box("startButton", 300, 120), box("closeButton", 60, 60),
            box("topButton", 50, 50), box("arrow", 60, 80), box("bottomBar", W, 60), box("stageNode", 160, 120),
-           box("star", 30, 30), box("specialButton", 120, 120), box("completeBack", 300, 40), box("complete", 260, 30)],
+           box("star", 30, 30), labelled("specialButton", 120, 120, 1), box("completeBack", 300, 40),
+           labelled("complete", 260, 30, 3), labelled("specialLock", 40, 40, 2)],
           [ms("WorldMapTop", top), ms("WorldMap", centre), ms("WorldMapBottom", bottom), ms("Character", node, (160, 120)),
            ms("start_ui", start), ms("start_popup", used), ms("allclear", [scene_track("<btn>close", 3, 960, 530), bound_track()]),
-           ms("SpecialStage_icon", special)])
+           ms("SpecialStage_icon", special)], 4, ["", "Special stage", "Locked", "All clear"])
     # The stage's start effect in the game scene ("spr/storymode_ingame.q7spr", "Stage_1"): the stage's goal,
     # then "tap to continue"; story.tap taps it away.
     start_effect = [scene_track("<scene>bg", 0, 240, 260), text_track("<_text>UI_mission", 260, 440, 1020, 380, ""),
@@ -856,6 +858,8 @@ TEXTS = {
     "Quick match": "Quick match",
     "Story": "Story",
     "Team play": "Team play",
+    "Clan chest": "Clan chest",
+    "No clan chest event now": "No clan chest event now",
     "Start": "Start",
     "Guest": "Guest",
     "Facebook": "Facebook",
