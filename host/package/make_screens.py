@@ -685,8 +685,9 @@ def huds():
               box("bankruptcy", 140, 50), box("team", 50, 18), box("booster", 36, 36), box("exit", 40, 40),
               box("network", 20, 20)]
     BAR, DIM, GRADE, ICON, TIMEBAR, BANKRUPT, TEAM, BOOSTER, EXIT, NETWORK = range(3, 13)
-    # The timer bar runs its animation over the turn's time.
+    # The timer bar runs its animation over the turn's time; every booster flashes the same box, a second long.
     scenes[TIMEBAR]["playTime"] = 1000
+    scenes[BOOSTER]["playTime"] = 1000
     boosters = ["<_scene>item_%s%s" % (kind, form) for kind in ("oddeven", "salary", "dubble") for form in ("", "1", "2")]
     multis = []
     for slot, (x, y) in enumerate(corners):
@@ -714,15 +715,20 @@ def huds():
                    layer_track("<_layer>hud_winner", x, y + h, x + w, y), layer_track("<layer>firstplace", x, y + h, x + w, y),
                    layer_track("<_layer>myPlayer", x + w - 50, y + h + 40, x + w - 10, y + h)]
         multis.append(ms("hud_%d" % (slot + 1), tracks))
-    # Every booster flashes the same box, a second long.
-    scenes[BOOSTER]["playTime"] = 1000
     # The scenes picked by name: the colour bars (slot, colour), the houses (colour), the rank badges (own and
-    # others', ranks 1..4), the turn frames (slot) and the winner's and the first place's marks.
+    # others', ranks 1..4, captioned with the rank), the turn frames (slot) and the winner's and the first
+    # place's marks.
     scenes += [box("hud_bg_colour_%d_%d" % (slot, colour), w, 40) for slot in range(1, 5) for colour in range(1, 7)]
     scenes += [box("hud_house_%d" % colour, 16, 16) for colour in range(1, 7)]
-    scenes += [box("hud_bg_grade%s_%d" % (me, rank), 36, 36) for me in ("", "_me") for rank in range(1, 5)]
+    scenes += [labelled("hud_bg_grade%s_%d" % (me, rank), 36, 36, HUD_SHEETS.index(str(rank)))
+               for me in ("", "_me") for rank in range(1, 5)]
     scenes += [box("hud_%d_turn" % slot, w + 8, h + 8) for slot in range(1, 5)]
-    scenes += [{**box("%02d" % slot, w, h), "playTime": 1500} for slot in range(1, 5)]
+    # The winner's mark: a ribbon over the card (its place from the panel's corner).
+    for slot in range(1, 5):
+        ribbon = labelled("%02d" % slot, 50, 24, HUD_SHEETS.index("Winner"))
+        ribbon["cells"][0].update({"ox": 8, "oy": 62, "ex": 58, "ey": 86})
+        ribbon["bounds"] = [{"t": 0, "min": [8, 62], "max": [58, 86]}]
+        scenes.append({**ribbon, "playTime": 1500})
     scenes += [{**box("firstplace_%02d" % n, w, h), "playTime": 1500} for n in (1, 2)]
     button_boxes, buttons = hud_buttons(len(scenes))
     write(os.path.join(HERE, "spr", "hud.q7spr"), scenes + button_boxes, multis + buttons, len(HUD_SHEETS), HUD_SHEETS)
@@ -731,8 +737,8 @@ def huds():
     money_digits()
 
 
-# The sheets of "spr/hud.q7spr": the plain one and the game buttons' captions.
-HUD_SHEETS = ["", "Pause", "Emoticons", "Chat", "Chat off", "Guide", "Observers"]
+# The sheets of "spr/hud.q7spr": the plain one, the game buttons' captions, the ranks and the winner's mark.
+HUD_SHEETS = ["", "Pause", "Emoticons", "Chat", "Chat off", "Guide", "Observers", "1", "2", "3", "4", "Winner"]
 
 
 def hud_buttons(first_scene):
