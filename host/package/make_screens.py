@@ -219,9 +219,10 @@ def lobby():
               layer_track("<layer>dot", 10, 25, 110, 5)]
     write(os.path.join(HERE, "spr", "lobby.q7spr"),
           [box("frame", 1000, 460), box("token", 160, 280), box("dice", 100, 100), box("rankButton", 260, 80),
-           box("vipButton", 120, 60), box("socialButton", 120, 50), box("menuSlot", 60, 60), box("menuBack1", 70, 360),
-           box("menuBack2", 140, 360), box("menuBack3", 210, 360), box("closeButton", 36, 36), box("newMark", 16, 16),
-           box("menuTab", 40, 80), box("freeBoxOff", 260, 80), box("freeBoxOn", 260, 80),
+           labelled("vipButton", 120, 60, 1), labelled("socialButton", 120, 50, 2), box("menuSlot", 60, 60),
+           box("menuBack1", 70, 360), box("menuBack2", 140, 360), box("menuBack3", 210, 360),
+           labelled("closeButton", 36, 36, 3), labelled("newMark", 16, 16, 4), labelled("menuTab", 40, 80, 5),
+           box("freeBoxOff", 260, 80), box("freeBoxOn", 260, 80),
            {**box("touch", 260, 80), "cells": []}, box("gaugeBack", 160, 12), box("freebox_0", 40, 40),
            box("freebox_1", 40, 40), box("line_gauge0", 2, 12), box("line_gauge1", 2, 12), box("bannerBack", 120, 160),
            box("bannerPage", 110, 125), box("bannerArrow", 20, 40),
@@ -230,7 +231,8 @@ def lobby():
            ms("play_bonus", bonus, (260, 105)),
            ms("banner_event", banner, (120, 160)),
            # The free box's glow while boxes wait (nothing drawn, no touches: the box's own touch stays).
-           {**ms("freeBoxBtn_ef", [bound_of(0, 0, 0, 0)], (260, 80)), "playTime": 1000}])
+           {**ms("freeBoxBtn_ef", [bound_of(0, 0, 0, 0)], (260, 80)), "playTime": 1000}],
+          6, ["", "VIP", "Link account", "Close", "New", "Events"])
 
 
 def play_bar():
