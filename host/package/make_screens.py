@@ -90,7 +90,8 @@ def loading():
 
 
 def lobby():
-    """The lobby: its background ("spr/bg.q7spr"), bars ("spr/gnb.q7spr") and player frame ("spr/lobby.q7spr")."""
+    """The lobby: its background ("spr/bg.q7spr"), bars and ID card ("spr/gnb.q7spr"), player frame, left menu, free
+    box, play bonus and event banner ("spr/lobby.q7spr"). quick.tap and story.tap tap its play button (pixel 1095,665)."""
     write(os.path.join(HERE, "spr", "bg.q7spr"), [box("background", W, H)],
           [ms("bg", [scene_track("background", 0, 0, 0), bound_track()])])
 
@@ -237,7 +238,8 @@ def lobby():
 
 def play_bar():
     """The play bar over the lobby's bottom bar ("spr/SelectChannel.q7spr", multi-scene "SelectChannel"): the
-    quick match and the story buttons. quick.tap holds the quick-match button's centre (the bar at rest)."""
+    quick match, story and team play buttons with their locks and effects, the arena and clan chest marks.
+    quick.tap holds the quick-match button's centre (the bar at rest)."""
     # Each entry: its button and caption, its lock overlay (shown below the entry's level: a tap explains the
     # lock) and its effect's layer. The quick match shows the arena emblem and tier and the term event's mark,
     # the story the special stage's time; the clan's golden-key chest mark, timer and its explanation sit above
@@ -781,7 +783,8 @@ def profile():
     name, the page tabs, its close, the pages' places and the bottom button row ("btn_layer3_N" in the game: the
     auto-play button, which story.tap taps at pixel 640,540; "btn_layer4_N" elsewhere). The player page
     ("infoPop_user_N", also under the level layout's name "infoPop_user_N_2") shows the card's name, token and
-    level, the rank's grade and score, luck and discount, the greeting and the clan ("Clan_info")."""
+    level, the rank's grade and score, the skill and accessory slots, luck and discount, the greeting and the clan
+    ("Clan_info"); its live forms ("infoPop_user_N_live", "infoPop_user_N_2_live") are the same page."""
     # The header: flag and name, the nation icons (with their back, shown where the nation ranking runs), the tabs
     # (with separators), the page switch and the VIP button; under the pages the background of the other views,
     # the lines of the all-time list and the list itself.
