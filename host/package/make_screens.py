@@ -344,8 +344,8 @@ def story():
            box("star", 30, 30), labelled("specialButton", 120, 120, 1), box("completeBack", 300, 40),
            labelled("complete", 260, 30, 3), labelled("specialLock", 40, 40, 2)],
           [ms("WorldMapTop", top), ms("WorldMap", centre), ms("WorldMapBottom", bottom), ms("Character", node, (160, 120)),
-           ms("start_ui", start), ms("start_popup", used), ms("allclear", [scene_track("<btn>close", 3, 960, 530), bound_track()]),
-           ms("SpecialStage_icon", special)], 4, ["", "Special stage", "Locked", "All clear"])
+           ms("start_ui", start), ms("start_popup", used),
+           ms("allclear", [scene_track("<btn>close", 3, 960, 530), bound_track()]), ms("SpecialStage_icon", special)], 4, ["", "Special stage", "Locked", "All clear"])
     # The stage's start effect in the game scene ("spr/storymode_ingame.q7spr", "Stage_1"): the stage's goal,
     # then "tap to continue"; story.tap taps it away.
     start_effect = [scene_track("<scene>bg", 0, 240, 260), text_track("<_text>UI_mission", 260, 440, 1020, 380, ""),
@@ -541,7 +541,8 @@ def result():
            {**ms("win", banner(2)), "playTime": 3000}, {**ms("lose", banner(3)), "playTime": 3000},
            ms("Fail_N", fail), ms("storyMpde_Reward_N", cleared)] + effect_scenes + titles)
     # The play-count row's gauge ("spr/gauge01.q7spr", "gauge_large_purple", in "<_layer>purpleGauge").
-    write(os.path.join(HERE, "spr", "gauge01.q7spr"), [box("gauge", 300, 30), box("expWhite", 110, 12), box("expYellow", 110, 12)],
+    write(os.path.join(HERE, "spr", "gauge01.q7spr"),
+          [box("gauge", 300, 30), box("expWhite", 110, 12), box("expYellow", 110, 12)],
           [ms("gauge_large_purple", [scene_track("gauge", 0, 0, 0)], (300, 30)),
            # The patch bar's moving light (nothing drawn).
            {**ms("matching_gauge_eft", [], (40, 16)), "playTime": 1000}] + exp_gauges())
@@ -707,8 +708,10 @@ def huds():
                   layer_track("<_layer>emblem", x + w - 36, y + 86, x + w - 6, y + 56),
                   layer_track("<_layer>flag", x + w - 36, y + 44, x + w - 6, y + 20),
                   scene_track("<_scene>timeBar", TIMEBAR, x + 8, y + 3),
-                  scene_track("<_scene>team_red", TEAM, x + 8, y + 10), text_track("<_text>team_red", x + 8, y + 28, x + 58, y + 10, "Red"),
-                  scene_track("<_scene>team_blue", TEAM, x + 8, y + 10), text_track("<_text>team_blue", x + 8, y + 28, x + 58, y + 10, "Blue"),
+                  scene_track("<_scene>team_red", TEAM, x + 8, y + 10),
+                  text_track("<_text>team_red", x + 8, y + 28, x + 58, y + 10, "Red"),
+                  scene_track("<_scene>team_blue", TEAM, x + 8, y + 10),
+                  text_track("<_text>team_blue", x + 8, y + 28, x + 58, y + 10, "Blue"),
                   layer_track("<_layer>autoIcon", x + 10, y + 50, x + 50, y + 10),
                   scene_track("<scene>network", NETWORK, x + 36, y + 70),
                   layer_track("<layer>timer", x + 8, y + 92, x + 58, y + 42)]
@@ -760,9 +763,13 @@ def hud_buttons(first_scene):
     for n, (name, row) in enumerate(zip(names, (0, 0, 1, 1, 2, 3))):
         tracks.append(scene_track(name, first_scene + n, x, top - 70 * row))
     mark = first_scene + len(names)
+    # The chat marks at the chat button's upper right corner.
+    chat_y = top - 70 + 40
     tracks += [text_track("<_text>Observer_num", x - 60, top - 210 + 40, x, top - 210, ""),
-               scene_track("<_scene>friend_new", mark, x + 40, top - 70 + 40), layer_track("<_layer>friend_new", x + 40, top - 70 + 60, x + 60, top - 70 + 40),
-               scene_track("<_scene>clan_new", mark, x + 40, top - 70 + 40), layer_track("<_layer>clan_new", x + 40, top - 70 + 60, x + 60, top - 70 + 40),
+               scene_track("<_scene>friend_new", mark, x + 40, chat_y),
+               layer_track("<_layer>friend_new", x + 40, chat_y + 20, x + 60, chat_y),
+               scene_track("<_scene>clan_new", mark, x + 40, chat_y),
+               layer_track("<_layer>clan_new", x + 40, chat_y + 20, x + 60, chat_y),
                layer_track("<layer>recording", 10, H - 100, 50, H - 140)]
     return boxes + [box("newMark", 20, 20)], [ms("ingame_btn", tracks), ms("ingame_btn_story", tracks)]
 
