@@ -740,7 +740,8 @@ def huds():
     button_boxes, buttons = hud_buttons(len(scenes))
     write(os.path.join(HERE, "spr", "hud.q7spr"), scenes + button_boxes, multis + buttons, len(HUD_SHEETS), HUD_SHEETS)
     # The own player's hurry timer over the card (its time runs to the end of the turn).
-    write(os.path.join(HERE, "spr", "Timer.q7spr"), [{**box("Timer", 50, 50), "playTime": 10000}], [])
+    write(os.path.join(HERE, "spr", "Timer.q7spr"), [{**labelled("Timer", 50, 50, 1), "playTime": 10000}], [], 2,
+          ["", "Hurry"])
     money_digits()
 
 
