@@ -485,13 +485,15 @@ def tinted(name, scene, x, y, colour):
 
 def structures(first_scene):
     """The structures of a bought city in "spr/GameBoardBlockBase.q7spr": a box scene each (from scene index
-    `first_scene` on), the "<effect>" tracks of the blocks' activity (the kept look of each structure) and
-    the multi-scenes, one per owner colour at the structure's stride (the ones between repeat the colour)."""
+    `first_scene` on), the "<effect>" tracks of the blocks' activity (the build, which also gives the block the
+    structure's place, and the kept look of each structure, both the same still scene) and the multi-scenes, one
+    per owner colour at the structure's stride (the ones between repeat the colour). Without the build's entry a
+    structure had no place on its block: a lifted block moved it to the board's corner."""
     boxes, effects, multis = [], [], []
     for n, (name, (w, h), (x, y), stride) in enumerate(STRUCTURES):
         boxes.append(box("struct_" + name.lower(), w, h))
         first = "%s_0" % name.lower()
-        effects.append(script_track("<effect>" + name, "KeepEffect,*,ms," + first))
+        effects.append(script_track("<effect>" + name, "effectStart,*,ms,%s,KeepEffect,*,ms,%s" % (first, first)))
         for i in range(len(SEAT_COLOURS) * stride):
             colour = min(i // stride, len(SEAT_COLOURS) - 1)
             multis.append(ms("%s_%d" % (name.lower(), i), [tinted("tcv", first_scene + n, x, y, colour)], (w, h)))
