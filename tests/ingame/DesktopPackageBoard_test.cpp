@@ -108,7 +108,7 @@ TEST_F(DesktopPackageBoardTest, AStructureStaysOnItsTileWhenTheBlockIsLiftedAndS
         gfx::Director::getInstance()->getRunningScene()->addChild(board.get());
         gfx::RefPtr<CObjectBlock> block(CObjectBlock::createBlock(0, 7));
         ASSERT_TRUE(block);
-        block->setDepths(1067, 1097, 1067, 1085);
+        block->setDepths(1067, 1097, 1067, 1085);  // the depths the board gives block 7
         board->addChild(block.get(), 34);
         block->BLOCK_INIT(0, nullptr);
         if (c.build)
