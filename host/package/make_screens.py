@@ -447,6 +447,56 @@ def exp_gauges():
     return gauges
 
 
+def purchase_popups():
+    """The build question's popups ("spr/pop_buy_infor_base.q7spr" on a whole screen): a city's ("popBuyCity": the
+    block's name, a column per structure (land, villa, building, hotel) with its button, picture, name, price and
+    the notes of a built, locked or unaffordable one; the money left and the total), the landmark's
+    ("popBuyLandMark") and a tour's or beach's ("popBuyTourist", "popBuyTourist_pink"). Each has OK (buy) and
+    cancel along the bottom edge; story.tap's repeated tap at pixel 640,700 (until the player's auto-play is on)
+    lands on OK. The structures' pictures
+    ("spr/pop_buy_infor.q7spr": "Land_N" .. "Hotel_D") carry their names as sheet labels."""
+    panel = [bound_track(), scene_track("panel", 0, 240, 0), text_track("<text>blockName", 260, 570, 1020, 530, ""),
+             text_track("<text>tolls", 260, 150, 1020, 120, ""), scene_track("<btn>ok", 1, 540, 0),
+             text_track("<text>label_ok", 550, 70, 730, 10, "Buy"), scene_track("<btn>cancel", 2, 940, 480),
+             text_track("<text>label_cancel", 945, 535, 1025, 485, "No")]
+    city = list(panel) + [text_track("<_text>buyCost", 260, 110, 1020, 80, "")]
+    for column, row in enumerate(("land", "villa", "building", "hotel")):
+        x = 260 + 190 * column
+        city += [scene_track("<btn>" + row, 3, x, 170), layer_track("<_layer>%s_image" % row, x, 470, x + 180, 330),
+                 text_track("<_text>%s_name" % row, x, 520, x + 180, 480, ""),
+                 text_track("<_text>%s_cost" % row, x, 320, x + 180, 280, ""),
+                 text_track("<_text>%s_disable_cost" % row, x, 320, x + 180, 280, ""),
+                 text_track("<_text>%s_text_built" % row, x, 270, x + 180, 230, "Built"),
+                 text_track("<_text>%s_text_essential" % row, x, 270, x + 180, 230, "Needed"),
+                 text_track("<_text>%s_disable_money" % row, x, 230, x + 180, 190, ""),
+                 text_track("<_text>%s_disable_turn" % row, x, 230, x + 180, 190, "Laps needed: ##TURN##")]
+    city += [text_track("<text>cost2", 260, 110, 640, 80, ""), text_track("<text>cost3", 640, 110, 1020, 80, ""),
+             text_track("<text>exp", 260, 190, 1020, 155, "")]
+    landmark = list(panel) + [text_track("<_text>okValue", 550, 100, 730, 75, ""),
+                              text_track("<text>buildcostValue", 260, 400, 1020, 360, ""),
+                              text_track("<text>buildcostValue1", 260, 350, 1020, 310, ""),
+                              layer_track("<_layer>landmark", 560, 520, 720, 410)]
+    tour = list(panel) + [text_track("<text>cost1", 260, 400, 1020, 360, ""),
+                          text_track("<text>1visit", 260, 350, 1020, 310, ""),
+                          text_track("<text>2visit", 260, 300, 1020, 260, ""),
+                          text_track("<text>3visit", 260, 250, 1020, 210, ""), layer_track("<layer>block", 560, 520, 720, 410)]
+    write(os.path.join(HERE, "spr", "pop_buy_infor_base.q7spr"),
+          [box("panel", 800, 600), box("okButton", 200, 80), box("cancelButton", 90, 60), box("structButton", 180, 100)],
+          [ms("popBuyCity", city), ms("popBuyLandMark", landmark), ms("popBuyTourist", tour),
+           ms("popBuyTourist_pink", tour)])
+    names = ["Land", "Villa", "Building", "Hotel"]
+    pictures = []
+    for i, name in enumerate(names):
+        face = box(name, 160, 120)
+        face["cells"][0]["sheet"] = i
+        pictures.append(face)
+    multis = []
+    for i, name in enumerate(names):
+        multis.append(ms(name + "_N", [scene_track("picture", i, -80, -60)], (160, 120)))
+        multis.append(ms(name + "_D", [scene_track("picture", i, -80, -60)], (160, 120)))
+    write(os.path.join(HERE, "spr", "pop_buy_infor.q7spr"), pictures, multis, len(names), names)
+
+
 def result():
     """The game result ("spr/pop_result.q7spr"): the quick match's result ("Reward_N": the title, the rows of
     rank score, gold and experience with their bonus lines, the reward row, the play-count row, skip and OK,
@@ -631,13 +681,15 @@ def tinted(name, scene, x, y, colour):
 
 def structures(first_scene):
     """The structures of a bought city in "spr/GameBoardBlockBase.q7spr": a box scene each (from scene index
-    `first_scene` on), the "<effect>" tracks of the blocks' activity (the kept look of each structure) and
-    the multi-scenes, one per owner colour at the structure's stride (the ones between repeat the colour)."""
+    `first_scene` on), the "<effect>" tracks of the blocks' activity (the build, which also gives the block the
+    structure's place, and the kept look of each structure, both the same still scene) and the multi-scenes, one
+    per owner colour at the structure's stride (the ones between repeat the colour). Without the build's entry a
+    structure had no place on its block: a lifted block moved it to the board's corner."""
     boxes, effects, multis = [], [], []
     for n, (name, (w, h), (x, y), stride) in enumerate(STRUCTURES):
         boxes.append(box("struct_" + name.lower(), w, h))
         first = "%s_0" % name.lower()
-        effects.append(script_track("<effect>" + name, "KeepEffect,*,ms," + first))
+        effects.append(script_track("<effect>" + name, "effectStart,*,ms,%s,KeepEffect,*,ms,%s" % (first, first)))
         for i in range(len(SEAT_COLOURS) * stride):
             colour = min(i // stride, len(SEAT_COLOURS) - 1)
             multis.append(ms("%s_%d" % (name.lower(), i), [tinted("tcv", first_scene + n, x, y, colour)], (w, h)))
@@ -883,6 +935,16 @@ TEXTS = {
     "Guest": "Guest",
     "Facebook": "Facebook",
     "Auto": "Auto",
+    # The build question.
+    "Buy": "Buy",
+    "No": "No",
+    "Built": "Built",
+    "Needed": "Needed",
+    "Laps needed: ##TURN##": "Laps needed: ##TURN##",
+    "mgi1545": "Money left: ##REMAININGCOIN##",
+    "mg4298": "Buy the land now, build on it when you come back.",
+    "mg4299": "More buildings raise the toll.",
+    "mg4300": "With all four built you can raise a landmark.",
     # The world map's stage buttons and the turn order's cards.
     "Stage 1-1": "Stage 1-1",
     "Stage 1-2": "Stage 1-2",
@@ -1016,6 +1078,12 @@ def write_data(name, data):
         f.write(data)
 
 
+# The turn states of effects: the bets' draws, the boss's, take-over, toll, build question, item, monopoly,
+# bankruptcy, festival and build effects, the end-of-game and last-turn warnings, the island's paid throw, the
+# land raising and the map events.
+EFFECT_STATES = {19, 21, 26, 30, 34, 36, 37, 38, 45, 46, 47, 49, 50, 51, 52, 53, 55, 56, 57, 58, 63, 69, 70}
+
+
 def turn_state_rows():
     """"Data/TurnState<seed>.dat", seeds 0..6: 74 rows of 29 bytes (times in seconds: base, no-escalation
     flag, level 2, level 1, computer, effect extra, throw extra, boss extra). The game-server stand-in
@@ -1025,8 +1093,13 @@ def turn_state_rows():
     # The move (state 7) is the client's report of its walk, not a decision: no escalation, so the report
     # of a player on auto-play leaves auto-play on.
     move = struct.pack("<iBiiiiii", 10, 1, 2, 5, 1, 0, 0, 0)
+    # The effects the board plays (a toll paid, a build, a monopoly, a warning, ...) end with their time for
+    # every player and leave auto-play as it is: in a story game the player's own turn waits only on its
+    # questions (a state without the flag waits for the player's answer).
+    effect = struct.pack("<iBiiiiii", 2, 1, 2, 2, 1, 0, 0, 0)
+    rows = [move if state == 7 else effect if state in EFFECT_STATES else row for state in range(74)]
     for seed in range(7):
-        write_data("TurnState%d.dat" % seed, row * 7 + move + row * 66)
+        write_data("TurnState%d.dat" % seed, b"".join(rows))
 
 
 # The tables the run's start-up, lobby and rules read that hold nothing the roads need: present with no rows
@@ -1297,18 +1370,22 @@ def client_options():
     write_data("ClientOption.dat", struct.pack("<85q", *options))
 
 
+# The story stage's game turns: enough for the computer players' purchases and tolls between the seats.
+STORY_TURNS = 3
+
+
 def story_tables():
     """The story road's rows: stage 1001 (episode 1's first stage) in "StoryMode_BaseInfo.dat" (64 bytes: stage,
     map kind 0, no level limit, difficulty 1, no stage before it, 99 plays a day, seed 0, single match, reward 1)
-    and "StoryMode_SubInfo.dat" (406 bytes: episode 1, map kind 0, two game turns, start money, computer levels
-    4, 5 and 6 in the three seats), shown without the in-game tutorial's notice ("StoryMode_Visible.dat":
+    and "StoryMode_SubInfo.dat" (406 bytes: episode 1, map kind 0, STORY_TURNS game turns, start money, computer
+    levels 1, 2 and 3 in the three seats), shown without the in-game tutorial's notice ("StoryMode_Visible.dat":
     tutorial -1), the computer players (computer_players()) and episode 1's rows ("StoryMode_EpisodeInfo.dat",
     "Episode_info.dat")."""
     base = bytearray(64)
     struct.pack_into("<16i", base, 0, 1001, 0, 0, 1, 0, 0, 0, 99, 0, 0, 1, 0, 0, 0, 0, 0)
     write_data("StoryMode_BaseInfo.dat", bytes(base))
     sub = bytearray(406)
-    struct.pack_into("<9iqi3i", sub, 0, 1001, 0, 1, 0, 0, 2, 0, 0, 0, 2000000, 0, *STORY_COMPUTER_LEVELS)
+    struct.pack_into("<9iqi3i", sub, 0, 1001, 0, 1, 0, 0, STORY_TURNS, 0, 0, 0, 2000000, 0, *COMPUTER_LEVELS)
     sub[210:210 + len(b"st_win1")] = b"st_win1"  # the goal's text key
     write_data("StoryMode_SubInfo.dat", bytes(sub))
     write_data("StoryMode_Visible.dat", struct.pack("<3i", 1001, 0, -1))
@@ -1406,24 +1483,18 @@ COMPUTER_PLAYERS = [
     (3, "aiplayer_name_3", (90, 100, 70, 100, 90)),
 ]
 COMPUTER_LEVELS = [level for level, _, _ in COMPUTER_PLAYERS]
-# The story stage's computer players: levels 4 to 6 wear the equipment of levels 1 to 3 (their names) and buy
-# nothing (the player landing on a computer player's city waits in the story for a question whose popup the
-# package lacks).
-STORY_COMPUTER_LEVELS = [level + 3 for level in COMPUTER_LEVELS]
 
 
 def computer_players():
     """The computer players' levels ("StoryMode_AI_Level.dat", 84 bytes: level, equipment, start money, no
     own land, the five yes-chances, no tour destination, the festival block chosen, no chance card kept, pays
     to leave the island, no loans, no blunders) and equipment ("StoryMode_AI_EquipInfo.dat", 72 bytes: card item
-    1 at level 1 with the name key). The quick match seats levels 1 to 3, the story levels 4 to 6."""
+    1 at level 1 with the name key). The quick match and the story stage seat levels 1 to 3."""
     levels = b""
     equips = b""
-    rows = [(level, level, chances) for level, _, chances in COMPUTER_PLAYERS]
-    rows += [(story, level, (0, 0, 0, 0, 0)) for story, level in zip(STORY_COMPUTER_LEVELS, COMPUTER_LEVELS)]
-    for level, equipment, chances in rows:
+    for level, _, chances in COMPUTER_PLAYERS:
         row = bytearray(84)
-        struct.pack_into("<iiqi5i11i", row, 0, level, equipment, START_MONEY, 0, *chances, -1, 1, 0, 1, 0,
+        struct.pack_into("<iiqi5i11i", row, 0, level, level, START_MONEY, 0, *chances, -1, 1, 0, 1, 0,
                          0, -1, 0, 1, 0, 0)
         levels += bytes(row)
     for level, name, _ in COMPUTER_PLAYERS:
@@ -1459,6 +1530,7 @@ if __name__ == "__main__":
     play_bar()
     story()
     common_popups()
+    purchase_popups()
     result()
     board()
     tokens()

@@ -1,5 +1,6 @@
 // @file The desktop package's game-scene art read by the real classes: blocks that stand where their tiles are,
-// tokens on their pedestal, HUDs with the controls the HUD fills, and the won and lost banners.
+// tokens on their pedestal, bought cities' structures that stay on their tiles, HUDs with the controls the HUD
+// fills, and the won and lost banners.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
 #include "host/render/Q7FileUtils.h"
+#include "ingame/board/CObjectBlock.h"
 #include "ingame/scene/CGameEndPopup.h"
 #include "support/TestPaths.h"
 #include "text/cStringTable.h"
@@ -83,6 +85,58 @@ TEST_F(DesktopPackageBoardTest, AGameTokenStandsOnItsPedestal) {
     ASSERT_TRUE(token);
     EXPECT_TRUE(token->getTokenSpr());
     EXPECT_TRUE(token->getPropSpr());
+}
+
+// A bought city's structures stand on its tile, in the owner's colour, and stay there when the block is lifted
+// (a token arriving) and set down again: their place on the block comes from each structure's build entry.
+// Without it the lift moved them to the board's corner, and a city with land only showed no mark.
+TEST_F(DesktopPackageBoardTest, AStructureStaysOnItsTileWhenTheBlockIsLiftedAndSetDown) {
+    cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
+    ASSERT_TRUE(tables->LoadRgnInfoClient(0));
+    using Build = void (CObjectBlock::*)(int, CMessengerObject*, int, int);
+    const struct {
+        const char* name;
+        int tag;  // above the block's lower depth
+        Build build;
+    } cases[] = {{"land", 4, nullptr}, {"villa", 7, &CObjectBlock::BLOCK_BUILD_VILLA},
+                 {"building", 6, &CObjectBlock::BLOCK_BUILD_BUILDING}, {"hotel", 5, &CObjectBlock::BLOCK_BUILD_HOTEL}};
+    constexpr int kColour = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A board in the running scene, so that the lift's actions run.
+        gfx::RefPtr<gfx::Node> board(gfx::Node::create());
+        gfx::Director::getInstance()->getRunningScene()->addChild(board.get());
+        gfx::RefPtr<CObjectBlock> block(CObjectBlock::createBlock(0, 7));
+        ASSERT_TRUE(block);
+        block->setDepths(1067, 1097, 1067, 1085);  // the depths the board gives block 7
+        board->addChild(block.get(), 34);
+        block->BLOCK_INIT(0, nullptr);
+        if (c.build)
+            (block.get()->*c.build)(0, nullptr, kColour, 4);
+        else
+            block->BLOCK_BUILD_LAND(0, nullptr, kColour, 4, 0);
+        auto* built = dynamic_cast<CCQ7SpriteACT*>(board->getChildByTag(1067 + c.tag));
+        ASSERT_TRUE(built);
+        EXPECT_EQ(kColour, block->getOwnerColor());
+        // On the tile: the block's corner is its position, the tile 76 x 46.
+        const gfx::Vec2 corner = block->getPosition();
+        const gfx::Vec2 placed = built->getPosition();
+        EXPECT_GT(placed.x, corner.x);
+        EXPECT_LT(placed.x, corner.x + 76.0f);
+        EXPECT_GT(placed.y, corner.y);
+        EXPECT_LT(placed.y, corner.y + 46.0f);
+        block->BLOCK_UP(0, nullptr, false, 0.1f, true);
+        advance(400);
+        // Lifted with the block: straight up from its place.
+        EXPECT_FLOAT_EQ(placed.x, built->getPosition().x);
+        EXPECT_GT(built->getPosition().y, placed.y);
+        EXPECT_LT(built->getPosition().y, placed.y + 46.0f);
+        block->BLOCK_POS_ORIGIN(0, nullptr, 0.1f);
+        advance(400);
+        EXPECT_FLOAT_EQ(placed.x, built->getPosition().x);
+        EXPECT_FLOAT_EQ(placed.y, built->getPosition().y);
+        board->removeFromParent();
+    }
 }
 
 // Each seat's HUD holds the controls the HUD writes: the name text and the two money numbers (their

@@ -1,7 +1,7 @@
 // @file The game-server stand-in's quick match over TCP: a room of the rules engine with three computer players
 // on the package's board and economy, played to the game over, several rooms at once, the two fault switches (a
-// close mid-game, a late turn), the games on a client's clock file, the rooms' own random draws and what the
-// trace tells of the game's money.
+// close mid-game, a late turn), the games on a client's clock file, the rooms' own random draws, the games that end
+// by bankruptcy or monopoly and what the trace tells of the game's money.
 #include "host/server/cGameRoomStandIn.h"
 
 #include <gtest/gtest.h>
@@ -473,4 +473,52 @@ TEST(GameRoomStandIn, TheTraceTellsPurchasesTollsTakeoversAndBankruptcies) {
     for (const auto& c : cases) EXPECT_EQ(c.line, standin::GameRoomStandIn::describe(c.id, c.body)) << c.id;
 }
 
+// A game on the package's board also ends before its last turn, with no winner forced: by bankruptcy (the three
+// others went bankrupt: the one left wins) and by monopoly (three whole colour groups, or every tour: the seat
+// whose purchase or takeover completed it wins). The result packet names the finish and its winner.
+TEST(GameRoomStandIn, AGameEndsByBankruptcyOrByMonopolyAndTheResultSaysSo) {
+    RowFiles rows;
+    constexpr int kTurns = 30;
+    const struct {
+        uint32_t seed;
+        int finish;
+    } cases[] = {{4, FinishType_Normal}, {29, FinishType_3Monopoly}, {12, FinishType_AllTour}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        const PlayedRoom played = PlayRoom(rows, c.seed, kTurns);
+        ASSERT_TRUE(played.over);
+        std::set<int> bankrupt;
+        int lastOwner = -1, turnsLeft = kTurns;
+        const std::string* over = nullptr;
+        for (const auto& packet : played.sent) {
+            if (over) break;
+            if (packet.first == SC_BANKRUPTCY) bankrupt.insert(record<int32_t>(packet.second));
+            if (packet.first == SC_TURN_CHANGED) turnsLeft = record<SScTurnChanged>(packet.second).iLeftTurnToTheEnd;
+            if (packet.first == SC_CHANGE_STRUCT) lastOwner = record<SScChangeStruct>(packet.second).iSvrPNum;
+            if (packet.first == SC_TAKE_OVER) lastOwner = record<SScTakeOver>(packet.second).iTakerSvrPNum;
+            if (packet.first == SC_GAMEOVERRESULT) over = &packet.second;
+        }
+        ASSERT_NE(nullptr, over);
+        ASSERT_EQ(sizeof(GAMEOVERRESULT), over->size());
+        const GAMEOVERRESULT result = record<GAMEOVERRESULT>(*over);
+        int32_t finish = -1;
+        std::memcpy(&finish, result.etc, sizeof(finish));
+        EXPECT_EQ(c.finish, finish);
+        EXPECT_GT(turnsLeft, 1);  // before the turn limit
+        std::set<int> winners, losers;
+        for (const GAMEOVERUSERINFO& user : result.Gui) (user.bLose ? losers : winners).insert(user.nServPNum);
+        ASSERT_EQ(1u, winners.size());
+        const int winner = *winners.begin();
+        EXPECT_EQ(0u, bankrupt.count(winner));
+        if (c.finish == FinishType_Normal) {
+            EXPECT_EQ(3u, bankrupt.size());
+            EXPECT_EQ(bankrupt, losers);
+        } else {
+            EXPECT_LT(bankrupt.size(), 3u);
+            EXPECT_EQ(lastOwner, winner);
+        }
+    }
+}
+
 }  // namespace
+
