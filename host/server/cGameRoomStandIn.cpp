@@ -441,13 +441,14 @@ int GameRoomStandIn::gameOver(int finishType, int pnum) {
         record.nServPNum = static_cast<uint8_t>(seat);
         record.bLose = place == 0 ? 0 : 1;
         record.rankValue1 = worth[seat];
-        // What the game pays: the rank score of the place (a winner's at the finish's multiple), gold for
-        // the worth the seat ended with, experience for the turns played and a win. No bonus applies.
+        // What the game pays: the rank score of the place and gold for the worth the seat ended with (a
+        // winner's both at the finish's multiple), experience for the turns played and a win. No bonus applies.
+        const int64_t multiple = place == 0 ? FinishMultiple(finishType) : 1;
         const int64_t held = user.weekRankScore;
         const int64_t before = std::max<int64_t>(0, held);
         record.rankScoreBefore = before;
-        record.scoreChange = kPlaceScore[place] * (place == 0 ? FinishMultiple(finishType) : 1);
-        record.goldBase = std::max<int64_t>(0, worth[seat]) / kMoneyPerGold;
+        record.scoreChange = kPlaceScore[place] * multiple;
+        record.goldBase = std::max<int64_t>(0, worth[seat]) / kMoneyPerGold * multiple;
         record.goldTotal = record.goldBase;
         record.stSkill1.Clear();
         record.stSkill2.Clear();
