@@ -3,6 +3,7 @@
 
 #include "host/engine/Director.h"
 #include "host/engine/Scheduler.h"
+#include "net/HttpTransfer.h"
 
 cJSONScriptLoader* cJSONScriptLoader::create() {
     cJSONScriptLoader* loader = new cJSONScriptLoader();
@@ -23,7 +24,9 @@ void cJSONScriptLoader::startLoad(const std::string& url) {
     m_script.setURL(url);
     retain();  // kept for the worker; released on the main thread once it is done
     m_state.store(STATE_LOADING, std::memory_order_release);
+    httptransfer::workerStarting();
     if (!CreateThread()) {
+        httptransfer::workerEnded();
         m_state.store(STATE_FAILED, std::memory_order_release);
         release();
     }
@@ -38,5 +41,6 @@ unsigned int cJSONScriptLoader::ThreadProc(void* /*arg*/) {
     gfx::Scheduler* mainThread = m_mainThread;
     m_state.store(state, std::memory_order_release);
     mainThread->performOnMainThread([this]() { release(); });
+    httptransfer::workerEnded();
     return 0;
 }

@@ -21,6 +21,7 @@ bool startsWith(const std::string& url, const char* prefix) {
 constexpr int kStallPollMilliseconds = 20;  ///< longest sleep of a watched transfer between its checks
 
 std::atomic<int> g_running{0};  ///< transfers inside `perform`
+std::atomic<int> g_workers{0};  ///< transfer workers between their request and their end
 
 /// What a transfer has done so far; it moved when this changed.
 struct Progress {
@@ -145,7 +146,11 @@ CURLcode perform(CURL* curl) {
     return stall > 0 ? performWatched(curl, stall) : curl_easy_perform(curl);
 }
 
-int running() { return g_running.load(); }
+int running() { return g_running.load() + g_workers.load(); }
+
+void workerStarting() { g_workers.fetch_add(1); }
+
+void workerEnded() { g_workers.fetch_sub(1); }
 
 long totalTimeMs(long seconds) {
     const long test = cJSONScript::getTransferTestHooks().totalTimeMs;

@@ -44,8 +44,16 @@ long lowSpeedTime(long seconds);
 /// seconds over a window of several, so a body that stalls after its first bytes takes it about seven.
 CURLcode perform(CURL* curl);
 
-/// How many transfers are inside `perform` now, on every thread (a --fast desktop run's frames wait for them).
+/// How many transfers are inside `perform` now, on every thread, and how many transfer workers are between
+/// their request and their end (a --fast desktop run's frames wait for both).
 int running();
+
+/// A worker thread that makes transfers counts in `running` from its request to its end, so the frames of a
+/// --fast run also wait for its start and for the work around its transfers (both take wall time, in which an
+/// unthrottled run would go through many frames): `workerStarting` before the thread is created, `workerEnded`
+/// when it returns or could not start.
+void workerStarting();
+void workerEnded();
 
 /// The total time in milliseconds a request/answer transfer may take: a test's shorter value, else `seconds`.
 long totalTimeMs(long seconds);

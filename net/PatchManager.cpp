@@ -12,6 +12,7 @@
 #include "host/render/Q7Log.h"
 #include "host/render/Q7Thread.h"
 #include "net/CURLContextPtr.h"
+#include "net/HttpTransfer.h"
 #include "text/CLocalizeManager.h"
 #include "text/DeviceUtil.h"
 #include "text/SaturatingMath.h"
@@ -103,7 +104,11 @@ void PatchManager::startListWorker() {
     m_info.state = 0;
     m_info.stop = false;
     m_listWorker.reset(new Q7Thread());
-    if (!m_listWorker->CreateThread(&PatchManager::ListWorker, this)) m_info.state = STATE_FAILED;
+    httptransfer::workerStarting();
+    if (!m_listWorker->CreateThread(&PatchManager::ListWorker, this)) {
+        httptransfer::workerEnded();
+        m_info.state = STATE_FAILED;
+    }
 }
 
 void PatchManager::StartLoadPatchInfo(const char* sharedList, const char* languageList, const char* contentTemplate) {
@@ -145,7 +150,11 @@ void PatchManager::StartPatchIt() {
     m_info.stop = false;
     m_info.state = 0;
     m_installWorker.reset(new Q7Thread());
-    if (!m_installWorker->CreateThread(&PatchManager::InstallWorker, this)) m_info.state = STATE_FAILED;
+    httptransfer::workerStarting();
+    if (!m_installWorker->CreateThread(&PatchManager::InstallWorker, this)) {
+        httptransfer::workerEnded();
+        m_info.state = STATE_FAILED;
+    }
 }
 
 bool PatchManager::IsPatchRunning() const { return m_installWorker && m_installWorker->IsThreadRunning(); }
@@ -178,6 +187,7 @@ unsigned int PatchManager::ListWorker(void* self) {
     if (manager->m_info.abort) manager->m_info.state = STATE_STOPPED;
     else if (ok) manager->finishLists();
     else manager->m_info.state = STATE_FAILED;
+    httptransfer::workerEnded();
     return 0;
 }
 
@@ -301,6 +311,7 @@ void PatchManager::finishLists() {
 
 unsigned int PatchManager::InstallWorker(void* self) {
     static_cast<PatchManager*>(self)->runInstall();
+    httptransfer::workerEnded();
     return 0;
 }
 

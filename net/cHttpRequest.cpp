@@ -57,7 +57,11 @@ std::string cHttpRequest::GetRequestHttp(std::string url, std::string body, int 
     m_mainThread = gfx::Director::getInstance()->getScheduler();
     m_busy = true;
     m_worker = new Q7Thread();
-    if (!m_worker->CreateThread(&cHttpRequest::Worker, this)) publish(4, std::string());
+    httptransfer::workerStarting();
+    if (!m_worker->CreateThread(&cHttpRequest::Worker, this)) {
+        httptransfer::workerEnded();
+        publish(4, std::string());
+    }
     return std::string();
 }
 
@@ -70,6 +74,7 @@ unsigned int cHttpRequest::Worker(void* self) {
     std::string answer;
     const int state = request->perform(answer);
     request->m_mainThread->performOnMainThread([request, state, answer]() { request->publish(state, answer); });
+    httptransfer::workerEnded();
     return 0;
 }
 

@@ -34,7 +34,12 @@ void CCQ7Node::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std::ui
     if (!renderer) return;
     m_customCommand.init(getGlobalZOrder(), transform, flags);
     m_customCommand.setNode(this);
-    m_customCommand.func = [this, transform, flags]() { onDraw(transform, flags); };
+    // The command keeps the transform and the flags: the function holds only the node, so setting it
+    // every frame allocates nothing.
+    m_customCommand.func = [this]() {
+        const gfx::Mat4 queued = m_customCommand.getModelView();
+        onDraw(queued, m_customCommand.getFlags());
+    };
     renderer->addCommand(&m_customCommand);
 }
 

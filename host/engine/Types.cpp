@@ -173,13 +173,19 @@ bool Mat4::operator==(const Mat4& o) const {
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {
+    // Every draw multiplies matrices: each element is read once into a local, and each result element is
+    // the sum 0 + a*b + ... in the order of the row-by-column definition (so the same bits as a plain loop).
+    const float a0 = m[0], a1 = m[1], a2 = m[2], a3 = m[3], a4 = m[4], a5 = m[5], a6 = m[6], a7 = m[7];
+    const float a8 = m[8], a9 = m[9], a10 = m[10], a11 = m[11], a12 = m[12], a13 = m[13], a14 = m[14], a15 = m[15];
     Mat4 r;
     for (int col = 0; col < 4; ++col) {
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += m[k * 4 + row] * o.m[col * 4 + k];
-            r.m[col * 4 + row] = sum;
-        }
+        const float* c = o.m + col * 4;
+        const float c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3];
+        float* out = r.m + col * 4;
+        out[0] = 0.0f + a0 * c0 + a4 * c1 + a8 * c2 + a12 * c3;
+        out[1] = 0.0f + a1 * c0 + a5 * c1 + a9 * c2 + a13 * c3;
+        out[2] = 0.0f + a2 * c0 + a6 * c1 + a10 * c2 + a14 * c3;
+        out[3] = 0.0f + a3 * c0 + a7 * c1 + a11 * c2 + a15 * c3;
     }
     return r;
 }

@@ -830,7 +830,7 @@ def hud_buttons(first_scene):
 def money_digits():
     """The HUDs' money in image digits ("spr/hud_num.q7spr", scene "num": a layer a character, each its own sheet,
     labelled with its character, so a picture shows the digits)."""
-    chars = "0123456789,_"
+    chars = "0123456789,_-"  # "-": a negative figure (a lost game's rank score)
     digit = {"name": "num", "playTime": 0,
              "cells": [{"ox": 0, "oy": 0, "ex": 12, "ey": 22, "layer": i, "sheet": i} for i in range(len(chars))],
              "bounds": [{"t": 0, "min": [0, 0], "max": [12, 22]}],

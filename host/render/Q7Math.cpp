@@ -51,7 +51,7 @@ Mat3 Mat3::MakeTransform(const Vec2& position, float radians, const Vec2& scale)
 
 namespace {
 
-/// out = a * b for N x N matrices laid out as m[row * N + column].
+/// out = a * b for N x N matrices laid out as m[row * N + column] (the 3 x 3 product is written out).
 template <int N>
 void MultiplySquare(const float* a, const float* b, float* out)
 {
@@ -68,8 +68,18 @@ void MultiplySquare(const float* a, const float* b, float* out)
 
 Mat3 Mat3::operator*(const Mat3& o) const
 {
+    // Every sprite quad multiplies transforms: each element is read once into a local, and each result
+    // element is the sum 0 + a*b + ... in the order of the row-by-column definition (the same bits as a loop).
+    const float b0 = o.m[0], b1 = o.m[1], b2 = o.m[2], b3 = o.m[3], b4 = o.m[4], b5 = o.m[5], b6 = o.m[6],
+                b7 = o.m[7], b8 = o.m[8];
     Mat3 r;
-    MultiplySquare<3>(m, o.m, r.m);
+    for (int i = 0; i < 3; ++i) {
+        const float x = m[i * 3], y = m[i * 3 + 1], z = m[i * 3 + 2];
+        float* out = r.m + i * 3;
+        out[0] = 0.0f + x * b0 + y * b3 + z * b6;
+        out[1] = 0.0f + x * b1 + y * b4 + z * b7;
+        out[2] = 0.0f + x * b2 + y * b5 + z * b8;
+    }
     return r;
 }
 

@@ -13,6 +13,7 @@
 #include "data/cDataFileManager.h"
 #include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "net/CCommMsg.h"
+#include "host/server/StandInBytes.h"
 #include "host/server/cStandInRulesHost.h"
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRoomBase.h"
@@ -29,6 +30,27 @@ constexpr int kClientSeat = 0;
 constexpr int kSeedType = 0;  ///< the channel (seed) of the quick match
 constexpr uint32_t kStepMs = 100;  ///< longest engine step of `advance`
 constexpr int kClientUserNumberFallback = 11;
+constexpr int kResultExpRankScore = 20008;  ///< the player's experience and rank score after a game
+
+/// Rank score of a game by place (first to fourth).
+constexpr int64_t kPlaceScore[4] = {30, 15, -5, -10};
+/// Experience of a game: per turn played, and a winner's extra.
+constexpr int32_t kExpPerTurn = 10;
+constexpr int32_t kExpWin = 20;
+/// Game money per gold of the result.
+constexpr int64_t kMoneyPerGold = 1000;
+
+/// The winner's score multiple of a finish: a monopoly or a tour pays its multiple, the limits none.
+int64_t FinishMultiple(int finishType) {
+    switch (finishType) {
+        case FinishType_3Monopoly: return 2;
+        case FinishType_LineMonopoly:
+        case FinishType_3MonopolyLine: return 3;
+        case FinishType_AllTour:
+        case FinishType_LineAllTour: return 5;
+        default: return 1;
+    }
+}
 
 /// Id and body of a whole packet as the room hands it over; false when it is shorter than a header.
 bool Split(const char* data, int length, int& id, std::string& body) {
@@ -169,6 +191,14 @@ public:
     GlobalDataManager balanceTables;  ///< the balance options and seed rows
     cDataFileManager computerTables;  ///< the computer players' levels and equipment
     ItemTable items;                  ///< the item list (the computer players' cards)
+    std::vector<int32_t> levelExp;    ///< experience at which each level begins (level 1 first), may be empty
+
+    /// The level of an experience total by the level table (0 without one).
+    int level(int32_t exp) const {
+        int reached = 0;
+        for (size_t i = 0; i < levelExp.size() && exp >= levelExp[i]; ++i) reached = static_cast<int>(i) + 1;
+        return reached;
+    }
 
 private:
     /// Reads the package's tables: balance first (the board's prices are scaled by the seed rows), then
@@ -199,6 +229,11 @@ private:
             !LoadExcelDataToVector(&equipment, path("StoryMode_AI_EquipInfo.dat").c_str(), false) ||
             !LoadExcelDataToVector(&itemRows, path("ItemList.dat").c_str(), false))
             return "cannot read the computer players' tables";
+        // The player levels (optional): a game's experience that reaches the next one is a level-up.
+        std::vector<stLevelTableInfo> levelRows;
+        if (LoadExcelDataToVector(&levelRows, path("PlayerLv.dat").c_str(), false)) {
+            for (const stLevelTableInfo& row : levelRows) levelExp.push_back(int32_t{row.iExp});
+        }
         computerTables.setStoryModeAILevelRows(levels);
         computerTables.setStoryModeAIEquipRows(equipment);
         items.setItems(itemRows);
@@ -391,29 +426,59 @@ int GameRoomStandIn::gameOver(int finishType, int pnum) {
     if (named && pnum >= 0 && pnum < 4 && room.m_stPlayState[pnum].JoinState == 1) {
         std::rotate(order, std::find(order, order + 4, pnum), std::find(order, order + 4, pnum) + 1);
     }
+    const ROOMINFO& info = room.m_stRoomInfo;
+    const int32_t turnsPlayed = std::max(1, info.shMAXGameTurnCount - info.shLeftGameTurnCount);
     GAMEOVERRESULT result;
     std::memset(static_cast<void*>(&result), 0, sizeof(result));
+    std::string progress;
     for (int place = 0; place < 4; ++place) {
         const int seat = order[place];
         if (room.m_stPlayState[seat].JoinState != 1) continue;
+        USERINFO& user = room.m_stUserInfo[seat];
         GAMEOVERUSERINFO& record = result.Gui[place];
-        record.userUID = room.m_stUserInfo[seat].userUID;
-        std::memcpy(record.szNickName, room.m_stUserInfo[seat].NickName, sizeof(record.szNickName) - 1);
+        record.userUID = user.userUID;
+        std::memcpy(record.szNickName, user.NickName, sizeof(record.szNickName) - 1);
         record.nServPNum = static_cast<uint8_t>(seat);
         record.bLose = place == 0 ? 0 : 1;
         record.rankValue1 = worth[seat];
-        record.goldBase = place == 0 ? 100 : 10;
+        // What the game pays: the rank score of the place and gold for the worth the seat ended with (a
+        // winner's both at the finish's multiple), experience for the turns played and a win. No bonus applies.
+        const int64_t multiple = place == 0 ? FinishMultiple(finishType) : 1;
+        const int64_t held = user.weekRankScore;
+        const int64_t before = std::max<int64_t>(0, held);
+        record.rankScoreBefore = before;
+        record.scoreChange = kPlaceScore[place] * multiple;
+        record.goldBase = std::max<int64_t>(0, worth[seat]) / kMoneyPerGold * multiple;
         record.goldTotal = record.goldBase;
         record.stSkill1.Clear();
         record.stSkill2.Clear();
         record.stSkill3.Clear();
+        const int32_t expBefore = user.exp;
+        const int32_t expAfter = expBefore + kExpPerTurn * turnsPlayed + (place == 0 ? kExpWin : 0);
+        user.exp = expAfter;
+        user.weekRankScore = std::max<int64_t>(0, before + record.scoreChange);
+        if (seat != kClientSeat) continue;
+        // The player's own figures after the game (20008): no bonus, no protection, no limit applied.
+        put<int64_t>(progress, user.weekRankScore);
+        put<int32_t>(progress, expBefore);
+        put<int32_t>(progress, expAfter);
+        put<int32_t>(progress, 0);  // experience bonus
+        put<int64_t>(progress, 0);  // gold of a player who left
+        put<int32_t>(progress, 0);
+        put<int32_t>(progress, m_engine->level(expAfter) > m_engine->level(expBefore) ? 1 : 0);
+        put<int64_t>(progress, 0);  // score of a player who left
+        put<int64_t>(progress, 0);  // rank-point protection
+        for (int i = 0; i < 4; ++i) put<int32_t>(progress, 0);  // lose count, gold cancelled, the abuse limits
     }
     const int32_t finish = finishType;
     std::memcpy(result.etc, &finish, sizeof(finish));
     m_result.assign(reinterpret_cast<const char*>(&result), sizeof(result));
     m_over = true;
     room.m_stRoomInfo.State = ROOMSTATE_WAIT;
-    if (m_send) m_send(SC_GAMEOVERRESULT, m_result);
+    if (m_send) {
+        m_send(SC_GAMEOVERRESULT, m_result);
+        if (!progress.empty()) m_send(kResultExpRankScore, progress);
+    }
     return 1;
 }
 

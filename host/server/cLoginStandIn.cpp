@@ -430,6 +430,7 @@ USERINFO LoginStandIn::clientUser() const {
     user.userUID = m_script.userUID;
     copyText(user.NickName, sizeof(user.NickName), m_script.nickName);
     user.exp = m_script.exp;
+    user.weekRankScore = m_script.rankScore;
     user.stCharInfo.itemInfoUID = m_script.cardItem;
     user.tUserMoney = m_script.money;
     user.UNum = 11;

@@ -31,7 +31,8 @@ struct Script {
     int32_t observe = 0;            ///< 16004 observe flag
     int64_t userUID = 1001;         ///< 16006 user record
     std::string nickName = "Tester";  ///< 16006 user record (empty: an account without a character)
-    int32_t exp = 120;              ///< 16006 user record
+    int32_t exp = 120;              ///< 16006 user record (a quick match's result adds its experience)
+    int64_t rankScore = 0;          ///< 16006 user record: this week's rank score (and a quick match's result)
     int32_t cardItem = 1;           ///< 16006 user record: item id of the worn character card (the package's item)
     int64_t money = 50000;          ///< 16006 user record
     int16_t groupNumber = 2;        ///< 16006 group number of the player block

@@ -110,6 +110,12 @@ void LoginStandIn::sendGamePacket(int number, int id, const std::string& body) {
         return;
     }
     ++client->gamePackets;
+    if (id == SC_GAMEOVERRESULT && client->room) {
+        // The player's record keeps what the game paid (its next login and match start from there).
+        const USERINFO& me = client->room->user(0);
+        m_script.exp = me.exp;
+        m_script.rankScore = me.weekRankScore;
+    }
     m_gamePacketIds.push_back(id);
     const std::string what = GameRoomStandIn::describe(id, body);
     if (!what.empty())

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tests of the desktop activity's --until: the run ends 60 frames after the scene started, also past the frame
-# count; a scene that does not start within the frames ends the run with status 3 and one line saying so.
+# count; a scene that does not start within the frames ends the run with status 3 and one line saying so; SCENE#N
+# waits for the scene's N-th start (the first scene starts once), a count below 1 is a bad argument.
 # Usage: until_test.sh SCENE COMMAND [ARGS...]  (SCENE: the first scene of the start-up; COMMAND: the activity)
 set -u
 first=$1
@@ -23,5 +24,8 @@ while IFS='|' read -r frames until status lines; do
 done <<ROWS
 5|$first|0|^until $first: 60 more frames\$;^done: 6[0-9] frames
 30|SCENE_NEVER|3|^until SCENE_NEVER: not reached in 30 frames\$;^done: 30 frames
+5|$first#1|0|^until $first#1: 60 more frames\$;^done: 6[0-9] frames
+30|$first#2|3|^until $first#2: not reached in 30 frames\$;^done: 30 frames
+5|$first#0|2|^bad scene $first#0\$
 ROWS
 exit $failed

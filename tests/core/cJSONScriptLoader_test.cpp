@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/HostEngineFixture.h"
+#include "net/HttpTransfer.h"
 #include "support/HttpsTestServer.h"
 
 namespace {
@@ -60,7 +61,10 @@ TEST_F(cJSONScriptLoaderTest, WorkerEndsInItsStateAndTheMainThreadGivesBackItsRe
         loader->retain();  // ours, beside the autorelease pool's
         EXPECT_EQ(loader->getState(), cJSONScriptLoader::STATE_IDLE) << row.name;
         loader->startLoad(server->url(row.path));
+        // A --fast run's frames wait for the worker from its request on, not only inside its transfer.
+        if (row.state == cJSONScriptLoader::STATE_TIMEOUT) EXPECT_GT(httptransfer::running(), 0) << row.name;
         loader->Join();
+        EXPECT_EQ(httptransfer::running(), 0) << row.name << ": after the worker";
         EXPECT_EQ(loader->getState(), row.state) << row.name;
         // The worker touched no reference count: ours, the pool's and its own are all still there.
         EXPECT_EQ(loader->getReferenceCount(), 3u) << row.name;

@@ -14,6 +14,23 @@ TEST(Q7Math, TransformsApplyTheFirstFactorFirst)
     EXPECT_NEAR(p.x, 10, 1e-5);
     EXPECT_NEAR(p.y, 2, 1e-5);
 
+    // Row by column; a sum of negative zeros is a positive zero, as a sum started from 0 gives.
+    q7::Mat3 left, right;
+    for (int i = 0; i < 9; ++i) {
+        left.m[i] = static_cast<float>(i + 1);
+        right.m[i] = static_cast<float>(i + 10);
+    }
+    const q7::Mat3 product = left * right;
+    EXPECT_EQ(84.0f, product.m[0]);
+    EXPECT_EQ(231.0f, product.m[5]);
+    EXPECT_EQ(366.0f, product.m[8]);
+    q7::Mat3 zeroFirst;
+    zeroFirst.m[0] = 0.0f;
+    zeroFirst.m[3] = zeroFirst.m[6] = -1.0f;  // every product of the first element is -0
+    const q7::Mat3 flipped = q7::Mat3::Scaling(-1, 1) * zeroFirst;
+    EXPECT_EQ(0.0f, flipped.m[0]);
+    EXPECT_FALSE(std::signbit(flipped.m[0]));
+
     const q7::Mat4 t = q7::Mat4::Scaling(2, 2, 2) * q7::Mat4::Translation(1, 0, 0);
     const q7::Vec3 v = t.Apply(q7::Vec3(1, 1, 1));
     EXPECT_FLOAT_EQ(v.x, 3);

@@ -51,4 +51,19 @@ TEST(Types, Mat4OrderTransformAndInverse) {
 
     Mat4 fromValues(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
     EXPECT_EQ(13.0f, fromValues.m[12]) << "values are stored in the order received";
+
+    // Row by column over the column-major elements.
+    const Mat4 left(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
+    const Mat4 right(17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32);
+    const Mat4 product = left * right;
+    EXPECT_EQ(538.0f, product.m[0]);
+    EXPECT_EQ(830.0f, product.m[6]);
+    EXPECT_EQ(1240.0f, product.m[15]);
+    // A sum of negative zeros is a positive zero, as a sum started from 0 gives.
+    Mat4 zeroFirst = Mat4::IDENTITY;
+    zeroFirst.m[0] = 0.0f;
+    for (int row = 1; row < 4; ++row) zeroFirst.m[row] = -1.0f;  // every product of the first element is -0
+    const Mat4 flipped = Mat4::createScale(-1, 1, 1) * zeroFirst;
+    EXPECT_EQ(0.0f, flipped.m[0]);
+    EXPECT_FALSE(std::signbit(flipped.m[0]));
 }

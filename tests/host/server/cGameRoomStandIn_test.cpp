@@ -73,6 +73,23 @@ T record(const std::string& body) {
     return value;
 }
 
+/// The player's figures of 20008 (rank score after, experience before and after, bonus, ..., level-up).
+struct ExpRankScore {
+    int64_t rankAfter = 0;
+    int32_t expBefore = 0, expAfter = 0, expBonus = 0, levelUp = 0;
+};
+
+ExpRankScore OpenExpRankScore(const std::string& body) {
+    ExpRankScore out;
+    if (body.size() < 36) return out;
+    std::memcpy(&out.rankAfter, body.data(), 8);
+    std::memcpy(&out.expBefore, body.data() + 8, 4);
+    std::memcpy(&out.expAfter, body.data() + 12, 4);
+    std::memcpy(&out.expBonus, body.data() + 16, 4);
+    std::memcpy(&out.levelUp, body.data() + 32, 4);
+    return out;
+}
+
 class GameRoomStandInTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -191,6 +208,14 @@ TEST_F(GameRoomStandInTest, AQuickMatchSeatsThreeComputerPlayersAndPlaysTheRules
         ended = ended || message.id == SC_GAMEOVERRESULT;
         EXPECT_FALSE(ended && (message.id == SC_TURN_CHANGED || message.id == SC_DO_TO_THROW_DICE)) << message.id;
     }
+    // The player's experience and rank score after the game follow the result, and the stand-in's record of
+    // the player keeps them for the next match.
+    ASSERT_NE(nullptr, client.body(20008));
+    const ExpRankScore figures = OpenExpRankScore(*client.body(20008));
+    EXPECT_EQ(120, figures.expBefore);
+    EXPECT_GT(figures.expAfter, figures.expBefore);
+    EXPECT_EQ(figures.expAfter, server->script().exp);
+    EXPECT_EQ(figures.rankAfter, server->script().rankScore);
     for (int i = 0; i < 50; ++i) round(1000);
     EXPECT_EQ(1, count(client, SC_GAMEOVERRESULT));
     ASSERT_NE(nullptr, server->gameRoom());
@@ -308,7 +333,7 @@ struct PlayedRoom {
     int64_t startMoney = 0;
 };
 
-PlayedRoom PlayRoom(const RowFiles& rows, uint32_t seed, int turns) {
+PlayedRoom PlayRoom(const RowFiles& rows, uint32_t seed, int turns, int32_t exp = 0, int64_t rankScore = 0) {
     standin::RoomRules rules;
     rules.tablesDir = PackageTables();
     rules.rowsPrefix = rows.prefix();
@@ -319,6 +344,8 @@ PlayedRoom PlayRoom(const RowFiles& rows, uint32_t seed, int turns) {
     played.startMoney = room.startMoney();
     USERINFO user{};
     user.userUID = 1001;
+    user.exp = exp;
+    user.weekRankScore = rankScore;
     room.seat(user, ROOMINFO{});
     if (!room.start()) return played;
     size_t seen = 0;
@@ -363,6 +390,54 @@ TEST(GameRoomStandIn, OnThePackagesBoardTheComputerPlayersBuyAndTollsArePaid) {
     EXPECT_GT(computerBuys, 0);
     EXPECT_GT(computerCities, 0);
     EXPECT_GT(tolls, 0);
+}
+
+// What a game pays: each seat's rank score by its place (the winner gains, the last loses), gold for the worth
+// it ended with, and then the player's experience and rank score after the game (20008), whose level-up flag
+// follows the package's level table (levels from 0, 100 and 300 experience).
+TEST(GameRoomStandIn, AGamePaysEverySeatByPlaceAndTellsThePlayerItsExperienceAndRankScore) {
+    RowFiles rows;
+    struct Case {
+        int32_t exp;
+        int64_t rankScore;
+        int32_t levelUp;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{295, 40, 1}}) {
+        SCOPED_TRACE(c.exp);
+        const PlayedRoom played = PlayRoom(rows, 3, 3, c.exp, c.rankScore);
+        ASSERT_TRUE(played.over);
+        size_t over = played.sent.size();
+        for (size_t i = 0; i < played.sent.size(); ++i)
+            if (played.sent[i].first == SC_GAMEOVERRESULT) over = i;
+        ASSERT_LT(over + 1, played.sent.size());
+        const GAMEOVERRESULT result = record<GAMEOVERRESULT>(played.sent[over].second);
+        const GAMEOVERUSERINFO* mine = nullptr;
+        for (int place = 0; place < 4; ++place) {
+            const GAMEOVERUSERINFO& seat = result.Gui[place];
+            EXPECT_EQ(place == 0 ? 0 : 1, seat.bLose) << place;
+            EXPECT_GT(static_cast<int64_t>(seat.goldBase), 0) << place;
+            EXPECT_EQ(static_cast<int64_t>(seat.goldBase), static_cast<int64_t>(seat.goldTotal)) << place;
+            if (place > 0) {
+                EXPECT_LT(static_cast<int64_t>(seat.scoreChange), static_cast<int64_t>(result.Gui[place - 1].scoreChange));
+                EXPECT_LE(static_cast<int64_t>(seat.goldBase), static_cast<int64_t>(result.Gui[place - 1].goldBase));
+            }
+            if (seat.userUID == 1001) mine = &seat;
+        }
+        EXPECT_GT(static_cast<int64_t>(result.Gui[0].scoreChange), 0);
+        EXPECT_LT(static_cast<int64_t>(result.Gui[3].scoreChange), 0);
+        ASSERT_NE(nullptr, mine);
+        EXPECT_EQ(c.rankScore, static_cast<int64_t>(mine->rankScoreBefore));
+
+        // Right after the result, the player's own figures.
+        ASSERT_EQ(20008, played.sent[over + 1].first);
+        ASSERT_EQ(68u, played.sent[over + 1].second.size());
+        const ExpRankScore figures = OpenExpRankScore(played.sent[over + 1].second);
+        EXPECT_EQ(std::max<int64_t>(0, c.rankScore + mine->scoreChange), figures.rankAfter);
+        EXPECT_EQ(c.exp, figures.expBefore);
+        EXPECT_GT(figures.expAfter, figures.expBefore);
+        EXPECT_EQ(0, figures.expBonus);
+        EXPECT_EQ(c.levelUp, figures.levelUp);
+    }
 }
 
 // A room draws from its own seed: the same seed plays the same game, another seed another one, and the

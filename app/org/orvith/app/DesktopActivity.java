@@ -37,7 +37,8 @@ import org.orvith.host.StandInConfig;
  *   the scene has run F frames and leaves them after it was taken once; "SCENE:X,Y<F" takes its turns until
  *   the scene has run F frames.
  * - --until: the run ends UNTIL_FRAMES frames after the scene named SCENE started, whatever the frame
- *   count; --frames bounds only the frames before it.
+ *   count; --frames bounds only the frames before it. "SCENE#N" waits for the scene's N-th start (a road
+ *   that comes back to a scene it passed).
  *
  * At the end it prints, per scene in the order first shown, its frames and the wall time they took without the
  * sleeps between them (with --fast: the scene's own frame rate).
@@ -212,6 +213,9 @@ public final class DesktopActivity {
                 taps.add(tap);
             } else if (arg.equals("--until") && hasValue) {
                 until = args[++i];
+                if (Until.parse(until) == null) {
+                    return usage("bad scene " + until);
+                }
             } else if (arg.equals("--frames") && hasValue) {
                 try {
                     frames = Integer.parseInt(args[++i]);
@@ -285,6 +289,31 @@ public final class DesktopActivity {
         return 0;
     }
 
+    /** The --until scene: its name and which of its starts ends the run ("SCENE" or "SCENE#N", N from 1). */
+    static final class Until {
+        final String scene;
+        final int start;
+
+        Until(String scene, int start) {
+            this.scene = scene;
+            this.start = start;
+        }
+
+        /** The parsed argument, or null for an empty name or a bad count. */
+        static Until parse(String text) {
+            int hash = text.lastIndexOf('#');
+            if (hash < 0) {
+                return text.isEmpty() ? null : new Until(text, 1);
+            }
+            try {
+                int start = Integer.parseInt(text.substring(hash + 1));
+                return hash > 0 && start >= 1 ? new Until(text.substring(0, hash), start) : null;
+            } catch (NumberFormatException e) {
+                return null;
+            }
+        }
+    }
+
     /** What a run of the frame loop did. */
     static final class Run {
         int ran;          ///< frames rendered
@@ -326,6 +355,9 @@ public final class DesktopActivity {
         Run run = new Run();
         int end = frames;
         Map<String, Integer> tapTurns = new HashMap<>();
+        Until untilScene = until != null ? Until.parse(until) : null;
+        int untilStarts = 0;
+        String shownBefore = null;
         String sceneSeen = null;
         int sceneFrom = 0;
         // `counted` counts the frames of the budget (a --fast frame that waits for a transfer does not), `i`
@@ -366,11 +398,14 @@ public final class DesktopActivity {
             long[] time = sceneTimes.computeIfAbsent(current == null ? "" : current, k -> new long[2]);
             ++time[0];
             time[1] += System.nanoTime() - frameStart;
-            if (until != null && !run.reached && until.equals(scenes.current())) {
+            String shown = scenes.current();
+            if (untilScene != null && !run.reached && untilScene.scene.equals(shown) && !shown.equals(shownBefore)
+                && ++untilStarts == untilScene.start) {
                 run.reached = true;
                 end = counted + UNTIL_FRAMES;
                 printer.note("until " + until + ": " + UNTIL_FRAMES + " more frames");
             }
+            shownBefore = shown;
             if (!fast) {
                 sleepUntil(next);
                 next += intervalNanos;
@@ -443,9 +478,8 @@ public final class DesktopActivity {
         + "  --config FILE     canned answers of the Java stand-ins (a properties file)\n"
         + "  --tap SCENE:X,Y   tap pixel X,Y (y down) every " + TAP_PERIOD + " frames while SCENE runs; SCENE:X,Y@F once\n"
         + "                    from the scene's frame F, SCENE:X,Y<F until its frame F\n"
-        + "  --until SCENE     end " + UNTIL_FRAMES + " frames after SCENE started; exit status " + EXIT_UNTIL_MISSED
-        + " when it does not start\n"
-        + "                    within the frame budget\n"
+        + "  --until SCENE     end " + UNTIL_FRAMES + " frames after SCENE started (SCENE#N: its N-th start); exit\n"
+        + "                    status " + EXIT_UNTIL_MISSED + " when it does not start within the frame budget\n"
         + "  --help            print this and exit";
 
     private static int usage(String problem) {
