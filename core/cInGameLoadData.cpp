@@ -7,6 +7,7 @@
 #include "data/cRoom.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Thread.h"
+#include "net/HttpTransfer.h"
 #include "net/cNet.h"
 #include "script/CScriptMgr.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -141,7 +142,10 @@ void cInGameLoadData::StartLoad() {
     cache->setIsLoading(true);
     setState(1);
     m_thread.reset(new Q7Thread());
+    // A --fast run's frames wait for the worker as for a transfer's, so the loading costs no frame budget.
+    httptransfer::workerStarting();
     if (!m_thread->CreateThread(&cInGameLoadData::PreLoadThread, this)) {
+        httptransfer::workerEnded();
         setState(0);
         cache->setIsLoading(false);
     }
@@ -174,5 +178,6 @@ unsigned int cInGameLoadData::PreLoadThread(void* arg) {
         self->setCurCount(static_cast<int>(files.size() - next));
     }
     if (cache) cache->setIsLoading(false);
+    httptransfer::workerEnded();
     return 0;
 }

@@ -453,16 +453,24 @@ def purchase_popups():
     the notes of a built, locked or unaffordable one; the money left and the total), the landmark's
     ("popBuyLandMark") and a tour's or beach's ("popBuyTourist", "popBuyTourist_pink"). Each has OK (buy) and
     cancel along the bottom edge; story.tap's repeated tap at pixel 640,700 (until the player's auto-play is on)
-    lands on OK. The structures' pictures
+    lands on OK. Behind each column its background, whose look the popup picks by scene ("BuyCity_BG_Normal",
+    "BuyCity_BG_Check_Normal", "BuyCity_BG_Check_Select", "BuyCity_BG_Disable"); over it the covers and marks of
+    a locked or lap-limited structure, and the title's clip. The structures' pictures
     ("spr/pop_buy_infor.q7spr": "Land_N" .. "Hotel_D") carry their names as sheet labels."""
     panel = [bound_track(), scene_track("panel", 0, 240, 0), text_track("<text>blockName", 260, 570, 1020, 530, ""),
              text_track("<text>tolls", 260, 150, 1020, 120, ""), scene_track("<btn>ok", 1, 540, 0),
              text_track("<text>label_ok", 550, 70, 730, 10, "Buy"), scene_track("<btn>cancel", 2, 940, 480),
              text_track("<text>label_cancel", 945, 535, 1025, 485, "No")]
+    panel.append(layer_track("<layer>clip", 260, 620, 1020, 580))
     city = list(panel) + [text_track("<_text>buyCost", 260, 110, 1020, 80, "")]
     for column, row in enumerate(("land", "villa", "building", "hotel")):
         x = 260 + 190 * column
-        city += [scene_track("<btn>" + row, 3, x, 170), layer_track("<_layer>%s_image" % row, x, 470, x + 180, 330),
+        city += [scene_track("<_scene>%s_bg" % row, 4, x, 170), scene_track("<_scene>%s_text_bg" % row, 5, x, 480),
+                 scene_track("<btn>" + row, 3, x, 170), layer_track("<_layer>%s_image" % row, x, 470, x + 180, 330),
+                 scene_track("<_scene>%s_disable_cover" % row, 6, x, 170),
+                 scene_track("<_scene>%s_disable" % row, 7, x + 40, 380),
+                 scene_track("<_scene>%s_limit1" % row, 8, x + 10, 190),
+                 scene_track("<_scene>%s_limit2" % row, 8, x + 100, 190),
                  text_track("<_text>%s_name" % row, x, 520, x + 180, 480, ""),
                  text_track("<_text>%s_cost" % row, x, 320, x + 180, 280, ""),
                  text_track("<_text>%s_disable_cost" % row, x, 320, x + 180, 280, ""),
@@ -476,14 +484,20 @@ def purchase_popups():
                               text_track("<text>buildcostValue", 260, 400, 1020, 360, ""),
                               text_track("<text>buildcostValue1", 260, 350, 1020, 310, ""),
                               layer_track("<_layer>landmark", 560, 520, 720, 410)]
-    tour = list(panel) + [text_track("<text>cost1", 260, 400, 1020, 360, ""),
+    tour = list(panel) + [text_track("<_text>okValue", 550, 100, 730, 75, ""),
+                          text_track("<text>cost1", 260, 400, 1020, 360, ""),
                           text_track("<text>1visit", 260, 350, 1020, 310, ""),
                           text_track("<text>2visit", 260, 300, 1020, 260, ""),
                           text_track("<text>3visit", 260, 250, 1020, 210, ""), layer_track("<layer>block", 560, 520, 720, 410)]
     write(os.path.join(HERE, "spr", "pop_buy_infor_base.q7spr"),
-          [box("panel", 800, 600), box("okButton", 200, 80), box("cancelButton", 90, 60), box("structButton", 180, 100)],
+          [box("panel", 800, 600), box("okButton", 200, 80), box("cancelButton", 90, 60), box("structButton", 180, 100),
+            box("column", 180, 350), box("nameStrip", 180, 40), box("disabledCover", 180, 350),
+            box("disabledMark", 100, 60), box("lapMark", 70, 40), box("columnSelected", 180, 350)],
           [ms("popBuyCity", city), ms("popBuyLandMark", landmark), ms("popBuyTourist", tour),
-           ms("popBuyTourist_pink", tour)])
+           ms("popBuyTourist_pink", tour)] +
+          [ms(name, [scene_track("column", scene, 0, 0)], (180, 350))
+           for name, scene in (("BuyCity_BG_Normal", 4), ("BuyCity_BG_Check_Normal", 4),
+                               ("BuyCity_BG_Check_Select", 9), ("BuyCity_BG_Disable", 6))])
     names = ["Land", "Villa", "Building", "Hotel"]
     pictures = []
     for i, name in enumerate(names):
