@@ -44,7 +44,6 @@ constexpr int kSceneResult = 25;
 constexpr int kTagGiftScene = 124;
 constexpr int kTagLuckyBonus = 120;
 constexpr int kTagMission = 47;
-constexpr int kContentNoticeSequence = 45;
 
 cDataFileManager* data() { return cSingleton<cDataFileManager>::getInstance(); }
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
@@ -453,13 +452,13 @@ bool CScriptMgr::checkContentsPopupList() {
     if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_SUCCESS_PLAY_TUTORIAL(record->tutorialUID, true, true);
     m_iContentsTutorialUID = static_cast<int32_t>(record->currencyValue & 0xffffffff);
     if (cPopUpManager* popups = cSingleton<cPopUpManager>::getInstance())
-        popups->insertPopup(box, static_cast<ePopupSequence>(kContentNoticeSequence), kSceneLobby, false, 0);
+        popups->insertPopup(box, popup_sequence_lobby_phase_content_pop_start, kSceneLobby, false, 0);
     return true;
 }
 
 void CScriptMgr::callbackContentspopup(gfx::Node*, const char*) {
     if (cPopUpManager* popups = cSingleton<cPopUpManager>::getInstance())
-        popups->removeBySequenceAndScene(kContentNoticeSequence, sceneId());
+        popups->removeBySequenceAndScene(popup_sequence_lobby_phase_content_pop_start, sceneId());
     cGlobal* g = global();
     if (m_iContentsTutorialUID < 1 || (g && g->isPlayedTutorialWithRegMessage(m_iContentsTutorialUID))) {
         m_iContentsTutorialUID = -1;
