@@ -262,6 +262,9 @@ public:
     float getFixedDelayForTest() const { return m_fFixedDelay; }
 
 private:
+    /// The answer to one of the player's requests, by its telegram id.
+    struct Request;
+
     /// The step coroutine's function with one number (wrapped; nothing without a step).
     void callStep(const char* function, int value);
     /// Posts a copy of a dice telegram again after the running delay.
