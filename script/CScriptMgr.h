@@ -123,7 +123,6 @@ public:
     void callbackContentspopup(gfx::Node* sender, const char* command);
     bool updateScene(int uid, bool removePopups);
     static void _removeAllPopup();
-    int getContentsTutorialUID() const { return m_iContentsTutorialUID; }
 
     // --- reports ---
     void RegSendTotorial(int uid, bool completed);

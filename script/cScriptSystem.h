@@ -150,7 +150,6 @@ public:
     bool getControlMode() const { return m_bEnableDice; }
     void setControlMode(bool on) { m_bEnableDice = on; }
     /// The name written in place of "##TUTORIAL_USER_NAME##".
-    static const std::string& getTutorialUserName() { return s_strTutorialUserName; }
     static void setTutorialUserName(const std::string& name) { s_strTutorialUserName = name; }
     /// Every "##TUTORIAL_USER_NAME##" of the text replaced by the tutorial user name.
     static std::string replaceUserName(std::string text);
