@@ -22,6 +22,7 @@
 #include "net/cNet.h"
 #include "platform/TovikLogAPI.h"
 #include "room/cMatchModeScene.h"
+#include "script/LiveInstances.h"
 #include "script/cLuaManager.h"
 #include "story/STORYMODE.h"
 #include "script/cScriptSystem.h"
@@ -32,7 +33,6 @@
 #include "ui/cMessageBox.h"
 #include "ui/cPopUpManager.h"
 
-CScriptMgr* CScriptMgr::m_pSelfInstance = nullptr;
 
 namespace {
 
@@ -48,6 +48,8 @@ constexpr int kTagMission = 47;
 cDataFileManager* data() { return cSingleton<cDataFileManager>::getInstance(); }
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 cSceneManager* scenes() { return cSingleton<cSceneManager>::getInstance(); }
+void publishManager(CScriptMgr* manager) { cSingleton<CScriptMgr>::setInstance(manager); }
+using LiveManagers = LiveInstances<CScriptMgr, &publishManager>;
 
 
 
@@ -65,7 +67,7 @@ CScriptMgr::CScriptMgr() {
     if (gfx::Director* director = gfx::Director::getInstance())
         director->getScheduler()->schedule([this](float dt) { updateFrame(dt); }, static_cast<void*>(this),
                                            kTickInterval, false, "CScriptMgr::updateFrame");
-    m_pSelfInstance = this;
+    LiveManagers::add(this);
     if (!g_pScriptSystem) m_pOwnScriptSystem = std::make_unique<cScriptSystem>();
     m_iContentsTutorialUID = 0;
     m_iReserveExchangeID = 0;
@@ -82,7 +84,7 @@ CScriptMgr::~CScriptMgr() {
     m_pOwnScriptSystem.reset();
     m_pMainScript.reset();
     m_pOwnLuaManager.reset();
-    if (m_pSelfInstance == this) m_pSelfInstance = nullptr;
+    LiveManagers::remove(this);
 }
 
 cScriptSystem* CScriptMgr::getScriptSystem() const {
@@ -146,7 +148,7 @@ void CScriptMgr::resetScriptValues() {
 
 void CScriptMgr::releaseScriptLayer() {
     cCallTrace::record("CScriptMgr::releaseScriptLayer");
-    if (m_pSelfInstance) cProbe::tutorial(cProbe::TutorialCall::ScriptLayerReleased);
+    if (getInstance()) cProbe::tutorial(cProbe::TutorialCall::ScriptLayerReleased);
     if (g_pScriptSystem) g_pScriptSystem->ReleaseScriptLayer();
 }
 

@@ -27,7 +27,7 @@ struct stChanceCard {
 };
 
 /// The runtime of the running tutorial, reached through `g_pScriptSystem` (set by its constructor, cleared by
-/// its destructor). The tutorial manager owns the one instance and ticks it every 0.033 s.
+/// its destructor; a view, not an owner). The tutorial manager owns the one it made and ticks it every 0.033 s.
 ///
 /// Wait states (`getState`): 0 idle, 1 running, 2 message box, 3 talk box, 4 delay, 5 board process. A step
 /// coroutine that called a waiting module function is resumed (with 0) on the first tick whose check ends the
@@ -302,5 +302,7 @@ private:
     bool m_bDisableDrag = false;              ///< dragging the board camera is disabled
 };
 
-/// The tutorial runtime, or null.
-extern cScriptSystem* g_pScriptSystem;
+/// The tutorial runtime, or null: a read-only view of the newest live runtime (one that ends gives the place back
+/// to the one made before it). It never owns: the tutorial manager owns the runtime it made, a test or an
+/// embedder the one it made.
+extern cScriptSystem* const& g_pScriptSystem;
