@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/engine/Event.h"
 #include "core/cSingleton.h"
+#include "host/engine/Event.h"
 #include "host/engine/Node.h"
 #include "script/cLuaManager.h"
 
