@@ -99,7 +99,7 @@ cGameApp::~cGameApp() {
     CSpriteManager::purgeSharedClass();
     cStaticScheduler::purgeSharedClass();
     cNet::purgeSharedClass();
-    delete CScriptMgr::getInstance();  // its destructor clears the registration
+    CScriptMgr::purgeSharedClass();
     cStringTable::purgeSharedClass();
     gStrTable = nullptr;
     InGameServices().releaseMessenger();
@@ -209,7 +209,7 @@ bool cGameApp::applicationDidFinishLaunching() {
 
     // Texts, tutorials, scenes, localisation; the intro scene becomes current.
     gStrTable->load("Data/ADD_ALL_EX");
-    if (!CScriptMgr::getInstance()) new CScriptMgr();  // registers itself; deleted by the destructor
+    CScriptMgr::sharedClass();
     cSceneManager* sceneManager = cSingleton<cSceneManager>::sharedClass();
     sceneManager->Init();
     cSingleton<CLocalizeManager>::sharedClass()->Init();

@@ -18,8 +18,6 @@ public:
     void execute() override;
     CLuaCallFunc* clone() const override;
 
-    int getHandler() const { return m_handler; }
-
 private:
     gfx::RefPtr<gfx::Ref> m_target;  ///< retained
     int m_handler = 0;               ///< Lua handler id, 0 = none

@@ -31,7 +31,6 @@ public:
     void OnCommand(gfx::Node* sender, const char* command);
 
     const std::string& getLuaFunctionName() const { return m_luaFunction; }
-    gfx::Ref* getLuaReceiver() const { return m_luaReceiver; }
 
 protected:
     CLuaCommandEx() = default;
@@ -51,7 +50,6 @@ public:
 
     /// Calls the handler with (target as "Ref", sender as "Node", command text); nothing for handler 0.
     void OnCommand(gfx::Node* sender, const char* command);
-    int getLuaHandler() const { return m_handler; }
 
 protected:
     CLuaCommand() = default;

@@ -22,6 +22,7 @@
 #include "net/cNet.h"
 #include "platform/TovikLogAPI.h"
 #include "room/cMatchModeScene.h"
+#include "script/LiveInstances.h"
 #include "script/cLuaManager.h"
 #include "story/STORYMODE.h"
 #include "script/cScriptSystem.h"
@@ -32,7 +33,6 @@
 #include "ui/cMessageBox.h"
 #include "ui/cPopUpManager.h"
 
-CScriptMgr* CScriptMgr::m_pSelfInstance = nullptr;
 
 namespace {
 
@@ -44,11 +44,12 @@ constexpr int kSceneResult = 25;
 constexpr int kTagGiftScene = 124;
 constexpr int kTagLuckyBonus = 120;
 constexpr int kTagMission = 47;
-constexpr int kContentNoticeSequence = 45;
 
 cDataFileManager* data() { return cSingleton<cDataFileManager>::getInstance(); }
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 cSceneManager* scenes() { return cSingleton<cSceneManager>::getInstance(); }
+void publishManager(CScriptMgr* manager) { cSingleton<CScriptMgr>::setInstance(manager); }
+using LiveManagers = LiveInstances<CScriptMgr, &publishManager>;
 
 
 
@@ -66,7 +67,7 @@ CScriptMgr::CScriptMgr() {
     if (gfx::Director* director = gfx::Director::getInstance())
         director->getScheduler()->schedule([this](float dt) { updateFrame(dt); }, static_cast<void*>(this),
                                            kTickInterval, false, "CScriptMgr::updateFrame");
-    m_pSelfInstance = this;
+    LiveManagers::add(this);
     if (!g_pScriptSystem) m_pOwnScriptSystem = std::make_unique<cScriptSystem>();
     m_iContentsTutorialUID = 0;
     m_iReserveExchangeID = 0;
@@ -83,7 +84,7 @@ CScriptMgr::~CScriptMgr() {
     m_pOwnScriptSystem.reset();
     m_pMainScript.reset();
     m_pOwnLuaManager.reset();
-    if (m_pSelfInstance == this) m_pSelfInstance = nullptr;
+    LiveManagers::remove(this);
 }
 
 cScriptSystem* CScriptMgr::getScriptSystem() const {
@@ -147,7 +148,7 @@ void CScriptMgr::resetScriptValues() {
 
 void CScriptMgr::releaseScriptLayer() {
     cCallTrace::record("CScriptMgr::releaseScriptLayer");
-    if (m_pSelfInstance) cProbe::tutorial(cProbe::TutorialCall::ScriptLayerReleased);
+    if (getInstance()) cProbe::tutorial(cProbe::TutorialCall::ScriptLayerReleased);
     if (g_pScriptSystem) g_pScriptSystem->ReleaseScriptLayer();
 }
 
@@ -453,13 +454,13 @@ bool CScriptMgr::checkContentsPopupList() {
     if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_SUCCESS_PLAY_TUTORIAL(record->tutorialUID, true, true);
     m_iContentsTutorialUID = static_cast<int32_t>(record->currencyValue & 0xffffffff);
     if (cPopUpManager* popups = cSingleton<cPopUpManager>::getInstance())
-        popups->insertPopup(box, static_cast<ePopupSequence>(kContentNoticeSequence), kSceneLobby, false, 0);
+        popups->insertPopup(box, popup_sequence_lobby_phase_content_pop_start, kSceneLobby, false, 0);
     return true;
 }
 
 void CScriptMgr::callbackContentspopup(gfx::Node*, const char*) {
     if (cPopUpManager* popups = cSingleton<cPopUpManager>::getInstance())
-        popups->removeBySequenceAndScene(kContentNoticeSequence, sceneId());
+        popups->removeBySequenceAndScene(popup_sequence_lobby_phase_content_pop_start, sceneId());
     cGlobal* g = global();
     if (m_iContentsTutorialUID < 1 || (g && g->isPlayedTutorialWithRegMessage(m_iContentsTutorialUID))) {
         m_iContentsTutorialUID = -1;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/cSingleton.h"
 #include "host/engine/Event.h"
 #include "host/engine/Node.h"
 #include "script/cLuaManager.h"
@@ -34,21 +35,23 @@ struct sendTutorialItem {
     bool completed = false;
 };
 
-/// The process-wide tutorial manager (an engine node: the scheduler target of the tutorial tick).
+/// The process-wide tutorial manager (an engine node: the scheduler target of the tutorial tick), reached through
+/// `cSingleton<CScriptMgr>`: the application makes it with `sharedClass` and ends it with `purgeSharedClass`.
 ///
 /// Points of attention:
 /// - Main thread only.
+/// - The constructor makes every new manager the process-wide one (a test's own manager too); when it ends, the
+///   newest manager still alive takes the place again. The singleton owns only the one `sharedClass` made.
 /// - Every call into the running script is bracketed by pausing this node, so a Lua call never re-enters the tick.
 /// - The report queue survives restarts under "reg_ti<user uid>" (values uid * 2 + completed, UIDs 0 to 999).
-/// - It owns its main script; the Lua state and the runtime are its own unless they existed before it (then it
-///   uses the current ones and never keeps a pointer to them).
+/// - It owns its main script; the Lua state and the runtime are its own (`std::unique_ptr`) unless they existed
+///   before it (then it uses the current ones through their views and never keeps a pointer to them).
 /// - The calls tests observe are reported through the test probe (`cProbe::tutorial`); nothing is kept here.
-class CScriptMgr : public gfx::Node {
+class CScriptMgr : public gfx::Node, public cSingleton<CScriptMgr> {
 public:
     CScriptMgr();
     ~CScriptMgr() override;
 
-    static CScriptMgr* getInstance() { return m_pSelfInstance; }
     static constexpr float kTickInterval = 0.033f;
     static constexpr int kTickStep = 20;
     static constexpr int kBatchSize = 8;
@@ -123,7 +126,6 @@ public:
     void callbackContentspopup(gfx::Node* sender, const char* command);
     bool updateScene(int uid, bool removePopups);
     static void _removeAllPopup();
-    int getContentsTutorialUID() const { return m_iContentsTutorialUID; }
 
     // --- reports ---
     void RegSendTotorial(int uid, bool completed);
@@ -165,8 +167,6 @@ private:
     static int sceneId();
     /// Drops the main script (a running one goes when its call returns).
     void dropMainScript();
-
-    static CScriptMgr* m_pSelfInstance;
 
     cLuaScriptPtr m_pMainScript;                     ///< the running tutorial's main script, or none
     unsigned int m_mainScriptSerial = 0;             ///< counts the main scripts dropped

@@ -15,15 +15,21 @@ extern "C" {
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Log.h"
 #include "script/CLuaSandbox.h"
+#include "script/LiveInstances.h"
 #include "script/LuaScriptLib.h"
 
-cLuaManager* cLuaManager::m_pSelfInstance = nullptr;
-
 namespace {
+
+/// The newest live manager (not owned).
+cLuaManager* s_currentManager = nullptr;
+void publishManager(cLuaManager* manager) { s_currentManager = manager; }
+using LiveManagers = LiveInstances<cLuaManager, &publishManager>;
 
 const char kNoMessage[] = "(error with no message)";
 
 }  // namespace
+
+cLuaManager* const& cLuaManager::m_pSelfInstance = s_currentManager;
 
 // --- cLuaScript ---
 
@@ -231,7 +237,7 @@ bool cLuaManager::readScriptFile(const char* name, std::string& text, std::strin
 }
 
 cLuaManager::cLuaManager() {
-    m_pSelfInstance = this;
+    LiveManagers::add(this);
     m_state = luaL_newstate();
     if (!m_state) return;
     LuaSandbox::openRestrictedLibraries(m_state, &cLuaManager::readScriptFile);
@@ -247,7 +253,7 @@ cLuaManager::~cLuaManager() {
     }
     if (m_state) lua_close(m_state);
     m_state = nullptr;
-    if (m_pSelfInstance == this) m_pSelfInstance = nullptr;
+    LiveManagers::remove(this);
 }
 
 cLuaScriptPtr cLuaManager::CreateScript() {

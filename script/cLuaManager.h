@@ -118,7 +118,7 @@ private:
 
 /// Owns the second Lua state (the restricted library set of the first state and the module "PT") and lists the
 /// live scripts it made, newest first (the list does not own them). The constructor makes it the process-wide
-/// instance (`m_pSelfInstance`).
+/// instance (`m_pSelfInstance`); the tutorial manager owns the one it made, a test or an embedder the one it made.
 ///
 /// Points of attention:
 /// - The destructor detaches every script still listed, then closes the state.
@@ -133,7 +133,9 @@ public:
     cLuaManager();
     ~cLuaManager() override;
 
-    static cLuaManager* m_pSelfInstance;
+    /// The newest live manager, or null: a read-only view; a manager that ends gives the place back to the one
+    /// made before it.
+    static cLuaManager* const& m_pSelfInstance;
 
     /// A new script put at the front of the list, owned by the caller.
     cLuaScriptPtr CreateScript();

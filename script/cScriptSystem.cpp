@@ -14,6 +14,7 @@
 #include "ingame/controller/CInGameData.h"
 #include "ingame/scene/CSceneGame.h"
 #include "script/CScriptMgr.h"
+#include "script/LiveInstances.h"
 #include "script/cLuaManager.h"
 #include "script/cScriptLayer.h"
 #include "script/cTutorialImagePopup.h"
@@ -24,10 +25,14 @@
 #include "text/RandomValue.h"
 #include "text/cStringTable.h"
 
-cScriptSystem* g_pScriptSystem = nullptr;
 std::string cScriptSystem::s_strTutorialUserName;
 
 namespace {
+
+/// The newest live runtime (not owned).
+cScriptSystem* s_currentRuntime = nullptr;
+void publishRuntime(cScriptSystem* runtime) { s_currentRuntime = runtime; }
+using LiveRuntimes = LiveInstances<cScriptSystem, &publishRuntime>;
 
 constexpr int kOutGameLayerTag = 4;
 constexpr int kOutGameLayerZOrder = 67108864;
@@ -61,14 +66,16 @@ std::string tableText(const char* key) {
 
 }  // namespace
 
+cScriptSystem* const& g_pScriptSystem = s_currentRuntime;
+
 cScriptSystem::cScriptSystem() {
-    g_pScriptSystem = this;
+    LiveRuntimes::add(this);
     cProbe::tutorial(cProbe::TutorialCall::RuntimeMade);
 }
 
 cScriptSystem::~cScriptSystem() {
     m_pRegScript.reset();
-    if (g_pScriptSystem == this) g_pScriptSystem = nullptr;
+    LiveRuntimes::remove(this);
 }
 
 void cScriptSystem::Init() {

@@ -27,7 +27,7 @@ struct stChanceCard {
 };
 
 /// The runtime of the running tutorial, reached through `g_pScriptSystem` (set by its constructor, cleared by
-/// its destructor). The tutorial manager owns the one instance and ticks it every 0.033 s.
+/// its destructor; a view, not an owner). The tutorial manager owns the one it made and ticks it every 0.033 s.
 ///
 /// Wait states (`getState`): 0 idle, 1 running, 2 message box, 3 talk box, 4 delay, 5 board process. A step
 /// coroutine that called a waiting module function is resumed (with 0) on the first tick whose check ends the
@@ -150,7 +150,6 @@ public:
     bool getControlMode() const { return m_bEnableDice; }
     void setControlMode(bool on) { m_bEnableDice = on; }
     /// The name written in place of "##TUTORIAL_USER_NAME##".
-    static const std::string& getTutorialUserName() { return s_strTutorialUserName; }
     static void setTutorialUserName(const std::string& name) { s_strTutorialUserName = name; }
     /// Every "##TUTORIAL_USER_NAME##" of the text replaced by the tutorial user name.
     static std::string replaceUserName(std::string text);
@@ -262,6 +261,9 @@ public:
     float getFixedDelayForTest() const { return m_fFixedDelay; }
 
 private:
+    /// The answer to one of the player's requests, by its telegram id.
+    struct Request;
+
     /// The step coroutine's function with one number (wrapped; nothing without a step).
     void callStep(const char* function, int value);
     /// Posts a copy of a dice telegram again after the running delay.
@@ -300,5 +302,7 @@ private:
     bool m_bDisableDrag = false;              ///< dragging the board camera is disabled
 };
 
-/// The tutorial runtime, or null.
-extern cScriptSystem* g_pScriptSystem;
+/// The tutorial runtime, or null: a read-only view of the newest live runtime (one that ends gives the place back
+/// to the one made before it). It never owns: the tutorial manager owns the runtime it made, a test or an
+/// embedder the one it made.
+extern cScriptSystem* const& g_pScriptSystem;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/cGlobal.h"
 #include "core/cProbe.h"
@@ -20,6 +21,7 @@
 #include "ingame/controller/CMessenger.h"
 #include "ingame/controller/TelegramIds.h"
 #include "ingame/controller/TelegramPacks.h"
+#include "ingame/controller/TelegramTable.h"
 #include "ingame/controller/cMapBase.h"
 #include "ingame/controller/cRimevaMap.h"
 #include "ingame/scene/CSceneGame.h"
@@ -153,133 +155,185 @@ void cScriptSystem::repost(defaulTel* telegram, int messageId, CMessengerObject*
     cSingleton<CMessenger>::sharedClass()->sendMessage2(copy, delay, sender, receiver, messageId);
 }
 
+/// One request of the player being answered: the runtime, the telegram's id and the receiver a dice telegram
+/// is posted back to while a counted delay runs.
+struct cScriptSystem::Request {
+    cScriptSystem& system;
+    int messageId;
+    CMessengerObject* receiver;
+
+    using Row = TelegramRow<Request>;
+    /// The handlers by telegram id.
+    static const std::vector<Row>& table();
+
+    /// While a counted delay runs, the dice telegram comes back after it; true then.
+    bool heldByDelay(defaulTel* telegram, CMessengerObject* sender) const {
+        if (system.m_iState != kStateDelay) return false;
+        system.repost(telegram, messageId, sender, receiver);
+        return true;
+    }
+
+    static int doneThrow(Request& r, defaulTel* telegram, CMessengerObject* sender) {
+        if (r.heldByDelay(telegram, sender)) return 1;
+        float progress = 0.0f;
+        if (g_pObjBoard)
+            if (stDiceBtnInfo* dice = g_pObjBoard->getCurDiceBtnInfo())
+                if (dice->gauge) progress = dice->gauge->aniGetProgressRatio();
+        r.system.callStep("DiceCheck", dicePercent(progress));
+        r.system.setButtonClick(0);
+        return 1;
+    }
+
+    static int attackBoss(Request& r, defaulTel* telegram, CMessengerObject* sender) {
+        if (r.heldByDelay(telegram, sender)) return 1;
+        const auto* pack = dynamic_cast<stNET_DONE_THROW*>(telegram);
+        r.system.callStep("TervaniaAttackDiceCheck", pack ? pack->iGauge : 0);
+        r.system.setButtonClick(0);
+        return 1;
+    }
+
+    static int doneMove(Request& r, defaulTel*, CMessengerObject*) {
+        cScriptSystem& s = r.system;
+        stChanceCard& card = s.m_stChanceCard;
+        if (s.m_bSAuto) {
+            s.setButtonClick(6);
+            if (hasToken(s.m_iTurnPlayer)) s.ProcessBoardBlock(s.m_iTurnPlayer, currentBlock(s.m_iTurnPlayer));
+        } else if (card.step == 5 && !card.done) {
+            if (card.player == 1) return 1;
+            s.setButtonClick(6);
+            if (card.kind == 10) {
+                s.DOTOTAX(card.player);
+                card.done = true;
+            }
+        } else {
+            s.setButtonClick(6);
+        }
+        return 1;
+    }
+
+    static int changeStruct(Request& r, defaulTel* telegram, CMessengerObject*) {
+        const auto* pack = dynamic_cast<stNET_CHANGE_STRUCT*>(telegram);
+        if (!pack) return 1;
+        r.system.setButtonClick(4);
+        r.system.CompleteActionType(2);
+        r.system.answerBuild(pack->iBlock);
+        return 1;
+    }
+
+    static int islandChargePay(Request& r, defaulTel* telegram, CMessengerObject*) {
+        const auto* pack = dynamic_cast<stNET_ISLAND_CHARGE_PAY*>(telegram);
+        const int choice = pack ? pack->iChoice : 0;
+        r.system.setButtonClick(choice + 1);
+        CRgnInfo* info = rules();
+        if (choice == 1) r.system.MONEY_STATE(0, 0, info ? info->GetEscapeCharge(0) : 0, 0, -1);
+        return 1;
+    }
+
+    static int chanceCardCheck(Request& r, defaulTel* telegram, CMessengerObject*) {
+        const auto* pack = dynamic_cast<stNET_CHANCE_CARD_CHECK*>(telegram);
+        CScriptMgr* manager = CScriptMgr::getInstance();
+        cLuaScript* main = manager ? manager->getMainScript() : nullptr;
+        if (!pack || !main) return 1;
+        const stChanceCard& card = r.system.m_stChanceCard;
+        CRgnInfo* info = rules();
+        const int x = info ? info->GetGkTypeData(card.kind).iActionKind : 0;
+        const int values[4] = {card.player, card.kind, x, x != 0 ? pack->bFlag1 : pack->bFlag2};
+        const bool wasPaused = manager->isPaused();
+        manager->pause();
+        main->CallFn("ChanceCardInfo", values, 4);
+        if (!wasPaused) manager->resume();
+        return 1;
+    }
+
+    /// The festival, space travel and black hole choices.
+    static int blockChoice(Request& r, defaulTel* telegram, CMessengerObject* sender) {
+        const auto* olympic = dynamic_cast<stNET_CREATE_OLYMPIC*>(telegram);
+        const auto* travel = dynamic_cast<stNET_SPACE_TRAVEL*>(telegram);
+        const auto* hole = dynamic_cast<stNET_BLACKHOLE*>(telegram);
+        if (!olympic && !travel && !hole) return 1;
+        r.system.answerBlockChoice(r.messageId, olympic ? olympic->iValue : travel ? travel->iValue : hole->iValue,
+                                   sender);
+        return 1;
+    }
+
+    static int gateSelect(Request& r, defaulTel* telegram, CMessengerObject* sender) {
+        if (const auto* pack = dynamic_cast<stNET_ARRIVAL_GATE*>(telegram))
+            r.system.answerBlockChoice(r.messageId, pack->iGate, sender);
+        return 1;
+    }
+
+    static int taxCheck(Request& r, defaulTel*, CMessengerObject*) {
+        cScriptSystem& s = r.system;
+        if (s.m_bSAuto || s.m_stChanceCard.done) {
+            s.MONEY_STATE(s.m_stChanceCard.player, 3, s.m_stChanceCard.amount, 0, -1);
+            s.setButtonClick(7);
+            s.m_stChanceCard.clear();
+        }
+        s.CompleteActionType(9);
+        return 1;
+    }
+
+    static int takeOver(Request& r, defaulTel* telegram, CMessengerObject*) {
+        cScriptSystem& s = r.system;
+        const auto* pack = dynamic_cast<stNET_TAKE_OVER*>(telegram);
+        if (pack && pack->bAccept) {
+            if (s.m_bSAuto) s.TAKE_OVER_OK(s.m_iTurnPlayer, 0);
+            s.setButtonClick(9);
+        } else {
+            s.setButtonClick(8);
+        }
+        s.CompleteActionType(7);
+        return 1;
+    }
+
+    static int decidedPlayTurn(Request& r, defaulTel* telegram, CMessengerObject*) {
+        const auto* pack = dynamic_cast<stNET_DECIDED_PLAY_TURN*>(telegram);
+        const int position = pack ? pack->iValue : 0;
+        SScDecidedPlayTurn mine{0, position, 1};
+        deliver(21010, mine);
+        if (g_pObjBoard) {
+            g_pObjBoard->BOARD_DECIDED_PLAY_TURN_ANI(500, nullptr);
+            g_pObjBoard->BOARD_DECIDED_PLAY_TURN_ANI_END(3000, nullptr);
+        }
+        SScDecidedPlayTurn theirs{1, position == 0 ? 1 : 0, 1};
+        deliver(21010, theirs);
+        r.system.CompleteActionType(0);
+        return 1;
+    }
+
+    static int bokbulbokCardOk(Request&, defaulTel*, CMessengerObject*) {
+        SScBokbulbokTargetMakeStart start{};
+        start.iSvrPNum = 0;
+        deliver(23020, start);
+        return 1;
+    }
+};
+
+const std::vector<cScriptSystem::Request::Row>& cScriptSystem::Request::table() {
+    static const std::vector<Row> rows = sortedTelegramRows(std::vector<Row>{
+        {TELEGRAM::NET_DONE_THROW, &doneThrow, "NET_DONE_THROW"},
+        {TELEGRAM::NET_ATTACK_BOSS, &attackBoss, "NET_ATTACK_BOSS"},
+        {TELEGRAM::NET_DONE_MOVE_PLAYER, &doneMove, "NET_DONE_MOVE_PLAYER"},
+        {TELEGRAM::NET_CHANGE_STRUCT, &changeStruct, "NET_CHANGE_STRUCT"},
+        {TELEGRAM::NET_ISLAND_CHARGE_PAY, &islandChargePay, "NET_ISLAND_CHARGE_PAY"},
+        {TELEGRAM::NET_CHANCE_CARD_CHECK, &chanceCardCheck, "NET_CHANCE_CARD_CHECK"},
+        {TELEGRAM::NET_CREATE_OLYMPIC, &blockChoice, "NET_CREATE_OLYMPIC"},
+        {TELEGRAM::NET_SPACE_TRAVEL, &blockChoice, "NET_SPACE_TRAVEL"},
+        {TELEGRAM::NET_BLACKHOLE, &blockChoice, "NET_BLACKHOLE"},
+        {TELEGRAM::NET_THEMEPARK_GATE_SELECT, &gateSelect, "NET_THEMEPARK_GATE_SELECT"},
+        {TELEGRAM::NET_TAX_CHECK, &taxCheck, "NET_TAX_CHECK"},
+        {TELEGRAM::NET_TAKE_OVER, &takeOver, "NET_TAKE_OVER"},
+        {TELEGRAM::NET_DECIDED_PLAY_TURN, &decidedPlayTurn, "NET_DECIDED_PLAY_TURN"},
+        {TELEGRAM::NET_BOKBULBOK_CARD_OK, &bokbulbokCardOk, "NET_BOKBULBOK_CARD_OK"},
+    });
+    return rows;
+}
+
 int cScriptSystem::OnMessage(defaulTel* telegram, int messageId, CMessengerObject* sender, CMessengerObject* receiver) {
     cProbe::tutorial(cProbe::TutorialCall::MessageReceived, messageId);
-    switch (messageId) {
-        case TELEGRAM::NET_DONE_THROW: {
-            if (m_iState == kStateDelay) {
-                repost(telegram, messageId, sender, receiver);
-                break;
-            }
-            float progress = 0.0f;
-            if (g_pObjBoard)
-                if (stDiceBtnInfo* dice = g_pObjBoard->getCurDiceBtnInfo())
-                    if (dice->gauge) progress = dice->gauge->aniGetProgressRatio();
-            callStep("DiceCheck", dicePercent(progress));
-            setButtonClick(0);
-            break;
-        }
-        case TELEGRAM::NET_ATTACK_BOSS: {
-            if (m_iState == kStateDelay) {
-                repost(telegram, messageId, sender, receiver);
-                break;
-            }
-            const auto* pack = dynamic_cast<stNET_DONE_THROW*>(telegram);
-            callStep("TervaniaAttackDiceCheck", pack ? pack->iGauge : 0);
-            setButtonClick(0);
-            break;
-        }
-        case TELEGRAM::NET_DONE_MOVE_PLAYER:
-            if (m_bSAuto) {
-                setButtonClick(6);
-                if (hasToken(m_iTurnPlayer)) ProcessBoardBlock(m_iTurnPlayer, currentBlock(m_iTurnPlayer));
-            } else if (m_stChanceCard.step == 5 && !m_stChanceCard.done) {
-                if (m_stChanceCard.player == 1) break;
-                setButtonClick(6);
-                if (m_stChanceCard.kind == 10) {
-                    DOTOTAX(m_stChanceCard.player);
-                    m_stChanceCard.done = true;
-                }
-            } else {
-                setButtonClick(6);
-            }
-            break;
-        case TELEGRAM::NET_CHANGE_STRUCT: {
-            const auto* pack = dynamic_cast<stNET_CHANGE_STRUCT*>(telegram);
-            if (!pack) break;
-            setButtonClick(4);
-            CompleteActionType(2);
-            answerBuild(pack->iBlock);
-            break;
-        }
-        case TELEGRAM::NET_ISLAND_CHARGE_PAY: {
-            const auto* pack = dynamic_cast<stNET_ISLAND_CHARGE_PAY*>(telegram);
-            const int choice = pack ? pack->iChoice : 0;
-            setButtonClick(choice + 1);
-            CRgnInfo* info = rules();
-            if (choice == 1) MONEY_STATE(0, 0, info ? info->GetEscapeCharge(0) : 0, 0, -1);
-            break;
-        }
-        case TELEGRAM::NET_CHANCE_CARD_CHECK: {
-            const auto* pack = dynamic_cast<stNET_CHANCE_CARD_CHECK*>(telegram);
-            CScriptMgr* manager = CScriptMgr::getInstance();
-            cLuaScript* main = manager ? manager->getMainScript() : nullptr;
-            if (!pack || !main) break;
-            CRgnInfo* info = rules();
-            const int x = info ? info->GetGkTypeData(m_stChanceCard.kind).iActionKind : 0;
-            const int values[4] = {m_stChanceCard.player, m_stChanceCard.kind, x, x != 0 ? pack->bFlag1 : pack->bFlag2};
-            const bool wasPaused = manager->isPaused();
-            manager->pause();
-            main->CallFn("ChanceCardInfo", values, 4);
-            if (!wasPaused) manager->resume();
-            break;
-        }
-        case TELEGRAM::NET_CREATE_OLYMPIC:
-        case TELEGRAM::NET_SPACE_TRAVEL:
-        case TELEGRAM::NET_BLACKHOLE: {
-            const auto* olympic = dynamic_cast<stNET_CREATE_OLYMPIC*>(telegram);
-            const auto* travel = dynamic_cast<stNET_SPACE_TRAVEL*>(telegram);
-            const auto* hole = dynamic_cast<stNET_BLACKHOLE*>(telegram);
-            if (!olympic && !travel && !hole) break;
-            answerBlockChoice(messageId, olympic ? olympic->iValue : travel ? travel->iValue : hole->iValue, sender);
-            break;
-        }
-        case TELEGRAM::NET_THEMEPARK_GATE_SELECT: {
-            const auto* pack = dynamic_cast<stNET_ARRIVAL_GATE*>(telegram);
-            if (pack) answerBlockChoice(messageId, pack->iGate, sender);
-            break;
-        }
-        case TELEGRAM::NET_TAX_CHECK:
-            if (m_bSAuto || m_stChanceCard.done) {
-                MONEY_STATE(m_stChanceCard.player, 3, m_stChanceCard.amount, 0, -1);
-                setButtonClick(7);
-                m_stChanceCard.clear();
-            }
-            CompleteActionType(9);
-            break;
-        case TELEGRAM::NET_TAKE_OVER: {
-            const auto* pack = dynamic_cast<stNET_TAKE_OVER*>(telegram);
-            if (pack && pack->bAccept) {
-                if (m_bSAuto) TAKE_OVER_OK(m_iTurnPlayer, 0);
-                setButtonClick(9);
-            } else {
-                setButtonClick(8);
-            }
-            CompleteActionType(7);
-            break;
-        }
-        case TELEGRAM::NET_DECIDED_PLAY_TURN: {
-            const auto* pack = dynamic_cast<stNET_DECIDED_PLAY_TURN*>(telegram);
-            const int position = pack ? pack->iValue : 0;
-            SScDecidedPlayTurn mine{0, position, 1};
-            deliver(21010, mine);
-            if (g_pObjBoard) {
-                g_pObjBoard->BOARD_DECIDED_PLAY_TURN_ANI(500, nullptr);
-                g_pObjBoard->BOARD_DECIDED_PLAY_TURN_ANI_END(3000, nullptr);
-            }
-            SScDecidedPlayTurn theirs{1, position == 0 ? 1 : 0, 1};
-            deliver(21010, theirs);
-            CompleteActionType(0);
-            break;
-        }
-        case TELEGRAM::NET_BOKBULBOK_CARD_OK: {
-            SScBokbulbokTargetMakeStart start{};
-            start.iSvrPNum = 0;
-            deliver(23020, start);
-            break;
-        }
-        default:
-            break;
+    if (const Request::Row* row = findTelegramRow(Request::table(), messageId)) {
+        Request request{*this, messageId, receiver};
+        row->run(request, telegram, sender);
     }
     return 1;
 }

@@ -100,11 +100,11 @@ void cPopUpManager::removeAllPopup() {
     for (auto& entry : dropped) nodeRelease(entry.second.pPopNode);
 }
 
-void cPopUpManager::removeBySequence(int sequence) {
+void cPopUpManager::removeBySequence(ePopupSequence sequence) {
     for (auto it = m_queue.lower_bound(sequence); it != m_queue.end() && it->first == sequence;) it = eraseEntry(it);
 }
 
-void cPopUpManager::removeBySequenceAndScene(int sequence, int sceneId) {
+void cPopUpManager::removeBySequenceAndScene(ePopupSequence sequence, int sceneId) {
     for (auto it = m_queue.lower_bound(sequence); it != m_queue.end() && it->first == sequence;) {
         it = it->second.sceneID == sceneId ? eraseEntry(it) : std::next(it);
     }
@@ -159,26 +159,26 @@ void cPopUpManager::setDeactivateScenes(int sceneId, ...) {
     va_end(ids);
 }
 
-gfx::Node* cPopUpManager::getChildBySequence(int sequence) const {
+gfx::Node* cPopUpManager::getChildBySequence(ePopupSequence sequence) const {
     auto it = m_queue.find(sequence);
     return it == m_queue.end() ? nullptr : it->second.pPopNode;
 }
 
-gfx::Node* cPopUpManager::getChildBySequenceAndScene(int sequence, int sceneId) const {
+gfx::Node* cPopUpManager::getChildBySequenceAndScene(ePopupSequence sequence, int sceneId) const {
     for (auto it = m_queue.lower_bound(sequence); it != m_queue.end() && it->first == sequence; ++it) {
         if (it->second.sceneID == sceneId) return it->second.pPopNode;
     }
     return nullptr;
 }
 
-gfx::Node* cPopUpManager::getShowPopupBySequence(int sequence) const {
+gfx::Node* cPopUpManager::getShowPopupBySequence(ePopupSequence sequence) const {
     for (auto it = m_queue.lower_bound(sequence); it != m_queue.end() && it->first == sequence; ++it) {
         if (it->second.visible) return it->second.pPopNode;
     }
     return nullptr;
 }
 
-int cPopUpManager::getInvisibleManagedPopupCount(int sequence) const {
+int cPopUpManager::getInvisibleManagedPopupCount(ePopupSequence sequence) const {
     int count = 0;
     for (auto it = m_queue.lower_bound(sequence); it != m_queue.end() && it->first == sequence; ++it) {
         if (!it->second.visible && it->second.pPopNode) ++count;
@@ -191,7 +191,7 @@ int cPopUpManager::getRegisteredPopupCount(int sceneId) const {
                                           [sceneId](const Queue::value_type& e) { return e.second.sceneID == sceneId; }));
 }
 
-bool cPopUpManager::checkDuplicationSequenceInScene(int sequence, int sceneId) const {
+bool cPopUpManager::checkDuplicationSequenceInScene(ePopupSequence sequence, int sceneId) const {
     return getChildBySequenceAndScene(sequence, sceneId) != nullptr;
 }
 

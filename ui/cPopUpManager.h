@@ -77,8 +77,8 @@ public:
     /// Releases every queued node and empties the queue (the active flag stays).
     void removeAllPopup();
     /// Removes and releases every entry of the sequence (and scene), shown or not.
-    void removeBySequence(int sequence);
-    void removeBySequenceAndScene(int sequence, int sceneId);
+    void removeBySequence(ePopupSequence sequence);
+    void removeBySequenceAndScene(ePopupSequence sequence, int sceneId);
     /// Removes and releases the entries of option 1.
     void clearSingleScenePopup();
     /// Starts the ticks (one at once, then every 0.5 s) unless in the game scene, a high-priority
@@ -92,14 +92,14 @@ public:
     void setDeactivateScenes(int sceneId, ...);
 
     // --- queries, in queue order ---
-    gfx::Node* getChildBySequence(int sequence) const;
-    gfx::Node* getChildBySequenceAndScene(int sequence, int sceneId) const;
+    gfx::Node* getChildBySequence(ePopupSequence sequence) const;
+    gfx::Node* getChildBySequenceAndScene(ePopupSequence sequence, int sceneId) const;
     /// The node of the first entry of the sequence that was already shown.
-    gfx::Node* getShowPopupBySequence(int sequence) const;
+    gfx::Node* getShowPopupBySequence(ePopupSequence sequence) const;
     /// Entries of the sequence not shown yet and with a node.
-    int getInvisibleManagedPopupCount(int sequence) const;
+    int getInvisibleManagedPopupCount(ePopupSequence sequence) const;
     int getRegisteredPopupCount(int sceneId) const;
-    bool checkDuplicationSequenceInScene(int sequence, int sceneId) const;
+    bool checkDuplicationSequenceInScene(ePopupSequence sequence, int sceneId) const;
 
     // --- steps of the tick ---
     void schedulePopupUpdate(float dt);

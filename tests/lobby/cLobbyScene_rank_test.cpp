@@ -367,7 +367,7 @@ TEST_F(LobbyRankTest, WeeklyRewardAnswerStoresTheRankAndQueuesTheLastWeekPopup) 
     EXPECT_EQ(global->getMyLastWeekAllRank(), 0);
     EXPECT_EQ(global->getMyLastWeekAllRankTotalUser(), 300);
     EXPECT_EQ(+me->UI.lastWeek_TotalUser, 300);
-    EXPECT_EQ(gPopMgr->getChildBySequence(30), nullptr) << "not ranked: no popup";
+    EXPECT_EQ(gPopMgr->getChildBySequence(popup_sequence_lobby_lastweekallrank), nullptr) << "not ranked: no popup";
 
     result.nRank = 9;
     receiveTruncated(25024, Fields().rec(result).i32(301),
@@ -375,7 +375,7 @@ TEST_F(LobbyRankTest, WeeklyRewardAnswerStoresTheRankAndQueuesTheLastWeekPopup) 
     receive(25024, Fields().rec(result).i32(301));
     EXPECT_EQ(+me->UI.lastWeek_AllRank, 9);
     EXPECT_EQ(global->getMyLastWeekAllRankTotalUser(), 301);
-    EXPECT_NE(dynamic_cast<cLastWeekAllRank*>(gPopMgr->getChildBySequence(30)), nullptr);
+    EXPECT_NE(dynamic_cast<cLastWeekAllRank*>(gPopMgr->getChildBySequence(popup_sequence_lobby_lastweekallrank)), nullptr);
 }
 
 TEST_F(LobbyRankTest, RankingPackageIsStoredAndItsBalloonIsDueAgain) {

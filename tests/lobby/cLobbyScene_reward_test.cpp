@@ -246,7 +246,7 @@ TEST_F(LobbyRewardTest, AttendanceIsStoredAndItsPopupQueuedByKind) {
         EXPECT_EQ(+stored.secondValue, c.second);
         EXPECT_EQ(+stored.reserved, 0);
         EXPECT_EQ(+stored.finalValue, 99);
-        for (int priority : {25, 26}) {
+        for (ePopupSequence priority : {popup_sequence_lobby_attendance_event, popup_sequence_lobby_attendance_event_multi_week}) {
             auto* popup = dynamic_cast<cAttendanceEvent*>(gPopMgr->getChildBySequence(priority));
             EXPECT_EQ(popup != nullptr, priority == c.queuedAt) << priority;
             if (popup) {

@@ -254,3 +254,69 @@ TEST_F(cLuaManagerTest, AStateThatClosesFirstLeavesEachScriptToItsOneOwner) {
     runtime.ScriptClear();
     EXPECT_EQ(runtime.getStepScript(), nullptr);
 }
+
+namespace {
+
+/// Ends what a test of the script objects' registrations left, so a failed check leaves nothing behind.
+class ScriptObjectViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override { gfx::test::resetEngine(); }
+    void TearDown() override {
+        CScriptMgr::purgeSharedClass();
+        gfx::test::resetEngine();
+    }
+
+    /// Two objects of T: the view names the newest live one, whichever of them ends first.
+    template <class T, class View>
+    static void expectNewestLiveIsCurrent(View view) {
+        ASSERT_EQ(view(), nullptr);
+        auto first = std::make_unique<T>();
+        auto second = std::make_unique<T>();
+        EXPECT_EQ(view(), second.get());
+        second.reset();
+        EXPECT_EQ(view(), first.get()) << "the earlier one takes the place again";
+        second = std::make_unique<T>();
+        first.reset();
+        EXPECT_EQ(view(), second.get()) << "an older one that ends leaves the newest in place";
+        second.reset();
+        EXPECT_EQ(view(), nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(ScriptObjectViewsTest, EachViewNamesTheNewestLiveObject) {
+    {
+        SCOPED_TRACE("runtime");
+        expectNewestLiveIsCurrent<cScriptSystem>([] { return g_pScriptSystem; });
+    }
+    {
+        SCOPED_TRACE("Lua state");
+        expectNewestLiveIsCurrent<cLuaManager>([] { return cLuaManager::m_pSelfInstance; });
+    }
+    {
+        SCOPED_TRACE("tutorial manager");
+        expectNewestLiveIsCurrent<CScriptMgr>([] { return CScriptMgr::getInstance(); });
+    }
+}
+
+TEST_F(ScriptObjectViewsTest, TheSingletonsManagerKeepsItsPlaceStateAndRuntimeThroughAnotherManager) {
+    CScriptMgr* made = CScriptMgr::sharedClass();
+    cScriptSystem* runtime = g_pScriptSystem;
+    cLuaManager* state = cLuaManager::m_pSelfInstance;
+    ASSERT_NE(runtime, nullptr);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(made->getScriptSystem(), runtime);
+    {
+        CScriptMgr other;  // a test's or an embedder's own manager
+        EXPECT_EQ(CScriptMgr::getInstance(), &other);
+        EXPECT_EQ(other.getScriptSystem(), runtime) << "uses the runtime that exists";
+    }
+    EXPECT_EQ(CScriptMgr::getInstance(), made) << "the singleton still holds the manager it made";
+    EXPECT_EQ(g_pScriptSystem, runtime);
+    EXPECT_EQ(cLuaManager::m_pSelfInstance, state);
+    CScriptMgr::purgeSharedClass();
+    EXPECT_EQ(CScriptMgr::getInstance(), nullptr);
+    EXPECT_EQ(g_pScriptSystem, nullptr) << "the manager ended the runtime it made";
+    EXPECT_EQ(cLuaManager::m_pSelfInstance, nullptr) << "and its state";
+}

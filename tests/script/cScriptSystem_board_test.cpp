@@ -119,6 +119,49 @@ TEST_F(ScriptedBoardTest, ADiceReleaseDuringADelayIsAnsweredOnceAfterIt) {
     EXPECT_EQ(0, messenger->getPendingCount());
 }
 
+TEST_F(ScriptedBoardTest, EachRequestAnswersWithItsButtonItsActionAndItsRecords) {
+    stNET_CHANGE_STRUCT build;
+    build.iBlock = 5;
+    build.stCell.cCell[0] = 1;
+    stNET_ISLAND_CHARGE_PAY stay;
+    stNET_TAKE_OVER accept;
+    accept.bAccept = 1;
+    stNET_TAKE_OVER refuse;
+    stNET_DECIDED_PLAY_TURN turn;
+    defaulTel plain;
+    struct Row {
+        const char* name;
+        int id;
+        defaulTel* telegram;
+        int button;  // -1: left as it was
+        int action;  // the expected action it completes, -1 none
+        std::vector<int> records;
+    };
+    const Row rows[] = {
+        {"a move ended", TELEGRAM::NET_DONE_MOVE_PLAYER, &plain, 6, -1, {}},
+        {"a build", TELEGRAM::NET_CHANGE_STRUCT, &build, 4, 2, {22004, 22022}},
+        {"a build without its record", TELEGRAM::NET_CHANGE_STRUCT, &plain, -1, -1, {}},
+        {"the island stay", TELEGRAM::NET_ISLAND_CHARGE_PAY, &stay, 1, -1, {}},
+        {"a tax", TELEGRAM::NET_TAX_CHECK, &plain, -1, 9, {}},
+        {"a take-over accepted", TELEGRAM::NET_TAKE_OVER, &accept, 9, 7, {}},
+        {"a take-over refused", TELEGRAM::NET_TAKE_OVER, &refuse, 8, 7, {}},
+        {"the turn order", TELEGRAM::NET_DECIDED_PLAY_TURN, &turn, -1, 0, {21010, 21010}},
+        {"the card game's start", TELEGRAM::NET_BOKBULBOK_CARD_OK, &plain, -1, -1, {23020}},
+        {"a request the tutorial does not answer", TELEGRAM::NET_AUTOPLAY, &plain, -1, -1, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        game->received.clear();
+        runtime->setButtonClick(-1);
+        runtime->ClearActionFlag();
+        runtime->SetActionFlag(0x3ffu);  // actions 0 to 9 expected
+        EXPECT_EQ(1, runtime->OnMessage(row.telegram, row.id, nullptr, map.get()));
+        EXPECT_EQ(row.button, runtime->getButtonClick());
+        for (int k = 0; k < 10; ++k) EXPECT_EQ(k == row.action ? 1 : 0, runtime->CheckActionType(k)) << k;
+        EXPECT_EQ(row.records, ids());
+    }
+}
+
 TEST_F(ScriptedBoardTest, MoneyTaxAndTakeOverBuilders) {
     own(5, 1);
     own(9, 0);

@@ -203,9 +203,9 @@ TEST_F(PopupQueueTest, PopupsAppearOneAtATimeInSequenceOrder) {
     closeShown();
     EXPECT_EQ(onScreen(), "thirteen");
     EXPECT_EQ(queue->getQueuedCount(), 2u) << "the closed popup was released";
-    EXPECT_EQ(queue->getShowPopupBySequence(13), popups->getChildByTag(89));
-    EXPECT_EQ(queue->getShowPopupBySequence(18), nullptr);
-    EXPECT_EQ(queue->getInvisibleManagedPopupCount(18), 1);
+    EXPECT_EQ(queue->getShowPopupBySequence(seq(13)), popups->getChildByTag(89));
+    EXPECT_EQ(queue->getShowPopupBySequence(seq(18)), nullptr);
+    EXPECT_EQ(queue->getInvisibleManagedPopupCount(seq(18)), 1);
     closeShown();
     EXPECT_EQ(onScreen(), "eighteen");
     closeShown();
@@ -219,13 +219,13 @@ TEST_F(PopupQueueTest, EqualSequencesReplaceOrQueueUpInInsertionOrder) {
     queue->insertPopup(popup("first"), seq(20), SCENE_GACHA);
     queue->insertPopup(popup("second"), seq(20), SCENE_GACHA);
     EXPECT_EQ(queue->getRegisteredPopupCount(SCENE_GACHA), 2) << "the second replaced the first";
-    EXPECT_EQ(queue->getChildBySequence(20)->getName(), "second");
+    EXPECT_EQ(queue->getChildBySequence(seq(20))->getName(), "second");
     queue->insertPopup(popup("third"), seq(20), SCENE_GACHA, true);
     queue->insertPopup(popup("other scene"), seq(20), SCENE_MYITEMMAIN);
     EXPECT_EQ(queue->getRegisteredPopupCount(SCENE_GACHA), 3);
-    EXPECT_TRUE(queue->checkDuplicationSequenceInScene(20, SCENE_MYITEMMAIN));
-    EXPECT_FALSE(queue->checkDuplicationSequenceInScene(21, SCENE_GACHA));
-    EXPECT_EQ(queue->getChildBySequenceAndScene(20, SCENE_MYITEMMAIN)->getName(), "other scene");
+    EXPECT_TRUE(queue->checkDuplicationSequenceInScene(seq(20), SCENE_MYITEMMAIN));
+    EXPECT_FALSE(queue->checkDuplicationSequenceInScene(seq(21), SCENE_GACHA));
+    EXPECT_EQ(queue->getChildBySequenceAndScene(seq(20), SCENE_MYITEMMAIN)->getName(), "other scene");
 
     show(SCENE_GACHA);
     EXPECT_EQ(onScreen(), "hidden");
@@ -275,7 +275,7 @@ TEST_F(PopupQueueTest, MessageBoxesMailboxLoginAndTutorialsSuspendTheQueue) {
         row.unblock();
         ticks(1);
         EXPECT_EQ(onScreen(), "held") << "at the first tick after";
-        queue->removeBySequence(30);
+        queue->removeBySequence(seq(30));
         EXPECT_EQ(onScreen(), "") << "removing a shown popup takes it off the screen";
         ticks(1);
     }
@@ -316,7 +316,7 @@ TEST_F(PopupQueueTest, ASceneChangeTakesTheShownPopupAndDropsSingleScenePopups) 
     EXPECT_EQ(queue->getQueuedCount(), 2u);
     queue->clearSingleScenePopup();  // what a change to any scene but the lobby does
     EXPECT_EQ(queue->getQueuedCount(), 1u);
-    EXPECT_EQ(queue->getChildBySequence(21), nullptr);
+    EXPECT_EQ(queue->getChildBySequence(seq(21)), nullptr);
     show(SCENE_GACHA);
     EXPECT_EQ(onScreen(), "kept");
 
