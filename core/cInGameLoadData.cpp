@@ -1,6 +1,7 @@
 // @file The preload worker of the loading scene: the board's animation files into the preload cache.
 #include "core/cInGameLoadData.h"
 
+#include "core/IScriptServices.h"
 #include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cPreLoadManager.h"
@@ -8,7 +9,6 @@
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Thread.h"
 #include "net/cNet.h"
-#include "script/CScriptMgr.h"
 #include "ui/CCQ7SpriteACT.h"
 
 namespace {
@@ -128,8 +128,7 @@ void cInGameLoadData::publishFacts(bool connected, bool inGameTutorial) {
 
 void cInGameLoadData::refreshFacts() {
     cNet* net = cSingleton<cNet>::getInstance();
-    CScriptMgr* script = CScriptMgr::getInstance();
-    publishFacts(net && net->checkServerScoket(), script && script->GetUseInGameScript());
+    publishFacts(net && net->checkServerScoket(), ScriptServices().GetUseInGameScript());
 }
 
 void cInGameLoadData::StartLoad() {
