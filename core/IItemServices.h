@@ -22,6 +22,8 @@ class cLuckyItemInfoScene;
 class cMailBoxInfo;
 struct _EVENT_INFO_CL;
 struct _ITEM_INFO;
+struct NEW_COLLECTION_INFO;
+struct SKILL_UID_INFO;
 
 /// Items and characters as the application core, the utilities, the UI framework, the data model and the
 /// network client reach them (items/ links the implementation; `ItemServices()`). Each operation is the call of
@@ -73,6 +75,18 @@ public:
                                       const gfx::Size& /*size*/) {
         return nullptr;
     }
+    /// A new card view of the catalogue row at `level` (a view's own level is 1), sized to `size` (fitted); null
+    /// when the row does not make one.
+    virtual gfx::Node* newCardView(const _ITEM_INFO* /*row*/, int /*level*/, const gfx::Size& /*size*/) {
+        return nullptr;
+    }
+    /// A new lucky-item view of the skill row at `level`, sized to `size` (fitted); null when the row does not
+    /// make one.
+    virtual gfx::Node* newLuckyItemView(const SKILL_UID_INFO* /*row*/, int /*level*/, const gfx::Size& /*size*/) {
+        return nullptr;
+    }
+    /// A new character information popup of the card item as the collection book opens it, or null.
+    virtual gfx::Node* newCharacterInfoPopup(int /*itemId*/, bool /*showMax*/) { return nullptr; }
     /// A new row of the card and dice ability list (`cCardInfoItem`), or null.
     virtual CCQ7UILayer* newAbilityListRow() { return nullptr; }
 
@@ -100,6 +114,14 @@ public:
     virtual void SetChestOpenAfterShowReward(int /*id*/) {}
     virtual void AutoCompleteEventShowPopup() {}
     virtual void showExchangePopup(int /*tab*/, int /*id*/) {}
+    /// The exchange holds an item not seen yet.
+    virtual bool exchangeHasNewItem() { return false; }
+    /// The collection row of the exchange's last reward notice, or null.
+    virtual const NEW_COLLECTION_INFO* exchangeLastRewardRow() { return nullptr; }
+    /// Opens the collection at the exchange's last reward.
+    virtual void exchangeGotoLastReward() {}
+    /// The reveal popup on screen (when there is one) shows the exchange reward and closes.
+    virtual void closeChestRevealWithExchangeReward() {}
 
     // --- other item screens ---
     /// A new choice-card list popup of the mail's choice card, or null.

@@ -40,6 +40,10 @@ public:
 
     // --- shop popups ---
     virtual void showShopPopup(int /*type*/, const cItemInfo& /*item*/, int /*tag*/, int /*openAction*/) {}
+    /// The purchase popup of an item table row (`cShopPopUp::show` of a row).
+    virtual void showShopPopupOfRow(int /*type*/, const _ITEM_INFO* /*row*/, int /*tag*/) {}
+    /// The sold-out notice with the text of the key and the seconds until the stock comes back.
+    virtual void showSoldOutPopup(const char* /*textKey*/, int64_t /*seconds*/) {}
     virtual void showForCurrency(int /*currencyType*/, int /*type*/, int /*tag*/) {}
     virtual void showMaxCurrencyError(int /*currencyType*/, bool /*buyType*/, bool /*directReceive*/) {}
     /// The currency shop on a tab state (`cCurrencyShopPopup::showWithState`).
@@ -90,6 +94,10 @@ public:
     virtual int gachaIndexOfView() { return 0; }
     /// An answer the shop waited for may be lost with the connection (`cGachaScene::OnReconnected`).
     virtual void gachaOnReconnected() {}
+    /// A special-price item was bought: its popup on the current scene takes the answer, the gacha views refresh.
+    virtual void gachaReceiveSpecialPriceBuy() {}
+    /// The lobby's lucky-bonus popup shows its result; false without that popup.
+    virtual bool showLuckyBonusResult() { return false; }
 
     /// Deletes the free draw; the purchase guidance (at the end of the process).
     virtual void releaseFreeGacha() {}

@@ -11,6 +11,7 @@
 #include "core/IInGameServices.h"
 #include "core/IItemServices.h"
 #include "core/IPlatformServices.h"
+#include "core/IScriptServices.h"
 #include "core/IShopServices.h"
 #include "core/ISocialServices.h"
 #include "core/IStoryModeServices.h"
@@ -18,6 +19,7 @@
 #include "core/cDataManager.h"
 #include "core/cDevice.h"
 #include "core/cGlobal.h"
+#include "core/cJSONScript.h"
 #include "core/cLoadingTip.h"
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
@@ -33,7 +35,6 @@
 #include "host/engine/EngineEntry.h"
 #include "host/engine/EngineLog.h"
 #include "host/engine/FileUtils.h"
-#include "core/cJSONScript.h"
 #include "host/engine/GLView.h"
 #include "host/engine/Scene.h"
 #include "host/engine/UserDefault.h"
@@ -44,9 +45,6 @@
 #include "net/cNet.h"
 #include "net/cStaticScheduler.h"
 #include "rules/cCiceroneAi.h"
-#include "script/CLua.h"
-#include "script/CLuaEncodeFunc.h"
-#include "script/CScriptMgr.h"
 #include "text/CLocalizeManager.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -99,7 +97,7 @@ cGameApp::~cGameApp() {
     CSpriteManager::purgeSharedClass();
     cStaticScheduler::purgeSharedClass();
     cNet::purgeSharedClass();
-    CScriptMgr::purgeSharedClass();
+    ScriptServices().deleteTutorialManager();
     cStringTable::purgeSharedClass();
     gStrTable = nullptr;
     InGameServices().releaseMessenger();
@@ -147,7 +145,7 @@ bool cGameApp::applicationDidFinishLaunching() {
     // Renderer data path and the scrambler keys (texts and scripts unscrambled later need them).
     Q7FileUtils::updateCDNDataPath("VersionInfo.ini");
     cUtil::LoadScrambleKeyFromEnv();
-    CLuaEncodeFunc::LoadScriptKeyFromEnv();
+    ScriptServices().loadScriptKey();
     cZoneManager::sharedClass()->applyMasterServerOverride(std::getenv("ORVITH_MASTER_SERVER"));
 
     // UI defaults, design size, renderer bridge, missing-file popups.
@@ -193,7 +191,7 @@ bool cGameApp::applicationDidFinishLaunching() {
     gStrTable = cSingleton<cStringTable>::sharedClass();
     gPopMgr = cSingleton<cPopUpManager>::sharedClass();
     gNationCache = cSingleton<cNationRankCache>::sharedClass();
-    CLua::setScriptPath("Script/toLuaScript");
+    ScriptServices().setScriptPath("Script/toLuaScript");
 
     // Texture modes by device memory and frame size.
     gGlobal->setDeviceMemory(cDevice::GetMemory());
@@ -209,7 +207,7 @@ bool cGameApp::applicationDidFinishLaunching() {
 
     // Texts, tutorials, scenes, localisation; the intro scene becomes current.
     gStrTable->load("Data/ADD_ALL_EX");
-    CScriptMgr::sharedClass();
+    ScriptServices().createTutorialManager();  // deleted by the destructor
     cSceneManager* sceneManager = cSingleton<cSceneManager>::sharedClass();
     sceneManager->Init();
     cSingleton<CLocalizeManager>::sharedClass()->Init();
@@ -293,10 +291,8 @@ void cGameApp::handleAbsence(int64_t elapsed) {
     // Taken as unsigned, a clock that went backwards counts as a long absence.
     if (static_cast<uint64_t>(elapsed) > static_cast<uint64_t>(kLongAbsenceSeconds)) {
         if (cPopUpManager* popups = cPopUpManager::getInstance()) popups->removeAllPopup();
-        if (CScriptMgr* scripts = CScriptMgr::getInstance()) {
-            scripts->releaseScriptLayer();
-            scripts->resetScriptValues();
-        }
+        ScriptServices().releaseScriptLayer();
+        ScriptServices().resetScriptValues();
         sceneManager->RestartApp();
     } else if (cSingleton<cNet>::sharedClass()->checkServerScoket()) {
         cSingleton<cNet>::sharedClass()->SendCS_ASK_SERVERTIME();

@@ -6,6 +6,7 @@
 
 #include "core/IClanServices.h"
 #include "core/IItemServices.h"
+#include "core/IScriptServices.h"
 #include "core/ISocialServices.h"
 #include "core/cOption.h"
 #include "data/cAllRankInfo.h"
@@ -16,7 +17,6 @@
 #include "data/cRoom.h"
 #include "host/render/Q7Json.h"
 #include "rules/CRgnInfo.h"
-#include "script/CScriptMgr.h"
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
@@ -161,7 +161,7 @@ void cGlobal::Init() {
     m_friendInviteInfo.clear();
     m_IsGameServerMove = false;
     std::memset(&m_GameServerMoveInfo, 0, sizeof(m_GameServerMoveInfo));
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->CloseScript(false);
+    ScriptServices().CloseScript(false);
     m_RemainCount = 0;
     m_InfoPopupViewType = 0;
     m_RunActionLink.Clear();

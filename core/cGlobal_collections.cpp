@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/IScriptServices.h"
 #include "core/cGlobal.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cInventory.h"
 #include "data/cTarnelItemManager.h"
 #include "rules/CRgnInfo.h"
 #include "rules/SkillRecords.h"
-#include "script/CScriptMgr.h"
 #include "text/cUtil.h"
 
 namespace {
@@ -349,8 +349,7 @@ bool cGlobal::isPlayedTutorial(int tutorialId, bool anyPart) {
 
 bool cGlobal::isPlayedTutorialWithRegMessage(int tutorialId) {
     if (isPlayedTutorial(tutorialId)) return true;
-    const CScriptMgr* scripts = CScriptMgr::getInstance();
-    return scripts && scripts->isPlayedTutorialInRegList(tutorialId);
+    return ScriptServices().isPlayedTutorialInRegList(tutorialId);
 }
 
 // ---- New-icon marks ----

@@ -4,6 +4,7 @@
 
 #include "core/IInGameServices.h"
 #include "core/IItemServices.h"
+#include "core/IScriptServices.h"
 #include "core/IShopServices.h"
 #include "core/ISocialServices.h"
 #include "core/IStoryModeServices.h"
@@ -11,7 +12,6 @@
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "data/cMailBoxInfo.h"
-#include "script/cScriptLayer.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cPopUpManager.h"
 #include "ui/cUiPopupLayer.h"
@@ -52,7 +52,7 @@ void cGlobal::DirectGetCommonFunc(int type) {
 void cGlobal::DirectGetForGoods() {
     switch (getDirectRewardType()) {
         case 18:
-            cScriptLayer::DirectGetEffectForGoodsTutorialReward();
+            ScriptServices().DirectGetEffectForGoodsTutorialReward();
             break;
         case 33:
             SocialServices().DirectGetEffectForGoodsFriendBaseScene();
@@ -106,7 +106,7 @@ void cGlobal::CallbackDirectGet(gfx::Node*) {
     const int type = getDirectRewardType();
     switch (type) {
         case 18:
-            cScriptLayer::DirectGetProcTutorialReward(nullptr);
+            ScriptServices().DirectGetProcTutorialReward();
             break;
         case 33:
             SocialServices().DirectGetProcFriendBaseScene();

@@ -5,6 +5,7 @@
 
 #include "core/ILobbyServices.h"
 #include "core/IRoomServices.h"
+#include "core/IScriptServices.h"
 #include "core/IStoryModeServices.h"
 #include "core/SceneTypes.h"
 #include "core/cGlobal.h"
@@ -16,8 +17,8 @@
 #include "host/engine/UserDefault.h"
 #include "rules/CRgnInfo.h"
 #include "rules/SkillRecords.h"
-#include "script/CScriptMgr.h"
 #include "text/CLocalizeManager.h"
+#include "text/GeometryUtil.h"
 #include "text/RandomValue.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
@@ -29,7 +30,6 @@
 #include "ui/cBalloonInterface.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"
-#include "text/GeometryUtil.h"
 
 namespace {
 
@@ -316,7 +316,7 @@ void cGlobal::SetPhaseContent(int level) {
         }
     }
     StoryModeServices().checkNewIcon(level, false);
-    if (CScriptMgr* tutorials = CScriptMgr::getInstance()) tutorials->resetLobbyButtonControlState(level);
+    ScriptServices().resetLobbyButtonControlState(level);
     store->flush();
     if (level == kLeftMenuOpenLevel) LobbyServices().setLeftMenuOpen(true);
 }

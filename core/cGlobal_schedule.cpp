@@ -5,6 +5,7 @@
 
 #include "core/ILobbyServices.h"
 #include "core/IPlatformServices.h"
+#include "core/IScriptServices.h"
 #include "core/IShopServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
@@ -14,7 +15,6 @@
 #include "data/cFriendInfo.h"
 #include "host/engine/Actions.h"
 #include "net/cNet.h"
-#include "script/CScriptMgr.h"
 #include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 
@@ -40,8 +40,7 @@ bool cGlobal::RunPendingActionLink() {
         return false;
     }
     if (current->getChildByTag(cSceneManager::kTagReconnectIndicator)) return false;
-    CScriptMgr* scripts = CScriptMgr::getInstance();
-    if (scripts && scripts->isTutorialRunning()) {
+    if (ScriptServices().isTutorialRunning()) {
         m_RunActionLink.Clear();
         return false;
     }

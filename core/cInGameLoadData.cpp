@@ -1,6 +1,7 @@
 // @file The preload worker of the loading scene: the board's animation files into the preload cache.
 #include "core/cInGameLoadData.h"
 
+#include "core/IScriptServices.h"
 #include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cPreLoadManager.h"
@@ -9,7 +10,6 @@
 #include "host/render/Q7Thread.h"
 #include "net/HttpTransfer.h"
 #include "net/cNet.h"
-#include "script/CScriptMgr.h"
 #include "ui/CCQ7SpriteACT.h"
 
 namespace {
@@ -129,8 +129,7 @@ void cInGameLoadData::publishFacts(bool connected, bool inGameTutorial) {
 
 void cInGameLoadData::refreshFacts() {
     cNet* net = cSingleton<cNet>::getInstance();
-    CScriptMgr* script = CScriptMgr::getInstance();
-    publishFacts(net && net->checkServerScoket(), script && script->GetUseInGameScript());
+    publishFacts(net && net->checkServerScoket(), ScriptServices().GetUseInGameScript());
 }
 
 void cInGameLoadData::StartLoad() {

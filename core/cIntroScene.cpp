@@ -2,6 +2,7 @@
 #include "core/cIntroScene.h"
 
 #include "core/IPlatformServices.h"
+#include "core/IScriptServices.h"
 #include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cLockManager.h"
@@ -14,7 +15,6 @@
 #include "host/engine/LayerColor.h"
 #include "net/cNet.h"
 #include "net/cStaticScheduler.h"
-#include "script/CScriptMgr.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/cLayout.h"
@@ -45,7 +45,7 @@ void cIntroScene::StartScene() {
     cSoundManager* sound = cSingleton<cSoundManager>::sharedClass();
     sound->StopSE();
     sound->StopBGM();
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->resetScriptValues();
+    ScriptServices().resetScriptValues();
     if (cStaticScheduler* watch = cSingleton<cStaticScheduler>::getInstance()) watch->Stop();
     PlatformServices().nearbyStopAndRelease();
     cNet* net = cSingleton<cNet>::sharedClass();

@@ -5,10 +5,10 @@
 #include "core/ILobbyServices.h"
 #include "core/IProgressServices.h"
 #include "core/IRoomServices.h"
+#include "core/IScriptServices.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "host/engine/Actions.h"
-#include "script/CScriptMgr.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/cLayout.h"
@@ -91,7 +91,7 @@ void cSceneBase::onEnterTransitionDidFinish() {
     cSingleton<cNavigationSystem>::sharedClass()->clearCurrencyType();
     if (cSceneManager* manager = cSingleton<cSceneManager>::getInstance()) manager->setIsSceneTransition(false);
     if (getSceneID() == SCENE_LOBBY && RoomServices().getReservedInGameTutorial() >= 0) return;
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->checkPlayOutGameScript();
+    ScriptServices().checkPlayOutGameScript();
     runAction(gfx::Sequence::create(gfx::DelayTime::create(kAutoRollPopupDelay),
                                     gfx::CallFunc::create([this] { AutoRollPopup(); })));
 }
@@ -148,8 +148,7 @@ bool cSceneBase::_keyBackClicked() {
     if (cSceneManager* manager = cSingleton<cSceneManager>::getInstance()) {
         if (!manager->GetKeyBackEnable()) return true;
     }
-    CScriptMgr* scripts = CScriptMgr::getInstance();
-    return scripts && scripts->isTutorialRunning();
+    return ScriptServices().isTutorialRunning();
 }
 
 void cSceneBase::AutoRollPopup() {

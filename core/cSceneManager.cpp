@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <utility>
 
+#include "clan/cClanHomeScene.h"
+#include "clan/cClanMainScene.h"
 #include "core/IInGameServices.h"
 #include "core/ILobbyServices.h"
 #include "core/IPlatformServices.h"
 #include "core/IProgressServices.h"
 #include "core/IRoomServices.h"
+#include "core/IScriptServices.h"
 #include "core/ISocialServices.h"
 #include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
@@ -20,8 +23,6 @@
 #include "core/cSoundManager.h"
 #include "core/cVantorSlideTransition.h"
 #include "core/cZoneManager.h"
-#include "clan/cClanHomeScene.h"
-#include "clan/cClanMainScene.h"
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
@@ -32,9 +33,9 @@
 #include "ingame/scene/CSceneGame.h"
 #include "ingame/scene/cGameResultScene.h"
 #include "ingame/scene/cInGameLoadingScene.h"
+#include "items/cCharacterCreateSceneV49.h"
 #include "items/cCubeMessage.h"
 #include "items/cMyItemMain.h"
-#include "items/cCharacterCreateSceneV49.h"
 #include "lobby/cLobbyScene.h"
 #include "lobby/cLoginScene.h"
 #include "lobby/cPatchScene.h"
@@ -47,8 +48,6 @@
 #include "room/cMatchModeScene.h"
 #include "room/cRankScene.h"
 #include "room/cRoomScene.h"
-#include "script/CLua.h"
-#include "script/CScriptMgr.h"
 #include "shop/cGachaScene.h"
 #include "social/cFriendBaseScene.h"
 #include "story/CStoryModeWorldMap.h"
@@ -269,8 +268,7 @@ void cSceneManager::ChangeScene(SCENE target, bool force) {
             if (cSingleton<cRoom>::sharedClass()->isInRoom()) RoomServices().setOutRoom(target);
             break;
     }
-    CScriptMgr* scripts = CScriptMgr::getInstance();
-    if (scripts && scripts->isTutorialRunning() && m_pCurScene) {
+    if (ScriptServices().isTutorialRunning() && m_pCurScene) {
         runDelayedOnCurScene(kTutorialChangeDelay, [this, target, force]() { _ChangeScene(target, force); });
         return;
     }
@@ -282,8 +280,7 @@ void cSceneManager::feedCubeMessage(char* message, int id, int length) {
 }
 
 void cSceneManager::callSceneHook(const char* hook, int entryId, int target) {
-    CLua::sharedClass()->callLuaFuncByFile(kLuaMainFile, hook,
-                                           {LuaValue::intValueOf(entryId), LuaValue::intValueOf(target)});
+    ScriptServices().callHook(kLuaMainFile, hook, entryId, target);
 }
 
 void cSceneManager::_ChangeScene(SCENE target, bool force) {
@@ -320,7 +317,7 @@ void cSceneManager::_ChangeScene(SCENE target, bool force) {
     gfx::Scene* scene = GetScene(target, false);
     if (!scene) return;
 
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->RegScriptCallBackFunc(std::function<void()>());
+    ScriptServices().RegScriptCallBackFunc(nullptr);
     checkgarbageTutorial();
 
     gfx::RefPtr<gfx::Node> rollNoticeBox;
@@ -413,14 +410,13 @@ bool cSceneManager::CheckRunParamChangeScene(SCENE target) {
 }
 
 void cSceneManager::checkgarbageTutorial() {
-    CScriptMgr* scripts = CScriptMgr::getInstance();
-    if (!scripts) return;
-    if (scripts->GetUseOutGameScript()) {
-        int id = scripts->getPlayingTutorialUID();
-        if (!global()->isPlayedTutorialWithRegMessage(id)) scripts->RegSendTotorial(id, false);
-        scripts->CloseScript(true);
+    IScriptServices& scripts = ScriptServices();
+    if (scripts.GetUseOutGameScript()) {
+        int id = scripts.getPlayingTutorialUID();
+        if (!global()->isPlayedTutorialWithRegMessage(id)) scripts.RegSendTotorial(id, false);
+        scripts.CloseScript(true);
     }
-    scripts->releaseScriptLayer();
+    scripts.releaseScriptLayer();
 }
 
 void cSceneManager::TransitionReplaceScene(SCENE id, gfx::Image* image) {
@@ -508,11 +504,9 @@ void cSceneManager::_RemoveScenesByRestart() {
 void cSceneManager::_RestartApp() {
     _RemoveScenesByRestart();
     _InitScene();
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) {
-        gfx::Director::getInstance()->getScheduler()->pauseTarget(scripts);
-        scripts->resetScriptValues();
-        scripts->RegScriptCallBackFunc(std::function<void()>());
-    }
+    ScriptServices().pauseTick();
+    ScriptServices().resetScriptValues();
+    ScriptServices().RegScriptCallBackFunc(nullptr);
     m_myInfoCallbacks.clear();
     ChangeScene(SCENE_INTRO, false);
 }

@@ -1,6 +1,7 @@
 // @file The scene manager's packet broadcast, waiting and reconnect indicators, busy notice and overlays.
 #include "core/IItemServices.h"
 #include "core/ILobbyServices.h"
+#include "core/IScriptServices.h"
 #include "core/IShopServices.h"
 #include "core/ISocialServices.h"
 #include "core/IStoryModeServices.h"
@@ -23,7 +24,6 @@
 #include "net/PatchManager.h"
 #include "net/cNet.h"
 #include "net/cReconnectIndicatorScene.h"
-#include "script/CLua.h"
 #include "text/CLocalizeManager.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7ResizablePopupEx.h"
@@ -102,10 +102,9 @@ void cSceneManager::RecvPacketProcess(char* message, int id, int length) {
 
     // The scripts see the message as text up to its first zero byte (never past its length).
     const size_t textLength = strnlen(message, static_cast<size_t>(length));
-    const std::vector<LuaValue> values = {LuaValue::stringValueOf(std::string(message, textLength)),
-                                          LuaValue::intValueOf(id), LuaValue::intValueOf(length)};
-    CLua* lua = CLua::sharedClass();
-    lua->callLuaFuncByFile(kLuaMainFile, "BegineReceive", values);
+    const std::string text(message, textLength);
+    IScriptServices& scripts = ScriptServices();
+    scripts.callHook(kLuaMainFile, "BegineReceive", text, id, length);
     global()->OnReceive(message, id, length);
 
     // A receiver may change the registry: walk a retained snapshot, skipping scenes removed meanwhile.
@@ -120,9 +119,9 @@ void cSceneManager::RecvPacketProcess(char* message, int id, int length) {
         if (cSceneBase* layer = layerOf(entry.second.get())) layer->OnReceive(message, id, length);
     }
 
-    lua->onReceive(message, id, length);
+    scripts.onReceive(message, id, length);
     feedCubeMessage(message, id, length);
-    lua->callLuaFuncByFile(kLuaMainFile, "FinishReceive", values);
+    scripts.callHook(kLuaMainFile, "FinishReceive", text, id, length);
 }
 
 // --- waiting indicator ---

@@ -14,14 +14,15 @@
 #include "core/IPlatformServices.h"
 #include "core/IProgressServices.h"
 #include "core/IRoomServices.h"
+#include "core/IScriptServices.h"
 #include "core/IShopServices.h"
 #include "core/ISocialServices.h"
-#include "data/cFamilyMemberInfo.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "data/cDataFileManager.h"
+#include "data/cFamilyMemberInfo.h"
 #include "data/cFriendInfo.h"
 #include "data/cRoom.h"
 #include "host/engine/Director.h"
@@ -29,7 +30,6 @@
 #include "host/render/Q7Json.h"
 #include "net/PatchManager.h"
 #include "net/cNet.h"
-#include "script/CScriptMgr.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"
@@ -70,8 +70,7 @@ bool IsInviteFreeScene(SCENE id, bool resultToo) {
 }
 
 bool OutGameScriptInUse() {
-    CScriptMgr* scripts = CScriptMgr::getInstance();
-    return scripts && scripts->GetUseOutGameScript();
+    return ScriptServices().GetUseOutGameScript();
 }
 
 /// Whether the pending inviter is someone the player knows (a mutual bookmark, a nearby device or a clan
@@ -370,10 +369,8 @@ bool cSceneManager::GotoIngameTutorial(int tutorialId) {
     const TutorialRewardInfo* info = tables ? tables->getTutorialInfo(tutorialId) : nullptr;
     if (!info || info->tutorialType != 1) return false;
     Global()->setIsTutorialStartInLobby(m_curSceneID == SCENE_LOBBY);
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) {
-        scripts->SetUseInGameScript(true);
-        scripts->SetUseOutGameScript(false);
-    }
+    ScriptServices().SetUseInGameScript(true);
+    ScriptServices().SetUseOutGameScript(false);
     char option[48];
     std::snprintf(option, sizeof(option), "%d,%d,%d", info->mapIndex, info->seelType, tutorialId);
     cSingleton<cNavigationSystem>::sharedClass()->setSceneOptionData(kTutorialStartOption, option);
@@ -403,10 +400,8 @@ void cSceneManager::_startIngameTutorial(bool ok) {
         ChangeScene(SCENE_INGAMELOADING, true);
         return;
     }
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) {
-        scripts->SetUseInGameScript(false);
-        scripts->SetUseOutGameScript(false);
-    }
+    ScriptServices().SetUseInGameScript(false);
+    ScriptServices().SetUseOutGameScript(false);
 }
 
 // --- content packs ---

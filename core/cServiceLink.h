@@ -9,17 +9,20 @@
 /// includes nor links the feature.
 ///
 /// --- Points of attention ---
-/// - Until something is linked, `get()` answers a default-constructed `Services`: the neutral answers.
-/// - The link does not own the implementation; a registration lives for the whole process, a test double
-///   for its test (restore the previous one with `set`).
+/// - Until something is linked, `get()` answers a default-constructed `Services`: the neutral answers. That
+///   object is never destroyed, so it answers during the program's exit too.
+/// - The link does not own the implementation. A registration links it until the registration ends (at the
+///   program's exit, after the objects made later than it); then the link goes back to what it was before, so
+///   a call made later gets the neutral answers. A test double links itself for its test (restore the
+///   previous one with `set`); a registration that ends meanwhile leaves the double linked.
 /// - Main thread only, except the registrations made while the program loads.
 template <class Services>
 class cServiceLink {
 public:
     /// The linked implementation, or the neutral one.
     static Services& get() {
-        static Services neutral;
-        return s_linked ? *s_linked : neutral;
+        static Services* const neutral = new Services();  // never destroyed (see above)
+        return s_linked ? *s_linked : *neutral;
     }
     /// The linked implementation or null; never the neutral one.
     static Services* linked() { return s_linked; }
@@ -30,11 +33,19 @@ public:
         return previous;
     }
 
-    /// Links one implementation for the life of the process (a namespace-scope object of the feature's folder).
+    /// Links one implementation for the life of the registration (a namespace-scope object of the feature's
+    /// folder: the life of the process).
     template <class Implementation>
     struct Registration {
-        Registration() { set(&implementation); }
+        Registration() : previous(set(&implementation)) {}
+        ~Registration() {
+            if (s_linked == &implementation) s_linked = previous;
+        }
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+
         Implementation implementation;  ///< the linked object
+        Services* previous;             ///< the link before this one, restored at the end
     };
 
 private:

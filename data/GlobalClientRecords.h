@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/FriendInviteInfo.h"
-#include "ingame/controller/GAMEOVERUSERINFO.h"
+#include "data/GAMEOVERUSERINFO.h"
 #include "net/GlobalWireRecords.h"
 #include "net/RequestRecords.h"  // stEMBLEM_INFO
 #include "text/AbilityValues.h"  // stCOLLECTION_BUFF

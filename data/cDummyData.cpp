@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/IScriptServices.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "data/cCardTarnelItem.h"
@@ -15,7 +16,6 @@
 #include "data/cSocialPointInfo.h"
 #include "data/cTarnelItemManager.h"
 #include "rules/TarnelItemRecords_events.h"
-#include "script/CScriptMgr.h"
 #include "text/SaturatingMath.h"
 
 namespace {
@@ -69,8 +69,7 @@ cDummyData::~cDummyData() {
 }
 
 bool cDummyData::scriptRuns() {
-    CScriptMgr* scripts = CScriptMgr::getInstance();
-    return scripts && scripts->GetUseOutGameScript();
+    return ScriptServices().GetUseOutGameScript();
 }
 
 cCardTarnelItem* cDummyData::getCard(int64_t uid) const { return checkCard() ? Find(m_cards, uid) : nullptr; }

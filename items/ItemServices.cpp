@@ -7,12 +7,14 @@
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cCardTarnelItem.h"
+#include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "data/cSkillItem.h"
 #include "host/engine/Actions.h"
 #include "items/V49ChestOpenPopup.h"
 #include "items/cCardInfoItem.h"
 #include "items/cCardInfoScene.h"
+#include "items/cCharacterInfoPopup.h"
 #include "items/cCharacterUpgradeResultPopup.h"
 #include "items/cChoiceCardListPopup.h"
 #include "items/cCubeMessage.h"
@@ -103,6 +105,23 @@ public:
         card->UpdateSize(size, true);
         return card;
     }
+    gfx::Node* newCardView(const _ITEM_INFO* row, int level, const gfx::Size& size) override {
+        cCardInfoScene* card = cCardInfoScene::node();
+        if (!card) return nullptr;
+        card->setCardLevel(level);
+        if (!card->InitCardInfo(row, nullptr, nullptr, nullptr)) return nullptr;
+        card->UpdateSize(size, true);
+        return card;
+    }
+    gfx::Node* newLuckyItemView(const SKILL_UID_INFO* row, int level, const gfx::Size& size) override {
+        cLuckyItemInfoScene* view = cLuckyItemInfoScene::node();
+        if (!view || !view->InitLuckyItemInfo(row, nullptr, nullptr, level, false)) return nullptr;
+        view->UpdateSize(size, true);
+        return view;
+    }
+    gfx::Node* newCharacterInfoPopup(int itemId, bool showMax) override {
+        return cCharacterInfoPopup::create(itemId, showMax, false, true, false);
+    }
     CCQ7UILayer* newAbilityListRow() override { return cCardInfoItem::node(); }
 
     int64_t getDirectCostValue() override { return cCubeMessage::DirectCostValue; }
@@ -149,6 +168,25 @@ public:
         cSingleton<cExchangeSystem>::sharedClass()->AutoCompleteEventShowPopup();
     }
     void showExchangePopup(int tab, int id) override { cExchangeSystemPopup::showExchangePopup(tab, id); }
+    bool exchangeHasNewItem() override {
+        cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance();
+        return exchange && exchange->isHasNewItem();
+    }
+    const NEW_COLLECTION_INFO* exchangeLastRewardRow() override {
+        cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance();
+        cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
+        return exchange && tables ? tables->getNewCollectionInfo(exchange->LastRewardUID()) : nullptr;
+    }
+    void exchangeGotoLastReward() override {
+        if (cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance())
+            exchange->GotoCollectionItemToUID(exchange->LastRewardUID());
+    }
+    void closeChestRevealWithExchangeReward() override {
+        if (V49ChestOpenPopup* chest = V49ChestOpenPopup::isAlive) {
+            V49ChestOpenPopup::checkExchangeShowReward(chest);
+            chest->removeFromParentAndCleanup(true);
+        }
+    }
 
     gfx::Node* createChoiceCardListPopup(int itemId, cMailBoxInfo* mail) override {
         return create_func<cChoiceCardListPopup>::create(itemId, mail);

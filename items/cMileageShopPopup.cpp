@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/IShopServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/GlobalClientRecords.h"
@@ -21,7 +22,6 @@
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_shop.h"
-#include "shop/cShopNotices.h"
 #include "text/ItemSortRecords.h"
 #include "text/NodeHelpers.h"
 #include "text/STRINGUTIL.h"
@@ -419,7 +419,7 @@ void cMileageShopPopup::OnCommand(gfx::Node* sender, void* command) {
         cMileageItemBuyPopup::create(static_cast<int>(value));
     } else if (name == "<btn>buy_dim") {
         // The time left now, not when the tile was made.
-        cSoldOutPopup::ShowSoldOutPopup("mg5173", SecondsToReset());
+        ShopServices().showSoldOutPopup("mg5173", SecondsToReset());
     } else if (name == "<btn>bg") {
         ProcessCardPress(sender);
     } else if (name == "<btn>info") {

@@ -3,12 +3,12 @@
 
 #include <memory>
 
+#include "core/IShopServices.h"
 #include "core/cSceneManager.h"
 #include "data/cInventory.h"
 #include "items/CardPopupHelpers.h"
 #include "items/cMyItemDiceDetailPopup.h"
 #include "items/cMyItemDiceShared.h"
-#include "shop/cShopPopUp.h"
 #include "text/STRINGUTIL.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7ClippingLayer.h"
@@ -99,6 +99,7 @@ void cMyItemDiceCollectionDetailPopup::OnCommand(gfx::Node* /*sender*/, void* co
     } else if (name == "<btn>more") {
         cMyItemDiceStatusPopup::show(m_itemId, m_level);
     } else if (name == "<btn>purchase") {
-        if (const _ITEM_INFO* row = diceshared::Row(m_itemId)) cShopPopUp::show(kPurchasePopupType, row, kPurchaseTag);
+        if (const _ITEM_INFO* row = diceshared::Row(m_itemId))
+            ShopServices().showShopPopupOfRow(kPurchasePopupType, row, kPurchaseTag);
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IShopServices.h"
 #include "core/cCallTrace.h"
 #include "data/ModelWireRecords.h"
 #include "data/cCardTarnelItem.h"
@@ -28,10 +29,6 @@
 #include "progress/cCollectionCharacterBoxItem.h"
 #include "progress/cNoticeBox.h"
 #include "rules/SkillRecords.h"
-#include "shop/cGachaScene.h"
-#include "shop/cLuckyBonusGamePopup.h"
-#include "shop/cShopRotationPopup.h"
-#include "shop/cShopSpecialPricePopup.h"
 #include "text/SaturatingMath.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -257,16 +254,9 @@ void cMyItemMain::OnReceiveBuyMagicItem(cGamePacketReader& in) {
     if (skipByMail) {
         g->setSkipEffectbyMail(false);
     } else if (specialPrice != 0) {
-        if (current == SCENE_GACHA) {
-            if (auto* popup =
-                    dynamic_cast<cShopSpecialPriceItemPopup*>(currentPopup(cShopRotationPopup::kTagSpecialItem)))
-                popup->receiveBuy();
-            cGachaScene::RefreshGachaViewDataAll(nullptr);
-        }
-    } else if (cLuckyBonusGamePopup* bonus = g->getDirectRewardType() == kDirectContextLuckyBonus
-                                                 ? cLobbyScene::findLuckyBonusPopup()
-                                                 : nullptr) {
-        bonus->ShowResultPopup();
+        if (current == SCENE_GACHA) ShopServices().gachaReceiveSpecialPriceBuy();
+    } else if (g->getDirectRewardType() == kDirectContextLuckyBonus && ShopServices().showLuckyBonusResult()) {
+        // The lobby's lucky-bonus popup shows what was drawn.
     } else {
         V49ChestOpenPopup* reveal = V49ChestOpenPopup::isAlive;
         if (!reveal) {

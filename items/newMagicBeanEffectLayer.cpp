@@ -8,8 +8,8 @@
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
 #include "host/render/Q7XSprAni.h"
+#include "items/MAGICBEAN_FUNCTIONS.h"
 #include "items/magicBeanLayer.h"
-#include "shop/MAGICBEAN_FUNCTIONS.h"
 #include "ui/CCQ7AnimationUILayer.h"
 #include "ui/CCQ7Sprite.h"
 

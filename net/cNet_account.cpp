@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/IPlatformServices.h"
+#include "core/IScriptServices.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
@@ -12,7 +13,6 @@
 #include "net/cConnectionMessageBox.h"
 #include "net/cNet.h"
 #include "net/cRequestWriter.h"
-#include "script/CScriptMgr.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ constexpr float kClearScriptIndexDelay = 0.1f;
 /// The step that clears a tutorial's script index.
 std::function<void()> ClearScriptIndex(int tutorial) {
     return [tutorial] {
-        if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onClearScriptIndex(tutorial);
+        ScriptServices().onClearScriptIndex(tutorial);
     };
 }
 
@@ -323,17 +323,15 @@ bool cNet::SendCS_SUCCESS_PLAY_TUTORIAL(int tutorial, bool second, bool check) {
     message.Set();
     const _USER_TUTORIAL_INFO element{tutorial, step};
     message.Add(&element);
-    CScriptMgr* scripts = CScriptMgr::getInstance();
-    if (check && scripts) {
-        scripts->RegSendTotorial(tutorial, !second);
-        scripts->saveRegSendTutorialList();
+    if (check) {
+        ScriptServices().RegSendTotorial(tutorial, !second);
+        ScriptServices().saveRegSendTutorialList();
     }
     return sendMessage(message.m_Msg, __func__);
 }
 
 bool cNet::SendCS_SUCCESS_PLAY_TUTORIAL(std::vector<int>& values, bool check) {
     cGlobal* global = Global();
-    CScriptMgr* scripts = CScriptMgr::getInstance();
     CCS_SUCCESS_PLAY_TUTORIAL message;
     message.Set();
     int listed = 0;
@@ -349,10 +347,10 @@ bool cNet::SendCS_SUCCESS_PLAY_TUTORIAL(std::vector<int>& values, bool check) {
         const _USER_TUTORIAL_INFO element{tutorial, secondPart + 1};
         message.Add(&element);
         ++listed;
-        if (check && scripts) scripts->RegSendTotorial(tutorial, secondPart == 0);
+        if (check) ScriptServices().RegSendTotorial(tutorial, secondPart == 0);
     }
     if (listed == 0) return refuseRequest(__func__, "no tutorial to report");
-    if (check && scripts) scripts->saveRegSendTutorialList();
+    if (check) ScriptServices().saveRegSendTutorialList();
     return sendMessage(message.m_Msg, __func__);
 }
 

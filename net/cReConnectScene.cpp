@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IScriptServices.h"
 #include "core/IStoryModeServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
@@ -15,7 +16,6 @@
 #include "host/render/Q7FileUtils.h"
 #include "net/cNet.h"
 #include "net/cStaticScheduler.h"
-#include "script/CScriptMgr.h"
 #include "text/CLocalizeManager.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -115,8 +115,7 @@ void cReConnectScene::StartReConnect() {
     cGlobal* global = cGlobal::sharedClass();
     const AccountCopy account = saveAccount(global);
 
-    CScriptMgr* scripts = CScriptMgr::getInstance();
-    if (StoryModeServices().IsStoryMode() || (scripts && scripts->IsHighScriptRun())) {
+    if (StoryModeServices().IsStoryMode() || ScriptServices().IsHighScriptRun()) {
         global->ReconnectModeInit();
     } else {
         global->Init();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/IItemServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cUrlLink.h"
@@ -16,7 +17,6 @@
 #include "host/engine/Clock.h"
 #include "host/engine/Touch.h"
 #include "host/render/Q7FileUtils.h"
-#include "items/cExchangeSystemPopup.h"
 #include "net/CCustomUrlImageLayer.h"
 #include "shop/cCurrencyShopPopup.h"
 #include "text/CLocalizeManager.h"
@@ -371,7 +371,7 @@ void ScrollEventBanner::GoToScene(int kind, const char* content) {
             ChangeScene(SCENE_MYITEMMAIN);
             break;
         case GOTO_CARD_EXCHANGE:
-            cExchangeSystemPopup::showExchangePopup(0, -1);
+            ItemServices().showExchangePopup(0, -1);
             break;
         case GOTO_DICE:
             nav->setSceneOptionData(26, "Dice");

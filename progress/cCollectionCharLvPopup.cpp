@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/IItemServices.h"
 #include "data/cInventory.h"
 #include "host/engine/Touch.h"
-#include "items/cCharacterInfoPopup.h"
 #include "progress/CollectionSupport.h"
 #include "progress/cCollectionCharacterSlot.h"
 #include "ui/cUiPopupLayer.h"
@@ -52,8 +52,7 @@ void cCollectionCharLvPopup::OnCommandLvPopup() {
     cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return;
-    if (cCharacterInfoPopup* info = cCharacterInfoPopup::create(m_nCardItemID, !owned, false, true, false))
-        layer->addChild(info);
+    if (gfx::Node* info = ItemServices().newCharacterInfoPopup(m_nCardItemID, !owned)) layer->addChild(info);
 }
 
 bool cCollectionCharLvPopup::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "core/IItemServices.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/Actions.h"
-#include "items/cCardInfoScene.h"
 #include "net/cNet.h"
 #include "progress/CollectionSupport.h"
 #include "progress/cCharacterCollectionObject.h"
@@ -95,12 +95,8 @@ void cCollectionCharacterSlot::setInfo() {
     gfx::Node* cardLayer = getControl("<_layer>card");
     if (info && cardLayer) {
         cardLayer->removeAllChildrenWithCleanup(true);
-        if (cCardInfoScene* view = cCardInfoScene::node()) {
-            if (view->InitCardInfo(info, nullptr, nullptr, nullptr)) {
-                view->UpdateSize(cardLayer->getContentSize(), true);
-                cardLayer->addChild(view);
-            }
-        }
+        if (gfx::Node* view = ItemServices().newCardView(info, 1, cardLayer->getContentSize()))
+            cardLayer->addChild(view);
     }
     cCardTarnelItem* owned = inventory ? inventory->GetCardItemForItemUID(m_nCardItemID) : nullptr;
     const bool complete = global->isAllCollectCharacterCard(m_iGroupIndex);

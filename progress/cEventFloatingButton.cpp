@@ -4,12 +4,12 @@
 #include <cstring>
 #include <new>
 
+#include "core/IItemServices.h"
 #include "core/cGlobal.h"
 #include "data/ClientLobbyRecords.h"
 #include "data/cEventStoreInfo.h"
 #include "data/cInventory.h"
 #include "data/cPlayer.h"
-#include "items/cExchangeSystem.h"
 #include "lobby/cLobbyLeftMenu.h"
 #include "progress/cEventFloatingBanner.h"
 #include "shop/cLuckyBonusGamePopup.h"
@@ -158,11 +158,7 @@ void cEventFloatingButton::updateCommandNewMark() {
     switch (m_data.BannerInfo->linkType) {
         case kLinkLuckyBonus: waiting = cLuckyBonusGamePopup::checkTermEventFreeLuckyBonus(); break;
         case kLinkPackage: waiting = cUtil::isExistGrowthPackageReward(m_data.BannerInfo->stockID); break;
-        case kLinkExchange: {
-            cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance();
-            waiting = exchange && exchange->isHasNewItem();
-            break;
-        }
+        case kLinkExchange: waiting = ItemServices().exchangeHasNewItem(); break;
         default: break;
     }
     mark->setVisible(waiting);

@@ -5,13 +5,13 @@
 #include <new>
 #include <string>
 
+#include "core/IItemServices.h"
 #include "core/cGlobal.h"
 #include "data/cInventory.h"
 #include "data/cSkillManager.h"
-#include "items/cCardInfoScene.h"
-#include "items/cLuckyItemInfoScene.h"
 #include "progress/GuideContent.h"
 #include "progress/GuideRows.h"
+#include "rules/TarnelItemRecords.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
 
@@ -61,20 +61,14 @@ bool cGuideEnhanceList::InitScene(const _GUIDEENHANCEINFO& row) {
             if (!card) card = item;
         }
         if (card) {
-            cCardInfoScene* view = cCardInfoScene::node();
-            if (!view) continue;
-            view->setCardLevel(level);
-            if (!view->InitCardInfo(card, nullptr, nullptr, nullptr)) continue;
-            view->UpdateSize(layer->getContentSize(), true);
-            layer->addChild(view);
+            if (gfx::Node* view = ItemServices().newCardView(card, level, layer->getContentSize()))
+                layer->addChild(view);
             continue;
         }
         const SKILL_UID_INFO* lucky = skills ? skills->GetSkillUIDInfo(id) : nullptr;
         if (!lucky) continue;
-        cLuckyItemInfoScene* view = cLuckyItemInfoScene::node();
-        if (!view || !view->InitLuckyItemInfo(lucky, nullptr, nullptr, level, false)) continue;
-        view->UpdateSize(layer->getContentSize(), true);
-        layer->addChild(view);
+        if (gfx::Node* view = ItemServices().newLuckyItemView(lucky, level, layer->getContentSize()))
+            layer->addChild(view);
     }
     SetKeyText(this, "<text>title", guiderows::title(row));
     SetKeyText(this, "<text>content", guiderows::content(row));

@@ -3,16 +3,16 @@
 
 #include <cstring>
 
+#include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
+#include "data/GAMEOVERUSERINFO.h"
 #include "data/RowFields.h"
 #include "data/cEventInfo.h"
-#include "core/cGlobal.h"
 #include "data/cInventory.h"
 #include "host/engine/ActionComposites.h"
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
-#include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "ingame/scene/cResult.h"
 #include "story/StoryPopupSupport.h"
 #include "text/STRINGUTIL.h"

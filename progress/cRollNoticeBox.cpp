@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/IItemServices.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
@@ -13,8 +14,6 @@
 #include "data/cDataFileManager.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Layer.h"
-#include "items/V49ChestOpenPopup.h"
-#include "items/cExchangeSystem.h"
 #include "rules/ChannelGuideInfo.h"
 #include "script/CScriptMgr.h"
 #include "text/CLocalizeManager.h"
@@ -201,10 +200,7 @@ void cRollNoticeBox::addLandmark() {
 
 void cRollNoticeBox::addExchangeItem() {
     gfx::Node* layer = getControl("<_layer>item");
-    cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance();
-    cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
-    const NEW_COLLECTION_INFO* row =
-        layer && exchange && tables ? tables->getNewCollectionInfo(exchange->LastRewardUID()) : nullptr;
+    const NEW_COLLECTION_INFO* row = layer ? ItemServices().exchangeLastRewardRow() : nullptr;
     if (!row) return;
     // The reward of the row: an item or store id, else a currency and its amount.
     const int32_t id = row->rewardItemUID;
@@ -302,10 +298,7 @@ void cRollNoticeBox::OnCommand(gfx::Node*, void* command) {
         layer->removeChildByTag(kTagChestPopupA, true);
         layer->removeChildByTag(kTagChestPopupB, true);
     }
-    if (V49ChestOpenPopup* chest = V49ChestOpenPopup::isAlive) {
-        V49ChestOpenPopup::checkExchangeShowReward(chest);
-        chest->removeFromParentAndCleanup(true);
-    }
+    ItemServices().closeChestRevealWithExchangeReward();
     if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) queue->removeBySequence(popup_sequence_lobby_lucky_bonus_popup);
     if (m_type == 2) {
         cUtil::runActionLink(6, "", 0);
@@ -314,8 +307,7 @@ void cRollNoticeBox::OnCommand(gfx::Node*, void* command) {
         cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
         if (scenes && scenes->getCurSceneID() == SCENE_GAMERESULT) return;
         gfx::RefPtr<cRollNoticeBox> keep(this);
-        if (cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance())
-            exchange->GotoCollectionItemToUID(exchange->LastRewardUID());
+        ItemServices().exchangeGotoLastReward();
         closePopup(createPopupCloseAction());
     }
 }

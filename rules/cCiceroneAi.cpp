@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/IScriptServices.h"
 #include "core/IStoryModeServices.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
@@ -14,7 +15,6 @@
 #include "rules/IBoardReader.h"
 #include "rules/stSTRUCT_INFO.h"
 #include "text/SaturatingMath.h"
-#include "script/CScriptMgr.h"
 
 namespace {
 
@@ -65,8 +65,7 @@ bool sameLine(int block, int other) {
 }
 const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::getInstance(); }
 bool highScriptRuns() {
-    const CScriptMgr* tutorial = CScriptMgr::getInstance();
-    return tutorial && tutorial->IsHighScriptRun();
+    return ScriptServices().IsHighScriptRun();
 }
 int ability(int kind, int seat) { return hasBoard() ? reader()->GetApplyAbility(kind, seat) : 0; }
 /// A price reduced by an ability in per mille, truncated toward zero.

@@ -5,6 +5,7 @@
 
 #include "core/SceneTypes.h"
 #include "core/cSceneManager.h"
+#include "lobby/cLobbyScene.h"
 #include "shop/cCurrencyShopPopup.h"
 #include "shop/cDirectGetGoodsPopup.h"
 #include "shop/cFirstBuyPackPopup.h"
@@ -15,9 +16,12 @@
 #include "shop/cLevelupContentsOpen.h"
 #include "shop/cLuckyBonusGamePopup.h"
 #include "shop/cPurchaseGuideView.h"
+#include "shop/cShopNotices.h"
 #include "shop/cShopPopUp.h"
 #include "shop/cShopRotationPopup.h"
+#include "shop/cShopSpecialPricePopup.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "ui/cUiPopupLayer.h"
 
 namespace {
 
@@ -40,6 +44,10 @@ class cShopServices final : public IShopServices {
 public:
     void showShopPopup(int type, const cItemInfo& item, int tag, int openAction) override {
         cShopPopUp::show(type, item, tag, openAction);
+    }
+    void showShopPopupOfRow(int type, const _ITEM_INFO* row, int tag) override { cShopPopUp::show(type, row, tag); }
+    void showSoldOutPopup(const char* textKey, int64_t seconds) override {
+        cSoldOutPopup::ShowSoldOutPopup(textKey, seconds);
     }
     void showForCurrency(int currencyType, int type, int tag) override {
         cShopPopUp::showForCurrency(currencyType, type, tag);
@@ -119,6 +127,19 @@ public:
         return shop ? shop->onscriptCommandMessage("indexOfView", 0, 0) : 0;
     }
     void gachaOnReconnected() override { cGachaScene::OnReconnected(); }
+    void gachaReceiveSpecialPriceBuy() override {
+        cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+        cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
+        gfx::Node* shown = layer ? layer->getChildByTag(cShopRotationPopup::kTagSpecialItem) : nullptr;
+        if (auto* popup = dynamic_cast<cShopSpecialPriceItemPopup*>(shown)) popup->receiveBuy();
+        cGachaScene::RefreshGachaViewDataAll(nullptr);
+    }
+    bool showLuckyBonusResult() override {
+        cLuckyBonusGamePopup* bonus = cLobbyScene::findLuckyBonusPopup();
+        if (!bonus) return false;
+        bonus->ShowResultPopup();
+        return true;
+    }
 
     void releaseFreeGacha() override { cFreeGachaEvent::purgeSharedClass(); }
     void releaseGuidance() override { smartPurchasingGuidance::purgeSharedClass(); }

@@ -4,12 +4,12 @@
 #include <new>
 #include <string>
 
+#include "core/IScriptServices.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "host/engine/LayerColor.h"
 #include "host/engine/Ref.h"
 #include "ingame/board/INGAME_DATA.h"
-#include "script/CScriptMgr.h"
 #include "story/CStoryModeManager.h"
 #include "story/STORYMODE.h"
 #include "text/cUtil.h"
@@ -32,7 +32,7 @@ void clickSound() {
 bool takeCommand(const char* command) {
     if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, kCommandDelayTag)) return false;
     clickSound();
-    if (CScriptMgr* tutorial = CScriptMgr::getInstance()) tutorial->onCommand(command);
+    ScriptServices().onCommand(command);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/IScriptServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
@@ -21,7 +22,6 @@
 #include "room/cMatchChannelGuidePopUp.h"
 #include "rules/CRgnInfo.h"
 #include "rules/TarnelItemRecords.h"
-#include "script/CScriptMgr.h"
 #include "story/CStoryModeManager.h"
 #include "story/CStoryModeWorldRewardPopup.h"
 #include "story/CStorySpecialStageMode.h"
@@ -55,7 +55,6 @@ constexpr const char* kPhaseKey = "PHASE_STORYMODE_STAGE";
 
 cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
 cSceneManager* scenes() { return cSingleton<cSceneManager>::getInstance(); }
-CScriptMgr* tutorials() { return CScriptMgr::getInstance(); }
 STORYMODE::CStoryModeManager* stories() { return cSingleton<STORYMODE::CStoryModeManager>::sharedClass(); }
 STORYMODE::CStorySpecialStageModeManager* specials() {
     return cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass();
@@ -312,10 +311,9 @@ void CStoryModeWorldMap::PlayNextStep(gfx::Node*) {
     cSceneManager* manager = scenes();
     cUiPopupLayer* popups = manager ? manager->getCurScenePopupLayer() : nullptr;
     const bool imagePopup = popups && popups->getChildByTag(kTutorialImagePopupTag);
-    CScriptMgr* scripts = tutorials();
-    if (!imagePopup && scripts && scripts->checkStartOutGameScript()) {
+    if (!imagePopup && ScriptServices().checkStartOutGameScript()) {
         // The queue resumes when the starting tutorial calls back.
-        scripts->RegScriptCallBackFunc([this] { CallFunc_PlayNextStep(); });
+        ScriptServices().RegScriptCallBackFunc([this] { CallFunc_PlayNextStep(); });
         return;
     }
     if (m_pendingSteps.empty()) {

@@ -14,7 +14,6 @@
 #include "net/cNet.h"
 #include "progress/cMapGuidePopupnew.h"
 #include "rules/TarnelItemRecords.h"
-#include "script/CScriptMgr.h"
 #include "story/CStoryModeManager.h"
 #include "story/CStoryModeWorldMap.h"
 #include "story/CStoryModeWorldRewardPopup.h"

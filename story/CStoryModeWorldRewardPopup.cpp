@@ -8,7 +8,6 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "data/cMailBoxInfo.h"
-#include "script/CScriptMgr.h"
 #include "shop/cDirectGetGoodsPopup.h"
 #include "social/cMailBox.h"
 #include "story/CStoryModeWorldMap.h"

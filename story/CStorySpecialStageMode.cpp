@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "core/IScriptServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
@@ -16,7 +17,6 @@
 #include "lobby/PatchConfig.h"
 #include "progress/cMapGuidePopupnew.h"
 #include "rules/TarnelItemRecords.h"
-#include "script/CScriptMgr.h"
 #include "story/CStoryModeManager.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
@@ -441,7 +441,7 @@ void CStorySpecialStageMode::OnCommand(gfx::Node*, void* command) {
     if (name == "<btn>Start" || name == "<btn>Dia") {
         if (cUtil::CheckCommandDelay(nullptr, 10009, true)) return;
         if (cSoundManager* sound = cSingleton<cSoundManager>::getInstance()) sound->PlaySE(7, false);
-        if (CScriptMgr* tutorials = CScriptMgr::getInstance()) tutorials->onCommand(name.c_str());
+        ScriptServices().onCommand(name.c_str());
         DotoStart();
         return;
     }

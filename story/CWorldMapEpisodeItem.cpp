@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <new>
 
+#include "core/IScriptServices.h"
 #include "host/engine/Touch.h"
-#include "script/CScriptMgr.h"
 #include "story/CStoryModeWorldMap.h"
 #include "ui/CCQ7Sprite.h"
 
@@ -60,8 +60,7 @@ void CWorldMapEpisodeItem::onTouchMoved(gfx::Touch* touch, gfx::Event* event) {
     if (dx > CStoryModeWorldMap::kSwipeDistance) direction = CStoryModeWorldMap::prev_episode;
     if (dx < -CStoryModeWorldMap::kSwipeDistance) direction = CStoryModeWorldMap::next_episode;
     if (direction == 0) return;
-    CScriptMgr* tutorials = CScriptMgr::getInstance();
-    if (m_owner && !(tutorials && tutorials->isTutorialRunning())) m_owner->DoMOVEEDISODE(direction);
+    if (m_owner && !ScriptServices().isTutorialRunning()) m_owner->DoMOVEEDISODE(direction);
     setTouchCancelled(touch, event);
 }
 

@@ -1,10 +1,10 @@
 // @file Small helpers the story popups share.
 #include "story/StoryPopupSupport.h"
 
+#include "core/IScriptServices.h"
 #include "core/cSoundManager.h"
-#include "script/CScriptMgr.h"
-#include "text/cUtil.h"
 #include "text/cStringTable.h"
+#include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7UILayer.h"
@@ -29,7 +29,7 @@ bool takeCommand(const char* command, int sound) {
     constexpr int kCommandDelayTag = 10009;
     if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, kCommandDelayTag)) return false;
     if (sound >= 0) playSound(sound);
-    if (CScriptMgr* tutorial = CScriptMgr::getInstance()) tutorial->onCommand(command);
+    ScriptServices().onCommand(command);
     return true;
 }
 

@@ -8,41 +8,41 @@
 #include <new>
 #include <string>
 
+#include "core/IScriptServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
+#include "data/cMailBoxInfo.h"
 #include "data/cPlayer.h"
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Event.h"
 #include "ingame/scene/cGameResultScene.h"
+#include "items/cCardInfoScene.h"
 #include "platform/TovikLogAPI.h"
 #include "progress/cGuidePopup.h"
 #include "rules/CRgnInfo.h"
-#include "script/CScriptMgr.h"
 #include "shop/cLevelupContentsOpen.h"
+#include "social/cMailBox.h"
 #include "story/CGamePausePopup.h"
 #include "story/CStoryModeManager.h"
 #include "story/STORYMODE.h"
 #include "story/StoryPopupSupport.h"
+#include "text/AbilityValues.h"
 #include "text/CLocalizeManager.h"
 #include "text/cUtil.h"
 #include "ui/CCActionNumbering.h"
-#include "items/cCardInfoScene.h"
-#include "data/cMailBoxInfo.h"
-#include "social/cMailBox.h"
-#include "text/AbilityValues.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7UILayerEx.h"
-#include "ui/cNavigationSystem.h"
 #include "ui/cImgNumber.h"
 #include "ui/cLayout.h"
+#include "ui/cNavigationSystem.h"
 
 using STORYMODE::popups::after;
 
@@ -535,9 +535,9 @@ bool CGameResultPopup::CommandNextStep() {
 }
 
 bool CGameResultPopup::CommandTutorial() {
-    CScriptMgr* tutorials = CScriptMgr::getInstance();
-    if (!tutorials || !tutorials->checkStartOutGameScript()) return false;
-    tutorials->RegScriptCallBackFunc([this] { ResumePopup(); });
+    IScriptServices& tutorials = ScriptServices();
+    if (!tutorials.checkStartOutGameScript()) return false;
+    tutorials.RegScriptCallBackFunc([this] { ResumePopup(); });
     return true;
 }
 

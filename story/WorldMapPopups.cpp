@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "core/IScriptServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
@@ -20,7 +21,6 @@
 #include "net/cNet.h"
 #include "progress/cMapGuidePopupnew.h"
 #include "rules/TarnelItemRecords.h"
-#include "script/CScriptMgr.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
 #include "story/WorldMapRows.h"
@@ -62,7 +62,7 @@ bool worldmaprows::takeCommand(void* command, std::string& name, int sound) {
     if (!command || cUtil::CheckAndSetCommandDelay(0.3f, nullptr, 10009)) return false;
     if (cSoundManager* sounds = cSingleton<cSoundManager>::getInstance()) sounds->PlaySE(sound, false);
     name = static_cast<const char*>(command);
-    if (CScriptMgr* tutorials = CScriptMgr::getInstance()) tutorials->onCommand(name.c_str());
+    ScriptServices().onCommand(name.c_str());
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/IItemServices.h"
 #include "core/IRoomServices.h"
+#include "core/IScriptServices.h"
 #include "core/JniBridge.h"
 #include "core/SceneTypes.h"
 #include "core/cGlobal.h"
@@ -21,7 +22,6 @@
 #include "host/engine/Director.h"
 #include "host/engine/GLView.h"
 #include "host/engine/LayerColor.h"
-#include "script/CScriptMgr.h"
 #include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/Q7String.h"
@@ -176,8 +176,7 @@ bool cUtil::CheckShowRollScene() {
         default:
             break;
     }
-    CScriptMgr* tutorials = CScriptMgr::getInstance();
-    return !(tutorials && tutorials->isTutorialRunning());
+    return !ScriptServices().isTutorialRunning();
 }
 
 bool cUtil::CheckShowRollAlarmButton(int kind) {

@@ -1,4 +1,5 @@
 // @file The UI layer built from one authored multi-scene: controls by track name, effect sprites, commands and touch.
+#include "core/IScriptServices.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/create_func.h"
 
@@ -11,14 +12,13 @@
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/Director.h"
 #include "host/engine/Menu.h"
+#include "host/engine/ScriptEngineManager.h"
 #include "host/engine/Touch.h"
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Json.h"
 #include "host/render/Q7Log.h"
 #include "host/render/Q7StringUtil.h"
 #include "host/render/Q7XSprAni.h"
-#include "host/engine/ScriptEngineManager.h"
-#include "script/CLua.h"
 #include "text/NodeHelpers.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Menu.h"
@@ -709,7 +709,7 @@ void CCQ7UILayer::onCommandHandler(gfx::Node* /*sender*/, const char* /*command*
 bool CCQ7UILayer::resolveCommandScript(const std::string& command, std::string& path) {
     const size_t close = command.find('>');
     const std::string name = close == std::string::npos ? command : command.substr(close + 1);
-    const std::string& folder = CLua::getScriptPath();
+    const std::string& folder = ScriptServices().getScriptPath();
     if (name.empty() || folder.empty()) return false;
     if (name[0] == '/' || name[0] == '\\' || name.find("..") != std::string::npos ||
         name.find('\\') != std::string::npos || name.find(':') != std::string::npos) {

@@ -8,6 +8,7 @@
 #include <vector>
 #include <string>
 
+#include "core/IScriptServices.h"
 #include "host/engine/ActionComposites.h"
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
@@ -16,8 +17,6 @@
 #include "host/engine/EventDispatcher.h"
 #include "host/engine/Touch.h"
 #include "host/render/Q7XSprAni.h"
-#include "script/CLua.h"
-#include "script/LuaValue.h"
 #include "text/DataFileName.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
@@ -220,15 +219,8 @@ void CCQ7UILayer::checkRadioGroupAndDispatch(gfx::Node* sender) {
 bool CCQ7UILayer::runLuaCommandHandler(const XTrackData* track, bool asFunction) {
     const XSCRIPT_DATA* script = track ? track->GetDataAsScript() : nullptr;
     if (!script || script->text.empty()) return false;
-    CLua* lua = CLua::sharedClass();
-    if (lua->executeScriptFile(kLuaCommandFile) != 0) return false;
-    const std::vector<LuaValue> args{LuaValue::stringValueOf(script->text), LuaValue::stringValueOf(track->option)};
-    if (asFunction) {
-        lua->executeFunction(kLuaCommandFunction, args);
-    } else {
-        lua->callLuaFuncByFile(kLuaCommandFile, kLuaCommandFunction, args);
-    }
-    return true;
+    return ScriptServices().runCommandHandler(kLuaCommandFile, kLuaCommandFunction, script->text, track->option,
+                                              asFunction);
 }
 
 void CCQ7UILayer::dispatchTouchCancelled(gfx::Touch* touch) {

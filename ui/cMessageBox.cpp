@@ -1,7 +1,8 @@
 // @file The common message box.
-#include "ui/cMessageBox.h"
+#include "core/IScriptServices.h"
 #include "core/ISocialServices.h"
 #include "core/IStoryModeServices.h"
+#include "ui/cMessageBox.h"
 #include "ui/create_func.h"
 
 #include <algorithm>
@@ -25,7 +26,6 @@
 #include "host/render/Q7Log.h"
 #include "net/MsgWireRecords.h"
 #include "net/cNet.h"
-#include "script/CScriptMgr.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -397,7 +397,7 @@ cMessageBox* cMessageBox::ShowAutoSendClover(cFriendInfo* friendInfo) {
 
 void cMessageBox::OnCommand(gfx::Node* /*sender*/, void* command) {
     playButtonSound();
-    if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand(static_cast<const char*>(command));
+    ScriptServices().onCommand(static_cast<const char*>(command));
     closeBox();
 }
 
@@ -469,7 +469,7 @@ void cMessageBox::OnCommandPlokaSendMessageBox(gfx::Node* /*sender*/, void* comm
     if (isCommand(command, kYesBtn)) {
         switch (m_resultType) {
             case PLOKA_SEND_TYPE_SPOINT:
-                if (CScriptMgr* scripts = CScriptMgr::getInstance()) scripts->onCommand("<btn>SEND_TYPE_SPOINT");
+                ScriptServices().onCommand("<btn>SEND_TYPE_SPOINT");
                 sendHeart(true);
                 break;
             case PLOKA_SEND_TYPE_SPOINT_QUIESCENCE:

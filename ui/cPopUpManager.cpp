@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdarg>
 
+#include "core/IScriptServices.h"
 #include "core/SceneTypes.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
@@ -12,7 +13,6 @@
 #include "host/engine/Director.h"
 #include "host/engine/Node.h"
 #include "host/engine/Scheduler.h"
-#include "script/CScriptMgr.h"
 #include "ui/cUiPopupLayer.h"
 
 cPopUpManager* gPopMgr = nullptr;
@@ -36,8 +36,7 @@ int CurrentSceneId() {
 }
 
 bool HighScriptRuns() {
-    CScriptMgr* scripts = CScriptMgr::getInstance();
-    return scripts && scripts->IsHighScriptRun();
+    return ScriptServices().IsHighScriptRun();
 }
 
 }  // namespace

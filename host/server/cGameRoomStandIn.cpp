@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "data/DataFileReaders.h"
+#include "data/GAMEOVERUSERINFO.h"
 #include "data/cDataFileManager.h"
-#include "ingame/controller/GAMEOVERUSERINFO.h"
-#include "net/CCommMsg.h"
 #include "host/server/StandInBytes.h"
 #include "host/server/cStandInRulesHost.h"
+#include "net/CCommMsg.h"
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRoomBase.h"
 #include "rules/CStoryMode_AIPlayer.h"

@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
+#include "data/GAMEOVERUSERINFO.h"
 #include "data/GlobalClientRecords.h"
 #include "ingame/controller/CStateMachine.h"
-#include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "net/GlobalWireRecords.h"
 #include "net/MsgWireRecords.h"
 #include "rules/GamePacketRecords.h"

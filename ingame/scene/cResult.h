@@ -6,10 +6,10 @@
 #include <map>
 #include <vector>
 
+#include "data/GAMEOVERUSERINFO.h"
 #include "data/cPlayer.h"
 #include "ingame/controller/CMessenger.h"
 #include "ingame/controller/CStateMachine.h"
-#include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "ingame/scene/result/GameResultRecord.h"
 
 class CCQ7PopupX;

@@ -1,5 +1,5 @@
 // @file Tests of the per-player game-over record: its 778-byte layout and what its constructor clears.
-#include "ingame/controller/GAMEOVERUSERINFO.h"
+#include "data/GAMEOVERUSERINFO.h"
 
 #include <gtest/gtest.h>
 

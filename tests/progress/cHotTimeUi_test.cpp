@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ingame/controller/GAMEOVERUSERINFO.h"
+#include "data/GAMEOVERUSERINFO.h"
 #include "progress/cHotTimeUi.h"
 #include "support/Q7SprWriter.h"
 #include "text/UtilSceneFixture.h"

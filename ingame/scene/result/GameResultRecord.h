@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ingame/controller/GAMEOVERUSERINFO.h"
+#include "data/GAMEOVERUSERINFO.h"
 
 struct SGameSceneResultData;
 

@@ -10,6 +10,7 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "data/ClientLobbyRecords.h"
+#include "data/GAMEOVERUSERINFO.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
 #include "host/engine/ActionInstants.h"
@@ -17,13 +18,12 @@
 #include "ingame/board/CharacterCardView.h"
 #include "ingame/board/LoadingUserCard.h"
 #include "ingame/controller/CInGameData.h"
-#include "ingame/controller/GAMEOVERUSERINFO.h"
-#include "ui/cProfileScene.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7UILayer.h"
+#include "ui/cProfileScene.h"
 
 namespace {
 

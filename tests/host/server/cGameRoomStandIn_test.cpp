@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/GAMEOVERUSERINFO.h"
 #include "host/engine/Clock.h"
 #include "host/server/cLoginStandIn.h"
-#include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "net/GameRequestRecords.h"
 #include "rules/GamePacketBodies.h"
 #include "rules/GamePacketRecords.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "ingame/controller/GAMEOVERUSERINFO.h"
+#include "data/GAMEOVERUSERINFO.h"
 #include "ingame/scene/result/GameResultRecord.h"
 
 namespace {

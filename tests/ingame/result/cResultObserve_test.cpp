@@ -9,9 +9,9 @@
 
 #include "ResultFixture.h"
 #include "core/cSceneManager.h"
+#include "data/GAMEOVERUSERINFO.h"
 #include "data/cRoom.h"
 #include "ingame/controller/CInGameData.h"
-#include "ingame/controller/GAMEOVERUSERINFO.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7UILayer.h"

@@ -1,5 +1,5 @@
 // @file The cube picture helpers.
-#include "shop/MAGICBEAN_FUNCTIONS.h"
+#include "items/MAGICBEAN_FUNCTIONS.h"
 
 #include <algorithm>
 #include <cstring>
