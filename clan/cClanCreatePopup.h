@@ -44,7 +44,6 @@ public:
     const std::string& getClanName() const { return m_clanName; }
     const std::string& getClanIntroduce() const { return m_clanIntroduce; }
     const stEMBLEM_INFO& getEmblem() const { return m_emblem; }
-    int getJoinType() const { return m_joinType; }
     int getJoinGrade() const { return m_joinGrade; }
 
 protected:

@@ -27,7 +27,6 @@ public:
     static gfx::Color3B footholdColor(int colorIndex);
     /// Applies the colour when the token exists and it differs from the one applied.
     void changeFootHoldColor(int colorIndex);
-    int getFootHoldColor() const { return m_footholdColor; }
     void setActivePlayerName(bool show);
     void updateActivePlayerName();
     void setCharacterScale(float scale);

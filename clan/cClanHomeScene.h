@@ -40,7 +40,6 @@ public:
     /// "<text>member": the avatars of the home list (at least 1) of the own clan's member count.
     void updateConnectedMemberCount();
     void onTopCommand(gfx::Node* node, void* command);
-    const stFAMILY_INFO& getData() const { return m_info; }
 
 protected:
     cClanTopUi();

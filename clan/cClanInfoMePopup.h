@@ -55,7 +55,6 @@ public:
     using CCQ7UILayerEx::init;
     bool init(cClanInfoMeLayer* layer, int64_t userUID, int sortType, int rowNumber);
     int64_t getUserUID() const { return m_userUID; }
-    int getSortType() const { return m_sortType; }
     int getRowNumber() const { return m_rowNumber; }
     /// Refills the row from the member record (nothing without it).
     void SetInfo();

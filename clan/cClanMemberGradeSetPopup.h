@@ -38,7 +38,6 @@ public:
     /// The command handler of the popup.
     void onGradeCommand(gfx::Node* sender, void* command);
 
-    int64_t getUserUID() const { return m_userUID; }
     int getCurrentGrade() const { return m_currentGrade; }
     int getSelectedGrade() const { return m_selectedGrade; }
 

@@ -70,7 +70,6 @@ public:
     void onCardCommand(gfx::Node* sender, void* command);
     void onItemCommand(gfx::Node* sender, void* command);
 
-    int getType() const { return m_type; }
     /// The copies a request of the item asks for (0 without a count row).
     int getRequestCount() const { return m_requestCount; }
 

@@ -45,8 +45,6 @@ public:
     /// owned when the player owns no such card; false when it could not be shown.
     static bool showCardInfoPopup(int itemInfoUID);
 
-    int getUID() const { return m_id; }
-
 protected:
     cCardExchangeItemView() = default;
 

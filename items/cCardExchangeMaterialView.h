@@ -39,8 +39,6 @@ public:
     void showDropPlaceBalloon();
     void onMaterialCommand(gfx::Node* sender, void* command);
 
-    const stInfo& getInfo() const { return m_info; }
-
 protected:
     cCardExchangeMaterialView() = default;
 

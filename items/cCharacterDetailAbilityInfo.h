@@ -43,7 +43,6 @@ public:
     int getItemId() const { return m_itemId; }
     int getLevel() const { return m_level; }
     bool getIsOtherUser() const { return m_otherUser; }
-    bool getShowMax() const { return m_showMax; }
     const std::multimap<int, int>& getLuckRows() const { return m_luckRows; }
     const std::multimap<int, int>& getDiscountRows() const { return m_discountRows; }
 

@@ -24,7 +24,6 @@ public:
     /// The title, the "mgi2262" text and the card of the first owned card of the item (empty without one).
     void SetAlertPopupInfo();
     void OnCommand(gfx::Node* sender, void* command);
-    int getItemId() const { return m_itemId; }
 
 protected:
     cCharacterEquipAlertPopup() = default;

@@ -61,7 +61,6 @@ public:
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
     void OnCommand(gfx::Node* sender, void* command);
 
-    int getItemId() const { return m_itemId; }
     int getSortType() const { return m_sortType; }
     bool getSortDescending() const { return m_descending; }
     const std::vector<_CHARACTER_CARD_SKIN>& getEntries() const { return m_entries; }

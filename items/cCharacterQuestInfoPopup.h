@@ -25,7 +25,6 @@ public:
     void SetQuestInfo();
     void OnCommand(gfx::Node* sender, void* command);
 
-    int getItemId() const { return m_itemId; }
     int getQuestSkillId() const { return m_questSkillId; }
     int getStageId() const { return m_stageId; }
     /// The quest can be played: not open yet and the card's level reaches its open level.

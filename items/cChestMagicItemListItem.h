@@ -18,7 +18,6 @@ public:
     bool init(int skillUID);
     using cQ7UiLayer::init;
     void OnCommand(gfx::Node* sender, void* command);
-    int getSkillUID() const { return m_skillUID; }
 
     /// The accessory's detail popup in its not-found view on the current popup layer.
     static void showAccessoryDetail(int skillUID);

@@ -100,7 +100,6 @@ public:
     /// The owned uid (0 when the view shows none).
     int64_t getOwnedUid() const { return m_ownedUid > 0 ? m_ownedUid : 0; }
     gfx::Ref* getTarget() const { return m_target; }
-    gfx::SEL_MenuHandler getSelector() const { return m_selector; }
     /// The last requests (kept also without a slot).
     bool getIsFitted() const { return m_fitted; }
     bool getIsDimmed() const { return m_dimmed; }

@@ -36,7 +36,6 @@ public:
 
     int getShopItemId() const { return m_shopItemId; }
     int getSkillStoreId() const { return m_storeId; }
-    bool getReverse() const { return m_reverse; }
     const std::vector<SKILL_CARD_SKIN>& getEntries() const { return m_entries; }
     /// Skill ids in the order last listed.
     const std::vector<int>& getListed() const { return m_listed; }

@@ -161,7 +161,6 @@ public:
     void OnClosePopup(gfx::Node* sender);
 
     int getOfferId() const { return m_offerId; }
-    int64_t getPrice() const { return m_price; }
     bool getEnabled() const { return m_enabled; }
     bool getDone() const { return m_done; }
     int getCardsLeft() const { return m_cardsLeft; }

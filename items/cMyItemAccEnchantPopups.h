@@ -27,7 +27,6 @@ public:
     void refresh(eVantorDataType kind, void* data) override;
     void OnCommand(gfx::Node* sender, void* command);
 
-    int64_t getOwnedUID() const { return m_ownedUid; }
     int32_t getCost() const { return m_cost; }
 
 protected:
@@ -59,7 +58,6 @@ public:
     /// The last step: the new level, the hidden texts and the gauge's count.
     void DotoChangeEnchantLevelNum();
 
-    int64_t getOwnedUID() const { return m_ownedUid; }
     int getNewLevel() const { return m_newLevel; }
     bool getIsMax() const { return m_isMax; }
     /// Seconds until the last step (the animation's "num_level_change" delay).

@@ -70,7 +70,6 @@ public:
     void SetSortType(int button);
     int getSelectedButton() const { return m_selected; }
     int getSortType() const { return m_sortType; }
-    bool getReverse() const { return m_current != 0; }
 
     // --- content ---
     void SetInventory();

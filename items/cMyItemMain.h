@@ -143,7 +143,6 @@ public:
     void OnSC_EQUIP_SKILL_SLOT(cGamePacketReader& in);
     void OnSC_SKILL_ITEM_ENHANCE(cGamePacketReader& in);
     void OnSC_RESELLING(cGamePacketReader& in);
-    void OnSC_SELL_DICE(cGamePacketReader& in);
     void OnSC_USER_MILEAGE_SHOP_INFO(cGamePacketReader& in);
     void OnSC_RESULT_MILEAGE_SHOP(cGamePacketReader& in);
     void OnSC_EQUIP_SKILL_ALL_SLOT(cGamePacketReader& in);

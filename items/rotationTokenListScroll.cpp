@@ -208,12 +208,6 @@ bool rotationTokenListScroll::initStrip(int entries, int width) {
     return true;
 }
 
-void rotationTokenListScroll::setEntryCount(int entries) {
-    m_entries = entries > 0 ? entries : 0;
-    m_length = m_entries * m_w;
-    m_offset = 0;
-}
-
 void rotationTokenListScroll::autoCalcRect(int width) {
     m_width = width > 0 ? width : 0;
     m_w = m_width / 5;

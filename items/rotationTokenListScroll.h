@@ -52,7 +52,6 @@ public:
 
     /// w, the slots, the strip length and the half-sine table for a strip `width` pixels wide; offset 0.
     void autoCalcRect(int width);
-    void setEntryCount(int entries);
     int getEntryCount() const { return m_entries; }
     int getItemWidth() const { return m_w; }
     int getLength() const { return m_length; }

@@ -58,7 +58,6 @@ int AutoCompleteCalls = 0;  // AutoCompleteMissionShowPopup calls (read by the s
 }  // namespace
 
 int64_t EventSeq(const _EVENT_USER_INFO_CL& r) { return r.EVENT_SEQ; }
-int32_t Kind(const _EVENT_USER_INFO_CL& r) { return r.KIND; }
 int32_t Progress(const _EVENT_USER_INFO_CL& r) { return r.ACCOMPLISH[0]; }
 int32_t Goal(const _EVENT_USER_INFO_CL& r) { return r.CONDITION_OPTION[0]; }
 int32_t ConditionOption(const _EVENT_USER_INFO_CL& r, int index) {
@@ -78,7 +77,6 @@ int32_t EventDurationValue(const _EVENT_INFO_CL& e) {
     return static_cast<int32_t>(static_cast<uint64_t>(e.CURRENCY_VALUE) >> 32);
 }
 int64_t EventEndTime(const _EVENT_INFO_CL& e) { return e.END_DATETIME; }
-int32_t EventMission(const _EVENT_INFO_CL& e) { return e.Mission; }
 int32_t EventRequiredLevel(const _EVENT_INFO_CL& e) { return e.LimitLevel; }
 
 int GetMissionType(int64_t seq) { return ::GetMissionType(seq); }

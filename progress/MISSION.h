@@ -72,7 +72,6 @@ enum eMISSION_MOVETYPE {
 
 /// Fields of a progress record.
 int64_t EventSeq(const _EVENT_USER_INFO_CL& record);
-int32_t Kind(const _EVENT_USER_INFO_CL& record);
 int32_t Progress(const _EVENT_USER_INFO_CL& record);        ///< ACCOMPLISH[0]
 int32_t Goal(const _EVENT_USER_INFO_CL& record);            ///< CONDITION_OPTION[0]
 int32_t ConditionOption(const _EVENT_USER_INFO_CL& record, int index);  ///< 0 outside 0..7
@@ -86,7 +85,6 @@ int32_t EventCurrencyKind(const _EVENT_INFO_CL& event);
 int32_t EventCurrencyAmount(const _EVENT_INFO_CL& event);
 int32_t EventDurationValue(const _EVENT_INFO_CL& event);
 int64_t EventEndTime(const _EVENT_INFO_CL& event);
-int32_t EventMission(const _EVENT_INFO_CL& event);
 int32_t EventRequiredLevel(const _EVENT_INFO_CL& event);
 
 /// Mission type of an event sequence: 0 none, 1 daily, 2 weekly, 3 monthly, 4 non-daily (also 2^32 and above).

@@ -44,7 +44,6 @@ public:
     void onExit() override;
 
     int getState() const { return m_eState; }
-    int getCardItemID() const { return m_nCardItemID; }
     /// The card's item id (cards are named by item id here).
     int getCardUID() const { return m_nCardItemID; }
     CCQ7CharacterToken* getToken() const { return m_pToken; }

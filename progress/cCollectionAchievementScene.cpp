@@ -294,10 +294,6 @@ void removebserverInterface(int id) {
         scene->removeObserver(id);
 }
 
-void removeObserverInterface(cObserverInterface* observer) {
-    if (observer) observer->removeFromSubject();
-}
-
 void setArrData(int index, int value) {
     if (cCollectionAchievementScene* scene = cCollectionAchievementScene::s_pCollectionScene)
         scene->setArrData(index, value);

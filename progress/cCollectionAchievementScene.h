@@ -131,8 +131,6 @@ extern cCollectionAchievementScene*& CollectionachievemntSubject;
 namespace COLLECTIONSUBJECT {
 void addObserverInterface(cObserverInterface* observer, int id);
 void removebserverInterface(int id);
-/// Removes that observer (the view elements call it when they leave the screen).
-void removeObserverInterface(cObserverInterface* observer);
 void setArrData(int index, int value);
 int getArrData(int index);
 /// `notify` on the collection scene when it is the current scene; otherwise nothing.

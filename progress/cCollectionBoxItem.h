@@ -39,7 +39,6 @@ public:
     /// made. Each kind adds itself to the host in its init.
     static cCollectionBoxItem* createBox(int type, CCQ7Layer* host, int group);
 
-    float getBaseScale() const { return m_fBaseScale; }
     int getGroupIndex() const { return m_iGroupIndex; }
     uint8_t getCoverAlpha() const { return m_byCoverAlpha; }
 

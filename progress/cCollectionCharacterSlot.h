@@ -54,9 +54,6 @@ public:
 
     int getSlotState() const { return m_iSlotState; }
     int getFocusState() const { return m_iFocusState; }
-    int getCardItemID() const { return m_nCardItemID; }
-    int getSlotIndex() const { return m_iSlotIndex; }
-    cCollectionBoxItem* getBoxItem() const { return m_pBoxItem; }
 
     /// The name balloon's tail direction by slot index.
     static int balloonDirection(int slot);

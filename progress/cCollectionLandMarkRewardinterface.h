@@ -27,8 +27,6 @@ public:
     void onNotify(int event, gfx::Node* sender) override;
     void onExit() override;
 
-    int getAchievementID() const { return m_nAchievementID; }
-
 protected:
     template <class T>
     friend struct create_func;

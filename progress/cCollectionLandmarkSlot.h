@@ -43,8 +43,6 @@ public:
 
     int getSlotState() const { return m_iSlotState; }
     bool isFocused() const { return m_bFocused; }
-    int getLandmarkID() const { return m_nLandmarkID; }
-    cCollectionAchievementMain* getMain() const { return m_pMain; }
 
 protected:
     template <class T>

@@ -18,7 +18,6 @@ public:
     /// Check, dark and check-box looks and the reachable effect by the global login seconds.
     void updateStatus();
     void OnCommand(gfx::Node* node, void* command);
-    const _CumulativeLoginTime& getRow() const { return m_row; }
     /// The index of the row shown (what `updateRewardBy` matches).
     int getRewardIndex() const { return m_row.index; }
     bool isReachable() const { return m_reachable; }

@@ -13,7 +13,6 @@ public:
     /// Loads the row's layout ("spr/" + list file, list multi-scene); false when it does not load. The picture
     /// goes into "<layer>Item" scaled to fit and centred; "<text>title" and "<text>content" get their texts.
     bool InitScene(const _GUIDECONTENTINFO& row);
-    const _GUIDECONTENTINFO& getRow() const { return m_row; }
 
 protected:
     cGuideContentList() = default;

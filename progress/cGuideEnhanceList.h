@@ -13,7 +13,6 @@ public:
     static cGuideEnhanceList* node();
     /// False without the player's inventory or item tables, or when the row's layout does not load.
     bool InitScene(const _GUIDEENHANCEINFO& row);
-    const _GUIDEENHANCEINFO& getRow() const { return m_row; }
 
 protected:
     cGuideEnhanceList() = default;

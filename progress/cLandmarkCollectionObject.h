@@ -41,7 +41,6 @@ public:
 
     int getState() const { return m_eState; }
     void setState(int state) { m_eState = state; }
-    int getLandmarkID() const { return m_nLandmarkID; }
     CCQ7Sprite* getPicture() const { return m_pPicture; }
 
 protected:

@@ -22,7 +22,6 @@ public:
     /// Shows the tab's content; nothing for the shown tab or without "<layer>content".
     void setState(int type);
     void OnCommand(gfx::Node* node, void* command);
-    int getState() const { return m_type; }
 
 protected:
     cPuzzleBookPopup() = default;

@@ -57,7 +57,6 @@ public:
     void SetScrollItemEnable(bool enabled);
     void OnCommand(gfx::Node* node, void* command);
 
-    int getSortType() const { return m_sortType; }
     const std::map<std::string, int>& getGroups() const { return m_groups; }
     /// The `index` of every listed puzzle, rows in order.
     std::vector<int> listedIndexes() const;

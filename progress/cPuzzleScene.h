@@ -41,7 +41,6 @@ public:
     /// A list row's choice: the frame's board of the puzzle.
     void EnterPuzzle(int index);
 
-    int getState() const { return m_state; }
     int getCategory() const { return m_category; }
     cPuzzleIntro* getIntro() const { return m_intro; }
     cPuzzleFrame* getFrame() const { return m_frame; }

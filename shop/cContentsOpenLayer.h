@@ -35,7 +35,6 @@ public:
     void setSelectEff();
     void OnCommand(gfx::Node* sender, void* command);
 
-    int getIndex() const { return m_index; }
     int getCount() const { return static_cast<int>(m_rows.size()); }
 
 protected:

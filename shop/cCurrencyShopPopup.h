@@ -21,7 +21,6 @@ public:
     static cCurrencyShop* node();
     bool initWithState(int state);
     void setState(int state);
-    int getState() const { return m_state; }
 
     /// eShopState 6 social points (category 2), 7 gold (1), 8 diamonds (0); any other value category 2.
     static int getItemCategory(int state);

@@ -63,7 +63,6 @@ public:
     /// With a stored direct reward of kind 146: receives it and keeps its mail as the last direct reward.
     static void DirectReceiveEffect(gfx::Node* view);
 
-    int getPackageId() const { return m_packageId; }
     /// The step's entry layer ("grow_package_btn_1" tagged with the step), or null.
     CCQ7UILayer* getStepEntry(int step) const;
 

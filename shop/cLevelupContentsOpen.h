@@ -80,7 +80,6 @@ public:
     CCQ7PopupX* getCeremonyPopup() const { return m_ceremony; }
     gfx::Node* getContentNode() const;
     size_t getStepsLeft() const { return m_steps.size(); }
-    int getRewardKind() const { return m_hasReward ? m_reward.iRewardKind : 0; }
 
     /// Splits a go-now link at "$": the target and the number after it (0 when absent or not a number).
     static std::pair<std::string, int> SplitLink(const std::string& link);

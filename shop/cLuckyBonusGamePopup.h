@@ -121,7 +121,6 @@ public:
     int getCurrentKind() const { return m_kind; }
     int getButtonState() const { return m_buttonState; }
     bool isWaitingForMail() const { return m_waitingForMail; }
-    bool getPrizeIsItem() const { return m_prizeIsItem; }
     float getAnimationLength() const { return m_animationLength; }
     /// The spin kind's item (options 138..140), 0 outside 0..2.
     static int ItemOf(int kind);

@@ -45,7 +45,6 @@ public:
 
     int getKey() const { return m_row.id; }
     int getBoxCount() const { return m_column; }
-    const cItemInfo& getItem() const { return m_item; }
 
     /// The row's tile picture into the layer: its own scene of the row's file, else the item's icon.
     static void addPicture(gfx::Node* layer, const _stGachaItem& row, const cItemInfo& item);
@@ -78,7 +77,6 @@ public:
     using CCQ7PopupEx::init;
     virtual void OnCommand(gfx::Node* sender, void* command);
 
-    const _stGachaItem& getRow() const { return m_row; }
     /// Draws the box picture, the price buttons, the counts of the linked card and accessory boxes, the gold
     /// maximum and the tier name of the row held; again replaces them.
     void buildShopBuyCubePopup();

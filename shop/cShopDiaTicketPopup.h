@@ -39,8 +39,6 @@ public:
     void closePopup(gfx::FiniteTimeAction* action = nullptr) override;
     void UpdateBtn(const cItemInfo& item, int value) { (void)item, (void)value; }
 
-    int getOwnedIndex() const { return m_ownedIndex; }
-
     template <class U>
     friend struct create_func;
 

@@ -35,7 +35,6 @@ public:
     void onExit() override;
 
     int64_t getEndTime() const { return m_endTime; }
-    bool isActive() const { return m_active; }
     const stFloatingData& getRecord() const { return m_record; }
 
     template <class U>

@@ -79,7 +79,6 @@ public:
     int getBannerId() const { return m_bannerId; }
     int getSlot() const { return m_slot; }
     int getKind() const { return m_kind; }
-    bool isLocked() const { return m_locked; }
 
 protected:
     cShopMysteryItem() = default;

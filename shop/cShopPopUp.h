@@ -77,7 +77,6 @@ public:
 
     int getPopupType() const { return m_type; }
     const cItemInfo& getShopItem() const { return m_item; }
-    int getCurrencyType() const { return m_currencyType; }
     int64_t getSellLimitTime() const { return m_sellLimitTime; }
 
     // --- purchases ---

@@ -35,8 +35,6 @@ public:
     void UpdateForDirection() override;
     void SetGageArrowEffect() override;
 
-    const cItemInfo& getItem() const { return m_item; }
-
 protected:
     cShopSpecialPricePopup() = default;
     using cShopRotationPopup::init;

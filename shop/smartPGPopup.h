@@ -50,7 +50,6 @@ public:
     void onKeyReleased(int keyCode, gfx::Event* event) override;
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
 
-    int getPackageId() const { return m_packageId; }
     int getItemInfoUID() const { return m_itemInfoUID; }
     CCQ7UILayer* getRewardList() const { return m_rewardList; }
 

@@ -25,7 +25,6 @@ public:
     virtual void onCommandModeSelect(gfx::Node* sender, void* command);
 
     int64_t getUid() const { return m_uid; }
-    int getInviteType() const { return m_inviteType; }
 
 private:
     CInviteGameModeSelectPopup() = default;

@@ -48,7 +48,6 @@ public:
 
     virtual int64_t getUserUID() const { return m_uid; }
     virtual void setUserUID(int64_t uid) { m_uid = uid; }
-    _FRIEND_TYPE getKind() const { return m_kind; }
     /// The button layer (tag 571), or null.
     CCQ7UILayer* getButtonLayer() const;
 

@@ -30,7 +30,6 @@ public:
     static cGiftBoxOpenEffect* show(const std::string& effectScene, cGiftBoxOpenEffectDelegate* delegate);
     /// Drops the delegate (its row is going away).
     void forgetDelegate() { m_delegate = nullptr; }
-    CCQ7Sprite* getEffect() const { return m_effect; }
 
 protected:
     cGiftBoxOpenEffect() = default;

@@ -59,7 +59,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    int64_t getEndTime() const { return m_endTime; }
     int getProgress() const { return m_progress; }
     int getGoal() const { return m_goal; }
     template <class U>

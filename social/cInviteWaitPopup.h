@@ -47,7 +47,6 @@ public:
     /// The wait in seconds for the invitee's state.
     int64_t getWaitSeconds() const;
     const std::string& getNickname() const { return m_nickname; }
-    int getInviteType() const { return m_inviteType; }
     bool getLoggedIn() const { return m_loggedIn; }
     template <class U>
     friend U* ::createSceneLayer();

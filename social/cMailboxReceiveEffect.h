@@ -75,7 +75,6 @@ public:
 
     /// Copies the description and starts the flight (false when the fly scene does not load).
     bool initSpr(const _st_MailBoxReceviEffectInfo* info);
-    const _st_MailBoxReceviEffectInfo& getInfo() const { return m_info; }
     CCQ7Sprite* getFlySprite() const { return m_fly; }
     bool isFlying() const { return m_trailOn; }
 

@@ -51,8 +51,6 @@ public:
     void setNickname(const std::string& name);
     void setControlVisible(const char* track, bool visible);
     int64_t getUserUID() const { return m_uid; }
-    eInviteType getKind() const { return m_kind; }
-    const std::string& getSnsUID() const { return m_snsUID; }
     int getSnsType() const { return m_snsType; }
     const std::string& getNickname() const { return m_nickname; }
     /// Invites through the shared routine; true when it sent (11006 online, a push offline).

@@ -226,7 +226,6 @@ public:
     int GetDoubleCount(int seat);
     /// The block kind (EPosType) of the engine's board, PosType_None outside.
     int GetPosType(int block) const;
-    void SetPosType(int block, int type);
     /// The colour group of a block, -1 outside the board.
     int GetBlockGroup(int block) const;
     void SetBlockGroup(int block, int group);

@@ -183,10 +183,6 @@ int CBoardProcessClient::GetStructCount(int seat, int kind) const {
 
 int CBoardProcessClient::GetPosType(int block) const { return m_board.GetPosType(block); }
 
-void CBoardProcessClient::SetPosType(int block, int type) {
-    if (block >= 0 && block < m_board.iBlockNum) m_board.stRgn[block].ePosType = type;
-}
-
 int CBoardProcessClient::GetBlockGroup(int block) const {
     const stRgnBlockInfo* info = m_board.GetBlock(block);
     return info ? info->cGroupNo : -1;

@@ -183,8 +183,6 @@ private:
     void playStep(int step, int param);
     void playLeaveEffect();
     void playEnterEffect();
-    /// The stage's reward item (the first item of its star box), -1 when none.
-    static int stageRewardItem(int stage);
     void setText(CCQ7UILayerEx* layer, const char* control, const std::string& text);
     void startLeftTimeCountdown();
     void stopLeftTimeCountdown();

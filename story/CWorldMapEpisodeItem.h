@@ -40,7 +40,6 @@ public:
 
     int getEpisode() const { return m_episode; }
     float getBaseScale() const { return m_baseScale; }
-    CStoryModeWorldMap* getOwner() const { return m_owner; }
 
 protected:
     CWorldMapEpisodeItem() = default;

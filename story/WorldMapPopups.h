@@ -44,7 +44,6 @@ public:
     void DotoChargeCnt();
     void OnCommand(gfx::Node* sender, void* command);
 
-    int getStage() const { return m_stage; }
     /// The stage's NeedWeekGroup as SetUI stored it (0 without the rows).
     int getWeekGroup() const { return static_cast<int>(getUserValue()); }
 
@@ -82,7 +81,6 @@ public:
     void OnCommand(gfx::Node* sender, void* command);
     void onExit() override;
 
-    int getStage() const { return m_stage; }
     int64_t getPickedUid() const { return m_pickedUid; }
 
     template <class U>
