@@ -85,7 +85,9 @@ TEST(Layers, AnIncludeThatReachesUpFailsUnlessTheTableNamesIt) {
         writeSource(tree, row.file, row.line);
         const CheckResult result = runCheck(tree.path());
         EXPECT_EQ(result.status, row.refused ? 1 : 0) << row.name << "\n" << result.output;
-        if (row.refused) EXPECT_NE(result.output.find(std::string(row.file) + ":1:"), std::string::npos) << row.name;
+        if (row.refused) {
+            EXPECT_NE(result.output.find(std::string(row.file) + ":1:"), std::string::npos) << row.name;
+        }
     }
 }
 

@@ -62,7 +62,9 @@ TEST_F(cJSONScriptLoaderTest, WorkerEndsInItsStateAndTheMainThreadGivesBackItsRe
         EXPECT_EQ(loader->getState(), cJSONScriptLoader::STATE_IDLE) << row.name;
         loader->startLoad(server->url(row.path));
         // A --fast run's frames wait for the worker from its request on, not only inside its transfer.
-        if (row.state == cJSONScriptLoader::STATE_TIMEOUT) EXPECT_GT(httptransfer::running(), 0) << row.name;
+        if (row.state == cJSONScriptLoader::STATE_TIMEOUT) {
+            EXPECT_GT(httptransfer::running(), 0) << row.name;
+        }
         loader->Join();
         EXPECT_EQ(httptransfer::running(), 0) << row.name << ": after the worker";
         EXPECT_EQ(loader->getState(), row.state) << row.name;

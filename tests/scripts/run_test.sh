@@ -27,7 +27,7 @@ a close keeps the road and adds the disconnect box's OK|-|--road quick --fault c
 a late turn holds a minute by default|-|--road quick --fault late-turn 2|--game-speed 2 --turns 10 --late-turn 2 --late-ms 60000|--tap SCENE_GAMERESULT:640,560
 a late turn for another time|-|--road quick --fault late-turn 3 --late-ms 5000|--game-speed 2 --turns 10 --late-turn 3 --late-ms 5000|--tap SCENE_GAMERESULT:640,560
 ORVITH_STANDIN_ARGS adds to the road's, last|ORVITH_STANDIN_ARGS=--trace 1 --turns 3|--road quick --seed 2|--game-speed 2 --turns 10 --seed 2 --trace 1 --turns 3|--tap SCENE_GAMERESULT:640,560
-the story road's taps and the activity's options|-|--road story --fast --frames 30000 --until SCENE_GAMERESULT||--tap SCENE_INGAME:640,540@1650 --fast --frames 30000 --until SCENE_GAMERESULT
+the story road's taps and the activity's options|-|--road story --fast --frames 30000 --until SCENE_GAMERESULT||--tap SCENE_INGAME:640,540@1900 --fast --frames 30000 --until SCENE_GAMERESULT
 ROWS
 
 # arguments | a word of the line saying why
