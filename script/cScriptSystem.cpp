@@ -1,6 +1,7 @@
 // @file The tutorial runtime: step coroutines, waits, control values, player actions and the overlay lookup.
 #include "script/cScriptSystem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -218,7 +219,10 @@ void cScriptSystem::setTouch(bool touched) {
 
 int cScriptSystem::GetRand(int base, int count) const {
     if (count <= 1) return base;
-    return base + static_cast<int>(RANDOM_VALUE::generate(0, static_cast<int64_t>(count) - 1));
+    // The draw stops at the largest int: a base near the top with a long range stays a number of the range.
+    const int64_t room = static_cast<int64_t>(std::numeric_limits<int>::max()) - base;
+    const int64_t last = std::min<int64_t>(static_cast<int64_t>(count) - 1, room);
+    return static_cast<int>(base + RANDOM_VALUE::generate(0, last));
 }
 
 void cScriptSystem::InGameTurnStateUp(int kind) {

@@ -2,6 +2,7 @@
 // ticks, the message waits on the overlay, control values and action bits.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "script/TutorialOverlayFixture.h"
@@ -131,6 +132,28 @@ TEST_F(RuntimeTest, ControlValuesActionBitsAndTurns) {
     EXPECT_EQ(-1, runtime->getButtonClick());
     EXPECT_EQ(0u, runtime->getActionFlag());
     EXPECT_EQ(cScriptSystem::kStateIdle, runtime->getState());
+}
+
+TEST_F(RuntimeTest, RandomNumbersStayInsideTheirRangeAtTheEndsOfInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Row {
+        int base;
+        int count;
+        int low;
+        int high;
+    } rows[] = {
+        {5, 1, 5, 5},          {1, 6, 1, 6},           {-3, 0, -3, -3},          {7, kMin, 7, 7},
+        {kMax, 1760025578, kMax, kMax},  // a script's range past the largest int ends there
+        {kMax - 2, kMax, kMax - 2, kMax}, {kMin, kMax, kMin, -2},    {kMin, 2, kMin, kMin + 1},
+    };
+    for (const Row& row : rows) {
+        for (int draw = 0; draw < 20; ++draw) {
+            const int value = runtime->GetRand(row.base, row.count);
+            EXPECT_GE(value, row.low) << row.base << ", " << row.count;
+            EXPECT_LE(value, row.high) << row.base << ", " << row.count;
+        }
+    }
 }
 
 }  // namespace
