@@ -10,6 +10,7 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "host/engine/Director.h"
+#include "host/render/Q7Log.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/scene/CUIHud.h"
 #include "ingame/controller/CInGameData.h"
@@ -99,6 +100,12 @@ void cScriptSystem::ScriptClear() {
 }
 
 bool cScriptSystem::RegisterCore(const char* name) {
+    if (m_iNestedSteps >= kMaxNestedSteps) {
+        // A step that registers itself, or a ring of steps, before any wait would nest without end.
+        Q7Log("cScriptSystem: step \"%s\" refused: %d registrations already run inside one another",
+              name ? name : "", m_iNestedSteps);
+        return false;
+    }
     cProbe::tutorial(cProbe::TutorialCall::StepRegistered, 0, 0, name);
     m_iState = kStateRun;
     m_pRegScript.reset();  // when it runs this call (its REG), it goes once the call returns
@@ -108,7 +115,10 @@ bool cScriptSystem::RegisterCore(const char* name) {
     m_pRegScript = lua->CreateScript();
     cLuaScript* script = m_pRegScript.get();
     // RunFile checks the path (a refused name is logged there) and runs the chunk to its first yield.
-    if (script->RunFile(m_szRegScriptPath, true)) return true;
+    ++m_iNestedSteps;
+    const bool ran = script->RunFile(m_szRegScriptPath, true);
+    --m_iNestedSteps;
+    if (ran) return true;
     if (m_pRegScript.get() == script) m_pRegScript.reset();
     return false;
 }

@@ -67,6 +67,26 @@ TEST_F(RuntimeTest, AStepRegisteredFromTheRunningStepKeepsTheOldOneUntilTheNextT
     EXPECT_EQ(cScriptSystem::kStateRun, runtime->getState());
 }
 
+TEST_F(RuntimeTest, StepsThatRegisterEachOtherBeforeAnyWaitNestOnlySoDeep) {
+    // One step that registers itself, and a ring of two: each registration runs the new step at once.
+    writeStep("self.lua", "self_runs = (self_runs or 0) + 1 PT.REG('self.lua')");
+    writeStep("ring_a.lua", "ring_runs = (ring_runs or 0) + 1 PT.REG('ring_b.lua')");
+    writeStep("ring_b.lua", "ring_runs = (ring_runs or 0) + 1 PT.REG('ring_a.lua')");
+    writeStep("wait.lua", "after = 0 PT.DELAY(1) after = 1");
+    const struct {
+        const char* first;
+        const char* runs;
+    } rows[] = {{"self.lua", "self_runs"}, {"ring_a.lua", "ring_runs"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.first);
+        EXPECT_TRUE(runtime->RegisterCore(row.first));
+        EXPECT_EQ(cScriptSystem::kMaxNestedSteps, global(row.runs));
+        ASSERT_TRUE(runtime->RegisterCore("wait.lua")) << "a later step registers as before";
+        tick();
+        EXPECT_EQ(1, global("after"));
+    }
+}
+
 TEST_F(RuntimeTest, MessageWaitsEndOnTheTickAfterTheTouch) {
     cScriptLayer* overlay = showOverlay();
     ASSERT_NE(nullptr, overlay);
