@@ -100,12 +100,15 @@ void cScriptSystem::ScriptClear() {
 }
 
 bool cScriptSystem::RegisterCore(const char* name) {
-    if (m_iNestedSteps >= kMaxNestedSteps) {
-        // A step that registers itself, or a ring of steps, before any wait would nest without end.
+    if (m_iNestedSteps == 0) m_iNestedStepsStarted = 0;
+    if (m_iNestedSteps >= kMaxNestedSteps || m_iNestedStepsStarted >= kMaxStepsPerRegistration) {
+        // A step that registers itself, or a ring of steps, before any wait would nest without end (and one
+        // that registers several would start steps without number).
         Q7Log("cScriptSystem: step \"%s\" refused: %d registrations already run inside one another",
               name ? name : "", m_iNestedSteps);
         return false;
     }
+    ++m_iNestedStepsStarted;
     cProbe::tutorial(cProbe::TutorialCall::StepRegistered, 0, 0, name);
     m_iState = kStateRun;
     m_pRegScript.reset();  // when it runs this call (its REG), it goes once the call returns

@@ -68,19 +68,24 @@ TEST_F(RuntimeTest, AStepRegisteredFromTheRunningStepKeepsTheOldOneUntilTheNextT
 }
 
 TEST_F(RuntimeTest, StepsThatRegisterEachOtherBeforeAnyWaitNestOnlySoDeep) {
-    // One step that registers itself, and a ring of two: each registration runs the new step at once.
+    // One step that registers itself, a ring of two, one that registers itself thrice (3^8 runs): each
+    // registration runs the new step at once.
     writeStep("self.lua", "self_runs = (self_runs or 0) + 1 PT.REG('self.lua')");
     writeStep("ring_a.lua", "ring_runs = (ring_runs or 0) + 1 PT.REG('ring_b.lua')");
     writeStep("ring_b.lua", "ring_runs = (ring_runs or 0) + 1 PT.REG('ring_a.lua')");
+    writeStep("fan.lua", "fan_runs = (fan_runs or 0) + 1 PT.REG('fan.lua') PT.REG('fan.lua') PT.REG('fan.lua')");
     writeStep("wait.lua", "after = 0 PT.DELAY(1) after = 1");
     const struct {
         const char* first;
         const char* runs;
-    } rows[] = {{"self.lua", "self_runs"}, {"ring_a.lua", "ring_runs"}};
+        int expected;
+    } rows[] = {{"self.lua", "self_runs", cScriptSystem::kMaxNestedSteps},
+                {"ring_a.lua", "ring_runs", cScriptSystem::kMaxNestedSteps},
+                {"fan.lua", "fan_runs", cScriptSystem::kMaxStepsPerRegistration}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.first);
         EXPECT_TRUE(runtime->RegisterCore(row.first));
-        EXPECT_EQ(cScriptSystem::kMaxNestedSteps, global(row.runs));
+        EXPECT_EQ(row.expected, global(row.runs));
         ASSERT_TRUE(runtime->RegisterCore("wait.lua")) << "a later step registers as before";
         tick();
         EXPECT_EQ(1, global("after"));
