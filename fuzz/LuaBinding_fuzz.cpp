@@ -5,7 +5,8 @@
 // both states hold), arguments from a palette (wrong types, nil, negative, huge and 64-bit numbers, texts, paths,
 // addresses, objects of other classes, deleted objects, class tables), engine frames between the calls (the
 // autorelease pool drains), collections, deletes and coroutines resumed after their end. An input whose first
-// byte is 'L' is literal text instead: the first state's chunk, a zero byte, the tutorial's main script.
+// byte is 'L' is literal text instead: the first state's chunk, a zero byte, the tutorial's main script, and
+// optionally a zero byte and the step script (else the step is the main script after a delay).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -335,12 +336,17 @@ ORVITH_FUZZ_SEEDS(seeds) {
                     "link.iAction = 3\n__frame()\n" + std::string(1, '\0') +
                     "co = coroutine.create(function() PT.DELAY(1) end)\ncoroutine.resume(co)\ncoroutine.resume(co)\n"
                     "function Update(step) coroutine.resume(co) return 0 end\n");
-    // What the fuzzer found: a static instance handed to Lua's collector, delays and slots at the ends of int.
+    // What the fuzzer found: a static instance handed to Lua's collector, delays, slots and random ranges at the
+    // ends of int.
     seeds.push_back(std::string("L") +
                     "pcall(tolua.takeownership, CCQ7Render:sharedQ7Render())\n"
                     "pcall(tolua.takeownership, cStringTable:sharedClass())\n" + std::string(1, '\0') +
                     "PT.REG('fuzz_step.lua')\nPT.HIDE_UI(2147483647)\nPT.DELAY(-2147483648)\n"
+                    "PT.RAND(2147483647, 1760025578)\nPT.RAND(-2147483648, 2147483647)\n"
                     "function Update() PT.DELAY(2147483647) return 0 end\n");
+    // A step that registers itself before any wait.
+    seeds.push_back(std::string("L") + std::string(1, '\0') + "PT.REG('fuzz_step.lua')\n" + std::string(1, '\0') +
+                    "PT.REG('fuzz_step.lua')\n");
     // Generated programs of a few shapes.
     for (int shape = 0; shape < 8; ++shape) {
         std::string program(1, static_cast<char>(1 + shape));
@@ -357,7 +363,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t split = text.find('\0');
         first = text.substr(0, split);
         main = split == std::string::npos ? std::string() : text.substr(split + 1);
-        step = "PT.DELAY(1)\n" + main;
+        const size_t stepSplit = main.find('\0');
+        if (stepSplit == std::string::npos) {
+            step = "PT.DELAY(1)\n" + main;
+        } else {
+            step = main.substr(stepSplit + 1);
+            main.resize(stepSplit);
+        }
     } else {
         Program in(data + 1, size - 1);
         first = generate(in, true, 24);

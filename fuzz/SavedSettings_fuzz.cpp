@@ -126,6 +126,9 @@ ORVITH_FUZZ_SEEDS(seeds) {
     store->setStringForKey("FirstLuckyBonusGame", std::to_string(kNow + 3600));
     store->flush();
     seeds.push_back(std::string(1, '\0') + fuzzsupport::ReadFile(SettingsPath()));
+    // What the fuzzer found: counters at the largest int, a user number of no int64.
+    seeds.push_back(std::string(1, '\0') + "LobbyHelpViewCount=i:2147483647\ncollectCubeViewCount=i:2147483647\n"
+                    "MAT_FIRST_PLAY_MAP_COUNT=i:2147483647\nPickedCardUID=i:5\nUserUID=d:inf\n");
     LANGUAGEFILEDATA::write("kr");
     seeds.push_back(std::string(1, '\1') + fuzzsupport::ReadFile(LanguagePath()));
     gfx::UserDefault::destroyInstance();

@@ -337,7 +337,8 @@ void cLobbyScene::changeCard() {
     // The store keeps 32 bits of the card uid: compare in that width.
     const int picked = settings->getIntegerForKey("PickedCardUID", 0);
     // The uid is stored as a double; compare it as int64 so large uids do not collide.
-    const int64_t storedUser = static_cast<int64_t>(settings->getDoubleForKey("UserUID", 0.0));
+    // A damaged file's number past the int64 range (or infinite) is clamped, so it is another user.
+    const int64_t storedUser = TruncateToInt64(settings->getDoubleForKey("UserUID", 0.0));
     const int64_t equipped = me->getEquipCardUID();
     if (storedUser != me->getUserUid() || picked <= 0 || picked == static_cast<int>(equipped)) {
         settings->setIntegerForKey("PickedCardUID", static_cast<int>(equipped));

@@ -9,6 +9,7 @@
 #include "core/JavaCall.h"
 #include "core/cCallTrace.h"
 #include "host/engine/UserDefault.h"
+#include "text/SaturatingMath.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void MatManager::onFirstPlayGachaPendant() { reportOnce("MAT_FIRST_PLAY_GACHA_PE
 bool MatManager::onPlayMapCount() {
     gfx::UserDefault* store = gfx::UserDefault::getInstance();
     if (!store) return false;
-    const int count = store->getIntegerForKey("MAT_FIRST_PLAY_MAP_COUNT", 0) + 1;
+    const int count = SaturatingAdd32(store->getIntegerForKey("MAT_FIRST_PLAY_MAP_COUNT", 0), 1);
     store->setIntegerForKey("MAT_FIRST_PLAY_MAP_COUNT", count);
     store->flush();
     if (!isOneOf(count, {1, 2, 3, 4, 5, 10, 15, 20, 25, 30})) return false;

@@ -1,6 +1,7 @@
 // @file The tutorial runtime: step coroutines, waits, control values, player actions and the overlay lookup.
 #include "script/cScriptSystem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -9,6 +10,7 @@
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "host/engine/Director.h"
+#include "host/render/Q7Log.h"
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/scene/CUIHud.h"
 #include "ingame/controller/CInGameData.h"
@@ -105,6 +107,15 @@ void cScriptSystem::ScriptClear() {
 }
 
 bool cScriptSystem::RegisterCore(const char* name) {
+    if (m_iNestedSteps == 0) m_iNestedStepsStarted = 0;
+    if (m_iNestedSteps >= kMaxNestedSteps || m_iNestedStepsStarted >= kMaxStepsPerRegistration) {
+        // A step that registers itself, or a ring of steps, before any wait would nest without end (and one
+        // that registers several would start steps without number).
+        Q7Log("cScriptSystem: step \"%s\" refused: %d registrations already run inside one another",
+              name ? name : "", m_iNestedSteps);
+        return false;
+    }
+    ++m_iNestedStepsStarted;
     cProbe::tutorial(cProbe::TutorialCall::StepRegistered, 0, 0, name);
     m_iState = kStateRun;
     m_pRegScript.reset();  // when it runs this call (its REG), it goes once the call returns
@@ -114,7 +125,10 @@ bool cScriptSystem::RegisterCore(const char* name) {
     m_pRegScript = lua->CreateScript();
     cLuaScript* script = m_pRegScript.get();
     // RunFile checks the path (a refused name is logged there) and runs the chunk to its first yield.
-    if (script->RunFile(m_szRegScriptPath, true)) return true;
+    ++m_iNestedSteps;
+    const bool ran = script->RunFile(m_szRegScriptPath, true);
+    --m_iNestedSteps;
+    if (ran) return true;
     if (m_pRegScript.get() == script) m_pRegScript.reset();
     return false;
 }
@@ -225,7 +239,10 @@ void cScriptSystem::setTouch(bool touched) {
 
 int cScriptSystem::GetRand(int base, int count) const {
     if (count <= 1) return base;
-    return base + static_cast<int>(RANDOM_VALUE::generate(0, static_cast<int64_t>(count) - 1));
+    // The draw stops at the largest int: a base near the top with a long range stays a number of the range.
+    const int64_t room = static_cast<int64_t>(std::numeric_limits<int>::max()) - base;
+    const int64_t last = std::min<int64_t>(static_cast<int64_t>(count) - 1, room);
+    return static_cast<int>(base + RANDOM_VALUE::generate(0, last));
 }
 
 void cScriptSystem::InGameTurnStateUp(int kind) {

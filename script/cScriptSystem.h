@@ -52,6 +52,10 @@ public:
     /// Cleared when dice are thrown.
     static const int kCtrlDiceThrown = 300;
     static const int kPathSize = 260;
+    /// Step registrations that may run inside one another (a step registering before its first wait).
+    static constexpr int kMaxNestedSteps = 8;
+    /// Step registrations that one outermost registration may start in all (steps registering several).
+    static constexpr int kMaxStepsPerRegistration = 64;
     enum { kStateIdle = 0, kStateRun = 1, kStateMessage = 2, kStateTalk = 3, kStateDelay = 4, kStateProcess = 5 };
     static constexpr const char* kUserNameMark = "##TUTORIAL_USER_NAME##";
 
@@ -279,6 +283,8 @@ private:
 
     cLuaScriptPtr m_pRegScript;               ///< the current step coroutine, or none
     char m_szRegScriptPath[kPathSize] = {};   ///< "Script/" and the registered name
+    int m_iNestedSteps = 0;                   ///< registrations running now, one inside the other
+    int m_iNestedStepsStarted = 0;            ///< registrations started inside the outermost one running
     std::string m_strMessage;                 ///< the last message or talk text
     stChanceCard m_stChanceCard;              ///< the chance card being acted out
     int m_iState = kStateIdle;                ///< the wait state

@@ -24,6 +24,7 @@
 #include "host/engine/UserDefault.h"
 #include "rules/CRgnInfo.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/SortOrders.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
@@ -394,7 +395,8 @@ void cUtil::SetViewCollectionCountForType(int type) {
                                         "collectDiceViewCount", "collectCubeViewCount"};
     gfx::UserDefault* store = gfx::UserDefault::getInstance();
     if (type < 0 || type > 4 || !store) return;
-    store->setIntegerForKey(kKeys[type], store->getIntegerForKey(kKeys[type], 0) + 1);
+    // A damaged file may hold the largest int: the count stays there.
+    store->setIntegerForKey(kKeys[type], SaturatingAdd32(store->getIntegerForKey(kKeys[type], 0), 1));
     store->flush();
 }
 

@@ -3,6 +3,7 @@
 
 #include "items/cCharCreateSuccessPopup.h"
 
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -287,6 +288,19 @@ TEST_F(LobbyMessageTest, CurrencyTotalsPastTheLimitsStopThereInTheGuidance) {
     record.Gold_P = 1;
     receive(17006, Fields().rec(record));
     EXPECT_TRUE(cCallTrace::contains("smartPurchasingGuidance::updatePlayerAction(7,2)"));
+}
+
+TEST_F(LobbyMessageTest, AStoredUserNumberBeyondTheInt64RangeIsAnotherUserAndThePickIsStoredAnew) {
+    me->UI.stCharInfo.ownedItemUID = 71;
+    gfx::UserDefault* settings = gfx::UserDefault::getInstance();
+    for (const double stored : {HUGE_VAL, -HUGE_VAL, 1e300}) {  // what a damaged settings file can hold
+        settings->setIntegerForKey("PickedCardUID", 5);
+        settings->setDoubleForKey("UserUID", stored);
+        lobby->changeCard();
+        EXPECT_EQ(settings->getIntegerForKey("PickedCardUID", 0), static_cast<int>(me->getEquipCardUID())) << stored;
+        EXPECT_EQ(settings->getDoubleForKey("UserUID", 0.0), static_cast<double>(me->getUserUid())) << stored;
+    }
+    settings->deleteValueForKey("UserUID");
 }
 
 TEST_F(LobbyMessageTest, AWholeRecordInMyItemsRefreshesWhatChangedAndKeepsThePickedCard) {

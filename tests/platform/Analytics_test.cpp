@@ -1,6 +1,7 @@
 // @file The event log's records and text helpers, the existing-user answer and the store's price parse, without a Java side.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -126,6 +127,12 @@ TEST_F(StoreFixture, ExistingUserIsDecidedOnceFromTheRunCount) {
     gfx::UserDefault::setAvailable(false);
     EXPECT_FALSE(mat->checkPreExistingUser());
     EXPECT_FALSE(mat->onPlayMapCount()) << "nothing can be counted without a store";
+}
+
+TEST_F(StoreFixture, APlayCountAtTheLargestIntFromADamagedFileStaysThere) {
+    gfx::UserDefault::getInstance()->setIntegerForKey("MAT_FIRST_PLAY_MAP_COUNT", std::numeric_limits<int>::max());
+    EXPECT_FALSE(MatManager::getInstance()->onPlayMapCount());
+    EXPECT_EQ(restartStore()->getIntegerForKey("MAT_FIRST_PLAY_MAP_COUNT"), std::numeric_limits<int>::max());
 }
 
 TEST_F(StoreFixture, OnceFlagsPersistEvenWithoutAJavaSide) {

@@ -2,6 +2,7 @@
 // ticks, the message waits on the overlay, control values and action bits.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "script/TutorialOverlayFixture.h"
@@ -64,6 +65,31 @@ TEST_F(RuntimeTest, AStepRegisteredFromTheRunningStepKeepsTheOldOneUntilTheNextT
     EXPECT_FALSE(runtime->RegisterCore("missing.lua"));
     EXPECT_EQ(nullptr, runtime->getStepScript());
     EXPECT_EQ(cScriptSystem::kStateRun, runtime->getState());
+}
+
+TEST_F(RuntimeTest, StepsThatRegisterEachOtherBeforeAnyWaitNestOnlySoDeep) {
+    // One step that registers itself, a ring of two, one that registers itself thrice (3^8 runs): each
+    // registration runs the new step at once.
+    writeStep("self.lua", "self_runs = (self_runs or 0) + 1 PT.REG('self.lua')");
+    writeStep("ring_a.lua", "ring_runs = (ring_runs or 0) + 1 PT.REG('ring_b.lua')");
+    writeStep("ring_b.lua", "ring_runs = (ring_runs or 0) + 1 PT.REG('ring_a.lua')");
+    writeStep("fan.lua", "fan_runs = (fan_runs or 0) + 1 PT.REG('fan.lua') PT.REG('fan.lua') PT.REG('fan.lua')");
+    writeStep("wait.lua", "after = 0 PT.DELAY(1) after = 1");
+    const struct {
+        const char* first;
+        const char* runs;
+        int expected;
+    } rows[] = {{"self.lua", "self_runs", cScriptSystem::kMaxNestedSteps},
+                {"ring_a.lua", "ring_runs", cScriptSystem::kMaxNestedSteps},
+                {"fan.lua", "fan_runs", cScriptSystem::kMaxStepsPerRegistration}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.first);
+        EXPECT_TRUE(runtime->RegisterCore(row.first));
+        EXPECT_EQ(row.expected, global(row.runs));
+        ASSERT_TRUE(runtime->RegisterCore("wait.lua")) << "a later step registers as before";
+        tick();
+        EXPECT_EQ(1, global("after"));
+    }
 }
 
 TEST_F(RuntimeTest, MessageWaitsEndOnTheTickAfterTheTouch) {
@@ -131,6 +157,28 @@ TEST_F(RuntimeTest, ControlValuesActionBitsAndTurns) {
     EXPECT_EQ(-1, runtime->getButtonClick());
     EXPECT_EQ(0u, runtime->getActionFlag());
     EXPECT_EQ(cScriptSystem::kStateIdle, runtime->getState());
+}
+
+TEST_F(RuntimeTest, RandomNumbersStayInsideTheirRangeAtTheEndsOfInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Row {
+        int base;
+        int count;
+        int low;
+        int high;
+    } rows[] = {
+        {5, 1, 5, 5},          {1, 6, 1, 6},           {-3, 0, -3, -3},          {7, kMin, 7, 7},
+        {kMax, 1760025578, kMax, kMax},  // a script's range past the largest int ends there
+        {kMax - 2, kMax, kMax - 2, kMax}, {kMin, kMax, kMin, -2},    {kMin, 2, kMin, kMin + 1},
+    };
+    for (const Row& row : rows) {
+        for (int draw = 0; draw < 20; ++draw) {
+            const int value = runtime->GetRand(row.base, row.count);
+            EXPECT_GE(value, row.low) << row.base << ", " << row.count;
+            EXPECT_LE(value, row.high) << row.base << ", " << row.count;
+        }
+    }
 }
 
 }  // namespace

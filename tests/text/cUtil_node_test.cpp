@@ -1,10 +1,12 @@
 // @file Tests of the node members of the utility class and of the UI-layer shortcuts: angles, copies, flips, shortcuts, masks, dividers.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "host/engine/ActionIntervals.h"
+#include "host/engine/EngineTestHooks.h"
 #include "text/NodeHelpers.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -14,6 +16,7 @@
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/UILayerFixture.h"
+#include "ui/cLayout.h"
 
 namespace {
 
@@ -210,6 +213,28 @@ TEST_F(cUtilNodeTest, MaskLayersPunchAHoleThatShrinksToTheSpot) {
 
     gfx::Vec2 unused;
     EXPECT_EQ(cUtil::CreateMaskLayer(file.c_str(), "nothing", unused, gfx::Vec2(1, 1), 0.0f, 0, true), nullptr);
+}
+
+TEST_F(cUtilNodeTest, AMaskLayerOfAnAnchorNumberOutsideTheEnumeratorsIsPlacedUnanchored) {
+    // A 4:3 window: the top anchor lifts by the 240 extra rows, none leaves the position. Numbers from the mask
+    // table beyond the enumerators (past 7 or negative) are not even values of the anchor's type.
+    cLayout::setDesignSize(1280, 720);
+    struct DesignReset {
+        ~DesignReset() { cLayout::setDesignSize(0, 0); }
+    } reset;
+    gfx::test::setLogicalWindowSize(gfx::Size(1280, 960));
+    auto holeAt = [&](int anchor) {
+        gfx::Vec2 position(100, 100);
+        CCQ7UILayer* mask = cUtil::CreateMaskLayer(file.c_str(), "main", position, gfx::Vec2(1, 1), 0.0f, anchor, false);
+        if (!mask) return gfx::Vec2(-1, -1);
+        scene->addChild(mask);
+        const gfx::Vec2 at = mask->getControlAsCCQ7Sprite("<scene>hole")->getPosition();
+        mask->removeFromParent();
+        return at;
+    };
+    const gfx::Vec2 none = holeAt(cLayout::eVerticalAnchor_None);
+    EXPECT_EQ(none + gfx::Vec2(0, 240), holeAt(cLayout::eVerticalAnchor_Top));
+    for (const int anchor : {5, 8, 1000, -1, INT_MIN, INT_MAX}) EXPECT_EQ(none, holeAt(anchor)) << anchor;
 }
 
 TEST_F(cUtilNodeTest, ShowingAnimatesTheNodeBackToItsScale) {

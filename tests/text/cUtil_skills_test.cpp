@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -377,6 +378,9 @@ TEST_F(SkillsTest, ViewCountsAndOwnedItemValues) {
     cUtil::SetViewCollectionCountForType(9);
     EXPECT_EQ(store->getIntegerForKey("collectDiceViewCount", 0), 2);
     EXPECT_FALSE(cUtil::GetIsShowBalloonForType(3));
+    store->setIntegerForKey("collectDiceViewCount", std::numeric_limits<int>::max());  // a damaged file's count
+    cUtil::SetViewCollectionCountForType(3);
+    EXPECT_EQ(store->getIntegerForKey("collectDiceViewCount", 0), std::numeric_limits<int>::max());
     store->deleteValueForKey("collectDiceViewCount");
 
     addCharacter(5, 10, {{1, 10}, {0, 0}, {2, 20}});
