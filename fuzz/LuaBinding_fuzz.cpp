@@ -336,13 +336,14 @@ ORVITH_FUZZ_SEEDS(seeds) {
                     "link.iAction = 3\n__frame()\n" + std::string(1, '\0') +
                     "co = coroutine.create(function() PT.DELAY(1) end)\ncoroutine.resume(co)\ncoroutine.resume(co)\n"
                     "function Update(step) coroutine.resume(co) return 0 end\n");
-    // What the fuzzer found: a static instance handed to Lua's collector, delays, slots and random ranges at the
-    // ends of int.
+    // What the fuzzer found: a static instance handed to Lua's collector, delays, slots, random ranges and reported
+    // tutorial numbers at the ends of int.
     seeds.push_back(std::string("L") +
                     "pcall(tolua.takeownership, CCQ7Render:sharedQ7Render())\n"
                     "pcall(tolua.takeownership, cStringTable:sharedClass())\n" + std::string(1, '\0') +
                     "PT.REG('fuzz_step.lua')\nPT.HIDE_UI(2147483647)\nPT.DELAY(-2147483648)\n"
                     "PT.RAND(2147483647, 1760025578)\nPT.RAND(-2147483648, 2147483647)\n"
+                    "PT.SEND_RESULT('3;2147483647;-2147483648')\n"
                     "function Update() PT.DELAY(2147483647) return 0 end\n");
     // A step that registers itself before any wait.
     seeds.push_back(std::string("L") + std::string(1, '\0') + "PT.REG('fuzz_step.lua')\n" + std::string(1, '\0') +

@@ -231,9 +231,9 @@ void CScriptMgr::loadOutGameScript() {
         return;
     }
     if (record->tutorialType == 18) {
-        std::vector<int> skipped;
-        tutorial_record::appendSplit(tutorial_record::sceneName(*record), skipped);
-        for (int& uid : skipped) uid = uid * 2 + 1;
+        std::vector<int> uids, skipped;
+        tutorial_record::appendSplit(tutorial_record::sceneName(*record), uids);
+        for (int uid : uids) tutorial_record::appendReported(skipped, uid, 1);
         if (!skipped.empty())
             if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_SUCCESS_PLAY_TUTORIAL(skipped, true);
     }

@@ -119,7 +119,7 @@ void CScriptMgr::sendRegTutorialList() {
     std::vector<int> values;
     for (const sendTutorialItem& item : m_vecRegSendTutorial) {
         if (static_cast<int>(values.size()) == kBatchSize) break;
-        values.push_back(item.uid * 2 + (item.completed ? 0 : 1));
+        tutorial_record::appendReported(values, item.uid, item.completed ? 0 : 1);
     }
     if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_SUCCESS_PLAY_TUTORIAL(values, false);
 }
@@ -175,13 +175,13 @@ void CScriptMgr::sendResult(bool skipped, const char* uidList) {
         } else if (!skipped && uidList && std::strlen(uidList) > 1) {
             tutorial_record::appendSplit(uidList, extra);
         }
-        for (int uid : extra) values.push_back(uid * 2 + 1);
+        for (int uid : extra) tutorial_record::appendReported(values, uid, 1);
         if (record->tutorialType == 18 && record->mapIndex > 19)
             if (cSceneManager* manager = cSingleton<cSceneManager>::getInstance())
                 if (cSceneBase* scene = manager->getCurScene())
                     scene->runAction(gfx::CallFunc::create([] { CScriptMgr::_removeAllPopup(); }));
     }
-    values.push_back(m_iPlayingTutorialUID * 2 + (skipped ? 1 : 0));
+    tutorial_record::appendReported(values, m_iPlayingTutorialUID, skipped ? 1 : 0);
     if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_SUCCESS_PLAY_TUTORIAL(values, true);
 }
 

@@ -226,6 +226,24 @@ TEST_F(CScriptMgrTest, TheRunningTutorialsReportListsTheExtraUidsAsSkippedBefore
     gfx::UserDefault::getInstance()->setStringForKey(CScriptMgr::regSendKey(0).c_str(), "");
 }
 
+TEST_F(CScriptMgrTest, NumbersTooLargeOrSmallForTheReportAreLeftOutOfIt) {
+    // The report sends number * 2 + flag: a number of a script's list or of the playing tutorial beyond half the
+    // int range is left out (its doubling overflowed), the others are reported as before.
+    cSingleton<cNet>::sharedClass();
+    addRecord(20, 16, "t.lua");
+    tutorials->setPlayingTutorialUID(20);
+    tutorials->sendResult(false, "3;2147483647;1073741824;-2147483648");
+    std::vector<int> queued;
+    for (const auto& item : tutorials->getRegSendTutorialList()) queued.push_back(item.uid);
+    EXPECT_EQ(queued, (std::vector<int>{3, 20}));
+
+    tutorials->RegSendTotorial(2147483647, true);
+    tutorials->sendRegTutorialList();  // the queued number too large to send is left out
+    tutorials->setPlayingTutorialUID(2147483647);
+    tutorials->sendResult(true, "");
+    gfx::UserDefault::getInstance()->setStringForKey(CScriptMgr::regSendKey(0).c_str(), "");
+}
+
 TEST_F(CScriptMgrTest, LobbyButtonsOpenByLevelOrPlayedState) {
     TutorialRewardInfo byLevel{};
     byLevel.tutorialUID = 301;
