@@ -19,6 +19,7 @@ extern "C" {
 #include "host/engine/EngineLog.h"
 #include "host/engine/LuaRefMapping.h"
 #include "host/render/Q7StringUtil.h"
+#include "script/binding/LuaClassCasts.h"
 #include "text/CLocalizeManager.h"
 
 /// The callbacks' view of a Lua state: the thread they run on and whether the state is still open.
@@ -164,34 +165,48 @@ bool registered(lua_State* L, const char* type) {
     return known;
 }
 
-/// Raises a Lua error when the object at `index` is of a class unrelated to `type` (neither the class, one derived
-/// from it, nor one of its bases); objects of a type the binding does not register or of an engine class pass. (No owning locals: the error does not return.)
-void checkClass(lua_State* L, int index, const char* type) {
-    char wanted[256], wantedConst[262], held[256], heldConst[262];
+bool engineClass(const char* name) {
+    return std::strncmp(name, "gfx::", 5) == 0 || std::strncmp(name, "q7::", 4) == 0;
+}
+
+/// The object at `index` (its box's pointer `object`) as the class `type`; raises a Lua error when it is not one.
+/// An engine object or one of a polymorphic class is taken by its own class, whatever class its box names: the
+/// answer is the address of its `type` part. Other objects: one of the class, of a class derived from it or of a
+/// class unknown to the binding passes; one known by a base only when the script made it as the class (or one
+/// derived from it); one known by an engine class only as another engine class (the binding does not register the
+/// engine classes' own bases). (No owning locals: the error does not return.)
+void* checkedClass(lua_State* L, int index, const char* type, void* object) {
+    char wanted[256], wantedConst[262], held[256];
     withoutConst(type, wanted, sizeof wanted);
-    if (!registered(L, wanted)) return;
+    if (!registered(L, wanted)) return object;
+    withoutConst(tolua_typename(L, index), held, sizeof held);
+    lua_pop(L, 1);
+    if (std::strcmp(held, wanted) == 0 || !registered(L, held)) return object;
+    const LuaClassCasts* heldCasts = tolua_castsof2(L, held);
+    const LuaClassCasts* wantedCasts = tolua_castsof2(L, wanted);
+    if (heldCasts && wantedCasts) {
+        if (gfx::Ref* ref = heldCasts->toRef(object)) {
+            if (void* part = wantedCasts->fromRef(ref)) return part;
+            luaL_error(L, "argument #%d: %s expected, got %s (an object of another class)", index, wanted, held);
+        }
+    }
     std::snprintf(wantedConst, sizeof wantedConst, "const %s", wanted);
     tolua_Error error;
     // The class or one derived from it, const or not.
-    if (tolua_isusertype(L, index, wanted, 0, &error) || tolua_isusertype(L, index, wantedConst, 0, &error)) return;
-    withoutConst(tolua_typename(L, index), held, sizeof held);
-    lua_pop(L, 1);
-    if (std::strcmp(held, wanted) == 0 || !registered(L, held)) return;
-    // An object known only by an engine class may be any of its kind: the binding does not register the engine
-    // classes' own bases.
-    if (std::strncmp(held, "gfx::", 5) == 0 || std::strncmp(held, "q7::", 4) == 0) return;
-    std::snprintf(heldConst, sizeof heldConst, "const %s", held);
-    // A base: the object may be one of the class.
-    if (derivesFrom(L, wanted, held) || derivesFrom(L, wantedConst, heldConst)) return;
+    if (tolua_isusertype(L, index, wanted, 0, &error) || tolua_isusertype(L, index, wantedConst, 0, &error))
+        return object;
+    if (engineClass(held) && engineClass(wanted)) return object;
+    // A base: only an object the script made as the class is known to be one.
+    if (derivesFrom(L, wanted, held) && tolua_madeasclass2(L, object, wanted)) return object;
     luaL_error(L, "argument #%d: %s expected, got %s", index, wanted, held);
+    return nullptr;
 }
 
 }  // namespace
 
 void* tolua_toclass2(lua_State* L, int index, const char* type) {
     void* object = tolua_tousertype2(L, index);
-    if (object) checkClass(L, index, type);
-    return object;
+    return object ? checkedClass(L, index, type, object) : nullptr;
 }
 
 const char* tolua_tostring2(lua_State* L, int index) {
@@ -269,8 +284,7 @@ void* tolua_tovalue2(lua_State* L, int index, const void* fallback) {
 
 void* tolua_tovalueclass2(lua_State* L, int index, const char* type) {
     void* object = tolua_tovalue2(L, index);
-    checkClass(L, index, type);
-    return object;
+    return checkedClass(L, index, type, object);
 }
 
 void* tolua_tofieldvalue2(lua_State* L, int index, int key) {

@@ -17,6 +17,7 @@ extern "C" {
 
 #include "host/engine/LuaRefMapping.h"
 #include "host/engine/Ref.h"
+#include "script/binding/LuaClassCasts.h"
 #include "script/binding/LuaObjectLife.h"
 
 /// The 64-bit integer of the binding: it crosses into Lua only as a "__int64" user value.
@@ -26,9 +27,10 @@ using __int64 = std::int64_t;  // NOLINT(bugprone-reserved-identifier): the bind
 /// with a ".c_instance" user value, that value replaces the table in its slot and its pointer is answered;
 /// otherwise null.
 void* tolua_tousertype2(lua_State* L, int index);
-/// As `tolua_tousertype2`, for a parameter of the class `type`: an object of a class that is neither `type`, one
-/// derived from it nor one of its bases raises a Lua error (the callee would use its bytes as a `type`); an object
-/// known by an engine class only passes (the engine classes' own bases are not registered).
+/// As `tolua_tousertype2`, for a parameter of the class `type`: an object that is no `type` raises a Lua error (the
+/// callee would use its bytes as a `type`). An engine object or one of a polymorphic class is judged by its own
+/// class, whatever class its box names, and the answer is the address of its `type` part; another object passes
+/// as its box's class or one derived from it, known by a base only when the script made it as a `type`.
 void* tolua_toclass2(lua_State* L, int index, const char* type);
 /// Text at `index`: null beyond the stack top, else the value as text (null for a non-text, non-number).
 const char* tolua_tostring2(lua_State* L, int index);

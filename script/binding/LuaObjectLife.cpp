@@ -120,6 +120,28 @@ bool tolua_madeas2(lua_State* L, void* object, const char* type) {
     return same;
 }
 
+bool tolua_madeasclass2(lua_State* L, void* object, const char* type) {
+    if (!object || !type) return false;
+    pushMade(L, object);
+    bool made = false;
+    if (lua_istable(L, -1)) {
+        lua_rawgeti(L, -1, 2);
+        const char* as = lua_tostring(L, -1);
+        if (as && std::strcmp(as, type) == 0) {
+            made = true;
+        } else if (as) {
+            luaL_getmetatable(L, as);
+            luaL_getmetatable(L, type);
+            const int top = lua_gettop(L);
+            made = lua_istable(L, top - 1) && lua_istable(L, top) && gfx::derivesFrom(L, top - 1, top);
+            lua_pop(L, 2);
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return made;
+}
+
 void tolua_forgetmade2(lua_State* L, void* object) {
     pushTable(L, &kMade, nullptr);
     lua_pushlightuserdata(L, object);

@@ -22,6 +22,8 @@ void tolua_recordmade2(lua_State* L, void* object, std::size_t size, const char*
 std::size_t tolua_madesize2(lua_State* L, void* object);
 /// True when the made object was made as the class registered under `type`.
 bool tolua_madeas2(lua_State* L, void* object, const char* type);
+/// True when the made object was made as the class registered under `type` or one registered as derived from it.
+bool tolua_madeasclass2(lua_State* L, void* object, const char* type);
 /// Forgets a made object (Lua no longer collects it either).
 void tolua_forgetmade2(lua_State* L, void* object);
 /// Empties the box at `index` (when it holds the object), the object's own box and every member box that points

@@ -47,6 +47,9 @@
 --     those (an engine object loses the script's reference instead of being deleted), never a class's live
 --     process-wide instance, and empty the boxes that still hold them;
 --   * the other objects pushed go through tolua_pushobject2: an engine object's box is emptied when it ends;
+--   * every bound class and engine type registers its conversions (LuaClassCasts), so an object passed as another
+--     class of the binding is taken by its own class: an engine object held under a base is refused as a class it
+--     is not;
 --   * no date is written, so an unchanged package gives the same file.
 
 -- Byte arrays declared uint8_t are arrays of numbers (tolua++ takes every char array for a text).
@@ -335,6 +338,14 @@ local function rewrite(code)
   -- Every other object pushed: an engine object among them is followed to its end (its box is then emptied).
   code, n = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)%s*([^;\n]-),%s*(\"[^\"\n]+\")%);",
                         "tolua_pushobject2(tolua_S,%1,%2);")
+  -- The conversions of each bound class (by its native name) and of each engine type (a class only declared, or
+  -- no class, has none), beside its registration.
+  code, n = string.gsub(code, '(\n( *)tolua_cclass%(tolua_S,"[^"\n]*","([^"\n]+)",[^\n]*%);)', '%1\n%2tolua_classcasts2<%3>(tolua_S,"%3");')
+  assert(n > 0, "no class registration was found")
+  code = string.gsub(code, '(\n( *)tolua_usertype%(tolua_S,"((%w+)::[^"\n]+)"%);)', function(line, indent, name, space)
+    if space ~= "gfx" and space ~= "q7" then return nil end
+    return line .. "\n" .. indent .. "tolua_classcasts2<" .. name .. ">(tolua_S,\"" .. name .. "\");"
+  end)
   -- Unchecked first forms: everything still under TOLUA_RELEASE goes.
   code = string.gsub(code, '#include "tolua%+%+%.h"', "#define TOLUA_RELEASE\n%0", 1)
   return code

@@ -23,6 +23,7 @@
 #include "data/cDataFileManager.h"
 #include "host/render/Q7FileUtils.h"
 #include "items/cMyItemDiceInventory.h"
+#include "items/magicBeanLayer.h"
 #include "items/rotationTokenListScroll.h"
 #include "lobby/cLobbyScene.h"
 #include "net/cPingMessage.h"
@@ -244,4 +245,34 @@ TEST_F(ReadMembersBindingTest, TheDiceCellsInventoryIsItsFrame) {
     global("node", frame.get(), "gfx::Node");
     ASSERT_EQ(run("cell:setInventory(node)"), "");
     EXPECT_EQ(cell->getFrame(), frame.get());
+}
+
+// An object known by a base or by an engine class is taken by its own class: a plain layer (or a value of the
+// engine) passed as a slot is refused before the method reads its bytes as a slot's; a slot known by a base passes.
+TEST_F(ReadMembersBindingTest, AnObjectIsTakenOnlyAsAClassItIs) {
+    gfx::RefPtr<CCQ7UILayerEx> plain(create_func<CCQ7UILayerEx>::create());
+    gfx::RefPtr<magicBeanSlotLayer> slot(create_func<magicBeanSlotLayer>::create());
+    ASSERT_TRUE(plain && slot);
+    gfx::Vec2 point(1.0f, 2.0f);
+    const struct {
+        void* object;
+        const char* heldAs;
+        const char* error;  ///< "" when the call is taken
+    } cases[] = {
+        {plain.get(), "CCQ7UILayerEx", "magicBeanSlotLayer expected, got CCQ7UILayerEx"},
+        {plain.get(), "gfx::Node", "magicBeanSlotLayer expected, got gfx::Node"},
+        {plain.get(), "gfx::Layer", "magicBeanSlotLayer expected, got gfx::Layer"},
+        {&point, "gfx::Vec2", "magicBeanSlotLayer expected, got gfx::Vec2"},
+        {slot.get(), "CCQ7UILayerEx", ""},
+        {slot.get(), "gfx::Node", ""},
+        {slot.get(), "magicBeanSlotLayer", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heldAs);
+        global("object", c.object, c.heldAs);
+        const std::string error = run("magicBeanSlotLayer.updateState(object)");
+        if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        else EXPECT_EQ(error, "");
+    }
+    EXPECT_EQ(eval("magicBeanSlotLayer.getState(object)"), std::to_string(slot->getState()));
 }
