@@ -6,7 +6,7 @@
 /// Points of attention:
 /// - The numbers are shared with the scripts (registered as constants): never renumber.
 /// - `VantorDataAll` (0) asks a screen to redraw everything it shows.
-enum eVantorDataType {
+enum eVantorDataType : int {
     VantorDataAll = 0,
     VantorClearGaraData = 1,
     VantorDataPlayer = 2,

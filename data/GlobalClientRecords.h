@@ -49,7 +49,7 @@ struct _stNewIcon {
 };
 
 /// A message the next started scene shows once.
-enum eSTARTSCENE_MESSAGE_TYPE {
+enum eSTARTSCENE_MESSAGE_TYPE : int {
     eSTARTSCENE_MESSAGE_TYPE_NONE = 0,    ///< nothing to show
     eSTARTSCENE_MESSAGE_TYPE_RPLIMIT = 1, ///< the ranking-point limit box
 };

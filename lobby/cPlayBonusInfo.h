@@ -18,7 +18,7 @@ class cPlayBonusInfo : public CCQ7UILayerEx, public create_func<cPlayBonusInfo> 
 public:
     friend struct create_func<cPlayBonusInfo>;
 
-    enum PlayBonusInfoCreateType_ENUM {
+    enum PlayBonusInfoCreateType_ENUM : int {
         PlayBonusInfoCreateType_Lobby = 0,
         PlayBonusInfoCreateType_Room = 1,
     };

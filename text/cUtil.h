@@ -144,7 +144,7 @@ public:
     // --- nodes, touches and geometry (the node toolbox) ---
     /// Where `repostionWithFontEx` moves the named node: 1 left of a centred text, else right (LEFTSIDE and
     /// RIGHTSIDE are the scripts' names).
-    enum SCENEREPOSION { SCENEREPOSION_LEFT = 1, SCENEREPOSION_RIGHT = 2, LEFTSIDE = 1, RIGHTSIDE = 2 };
+    enum SCENEREPOSION : int { SCENEREPOSION_LEFT = 1, SCENEREPOSION_RIGHT = 2, LEFTSIDE = 1, RIGHTSIDE = 2 };
 
     /// atan2(a.y - b.y, b.x - a.x) in degrees: 0 when b is right of a, -90 when b is above a.
     static float getAngle(const gfx::Vec2& a, const gfx::Vec2& b);

@@ -59,7 +59,7 @@ class CCQ7Sprite : public CCQ7Node, public Q7TextureListener {
 public:
     /// Uninitialised: an init function follows (the factories do both).
     CCQ7Sprite() = default;
-    enum DrawingType {
+    enum DrawingType : int {
         kDrawingTypeNone = 0,
         kDrawingTypeSheet = 1,
         kDrawingTypeScene = 2,

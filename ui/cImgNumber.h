@@ -30,8 +30,8 @@
 class cImgNumber : public CCQ7Node {
 public:
     /// Justified text is laid out as left aligned; no vertical alignment as bottom aligned.
-    enum TextAlignment { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2, kAlignJustify = 3 };
-    enum VertAlignment { kAlignNone = 0, kAlignTop = 4, kAlignMiddle = 5, kAlignBottom = 6 };
+    enum TextAlignment : int { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2, kAlignJustify = 3 };
+    enum VertAlignment : int { kAlignNone = 0, kAlignTop = 4, kAlignMiddle = 5, kAlignBottom = 6 };
 
     GFX_CREATE_FUNC(cImgNumber)
     /// Multi-scene glyphs, or failing that scene glyphs; null when neither loads.

@@ -145,6 +145,26 @@ T tolua_tonumber2(lua_State* L, int index, lua_Number fallback) {
     }
 }
 
+namespace luaenums {
+
+/// E has a fixed underlying type (every value of that type is one of E's).
+template <class E, class = void>
+struct fixed : std::false_type {};
+template <class E>
+struct fixed<E, decltype(void(E{std::underlying_type_t<E>{}}))> : std::true_type {};
+
+}  // namespace luaenums
+
+/// A number for an enumeration: truncated into its underlying type as `tolua_tonumber2` does, so any number a
+/// script passes is a value of the type.
+template <class E>
+E tolua_toenum2(lua_State* L, int index, lua_Number fallback) {
+    static_assert(std::is_enum_v<E>, "a number converted to a type that is no enumeration");
+    static_assert(luaenums::fixed<E>::value,
+                  "an enumeration a script passes needs a fixed underlying type (else most numbers are no value of it)");
+    return static_cast<E>(tolua_tonumber2<std::underlying_type_t<E>>(L, index, fallback));
+}
+
 /// Makes `collector` the collector of `type` unless the type has one (a bound class's own deletion).
 void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collector);
 

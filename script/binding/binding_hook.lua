@@ -50,6 +50,7 @@
 --   * every bound class and engine type registers its conversions (LuaClassCasts), so an object passed as another
 --     class of the binding is taken by its own class: an engine object held under a base is refused as a class it
 --     is not;
+--   * a number for an enumeration goes through its underlying type (tolua_toenum2; the type must be fixed);
 --   * no date is written, so an unchanged package gives the same file.
 
 -- Byte arrays declared uint8_t are arrays of numbers (tolua++ takes every char array for a text).
@@ -264,6 +265,11 @@ local function rewrite(code)
   code = string.gsub(code, "tolua_tostring%(tolua_S,(%d+),[^;\n]-%)%)", "tolua_tostring2(tolua_S,%1))")
   code = string.gsub(code, "tolua_tocppstring%(tolua_S,(%d+),[^;\n]-%)%)", "toLuaStringArg(tolua_S,%1))")
   code = string.gsub(code, "%(([%w_: ]-)%)%s*tolua_tonumber%(tolua_S,", "tolua_tonumber2<%1>(tolua_S,")
+  -- Enumerations: through their underlying type (tolua++ converts to int, then casts).
+  code = string.gsub(code, "%(([%w_:]+)%) tolua_tonumber2<int>%(tolua_S,", function(type)
+    if type == "int" then return nil end
+    return "tolua_toenum2<" .. type .. ">(tolua_S,"
+  end)
   -- Bytes with their size (a "message", "data", "bytes" or "text" parameter and a "size" or "length" after it): the
   -- size is checked against the text the script passed; a void* one takes a text as well.
   code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)

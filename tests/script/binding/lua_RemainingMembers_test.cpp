@@ -3,6 +3,7 @@
 // under their listed names, the social and story accessor pairs, and the roll notice's values.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -89,6 +90,10 @@ TEST_F(RemainingMembersBindingTest, PlayActionsMadeWithNewAreInitialisedByEveryF
         {"initWithSceneName(sprite, 'run', true)", CCQ7Sprite::kDrawingTypeScene, 1, 2.0f},
         {"initWithSceneName(sprite, 'missing', true)", CCQ7Sprite::kDrawingTypeScene, -1, 0.0f},
         {"initWithMultiSceneName(sprite, 'main', true)", CCQ7Sprite::kDrawingTypeMultiScene, 0, 1.5f},
+        // A number that names no drawing type is still a value of the type (none is read out of its range).
+        {"initWithType(sprite, 65536, 0, true)", static_cast<CCQ7Sprite::DrawingType>(65536), 0, 0.0f},
+        {"initWithType(sprite, -2^40, 0, true)", static_cast<CCQ7Sprite::DrawingType>(INT_MIN), 0, 0.0f},
+        {"initWithType(sprite, 2^40, 0, true)", static_cast<CCQ7Sprite::DrawingType>(INT_MAX), 0, 0.0f},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.init);
