@@ -345,14 +345,20 @@ ORVITH_FUZZ_SEEDS(seeds) {
                     "PT.RAND(2147483647, 1760025578)\nPT.RAND(-2147483648, 2147483647)\n"
                     "PT.SEND_RESULT('3;2147483647;-2147483648')\n"
                     "function Update() PT.DELAY(2147483647) return 0 end\n");
-    // Objects known by a base or by an engine class, passed as a class they are not; a number naming no value of
-    // an enumeration.
+    // Objects known by a base or by an engine class, passed as a class they are not (a layer as a list, a
+    // refresh's mail, an item row or a JSON value, nil as a callback); a number naming no value of an enumeration.
     seeds.push_back(std::string("L") +
                     "local plain = CCQ7UILayerEx:new()\npcall(magicBeanSlotLayer.updateState, plain)\n"
                     "pcall(magicBeanSlotLayer.updateState, CCQ7Layer:create())\n"
                     "pcall(magicBeanSlotLayer.updateState, tolua.cast(CCQ7Layer:create(), 'gfx::Node'))\n"
-                    "pcall(plain.delete, plain)\n"
-                    "pcall(CCQ7ActPlay.actionWithType, nil, 65536, 0, false)\n");
+                    "pcall(CCQ7ActPlay.actionWithType, nil, 65536, 0, false)\n"
+                    "pcall(cPlayBar.checkHurdle, cPlayBar, nil)\n"
+                    "pcall(cInventory.SortSkillItem, cInventory, plain, 0)\n"
+                    "local gnb = cGNB_TopUI:node()\n"
+                    "pcall(gnb.refresh, gnb, VantorDataMailBoxItem, CCQ7Layer:create())\n"
+                    "pcall(cUtil.GetIAPProductID, cUtil, plain)\n"
+                    "pcall(CCQ7UILayer.CMetaInfo.CPolicyInfo.Add, CCQ7UILayer.CMetaInfo.CPolicyInfo:new(), plain)\n"
+                    "pcall(plain.delete, plain)\n");
     // A step that registers itself before any wait.
     seeds.push_back(std::string("L") + std::string(1, '\0') + "PT.REG('fuzz_step.lua')\n" + std::string(1, '\0') +
                     "PT.REG('fuzz_step.lua')\n");

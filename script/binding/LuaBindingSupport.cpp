@@ -16,6 +16,7 @@ extern "C" {
 }
 #include <tolua++.h>
 
+#include "core/VantorDataType.h"
 #include "host/engine/EngineLog.h"
 #include "host/engine/LuaRefMapping.h"
 #include "host/render/Q7StringUtil.h"
@@ -218,6 +219,32 @@ void* tolua_touserdata2(lua_State* L, int index) {
     if (beyondTop(L, index)) return nullptr;
     if (lua_islightuserdata(L, index)) return lua_touserdata(L, index);
     return tolua_tousertype2(L, index);
+}
+
+namespace {
+
+/// The bound class of the data a refresh of `kind` reads (null: the kind carries none a script can pass).
+const char* refreshDataClass(int kind) {
+    switch (kind) {
+        case VantorDataPlayerEventStoreBuyCountUpdate: return "__int64";
+        case VantorDataMailBoxHeart: return "cReceiveSocialPointInfo";
+        case VantorDataMailBoxItem: return "cMailBoxInfo";
+        case VantorDataMailboxDidEndReceive: return "MailboxReceiveInfo";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void* tolua_torefreshdata2(lua_State* L, int kindIndex, int index) {
+    if (beyondTop(L, index) || lua_isnil(L, index)) return nullptr;
+    const int kind = static_cast<int>(tolua_toenum2<eVantorDataType>(L, kindIndex, 0));
+    const char* type = refreshDataClass(kind);
+    if (!type || !registered(L, type))
+        luaL_error(L, "argument #%d: a refresh of kind %d takes no data from a script (nil expected)", index, kind);
+    void* object = tolua_tousertype2(L, index);
+    if (!object) luaL_error(L, "argument #%d: %s expected, got %s", index, type, luaL_typename(L, index));
+    return checkedClass(L, index, type, object);
 }
 
 void* tolua_tocommand2(lua_State* L, int index) {

@@ -36,6 +36,11 @@ void* tolua_toclass2(lua_State* L, int index, const char* type);
 const char* tolua_tostring2(lua_State* L, int index);
 /// A light user value's pointer, else as `tolua_tousertype2`.
 void* tolua_touserdata2(lua_State* L, int index);
+/// The data a script passes with a refresh of the kind at `kindIndex` (the refreshed views read it as that kind's
+/// class): null for nil or an absent argument, else an object of the class the kind carries (a 64-bit number, a
+/// heart or a mail received, a mailbox result); another object, another value, or data for a kind that carries
+/// none from a script raises a Lua error.
+void* tolua_torefreshdata2(lua_State* L, int kindIndex, int index);
 /// A command parameter (the control's command text a button hands over as a light user value): that value's
 /// pointer, null for nil or an absent argument; anything else (an object's box, a text) raises a Lua error, as the
 /// callee would read the object's bytes as the command text.
@@ -161,7 +166,7 @@ template <class E>
 E tolua_toenum2(lua_State* L, int index, lua_Number fallback) {
     static_assert(std::is_enum_v<E>, "a number converted to a type that is no enumeration");
     static_assert(luaenums::fixed<E>::value,
-                  "an enumeration a script passes needs a fixed underlying type (else most numbers are no value of it)");
+                  "a bound enumeration needs a fixed underlying type (else most numbers are no value of it)");
     return static_cast<E>(tolua_tonumber2<std::underlying_type_t<E>>(L, index, fallback));
 }
 

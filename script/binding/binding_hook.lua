@@ -12,7 +12,7 @@
 --     dimensions by its first row); 64-bit members take a Lua number too;
 --   * an object parameter taken by value with a declared default (a callback) takes the default when absent;
 --   * a void* parameter is the pointer a box holds (tolua_touserdata2), except a command parameter ("void*
---     command"), which takes only a light user value or nil (tolua_tocommand2);
+--     command", or a message box's "void* answer"), which takes only a light user value or nil (tolua_tocommand2);
 --   * bytes passed with their size ("message", "data", "bytes" or "text" and a "size" or "length") come as a text
 --     at least that long (tolua_checkbytes2), so no byte past what the script passed is read;
 --   * namespaces (and utility classes) named by "$flatten NAME" lines register their functions directly in the
@@ -51,6 +51,8 @@
 --     class of the binding is taken by its own class: an engine object held under a base is refused as a class it
 --     is not;
 --   * a number for an enumeration goes through its underlying type (tolua_toenum2; the type must be fixed);
+--   * the data of a refresh ("eVantorDataType KIND, void* DATA") is nil or an object of the class its kind carries
+--     (tolua_torefreshdata2);
 --   * no date is written, so an unchanged package gives the same file.
 
 -- Byte arrays declared uint8_t are arrays of numbers (tolua++ takes every char array for a text).
@@ -167,6 +169,10 @@ function pre_call_hook(f)
   end
 end
 
+-- The type of a cast to an object pointer: a name, template arguments with pointers among them, a function type
+-- (std::function<void()>).
+local cast_type = "[%w_:][%w_:<>, %*%(%)]-"
+
 local function rewrite(code)
   local n
   -- Renamed text members reach their native member.
@@ -216,7 +222,7 @@ local function rewrite(code)
     "%*%(%(%s*([^()]-)%*%)%s*tolua_tousertype%(tolua_S,(%d+),%(void%*%)&%(const [^()]-%)([^;\n]-)%)%)",
     "tolua_tovalueor2<%1>(tolua_S,%2,%3)")
   -- Objects by value or by reference: never a null dereference.
-  code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tousertype%(tolua_S,(%d+),[^;\n]-%)%)",
+  code = string.gsub(code, "%*%(%(%s*(" .. cast_type .. ")%*%)%s*tolua_tousertype%(tolua_S,(%d+),[^;\n]-%)%)",
                      "*((%1*) tolua_tovalue2(tolua_S,%2))")
   -- Members held by value: a fresh box aliasing them, kept out of the pointer cache (a cached box of a first
   -- member would retype its record's own box).
@@ -246,8 +252,10 @@ local function rewrite(code)
   code = string.gsub(code, "(self%->[^\n=]-= )%*%(%(__int64%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
                      "%1tolua_toint64_2(tolua_S,%2)")
   -- A command parameter: only a light user value (or nil); a box's object would be read as the command text.
-  code = string.gsub(code, "void%* command = %(%(void%*%)%s*tolua_touserdata%(tolua_S,(%d+),0%)%);",
-                     "void* command = tolua_tocommand2(tolua_S,%1);")
+  code = string.gsub(code, "void%* (%a+) = %(%(void%*%)%s*tolua_touserdata%(tolua_S,(%d+),0%)%);", function(name, at)
+    if name ~= "command" and name ~= "answer" then return nil end
+    return "void* " .. name .. " = tolua_tocommand2(tolua_S," .. at .. ");"
+  end)
   -- A void* parameter: a light user value's pointer or the object a box holds (not the box).
   code = string.gsub(code, "tolua_touserdata%(tolua_S,(%d+),0%)", "tolua_touserdata2(tolua_S,%1)")
   -- Arrays of records: elements read checked, written back as owned copies their type's collector deletes.
@@ -259,8 +267,8 @@ local function rewrite(code)
   -- Conversions.
   code = string.gsub(code, "tolua_tousertype%(tolua_S,(%d+),0%)", "tolua_tousertype2(tolua_S,%1)")
   -- Object parameters: an object of an unrelated class is refused (the callee would use its bytes as the class).
-  code = string.gsub(code, "%(([%w_:<>, ]-)%*%)%s*tolua_tousertype2%(tolua_S,(%d+)%)", "(%1*) tolua_toclass2(tolua_S,%2,\"%1\")")
-  code = string.gsub(code, "%*%(%(([%w_:<>, ]-)%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
+  code = string.gsub(code, "%(%s*(" .. cast_type .. ")%*%)%s*tolua_tousertype2%(tolua_S,(%d+)%)", "(%1*) tolua_toclass2(tolua_S,%2,\"%1\")")
+  code = string.gsub(code, "%*%(%(%s*(" .. cast_type .. ")%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
                      "*((%1*) tolua_tovalueclass2(tolua_S,%2,\"%1\"))")
   code = string.gsub(code, "tolua_tostring%(tolua_S,(%d+),[^;\n]-%)%)", "tolua_tostring2(tolua_S,%1))")
   code = string.gsub(code, "tolua_tocppstring%(tolua_S,(%d+),[^;\n]-%)%)", "toLuaStringArg(tolua_S,%1))")
@@ -290,6 +298,15 @@ local function rewrite(code)
       end
     end
     return head .. body
+  end)
+  -- The data of a refresh (a view reads it as the class its kind carries): nil, or an object of that class.
+  code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    local data = "void%* ([%w_]+) = %(%(void%*%)%s*tolua_touserdata2%(tolua_S,(%d+)%)%);"
+    return head .. string.gsub(body, data, function(name, at)
+      local kind = tonumber(at) - 1
+      if not string.find(body, "tolua_toenum2<eVantorDataType>(tolua_S," .. kind .. ",", 1, true) then return nil end
+      return "void* " .. name .. " = tolua_torefreshdata2(tolua_S," .. kind .. "," .. at .. ");"
+    end)
   end)
   -- Read-only variables: an assignment raises an error (it would otherwise hide the variable).
   code = string.gsub(code, "(tolua_variable%(tolua_S,\"[%w_]+\",[%w_]+),NULL%);", "%1,tolua_readonly_set2);")

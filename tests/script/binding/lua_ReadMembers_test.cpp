@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,20 @@ class ReadMembersBindingTest : public luatest::LuaBindingTest {
 protected:
     ReadMembersBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
     std::string eval(const std::string& expression) { return luatest::evalText(L, expression); }
+
+    /// A chunk and the error it raises ("" when it runs).
+    struct CallCase {
+        const char* call;
+        const char* error;
+    };
+    void expectCalls(std::initializer_list<CallCase> cases) {
+        for (const CallCase& c : cases) {
+            SCOPED_TRACE(c.call);
+            const std::string error = run(c.call);
+            if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            else EXPECT_EQ(error, "");
+        }
+    }
 };
 
 }  // namespace
@@ -275,4 +290,43 @@ TEST_F(ReadMembersBindingTest, AnObjectIsTakenOnlyAsAClassItIs) {
         else EXPECT_EQ(error, "");
     }
     EXPECT_EQ(eval("magicBeanSlotLayer.getState(object)"), std::to_string(slot->getState()));
+}
+
+// The data of a refresh is read as the class its kind carries: nil or a mail for a mail received, nil only for a
+// kind that carries none from a script; a layer passed as a mail is refused before a view reads it as one.
+TEST_F(ReadMembersBindingTest, TheDataOfARefreshIsAnObjectOfTheClassItsKindCarries) {
+    ASSERT_EQ(run("view = cQ7UiLayer:create()\nui = view.__cUiInterface__\nlayer = CCQ7Layer:create()\n"
+                  "mail = cMailBoxInfo:new()"),
+              "");
+    expectCalls({
+        {"ui:refresh(VantorDataMailBoxItem, layer)", "argument #3: cMailBoxInfo expected, got CCQ7Layer"},
+        {"ui:refresh(VantorDataMailboxDidEndReceive, mail)",
+         "argument #3: MailboxReceiveInfo expected, got cMailBoxInfo"},
+        {"ui:refresh(VantorDataShopLock, mail)", "argument #3: a refresh of kind 39 takes no data from a script"},
+        {"ui:refresh(VantorDataMailBoxItem, 'mail')", "argument #3: cMailBoxInfo expected, got string"},
+        {"ui:refresh(VantorDataMailBoxItem, nil)", ""},
+        {"ui:refresh(VantorDataMailBoxItem, mail)", ""},
+        {"ui:refreshAll(VantorDataAll)", ""},
+    });
+    EXPECT_EQ(run("mail:delete()"), "");
+}
+
+// A callback object (a function type), a list of pointers, an item row and a JSON value are checked as any object:
+// nil taken by value, or an object of another class, raises a Lua error before native code uses it as one.
+TEST_F(ReadMembersBindingTest, CallbacksListsItemRowsAndJsonValuesAreCheckedAsObjects) {
+    gfx::RefPtr<magicBeanSlotLayer> slot(create_func<magicBeanSlotLayer>::create());
+    ASSERT_TRUE(slot);
+    global("slot", slot.get(), "magicBeanSlotLayer");
+    ASSERT_EQ(run("policy = CCQ7UILayer.CMetaInfo.CPolicyInfo:new()"), "");
+    expectCalls({
+        {"cPlayBar:checkHurdle(nil)", "argument #2: an object is expected, got nil"},
+        {"cPlayBar:checkHurdle(slot)", "argument #2: std::function<void()> expected, got magicBeanSlotLayer"},
+        {"cInventory:SortSkillItem(slot, 0)", "argument #2: std::vector<cSkillItem*> expected, got magicBeanSlotLayer"},
+        {"cInventory:SortSkillItem(nil, 0)", ""},
+        {"cUtil:GetIAPProductID(slot)", "argument #2: ITEM_INFO expected, got magicBeanSlotLayer"},
+        {"assert(cUtil:GetIAPProductID(nil) == nil)", ""},
+        {"policy:Add(slot)", "argument #2: cJSON expected, got magicBeanSlotLayer"},
+        {"policy:Add(nil)", ""},
+    });
+    EXPECT_EQ(run("policy:delete()"), "");
 }
