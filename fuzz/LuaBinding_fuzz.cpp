@@ -337,13 +337,13 @@ ORVITH_FUZZ_SEEDS(seeds) {
                     "co = coroutine.create(function() PT.DELAY(1) end)\ncoroutine.resume(co)\ncoroutine.resume(co)\n"
                     "function Update(step) coroutine.resume(co) return 0 end\n");
     // What the fuzzer found: a static instance handed to Lua's collector, delays, slots, random ranges and reported
-    // tutorial numbers at the ends of int.
+    // tutorial numbers at the ends of int, action masks that are no numbers.
     seeds.push_back(std::string("L") +
                     "pcall(tolua.takeownership, CCQ7Render:sharedQ7Render())\n"
                     "pcall(tolua.takeownership, cStringTable:sharedClass())\n" + std::string(1, '\0') +
                     "PT.REG('fuzz_step.lua')\nPT.HIDE_UI(2147483647)\nPT.DELAY(-2147483648)\n"
                     "PT.RAND(2147483647, 1760025578)\nPT.RAND(-2147483648, 2147483647)\n"
-                    "PT.SEND_RESULT('3;2147483647;-2147483648')\n"
+                    "PT.SEND_RESULT('3;2147483647;-2147483648')\nPT.SET_ACTION(0/0)\nPT.SET_ACTION(-1/0)\n"
                     "function Update() PT.DELAY(2147483647) return 0 end\n");
     // Objects known by a base or by an engine class, passed as a class they are not (a layer as a list, a
     // refresh's mail, an item row or a JSON value, nil as a callback); a number naming no value of an enumeration.

@@ -110,8 +110,10 @@ int LuaGetRand(lua_State* L) {
 
 int LuaSetActionFlag(lua_State* L) {
     const lua_Number mask = luaL_checknumber(L, 1);
-    // The mask is a bit set of 32 bits: read it as such, whatever its sign.
-    const unsigned int bits = static_cast<unsigned int>(static_cast<int64_t>(std::fmod(std::trunc(mask), 4294967296.0)));
+    // The mask is a bit set of 32 bits: read it as such, whatever its sign (no bits for NaN or an infinity).
+    const unsigned int bits =
+        std::isfinite(mask) ? static_cast<unsigned int>(static_cast<int64_t>(std::fmod(std::trunc(mask), 4294967296.0)))
+                            : 0u;
     if (g_pScriptSystem) g_pScriptSystem->SetActionFlag(bits);
     return 0;
 }

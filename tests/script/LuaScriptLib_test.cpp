@@ -152,6 +152,22 @@ TEST_F(LuaScriptLibTest, TheModuleRegistersItsEntriesInOrderAndTheLaterHideEntry
         << "the tutorial state has the restricted library set";
 }
 
+// The expected-action mask is 32 bits of the number, whatever its sign or size; NaN and infinities set none.
+TEST_F(LuaScriptLibTest, TheActionMaskIsThirtyTwoBitsOfTheNumber) {
+    const struct {
+        const char* mask;
+        unsigned int bits;
+    } rows[] = {
+        {"8", 8u},           {"-1", 0xffffffffu}, {"2^32 + 3", 3u}, {"-2^40", 0u},
+        {"0/0", 0u},         {"1/0", 0u},         {"-1/0", 0u},     {"5.9", 5u},
+    };
+    for (const auto& row : rows) {
+        runtime->ClearActionFlag();
+        ASSERT_EQ(run((std::string("PT.SET_ACTION(") + row.mask + ")").c_str()), "") << row.mask;
+        EXPECT_EQ(runtime->getActionFlag(), row.bits) << row.mask;
+    }
+}
+
 TEST_F(LuaScriptLibTest, ControlValuesFlowAndTurnFunctions) {
     runtime->setButtonClick(4);
     ASSERT_EQ(run("PT.SET_CTRL(5, 42) PT.SET_CTRL(350, 1) PT.SET_CTRL(-1, 1) PT.PROCESS_SET(7)"
