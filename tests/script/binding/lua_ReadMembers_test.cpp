@@ -285,9 +285,7 @@ TEST_F(ReadMembersBindingTest, AnObjectIsTakenOnlyAsAClassItIs) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heldAs);
         global("object", c.object, c.heldAs);
-        const std::string error = run("magicBeanSlotLayer.updateState(object)");
-        if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << error;
-        else EXPECT_EQ(error, "");
+        expectCalls({{"magicBeanSlotLayer.updateState(object)", c.error}});
     }
     EXPECT_EQ(eval("magicBeanSlotLayer.getState(object)"), std::to_string(slot->getState()));
 }
