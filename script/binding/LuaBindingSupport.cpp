@@ -365,7 +365,9 @@ void tolua_pushmember2(lua_State* L, void* member, const char* type) {
 }
 
 LuaFunctionRef::~LuaFunctionRef() {
-    if (m_life->open) luaL_unref(m_life->thread, LUA_REGISTRYINDEX, m_ref);
+    if (!m_life->open) return;
+    gfx::LuaEntry entry(m_life->thread, "releasing a script callback");
+    entry.run([ref = m_ref](lua_State* S) { luaL_unref(S, LUA_REGISTRYINDEX, ref); });
 }
 
 lua_State* LuaFunctionRef::pushFunction() const {
