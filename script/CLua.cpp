@@ -13,6 +13,8 @@ extern "C" {
 
 #include "core/cCallTrace.h"
 #include "host/engine/Director.h"
+#include "host/engine/LuaGuard.h"
+#include "host/engine/LuaRefMapping.h"
 #include "host/engine/Node.h"
 #include "host/engine/Ref.h"
 #include "host/engine/Scheduler.h"
@@ -121,15 +123,9 @@ void CLua::release() {
     lua->unscheduleAll();
     gfx::ScriptEngineManager::getInstance()->removeScriptEngine();
     s_pSharedClass = nullptr;
-    if (lua->m_callDepth > 0) {
-        lua->m_released = true;
-        return;
-    }
-    delete lua;
-}
-
-void CLua::leaveCall() {
-    if (--m_callDepth == 0 && m_released) delete this;
+    // While any call into the state runs (a hook, a schedule, a callback the engine runs), the instance and
+    // its state go when the last one returns.
+    gfx::whenIdle(lua->getLuaStack(), [lua] { delete lua; });
 }
 
 void CLua::openLibraries(lua_State* L) { LuaSandbox::openRestrictedLibraries(L, &CLua::readScriptFile); }
@@ -175,15 +171,15 @@ int CLua::executeScriptFile(const char* name) {
     lua_State* L = getLuaStack();
     if (text.empty() || !L) return kFileMissing;
 
-    enterCall();
-    const int top = lua_gettop(L);
-    int status = LuaSandbox::loadChunk(L, text.c_str(), text.size(), text.c_str());
-    if (status == 0) status = lua_pcall(L, 0, LUA_MULTRET, 0);
-    lua_gc(L, LUA_GCCOLLECT, 0);
-    lua_settop(L, top);
-    if (status == 0 && s_pSharedClass == this) s_eState = LUA_STATE_RUN;
-    leaveCall();
-    return status == 0 ? 0 : 1;
+    gfx::LuaEntry entry(L, name);  // goes last: a release inside the file ends the instance there
+    const bool ok = entry.run([&text](lua_State* S) {
+        if (LuaSandbox::loadChunk(S, text.c_str(), text.size(), text.c_str()) != 0) lua_error(S);
+        lua_call(S, 0, LUA_MULTRET);
+    });
+    // A collector that raises fails this collection only.
+    entry.run([](lua_State* S) { lua_gc(S, LUA_GCCOLLECT, 0); });
+    if (ok && s_pSharedClass == this) s_eState = LUA_STATE_RUN;
+    return ok ? 0 : 1;
 }
 
 void CLua::require(const char* name) {
@@ -199,16 +195,9 @@ void CLua::addLoadingOverlayFile(const char* name) {
 
 // --- calls ---
 
-void CLua::pushValues(const std::vector<LuaValue>& args) {
-    lua_State* L = getLuaStack();
+void CLua::pushValues(lua_State* L, const std::vector<LuaValue>& args) {
+    luaL_checkstack(L, static_cast<int>(args.size()) + 1, "too many arguments");
     for (const LuaValue& value : args) pushValue(L, value);
-}
-
-bool CLua::protectedCall(int count) {
-    lua_State* L = getLuaStack();
-    if (lua_pcall(L, count, 1, 0) == 0) return true;
-    lua_pop(L, 1);
-    return false;
 }
 
 double CLua::executeFunction(const char* function, const std::vector<LuaValue>& args) {
@@ -222,67 +211,58 @@ double CLua::executeFunction(const char* function, const std::vector<LuaValue>& 
 int CLua::executeFunction(const char* function, const std::vector<LuaValue>& args, LuaValue& result) {
     lua_State* L = getLuaStack();
     if (!L || !function) return 0;
-    const int top = lua_gettop(L);
-    lua_getglobal(L, function);
-    if (!lua_isfunction(L, -1)) {
-        lua_settop(L, top);
-        return 0;
-    }
-    enterCall();
-    pushValues(args);
-    const bool ok = protectedCall(static_cast<int>(args.size()));
-    if (ok) {
-        switch (lua_type(L, -1)) {
-            case LUA_TNUMBER: result = LuaValue::floatValueOf(lua_tonumber(L, -1)); break;
-            case LUA_TBOOLEAN: result = LuaValue::booleanValueOf(lua_toboolean(L, -1) != 0); break;
+    bool called = false;
+    gfx::LuaEntry entry(L, function);  // goes last: a release inside the call ends the instance there
+    // The look-up is inside the protected call too: a metatable a script gave the globals may raise.
+    const bool ok = entry.run([&](lua_State* S) {
+        lua_getglobal(S, function);
+        if (!lua_isfunction(S, -1)) return;
+        pushValues(S, args);
+        lua_call(S, static_cast<int>(args.size()), 1);
+        called = true;
+        switch (lua_type(S, -1)) {
+            case LUA_TNUMBER: result = LuaValue::floatValueOf(lua_tonumber(S, -1)); break;
+            case LUA_TBOOLEAN: result = LuaValue::booleanValueOf(lua_toboolean(S, -1) != 0); break;
             case LUA_TSTRING: {
                 size_t length = 0;
-                const char* text = lua_tolstring(L, -1, &length);
+                const char* text = lua_tolstring(S, -1, &length);
                 result = LuaValue::stringValueOf(std::string(text, length));
                 break;
             }
             default: break;
         }
-    }
-    lua_settop(L, top);
-    leaveCall();
-    return ok ? 1 : 0;
+    });
+    return ok && called ? 1 : 0;
 }
 
 double CLua::executeFunction(int handler, const std::vector<LuaValue>& args) {
     lua_State* L = getLuaStack();
     if (!L) return 0.0;
-    const int top = lua_gettop(L);
     double result = 0.0;
-    enterCall();
+    gfx::LuaEntry entry(L, "handler call");  // goes last
     try {
-        pushValues(args);
-        result = executeFunctionByHandler(handler, static_cast<int>(args.size()));
+        entry.run([&](lua_State* S) {
+            if (!pushFunctionByHandler(handler)) return;
+            pushValues(S, args);
+            lua_call(S, static_cast<int>(args.size()), 1);
+            if (lua_type(S, -1) == LUA_TNUMBER) result = lua_tonumber(S, -1);
+            else if (lua_isboolean(S, -1)) result = lua_toboolean(S, -1) ? 1.0 : 0.0;
+        });
     } catch (...) {
         result = 0.0;
     }
-    lua_settop(L, top);
-    leaveCall();
     return result;
 }
 
 int CLua::executeString(const char* codes) {
     lua_State* L = getLuaStack();
     if (!L || !codes) return 1;
-    enterCall();
-    const int top = lua_gettop(L);
-    int status = LuaSandbox::loadChunk(L, codes, std::strlen(codes), "[string]");
-    if (status == 0) status = lua_pcall(L, 0, 0, 0);
-    lua_settop(L, top);
-    leaveCall();
-    return status == 0 ? 0 : 1;
-}
-
-int CLua::executeGlobalFunction(const char* functionName) {
-    enterCall();
-    const int result = LuaEngine::executeGlobalFunction(functionName);
-    leaveCall();
-    return result;
+    gfx::LuaEntry entry(L, "text chunk");  // goes last
+    const bool ok = entry.run([codes](lua_State* S) {
+        if (LuaSandbox::loadChunk(S, codes, std::strlen(codes), "[string]") != 0) lua_error(S);
+        lua_call(S, 0, 0);
+    });
+    return ok ? 0 : 1;
 }
 
 int CLua::callLuaFuncByFile(const char* file, const char* function, const std::vector<LuaValue>& args) {
@@ -294,10 +274,9 @@ int CLua::callLuaFuncByFile(const char* file, const char* function, LuaValue& re
                             const std::vector<LuaValue>& args) {
     if (!file || !function) return 0;
     cCallTrace::record("CLua::callLuaFuncByFile");
-    enterCall();
+    gfx::LuaEntry entry(getLuaStack(), function);  // the instance lives through both calls
     int answer = 0;
     if (executeScriptFile(file) == 0) answer = executeFunction(function, args, result);
-    leaveCall();
     return answer;
 }
 
@@ -344,8 +323,13 @@ int CLua::executeSchedule(int handler, float elapsed, gfx::Node* node) {
 }
 
 void CLua::removeScriptObjectByObject(gfx::Ref* object) {
-    LuaEngine::removeScriptObjectByObject(object);
-    tolua_objectended2(getLuaStack(), object);
+    lua_State* L = getLuaStack();
+    if (!L) return;
+    gfx::LuaEntry entry(L, "forgetting an ended object");
+    entry.run([object](lua_State* S) {
+        gfx::removeObjectByReferenceId(S, object);
+        tolua_objectended2(S, object);
+    });
 }
 
 void CLua::unSchedule(unsigned int entry) {

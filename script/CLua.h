@@ -56,7 +56,10 @@ private:
 /// - A file runs once per instance (the name is kept before it runs, so a failing file is not retried);
 ///   overlay files run on every request.
 /// - `release` destroys the instance (also the state): a rebuilt instance runs every file again. Released
-///   from inside a Lua call, the instance goes when the outermost call returns.
+///   while any call into the state runs (from any C++ path: a hook, a schedule, a callback of the engine), the
+///   instance goes when the last one returns.
+/// - Every call into the state is protected and bounded (gfx::LuaEntry): an error, an unbounded loop or the
+///   memory cap fails that call with a log line, and the game goes on.
 /// - Schedule records stay after unscheduling; only a once-record that fired is erased.
 /// - Main thread only.
 class CLua : public gfx::LuaEngine {
@@ -110,10 +113,8 @@ public:
     int executeSchedule(int handler, float elapsed, gfx::Node* node = nullptr) override;
     /// An engine object ends: its box in the state is emptied, and a script-made one is forgotten.
     void removeScriptObjectByObject(gfx::Ref* object) override;
-    /// The engine's text and global-function calls, kept safe from a release inside them (a binary chunk is
-    /// refused as by every loader of the state).
+    /// The engine's text call (a binary chunk is refused as by every loader of the state).
     int executeString(const char* codes) override;
-    int executeGlobalFunction(const char* functionName) override;
     void unSchedule(unsigned int entry);
     void unscheduleSelector(gfx::Ref* target);
     void unscheduleAll();
@@ -146,13 +147,9 @@ protected:
 
 private:
     CLua() = default;
-    /// Pushes the values; false (nothing pushed) without a state.
-    void pushValues(const std::vector<LuaValue>& args);
-    /// Calls the function on top of the stack below its `count` values; true on success with the result left.
-    bool protectedCall(int count);
+    /// Pushes the values (inside a protected call).
+    static void pushValues(lua_State* L, const std::vector<LuaValue>& args);
     unsigned int addSchedule(int handler, gfx::Ref* target, float interval, bool once);
-    void enterCall() { ++m_callDepth; }
-    void leaveCall();
 
     static std::string s_scriptPath;       ///< folder of the script files
     static CLua* s_pSharedClass;           ///< the instance, null until first use
@@ -162,8 +159,6 @@ private:
     std::set<std::string> m_runFiles;      ///< requested once
     std::map<int, CScheduleData> m_schedules;  ///< by handler id
     bool m_isUse = true;                   ///< while false no file runs
-    int m_callDepth = 0;                   ///< Lua calls in progress
-    bool m_released = false;               ///< released while a call was in progress
 };
 
 /// Opens the whole binding into a state (`tolua_Gfx2d_open`).

@@ -9,6 +9,9 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include "host/engine/LuaGuard.h"
+#include "script/LuaPatternGuard.h"
+
 namespace LuaSandbox {
 
 namespace {
@@ -182,11 +185,13 @@ void addScriptLoader(lua_State* L, ScriptReader reader) {
 
 void openRestrictedLibraries(lua_State* L, ScriptReader reader) {
     openLibrary(L, luaopen_base, "");  // also opens coroutine
+    gfx::hardenBaseLibrary(L);          // no script code runs with the budget's hook off
     openLibrary(L, luaopen_package, LUA_LOADLIBNAME);
     openLibrary(L, luaopen_table, LUA_TABLIBNAME);
     openLibrary(L, luaopen_string, LUA_STRLIBNAME);
     openLibrary(L, luaopen_math, LUA_MATHLIBNAME);
     openLibrary(L, luaopen_os, LUA_OSLIBNAME);
+    LuaPatternGuard::install(L);  // a pattern call is one C call: its cost is bounded before it runs
 
     static const char* const kOsRemoved[] = {"execute", "exit", "getenv", "remove", "rename", "setlocale", "tmpname",
                                              nullptr};

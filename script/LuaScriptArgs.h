@@ -55,8 +55,16 @@ inline int pushFlag(lua_State* L, bool flag) {
     lua_pushnumber(L, flag ? 1 : 0);
     return 1;
 }
+/// Raises a Lua error, before the caller does any of its work, when the caller runs on the state's main thread
+/// (where the calls the game makes run): a function that yields fails there.
+inline void requireYieldable(lua_State* L) {
+    const bool mainThread = lua_pushthread(L) == 1;
+    lua_pop(L, 1);
+    if (mainThread) luaL_error(L, "attempt to yield outside a coroutine (a call the game makes cannot wait)");
+}
 /// Suspends the calling coroutine with one value.
 inline int yieldOne(lua_State* L) {
+    requireYieldable(L);
     lua_pushnumber(L, 0);
     return lua_yield(L, 1);
 }

@@ -45,11 +45,13 @@ int LuaSetDiceNum(lua_State* L) {
 }
 
 int LuaDecisionPlay(lua_State* L) {
+    luaargs::requireYieldable(L);  // before the work: a call that cannot wait does none of it
     if (runtime()) runtime()->DECISION_PLAY_TURN(1);
     return yieldOne(L);
 }
 
 int LuaDecisionMyPlay(lua_State* L) {
+    luaargs::requireYieldable(L);  // before the work: a call that cannot wait does none of it
     if (runtime()) runtime()->DECISION_PLAY_TURN(0);
     return yieldOne(L);
 }
@@ -60,6 +62,7 @@ int LuaPlayerMove(lua_State* L) {
     const bool reverse = truth(L, 3);
     const int gate = value(L, 4);
     const int moveType = value(L, 5);
+    luaargs::requireYieldable(L);  // before the work: a call that cannot wait does none of it
     if (runtime()) runtime()->PLAYER_MOVE(player, destination, moveType, gate, reverse);
     return yieldOne(L);
 }
@@ -130,6 +133,7 @@ int LuaFestival(lua_State* L) {
     const int a = requiredInt(L, 1);
     const int b = requiredInt(L, 2);
     const int c = requiredInt(L, 3);
+    luaargs::requireYieldable(L);  // before the work: a call that cannot wait does none of it
     if (runtime()) runtime()->CREATE_FESTIVAL(a, b, c);
     return yieldOne(L);
 }

@@ -67,12 +67,14 @@ int LuaRegister(lua_State* L) {
 
 int LuaSetDelay(lua_State* L) {
     const int ticks = requiredInt(L, 1);
+    luaargs::requireYieldable(L);  // before the work: a call that cannot wait does none of it
     if (g_pScriptSystem) g_pScriptSystem->SetDelay(ticks);
     return yieldOne(L);
 }
 
 int LuaSetFixedDelay(lua_State* L) {
     const lua_Number seconds = luaL_checknumber(L, 1);
+    luaargs::requireYieldable(L);  // before the work: a call that cannot wait does none of it
     if (g_pScriptSystem) g_pScriptSystem->SetFixedDelay(static_cast<float>(seconds));
     return yieldOne(L);
 }

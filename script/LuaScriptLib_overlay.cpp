@@ -33,6 +33,7 @@ int charMessage(lua_State* L, bool think) {
     const char* key = optionalText(L, 5);
     const float delay = std::min(5.0f, std::max(0.2f, optionalInt(L, 6, 2) / 10.0f));
     if (!given(file) || !given(scene) || !given(key) || !g_pScriptSystem) return 0;
+    luaargs::requireYieldable(L);  // before the work: a call that cannot wait does none of it
     g_pScriptSystem->showCharMessage(side, file, scene, dim, key, think, delay);
     return yieldOne(L);
 }
@@ -47,6 +48,7 @@ int LuaMessage(lua_State* L) {
     const char* effectFile = optionalText(L, 6);
     const char* effectScene = optionalText(L, 7);
     if (!given(key) || !g_pScriptSystem) return 0;
+    luaargs::requireYieldable(L);  // before the work: a call that cannot wait does none of it
     g_pScriptSystem->showMessage(at, dim, key, anchor, effectFile, effectScene);
     return yieldOne(L);
 }

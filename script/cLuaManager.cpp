@@ -12,6 +12,7 @@ extern "C" {
 }
 
 #include "host/engine/LuaEngine.h"
+#include "host/engine/LuaGuard.h"
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Log.h"
 #include "script/CLuaSandbox.h"
@@ -45,22 +46,30 @@ void cLuaScriptDeleter::operator()(cLuaScript* script) const {
 cLuaScript::cLuaScript(cLuaManager* manager) : m_manager(manager) {
     setErrorText("No error.\n", "");
     lua_State* L = manager ? manager->getLuaState() : nullptr;
-    if (!L || !lua_checkstack(L, 3)) return;
-    m_thread = lua_newthread(L);
-    m_threadRef = luaL_ref(L, LUA_REGISTRYINDEX);  // keeps the coroutine; pops it
-    lua_pushlightuserdata(L, m_thread);
-    lua_pushlightuserdata(L, this);
-    lua_rawset(L, LUA_GLOBALSINDEX);
+    if (!L) return;
+    gfx::LuaEntry entry(L, "creating a script");
+    entry.run([this](lua_State* S) {
+        lua_State* thread = lua_newthread(S);
+        const int ref = luaL_ref(S, LUA_REGISTRYINDEX);  // keeps the coroutine; pops it
+        lua_pushlightuserdata(S, thread);
+        lua_pushlightuserdata(S, this);
+        lua_rawset(S, LUA_GLOBALSINDEX);
+        m_thread = thread;
+        m_threadRef = ref;
+    });
 }
 
 cLuaScript::~cLuaScript() {
     if (m_manager) m_manager->UnlinkScript(this);
     lua_State* L = m_manager ? m_manager->getLuaState() : nullptr;
-    if (L && m_thread && lua_checkstack(L, 2)) {
-        lua_pushlightuserdata(L, m_thread);
-        lua_pushnil(L);
-        lua_rawset(L, LUA_GLOBALSINDEX);
-        luaL_unref(L, LUA_REGISTRYINDEX, m_threadRef);
+    if (L && m_thread) {
+        gfx::LuaEntry entry(L, "ending a script");
+        entry.run([thread = m_thread, ref = m_threadRef](lua_State* S) {
+            lua_pushlightuserdata(S, thread);
+            lua_pushnil(S);
+            lua_rawset(S, LUA_GLOBALSINDEX);
+            luaL_unref(S, LUA_REGISTRYINDEX, ref);
+        });
     }
     m_thread = nullptr;
 }
@@ -105,14 +114,18 @@ void cLuaScript::Resume(float value) {
     if (status != LUA_YIELD && (status != 0 || lua_gettop(m_thread) == 0)) return;  // nothing loaded to run
     m_state = kStateResumed;
     enterCall();
-    // A suspended coroutine gets exactly one value back from its yield: drop the values it yielded.
-    if (status == LUA_YIELD) lua_settop(m_thread, 0);
-    lua_pushnumber(m_thread, value);
-    const int result = lua_resume(m_thread, 1);
-    if (result != LUA_YIELD) {
-        // Ended or failed: nothing is resumed again, and the results or the message are not kept.
-        m_dead = true;
-        if (result == 0) lua_settop(m_thread, 0);
+    {
+        gfx::LuaEntry entry(m_thread, "resuming a script");
+        // A suspended coroutine gets exactly one value back from its yield: drop the values it yielded.
+        if (status == LUA_YIELD) lua_settop(m_thread, 0);
+        lua_pushnumber(m_thread, value);
+        const int result = lua_resume(m_thread, 1);
+        if (result != LUA_YIELD) {
+            // Ended or failed: nothing is resumed again, and the results or the message are not kept.
+            m_dead = true;
+            if (result == 0) lua_settop(m_thread, 0);
+            else entry.failed(m_thread, result);
+        }
     }
     leaveCall();
 }
@@ -139,49 +152,75 @@ bool cLuaScript::RunFile(const char* fileName, bool resumeNow) {
         setErrorText("Syntax Error", kNoMessage);
         return false;
     }
-    const int status = LuaSandbox::loadChunk(m_thread, reinterpret_cast<const char*>(data), size, fileName);
-    delete[] data;
-    if (status != 0) {
-        FormatError("Syntax Error");
-        return false;
+    bool loaded = false;
+    {
+        // Compiled in a protected call of the manager's state, then handed to the coroutine.
+        gfx::LuaEntry entry(m_manager->getLuaState(), fileName);
+        lua_State* thread = m_thread;
+        loaded = entry.run([thread, data, size, fileName](lua_State* S) {
+            if (LuaSandbox::loadChunk(S, reinterpret_cast<const char*>(data), size, fileName) != 0) lua_error(S);
+            lua_xmove(S, thread, 1);
+        });
+        if (!loaded) setErrorText("Syntax Error", entry.message().c_str());
     }
+    delete[] data;
+    if (!loaded) return false;
     // The chunk may drop its own script: nothing touches it after the resume.
     if (resumeNow) Resume(0.0f);
     return true;
 }
 
 int cLuaScript::RunString(const char* text) {
-    lua_State* L = callState();
+    lua_State* L = m_thread && m_manager ? m_manager->getLuaState() : nullptr;
     if (!L || !text) return -1;
-    if (LuaSandbox::loadChunk(L, text, std::strlen(text), "Console") != 0) {
-        FormatError("Syntax Error");
-        return -1;
-    }
+    bool compiled = true;
     enterCall();
-    if (lua_pcall(L, lua_gettop(L) - 1, 0, 0) != 0) lua_pop(L, 1);
+    {
+        // Where a yield fails, as the calls of the entry functions.
+        gfx::LuaEntry entry(L, "Console");
+        if (!entry.run([text, &compiled](lua_State* S) {
+                if (LuaSandbox::loadChunk(S, text, std::strlen(text), "Console") != 0) {
+                    compiled = false;
+                    lua_error(S);
+                }
+                lua_call(S, 0, 0);
+            }) &&
+            !compiled)
+            setErrorText("Syntax Error", entry.message().c_str());
+    }
     leaveCall();
-    return 0;
+    return compiled ? 0 : -1;
 }
 
 template <class PushArgs>
 int cLuaScript::callFunction(const char* function, const char* prefix, PushArgs pushArgs) {
-    lua_State* L = callState();
-    if (!L || !function || !lua_checkstack(L, 2)) return -1;
-    enterCall();
-    const int top = lua_gettop(L);
-    // A raw look-up: a metatable a script gave the globals runs nowhere outside a protected call.
-    lua_pushstring(L, function);
-    lua_rawget(L, LUA_GLOBALSINDEX);
-    const int count = pushArgs(L);
+    lua_State* L = m_thread && m_manager ? m_manager->getLuaState() : nullptr;
+    if (!L || !function) return -1;
     int result = -1;
-    if (lua_pcall(L, count, 1, 0) != 0) {
-        char formatted[kErrorSize];
-        std::snprintf(formatted, sizeof(formatted), prefix, function);
-        FormatError(formatted);
-    } else {
-        result = lua_type(L, -1) == LUA_TNUMBER ? gfx::LuaEngine::toInt(lua_tonumber(L, -1)) : 0;
+    enterCall();
+    {
+        // The call runs on the manager's own thread, not on the coroutine: a function that yields fails there,
+        // and a suspended coroutine stays as it was.
+        gfx::LuaEntry entry(L, function);
+        const int ref = m_threadRef;
+        const bool ok = entry.run([ref, function, &pushArgs, &result](lua_State* S) {
+            // The coroutine's globals, looked up raw as the coroutine itself would see them.
+            lua_rawgeti(S, LUA_REGISTRYINDEX, ref);
+            if (lua_isthread(S, -1)) lua_getfenv(S, -1);
+            else lua_pushvalue(S, LUA_GLOBALSINDEX);
+            lua_pushstring(S, function);
+            lua_rawget(S, -2);
+            const int count = pushArgs(S);
+            lua_call(S, count, 1);
+            result = lua_type(S, -1) == LUA_TNUMBER ? gfx::LuaEngine::toInt(lua_tonumber(S, -1)) : 0;
+        });
+        if (!ok) {
+            char formatted[kErrorSize];
+            std::snprintf(formatted, sizeof(formatted), prefix, function);
+            setErrorText(formatted, entry.message().c_str());
+            result = -1;
+        }
     }
-    lua_settop(L, top);
     leaveCall();
     return result;
 }
@@ -238,11 +277,14 @@ bool cLuaManager::readScriptFile(const char* name, std::string& text, std::strin
 
 cLuaManager::cLuaManager() {
     LiveManagers::add(this);
-    m_state = luaL_newstate();
+    m_state = gfx::newGuardedState("tutorial Lua state");
     if (!m_state) return;
-    LuaSandbox::openRestrictedLibraries(m_state, &cLuaManager::readScriptFile);
-    LuaSandbox::addScriptLoader(m_state, &cLuaManager::readScriptFile);
-    LuaOpenScriptLib(m_state);
+    gfx::LuaEntry entry(m_state, "opening the libraries");
+    entry.run([](lua_State* S) {
+        LuaSandbox::openRestrictedLibraries(S, &cLuaManager::readScriptFile);
+        LuaSandbox::addScriptLoader(S, &cLuaManager::readScriptFile);
+        LuaOpenScriptLib(S);
+    });
 }
 
 cLuaManager::~cLuaManager() {
@@ -251,7 +293,8 @@ cLuaManager::~cLuaManager() {
         m_head = script->m_next;
         script->detach();
     }
-    if (m_state) lua_close(m_state);
+    // Ended while a call into the state runs, the state closes when that call returns.
+    if (m_state) gfx::closeGuardedState(m_state);
     m_state = nullptr;
     LiveManagers::remove(this);
 }

@@ -31,8 +31,11 @@ using cLuaScriptPtr = std::unique_ptr<cLuaScript, cLuaScriptDeleter>;
 /// - A manager that goes first detaches its scripts: they keep no thread and act as scripts without a state.
 /// - Dropped while one of its calls runs, the script lives until that call returns (nothing else may use it).
 /// - A coroutine that ended or failed stays dead: later resumes do nothing; a running one is not resumed again.
-/// - `CallFn` calls a global function by a protected call (not by resuming): a function that yields fails
-///   there. A script without a thread answers -1.
+/// - `CallFn` calls a global function of the coroutine by a protected call on the manager's own thread (not by
+///   resuming, not on the coroutine): a function that yields fails there, and a suspended coroutine stays as it
+///   was. A script without a thread answers -1.
+/// - Every call into the state is bounded (gfx::LuaEntry): past its budget or the memory cap a call fails with a
+///   log line; a resumed coroutine that fails so is dead.
 /// - The error text keeps at most 255 characters.
 /// - Main thread only.
 class cLuaScript {
@@ -60,8 +63,8 @@ public:
     /// chunk, or a name that is not relative inside the script folders (refused with a log line).
     bool RunFile(const char* fileName, bool resumeNow);
     bool RunFile2(const char* fileName, bool resumeNow) { return RunFile(fileName, resumeNow); }
-    /// Compiles the text as "Console" and calls the bottom value of the stack with the others: 0, or -1 on a
-    /// compile error.
+    /// Compiles the text as "Console" and runs it where the entry functions run (a yield fails there): 0, or -1
+    /// on a compile error.
     int RunString(const char* text);
 
     /// Calls the global function with one number / a float / the numbers of a list / a text; its result

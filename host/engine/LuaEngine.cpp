@@ -9,6 +9,7 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include "host/engine/LuaGuard.h"
 #include "host/engine/LuaRefMapping.h"
 
 namespace gfx {
@@ -29,66 +30,77 @@ int LuaEngine::toInt(double value) {
 }
 
 LuaEngine::~LuaEngine() {
-    if (L_) lua_close(L_);
+    // While a call into the state runs (a script ended its owner), the state closes when that call returns.
+    if (L_) closeGuardedState(L_);
     L_ = nullptr;
 }
 
 bool LuaEngine::init(lua_CFunction binding) {
     if (L_) return true;
-    L_ = luaL_newstate();
+    L_ = newGuardedState("first Lua state");
     if (!L_) return false;
-    openLibraries(L_);
-    if (binding) {
-        lua_pushcfunction(L_, binding);
-        if (lua_pcall(L_, 0, 0, 0) != 0) lua_pop(L_, 1);
-    }
-    pushHandlerTable(L_);
-    lua_pop(L_, 1);
+    LuaEntry entry(L_, "opening the libraries");
+    entry.run([this, binding](lua_State* L) {
+        openLibraries(L);
+        hardenBaseLibrary(L);
+        if (binding) {
+            lua_pushcfunction(L, binding);
+            if (lua_pcall(L, 0, 0, 0) != 0) lua_pop(L, 1);
+        }
+        pushHandlerTable(L);
+    });
     return true;
 }
 
 void LuaEngine::openLibraries(lua_State* L) { luaL_openlibs(L); }
 
-void LuaEngine::removeScriptObjectByObject(Ref* object) { removeObjectByReferenceId(L_, object); }
+void LuaEngine::removeScriptObjectByObject(Ref* object) {
+    if (!L_) return;
+    LuaEntry entry(L_, "forgetting an ended object");
+    entry.run([object](lua_State* L) { removeObjectByReferenceId(L, object); });
+}
 
 void LuaEngine::addLuaLoader(lua_CFunction loader) {
     if (!L_ || !loader) return;
-    const int top = lua_gettop(L_);
-    lua_getglobal(L_, "package");
-    if (lua_istable(L_, -1)) {
-        lua_getfield(L_, -1, "loaders");  // [package] [loaders]
-        if (lua_istable(L_, -1)) {
-            const int count = static_cast<int>(lua_objlen(L_, -1));
-            lua_pushcfunction(L_, loader);
-            lua_rawseti(L_, -2, count + 1);
-        }
-    }
-    lua_settop(L_, top);
+    LuaEntry entry(L_, "adding a loader");
+    entry.run([loader](lua_State* L) {
+        lua_getglobal(L, "package");
+        if (!lua_istable(L, -1)) return;
+        lua_getfield(L, -1, "loaders");  // [package] [loaders]
+        if (!lua_istable(L, -1)) return;
+        const int count = static_cast<int>(lua_objlen(L, -1));
+        lua_pushcfunction(L, loader);
+        lua_rawseti(L, -2, count + 1);
+    });
 }
 
 void LuaEngine::addSearchPath(const char* folder) {
     if (!L_ || !folder) return;
-    const int top = lua_gettop(L_);
-    lua_getglobal(L_, "package");
-    if (lua_istable(L_, -1)) {
-        lua_getfield(L_, -1, "path");  // [package] [path]
-        const char* old = lua_tostring(L_, -1);
-        lua_pushfstring(L_, "%s;%s/?.lua", old ? old : "", folder);
-        lua_setfield(L_, -3, "path");
-    }
-    lua_settop(L_, top);
+    LuaEntry entry(L_, "adding a search path");
+    entry.run([folder](lua_State* L) {
+        lua_getglobal(L, "package");
+        if (!lua_istable(L, -1)) return;
+        lua_getfield(L, -1, "path");  // [package] [path]
+        const char* old = lua_tostring(L, -1);
+        lua_pushfstring(L, "%s;%s/?.lua", old ? old : "", folder);
+        lua_setfield(L, -3, "path");
+    });
 }
 
 int LuaEngine::refFunction(int index) {
     if (!L_ || !lua_isfunction(L_, index)) return 0;
-    const int absolute = index > 0 || index <= LUA_REGISTRYINDEX ? index : lua_gettop(L_) + index + 1;
     const int handler = nextHandler_++;
-    pushHandlerTable(L_);
-    lua_pushinteger(L_, handler);
-    lua_pushvalue(L_, absolute);
-    lua_rawset(L_, -3);
-    lua_pop(L_, 1);
-    return handler;
+    lua_pushvalue(L_, index);
+    LuaEntry entry(L_, "storing a handler");
+    const bool stored = entry.run(
+        [handler](lua_State* L) {
+            pushHandlerTable(L);  // [function] [table]
+            lua_pushinteger(L, handler);
+            lua_pushvalue(L, 1);
+            lua_rawset(L, -3);
+        },
+        1);
+    return stored ? handler : 0;
 }
 
 bool LuaEngine::pushFunctionByHandler(int handler) {
@@ -105,6 +117,7 @@ bool LuaEngine::pushFunctionByHandler(int handler) {
 
 void LuaEngine::removeScriptHandler(int handler) {
     if (!L_) return;
+    // Clearing a key allocates nothing: safe outside a protected call.
     pushHandlerTable(L_);
     lua_pushinteger(L_, handler);
     lua_pushnil(L_);
@@ -133,39 +146,41 @@ double LuaEngine::resultAsNumber(lua_State* L, int index) {
 double LuaEngine::executeFunctionByHandler(int handler, int numArgs) {
     if (!L_) return 0.0;
     const int base = lua_gettop(L_) - numArgs;
-    if (!pushFunctionByHandler(handler)) {
-        lua_settop(L_, base < 0 ? 0 : base);
-        return 0.0;
-    }
-    lua_insert(L_, base + 1);  // [function] [args...]
-    if (lua_pcall(L_, numArgs, 1, 0) != 0) {
-        lua_settop(L_, base);
-        return 0.0;
-    }
-    const double result = resultAsNumber(L_, -1);
+    if (base < 0) return 0.0;
+    double result = 0.0;
+    LuaEntry entry(L_, "handler call");
+    entry.run(
+        [this, handler, numArgs, &result](lua_State* L) {
+            if (!pushFunctionByHandler(handler)) return;
+            lua_insert(L, 1);  // [function] [args...]
+            lua_call(L, numArgs, 1);
+            result = resultAsNumber(L, -1);
+        },
+        numArgs);
     lua_settop(L_, base);
     return result;
 }
 
 int LuaEngine::executeString(const char* codes) {
     if (!L_ || !codes) return 1;
-    const int top = lua_gettop(L_);
-    int status = luaL_loadbuffer(L_, codes, std::char_traits<char>::length(codes), "[string]");
-    if (status == 0) status = lua_pcall(L_, 0, 0, 0);
-    lua_settop(L_, top);
-    return status == 0 ? 0 : 1;
+    LuaEntry entry(L_, "text chunk");
+    const bool ok = entry.run([codes](lua_State* L) {
+        if (luaL_loadbuffer(L, codes, std::char_traits<char>::length(codes), "[string]") != 0) lua_error(L);
+        lua_call(L, 0, 0);
+    });
+    return ok ? 0 : 1;
 }
 
 int LuaEngine::executeGlobalFunction(const char* functionName) {
     if (!L_ || !functionName) return 0;
-    const int top = lua_gettop(L_);
-    lua_getglobal(L_, functionName);
-    if (!lua_isfunction(L_, -1) || lua_pcall(L_, 0, 1, 0) != 0) {
-        lua_settop(L_, top);
-        return 0;
-    }
-    const int result = toInt(resultAsNumber(L_, -1));
-    lua_settop(L_, top);
+    int result = 0;
+    LuaEntry entry(L_, functionName);
+    entry.run([functionName, &result](lua_State* L) {
+        lua_getglobal(L, functionName);
+        if (!lua_isfunction(L, -1)) return;
+        lua_call(L, 0, 1);
+        result = toInt(resultAsNumber(L, -1));
+    });
     return result;
 }
 

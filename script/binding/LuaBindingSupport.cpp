@@ -18,6 +18,7 @@ extern "C" {
 
 #include "core/VantorDataType.h"
 #include "host/engine/EngineLog.h"
+#include "host/engine/LuaGuard.h"
 #include "host/engine/LuaRefMapping.h"
 #include "host/render/Q7StringUtil.h"
 #include "script/binding/LuaClassCasts.h"
@@ -364,7 +365,9 @@ void tolua_pushmember2(lua_State* L, void* member, const char* type) {
 }
 
 LuaFunctionRef::~LuaFunctionRef() {
-    if (m_life->open) luaL_unref(m_life->thread, LUA_REGISTRYINDEX, m_ref);
+    if (!m_life->open) return;
+    gfx::LuaEntry entry(m_life->thread, "releasing a script callback");
+    entry.run([ref = m_ref](lua_State* S) { luaL_unref(S, LUA_REGISTRYINDEX, ref); });
 }
 
 lua_State* LuaFunctionRef::pushFunction() const {
@@ -374,20 +377,18 @@ lua_State* LuaFunctionRef::pushFunction() const {
 }
 
 void LuaFunctionRef::call(lua_State* thread, int count) const {
-    if (lua_pcall(thread, count, 0, 0) == 0) return;
-    const char* error = lua_tostring(thread, -1);
-    gfx::log("script callback failed: %s", error ? error : "(no message)");
-    lua_pop(thread, 1);
+    // An entry of its own: a callback that ends the state's owner (a release) closes it only once this returns.
+    gfx::LuaEntry entry(thread, "script callback");
+    entry.run([count](lua_State* S) { lua_call(S, count, 0); }, count + 1);
 }
 
 bool LuaFunctionRef::ask(lua_State* thread, int count) const {
-    const bool failed = lua_pcall(thread, count, 1, 0) != 0;
-    if (failed) {
-        const char* error = lua_tostring(thread, -1);
-        gfx::log("script callback failed: %s", error ? error : "(no message)");
-    }
-    const bool yes = !failed && lua_toboolean(thread, -1);
-    lua_pop(thread, 1);
+    bool yes = false;
+    gfx::LuaEntry entry(thread, "script callback");
+    entry.run([count, &yes](lua_State* S) {
+        lua_call(S, count, 1);
+        yes = lua_toboolean(S, -1) != 0;
+    }, count + 1);
     return yes;
 }
 

@@ -2,17 +2,20 @@
 // function calls, schedules over stepped time, action lists and the rebuild after release.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 extern "C" {
 #include <lua.h>
 }
+#include <tolua++.h>
 
 #include "host/HostEngineFixture.h"
 #include "host/engine/ActionManager.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
+#include "host/engine/LuaGuard.h"
 #include "host/engine/LuaRefMapping.h"
 #include "host/engine/Node.h"
 #include "host/engine/Ref.h"
@@ -23,6 +26,7 @@ extern "C" {
 #include "script/CLuaCommandEx.h"
 #include "script/CLuaEncodeFunc.h"
 #include "script/LuaGfxAdapter.h"
+#include "shop/cDirectGetGoodsPopup.h"
 #include "support/LuaBinaryChunk.h"
 #include "support/LuaScriptFolder.h"
 
@@ -381,4 +385,93 @@ TEST_F(CLuaTest, CommandRelaysCallTheirFunctionUnlessNamelessWithATarget) {
     byHandler.OnCommand(node, "fifth");
     EXPECT_EQ(testsupport::LuaScriptFolder::calls(),
               (Calls{{"onCmd", {"object", "object", "second"}}, {"onCmd", {"object", "object", "fifth"}}}));
+}
+
+TEST_F(CLuaTest, AHostileMetatableOrCollectorFailsOnlyItsCallAndTheGameGoesOn) {
+    CLua* lua = CLua::sharedClass();
+    folder->write("luaMain.lua", "function FinishChangeScene(a, b) return a + b end");
+    ASSERT_EQ(lua->executeString("setmetatable(_G, {__index = function(t, k) error('x') end})"), 0);
+    // Hooks the script does not define: the look-up itself raises.
+    EXPECT_EQ(lua->executeFunction("BeginChangeScene", {LuaValue::intValueOf(1), LuaValue::intValueOf(2)}), 0);
+    EXPECT_EQ(lua->callLuaFuncByFile("luaMain.lua", "BeginEndScene", {}), 0);
+    EXPECT_EQ(LuaGfxAdapter().executeGlobalFunction("BeginStartScene"), 0) << "the engine's own call";
+    EXPECT_TRUE(logged("BeginChangeScene failed"));
+    EXPECT_EQ(lua->executeFunction("FinishChangeScene", {LuaValue::intValueOf(1), LuaValue::intValueOf(2)}), 3);
+
+    // A script makes no collector of its own; collectors that raise (as a bound class's could) are run by the
+    // full collection after a file and by any later allocation.
+    EXPECT_EQ(lua->executeString("setmetatable(_G, nil) getmetatable(newproxy(true)).__gc = function() end"), 1);
+    lua_register(lua->getLuaStack(), "proxy", [](lua_State* S) -> int {
+        lua_newuserdata(S, 1);
+        lua_createtable(S, 0, 1);
+        lua_pushvalue(S, 1);
+        lua_setfield(S, -2, "__gc");
+        lua_setmetatable(S, -2);
+        return 1;
+    });
+    folder->write("proxies.lua", "collectgarbage('setpause', 1)\n"
+                                 "for i = 1, 2000 do proxy(function() error('gc') end) end");
+    lua->executeScriptFile("proxies.lua");  // each call that collects may fail, one raising collector at a time
+    lua->executeFunction("FinishChangeScene", {});
+    int calls = 0;
+    while (lua->executeString("collectgarbage('collect')") != 0 && calls < 5000) ++calls;
+    EXPECT_LT(calls, 5000);
+    EXPECT_TRUE(logged(": gc"));
+    EXPECT_EQ(lua->executeFunction("FinishChangeScene", {LuaValue::stringValueOf("4"), LuaValue::intValueOf(5)}), 9);
+    EXPECT_EQ(lua->executeString("after = 1"), 0);
+    EXPECT_EQ(number("after"), 1);
+    EXPECT_EQ(lua_gettop(lua->getLuaStack()), 0);
+}
+
+TEST_F(CLuaTest, EveryEntryHasABudgetAndTheStateAMemoryCap) {
+    CLua* lua = CLua::sharedClass();
+    lua_State* L = lua->getLuaStack();
+    gfx::LuaLimits limits;
+    limits.instructions = 2000000;  // small, so that the loops end quickly
+    gfx::setLuaLimits(L, limits);
+    folder->write("spin.lua", "while true do end");
+    folder->write("luaMain.lua", "function BeginChangeScene() while true do end end");
+    ASSERT_EQ(lua->executeString("function tick() while true do end end"), 0);
+    const int handler = handlerOf("tick");
+    const struct {
+        const char* entry;
+        std::function<bool()> fails;
+    } rows[] = {
+        {"a file", [&] { return lua->executeScriptFile("spin.lua") == 1; }},
+        {"a hook", [&] { return lua->callLuaFuncByFile("luaMain.lua", "BeginChangeScene", {}) == 0; }},
+        {"a text", [&] { return lua->executeString("while true do end") == 1; }},
+        {"a handler", [&] { return lua->executeFunction(handler, {}) == 0; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.entry);
+        logLines.clear();
+        EXPECT_TRUE(row.fails());
+        EXPECT_TRUE(logged("first Lua state: a script ran past its budget"));
+    }
+    EXPECT_EQ(lua->executeString("big = string.rep('xxxxxxxx', 2^24)"), 1) << "128 MB is past the cap";
+    EXPECT_TRUE(logged("first Lua state: a script reached the memory cap"));
+    EXPECT_EQ(lua->executeString("small = #string.rep('xxxxxxxx', 2^10)"), 0);
+    EXPECT_EQ(number("small"), 8192);
+}
+
+TEST_F(CLuaTest, ACallbackThatReleasesTheStateEndsItOnlyWhenItReturns) {
+    gfx::Scene* scene = runScene();
+    CLua* lua = CLua::sharedClass();
+    lua_State* L = lua->getLuaStack();
+    lua_register(L, "releaseState", [](lua_State*) -> int {
+        CLua::release();
+        return 0;
+    });
+    gfx::RefPtr<cDirectGetGoodsPopup> goods(cDirectGetGoodsPopup::create());
+    ASSERT_TRUE(goods);
+    tolua_pushusertype(L, goods.get(), "cDirectGetGoodsPopup");
+    lua_setglobal(L, "goods");
+    ASSERT_EQ(lua->executeString("goods:SetCloseFunc(function() releaseState() local t = {} "
+                                 "for i = 1, 1000 do t[i] = {i} end collectgarbage('collect') end)"),
+              0);
+    scene->addChild(goods.get());
+    goods->removeFromParent();  // the engine runs the close callback: no call of the state's own
+    EXPECT_EQ(CLua::getInstanceIfAny(), nullptr);
+    EXPECT_EQ(CLua::getState(), CLua::LUA_STATE_NONE);
+    EXPECT_EQ(CLua::sharedClass()->executeString("fresh = 1"), 0);
 }

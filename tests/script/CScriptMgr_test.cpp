@@ -270,3 +270,32 @@ TEST_F(CScriptMgrTest, LobbyButtonsOpenByLevelOrPlayedState) {
 }
 
 }  // namespace
+
+TEST_F(CScriptMgrTest, EntriesThatYieldFailThereWhileTheMainChunkWaits) {
+    const std::string path = writeScript("w_yield.lua",
+                                         "loads, updates, commands, results = 0, 0, 0, 0\n"
+                                         "function Load(uid) loads = loads + 1 PT.DELAY(1) loads = 100 end\n"
+                                         "function OnCommand(c) commands = commands + 1 PT.DELAY(1) end\n"
+                                         "function NetResult(n) results = results + 1 PT.DELAY(1) end\n"
+                                         "function Update(step) updates = updates + 1 PT.DELAY(1) return 0 end\n"
+                                         "PT.DELAY(1)\n");  // the main coroutine stays suspended here
+    addRecord(1400, 16, path);
+    tutorials->setPlayingTutorialUID(1400);
+    tutorials->SetUseOutGameScript(true);
+    tutorials->loadOutGameScript();
+    ASSERT_TRUE(tutorials->IsHighScriptRun());
+    cLuaScript* main = tutorials->getMainScript();
+    ASSERT_NE(main, nullptr);
+    const auto failedOnYield = [main] { return std::string(main->getErrorText()).find("yield") != std::string::npos; };
+    EXPECT_EQ(luaNumber("loads"), 1) << "Load ran up to its wait, which failed";
+    EXPECT_TRUE(failedOnYield());
+    tutorials->onCommand("<btn>ok");
+    EXPECT_EQ(luaNumber("commands"), 1);
+    tutorials->getScriptSystem()->NET_RESULT_OK();
+    EXPECT_EQ(luaNumber("results"), 1);
+    EXPECT_TRUE(failedOnYield());
+    tutorials->updateFrame(0.033f);  // ends the main script
+    EXPECT_EQ(luaNumber("updates"), 1);
+    EXPECT_FALSE(tutorials->IsHighScriptRun()) << "an Update that fails closes the tutorial";
+    EXPECT_EQ(luaNumber("loads"), 1);
+}

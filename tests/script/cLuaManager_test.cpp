@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ extern "C" {
 }
 
 #include "host/engine/EngineTestHooks.h"
+#include "host/engine/LuaGuard.h"
 #include "host/render/Q7FileUtils.h"
 #include "script/CScriptMgr.h"
 #include "script/cLuaManager.h"
@@ -319,4 +321,87 @@ TEST_F(ScriptObjectViewsTest, TheSingletonsManagerKeepsItsPlaceStateAndRuntimeTh
     EXPECT_EQ(CScriptMgr::getInstance(), nullptr);
     EXPECT_EQ(g_pScriptSystem, nullptr) << "the manager ended the runtime it made";
     EXPECT_EQ(cLuaManager::m_pSelfInstance, nullptr) << "and its state";
+}
+
+TEST_F(cLuaManagerTest, AYieldInsideACallFnFailsThereAndTheCoroutineResumesAsItWas) {
+    cScriptSystem runtime;
+    write("step.lua",
+          "function Entry() PT.DELAY(5) return 1 end\n"
+          "function Wraps() return coroutine.wrap(function() coroutine.yield(7) end)() end\n"
+          "steps = 1 PT.DELAY(1) steps = 2 PT.DELAY(2) steps = 3\n");
+    const int values[2] = {1, 2};
+    const struct {
+        const char* form;
+        std::function<int(cLuaScript&)> call;
+    } rows[] = {
+        {"integer", [](cLuaScript& s) { return s.CallFn("Entry", 1); }},
+        {"float", [](cLuaScript& s) { return s.CallFn("Entry", 1.5f); }},
+        {"list", [&values](cLuaScript& s) { return s.CallFn("Entry", values, 2); }},
+        {"text", [](cLuaScript& s) { return s.CallFn("Entry", "x", 1); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.form);
+        cLuaScriptPtr script = manager->CreateScript();
+        ASSERT_TRUE(script->RunFile("step.lua", true));
+        ASSERT_EQ(runtime.getDelayTicksForTest(), 1);
+        // Suspended, then finished: neither lets a yield through.
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(row.call(*script), -1);
+            EXPECT_NE(std::string(script->getErrorText()).find("yield"), std::string::npos) << script->getErrorText();
+            EXPECT_EQ(script->CallFn("Wraps", 0), 7) << "a coroutine of the script's own still yields";
+            if (round == 0) {
+                EXPECT_EQ(runtime.getDelayTicksForTest(), 1) << "the failed call did none of its work";
+                script->Resume(0);
+                EXPECT_EQ(number("steps"), 2);
+                EXPECT_EQ(runtime.getDelayTicksForTest(), 2);
+                script->Resume(0);
+                EXPECT_EQ(number("steps"), 3);
+                EXPECT_TRUE(script->isDead());
+            }
+        }
+    }
+}
+
+TEST_F(cLuaManagerTest, RaisingCollectorsAndEndlessScriptsFailTheirCallAndTheStateGoesOn) {
+    cScriptSystem runtime;
+    gfx::LuaLimits limits;
+    limits.instructions = 2000000;  // small, so that the loops end quickly
+    gfx::setLuaLimits(manager->getLuaState(), limits);
+    lua_register(manager->getLuaState(), "proxy", [](lua_State* S) -> int {  // a collector that raises
+        lua_newuserdata(S, 1);
+        lua_createtable(S, 0, 1);
+        lua_pushvalue(S, 1);
+        lua_setfield(S, -2, "__gc");
+        lua_setmetatable(S, -2);
+        return 1;
+    });
+    write("proxies.lua", "function Five() return 5 end\n"
+                         "function Collect() collectgarbage('collect') return 1 end\n"
+                         "hidden = pcall(function() getmetatable(newproxy(true)).__gc = function() end end) and 1 or 0\n"
+                         "collectgarbage('setpause', 1)\n"
+                         "for i = 1, 2000 do proxy(function() error('gc') end) end\n");
+    write("spin.lua", "function Spin() while true do end end\n"
+                      "function Big() return #string.rep('xxxxxxxx', 2^24) end\n"
+                      "PT.DELAY(1) while true do pcall(function() while true do end end) end");
+    cLuaScriptPtr proxies = manager->CreateScript();
+    ASSERT_TRUE(proxies->RunFile("proxies.lua", true));
+    EXPECT_EQ(number("hidden"), 0) << "a script makes no collector of its own";
+    // Each of these allocates in the state, so the collectors run and raise: the call they ran in fails.
+    cLuaScriptPtr next = manager->CreateScript();
+    next->CallFn("Five", 0);
+    int calls = 0;
+    while (proxies->CallFn("Collect", 0) != 1 && calls < 5000) ++calls;
+    EXPECT_LT(calls, 5000);
+    if (!next->getThread()) next = manager->CreateScript();
+    ASSERT_NE(next->getThread(), nullptr);
+    ASSERT_TRUE(next->RunFile("spin.lua", true));
+    EXPECT_EQ(proxies->CallFn("Five", "text", 4), 5);
+
+    EXPECT_EQ(next->CallFn("Spin", 0), -1);
+    EXPECT_NE(std::string(next->getErrorText()).find("script budget exceeded"), std::string::npos);
+    EXPECT_EQ(next->CallFn("Big", 0), -1);
+    EXPECT_NE(std::string(next->getErrorText()).find("not enough memory"), std::string::npos);
+    next->Resume(0);  // the step's loop that catches its own errors
+    EXPECT_TRUE(next->isDead());
+    EXPECT_EQ(next->CallFn("Five", 0), 5) << "the state goes on";
 }

@@ -201,4 +201,20 @@ TEST_F(RuntimeTest, TheModuleMessageWaitsForItsTouchAndAnEmptyKeyDoesNotWait) {
     EXPECT_TRUE(overlay->getTouchWindowOn());
 }
 
+TEST_F(RuntimeTest, AStepWhoseSceneHookYieldsGoesOnThroughItsOwnWaits) {
+    writeStep("scene.lua", "function OnChangeScene(id) seen = id PT.DELAY(1) seen = -1 end\n"
+                           "after = 0 PT.DELAY(1) after = 1 PT.DELAY(1) after = 2");
+    ASSERT_TRUE(runtime->RegisterCore("scene.lua"));
+    runtime->callOnChangeScene(7);
+    EXPECT_EQ(7, global("seen")) << "the hook ran up to its wait, which failed";
+    ASSERT_NE(nullptr, runtime->getStepScript());
+    EXPECT_NE(std::string(runtime->getStepScript()->getErrorText()).find("yield"), std::string::npos);
+    EXPECT_EQ(cScriptSystem::kStateDelay, runtime->getState());
+    tick();
+    EXPECT_EQ(1, global("after"));
+    tick();
+    EXPECT_EQ(2, global("after"));
+    EXPECT_TRUE(runtime->getStepScript()->isDead());
+}
+
 }  // namespace

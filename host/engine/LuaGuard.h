@@ -1,0 +1,120 @@
+// @file Guarded Lua states: a memory cap, a budget for each entry from C++, protected entries and a close that
+// waits until no call into the state runs.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <type_traits>
+
+extern "C" {
+#include <lua.h>
+}
+
+namespace gfx {
+
+/// The bounds of one guarded state.
+struct LuaLimits {
+    /// Bytes the state may hold at once; an allocation past it fails as Lua's out-of-memory error.
+    std::size_t memoryBytes = std::size_t(64) << 20;
+    /// Lua instructions one entry may run (nested entries share the outermost one's budget).
+    long long instructions = 50000000;
+    /// Wall time of one entry, in milliseconds.
+    double milliseconds = 10000.0;
+};
+
+/// A new state with its own allocator (the memory cap), a count hook (the entry budget) and a panic function,
+/// or null when it cannot be made. `name` prefixes its log lines.
+///
+/// Points of attention:
+/// - Every call from C++ into the state goes through a `LuaEntry`: it counts the call (the close waits for it),
+///   starts the budget of an outermost entry and runs the work protected.
+/// - Past the budget, the running Lua code fails with a Lua error (logged once per entry) and every further
+///   instruction of that entry fails again, so a script's own `pcall` cannot keep it going.
+/// - The hook counts Lua instructions: a single long C call (a library function) is not interrupted.
+/// - Main thread only.
+lua_State* newGuardedState(const char* name, const LuaLimits& limits = LuaLimits());
+/// Makes the base library's two ways of running script code with the hook off safe for the budget (call after
+/// the base library is opened): `xpcall` calls its handler after the failed call has unwound, as a plain call,
+/// and `newproxy(true)` hides the proxy's metatable (no script-made collector: Lua runs collectors unhooked).
+void hardenBaseLibrary(lua_State* L);
+/// Closes the state now, or, while an entry into it runs, when the last one returns (nothing may use it after
+/// this call). A state that is not guarded is closed at once.
+void closeGuardedState(lua_State* L);
+/// True for any thread of a state made by `newGuardedState`.
+bool isGuardedState(lua_State* L);
+/// True while an entry into the state of `L` runs.
+bool isInEntry(lua_State* L);
+/// Runs `action` once no entry into the state runs: now, or when the last entry returns (at most one action is
+/// kept; the action may close the state, and nothing of the entry touches the state after it).
+void whenIdle(lua_State* L, std::function<void()> action);
+/// The bounds of a guarded state (a test sets small ones).
+void setLuaLimits(lua_State* L, const LuaLimits& limits);
+LuaLimits luaLimits(lua_State* L);
+/// Bytes the state holds now and at most so far (0 for a state that is not guarded).
+std::size_t luaBytesInUse(lua_State* L);
+std::size_t luaPeakBytes(lua_State* L);
+/// The most instructions one entry of the state has run so far (counted in steps of the hook).
+long long luaPeakInstructions(lua_State* L);
+
+namespace detail {
+struct GuardedState;
+}
+
+/// One call from C++ into a state (any thread of it; a null state does nothing). While one lives the state is
+/// not closed; the outermost one of a state starts its budget.
+///
+/// Points of attention:
+/// - Declare it before anything of its owner is used and let it go last: the close or `whenIdle` action that
+///   waited for it runs in its destructor.
+/// - `run` gives the work a frame of its own holding only the values handed to it, and discards what the work
+///   leaves there; results go out through the work's captures. The work must keep no C++ object with a
+///   destructor across a call that may raise (a Lua error leaves by a long jump).
+/// - Outside a protected call, C++ pushes only what allocates nothing (numbers, booleans, light user values):
+///   strings, tables and function lookups belong in the work.
+class LuaEntry {
+public:
+    /// `what` names the entry in log lines ("hook BeginChangeScene", ...).
+    LuaEntry(lua_State* L, const char* what);
+    ~LuaEntry();
+    LuaEntry(const LuaEntry&) = delete;
+    LuaEntry& operator=(const LuaEntry&) = delete;
+
+    /// Runs `work(L)` in protected mode on the entry's thread, with the `count` values on top of the stack as
+    /// the frame's values 1 to `count` (popped): true when it ended normally; false when it raised (the message
+    /// is logged, kept in `message` and popped) or without a state.
+    template <class Work>
+    bool run(Work&& work, int count = 0) {
+        using W = std::remove_reference_t<Work>;
+        WorkCall call{[](void* w, lua_State* S) { (*static_cast<W*>(w))(S); },
+                      const_cast<void*>(static_cast<const void*>(&work))};
+        return finish(callProtected(call, count));
+    }
+    /// Notes a failure that the caller found itself (a failed `lua_resume`: the message on top of `thread`,
+    /// left there); logs it as `run` does.
+    void failed(lua_State* thread, int status);
+
+    /// The message of the last failure ("" when none).
+    const std::string& message() const { return message_; }
+
+    /// One work, type-erased for the protected trampoline.
+    struct WorkCall {
+        void (*call)(void* work, lua_State* L);
+        void* work;
+    };
+
+private:
+    int callProtected(WorkCall& call, int count);
+    bool finish(int status);
+
+    lua_State* L_;
+    detail::GuardedState* state_;
+    const char* what_;
+    std::string message_;
+};
+
+/// The value at `index` as a message text without converting it on the stack: a string as it is, a number
+/// formatted, anything else "(error with no message)".
+std::string luaMessageAt(lua_State* L, int index);
+
+}  // namespace gfx

@@ -1,0 +1,153 @@
+// @file Tests of the guarded Lua states through the engine's Lua engine: protected entries, the entry budget (count
+// and wall time), the memory cap, and a close that waits for the calls into the state.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+#include "host/engine/EngineLog.h"
+#include "host/engine/LuaEngine.h"
+#include "host/engine/LuaGuard.h"
+
+namespace {
+
+/// A bare engine over a guarded state with every standard library.
+class LuaGuardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine.init(nullptr));
+        ASSERT_TRUE(gfx::isGuardedState(engine.getLuaStack()));
+        gfx::startLogCapture();
+    }
+    void TearDown() override { gfx::stopLogCapture(); }
+
+    /// The global as a number (0 when it is none), read inside a protected call.
+    double number(const char* name) {
+        double value = 0;
+        gfx::LuaEntry entry(engine.getLuaStack(), "test read");
+        entry.run([name, &value](lua_State* L) {
+            lua_getglobal(L, name);
+            value = lua_tonumber(L, -1);
+        });
+        return value;
+    }
+    /// True when a captured log line holds `text`.
+    static bool logged(const std::string& text) {
+        for (const std::string& line : gfx::capturedLogLines())
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    gfx::LuaEngine engine;
+};
+
+}  // namespace
+
+TEST_F(LuaGuardTest, ARaisingLookUpOrCollectorFailsItsCallAndTheStateGoesOn) {
+    lua_State* L = engine.getLuaStack();
+    ASSERT_EQ(engine.executeString("function Five() return 5 end "
+                                   "setmetatable(_G, {__index = function(t, k) error('no global ' .. k) end})"),
+              0);
+    EXPECT_EQ(engine.executeGlobalFunction("BeginChangeScene"), 0) << "a raising look-up of a missing hook";
+    EXPECT_TRUE(logged("no global BeginChangeScene"));
+    EXPECT_EQ(engine.executeGlobalFunction("Five"), 5);
+
+    EXPECT_EQ(engine.executeString("setmetatable(_G, nil) getmetatable(newproxy(true)).__gc = function() end"), 1)
+        << "a script reaches no collector of its own";
+    // Collectors that raise (as a bound class's could), 2,000 of them collected at every step.
+    lua_register(L, "proxy", [](lua_State* S) -> int {
+        lua_newuserdata(S, 1);
+        lua_createtable(S, 0, 1);
+        lua_pushvalue(S, 1);
+        lua_setfield(S, -2, "__gc");
+        lua_setmetatable(S, -2);
+        return 1;
+    });
+    engine.executeString("collectgarbage('setpause', 1) for i = 1, 2000 do proxy(function() error('gc') end) end");
+    // Each of these allocates and so may run the collectors: a collector that raises fails the call it ran in.
+    lua_pushcfunction(L, [](lua_State*) { return 0; });
+    engine.refFunction(-1);
+    lua_pop(L, 1);
+    engine.executeString("made = {}");
+    engine.executeGlobalFunction("Five");
+    int calls = 0;
+    while (engine.executeString("collectgarbage('collect')") != 0 && calls < 5000) ++calls;
+    EXPECT_GT(calls, 0);
+    EXPECT_LT(calls, 5000) << "each failure ends one collector";
+    EXPECT_TRUE(logged("error('gc')") || logged(": gc"));
+    EXPECT_EQ(engine.executeGlobalFunction("Five"), 5);
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST_F(LuaGuardTest, AnEntryPastItsBudgetFailsWhateverTheScriptCatches) {
+    const struct {
+        const char* script;
+        gfx::LuaLimits limits;
+        const char* reason;
+    } rows[] = {
+        {"while true do end", {gfx::LuaLimits().memoryBytes, 1000000, 60000.0}, "instructions"},
+        {"while true do pcall(function() while true do end end) end", {gfx::LuaLimits().memoryBytes, 1000000, 60000.0},
+         "instructions"},
+        {"while true do xpcall(function() while true do end end, function() while true do end end) end",
+         {gfx::LuaLimits().memoryBytes, 1000000, 60000.0}, "instructions"},
+        {"local co = coroutine.wrap(function() while true do end end) while true do pcall(co) end",
+         {gfx::LuaLimits().memoryBytes, 1000000, 60000.0}, "instructions"},
+        {"while true do end", {gfx::LuaLimits().memoryBytes, 1000000000000LL, 1.0}, "wall time"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.script);
+        gfx::setLuaLimits(engine.getLuaStack(), row.limits);
+        gfx::startLogCapture();
+        EXPECT_EQ(engine.executeString(row.script), 1);
+        EXPECT_TRUE(logged(std::string("past its budget (") + row.reason));
+        EXPECT_TRUE(logged("script budget exceeded"));
+        // The next entry has a budget of its own.
+        EXPECT_EQ(engine.executeString("n = 0 for i = 1, 1000 do n = n + i end"), 0);
+        EXPECT_EQ(number("n"), 500500);
+    }
+}
+
+TEST_F(LuaGuardTest, AllocationsPastTheCapFailAsOutOfMemoryAndTheMemoryComesBack) {
+    lua_State* L = engine.getLuaStack();
+    EXPECT_EQ(gfx::luaLimits(L).memoryBytes, std::size_t(64) << 20);
+    EXPECT_EQ(engine.executeString("big = string.rep('xxxxxxxx', 2^24)"), 1) << "128 MB";
+    EXPECT_TRUE(logged("memory cap of 67108864 bytes"));
+    EXPECT_TRUE(logged("not enough memory"));
+    EXPECT_EQ(engine.executeString("t = {} for i = 1, 1e9 do t[i] = i end"), 1) << "a table that grows for ever";
+    EXPECT_EQ(engine.executeString("t = nil collectgarbage('collect')"), 0);
+    EXPECT_LT(gfx::luaBytesInUse(L), std::size_t(8) << 20) << "the memory is given back";
+    EXPECT_EQ(engine.executeString("ok = #string.rep('x', 2^20)"), 0) << "a megabyte still fits";
+    EXPECT_EQ(number("ok"), 1 << 20);
+}
+
+TEST_F(LuaGuardTest, AStateClosedInsideAnEntryClosesWhenTheLastEntryReturns) {
+    static gfx::LuaEngine* s_inner = nullptr;
+    static int s_closed = 0;
+    lua_State* L = engine.getLuaStack();
+    // A second engine whose state the script ends from inside a call into it.
+    s_inner = new gfx::LuaEngine;
+    ASSERT_TRUE(s_inner->init(nullptr));
+    lua_State* inner = s_inner->getLuaStack();
+    lua_pushcfunction(inner, [](lua_State*) -> int {
+        gfx::whenIdle(s_inner->getLuaStack(), [] {
+            delete s_inner;
+            s_inner = nullptr;
+            ++s_closed;
+        });
+        return 0;
+    });
+    lua_setglobal(inner, "finish");
+    ASSERT_EQ(s_inner->executeString("function Run() finish() local t = {} for i = 1, 100 do t[i] = {} end "
+                                     "collectgarbage('collect') return #t end"),
+              0);
+    EXPECT_FALSE(gfx::isInEntry(inner));
+    EXPECT_EQ(s_inner->executeGlobalFunction("Run"), 100) << "the state lived to the end of the call";
+    EXPECT_EQ(s_closed, 1);
+    EXPECT_EQ(s_inner, nullptr);
+    EXPECT_FALSE(gfx::isInEntry(L));
+}
