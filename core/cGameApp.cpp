@@ -46,6 +46,7 @@
 #include "net/cStaticScheduler.h"
 #include "rules/cCiceroneAi.h"
 #include "text/CLocalizeManager.h"
+#include "text/RandomValue.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -147,6 +148,12 @@ bool cGameApp::applicationDidFinishLaunching() {
     cUtil::LoadScrambleKeyFromEnv();
     ScriptServices().loadScriptKey();
     cZoneManager::sharedClass()->applyMasterServerOverride(std::getenv("ORVITH_MASTER_SERVER"));
+    const std::string seed = environmentSetting(kRandomSeedEnv);
+    if (!RANDOM_VALUE::SeedDeviceSourceFromSetting(seed.c_str()))
+        gfx::log("cGameApp: %s=%s is no seed (0 to 4294967295); the device's random source stays", kRandomSeedEnv,
+                 seed.c_str());
+    else if (!seed.empty())
+        gfx::log("cGameApp: the random source is seeded with %s", seed.c_str());
 
     // UI defaults, design size, renderer bridge, missing-file popups.
     CCQ7UILayer::setDefaultFont("font/tovi.ttf", 0);

@@ -45,6 +45,9 @@ public:
     static constexpr const char* kConfigBaseUrlEnv = "ORVITH_CONFIG_BASE_URL";
     static constexpr const char* kConfigCaFileEnv = "ORVITH_CONFIG_CA_FILE";
     static constexpr const char* kTwitterSecretEnv = "ORVITH_TWITTER_SECRET";  ///< consumer secret setting
+    /// A seed of the random source that draws without a seed of its own (RANDOM_VALUE; the story's
+    /// computer players among them): a decimal 0..4294967295 makes one seed one run. Unset: the device's.
+    static constexpr const char* kRandomSeedEnv = "ORVITH_SEED";
 
     cGameApp();
     /// Deletes the process-wide managers in their fixed order, then cleans up libcurl.

@@ -122,6 +122,8 @@ public:
     int DoToGameOver(EFinishType finishType, int winner) override;
     int DoToSingleGameOver(EFinishType, int) override { return 0; }
     void DotoGameFail();
+    /// Ends the game (once: logs how it ended, the places and the stage's goal with why it was cleared or
+    /// failed).
     void EndGame();
     bool GetGameWInResult(EFinishType finishType, int winner);
     /// The stage-end report 10036; nothing without the played stage's base record.
@@ -179,6 +181,8 @@ private:
     void LoadReadyActions();
     /// The finish types' win amount rates and the level bonus rate of the room's seed.
     void LoadFinishRates();
+    /// The game-end lines: the finish with every seat's place, money and result, and the stage's goal.
+    void LogGameEnd();
 
     CBoardProcessClient m_board;          ///< the local turn engine
     bool m_active = false;                ///< a game is prepared or running

@@ -1,10 +1,14 @@
 // @file Story mode's local room: game over, win and fail, and the stage-end report 10036.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "host/render/Q7Log.h"
 #include "net/cNet.h"
 #include "rules/BOARD_BASE_UTILITIES.h"
+#include "rules/GameEndLine.h"
 #include "rules/TarnelItemRecords_story.h"
 #include "rules/TurnState.h"
 #include "story/CCompareGameResult.h"
@@ -12,6 +16,7 @@
 #include "story/CStoryModeEventManager.h"
 #include "story/CStoryModeManager.h"
 #include "story/STORYMODE.h"
+#include "text/cStringTable.h"
 
 namespace STORYMODE {
 namespace {
@@ -26,7 +31,84 @@ bool namedFinish(int finish) {
            (finish >= FinishType_Boss_Kill_1 && finish <= FinishType_Boss_Kill_4);
 }
 
+/// The string-table text of a key, or the key itself without one.
+std::string textOf(const char* key) {
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
+    if (!key || !*key || !table || !table->getTableData(key)) return key ? key : "";
+    return table->getText(key).c_str();
+}
+
 }  // namespace
+
+void CRoomClient::LogGameEnd() {
+    CStoryModeManager* manager = stories();
+    const bool playerWon = IsWinCondition();
+    const bool teams = m_stRoomInfo.cTeamFlag == 1;
+    auto sameSide = [&](int a, int b) { return a == b || (teams && m_stPlayState[a].Team == m_stPlayState[b].Team); };
+    const bool named = namedFinish(m_finishType);
+    // The places: a named finish's winner first, then as the room ranks a game without one.
+    std::vector<stRESULT_SORT> records;
+    for (int seat = 0; seat < 4; ++seat) {
+        const PLAYSTATE& play = m_stPlayState[seat];
+        if (play.JoinState != 1) continue;
+        stRESULT_SORT record;
+        record.iPNum = seat;
+        record.cTeam = play.Team;
+        record.tTotMoney = m_board.GetTotalAsset(seat);
+        record.bBankrupt = play.bBankruptFlag ? 1 : 0;
+        record.cFinish = named && seat == m_winner ? 1 : 0;
+        record.iSubKey = m_GamePlayInfo[seat].m_iPlayOrder;
+        records.push_back(record);
+    }
+    CCompareGameResult::m_eFinishType = static_cast<EFinishType>(m_finishType);
+    std::stable_sort(records.begin(), records.end(), CCompareGameResult());
+    std::vector<GameEndSeat> places;
+    int playerPlace = 0;
+    for (const stRESULT_SORT& record : records) {
+        const int seat = record.iPNum;
+        GameEndSeat end;
+        end.seat = seat;
+        end.name = textOf(std::string(m_stUserInfo[seat].NickName, strnlen(m_stUserInfo[seat].NickName, 64)).c_str());
+        end.money = m_stPlayState[seat].tPlayMoney;
+        end.worth = record.tTotMoney;
+        end.won = playerWon ? sameSide(seat, 0) : !sameSide(seat, 0) && sameSide(seat, m_winner);
+        if (seat == 0) playerPlace = static_cast<int>(places.size()) + 1;
+        places.push_back(end);
+    }
+    Q7Log("[STORY] %s", GameEndLine(m_finishType, places).c_str());
+
+    // The stage's goal and why it was cleared or failed.
+    const int stage = manager ? manager->getStoryModePlayStage() : 0;
+    const STORY_MODE_BASEINFO* base = GetStoryModeBaseInfo(stage);
+    const _STORYMODE_SUBINFO* sub = GetStoryModeSubInfo(stage);
+    const std::string goal =
+        sub ? textOf(std::string(sub->WinConditionText, strnlen(sub->WinConditionText, sizeof(sub->WinConditionText))).c_str())
+            : "";
+    std::string why;
+    const GameEndSeat* first = places.empty() ? nullptr : &places.front();
+    char figures[160];
+    if (IsEpisodeQuestMode()) {
+        why = playerWon ? "the quest's goal was reached" : "the quest's goal was not reached";
+    } else if (playerWon) {
+        std::snprintf(figures, sizeof figures, "the player ended 1st (%s)", FinishTypeName(m_finishType));
+        why = figures;
+    } else if (first && !(named && m_winner >= 0)) {
+        // The places go by money and buildings together: the most money alone may not be first.
+        std::snprintf(figures, sizeof figures,
+                      "seat %d ended 1st with %lld in money and buildings, the player %d%s of %d with %lld (money %lld)",
+                      first->seat, static_cast<long long>(first->worth), playerPlace,
+                      playerPlace == 1 ? "st" : playerPlace == 2 ? "nd" : playerPlace == 3 ? "rd" : "th",
+                      static_cast<int>(places.size()), static_cast<long long>(m_board.GetTotalAsset(0)),
+                      static_cast<long long>(m_stPlayState[0].tPlayMoney));
+        why = std::string(figures) + (m_stPlayState[0].bBankruptFlag ? ", bankrupt" : "");
+    } else {
+        std::snprintf(figures, sizeof figures, "seat %d won by %s", m_winner, FinishTypeName(m_finishType));
+        why = figures;
+    }
+    Q7Log("[STORY] Stage %d : goal \"%s\" (win condition %d, value %d), %s: %s", stage, goal.c_str(),
+          base ? base->WinConditionType : -1, base ? base->WinConditionValue : 0, playerWon ? "cleared" : "failed",
+          why.c_str());
+}
 
 bool CRoomClient::GetGameWInResult(EFinishType finishType, int winner) {
     int decided = winner;
@@ -125,6 +207,7 @@ void CRoomClient::DotoGameFail() {
 }
 
 void CRoomClient::EndGame() {
+    if (m_gameEnded == 0) LogGameEnd();
     m_stRoomInfo.State = ROOMSTATE_WAIT;
     m_gameEnded = 1;
     DelGameStopFlag(eSTORYMODE_GAMESTOPFLAG_START);

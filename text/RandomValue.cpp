@@ -3,7 +3,10 @@
 
 #include "text/LazyMt64.h"
 
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <stdlib.h>
 #include <utility>
@@ -77,6 +80,32 @@ int64_t generate(int64_t min, int64_t max, int64_t seed) {
 }
 
 int64_t generate(int64_t seed) { return generate(0, std::numeric_limits<int64_t>::max(), seed); }
+
+void SeedDeviceSource(uint32_t seed) {
+    struct Stream {
+        std::mutex lock;
+        std::mt19937 engine;
+    };
+    auto stream = std::make_shared<Stream>();
+    stream->engine.seed(seed);
+    SeedSource() = [stream]() {
+        std::lock_guard<std::mutex> hold(stream->lock);
+        return uint32_t(stream->engine());
+    };
+}
+
+bool SeedDeviceSourceFromSetting(const char* text) {
+    if (!text || !*text) return true;
+    if (std::strlen(text) > 10) return false;  // past 4294967295 whatever the digits
+    uint64_t seed = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c < '0' || *c > '9') return false;
+        seed = seed * 10 + uint64_t(*c - '0');
+    }
+    if (seed > std::numeric_limits<uint32_t>::max()) return false;
+    SeedDeviceSource(uint32_t(seed));
+    return true;
+}
 
 void SetSeedSourceForTest(std::function<uint32_t()> source) { SeedSource() = std::move(source); }
 

@@ -38,8 +38,18 @@ int64_t generate(int64_t min, int64_t max, int64_t seed = -1);
 /// Uniform in 0..2^63 - 1.
 int64_t generate(int64_t seed);
 
-/// One 32-bit value of the device's random source (or of the test seed source when one is set).
+/// One 32-bit value of the device's random source (or of the seeded or test source when one is set).
 uint32_t DeviceSeed();
+
+/// Replaces the device's random source by a fixed stream: the outputs of an MT19937 (32-bit) seeded with
+/// `seed`, one a call. Draws of a run then depend on `seed` and on the order of the calls only, so one seed
+/// gives one run.
+void SeedDeviceSource(uint32_t seed);
+
+/// The launch setting of the seed: a decimal number 0..4294967295 (digits only) seeds the source
+/// (SeedDeviceSource) and answers true; null or "" changes nothing and answers true; any other text changes
+/// nothing and answers false.
+bool SeedDeviceSourceFromSetting(const char* text);
 
 /// Replaces the device seed source (tests); an empty function restores the device's random source.
 void SetSeedSourceForTest(std::function<uint32_t()> source);

@@ -8,6 +8,7 @@
 #include "host/engine/FakeGL.h"
 #include "host/engine/GLProgramCache.h"
 #include "host/engine/GLStateCache.h"
+#include "host/render/Q7FileUtils.h"
 #include "host/render/Q7ResManager.h"
 #include "host/render/Q7Sprite.h"
 #include "ui/CCQ7AudioHelper.h"
@@ -102,7 +103,11 @@ bool CCQ7Sprite::initWithFile(const char* path) {
     if (!path || !*path) return false;
     m_sprite = Q7Sprite::Sprite(path);
     setGLProgram(gfx::GLProgramCache::getInstance()->getGLProgram(gfx::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR));
-    if (!m_sprite) return false;
+    if (!m_sprite) {
+        // A damaged file names itself when it is read; one that is not there at all is named here.
+        if (!Q7FileUtils::IsFileExist(path)) MissingElementLog::file(path);
+        return false;
+    }
     m_fileName = path;
     return true;
 }

@@ -11,6 +11,7 @@
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/Director.h"
+#include "host/engine/EngineEntry.h"
 #include "host/engine/Menu.h"
 #include "host/engine/ScriptEngineManager.h"
 #include "host/engine/Touch.h"
@@ -726,6 +727,7 @@ void CCQ7UILayer::defaultMenuCallback(gfx::Node* sender) {
     // Keeps the layer alive when a receiver removes it.
     gfx::RefPtr<gfx::Ref> keep(this);
     const std::string command = getCommand(sender);
+    gfx::entry::noteTouchTarget(command + " of " + m_sprFileName + " " + m_multiSceneName);
 
     if (m_enableCommandHandler && sender) {
         // Copy: a handler may change the records.

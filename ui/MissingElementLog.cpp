@@ -1,4 +1,4 @@
-// @file The log of authored elements a screen looks up and its file lacks, once per element.
+// @file The log of authored elements a screen looks up and its file lacks, and of missing files, once each.
 #include "ui/MissingElementLog.h"
 
 #include <functional>
@@ -53,6 +53,11 @@ void control(const char* file, const char* scene, const char* name) {
 void selection(const char* file, const char* kind, const char* name) {
     if (!name || !*name || !firstTime(file, kind, name)) return;
     Q7Log("CCQ7Sprite: no element \"%s\" in \"%s\" (%s)", name, file ? file : "", kind ? kind : "");
+}
+
+void file(const char* file) {
+    if (!file || !*file || !firstTime(file, nullptr, "")) return;
+    Q7Log("CCQ7Sprite: no file \"%s\"", file);
 }
 
 void forget() {

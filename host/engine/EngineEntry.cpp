@@ -130,7 +130,13 @@ void frame(float dt) {
 
 void setSceneChangeListener(void (*listener)(const char* name)) { g_sceneListener = listener; }
 
+std::string& touchTarget() {
+    static std::string target;
+    return target;
+}
+
 void touchesBegin(int id, float x, float y) {
+    touchTarget().clear();
     if (GLView* v = view()) v->handleTouchesBegin(1, &id, &x, &y);
 }
 
@@ -144,6 +150,12 @@ void touchesEnd(int id, float x, float y) {
 
 void touchesCancel(int count, const int* ids, const float* xs, const float* ys) {
     if (GLView* v = view()) v->handleTouchesCancel(count, ids, xs, ys);
+}
+
+const std::string& lastTouchTarget() { return touchTarget(); }
+
+void noteTouchTarget(const std::string& name) {
+    if (touchTarget().empty()) touchTarget() = name.empty() ? "a button" : name;
 }
 
 bool keyDown(int keyCode) { return dispatchKey(keyCode, true); }

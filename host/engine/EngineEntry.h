@@ -1,6 +1,8 @@
 // @file The engine entry points the platform side calls: start-up, frame, touches, keys, pause, resume, shutdown.
 #pragma once
 
+#include <string>
+
 namespace gfx {
 
 class Application;
@@ -30,6 +32,13 @@ void touchesBegin(int id, float x, float y);
 void touchesMove(int count, const int* ids, const float* xs, const float* ys);
 void touchesEnd(int id, float x, float y);
 void touchesCancel(int count, const int* ids, const float* xs, const float* ys);
+
+/// What the touches since the last touchesBegin hit: the name a button gave (noteTouchTarget; its command), or
+/// "" when no button took them. The desktop host logs a scripted tap by it.
+const std::string& lastTouchTarget();
+/// Called by a button that a touch activates (a menu item, the UI layer's command); the first name noted
+/// since the touch began is kept.
+void noteTouchTarget(const std::string& name);
 
 /// Key down / up: codes 1004..1018 go to the controller listeners, the others to the
 /// keyboard listeners. True when some listener received it.

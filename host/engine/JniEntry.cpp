@@ -108,6 +108,11 @@ JNIEXPORT void JNICALL Java_org_orvith_host_GfxRenderer_nativeTouchesEnd(JNIEnv*
     gfx::entry::touchesEnd(id, x, y);
 }
 
+JNIEXPORT jstring JNICALL Java_org_orvith_host_GfxRenderer_nativeLastTouchTarget(JNIEnv* env, jclass) {
+    const std::string& target = gfx::entry::lastTouchTarget();
+    return target.empty() ? nullptr : env->NewStringUTF(target.c_str());
+}
+
 JNIEXPORT void JNICALL Java_org_orvith_host_GfxRenderer_nativeTouchesCancel(JNIEnv* env, jclass, jintArray ids,
                                                                             jfloatArray xs, jfloatArray ys) {
     TouchBatch batch;

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "host/engine/EngineEntry.h"
 #include "host/engine/Event.h"
 #include "host/engine/Touch.h"
 
@@ -61,6 +62,7 @@ void MenuItem::activate() {
     } else if (target_ && selector_) {
         (target_->*selector_)(this);
     }
+    entry::noteTouchTarget(getName());  // after the callback: a command it noted names the button better
 }
 
 // --- MenuItemSprite ---

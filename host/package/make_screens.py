@@ -436,6 +436,19 @@ def common_popups():
           [ms("disconnect_notice3", box_tracks)])
 
 
+def pause_popup():
+    """The story game's pause popup ("spr/pause.q7spr", "pause" on a whole screen), which opens when the application
+    comes back from the background during a story game: a panel with its title and three buttons, start again and
+    leave the game (each asks first) and between them keep playing (the game goes on), whose centre is pixel
+    260,360: story.tap's repeated tap there (the turn order's first card) takes the popup away as it comes."""
+    tracks = [bound_track(), scene_track("panel", 0, 120, 180), text_track("<text>title", 140, 570, 380, 530, "Paused")]
+    for name, label, y in (("start_again", "Start again", 430), ("keep_play", "Keep playing", 320),
+                           ("leave_game", "Leave the game", 210)):
+        tracks += [scene_track("<btn>" + name, 1, 160, y), text_track("<text>label_" + name, 170, y + 70, 350, y + 10, label)]
+    write(os.path.join(HERE, "spr", "pause.q7spr"), [box("panel", 280, 400), box("button", 200, 80)],
+          [ms("pause", tracks)])
+
+
 def exp_gauges():
     """The ID card's EXP gauge ("gauge_white_s") and the gain's overlay ("gauge_yellow_s") of "spr/gauge01.q7spr":
     a bar that grows with its animation's progress, measured by its "<bound>"."""
@@ -1000,7 +1013,7 @@ TEXTS = {
     "mg2890": "Stars ##CurrentStar## / ##MaxStar##",
     "mg3768": "##TARGETNAME##",
     "##EpisodeNum##-##StageNum##": "Stage ##EpisodeNum##-##StageNum##",
-    "st_win1": "Finish the turns with the most money",
+    "st_win1": "Finish the turns with the most money and buildings",
     # The game-end banner: how the game ended, won or lost.
     "mg4791": "A line of your cities wins the game!",
     "mg4792": "Three of your groups win the game!",
@@ -1032,6 +1045,15 @@ TEXTS = {
     "mg3736": "##MIN##m ##SEC##s",
     "mg3750": "##SEC##s",
     "mgi2497": "Games ##COUNT## / ##PLAYCOUNT##",
+    # The story game's pause popup and the questions of its buttons.
+    "Paused": "Paused",
+    "Keep playing": "Keep playing",
+    "Start again": "Start again",
+    "Leave the game": "Leave the game",
+    "mg1548": "Start again",
+    "mg1538": "Start the stage again from its beginning?",
+    "mg2860": "Leave the game",
+    "mg1547": "Leave the stage? It counts as not cleared.",
     # The story's stage result.
     "Stage failed": "Stage failed",
     "Quit": "Quit",
@@ -1370,10 +1392,20 @@ def rules_tables():
     write_data("BossAtt.dat", one_row(40))
     write_data("BossSkill.dat", one_row(28))
     write_data("BossDice.dat", one_row(12))
-    write_data("UserAtt.dat", one_row(16))
+    write_data("UserAtt.dat", user_attack())
     write_data("AchievementInfo.dat", one_row(122))
     write_data("AchievementGroup.dat", one_row(16))
     write_data("TempleDownLandCondition.dat", b"".join(struct.pack("<ii", i, 0) for i in range(3)))
+
+
+def user_attack():
+    """"Data/UserAtt.dat" (16 bytes a row: not read, kind, value, attack): the rows a story game reads for the
+    turn seat's cheering points and a boss raid for its damage: card grades 0 to 5 (kind 1), card upgrade levels
+    0 to 9 (kind 2), the player levels of "PlayerLv.dat" 1 to 3 (kind 3, their count the top level) and festival
+    counts 0 to 4 (kind 4)."""
+    rows = [(1, grade, 10 + 5 * grade) for grade in range(6)] + [(2, level, 2 * level) for level in range(10)]
+    rows += [(3, level, 5 * level) for level in range(1, 4)] + [(4, count, 10 * count) for count in range(5)]
+    return b"".join(struct.pack("<4i", 0, kind, value, attack) for kind, value, attack in rows)
 
 
 def client_options():
@@ -1544,6 +1576,7 @@ if __name__ == "__main__":
     play_bar()
     story()
     common_popups()
+    pause_popup()
     purchase_popups()
     result()
     board()

@@ -81,6 +81,7 @@ std::string GameRoomStandIn::describe(int id, const std::string& body) {
         SScPlayMoneyState money;
         if (!Read(body, money)) return std::string();
         const long long amount = money.tChangedPlayMoney;
+        if (amount == 0) return std::string();  // a money refresh moves nothing: no payment to tell
         const std::string payer = Party(money.iSrcSvrPNum);
         const std::string receiver = Party(money.iDstSvrPNum);
         if (money.iMoneyState == MONEY_STATE_BUILD_STRUCT)

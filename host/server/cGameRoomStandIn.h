@@ -58,8 +58,9 @@ public:
     int64_t startMoney() const;
     int64_t salary() const;
     /// A line of what a game packet tells about money and cities (purchases, tolls, takeovers,
-    /// bankruptcies), "" for any other packet: "seat 2 pays 40000 for a build", "seat 0 pays a toll of
-    /// 20000 to seat 2", "seat 2 owns block 5 with land, villa", "seat 1 is bankrupt".
+    /// bankruptcies), "" for any other packet and for a money packet that moves nothing: "seat 2 pays 40000
+    /// for a build", "seat 0 pays a toll of 20000 to seat 2", "seat 2 owns block 5 with land, villa", "seat 1
+    /// is bankrupt".
     static std::string describe(int id, const std::string& body);
     /// Seats the client at seat 0 and the computer players; the room record is `room` with the seats filled.
     void seat(const USERINFO& client, const ROOMINFO& room);

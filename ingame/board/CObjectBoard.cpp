@@ -358,7 +358,9 @@ void CObjectBoard::Execute() {
     cRoom* room = cSingleton<cRoom>::sharedClass();
     for (int seat = 0; seat < 4; ++seat) {
         cPlayer* player = room->GetPlayerInfo(seat);
-        if (!player) continue;
+        // A seat without its record (the reconnect steps clear the room while the lost game is still on
+        // screen) keeps what its HUD and token show until the scene changes: no money of 0, no rank from it.
+        if (!player || player->getUserUid() == 0) continue;
         if (moneyFrame) {
             BOARD_CHANGE_HUD_MONEY(0, this, seat);
             if (CUIHud* hud = getHud(seat)) hud->setRanking();

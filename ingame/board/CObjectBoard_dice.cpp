@@ -296,6 +296,7 @@ cDiceItem* CObjectBoard::createDiceBtn(int type, const char* file, const char* s
     cDiceItem* item = cDiceItem::create(name.c_str(), scene, pressed.c_str(), disabled.c_str(),
                                         [this, handler](cDiceItem* pressedItem) { (this->*handler)(pressedItem); });
     if (!item) return nullptr;
+    item->setName(std::string("the dice button ") + scene);  // what a tap on it is logged as
     gfx::Vec2 centre;
     gfx::Rect touch;
     if (PlaceOf(getChildByTag(kBackgroundTag), "<layer>diceLayer", "<layer>diceTouch", centre, touch)) {

@@ -283,7 +283,7 @@ void CObjectBoard::changeHudMoneyNow(int seat) {
     if (getGameEnd()) return;
     CUIHud* hud = getHud(seat);
     cPlayer* player = playerOf(seat);
-    if (!hud || !player) return;
+    if (!hud || !player || player->getUserUid() == 0) return;  // a cleared record: the HUD keeps its money
     if (player->Ps.bBankruptFlag) {
         hud->setAsset(0);
         hud->setTotalAsset(0);

@@ -84,8 +84,10 @@ void cMapBase::RecvSC_PLAY_MONEY_STATE(const SScPlayMoneyState& packet) {
     const int receiver = seatedSeat(packet.iDstSvrPNum);
     const int64_t amount = packet.tChangedPlayMoney;
     const int kind = packet.iMoneyState;
-    Q7Log("[INGAME] Money : seat %d pays %lld to seat %d, state %d", static_cast<int>(packet.iSrcSvrPNum),
-          static_cast<long long>(amount), static_cast<int>(packet.iDstSvrPNum), kind);
+    // A packet that moves nothing only refreshes the seats' money: it is no payment to log.
+    if (amount != 0)
+        Q7Log("[INGAME] Money : seat %d pays %lld to seat %d, state %d", static_cast<int>(packet.iSrcSvrPNum),
+              static_cast<long long>(amount), static_cast<int>(packet.iDstSvrPNum), kind);
     if (cPlayer* who = seatedPlayer(payer)) {
         who->Ps.tPlayMoney = packet.tSrcPlayMoney;
         if (g_pObjBoard) g_pObjBoard->BOARD_CHANGE_HUD_MONEY(0, this, payer);

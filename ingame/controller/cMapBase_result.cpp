@@ -1,5 +1,6 @@
 // @file The controller's game end: the result handlers, the end banners, the change to the result scene, the story end.
 #include <cstring>
+#include <vector>
 
 #include "clan/cClanManager.h"
 #include "core/cGlobal.h"
@@ -13,8 +14,10 @@
 #include "ingame/controller/cMapBase.h"
 #include "ingame/controller/cMapBaseView.h"
 #include "ingame/scene/CGameEndPopup.h"
+#include "ingame/scene/result/GameResultRecord.h"
 #include "ui/CCQ7Font.h"
 #include "net/cNet.h"
+#include "rules/GameEndLine.h"
 #include "story/CStoryModeManager.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/cNavigationSystem.h"
@@ -62,6 +65,29 @@ int seatOfUser(int64_t uid) {
         if (who && who->getUserUid() == uid) return seat;
     }
     return -1;
+}
+
+/// The game-end line of an online game: its finish and every seat in the server's place order (the result
+/// view's), with the money and worth its HUD counted to.
+void logGameEnd(const GAMEOVERRESULT& result, int finishType) {
+    GAMEOVERRESULT ordered = result;
+    gameresult::SortFinalUserRank(ordered);
+    std::vector<GameEndSeat> places;
+    for (const GAMEOVERUSERINFO& record : ordered.Gui) {
+        if (record.userUID == 0) continue;
+        GameEndSeat end;
+        end.seat = record.nServPNum;
+        const int seat = seatOfUser(record.userUID);
+        const cPlayer* who = seat >= 0 ? player(seat) : nullptr;
+        // The name the HUD shows (a computer player's record carries its name's key).
+        if (who) end.name = who->UI.nickName();
+        else end.name.assign(record.szNickName, strnlen(record.szNickName, sizeof(record.szNickName) - 1));
+        end.money = who ? who->Ps.tPlayMoney : 0;
+        end.worth = SaturatingAdd(end.money, seat >= 0 && g_pObjBoard ? g_pObjBoard->GetTotEstate(seat) : 0);
+        end.won = record.bLose == 0;
+        places.push_back(end);
+    }
+    Q7Log("[INGAME] %s", GameEndLine(finishType, places).c_str());
 }
 
 void queueResultFiles() {
@@ -190,6 +216,7 @@ void cMapBase::ApplyGameOverResult(const GAMEOVERRESULT& result, bool arena, con
     // The player's own record is applied once by the result scene; an observer has none.
     if (!arena && !room()->getGameObserver()) state->m_stGameSceneResultData.m_bRcvSC_GAMEOVERRESULT = true;
     state->m_nGameEndFinishType = GameOverFinishType(result);
+    logGameEnd(result, state->m_nGameEndFinishType);
     CSceneGame* scene = gameScene();
     if (scene) {
         scene->setResultKind(arena ? 2 : 1);

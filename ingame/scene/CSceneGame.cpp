@@ -1,6 +1,7 @@
 // @file The game scene: start, end, message routing, game-over test, pause, resume and reconnect.
 #include "ingame/scene/CSceneGame.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,6 +16,7 @@
 #include "data/cDataFileManager.h"
 #include "data/cRoom.h"
 #include "host/engine/Director.h"
+#include "host/render/Q7Log.h"
 #include "host/render/Q7StringUtil.h"
 #include "ingame/board/CAlarmBoard.h"
 #include "ingame/board/CObjectBoard.h"
@@ -28,6 +30,7 @@
 #include "ingame/controller/cRimevaMap.h"
 #include "ingame/controller/cSpaceMap.h"
 #include "ingame/controller/cTervaniaMap.h"
+#include "ingame/scene/CUIHud.h"
 #include "ingame/scene/popups/CPurchasePopUp.h"
 #include "net/CCommMsg.h"
 #include "net/CUrlImageCache.h"
@@ -178,12 +181,27 @@ void CSceneGame::StartSceneGame() {
 }
 
 void CSceneGame::EndScene() {
+    logShownHuds();
     cSceneBase::EndScene();
     setTutorialKind(-1);
     if (CMessenger* queue = cSingleton<CMessenger>::getInstance()) queue->clear();
     removeResource();
     ReleaseScriptLayer();
     if (cCiceroneAi* advisor = cSingleton<cCiceroneAi>::getInstance()) advisor->initialize();
+}
+
+void CSceneGame::logShownHuds() const {
+    if (!g_pObjBoard) return;
+    std::string line;
+    for (int seat = 0; seat < 4; ++seat) {
+        const CUIHud* hud = g_pObjBoard->getHud(seat);
+        if (!hud) continue;
+        char shown[96];
+        std::snprintf(shown, sizeof shown, "%sseat %d money %lld total %lld rank %d", line.empty() ? "" : "; ",
+                      hud->getServerSeat(), hud->getAssetDisplayed(), hud->getTotalDisplayed(), hud->getShownRank());
+        line += shown;
+    }
+    if (!line.empty()) Q7Log("[INGAME] HUDs as the game scene ends : %s", line.c_str());
 }
 
 void CSceneGame::removeResource() {

@@ -96,6 +96,8 @@ public:
     void CreateScriptLayer();
     void ReleaseScriptLayer();
 
+    /// The log line of what the HUDs show as the scene ends: each seat's money, total and rank badge.
+    void logShownHuds() const;
     /// Removal of the children by front bit: all groups at the scene's end, the in-game groups at a re-entry
     /// and at game over (the latter also the board's popup of group 0x8000 and its chat-layer pointer).
     void removeResource();

@@ -2,8 +2,14 @@
 # Tests of the desktop activity's --until: the run ends 60 frames after the scene started, also past the frame
 # count; a scene that does not start within the frames ends the run with status 3 and one line saying so; SCENE#N
 # waits for the scene's N-th start (the first scene starts once), a count below 1 is a bad argument.
-# Usage: until_test.sh SCENE COMMAND [ARGS...]  (SCENE: the first scene of the start-up; COMMAND: the activity)
+# With --pause, of the activity's --pause instead: the library is paused and resumed once, by default half-way
+# through the frame budget, before the budget's frame N, once a scene has run F frames, or never; a bad value is
+# a bad argument.
+# Usage: until_test.sh [--pause] SCENE COMMAND [ARGS...]  (SCENE: the first scene of the start-up; COMMAND: the
+# activity)
 set -u
+table=until
+if [ "$1" = --pause ]; then table=pause; shift; fi
 first=$1
 shift
 failed=0
@@ -11,21 +17,41 @@ fail() { echo "FAIL: $*"; failed=1; }
 out=$(mktemp -d) || exit 1
 trap 'rm -rf "$out"' EXIT
 
-# frames | until | status | lines of the output (stdout and stderr), ";" between them
-while IFS='|' read -r frames until status lines; do
-  [ -n "$frames" ] || continue
-  TMPDIR=$out "$@" --frames "$frames" --fast --until "$until" </dev/null >"$out/log" 2>&1
-  got=$?
-  [ "$got" = "$status" ] || fail "--frames $frames --until $until: status $got, expected $status"
-  IFS=';' read -r -a expected <<<"$lines"
-  for line in "${expected[@]}"; do
-    grep -qE -- "$line" "$out/log" || { fail "--frames $frames --until $until: no line '$line'"; cat "$out/log"; }
+# A row: the activity's options | status | lines of the output (stdout and stderr), ";" between them | a line
+# that must not be there (or nothing).
+run_rows() {
+  while IFS='|' read -r options status lines absent; do
+    [ -n "$options" ] || continue
+    read -r -a words <<<"$options"
+    TMPDIR=$out "$@" "${words[@]}" </dev/null >"$out/log" 2>&1
+    got=$?
+    [ "$got" = "$status" ] || fail "$options: status $got, expected $status"
+    IFS=';' read -r -a expected <<<"$lines"
+    for line in "${expected[@]}"; do
+      grep -qE -- "$line" "$out/log" || { fail "$options: no line '$line'"; cat "$out/log"; }
+    done
+    if [ -n "$absent" ] && grep -qE -- "$absent" "$out/log"; then fail "$options: a line '$absent'"; cat "$out/log"; fi
   done
-done <<ROWS
-5|$first|0|^until $first: 60 more frames\$;^done: 6[0-9] frames
-30|SCENE_NEVER|3|^until SCENE_NEVER: not reached in 30 frames\$;^done: 30 frames
-5|$first#1|0|^until $first#1: 60 more frames\$;^done: 6[0-9] frames
-30|$first#2|3|^until $first#2: not reached in 30 frames\$;^done: 30 frames
-5|$first#0|2|^bad scene $first#0\$
+}
+
+if [ "$table" = until ]; then
+run_rows "$@" <<ROWS
+--frames 5 --fast --until $first|0|^until $first: 60 more frames\$;^done: 6[0-9] frames|
+--frames 30 --fast --until SCENE_NEVER|3|^until SCENE_NEVER: not reached in 30 frames\$;^done: 30 frames|
+--frames 5 --fast --until $first#1|0|^until $first#1: 60 more frames\$;^done: 6[0-9] frames|
+--frames 30 --fast --until $first#2|3|^until $first#2: not reached in 30 frames\$;^done: 30 frames|
+--frames 5 --fast --until $first#0|2|^bad scene $first#0\$|
 ROWS
+else
+run_rows "$@" <<ROWS
+--frames 30 --fast|0|after 15 frames\$;^pause\$;^resume\$|
+--frames 30 --fast --pause 5|0|after 5 frames\$;^pause\$;^resume\$|
+--frames 30 --fast --pause off|0|^done: 30 frames|^pause\$
+--frames 30 --fast --pause $first@3|0|^pause\$;^resume\$|
+--frames 30 --fast --pause SCENE_NEVER@3|0|^done: 30 frames|^pause\$
+--frames 30 --fast --pause x|2|^bad pause x\$|
+--frames 30 --fast --pause $first@-1|2|^bad pause $first@-1\$|
+ROWS
+  [ "$failed" = 0 ] && echo "pause rows: all passed"
+fi
 exit $failed

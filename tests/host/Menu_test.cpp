@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HostEngineFixture.h"
+#include "host/engine/EngineEntry.h"
 #include "host/engine/Menu.h"
 #include "host/engine/Touch.h"
 #include "text/NodeHelpers.h"
@@ -108,6 +109,28 @@ TEST_F(MenuTest, TrackingFollowsTheFingerAndActivatesOnlyWhereItIsLifted) {
         EXPECT_EQ(row.expected, log) << row.name;
         EXPECT_EQ(gfx::Menu::State::Waiting, menu->getState()) << row.name;
         EXPECT_EQ(nullptr, menu->getSelectedItem()) << row.name;
+    }
+}
+
+// What a tap of the platform side hit, as the desktop host logs it: the activated item's name (a nameless one
+// as "a button"); a tap that activates nothing hit nothing. Each tap starts afresh.
+TEST_F(MenuTest, ATapNamesTheItemItActivatedAndNothingElse) {
+    a->setName("the first");
+    gfx::test::setFrameSize(1280.0f, 720.0f);  // the platform's touches go to the GL view of this size
+    const struct {
+        const char* name;
+        gfx::Vec2 begin, end;
+        std::string target;
+    } rows[] = {
+        {"a named item", {100, 100}, {100, 100}, "the first"},
+        {"a nameless item", {300, 100}, {300, 100}, "a button"},
+        {"nothing there", {600, 400}, {600, 400}, ""},
+    };
+    for (const auto& row : rows) {
+        const gfx::Vec2 from = gfx::test::worldToFramePixel(row.begin), to = gfx::test::worldToFramePixel(row.end);
+        gfx::entry::touchesBegin(1, from.x, from.y);
+        gfx::entry::touchesEnd(1, to.x, to.y);
+        EXPECT_EQ(row.target, gfx::entry::lastTouchTarget()) << row.name;
     }
 }
 

@@ -191,8 +191,11 @@ TEST_F(CStateMachineTest, AnEffectTrackWithATokenCountOffFourStopsTheLoad) {
     Q7LogCapture::Start();
     EXPECT_EQ(0, probe->activityFromMultiScene(dir.file("missing.q7spr").c_str(), "act"));
     const std::vector<std::string> lines = Q7LogCapture::Stop();
-    ASSERT_EQ(1u, lines.size());
-    EXPECT_NE(std::string::npos, lines[0].find("missing.q7spr")) << "the missing file is reported";
+    // The file reader's line (its missing-file notice is on in tests) and the screens' log of a missing file.
+    ASSERT_EQ(2u, lines.size());
+    for (const std::string& line : lines)
+        EXPECT_NE(std::string::npos, line.find("missing.q7spr")) << "the missing file is reported: " << line;
+    EXPECT_EQ(0u, lines[1].find("CCQ7Sprite: no file ")) << lines[1];
     EXPECT_EQ(0, probe->activityFromMultiScene(objFile.c_str(), "noSuchScene"));
 }
 

@@ -56,7 +56,7 @@ ROWS
 # --help: the script's own options and the activity's, status 0.
 help=$("$run" --help 2>&1) || fail "--help: status $?"
 for option in --road --turns --seed "--fault close-after N" "--fault late-turn N" --late-ms --master --screenshot \
-  --every --timings --dry-run --frames --fast --until --tap; do
+  --every --timings --dry-run --frames --fast --until --tap --pause; do
   grep -q -- "^  $option" <<<"$help" || fail "--help does not list $option"
 done
 exit $failed

@@ -17,6 +17,7 @@
 #include "data/cInventory.h"
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
+#include "host/render/Q7Log.h"
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRgnInfo.h"
 #include "rules/GamePacketRecords.h"
@@ -463,8 +464,25 @@ TEST_F(StoryRoomTest, AGameEndedByTurnsIsWonByTheRichestAndRaisesTheVictoryEvent
         rival->JoinState = rival->PlayState = 1;
         rival->bAIPlayer = 1;
         rival->tPlayMoney = row.rival;
+        Q7LogCapture::Start();
         EXPECT_EQ(1, room()->DoToGameOver(FinishType_Turn, -1)) << row.name;
+        room()->EndGame();
+        const std::vector<std::string> lines = Q7LogCapture::Stop();
         EXPECT_EQ(row.won, stories()->getIsGameWinFlag()) << row.name;
+        // One game-over line and one stage line per game (ended twice: logged once), the richer seat first.
+        std::vector<std::string> told;
+        for (const std::string& line : lines)
+            if (line.rfind("[STORY] ", 0) == 0) told.push_back(line);
+        ASSERT_EQ(2u, told.size()) << row.name;
+        const std::string first = row.won ? "1st seat 0 " : "1st seat 1 ";
+        EXPECT_EQ(0u, told[0].find("[STORY] Game over : FinishType = 7 (the last turn), " + first)) << told[0];
+        EXPECT_NE(std::string::npos, told[0].find(row.won ? " Win; 2nd seat 1 " : " Win; 2nd seat 0 ")) << told[0];
+        EXPECT_NE(std::string::npos, told[0].find("money " + std::to_string(row.rival))) << told[0];
+        EXPECT_NE(std::string::npos,
+                  told[1].find(row.won ? "cleared: the player ended 1st (the last turn)"
+                                       : "failed: seat 1 ended 1st with " + std::to_string(row.rival) +
+                                             " in money and buildings, the player 2nd of 2"))
+            << told[1];
         EXPECT_EQ(row.won ? 0 : 1, room()->GetWinnerSeat()) << row.name;
         EXPECT_EQ(FinishType_Turn, stories()->getGameFinishType()) << row.name;
         EXPECT_EQ(row.won, events()->IsEventAchieve_SpecialBonus(0)) << row.name;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <set>
+#include <string>
 #include <stdlib.h>
 #include <vector>
 
@@ -89,6 +90,35 @@ TEST(RandomValueTest, UnseededGenerateUsesTheDeviceSeedSource) {
     const int64_t value = RANDOM_VALUE::generate(-5, 5);
     EXPECT_GE(value, -5);
     EXPECT_LE(value, 5);
+}
+
+TEST(RandomValueTest, ASeedSettingMakesTheDeviceSourceAFixedStream) {
+    // A seed: the source gives the outputs of MT19937 of that seed, one a call, from its start each time it is
+    // seeded, so two runs with one seed draw the same values and another seed draws others.
+    auto draws = [](const char* setting) {
+        EXPECT_TRUE(RANDOM_VALUE::SeedDeviceSourceFromSetting(setting)) << setting;
+        std::vector<int64_t> values;
+        for (int i = 0; i < 8; ++i) values.push_back(RANDOM_VALUE::generate(0, 99));
+        return values;
+    };
+    for (uint32_t seed : {0u, 7u, 4294967295u}) {
+        ASSERT_TRUE(RANDOM_VALUE::SeedDeviceSourceFromSetting(std::to_string(seed).c_str()));
+        std::mt19937 expected(seed);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(RANDOM_VALUE::DeviceSeed(), uint32_t(expected())) << seed << " " << i;
+        RANDOM_VALUE::SeedDeviceSource(seed);
+        EXPECT_EQ(RANDOM_VALUE::generate(0, 99), RANDOM_VALUE::generate(0, 99, int64_t(std::mt19937(seed)())));
+    }
+    EXPECT_EQ(draws("7"), draws("7"));
+    EXPECT_NE(draws("7"), draws("8"));
+
+    // Texts that are no seed change nothing; no text leaves the source as it is.
+    RANDOM_VALUE::SetSeedSourceForTest([] { return 42u; });
+    for (const char* text : {"-1", "abc", "12a", " 7", "+7", "4294967296", "99999999999", "0x10"})
+        EXPECT_FALSE(RANDOM_VALUE::SeedDeviceSourceFromSetting(text)) << text;
+    EXPECT_TRUE(RANDOM_VALUE::SeedDeviceSourceFromSetting(nullptr));
+    EXPECT_TRUE(RANDOM_VALUE::SeedDeviceSourceFromSetting(""));
+    EXPECT_EQ(RANDOM_VALUE::DeviceSeed(), 42u);
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
 }
 
 TEST(RandomValueTest, UniformIndexReachesEveryElementAlike) {

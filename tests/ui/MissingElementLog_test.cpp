@@ -67,4 +67,21 @@ TEST_F(MissingElementLogTest, ASceneOrMultiSceneTheFileLacksIsLoggedOnce) {
     EXPECT_EQ("CCQ7Sprite: no element \"noMulti\" in \"" + file + "\" (multi-scene)", lines[1]);
 }
 
+// An authored file a screen opens and the package does not hold is logged once by name, whatever opens it (a
+// sprite, a UI layer); a file that is there is not, nor one that is there but damaged (its reader names it).
+TEST_F(MissingElementLogTest, AFileTheScreensOpenThatIsNotThereIsLoggedOnceByName) {
+    const std::string damaged = tempFile("MissingElementLog_damaged.q7spr");
+    ASSERT_TRUE(Q7SprWriter::writeText(damaged, "not a document"));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(nullptr, CCQ7Sprite::spriteMultiSceneWithFile("spr/MissingElementLog_none.q7spr", "row"));
+        EXPECT_EQ(nullptr, CCQ7UILayer::simpleUI("spr/MissingElementLog_none.q7spr", "row"));
+        EXPECT_EQ(nullptr, CCQ7Sprite::spriteMultiSceneWithFile(damaged.c_str(), "row"));
+        EXPECT_NE(nullptr, CCQ7Sprite::spriteMultiSceneWithFile(file.c_str(), "row"));
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : Q7LogCapture::Lines())
+        if (line.find("no file") != std::string::npos) lines.push_back(line);
+    EXPECT_EQ(std::vector<std::string>{"CCQ7Sprite: no file \"spr/MissingElementLog_none.q7spr\""}, lines);
+}
+
 }  // namespace

@@ -501,7 +501,8 @@ TEST(GameRoomStandIn, NoGameStartsWithoutThePackagesTables) {
 }
 
 // What the trace tells of a game packet: purchases and tolls with their amounts and seats, the owner and the
-// structures of a changed city, takeovers and bankruptcies; other packets and short bodies tell nothing.
+// structures of a changed city, takeovers and bankruptcies; other packets, payments of nothing and short bodies
+// tell nothing.
 TEST(GameRoomStandIn, TheTraceTellsPurchasesTollsTakeoversAndBankruptcies) {
     auto bytes = [](const auto& record) { return std::string(reinterpret_cast<const char*>(&record), sizeof(record)); };
     auto money = [&bytes](int from, int to, int64_t amount, int state) {
@@ -537,6 +538,9 @@ TEST(GameRoomStandIn, TheTraceTellsPurchasesTollsTakeoversAndBankruptcies) {
         {SC_PLAY_MONEY_STATE, money(2, -1, 40000, MONEY_STATE_BUILD_STRUCT), "seat 2 pays 40000 for a build"},
         {SC_PLAY_MONEY_STATE, money(0, 2, 20000, MONEY_STATE_TOLL), "seat 0 pays a toll of 20000 to seat 2"},
         {SC_PLAY_MONEY_STATE, money(-1, 1, 200000, MONEY_STATE_NORMAL), "the bank pays 200000 to seat 1 (money state 1)"},
+        // A money refresh moves nothing: no payment.
+        {SC_PLAY_MONEY_STATE, money(1, -1, 0, MONEY_STATE_NONE), ""},
+        {SC_PLAY_MONEY_STATE, money(3, 1, 0, MONEY_STATE_TOLL), ""},
         {SC_CHANGE_STRUCT, bytes(built), "seat 2 owns block 5 with land, villa"},
         {SC_CHANGE_STRUCT, bytes(sold), "block 5 has no owner"},
         {SC_TAKE_OVER, bytes(taken), "seat 0 takes block 9 over from seat 3 for 320000"},

@@ -19,9 +19,11 @@ import org.orvith.host.StandInConfig;
 /**
  * Command-line stand-in of the Android activity. The main thread is the GL thread: it creates a
  * 1280x720 headless surface, then per frame delivers one queued Java answer and renders, pausing
- * and resuming once half-way. Prints one line per scene change and per Java call (repeats folded).
+ * and resuming once (as the application going to the background and back; by default half-way).
+ * Prints one line per scene change and per Java call (repeats folded).
  *
  * Usage: DesktopActivity [--lib PATH] [--frames N] [--fast] [--config FILE] [--tap SCENE:X,Y]... [--until SCENE]
+ *        [--pause N|SCENE@F|off] [--verbose]
  *        DesktopActivity --help
  * - --lib: the library file; without it System.loadLibrary("orvith").
  * - --frames: how many frames (default: about 3 s at the animation interval, with --until about 60 s).
@@ -35,10 +37,13 @@ import org.orvith.host.StandInConfig;
  *   pixel (X, Y), y down, once every TAP_PERIOD frames: the scripted player of the desktop run. Several
  *   taps of one scene take turns in the order given. "SCENE:X,Y@F" is a one-off tap: it joins the turns once
  *   the scene has run F frames and leaves them after it was taken once; "SCENE:X,Y<F" takes its turns until
- *   the scene has run F frames.
+ *   the scene has run F frames. A tap is logged when it hits a button, with the button's command ("tap   SCENE
+ *   at X,Y: <btn>ok of FILE SCENE"); with --verbose every tap, a miss as "tap   SCENE at X,Y: nothing".
  * - --until: the run ends UNTIL_FRAMES frames after the scene named SCENE started, whatever the frame
  *   count; --frames bounds only the frames before it. "SCENE#N" waits for the scene's N-th start (a road
  *   that comes back to a scene it passed).
+ * - --pause: when the library is paused and resumed: before the budget's frame N (default: half the budget),
+ *   once the scene SCENE has run F frames ("SCENE@F", its first start), or never ("off").
  *
  * At the end it prints, per scene in the order first shown, its frames and the wall time they took without the
  * sleeps between them (with --fast: the scene's own frame rate).
@@ -193,6 +198,8 @@ public final class DesktopActivity {
         boolean fast = false;
         List<Tap> taps = new ArrayList<>();
         String until = null;
+        Pause pause = new Pause(null, -1);
+        boolean verbose = false;
         for (int i = 0; i < args.length; ++i) {
             String arg = args[i];
             boolean hasValue = i + 1 < args.length;
@@ -201,6 +208,8 @@ public final class DesktopActivity {
                 return 0;
             } else if (arg.equals("--fast")) {
                 fast = true;
+            } else if (arg.equals("--verbose")) {
+                verbose = true;
             } else if (arg.equals("--lib") && hasValue) {
                 lib = args[++i];
             } else if (arg.equals("--config") && hasValue) {
@@ -215,6 +224,11 @@ public final class DesktopActivity {
                 until = args[++i];
                 if (Until.parse(until) == null) {
                     return usage("bad scene " + until);
+                }
+            } else if (arg.equals("--pause") && hasValue) {
+                pause = Pause.parse(args[++i]);
+                if (pause == null) {
+                    return usage("bad pause " + args[i]);
                 }
             } else if (arg.equals("--frames") && hasValue) {
                 try {
@@ -271,7 +285,10 @@ public final class DesktopActivity {
             frames = (int) Math.round((until != null ? UNTIL_BUDGET_SECONDS : 3.0) / interval);
         }
         Map<String, long[]> sceneTimes = new LinkedHashMap<>();
-        Run run = loop(printer, frames, interval, fast, taps, scenes, until, sceneTimes);
+        if (pause.scene == null && pause.frame == -1) {
+            pause = new Pause(null, frames / 2);
+        }
+        Run run = loop(printer, frames, interval, fast, taps, scenes, until, pause, verbose, sceneTimes);
         printer.flush();
         GfxRenderer.nativeShutdown();
         for (Map.Entry<String, long[]> scene : sceneTimes.entrySet()) {
@@ -314,6 +331,45 @@ public final class DesktopActivity {
         }
     }
 
+    /**
+     * When the run pauses and resumes the library once: before the budget's frame `frame` (no scene), once
+     * the scene `scene` has run `frame` frames, or never (frame -2). Frame -1 without a scene: not given.
+     */
+    static final class Pause {
+        final String scene;
+        final int frame;
+
+        Pause(String scene, int frame) {
+            this.scene = scene;
+            this.frame = frame;
+        }
+
+        /** "N", "SCENE@F" or "off"; null when malformed. */
+        static Pause parse(String text) {
+            if (text.equals("off")) {
+                return new Pause(null, -2);
+            }
+            int at = text.lastIndexOf('@');
+            try {
+                int frame = Integer.parseInt(text.substring(at + 1));
+                if (frame < 0 || at == 0) {
+                    return null;
+                }
+                return new Pause(at > 0 ? text.substring(0, at) : null, frame);
+            } catch (NumberFormatException e) {
+                return null;
+            }
+        }
+
+        /** Whether the pause is due at the budget's frame `counted`, in the scene `current` of age `age`. */
+        boolean due(int counted, String current, int age, int sceneStarts) {
+            if (scene == null) {
+                return frame > 0 && counted == frame;
+            }
+            return scene.equals(current) && sceneStarts == 1 && age >= frame;
+        }
+    }
+
     /** What a run of the frame loop did. */
     static final class Run {
         int ran;          ///< frames rendered
@@ -347,11 +403,13 @@ public final class DesktopActivity {
      * wall time without the sleeps.
      */
     private static Run loop(Printer printer, int frames, double interval, boolean fast, List<Tap> taps,
-                            SceneWatch scenes, String until, Map<String, long[]> sceneTimes) {
+                            SceneWatch scenes, String until, Pause pause, boolean verbose,
+                            Map<String, long[]> sceneTimes) {
         long intervalNanos = (long) (interval * 1e9);
         long next = System.nanoTime() + intervalNanos;
         long last = next - 2 * intervalNanos;
-        int pauseAt = frames / 2;
+        boolean paused = false;
+        Map<String, Integer> sceneStarts = new HashMap<>();
         Run run = new Run();
         int end = frames;
         Map<String, Integer> tapTurns = new HashMap<>();
@@ -370,8 +428,11 @@ public final class DesktopActivity {
             if (current == null ? sceneSeen != null : !current.equals(sceneSeen)) {
                 sceneSeen = current;
                 sceneFrom = i;
+                sceneStarts.merge(current == null ? "" : current, 1, Integer::sum);
             }
-            if (counted == pauseAt && counted > 0 && !waited) {
+            if (!paused && !waited
+                && pause.due(counted, current, i - sceneFrom, sceneStarts.getOrDefault(current, 0))) {
+                paused = true;
                 printer.note(peakMemory() + " after " + counted + " frames");
                 printer.note("pause");
                 GfxRenderer.nativeOnPause();
@@ -380,7 +441,7 @@ public final class DesktopActivity {
             }
             AnswerQueue.deliverNext();
             if (i % TAP_PERIOD == TAP_PERIOD - 1) {
-                tapIn(printer, taps, current, i - sceneFrom, tapTurns);
+                tapIn(printer, taps, current, i - sceneFrom, tapTurns, verbose);
             }
             float dt = (float) interval;
             if (!fast) {
@@ -434,7 +495,8 @@ public final class DesktopActivity {
      * bar), starting again after the last; a one-off tap takes its turn once, after its frames (`age`: the
      * frames the scene has run).
      */
-    private static void tapIn(Printer printer, List<Tap> taps, String scene, int age, Map<String, Integer> turns) {
+    private static void tapIn(Printer printer, List<Tap> taps, String scene, int age, Map<String, Integer> turns,
+                              boolean verbose) {
         if (scene == null) {
             return;
         }
@@ -451,9 +513,13 @@ public final class DesktopActivity {
         turns.put(scene, turn + 1);
         Tap tap = waiting.get(turn % waiting.size());
         tap.taken = true;
-        printer.note("tap   " + scene + " at " + Math.round(tap.x) + "," + Math.round(tap.y));
         GfxRenderer.nativeTouchesBegin(TAP_ID, tap.x, tap.y);
         GfxRenderer.nativeTouchesEnd(TAP_ID, tap.x, tap.y);
+        String hit = GfxRenderer.nativeLastTouchTarget();
+        if (hit != null || verbose) {
+            printer.note("tap   " + scene + " at " + Math.round(tap.x) + "," + Math.round(tap.y) + ": "
+                + (hit != null ? hit : "nothing"));
+        }
     }
 
     private static void sleepUntil(long deadline) {
@@ -470,7 +536,7 @@ public final class DesktopActivity {
 
     static final String USAGE =
         "usage: DesktopActivity [--lib PATH] [--frames N] [--fast] [--config FILE] [--tap SCENE:X,Y]..."
-        + " [--until SCENE]\n"
+        + " [--until SCENE] [--pause N|SCENE@F|off] [--verbose]\n"
         + "  --lib PATH        the native library (default: orvith from java.library.path)\n"
         + "  --frames N        the frame budget (default: about 3 s of frames; with --until about 60 s)\n"
         + "  --fast            no sleeping: each frame moves the engine clock by one frame interval (written to\n"
@@ -480,6 +546,11 @@ public final class DesktopActivity {
         + "                    from the scene's frame F, SCENE:X,Y<F until its frame F\n"
         + "  --until SCENE     end " + UNTIL_FRAMES + " frames after SCENE started (SCENE#N: its N-th start); exit\n"
         + "                    status " + EXIT_UNTIL_MISSED + " when it does not start within the frame budget\n"
+        + "  --verbose         log every scripted tap (without it only those that hit a button)\n"
+        + "  --pause N|SCENE@F|off\n"
+        + "                    pause and resume the library once (the application to the background and back):\n"
+        + "                    before the budget's frame N (default: half the budget), once SCENE has run F\n"
+        + "                    frames (its first start), or never\n"
         + "  --help            print this and exit";
 
     private static int usage(String problem) {

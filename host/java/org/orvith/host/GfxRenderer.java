@@ -24,6 +24,8 @@ public final class GfxRenderer {
     public static native void nativeTouchesMove(int[] ids, float[] xs, float[] ys);
     public static native void nativeTouchesEnd(int id, float x, float y);
     public static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
+    /** What the touches since the last nativeTouchesBegin hit (a button's command), or null for nothing. */
+    public static native String nativeLastTouchTarget();
     public static native boolean nativeKeyDown(int keyCode);
     public static native boolean nativeKeyUp(int keyCode);
     public static native void nativeOnPause();
