@@ -1,7 +1,9 @@
-// @file Benchmarks of the two Base64 decoders beside plain table-driven reference decoders, and of the
-// MD5 hex text beside the bare digest and beside OpenSSL's MD5 with a hex loop.
+// @file Benchmarks of the standard Base64 encoder and decoder beside OpenSSL's block functions, of the two
+// decoders beside plain table-driven reference decoders, and of the MD5 hex text beside the bare digest and
+// beside OpenSSL's MD5 with a hex loop.
 #define OPENSSL_SUPPRESS_DEPRECATED  // MD5(): the one-call form the comparison is made with
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 #include <openssl/md5.h>
 
 #include <cstdint>
@@ -141,6 +143,43 @@ void BM_OwnOrderDecode(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_OwnOrderDecode)->Arg(48)->Arg(4096);
+
+/// The standard encoder of `state.range(0)` bytes into a buffer of the text's size and its NUL.
+void BM_Base64Encode(benchmark::State& state) {
+    const std::vector<unsigned char> bytes = Bytes(size_t(state.range(0)));
+    std::vector<char> out((bytes.size() + 2) / 3 * 4 + 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(base64encode(bytes.data(), int(bytes.size()), out.data(), int(out.size())));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_Base64Encode)->Arg(48)->Arg(1024)->Arg(4096)->Arg(65536);
+
+/// The yardstick: OpenSSL's EVP_EncodeBlock of the same bytes (it writes the same text and its NUL).
+void BM_OpenSslEncodeBlock(benchmark::State& state) {
+    const std::vector<unsigned char> bytes = Bytes(size_t(state.range(0)));
+    std::vector<unsigned char> out((bytes.size() + 2) / 3 * 4 + 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EVP_EncodeBlock(out.data(), bytes.data(), int(bytes.size())));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_OpenSslEncodeBlock)->Arg(48)->Arg(1024)->Arg(4096)->Arg(65536);
+
+/// The yardstick of the standard decoder: OpenSSL's EVP_DecodeBlock of the same text.
+void BM_OpenSslDecodeBlock(benchmark::State& state) {
+    const std::string text = StandardText(size_t(state.range(0)));
+    std::vector<unsigned char> out(text.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                                 int(text.size())));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_OpenSslDecodeBlock)->Arg(48)->Arg(4096);
 
 const char* const kShortText = "player-1234567@orvith";
 

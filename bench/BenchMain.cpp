@@ -2,8 +2,13 @@
 // error (a benchmark that cannot set itself up fails the program instead of being skipped quietly).
 #include <benchmark/benchmark.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,10 +37,17 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The engine's default writable folder, which the library makes under TMPDIR: removed at the end when this
+    // run made it and left it empty.
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string writable = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_writable";
+    struct stat info;
+    const bool hadWritable = ::stat(writable.c_str(), &info) == 0;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     FailureCountingReporter reporter(benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (!hadWritable) ::rmdir(writable.c_str());
     return reporter.failures() > 0 ? 1 : 0;
 }

@@ -1,4 +1,5 @@
-// @file Benchmark of loading a 10 MiB fixed-record table into a map and a vector beside a plain read.
+// @file Benchmark of reading a 10 MiB fixed-record table whole and loading it into a map and a vector, beside
+// plain reads.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -86,6 +87,31 @@ void BM_PlainRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFileBytes));
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+/// The yardstick of GetFileData: the same bytes by open + fstat + new[] + read() (and delete[]).
+void BM_ReadIntoNewArray(benchmark::State& state) {
+    const std::string path = Table().root() + kName;
+    unsigned sum = 0;
+    for (auto _ : state) {
+        const int fd = open(path.c_str(), O_RDONLY);
+        struct stat info;
+        if (fd < 0 || fstat(fd, &info) != 0) {
+            if (fd >= 0) close(fd);
+            state.SkipWithError("open failed");
+            break;
+        }
+        const size_t size = static_cast<size_t>(info.st_size);
+        unsigned char* data = new unsigned char[size];
+        const ssize_t got = read(fd, data, size);
+        close(fd);
+        if (got != static_cast<ssize_t>(kFileBytes)) state.SkipWithError("short read");
+        if (got > 0) sum += data[got - 1];
+        delete[] data;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFileBytes));
+}
+BENCHMARK(BM_ReadIntoNewArray)->Unit(benchmark::kMillisecond);
 
 void BM_LoadToMap(benchmark::State& state) {
     Table();

@@ -1,8 +1,9 @@
-// @file Benchmark of parsing JSON documents through the project's wrapper beside cJSON alone.
+// @file Benchmark of parsing and printing JSON documents through the project's wrapper beside cJSON alone.
 #include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "host/render/Q7Json.h"
@@ -49,5 +50,42 @@ void BM_JsonParseWrapper(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_JsonParseWrapper)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+
+/// cJSON alone: the unformatted text of the document's tree (as cJSON parsed it).
+void BM_JsonPrintCjson(benchmark::State& state) {
+    const std::string text = Document(int(state.range(0)));
+    cJSON* root = cJSON_ParseWithOpts(text.c_str(), nullptr, 1);
+    if (!root) {
+        state.SkipWithError("not parsed");
+        return;
+    }
+    size_t printed = 0;
+    for (auto _ : state) {
+        char* out = cJSON_PrintUnformatted(root);
+        printed = out ? std::strlen(out) : 0;
+        cJSON_free(out);
+    }
+    cJSON_Delete(root);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(printed));
+}
+BENCHMARK(BM_JsonPrintCjson)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+
+/// The wrapper: Q7JSON_PrintUnformatted (exact 64-bit numbers) of the document as cJSONObject::parse read it.
+void BM_JsonPrintWrapper(benchmark::State& state) {
+    const std::string text = Document(int(state.range(0)));
+    cJSONObject object;
+    if (!object.parse(text.c_str())) {
+        state.SkipWithError("not parsed");
+        return;
+    }
+    size_t printed = 0;
+    for (auto _ : state) {
+        char* out = Q7JSON_PrintUnformatted(object.getItem());
+        printed = out ? std::strlen(out) : 0;
+        Q7JSON_Free(out);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(printed));
+}
+BENCHMARK(BM_JsonPrintWrapper)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "BenchFolder.h"
 #include "host/engine/Clock.h"
@@ -27,8 +29,13 @@ constexpr int kMaxFrames = 200000;  ///< a match that takes longer is reported a
 /// frames and game packets per match, frames per second of wall time, unfinished matches.
 void BM_QuickMatch(benchmark::State& state) {
     // The package's tables (the board's prices, the computer players): scripts/bench runs from the checkout.
+    // The stand-in reads them through the file layer, which takes a relative name as one under its resource
+    // folder: the folder goes as an absolute path.
     const char* package = std::getenv("ORVITH_PACKAGE_DIR");
-    const std::string tables = std::string(package && *package ? package : "host/package") + "/Data";
+    std::error_code error;
+    const std::string tables =
+        std::filesystem::absolute(std::string(package && *package ? package : "host/package") + "/Data", error)
+            .string();
     const std::string dir = benchsupport::HostFolder("quickmatch");
     if (!standintest::WriteTurnStateRows(dir)) {
         state.SkipWithError("cannot write the turn-state rows");

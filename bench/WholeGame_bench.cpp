@@ -18,7 +18,7 @@ namespace {
 void PlayGames(benchmark::State& state, const std::string& dir, bool economy);
 
 /// One game per iteration: 4 computer players, 20 game turns, frames of `stepMs` (argument 0) until the
-/// game ends; the seed changes every iteration so the games differ. Packets are digested, not kept.
+/// game ends; the seed changes every iteration so the games differ. Packets are counted only.
 /// Counters: games per second, frames and packets per game, the share of games ended by each finish
 /// type, and games that did not end within the frame bound.
 void BM_WholeGame(benchmark::State& state) {
@@ -52,7 +52,9 @@ void PlayGames(benchmark::State& state, const std::string& dir, bool economy) {
         state.SkipWithError("rules tables not loaded");
         return;
     }
+    // The packets are counted, not kept nor digested: what is measured is the engine's own cost.
     host.room.keepPackets = false;
+    host.room.digestPackets = false;
     const uint32_t stepMs = static_cast<uint32_t>(state.range(0));
     long seed = 1;
     int64_t frames = 0;
@@ -68,7 +70,7 @@ void PlayGames(benchmark::State& state, const std::string& dir, bool economy) {
             ++unfinished;
         else
             ++finishes[host.room.gameOvers[0].first];
-        benchmark::DoNotOptimize(host.room.digest);
+        benchmark::DoNotOptimize(host.room.packetCount);
     }
     RANDOM_VALUE::SetSeedSourceForTest(nullptr);
     const double games = static_cast<double>(state.iterations());

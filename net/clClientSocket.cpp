@@ -22,15 +22,30 @@
 
 namespace {
 
-/// The process-wide send buffers, each allocated the first time it is taken.
-std::unique_ptr<char[]> g_sendBuffers[clClientSocket::kSendBufferCount];
+/// A process-wide send buffer: as large as the last message that went through it needed.
+struct SendBuffer {
+    std::unique_ptr<char[]> bytes;
+    int capacity = 0;
+};
+
+SendBuffer g_sendBuffers[clClientSocket::kSendBufferCount];
 int g_lastSendBuffer = clClientSocket::kSendBufferCount - 1;  ///< index of the buffer used last
 
-char* nextSendBuffer() {
+/// Bytes a buffer may hold beyond twice its message's need before it is made again at the need.
+constexpr int kSendBufferSlack = 1024;
+
+/// The next buffer of the rotation with room for `need` bytes. A buffer is made when a message needs it, at
+/// that message's size, and left unfilled (the copy writes every byte it sends); it is made again for a larger
+/// message and for one far smaller, so a large message does not keep its memory beyond its turn.
+char* nextSendBuffer(int need) {
     g_lastSendBuffer = (g_lastSendBuffer + 1) % clClientSocket::kSendBufferCount;
-    std::unique_ptr<char[]>& buffer = g_sendBuffers[g_lastSendBuffer];
-    if (!buffer) buffer.reset(new char[clClientSocket::kSendBufferSize]());
-    return buffer.get();
+    SendBuffer& buffer = g_sendBuffers[g_lastSendBuffer];
+    if (buffer.capacity < need || buffer.capacity > 2 * need + kSendBufferSlack) {
+        buffer.bytes.reset();
+        buffer.bytes.reset(new char[static_cast<size_t>(need)]);
+        buffer.capacity = need;
+    }
+    return buffer.bytes.get();
 }
 
 void ignoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
@@ -44,7 +59,8 @@ bool wouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
 bool CStreamBuf::Init(int size) {
     if (size < 1) return false;
     Destroy();
-    m_pData = new char[static_cast<size_t>(size)]();
+    // Not filled: only bytes written into the queue are read, so its pages are touched as it fills.
+    m_pData = new char[static_cast<size_t>(size)];
     m_nCapacity = size;
     m_nUsed = 0;
     return true;
@@ -262,12 +278,20 @@ void clClientSocket::Update() {
     if (FD_ISSET(m_nSocket, &readSet)) OnReceive(0);
 }
 
+long long clClientSocket::SendBufferBytes() {
+    long long bytes = 0;
+    for (const SendBuffer& buffer : g_sendBuffers) bytes += buffer.capacity;
+    return bytes;
+}
+
 bool clClientSocket::SendData(const void* message, int length) {
     if (!m_bConnected || m_nSocket < 0 || !message || length <= 0) return false;
-    char* copy = nextSendBuffer();
+    // A copy is never longer than its message (a packed body that saves nothing is sent plain), and no
+    // message longer than a send buffer is sent plain.
+    const int need = length < kSendBufferSize ? length : kSendBufferSize;
+    char* copy = nextSendBuffer(need);
     // The caller's message is a writable built message: the copy step may mark it "not compressed".
-    const int size = CCommMsg::PrepareSendCopy(static_cast<char*>(const_cast<void*>(message)), length, copy,
-                                               kSendBufferSize);
+    const int size = CCommMsg::PrepareSendCopy(static_cast<char*>(const_cast<void*>(message)), length, copy, need);
     if (size <= 0) {
         Q7Log("clClientSocket: a message of %d bytes cannot be sent; closing the connection", length);
         Close(true);

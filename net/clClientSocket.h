@@ -101,7 +101,7 @@ class clClientSocket {
 public:
     static constexpr int kSendQueueSize = 655360;      ///< send queue bytes
     static constexpr int kRecvQueueSize = 327680;      ///< receive queue bytes
-    static constexpr int kSendBufferSize = 655360;     ///< bytes of each process-wide send buffer
+    static constexpr int kSendBufferSize = 655360;     ///< the most a process-wide send buffer holds
     static constexpr int kSendBufferCount = 30;        ///< send buffers in rotation
     static constexpr int kDefaultConnectTimeout = 10;  ///< seconds
     static constexpr int kPollMicroseconds = 50;       ///< select time-out of every poll
@@ -127,6 +127,9 @@ public:
     /// Queues one built message (a whole message of `length` bytes). False when not connected, for
     /// length ≤ 0, or when it could not be queued (then the connection was closed with notice).
     bool SendData(const void* message, int length);
+    /// Bytes the process-wide send buffers hold: each as large as the last message through it needed
+    /// (kSendBufferSize at most), a buffer not yet taken none.
+    static long long SendBufferBytes();
     /// Writes as much of the queue as the kernel takes: the bytes sent, 0 when it would block, −1 when
     /// nothing is queued or on failure (after closing).
     int Send(int flags = 0);

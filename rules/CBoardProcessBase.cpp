@@ -223,7 +223,10 @@ void CBoardProcessBase::ProcessBoardProcess() {
     if (room->GetRoomInfo()->State != 1) return;
 
     m_bIdleTickNowValid = 0;
+    // One room read a tick: the state processing the tick starts takes this one.
+    m_pTickRoom = room;
     ProcessTurnState(true);
+    m_pTickRoom = nullptr;
 
     if (m_iTurnState <= TURN_STATE_DECISION_PLAY_TURN) return;  // no game clock during the opening
 
@@ -313,7 +316,9 @@ void CBoardProcessBase::SendTurnStatePacket(int pnum, int state, int seconds, in
 
 void CBoardProcessBase::ProcessTurnState(bool timedOut) {
     if (m_iTurnState == TURN_STATE_NONE) return;
-    CRoomBase* room = GetRoom();
+    // Started by the tick: its room read (once; a processing this one starts asks again).
+    CRoomBase* room = m_pTickRoom ? m_pTickRoom : GetRoom();
+    m_pTickRoom = nullptr;
     if (!room) return;
     TURN_LOG(timedOut);
 

@@ -1123,6 +1123,7 @@ protected:
     uint64_t m_uGameTimeBase = 0;        ///< engine tick at which the game clock last advanced; 0 = not started
     uint64_t m_uIdleTickNow = 0;         ///< the clock read of a tick whose deadline had not passed yet
     uint8_t m_bIdleTickNowValid = 0;     ///< m_uIdleTickNow belongs to the tick running now
+    CRoomBase* m_pTickRoom = nullptr;    ///< the tick's room read, for the state processing it starts
     uint8_t m_bNextTurnRequest = 0;      ///< the next processing ends the turn instead
     uint8_t m_bSkipEscalation = 0;       ///< a missed deadline does not raise the automatic level
     uint8_t m_bFinishWarningPending = 0; ///< a game-finish warning waits for the build effect

@@ -21,13 +21,25 @@ public:
 
     /// The process-wide default source (the monotonic engine clock).
     static CRulesTickSource* Default();
+
+    /// A CSteppedTickSource: its tick is read without a call (the engines read it every frame).
+    bool IsStepped() const { return m_stepped; }
+
+protected:
+    CRulesTickSource() = default;
+    explicit CRulesTickSource(bool stepped) : m_stepped(stepped) {}
+
+private:
+    bool m_stepped = false; ///< the object is a CSteppedTickSource
 };
 
 /// A tick source that moves only when told: for tests and for hosts that step time themselves.
-class CSteppedTickSource : public CRulesTickSource {
+class CSteppedTickSource final : public CRulesTickSource {
 public:
-    explicit CSteppedTickSource(uint32_t start = 0) : m_now(start) {}
+    explicit CSteppedTickSource(uint32_t start = 0) : CRulesTickSource(true), m_now(start) {}
     uint32_t GetTickCount() override { return m_now; }
+    /// The tick, as GetTickCount answers it.
+    uint32_t Now() const { return m_now; }
     /// Moves the tick forward (wrapping modulo 2^32).
     void Advance(uint32_t milliseconds) { m_now += milliseconds; }
     /// Sets the tick to any value (a backward value models a clock change).
@@ -52,7 +64,9 @@ class CRulesMonotonicClock {
 public:
     /// Reads the source once and answers the 64-bit count in milliseconds.
     uint64_t Now(CRulesTickSource* source) {
-        const uint32_t raw = (source ? source : CRulesTickSource::Default())->GetTickCount();
+        CRulesTickSource* from = source ? source : CRulesTickSource::Default();
+        const uint32_t raw =
+            from->IsStepped() ? static_cast<const CSteppedTickSource*>(from)->Now() : from->GetTickCount();
         if (!m_started) return Start(raw);
         const uint32_t step = raw - m_lastRaw;  // modulo 2^32: a wrap is a normal step
         m_lastRaw = raw;

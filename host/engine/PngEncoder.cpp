@@ -6,6 +6,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gfx {
 namespace picture {
 namespace {
@@ -120,11 +124,72 @@ std::uint32_t Pixel(const std::uint8_t* p) {
     return value;
 }
 
-/// How many pixels from `x` on equal the pixel `back` pixels before each of them (`back` within the data).
+/// How many pixels from `x` on equal the pixel `backBytes` bytes before each of them (within the data).
 int RunLength(const std::uint8_t* row, int x, int width, std::ptrdiff_t backBytes) {
     int end = x;
+#if defined(__SSE2__)
+    // Four pixels a step: the first that differs ends the run.
+    for (; end + 4 <= width; end += 4) {
+        const std::uint8_t* at = row + end * 4;
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i there = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - backBytes));
+        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi32(here, there)));
+        if (same != 0xFFFFu) return end + __builtin_ctz(~same) / 4 - x;
+    }
+#endif
     while (end < width && Pixel(row + end * 4) == Pixel(row + end * 4 - backBytes)) ++end;
     return end - x;
+}
+
+constexpr std::uint32_t kAdlerBase = 65521;
+constexpr std::size_t kAdlerChunk = 5552;  ///< bytes whose sums fit 32 bits before a reduction (a multiple of 16)
+
+/// Adler-32 of `length` bytes continued from `adler` (zlib's adler32, which the picture's rows would spend most
+/// of the encoder's time in): 16 bytes a step with SSE2, the sums reduced once a chunk.
+std::uint32_t Adler32(std::uint32_t adler, const std::uint8_t* data, std::size_t length) {
+    std::uint64_t s1 = adler & 0xFFFF;
+    std::uint64_t s2 = adler >> 16;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weightsLow = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+    const __m128i weightsHigh = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+    while (length >= 16) {
+        const std::size_t chunk = (length < kAdlerChunk ? length : kAdlerChunk) & ~static_cast<std::size_t>(15);
+        length -= chunk;
+        __m128i sums = zero;      // the byte sums so far (in two lanes)
+        __m128i earlier = zero;   // the byte sums before each step, added up
+        __m128i weighted = zero;  // each step's bytes weighted 16 down to 1
+        for (const std::uint8_t* end = data + chunk; data < end; data += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+            earlier = _mm_add_epi32(earlier, sums);
+            sums = _mm_add_epi32(sums, _mm_sad_epu8(bytes, zero));
+            weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), weightsLow));
+            weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), weightsHigh));
+        }
+        alignas(16) std::uint32_t lanes[3][4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes[0]), sums);
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes[1]), earlier);
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes[2]), weighted);
+        const auto total = [](const std::uint32_t* lane) {
+            return static_cast<std::uint64_t>(lane[0]) + lane[1] + lane[2] + lane[3];
+        };
+        s2 += chunk * s1 + 16 * total(lanes[1]) + total(lanes[2]);
+        s1 += total(lanes[0]);
+        s1 %= kAdlerBase;
+        s2 %= kAdlerBase;
+    }
+#endif
+    while (length > 0) {
+        const std::size_t chunk = length < kAdlerChunk ? length : kAdlerChunk;
+        length -= chunk;
+        for (const std::uint8_t* end = data + chunk; data < end; ++data) {
+            s1 += *data;
+            s2 += s1;
+        }
+        s1 %= kAdlerBase;
+        s2 %= kAdlerBase;
+    }
+    return static_cast<std::uint32_t>(s2 << 16 | s1);
 }
 
 void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
@@ -162,12 +227,12 @@ std::vector<std::uint8_t> encodePng(const std::uint8_t* rgba, int width, int hei
     stream[1] = 0x01;  // no dictionary, fastest
     BitWriter writer(stream.get() + 2);
     writer.put(3, 3);  // the last block, fixed codes
-    std::uint32_t adler = static_cast<std::uint32_t>(adler32(0L, nullptr, 0));
+    std::uint32_t adler = 1;
     static const std::uint8_t kNoFilter = 0;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * rowBytes;
-        adler = static_cast<std::uint32_t>(adler32(adler, &kNoFilter, 1));
-        adler = static_cast<std::uint32_t>(adler32(adler, row, static_cast<uInt>(rowBytes)));
+        adler = Adler32(adler, &kNoFilter, 1);
+        adler = Adler32(adler, row, rowBytes);
         writer.put(codes.literal[0]);
         int x = 0;
         while (x < width) {

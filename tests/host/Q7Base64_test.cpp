@@ -50,6 +50,34 @@ TEST(Q7Base64, EveryByteValueRoundTrips)
     EXPECT_EQ(back, bytes);
 }
 
+TEST(Q7Base64, EveryLengthEncodesAsItsSextetsAndPadding)
+{
+    // The text written from the definition, sextet by sextet: the encoder's wide steps and its tail
+    // must give it for every length (the steps change at multiples of 3 and 6 and at 8 bytes left).
+    const auto reference = [](const std::vector<unsigned char>& bytes) {
+        const char* alphabet = base64Alphabet();
+        std::string text;
+        for (size_t bit = 0; bit < bytes.size() * 8; bit += 6) {
+            unsigned value = 0;
+            for (size_t k = bit; k < bit + 6; ++k) {
+                const unsigned set = k < bytes.size() * 8 ? (bytes[k / 8] >> (7 - k % 8)) & 1u : 0u;
+                value = value << 1 | set;
+            }
+            text += alphabet[value];
+        }
+        while (text.size() % 4 != 0) text += '=';
+        return text;
+    };
+    std::vector<unsigned char> bytes;
+    for (int length = 0; length <= 70; ++length) {
+        std::vector<char> text(static_cast<size_t>(length + 2) / 3 * 4 + 1, '#');
+        const int written = base64encode(bytes.data(), length, text.data(), static_cast<int>(text.size()));
+        ASSERT_EQ(written, static_cast<int>(text.size()) - 1) << length;
+        EXPECT_EQ(std::string(text.data()), reference(bytes)) << length;
+        bytes.push_back(static_cast<unsigned char>(length * 97 + 61));
+    }
+}
+
 TEST(Q7Base64, EncodeRespectsCapacity)
 {
     const unsigned char input[] = {'f', 'o', 'o', 'b'};

@@ -335,6 +335,47 @@ TEST_F(ClientSocketTest, ASendThatCannotBeQueuedClosesTheConnectionWithNotice) {
     EXPECT_FALSE(socket.IsConnected());
 }
 
+TEST_F(ClientSocketTest, SendBuffersHoldWhatTheirMessagesNeedAndTheBytesGoOutUnchanged) {
+    Server server;
+    clClientSocket socket(&delegate);
+    connect(socket, server);
+    // A large message that does not compress takes a buffer of its size; the wire carries it whole.
+    std::string body(200000, '\0');
+    uint32_t state = 99;
+    for (char& byte : body) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    std::string large = loopback::plainMessage(10020, body);
+    ASSERT_TRUE(socket.SendData(&large[0], static_cast<int>(large.size())));
+    EXPECT_GE(clClientSocket::SendBufferBytes(), static_cast<long long>(large.size()));
+    // A full turn of the rotation with small messages: no buffer keeps more than a small one needs, so the
+    // large message's memory went back.
+    const std::string small = loopback::plainMessage(100, std::string(40, 'x'));
+    for (int i = 0; i < clClientSocket::kSendBufferCount; ++i) {
+        std::string message = small;
+        ASSERT_TRUE(socket.SendData(&message[0], static_cast<int>(message.size())));
+    }
+    const long long smallNeed = 2 * static_cast<long long>(small.size()) + 1024;
+    EXPECT_LE(clClientSocket::SendBufferBytes(), clClientSocket::kSendBufferCount * smallNeed);
+    const size_t total = large.size() + clClientSocket::kSendBufferCount * small.size();
+    ASSERT_TRUE(loopback::pumpUntil(
+        [&] {
+            server.receive();
+            socket.Update();
+        },
+        [&] { return server.received().size() >= total; }));
+    loopback::Opened opened;
+    ASSERT_TRUE(loopback::takeMessage(server.received(), opened));
+    EXPECT_EQ(10020, opened.id);
+    EXPECT_EQ(body, opened.body);
+    for (int i = 0; i < clClientSocket::kSendBufferCount; ++i) {
+        ASSERT_TRUE(loopback::takeMessage(server.received(), opened)) << i;
+        EXPECT_EQ(i + 2, opened.sequence);
+        EXPECT_EQ(std::string(40, 'x'), opened.body);
+    }
+}
+
 TEST_F(ClientSocketTest, AMessageTheDelegateCannotTakeWaitsInTheSocketUntilItCan) {
     Server server;
     clClientSocket socket(&delegate);

@@ -80,8 +80,8 @@ inline uint64_t Fnv1a(uint64_t hash, const uint8_t* data, int length) {
     return hash * powers.of[pending];
 }
 
-/// The room of a computer game: folds every packet into a digest, optionally keeps them, notes every
-/// throw, and ends the game on DoToGameOver.
+/// The room of a computer game: folds every packet into a digest (unless told not to), optionally keeps
+/// them, notes every throw, and ends the game on DoToGameOver.
 class ComputerGameRoom : public CRoomBase {
 public:
     explicit ComputerGameRoom(CBoardProcessBase& engine) : CRoomBase(engine) {}
@@ -110,7 +110,8 @@ public:
     bool keepPackets = true;                        ///< keep every packet (header and body) in `packets`
     std::vector<std::vector<uint8_t>> packets;      ///< the packets, when kept
     std::vector<std::pair<int, int>> gameOvers;     ///< (finish type, player) of every DoToGameOver
-    uint64_t digest = 14695981039346656037ull;      ///< FNV-1a over the bytes of every packet
+    bool digestPackets = true;                      ///< fold every packet into `digest`
+    uint64_t digest = 14695981039346656037ull;      ///< FNV-1a over the bytes of every packet, when digested
     int packetCount = 0;                            ///< packets sent
     std::vector<ComputerThrow> throws;              ///< every throw of the current game
 
@@ -125,7 +126,7 @@ private:
             std::memcpy(&result, data + CCommMsg::kHeaderSize, sizeof(result));
             throws.push_back(ComputerThrow{result.iSvrPNum, result.iDice[0], result.iDice[1]});
         }
-        digest = Fnv1a(digest, reinterpret_cast<const uint8_t*>(data), length);
+        if (digestPackets) digest = Fnv1a(digest, reinterpret_cast<const uint8_t*>(data), length);
         if (keepPackets) packets.emplace_back(data, data + length);
     }
 };
