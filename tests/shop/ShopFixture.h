@@ -119,6 +119,7 @@ protected:
     void TearDown() override {
         global->getInventory()->setTarnelItemManager(nullptr);
         CLocalizeManager::purgeSharedClass();
+        cPopUpManager::purgeSharedClass();  // a popup a test left queued would hold back the next test's popups
         UtilSceneFixture::TearDown();
         gfx::Clock::clearOverride();
     }
