@@ -26,7 +26,6 @@
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
 #include "text/CLocalizeManager.h"
-#include "ui/cNavigationSystem.h"
 
 namespace {
 
@@ -177,7 +176,7 @@ void cInventory::LoadItemInfo() {
     m_pTarnelItemManager = tables->getTarnelItem();
     m_pSkillManager = tables->getSkillItem();
     m_pGlobalDataManager = tables->getGlobalData();
-    cSingleton<cNavigationSystem>::sharedClass()->didAddShopList();
+    if (s_itemTablesLoaded) s_itemTablesLoaded();
 }
 
 void cInventory::ClearItemInfo() { cDataFileManager::sharedClass()->clearData(); }
