@@ -29,8 +29,7 @@ struct SKILL_UID_INFO;
 /// network client reach them (items/ links the implementation; `ItemServices()`). Each operation is the call of
 /// the same name on the item class it names, or the `cUtil` builder of the same name.
 ///
-/// What always holds: these answers are the neutral ones (nothing made or shown, false, 0, null; the direct
-/// cube cost 100 percent).
+/// What always holds: these answers are the neutral ones (nothing made or shown, false, 0, null).
 ///
 /// Points of attention:
 /// - The exchange operations read the collection exchange only when it exists, except
@@ -91,9 +90,6 @@ public:
     virtual CCQ7UILayer* newAbilityListRow() { return nullptr; }
 
     // --- cubes (the cube message handler the scene manager holds) ---
-    /// The percentage applied to the diamond cost of finishing a cube at once (`cCubeMessage::DirectCostValue`).
-    virtual int64_t getDirectCostValue() { return 100; }
-    virtual void setDirectCostValue(int64_t /*percent*/) {}
     virtual void DirectGetEffectForGoodsCubeRewardPopup() {}
     virtual void DirectGetProcCubeRewardPopup() {}
     /// The cube queue layer on screen is revealing a cube (its action 71 runs).

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/IItemServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/GlobalOptionConstants.h"
+#include "data/cCubeItem.h"
 #include "rules/CRgnInfo.h"
 #include "rules/TarnelItemManager.h"
 #include "text/CLocalizeManager.h"
@@ -205,7 +205,7 @@ void cPlayer::updateSubscriptionInfo(const CSC_SUBSCRIPTION_INFO& info) {
     ticket.SubscriptionID = info.itemId;
     ticket.SubscriptionExpireTime = info.expireTime;
     ticket.SubscriptionNextRewardTime = info.nextRewardTime;
-    ItemServices().setDirectCostValue(100);
+    cCubeItem::DirectCostValue = 100;
     if (info.itemId <= 0 || ServerTime() >= info.expireTime) return;
     cGlobal* global = Global();
     const TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr;
@@ -213,7 +213,7 @@ void cPlayer::updateSubscriptionInfo(const CSC_SUBSCRIPTION_INFO& info) {
     if (!grow) return;
     int32_t rate = 0;
     std::memcpy(&rate, reinterpret_cast<const char*>(grow) + kTicketGrowCubeRateOffset, sizeof(rate));
-    ItemServices().setDirectCostValue(rate);
+    cCubeItem::DirectCostValue = rate;
 }
 
 int64_t cPlayer::getDiaTicketRemainTime() const {

@@ -124,8 +124,6 @@ public:
     }
     CCQ7UILayer* newAbilityListRow() override { return cCardInfoItem::node(); }
 
-    int64_t getDirectCostValue() override { return cCubeMessage::DirectCostValue; }
-    void setDirectCostValue(int64_t percent) override { cCubeMessage::DirectCostValue = percent; }
     void DirectGetEffectForGoodsCubeRewardPopup() override {
         cSceneManager::sharedClass()->getCubueMessageClass()->DirectGetEffectForGoodsCubeRewardPopup();
     }
