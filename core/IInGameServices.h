@@ -1,4 +1,5 @@
-// @file What the code below the feature folders asks of the running game: its board, its chat and its managers.
+// @file What the code below the feature folders asks of the running game: its result, its views, its chat and its
+// managers (the board that the damage values read: IDamageValueServices.h).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,6 @@ class CCQ7ClippingLayer;
 class cSceneBase;
 class ITextFieldOwner;
 struct stCHARINFO;
-struct stMapRgnInfo;
 
 class NeutralInGameServices;
 
@@ -22,7 +22,6 @@ class NeutralInGameServices;
 /// and the network client reach them (ingame/ links the implementation; `InGameServices()`).
 ///
 /// Points of attention:
-/// - Seats are client seats unless named server seats; blocks are board block indexes.
 /// - Main thread only.
 class IInGameServices {
 public:
@@ -30,17 +29,7 @@ public:
 
     virtual ~IInGameServices() = default;
 
-    // --- the board of the running game ---
-    /// The running board's definition, or null.
-    virtual const stMapRgnInfo* GetMapRgnInfo() = 0;
-    /// The number of block views on the board.
-    virtual int GetBlockViewCount() = 0;
-    /// The block's view is owned by the server seat and holds the olympic mark.
-    virtual bool IsOlympicBlockOf(int block, int serverSeat) = 0;
-    /// The block's view is a tower of the server seat or its team mate.
-    virtual bool IsTowerOfTeam(int block, int serverSeat) = 0;
-    /// The adventure level of the seat's token, 0 without one.
-    virtual int GetAdventureLevel(int seat) = 0;
+    // --- the last game ---
     /// The local player won the last game.
     virtual bool IsMyPlayerWin() = 0;
 
@@ -73,11 +62,6 @@ public:
 /// outside a game.
 class NeutralInGameServices : public IInGameServices {
 public:
-    const stMapRgnInfo* GetMapRgnInfo() override { return nullptr; }
-    int GetBlockViewCount() override { return 0; }
-    bool IsOlympicBlockOf(int /*block*/, int /*serverSeat*/) override { return false; }
-    bool IsTowerOfTeam(int /*block*/, int /*serverSeat*/) override { return false; }
-    int GetAdventureLevel(int /*seat*/) override { return 0; }
     bool IsMyPlayerWin() override { return false; }
     void addCharacterCard(gfx::Node* /*layer*/, const stCHARINFO& /*charInfo*/) override {}
     void RunThrowDice(CCQ7ClippingLayer* /*clipLayer*/, int64_t /*diceId*/, int /*skin*/,

@@ -1,5 +1,6 @@
-// @file What the code below the feature folders asks of items and characters: pictures, cubes, chests, the
-// collection exchange.
+// @file What the code below the feature folders asks of items and characters: item views, cubes, chests, the
+// collection exchange and a few item screens (the utilities' icons: IUtilIconServices.h; the rolling notice
+// box's exchange reward: IRollNoticeBoxServices.h).
 #pragma once
 
 #include <cstdint>
@@ -9,27 +10,19 @@
 
 namespace gfx {
 class Node;
-class Ref;
-/// A menu tap handler (the same alias as host/engine/Menu.h).
-using SEL_MenuHandler = void (Ref::*)(Ref*);
 }  // namespace gfx
 
-class CCQ7ScrollLayer;
 class CCQ7UILayer;
-class cCardInfoScene;
-class cCardTarnelItem;
-class cLuckyItemInfoScene;
 class cMailBoxInfo;
 struct _EVENT_INFO_CL;
 struct _ITEM_INFO;
-struct NEW_COLLECTION_INFO;
 struct SKILL_UID_INFO;
 
 class NeutralItemServices;
 
 /// Items and characters as the application core, the utilities, the UI framework, the data model and the
 /// network client reach them (items/ links the implementation; `ItemServices()`). Each operation is the call of
-/// the same name on the item class it names, or the `cUtil` builder of the same name.
+/// the same name on the item class it names.
 ///
 /// Points of attention:
 /// - The exchange operations read the collection exchange only when it exists, except
@@ -41,22 +34,7 @@ public:
 
     virtual ~IItemServices() = default;
 
-    // --- the item pictures of the utilities (`cUtil`) ---
-    virtual cLuckyItemInfoScene* AddSkillIcon(gfx::Node* layer, int storeId, int tag, bool dimmed, bool fit,
-                                              bool grow) = 0;
-    virtual cLuckyItemInfoScene* AddBigSkillIcon(gfx::Node* layer, int storeId) = 0;
-    virtual cLuckyItemInfoScene* AddSkillIconButton(gfx::Node* layer, int storeId, int tag, gfx::Ref* target,
-                                                    gfx::SEL_MenuHandler selector, bool grow) = 0;
-    virtual cLuckyItemInfoScene* AddSkillIconScaleH(gfx::Node* layer, int storeId, int tag) = 0;
-    virtual cLuckyItemInfoScene* AddSkillItemInfo(gfx::Node* layer, int64_t ownedUid, gfx::Ref* target,
-                                                  gfx::SEL_MenuHandler selector) = 0;
-    virtual cCardInfoScene* AddCardInfo(CCQ7ScrollLayer* scroll, cCardTarnelItem* card, float scale, gfx::Ref* target,
-                                        gfx::SEL_MenuHandler selector) = 0;
-    virtual void RemoveCardInfo(CCQ7ScrollLayer* scroll, int64_t ownedUid) = 0;
-    virtual cCardInfoScene* renderCardWithLayerScale(gfx::Node* layer, int itemId) = 0;
-    virtual cCardInfoScene* createItemCardImage(int itemId, int level, gfx::Node* layer) = 0;
-    /// A new accessory info node of the accessory id, sized to `size` (fitted); null when it cannot be made.
-    virtual gfx::Node* newAccessoryInfo(int accessory, const gfx::Size& size) = 0;
+    // --- item views that other screens show ---
     /// A new card picture of the catalogue row at a level (or at its highest enchantment), sized to `size`
     /// (fitted); null when it cannot be made.
     virtual gfx::Node* newCardPicture(const _ITEM_INFO* row, int level, bool enchantMax, const gfx::Size& size) = 0;
@@ -94,12 +72,6 @@ public:
     virtual void showExchangePopup(int tab, int id) = 0;
     /// The exchange holds an item not seen yet.
     virtual bool exchangeHasNewItem() = 0;
-    /// The collection row of the exchange's last reward notice, or null.
-    virtual const NEW_COLLECTION_INFO* exchangeLastRewardRow() = 0;
-    /// Opens the collection at the exchange's last reward.
-    virtual void exchangeGotoLastReward() = 0;
-    /// The reveal popup on screen (when there is one) shows the exchange reward and closes.
-    virtual void closeChestRevealWithExchangeReward() = 0;
 
     // --- other item screens ---
     /// A new choice-card list popup of the mail's choice card, or null.
@@ -119,32 +91,6 @@ public:
 /// The answers without items/ (the link's default): nothing made or shown, false, 0, null.
 class NeutralItemServices : public IItemServices {
 public:
-    cLuckyItemInfoScene* AddSkillIcon(gfx::Node* /*layer*/, int /*storeId*/, int /*tag*/, bool /*dimmed*/, bool /*fit*/,
-                                      bool /*grow*/) override {
-        return nullptr;
-    }
-    cLuckyItemInfoScene* AddBigSkillIcon(gfx::Node* /*layer*/, int /*storeId*/) override { return nullptr; }
-    cLuckyItemInfoScene* AddSkillIconButton(gfx::Node* /*layer*/, int /*storeId*/, int /*tag*/, gfx::Ref* /*target*/,
-                                            gfx::SEL_MenuHandler /*selector*/, bool /*grow*/) override {
-        return nullptr;
-    }
-    cLuckyItemInfoScene* AddSkillIconScaleH(gfx::Node* /*layer*/, int /*storeId*/, int /*tag*/) override {
-        return nullptr;
-    }
-    cLuckyItemInfoScene* AddSkillItemInfo(gfx::Node* /*layer*/, int64_t /*ownedUid*/, gfx::Ref* /*target*/,
-                                          gfx::SEL_MenuHandler /*selector*/) override {
-        return nullptr;
-    }
-    cCardInfoScene* AddCardInfo(CCQ7ScrollLayer* /*scroll*/, cCardTarnelItem* /*card*/, float /*scale*/,
-                                gfx::Ref* /*target*/, gfx::SEL_MenuHandler /*selector*/) override {
-        return nullptr;
-    }
-    void RemoveCardInfo(CCQ7ScrollLayer* /*scroll*/, int64_t /*ownedUid*/) override {}
-    cCardInfoScene* renderCardWithLayerScale(gfx::Node* /*layer*/, int /*itemId*/) override { return nullptr; }
-    cCardInfoScene* createItemCardImage(int /*itemId*/, int /*level*/, gfx::Node* /*layer*/) override {
-        return nullptr;
-    }
-    gfx::Node* newAccessoryInfo(int /*accessory*/, const gfx::Size& /*size*/) override { return nullptr; }
     gfx::Node* newCardPicture(const _ITEM_INFO* /*row*/, int /*level*/, bool /*enchantMax*/,
                               const gfx::Size& /*size*/) override {
         return nullptr;
@@ -172,9 +118,6 @@ public:
     void AutoCompleteEventShowPopup() override {}
     void showExchangePopup(int /*tab*/, int /*id*/) override {}
     bool exchangeHasNewItem() override { return false; }
-    const NEW_COLLECTION_INFO* exchangeLastRewardRow() override { return nullptr; }
-    void exchangeGotoLastReward() override {}
-    void closeChestRevealWithExchangeReward() override {}
     gfx::Node* createChoiceCardListPopup(int /*itemId*/, cMailBoxInfo* /*mail*/) override { return nullptr; }
     int getMileageSortType() override { return 0; }
     int getMileageSortOrder() override { return 0; }

@@ -1,5 +1,5 @@
 // @file What the code below the feature folders asks of the lobby: the navigation bars, the lobby, login and option
-// screens and the user-info popups.
+// screens (the scene base's navigation bars: ISceneBaseServices.h; the user-info popups: IUtilUserInfoServices.h).
 #pragma once
 
 #include <cstdint>
@@ -12,11 +12,8 @@ namespace gfx {
 class Node;
 }  // namespace gfx
 
-class cLeftBackUiDelegate;
 class cSceneBase;
-class CCQ7MenuItemSprite;
 class cQ7UiLayer;
-struct _USER_POP_INFO;
 
 class NeutralLobbyServices;
 
@@ -25,8 +22,8 @@ class NeutralLobbyServices;
 /// it names.
 ///
 /// Points of attention:
-/// - The navigation bars (`cGNBManager`) are made when missing only by `initNavigationBars`, `pressPlay`,
-///   `topBarCommand`, `setMailUpdate` and `updateNew`.
+/// - Of these operations only `pressPlay`, `topBarCommand`, `setMailUpdate` and `updateNew` make the navigation
+///   bars (`cGNBManager`) when missing.
 /// - Main thread only.
 class ILobbyServices {
 public:
@@ -35,22 +32,11 @@ public:
     virtual ~ILobbyServices() = default;
 
     // --- the navigation bars ---
-    /// The bars of the scene (the top one with its back button when asked).
-    virtual void initNavigationBars(cSceneBase* scene, bool top, bool bottom, bool back,
-                                    cLeftBackUiDelegate* delegate) = 0;
-    virtual void clearNavigationBars(gfx::Node* scene) = 0;
-    virtual void SetVisibleGNB(bool visible) = 0;
-    /// A named control of the top bar; of the top and the bottom bar by their game-pad names.
-    virtual gfx::Node* topBarControl(const char* name) = 0;
+    /// A named control of the top and of the bottom bar by their game-pad names.
     virtual gfx::Node* topBarControlForJSON(const char* name) = 0;
     virtual gfx::Node* bottomBarControlForJSON(const char* name) = 0;
     /// The node as a top bar (`cGNB_TopUI`) seen as a UI layer, else null.
     virtual cQ7UiLayer* topBarOf(gfx::Node* node) = 0;
-    /// The button of the name on the top bar node (`cGNB_TopUI::getControlAsCCQ7MenuItemSprite`); null when the node
-    /// is no top bar or has no such button.
-    virtual CCQ7MenuItemSprite* topBarButton(gfx::Node* topBar, const char* name) = 0;
-    /// The top bar node enables or disables its buttons (and shows its new currency or hides its sale effect).
-    virtual void setTopBarEnabled(gfx::Node* topBar, bool on) = 0;
     /// The bottom bar's play button; a top bar command ("<btn>more1", ...).
     virtual void pressPlay() = 0;
     virtual void topBarCommand(const char* command) = 0;
@@ -77,26 +63,14 @@ public:
     /// The map download question popup, and whether the layer shows one.
     virtual void showMapDownloadPopup(long long size, int mapKind, std::function<void(bool)> answer) = 0;
     virtual bool hasMapDownloadPopup(gfx::Node* layer) = 0;
-
-    // --- user information ---
-    virtual void showWihtUserInfo(const _USER_POP_INFO& info) = 0;
-    virtual void showWihtAiInfo(int64_t uid) = 0;
-    virtual void DotoShowcUserInfoToolTip(int64_t uid) = 0;
 };
 
 /// The answers without lobby/ (the link's default): no bars, nothing shown, false, null.
 class NeutralLobbyServices : public ILobbyServices {
 public:
-    void initNavigationBars(cSceneBase* /*scene*/, bool /*top*/, bool /*bottom*/, bool /*back*/,
-                            cLeftBackUiDelegate* /*delegate*/) override {}
-    void clearNavigationBars(gfx::Node* /*scene*/) override {}
-    void SetVisibleGNB(bool /*visible*/) override {}
-    gfx::Node* topBarControl(const char* /*name*/) override { return nullptr; }
     gfx::Node* topBarControlForJSON(const char* /*name*/) override { return nullptr; }
     gfx::Node* bottomBarControlForJSON(const char* /*name*/) override { return nullptr; }
     cQ7UiLayer* topBarOf(gfx::Node* /*node*/) override { return nullptr; }
-    CCQ7MenuItemSprite* topBarButton(gfx::Node* /*topBar*/, const char* /*name*/) override { return nullptr; }
-    void setTopBarEnabled(gfx::Node* /*topBar*/, bool /*on*/) override {}
     void pressPlay() override {}
     void topBarCommand(const char* /*command*/) override {}
     void setMailUpdate(bool /*update*/) override {}
@@ -112,9 +86,6 @@ public:
     bool showContentsInstallPopup(const std::string& /*name*/, long long /*size*/) override { return false; }
     void showMapDownloadPopup(long long /*size*/, int /*mapKind*/, std::function<void(bool)> /*answer*/) override {}
     bool hasMapDownloadPopup(gfx::Node* /*layer*/) override { return false; }
-    void showWihtUserInfo(const _USER_POP_INFO& /*info*/) override {}
-    void showWihtAiInfo(int64_t /*uid*/) override {}
-    void DotoShowcUserInfoToolTip(int64_t /*uid*/) override {}
 };
 
 /// The lobby services linked by lobby/ (the neutral ones without it).

@@ -1,5 +1,5 @@
 // @file What the code below the feature folders asks of the platform SDK, the store bridge, the event log, the web
-// views and the nearby invitations.
+// views and the nearby invitations (the profile widget's nearby players: IProfileSceneServices.h).
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,6 @@
 
 #include "core/cServiceLink.h"
 
-class BluetoothItem;
 class TovikLogAPI;
 struct BluetoothInviteInfo;
 
@@ -66,11 +65,6 @@ public:
 
     // --- nearby invitations (`BluetoothInterface`) ---
     virtual const BluetoothInviteInfo* nearbyInvite(int64_t uid) = 0;
-    virtual const BluetoothItem* nearbyItem(int64_t uid) = 0;
-    /// The picture address of an invitation record; of a nearby player; the nearby player's uid text.
-    virtual std::string nearbyInvitePicture(const BluetoothInviteInfo* info) = 0;
-    virtual std::string nearbyItemPicture(const BluetoothItem* item) = 0;
-    virtual std::string nearbyItemUid(const BluetoothItem* item) = 0;
     virtual void nearbyUpdateInvitingTime(float dt) = 0;
     virtual void nearbyClosePopups() = 0;
     virtual void nearbyApplicationWillEnterForeground(int seconds) = 0;
@@ -113,10 +107,6 @@ public:
     void setCurrentPatchVersion(int /*version*/) override {}
     void setUpdatePatchVersion(int /*version*/) override {}
     const BluetoothInviteInfo* nearbyInvite(int64_t /*uid*/) override { return nullptr; }
-    const BluetoothItem* nearbyItem(int64_t /*uid*/) override { return nullptr; }
-    std::string nearbyInvitePicture(const BluetoothInviteInfo* /*info*/) override { return std::string(); }
-    std::string nearbyItemPicture(const BluetoothItem* /*item*/) override { return std::string(); }
-    std::string nearbyItemUid(const BluetoothItem* /*item*/) override { return std::string(); }
     void nearbyUpdateInvitingTime(float /*dt*/) override {}
     void nearbyClosePopups() override {}
     void nearbyApplicationWillEnterForeground(int /*seconds*/) override {}

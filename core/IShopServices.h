@@ -1,5 +1,5 @@
 // @file What the code below the feature folders asks of the shop: its popups, the free draw, the purchase guidance
-// and the gacha scene.
+// and the gacha scene (the currency checks' shop popups and guidance offers: IUtilCurrencyServices.h).
 #pragma once
 
 #include <cstdint>
@@ -46,8 +46,6 @@ public:
     virtual void showShopPopupOfRow(int type, const _ITEM_INFO* row, int tag) = 0;
     /// The sold-out notice with the text of the key and the seconds until the stock comes back.
     virtual void showSoldOutPopup(const char* textKey, int64_t seconds) = 0;
-    virtual void showForCurrency(int currencyType, int type, int tag) = 0;
-    virtual void showMaxCurrencyError(int currencyType, bool buyType, bool directReceive) = 0;
     /// The currency shop on a tab state (`cCurrencyShopPopup::showWithState`).
     virtual void showCurrencyShop(int state) = 0;
     /// The node as its popup base when it is the shop popup (`cShopPopUp`), else null.
@@ -83,9 +81,6 @@ public:
     /// exists already.
     virtual bool getGuidedPackage(int id, bool makeGuidance, stGuidedPackageCounts* out) = 0;
     virtual void updatePlayerAction(int kind, int64_t value) = 0;
-    virtual int getSuccessPackage(int place) = 0;
-    virtual void showPurchasingGuidance(int packageId, int sceneId) = 0;
-    virtual void updatePurchaseObjectTime(int kind, int day) = 0;
 
     // --- the gacha scene ---
     /// Its rotation card and lucky-draw reset checks (when the scene exists).
@@ -110,8 +105,6 @@ public:
     void showShopPopup(int /*type*/, const cItemInfo& /*item*/, int /*tag*/, int /*openAction*/) override {}
     void showShopPopupOfRow(int /*type*/, const _ITEM_INFO* /*row*/, int /*tag*/) override {}
     void showSoldOutPopup(const char* /*textKey*/, int64_t /*seconds*/) override {}
-    void showForCurrency(int /*currencyType*/, int /*type*/, int /*tag*/) override {}
-    void showMaxCurrencyError(int /*currencyType*/, bool /*buyType*/, bool /*directReceive*/) override {}
     void showCurrencyShop(int /*state*/) override {}
     CCQ7Popup* shopPopupOf(gfx::Node* /*node*/) override { return nullptr; }
     void showGrowPackage(int /*packageId*/) override {}
@@ -130,9 +123,6 @@ public:
     bool isFreeGachaItem(int /*itemInfoUID*/) override { return false; }
     bool getGuidedPackage(int /*id*/, bool /*makeGuidance*/, stGuidedPackageCounts* /*out*/) override { return false; }
     void updatePlayerAction(int /*kind*/, int64_t /*value*/) override {}
-    int getSuccessPackage(int /*place*/) override { return 0; }
-    void showPurchasingGuidance(int /*packageId*/, int /*sceneId*/) override {}
-    void updatePurchaseObjectTime(int /*kind*/, int /*day*/) override {}
     void checkGachaRotationAndLuckyReset() override {}
     int gachaIndexOfView() override { return 0; }
     void gachaOnReconnected() override {}

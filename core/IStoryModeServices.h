@@ -1,4 +1,5 @@
-// @file What the code below the feature folders asks of story mode: its state, its stage records and its exits.
+// @file What the code below the feature folders asks of story mode: its state, its stage records and its exits
+// (the tutorial selection's stage queries: ITutorialSelectionServices.h).
 #pragma once
 
 #include "core/cServiceLink.h"
@@ -7,7 +8,6 @@ namespace gfx {
 class Node;
 }  // namespace gfx
 
-struct STORY_MODE_BASEINFO;
 struct _stSTORY_STAGE_INFO;
 struct _stSTORY_STAGE_INFO_SPECIAL;
 
@@ -34,25 +34,16 @@ public:
     virtual bool IsSpecialStageMode() = 0;
     /// The running special stage's mode is `mode` and active.
     virtual bool IsSpecialModeActive(int mode) = 0;
-    virtual bool IsWinCondition() = 0;
     /// The stage's record exists and holds bonus bits.
     virtual bool IsStoryModeClear(int stage) = 0;
     /// The stage of the running story game.
     virtual int GetStoryModePlayStage() = 0;
 
     // --- stages and episodes ---
-    /// The player's record of a stage, or null.
-    virtual const _stSTORY_STAGE_INFO* GetStageInfo(int stage) = 0;
     /// The last cleared stage of the episode (0: of all episodes), or null.
     virtual const _stSTORY_STAGE_INFO* GetLastClearStageInfo(int episode) = 0;
     /// Today's record of a special-stage group, or null.
     virtual const _stSTORY_STAGE_INFO_SPECIAL* GetSpecialStageInfo(int group) = 0;
-    virtual const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage) = 0;
-    virtual int GetEpisodeNumChangeViewID(int stage) = 0;
-    virtual int GetPrevStageIndex(int stage, int episode) = 0;
-    virtual int GetEpisodeFirstStageIndex(int episode) = 0;
-    /// The episode the world map scene shows; 0 without that scene.
-    virtual int GetWorldMapEpisode() = 0;
 
     // --- what the core, the UI and the network client set going ---
     /// Marks the story mode new when the level opens the stage after the last cleared one.
@@ -85,17 +76,10 @@ public:
     bool IsEpisodeQuestMode() override { return false; }
     bool IsSpecialStageMode() override { return false; }
     bool IsSpecialModeActive(int /*mode*/) override { return false; }
-    bool IsWinCondition() override { return false; }
     bool IsStoryModeClear(int /*stage*/) override { return false; }
     int GetStoryModePlayStage() override { return 0; }
-    const _stSTORY_STAGE_INFO* GetStageInfo(int /*stage*/) override { return nullptr; }
     const _stSTORY_STAGE_INFO* GetLastClearStageInfo(int /*episode*/) override { return nullptr; }
     const _stSTORY_STAGE_INFO_SPECIAL* GetSpecialStageInfo(int /*group*/) override { return nullptr; }
-    const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int /*stage*/) override { return nullptr; }
-    int GetEpisodeNumChangeViewID(int /*stage*/) override { return 0; }
-    int GetPrevStageIndex(int /*stage*/, int /*episode*/) override { return 0; }
-    int GetEpisodeFirstStageIndex(int /*episode*/) override { return 0; }
-    int GetWorldMapEpisode() override { return 0; }
     void checkNewIcon(int /*level*/, bool /*orAbove*/) override {}
     void SetGamePause() override {}
     void SetStoryModeExit(int /*sceneId*/, int /*retryStage*/, int /*openEffectKind*/, bool /*prepareOnly*/) override {}

@@ -7,6 +7,7 @@
 #include "core/IItemServices.h"
 #include "core/IShopServices.h"
 #include "core/IStoryModeServices.h"
+#include "core/ITutorialSelectionServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/DataFileReaders.h"
@@ -38,7 +39,7 @@ bool played(int tutorialUID) { return global() && global()->isPlayedTutorialWith
 /// The story world map's stage condition: the stage before v was won or scored, or v opens its episode
 /// for my level and region; a value of 10,000,000 or more needs stage v mod 10,000,000 played.
 bool storyStageConditionHolds(int value, int shownEpisode) {
-    IStoryModeServices& story = StoryModeServices();
+    ITutorialSelectionServices& story = TutorialSelectionServices();
     if (value >= kPlayedStageCondition) {
         const int stage = value % kPlayedStageCondition;
         if (story.GetEpisodeNumChangeViewID(stage) != shownEpisode) return false;
@@ -118,7 +119,7 @@ bool cDataFileManager::TutorialKindConditionsPass(const TutorialRewardInfo& info
         if (kind != 16 || all || info.displayOrder <= 0) return true;
         if (place == kPlaceRoom) return user != nullptr && user->WinNum + user->LooseNum >= info.displayOrder;
         if (place == kPlaceStoryWorldMap) {
-            return storyStageConditionHolds(info.displayOrder, StoryModeServices().GetWorldMapEpisode());
+            return storyStageConditionHolds(info.displayOrder, TutorialSelectionServices().GetWorldMapEpisode());
         }
         return true;
     }
@@ -127,7 +128,7 @@ bool cDataFileManager::TutorialKindConditionsPass(const TutorialRewardInfo& info
     if (kind == 14) {
         if (!StoryModeServices().IsStoryMode() || StoryModeServices().IsSpecialStageMode() || StoryModeServices().IsEpisodeQuestMode()) return false;
         if (prerequisite == -1) return true;
-        if (StoryModeServices().IsWinCondition()) return prerequisite != 3 && prerequisite != 4;
+        if (TutorialSelectionServices().IsWinCondition()) return prerequisite != 3 && prerequisite != 4;
         return prerequisite != 1 && prerequisite != 2;
     }
     if (kind == 15) {

@@ -1,6 +1,7 @@
 // @file Story mode's answers to the code below the feature folders, linked while the program loads.
 #include "core/IStoryModeServices.h"
 
+#include "core/ITutorialSelectionServices.h"
 #include "core/SceneTypes.h"
 #include "core/cSceneManager.h"
 #include "story/CNetworkManager.h"
@@ -22,30 +23,14 @@ public:
     bool IsEpisodeQuestMode() override { return STORYMODE::IsEpisodeQuestMode(); }
     bool IsSpecialStageMode() override { return STORYMODE::IsSpecialStageMode(); }
     bool IsSpecialModeActive(int mode) override { return STORYMODE::IsSpecialModeActive(mode); }
-    bool IsWinCondition() override { return STORYMODE::IsWinCondition(); }
     bool IsStoryModeClear(int stage) override { return STORYMODE::IsStoryModeClear(stage); }
     int GetStoryModePlayStage() override { return CStoryModeManager::sharedClass()->getStoryModePlayStage(); }
 
-    const _stSTORY_STAGE_INFO* GetStageInfo(int stage) override {
-        return CStoryModeManager::sharedClass()->GetStageInfo(stage);
-    }
     const _stSTORY_STAGE_INFO* GetLastClearStageInfo(int episode) override {
         return CStoryModeManager::sharedClass()->GetLastClearStageInfo(episode);
     }
     const _stSTORY_STAGE_INFO_SPECIAL* GetSpecialStageInfo(int group) override {
         return STORYMODE::CStorySpecialStageModeManager::sharedClass()->GetSpecialStageInfo(group);
-    }
-    const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage) override {
-        return STORYMODE::GetStoryModeBaseInfo(stage);
-    }
-    int GetEpisodeNumChangeViewID(int stage) override { return STORYMODE::GetEpisodeNumChangeViewID(stage); }
-    int GetPrevStageIndex(int stage, int episode) override { return STORYMODE::GetPrevStageIndex(stage, episode); }
-    int GetEpisodeFirstStageIndex(int episode) override { return STORYMODE::GetEpisodeFirstStageIndex(episode); }
-    int GetWorldMapEpisode() override {
-        cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-        const auto* map = scenes ? dynamic_cast<const CStoryModeWorldMap*>(scenes->GetSceneBase(SCENE_STORYMODE))
-                                 : nullptr;
-        return map ? map->getCurEpisode() : 0;
     }
 
     void checkNewIcon(int level, bool orAbove) override { STORYMODE::checkNewIcon(level, orAbove); }
@@ -81,6 +66,27 @@ public:
     }
 };
 
+class cTutorialSelectionServices final : public ITutorialSelectionServices {
+public:
+    bool IsWinCondition() override { return STORYMODE::IsWinCondition(); }
+    const _stSTORY_STAGE_INFO* GetStageInfo(int stage) override {
+        return CStoryModeManager::sharedClass()->GetStageInfo(stage);
+    }
+    const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage) override {
+        return STORYMODE::GetStoryModeBaseInfo(stage);
+    }
+    int GetEpisodeNumChangeViewID(int stage) override { return STORYMODE::GetEpisodeNumChangeViewID(stage); }
+    int GetPrevStageIndex(int stage, int episode) override { return STORYMODE::GetPrevStageIndex(stage, episode); }
+    int GetEpisodeFirstStageIndex(int episode) override { return STORYMODE::GetEpisodeFirstStageIndex(episode); }
+    int GetWorldMapEpisode() override {
+        cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
+        const auto* map = scenes ? dynamic_cast<const CStoryModeWorldMap*>(scenes->GetSceneBase(SCENE_STORYMODE))
+                                 : nullptr;
+        return map ? map->getCurEpisode() : 0;
+    }
+};
+
 cServiceLink<IStoryModeServices>::Registration<cStoryModeServices> g_link;
+cServiceLink<ITutorialSelectionServices>::Registration<cTutorialSelectionServices> g_tutorialSelectionLink;
 
 }  // namespace

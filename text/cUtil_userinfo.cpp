@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/ILobbyServices.h"
 #include "core/IStoryModeServices.h"
+#include "core/IUtilUserInfoServices.h"
 #include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
@@ -122,7 +122,7 @@ void cUtil::popToUserInfoCacheData(int64_t uid) {
     auto it = cache->find(uid);
     if (it == cache->end()) return;
     const _USER_POP_INFO copy = it->second;
-    LobbyServices().showWihtUserInfo(copy);
+    UtilUserInfoServices().showWihtUserInfo(copy);
 }
 
 void cUtil::eraseUserInfoCacheData(int64_t uid) {
@@ -136,8 +136,8 @@ void cUtil::checkAskFriendInfo(int64_t uid, int connectionId) {
     if (!global) return;
     const int64_t me = global->GetMyPlayerInfo()->getUserUid();
     if (StoryModeServices().IsStoryMode() && uid != me) {
-        if (StoryModeServices().IsEpisodeQuestMode()) LobbyServices().showWihtAiInfo(uid);
-        else LobbyServices().DotoShowcUserInfoToolTip(uid);
+        if (StoryModeServices().IsEpisodeQuestMode()) UtilUserInfoServices().showWihtAiInfo(uid);
+        else UtilUserInfoServices().DotoShowcUserInfoToolTip(uid);
         return;
     }
     if (getIsAIPlayer(uid)) {
@@ -267,5 +267,5 @@ void cUtil::popToUserInfoForDrRevoz() {
     pop.stUserDetailInfo.MaxScore2 = 300;
     pop.stUserDetailInfo.currentWeekScore = pop.currentScore;
     pop.stUserDetailInfo.currentWeekScore2 = 300;
-    LobbyServices().showWihtUserInfo(pop);
+    UtilUserInfoServices().showWihtUserInfo(pop);
 }

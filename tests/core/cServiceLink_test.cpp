@@ -6,16 +6,24 @@
 #include <gtest/gtest.h>
 
 #include "core/IClanServices.h"
+#include "core/IDamageValueServices.h"
 #include "core/IInGameServices.h"
 #include "core/IItemServices.h"
 #include "core/ILobbyServices.h"
 #include "core/IPlatformServices.h"
+#include "core/IProfileSceneServices.h"
 #include "core/IProgressServices.h"
+#include "core/IRollNoticeBoxServices.h"
 #include "core/IRoomServices.h"
+#include "core/ISceneBaseServices.h"
 #include "core/IScriptServices.h"
 #include "core/IShopServices.h"
 #include "core/ISocialServices.h"
 #include "core/IStoryModeServices.h"
+#include "core/ITutorialSelectionServices.h"
+#include "core/IUtilCurrencyServices.h"
+#include "core/IUtilIconServices.h"
+#include "core/IUtilUserInfoServices.h"
 #include "core/cServiceLink.h"
 
 namespace {
@@ -115,17 +123,30 @@ bool LinksItsOwn() {
 
 TEST(ServiceLinkTest, EveryFeatureFolderLinksItsImplementationWhileTheProgramLoads) {
     const struct {
-        const char* folder;
+        const char* name;
         bool linked;
     } links[] = {
-        {"clan", LinksItsOwn<IClanServices>()},       {"ingame", LinksItsOwn<IInGameServices>()},
-        {"items", LinksItsOwn<IItemServices>()},      {"lobby", LinksItsOwn<ILobbyServices>()},
-        {"platform", LinksItsOwn<IPlatformServices>()}, {"progress", LinksItsOwn<IProgressServices>()},
-        {"room", LinksItsOwn<IRoomServices>()},       {"script", LinksItsOwn<IScriptServices>()},
-        {"shop", LinksItsOwn<IShopServices>()},       {"social", LinksItsOwn<ISocialServices>()},
+        {"clan", LinksItsOwn<IClanServices>()},
+        {"ingame", LinksItsOwn<IInGameServices>()},
+        {"ingame: the damage values' board", LinksItsOwn<IDamageValueServices>()},
+        {"items", LinksItsOwn<IItemServices>()},
+        {"items: the utilities' icons", LinksItsOwn<IUtilIconServices>()},
+        {"items: the rolling notice box's reward", LinksItsOwn<IRollNoticeBoxServices>()},
+        {"lobby", LinksItsOwn<ILobbyServices>()},
+        {"lobby: the scene base's bars", LinksItsOwn<ISceneBaseServices>()},
+        {"lobby: the user-info popups", LinksItsOwn<IUtilUserInfoServices>()},
+        {"platform", LinksItsOwn<IPlatformServices>()},
+        {"platform: the profile widget's nearby players", LinksItsOwn<IProfileSceneServices>()},
+        {"progress", LinksItsOwn<IProgressServices>()},
+        {"room", LinksItsOwn<IRoomServices>()},
+        {"script", LinksItsOwn<IScriptServices>()},
+        {"shop", LinksItsOwn<IShopServices>()},
+        {"shop: the currency checks", LinksItsOwn<IUtilCurrencyServices>()},
+        {"social", LinksItsOwn<ISocialServices>()},
         {"story", LinksItsOwn<IStoryModeServices>()},
+        {"story: the tutorial selection", LinksItsOwn<ITutorialSelectionServices>()},
     };
-    for (const auto& link : links) EXPECT_TRUE(link.linked) << link.folder;
+    for (const auto& link : links) EXPECT_TRUE(link.linked) << link.name;
 }
 
 }  // namespace
