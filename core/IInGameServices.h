@@ -1,5 +1,5 @@
-// @file What the code below the feature folders asks of the running game: its result, its views, its chat and its
-// managers (the board that the damage values read: IDamageValueServices.h).
+// @file What the code below the feature folders asks of the running game: its views, its chat and its managers (the
+// board that the damage values read: IDamageValueServices.h).
 #pragma once
 
 #include <cstdint>
@@ -28,10 +28,6 @@ public:
     using Neutral = NeutralInGameServices;  ///< the link's default
 
     virtual ~IInGameServices() = default;
-
-    // --- the last game ---
-    /// The local player won the last game.
-    virtual bool IsMyPlayerWin() = 0;
 
     // --- game views made elsewhere ---
     /// Adds the character card view of the record's card to the layer (`addCharacterCard`).
@@ -62,7 +58,6 @@ public:
 /// outside a game.
 class NeutralInGameServices : public IInGameServices {
 public:
-    bool IsMyPlayerWin() override { return false; }
     void addCharacterCard(gfx::Node* /*layer*/, const stCHARINFO& /*charInfo*/) override {}
     void RunThrowDice(CCQ7ClippingLayer* /*clipLayer*/, int64_t /*diceId*/, int /*skin*/,
                       std::function<void()> /*onDone*/) override {}

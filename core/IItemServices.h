@@ -1,6 +1,6 @@
 // @file What the code below the feature folders asks of items and characters: item views, cubes, chests, the
 // collection exchange and a few item screens (the utilities' icons: IUtilIconServices.h; the rolling notice
-// box's exchange reward: IRollNoticeBoxServices.h).
+// box's exchange reward: IRollNoticeBoxServices.h; the card upgrade popup's tutorial: ITutorialSelectionServices.h).
 #pragma once
 
 #include <cstdint>
@@ -81,8 +81,6 @@ public:
     virtual int getMileageSortOrder() = 0;
     /// The mileage item purchase popup left over from before a reconnect goes.
     virtual void releaseMileageItemBuyPopupAfterReconnect() = 0;
-    /// A card upgrade result popup of a level-3 card is open (the tutorial of that popup may start).
-    virtual bool isCardUpgradeTutorialWaiting() = 0;
 
     /// Deletes the collection exchange at the end of the process.
     virtual void Release() = 0;
@@ -122,7 +120,6 @@ public:
     int getMileageSortType() override { return 0; }
     int getMileageSortOrder() override { return 0; }
     void releaseMileageItemBuyPopupAfterReconnect() override {}
-    bool isCardUpgradeTutorialWaiting() override { return false; }
     void Release() override {}
 };
 

@@ -85,8 +85,6 @@ public:
     // --- the gacha scene ---
     /// Its rotation card and lucky-draw reset checks (when the scene exists).
     virtual void checkGachaRotationAndLuckyReset() = 0;
-    /// The tab it shows (its script command "indexOfView"); 0 without the scene.
-    virtual int gachaIndexOfView() = 0;
     /// An answer the shop waited for may be lost with the connection (`cGachaScene::OnReconnected`).
     virtual void gachaOnReconnected() = 0;
     /// A special-price item was bought: its popup on the current scene takes the answer, the gacha views refresh.
@@ -124,7 +122,6 @@ public:
     bool getGuidedPackage(int /*id*/, bool /*makeGuidance*/, stGuidedPackageCounts* /*out*/) override { return false; }
     void updatePlayerAction(int /*kind*/, int64_t /*value*/) override {}
     void checkGachaRotationAndLuckyReset() override {}
-    int gachaIndexOfView() override { return 0; }
     void gachaOnReconnected() override {}
     void gachaReceiveSpecialPriceBuy() override {}
     bool showLuckyBonusResult() override { return false; }

@@ -1,5 +1,5 @@
 // @file What the code below the feature folders asks of story mode: its state, its stage records and its exits
-// (the tutorial selection's stage queries: ITutorialSelectionServices.h).
+// (the tutorial selection's stage queries: ITutorialSelectionServices.h, which script/ links).
 #pragma once
 
 #include "core/cServiceLink.h"

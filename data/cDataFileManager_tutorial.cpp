@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/IInGameServices.h"
-#include "core/IItemServices.h"
-#include "core/IShopServices.h"
 #include "core/IStoryModeServices.h"
 #include "core/ITutorialSelectionServices.h"
 #include "core/cGlobal.h"
@@ -84,7 +81,7 @@ bool cDataFileManager::CheckTutorialActiveCheck(const TutorialRewardInfo* info) 
     const int kind = row ? row->iTutorailActiveKind : TUTOTIAL_ACTIVE_KIND_NONE;
     if (kind == TUTOTIAL_ACTIVE_KIND_FAECBOOK_CONNECT) return !global() || global()->getFacebookID().empty();
     if (kind == TUTOTIAL_ACTIVE_KIND_TOKEN_LEVELUP_POPUP)
-        return ItemServices().isCardUpgradeTutorialWaiting();
+        return TutorialSelectionServices().isCardUpgradeTutorialWaiting();
     return true;
 }
 
@@ -99,7 +96,7 @@ int cDataFileManager::TutorialPlaceOfCurrentScene() {
         case 19: return 7;
         case 20: return 8;
         case 22: return 9;
-        case 23: return ShopServices().gachaIndexOfView();
+        case 23: return TutorialSelectionServices().gachaIndexOfView();
         case 26: return 4;
         case 31: return 13;
         case 32: return 14;
@@ -135,7 +132,7 @@ bool cDataFileManager::TutorialKindConditionsPass(const TutorialRewardInfo& info
         if (user == nullptr) return false;
         if (prerequisite == -1) return true;
         if (prerequisite == 10) return user->WinNum + user->LooseNum == second;
-        if (InGameServices().IsMyPlayerWin()) return prerequisite == 1 || (prerequisite == 2 && user->WinNum == second);
+        if (TutorialSelectionServices().IsMyPlayerWin()) return prerequisite == 1 || (prerequisite == 2 && user->WinNum == second);
         return prerequisite == 3 || (prerequisite == 4 && user->LooseNum == second);
     }
     return true;

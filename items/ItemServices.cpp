@@ -160,9 +160,6 @@ public:
     int getMileageSortType() override { return cMileageShopPopup::m_sortType; }
     int getMileageSortOrder() override { return cMileageShopPopup::m_sortOrder; }
     void releaseMileageItemBuyPopupAfterReconnect() override { cMileageItemBuyPopup::releaseAfterReconnect(); }
-    bool isCardUpgradeTutorialWaiting() override {
-        return cCharacterUpgradeResultPopup::s_iTutorialCount > 0 && cCharacterUpgradeResultPopup::level3Card;
-    }
 
     void Release() override { cExchangeSystem::purgeSharedClass(); }
 };

@@ -108,10 +108,6 @@ public:
             shop->CheckAndSendLuckyGachaReset();
         }
     }
-    int gachaIndexOfView() override {
-        cGachaScene* shop = gachaScene();
-        return shop ? shop->onscriptCommandMessage("indexOfView", 0, 0) : 0;
-    }
     void gachaOnReconnected() override { cGachaScene::OnReconnected(); }
     void gachaReceiveSpecialPriceBuy() override {
         cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();

@@ -1,13 +1,9 @@
 // @file Story mode's answers to the code below the feature folders, linked while the program loads.
 #include "core/IStoryModeServices.h"
 
-#include "core/ITutorialSelectionServices.h"
-#include "core/SceneTypes.h"
-#include "core/cSceneManager.h"
 #include "story/CNetworkManager.h"
 #include "story/CStoryModeEventManager.h"
 #include "story/CStoryModeManager.h"
-#include "story/CStoryModeWorldMap.h"
 #include "story/CStoryModeWorldRewardPopup.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
@@ -66,27 +62,6 @@ public:
     }
 };
 
-class cTutorialSelectionServices final : public ITutorialSelectionServices {
-public:
-    bool IsWinCondition() override { return STORYMODE::IsWinCondition(); }
-    const _stSTORY_STAGE_INFO* GetStageInfo(int stage) override {
-        return CStoryModeManager::sharedClass()->GetStageInfo(stage);
-    }
-    const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage) override {
-        return STORYMODE::GetStoryModeBaseInfo(stage);
-    }
-    int GetEpisodeNumChangeViewID(int stage) override { return STORYMODE::GetEpisodeNumChangeViewID(stage); }
-    int GetPrevStageIndex(int stage, int episode) override { return STORYMODE::GetPrevStageIndex(stage, episode); }
-    int GetEpisodeFirstStageIndex(int episode) override { return STORYMODE::GetEpisodeFirstStageIndex(episode); }
-    int GetWorldMapEpisode() override {
-        cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-        const auto* map = scenes ? dynamic_cast<const CStoryModeWorldMap*>(scenes->GetSceneBase(SCENE_STORYMODE))
-                                 : nullptr;
-        return map ? map->getCurEpisode() : 0;
-    }
-};
-
 cServiceLink<IStoryModeServices>::Registration<cStoryModeServices> g_link;
-cServiceLink<ITutorialSelectionServices>::Registration<cTutorialSelectionServices> g_tutorialSelectionLink;
 
 }  // namespace

@@ -38,7 +38,6 @@ const CObjectBlock* blockView(int block) {
 
 class cInGameServices final : public IInGameServices {
 public:
-    bool IsMyPlayerWin() override { return INGAME::DATA::IsMyPlayerWin(); }
 
     void addCharacterCard(gfx::Node* layer, const stCHARINFO& charInfo) override {
         ::addCharacterCard(layer, charInfo);

@@ -144,7 +144,7 @@ TEST(ServiceLinkTest, EveryFeatureFolderLinksItsImplementationWhileTheProgramLoa
         {"shop: the currency checks", LinksItsOwn<IUtilCurrencyServices>()},
         {"social", LinksItsOwn<ISocialServices>()},
         {"story", LinksItsOwn<IStoryModeServices>()},
-        {"story: the tutorial selection", LinksItsOwn<ITutorialSelectionServices>()},
+        {"script: the tutorial selection", LinksItsOwn<ITutorialSelectionServices>()},
     };
     for (const auto& link : links) EXPECT_TRUE(link.linked) << link.name;
 }
