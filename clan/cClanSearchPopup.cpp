@@ -8,7 +8,6 @@
 #include "clan/cClanAdvancedSearchPopup.h"
 #include "clan/cClanManager.h"
 #include "core/ServerClock.h"
-#include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "net/cNet.h"

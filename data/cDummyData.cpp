@@ -8,7 +8,6 @@
 #include "core/IScriptServices.h"
 #include "core/ServerClock.h"
 #include "core/cCallTrace.h"
-#include "core/cGlobal.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cCubeItem.h"
 #include "data/cDataFileManager.h"
