@@ -10,6 +10,7 @@
 
 #include "clan/cClanManager.h"
 #include "core/ClientTagCodes.h"
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
@@ -36,11 +37,6 @@ inline constexpr float kCommandDelay = 0.3f;
 inline constexpr int kButtonSound = 7;
 /// Tag of the help balloons of the clan screens.
 inline constexpr int kSimpleBalloonTag = tagSimpleBalloon;
-
-inline int64_t ServerTime() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getServerTime() : 0;
-}
 
 /// A value of the clan option group (0 without the global state).
 inline int64_t FamilyOption(int option) {

@@ -12,6 +12,7 @@
 #include "clan/cClanChatOptionWidget.h"
 #include "clan/cClanDonateStateUi.h"
 #include "clan/cClanHomeScene.h"
+#include "core/ServerClock.h"
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
 #include "data/cInventory.h"
@@ -225,7 +226,7 @@ void cClanChatItem::addSenderPicture() {
 }
 
 void cClanChatItem::updateTime() {
-    const int64_t age = SecondsSince(m_entry.chatDT / 1000, ServerTime());
+    const int64_t age = SecondsSince(m_entry.chatDT / 1000, ServerTimeNow());
     SetText(this, "<text>time", cFriendBaseScene::getLateTime(static_cast<long>(std::max<int64_t>(0, age))));
 }
 

@@ -9,6 +9,7 @@
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanHomeScene.h"
 #include "clan/cClanInfoMePopup.h"
+#include "core/ServerClock.h"
 #include "data/cDataFileManager.h"
 #include "data/cEventInfo.h"
 #include "data/cInventory.h"
@@ -172,7 +173,7 @@ void cClanChestWidget::setData() {
                                               true, false, 0.2f, false);
     }
     onTick(0);
-    if (SecondsUntil(event->getRecordEndTime(), ServerTime()) > 0)
+    if (SecondsUntil(event->getRecordEndTime(), ServerTimeNow()) > 0)
         schedule([this](float dt) { onTick(dt); }, kTickSeconds, kTickKey);
     UpdateReceive();
 }
@@ -180,7 +181,7 @@ void cClanChestWidget::setData() {
 void cClanChestWidget::onTick(float) {
     const cEventInfo* event = clanchest::Event();
     if (!event) return;
-    const int64_t left = SecondsUntil(event->getRecordEndTime(), ServerTime());
+    const int64_t left = SecondsUntil(event->getRecordEndTime(), ServerTimeNow());
     Q7String text(Text("mgi11064").c_str());
     cUtil::GetTimeStr_DISPLAYTIME(left, &text);
     SetText(this, "<_text>time", text.c_str());

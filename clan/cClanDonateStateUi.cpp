@@ -7,6 +7,7 @@
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanHomeScene.h"
 #include "clan/cClanRequestItemListPopup.h"
+#include "core/ServerClock.h"
 #include "core/cSceneManager.h"
 #include "net/cNet.h"
 #include "data/cPlayer.h"
@@ -129,7 +130,7 @@ void cClanDonateStateUi::onUpdateEvent(float) {
 
 void cClanDonateStateUi::onUpdateRequest(float) {
     cClanManager* clans = Clans();
-    const int64_t left = SecondsUntil(clans->getItemSupportInfo().EndDT, ServerTime());
+    const int64_t left = SecondsUntil(clans->getItemSupportInfo().EndDT, ServerTimeNow());
     SetText(this, "<_text>time", TimeText("mgi11113", left > 0 ? left : 0));
     if (clans->isCooltimeRunning()) return;
     unschedule(kRequestKey);
@@ -189,7 +190,7 @@ int64_t cClanDonatePointWidget::secondsToDayEnd(int64_t endDT, int64_t now) {
 }
 
 void cClanDonatePointWidget::updateDonateDayPointResetTime() {
-    SetText(this, "<_text>time", TimeText("mg12057", secondsToDayEnd(Clans()->getDonateDayPointEndDT(), ServerTime())));
+    SetText(this, "<_text>time", TimeText("mg12057", secondsToDayEnd(Clans()->getDonateDayPointEndDT(), ServerTimeNow())));
 }
 
 void cClanDonatePointWidget::onUpdate(float) { updateDonateDayPointResetTime(); }

@@ -19,6 +19,7 @@
 #include "clan/cClanInfoMePopup.h"
 #include "clan/cClanManager.h"
 #include "clan/cClanReceiveItemEffectLayer.h"
+#include "core/ServerClock.h"
 #include "core/cCallTrace.h"
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
@@ -240,8 +241,7 @@ void cClanHomeScene::EndScene() {
 }
 
 void cClanHomeScene::updateFamilyHomeEnterTime() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    m_homeEnterTime = SaturatingMul(global ? global->getServerTime() : 0, 1000);
+    m_homeEnterTime = SaturatingMul(ServerTimeNow(), 1000);
 }
 
 gfx::Vec2 cClanHomeScene::getHomeEnterPlayerPosition() const {
@@ -376,7 +376,7 @@ void cClanHomeScene::updateEventChest() {
     }
     cClanManager* clans = Clans();
     const cEventInfo* event = EventOfKind(kGoldenKeyEventKind);
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     bool visible = clans->isGoldenKeyEvent() && event && event->getRecordStartTime() <= now &&
                    now < event->getRecordEndTime();
     if (visible && now >= event->getGetLimitTime()) {

@@ -14,6 +14,7 @@
 #include "clan/cClanMainScene.h"
 #include "clan/cClanManager.h"
 #include "clan/cClanRequestItemListPopup.h"
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
@@ -179,7 +180,7 @@ void cClanHomeScene::OnFAM_CHAT_LIST(char* message, int length) {
     if (!in.TakeList<uint16_t>(&lines)) return;
     cClanManager* clans = Clans();
     cGlobal* global = cSingleton<cGlobal>::getInstance();
-    const int64_t now = global ? global->getServerTime() : 0;
+    const int64_t now = ServerTimeNow();
     const int64_t keep = SaturatingMul(global ? global->GetOptionGroupValue(OG_FAMILY, OPT_FAMILY_ChatSaveHour) : 0, 3600);
     const bool first = clans->getFamilyChatList().empty();
     const bool shown = Shown();

@@ -12,6 +12,7 @@
 #include "clan/cClanInfoRewardLayer.h"
 #include "clan/cClanMemberGradeSetPopup.h"
 #include "clan/cClanSettingPopup.h"
+#include "core/ServerClock.h"
 #include "data/cDataFileManager.h"
 #include "net/cNet.h"
 #include "social/cFriendBaseScene.h"
@@ -55,7 +56,7 @@ const stFAMILY_MEMBER_INFO* MyMember() {
 
 /// Elapsed time since a server-seconds moment (0 when in the future).
 std::string Since(int64_t seconds) {
-    const int64_t elapsed = std::max<int64_t>(0, SecondsSince(seconds, ServerTime()));
+    const int64_t elapsed = std::max<int64_t>(0, SecondsSince(seconds, ServerTimeNow()));
     return cFriendBaseScene::getLateTime(static_cast<long>(elapsed));
 }
 
@@ -479,7 +480,7 @@ void cClanInfoMeLayer::RemoveMemberInScroll(int64_t uid, bool member) {
 }
 
 void cClanInfoMeLayer::updateClanInfoMeLayer(float) {
-    SetEnabled(this, "<btn>refresh", SecondsSince(s_refreshMemberTime, ServerTime()) > kRefreshSeconds);
+    SetEnabled(this, "<btn>refresh", SecondsSince(s_refreshMemberTime, ServerTimeNow()) > kRefreshSeconds);
 }
 
 void cClanInfoMeLayer::OnCommandSecession() {
@@ -523,7 +524,7 @@ void cClanInfoMeLayer::onInfoMeCommand(gfx::Node*, void* command) {
     if (name == "<btn>setting") {
         cClanSettingPopup::show();
     } else if (name == "<btn>refresh") {
-        s_refreshMemberTime = ServerTime();
+        s_refreshMemberTime = ServerTimeNow();
         if (cNet* net = Net()) net->SendCS_FAM_MEMBER_INFO(m_clanInfo.FamID);
         updateClanInfoMeLayer();
     } else if (name == "<btn>sort") {

@@ -9,6 +9,7 @@
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanChestWidget.h"
 #include "clan/cClanInfoMePopup.h"
+#include "core/ServerClock.h"
 #include "data/cDataFileManager.h"
 #include "data/cEventInfo.h"
 #include "host/engine/ActionComposites.h"
@@ -126,7 +127,7 @@ void cClanRewardLayer::buildClanInfoMeRewardLayer() {
     }
     updateReceive();
     onTick(0);
-    if (SecondsUntil(event->getRecordEndTime(), ServerTime()) > 0) schedule([this](float dt) { onTick(dt); }, kTickSeconds, kTickKey);
+    if (SecondsUntil(event->getRecordEndTime(), ServerTimeNow()) > 0) schedule([this](float dt) { onTick(dt); }, kTickSeconds, kTickKey);
 }
 
 void cClanRewardLayer::onTick(float) {
@@ -135,7 +136,7 @@ void cClanRewardLayer::onTick(float) {
     cClanManager* clans = Clans();
     const bool running = clans->isGoldenKeyEvent();
     const bool gathering = running && clans->isGoldenKeyGatherTime();
-    const int64_t left = SecondsUntil(gathering ? event->getRecordEndTime() : event->getGetLimitTime(), ServerTime());
+    const int64_t left = SecondsUntil(gathering ? event->getRecordEndTime() : event->getGetLimitTime(), ServerTimeNow());
     Q7String text(Text("mgi11066").c_str());
     cUtil::GetTimeStr_DISPLAYTIME(left, &text);
     SetText(this, "<_text>time_txt", text.c_str());
@@ -277,7 +278,7 @@ void cClanInfoMeRewardLayer::OnCommand(gfx::Node* sender, void* command) {
 }
 
 void cClanInfoMeRewardLayer::ActiveReflash(bool force) {
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     cNet* net = cSingleton<cNet>::getInstance();
     const bool due = SecondsSince(cClanInfoMeLayer::s_refreshMemberTime, now) > cClanInfoMeLayer::kRefreshSeconds;
     if (due && !force) cClanInfoMeLayer::s_refreshMemberTime = now;

@@ -12,6 +12,7 @@
 #include "clan/cClanCreatePopup.h"
 #include "clan/cClanManager.h"
 #include "clan/cClanSearchPopup.h"
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
@@ -131,7 +132,7 @@ void cClanListLayer::SetTab(int tab) {
         SetRecommandListSort(tables ? static_cast<int>(tables->getClientOption(kClientOptionRecommendSort)) : 0, true);
         SetClanRecommandList();
         SetEnabled(this, "<btn>tab_recommend", false);
-        m_lastInvitePollTime = ServerTime();
+        m_lastInvitePollTime = ServerTimeNow();
     }
     updateCountText();
     updateClanListLayer();
@@ -204,7 +205,7 @@ void cClanListLayer::SetClanInviteList() {
                                         [](const stFamInviteInfo& i) { return i.MemberCount <= 0; }),
                          m_shownInvites.end());
     m_inviteCount = static_cast<int>(m_shownInvites.size());
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     for (const stFamInviteInfo& invite : m_shownInvites) {
         CCQ7UILayerEx* row = makeRow("List_invite");
         if (!row) continue;
@@ -224,7 +225,7 @@ void cClanListLayer::updateCountText() {
 }
 
 void cClanListLayer::updateClanListLayer(float) {
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     if (m_tab == kTabInvite) {
         SetEnabled(this, "<btn>refresh", SecondsSince(s_refreshInviteTime, now) > kRefreshSeconds);
         return;
@@ -265,10 +266,10 @@ void cClanListLayer::onListCommand(gfx::Node* sender, void* command) {
         updateCountText();
     } else if (name == "<btn>refresh") {
         if (m_tab == kTabInvite) {
-            s_refreshInviteTime = ServerTime();
+            s_refreshInviteTime = ServerTimeNow();
             if (cNet* net = Net()) net->SendCS_FAMILY_INVITE_OFFER_LIST();
         } else {
-            s_refreshRecommandTime = ServerTime();
+            s_refreshRecommandTime = ServerTimeNow();
             if (cClanLobby* lobby = ShownLobby()) lobby->SendRecommandFamList();
         }
         updateClanListLayer();

@@ -9,6 +9,7 @@
 #include "clan/cClanHomeScene.h"
 #include "clan/cClanLobby.h"
 #include "clan/cClanMainScene.h"
+#include "core/ServerClock.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
@@ -47,11 +48,6 @@ constexpr int kClientOptionChatBlock = 74;
 constexpr int kNoGradeRow = 6;
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
-
-int64_t ServerTime() {
-    cGlobal* global = Global();
-    return global ? global->getServerTime() : gfx::Clock::wallSeconds();
-}
 
 int64_t FamilyOption(int index) {
     cGlobal* global = Global();
@@ -367,7 +363,7 @@ bool cClanManager::checkCreateLimitLv() const {
 
 int64_t cClanManager::getReJoinLimitTimeLeft() const {
     const int64_t until = SaturatingAdd(m_userInfo.FamLeaveDT, SaturatingMul(FamilyOption(OPT_FAMILY_LeavePenaltyTime), 60));
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     return now >= until ? 0 : SecondsUntil(until, now);
 }
 
@@ -447,7 +443,7 @@ void cClanManager::sendJoinWaitAnswer(int64_t uid, bool accept) {
 // --- sent invitations ---
 
 bool cClanManager::CheckFamilySendInviteUser(int64_t uid) {
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     for (auto it = m_sentInviteList.begin(); it != m_sentInviteList.end();) {
         if (it->second.second < now)
             it = m_sentInviteList.erase(it);
@@ -458,7 +454,7 @@ bool cClanManager::CheckFamilySendInviteUser(int64_t uid) {
 }
 
 void cClanManager::AddFamilySendInviteUser(int64_t uid) {
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     m_sentInviteList[uid] = {now, SaturatingAdd(now, std::max<int64_t>(0, FamilyOption(OPT_FAMILY_Invite_Resend_Enable_Time)))};
 }
 
@@ -478,7 +474,7 @@ void cClanManager::RecordLastInviteExpireTime() {
 bool cClanManager::checkShowShowNewInvite() const {
     if (isFamilyMember() || m_familyRecvInviteList.empty()) return false;
     const int64_t latest = getLatestInviteExpireTime();
-    return latest > getRecordInviteTime() && latest > ServerTime();
+    return latest > getRecordInviteTime() && latest > ServerTimeNow();
 }
 
 void cClanManager::RefreshFamilyInviteBubble() { updateInviteFamilyNewIcon(checkShowShowNewInvite()); }
@@ -577,16 +573,16 @@ bool cClanManager::isContinousChatAvailable() {
 }
 
 void cClanManager::updateFamilyChatViewTime() {
-    m_lastChatViewTime = ServerTime();
+    m_lastChatViewTime = ServerTimeNow();
     if (cOption* option = Options()) option->saveClubChatViewTime(m_lastChatViewTime);
 }
 
 // --- item support ---
 
-bool cClanManager::isCooltimeRunning() const { return ServerTime() < m_itemSupportInfo.EndDT; }
+bool cClanManager::isCooltimeRunning() const { return ServerTimeNow() < m_itemSupportInfo.EndDT; }
 
 void cClanManager::updateDonateDayPointEndDT() {
-    if (m_donateDayPointEndDT < ServerTime()) m_donateDayPoint = 0;
+    if (m_donateDayPointEndDT < ServerTimeNow()) m_donateDayPoint = 0;
 }
 
 int cClanManager::getDonateMaxDayPoint() const {
@@ -715,11 +711,11 @@ bool Runs(const cEventInfo* event, int64_t now) {
 
 }  // namespace
 
-bool cClanManager::isGoldenKeyEvent() const { return Runs(EventOfKind(kGoldenKeyEventKind), ServerTime()); }
+bool cClanManager::isGoldenKeyEvent() const { return Runs(EventOfKind(kGoldenKeyEventKind), ServerTimeNow()); }
 
 bool cClanManager::isGoldenKeyGatherTime() const {
     const cEventInfo* event = EventOfKind(kGoldenKeyEventKind);
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     return Runs(event, now) && now > event->getGetLimitTime();
 }
 
@@ -764,7 +760,7 @@ int cClanManager::GetGoldenKeyEventState() const {
 
 bool cClanManager::isItemSupportEventRunning() const {
     const cEventInfo* event = EventOfKind(kItemSupportEventKind);
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     return event && event->getRecordStartTime() < now && now < event->getRecordEndTime();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clan/cClanManager.h"
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
@@ -24,11 +25,6 @@ constexpr char kEmoticonPrefix[] = "emoji://";
 constexpr int kRequestCardValues = 11;
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
-
-int64_t ServerTime() {
-    cGlobal* global = Global();
-    return global ? global->getServerTime() : gfx::Clock::wallSeconds();
-}
 
 cOption* Options() {
     cGlobal* global = Global();
@@ -238,7 +234,7 @@ int64_t cClanManager::chatAgeLimit() const {
 void cClanManager::addFamilyChatList(const stSC_FAM_CHAT_LIST* entries, int count) {
     cOption* option = Options();
     if (!entries || (option && option->isIgnoreChat())) return;
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     const int64_t limit = chatAgeLimit();
     for (int i = 0; i < count; ++i) {
         const stSC_FAM_CHAT_LIST& received = entries[i];
@@ -251,7 +247,7 @@ void cClanManager::addFamilyChatList(const stSC_FAM_CHAT_LIST* entries, int coun
 }
 
 void cClanManager::sortChatList() {
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     const int64_t limit = chatAgeLimit();
     m_familyChatList.erase(std::remove_if(m_familyChatList.begin(), m_familyChatList.end(),
                                           [&](const stFAMILY_CHAT_LIST_DATA& e) { return SecondsSince(e.chatDT / 1000, now) > limit; }),

@@ -8,6 +8,7 @@
 
 #include "clan/ClanItemViews.h"
 #include "clan/ClanScreenSupport.h"
+#include "core/ServerClock.h"
 #include "data/ClientItemRecords.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
@@ -457,7 +458,7 @@ void cClanReceiveItemPopup::buildUI() {
     STRINGUTIL::replace(number, "##REQUESTCNT##", std::to_string(int32_t{state.RequestCount}));
     SetText(this, "<text>number", number);
     SetText(this, "<text>card_count", TextWith("mgi11102", "##GETCARDCNT##", std::to_string(m_count)));
-    const int64_t left = SecondsUntil(state.EndDT, ServerTime());
+    const int64_t left = SecondsUntil(state.EndDT, ServerTimeNow());
     SetText(this, "<text>time", TimeLeftText("mgi11105", left));
     if (left > 0) schedule([this](float dt) { onUpdate(dt); }, kUpdateInterval, kTimeKey);
 }
@@ -490,7 +491,7 @@ bool cClanReceiveItemPopup::buildItemUI() {
 }
 
 void cClanReceiveItemPopup::onUpdate(float) {
-    const int64_t left = SecondsUntil(m_record.EndDT, ServerTime());
+    const int64_t left = SecondsUntil(m_record.EndDT, ServerTimeNow());
     SetText(this, "<text>time", TimeLeftText("mgi11119", left));
     if (left <= 0) unschedule(kTimeKey);
 }

@@ -9,6 +9,7 @@
 #include "clan/ClanItemViews.h"
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanDonateStateUi.h"
+#include "core/ServerClock.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
 #include "data/cEventInfo.h"
@@ -118,7 +119,7 @@ void cClanRequestItemListPopup::onUpdate(float) {
 
 bool cClanRequestItemListPopup::isUpdate() {
     const cEventInfo* event = SupportEvent();
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     if (!event || event->getRecordStartTime() >= now || now >= event->getRecordEndTime()) return false;
     Q7String text(Text("mgi11108").c_str());
     cUtil::GetTimeStr_DISPLAYTIME(SecondsUntil(event->getRecordEndTime(), now), &text);

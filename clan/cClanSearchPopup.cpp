@@ -7,7 +7,7 @@
 #include "clan/ClanScreenSupport.h"
 #include "clan/cClanAdvancedSearchPopup.h"
 #include "clan/cClanManager.h"
-#include "core/cGlobal.h"
+#include "core/ServerClock.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
 #include "net/cNet.h"
@@ -101,7 +101,7 @@ void cClanSearchPopup::TextFieldDetachWithIME() {
 
 void cClanSearchPopup::updateSearchButton(float) {
     if (gfx::Node* search = getControl("<btn>Search"))
-        search->setVisible(!m_searchName.empty() && SecondsSince(m_lastSearchTime, ServerTime()) > kSearchSeconds);
+        search->setVisible(!m_searchName.empty() && SecondsSince(m_lastSearchTime, ServerTimeNow()) > kSearchSeconds);
 }
 
 void cClanSearchPopup::SetSearchFamList() {
@@ -146,7 +146,7 @@ void cClanSearchPopup::onSearchCommand(gfx::Node* sender, void* command) {
         if (m_searchName.empty()) return;
         cSingleton<cClanManager>::sharedClass()->sendFamilySearch(m_searchName, 0, FAM_SEARCH_TYPE_RANDOM, 0, 0, 0, 0,
                                                                  false, false);
-        m_lastSearchTime = ServerTime();
+        m_lastSearchTime = ServerTimeNow();
         updateSearchButton();
     } else if (name == "<btn>Advance_Search") {
         cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();

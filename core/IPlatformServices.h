@@ -1,5 +1,5 @@
 // @file What the code below the feature folders asks of the platform SDK, the store bridge, the event log, the web
-// views and the nearby invitations.
+// views and the nearby invitations (the profile widget's nearby players: IProfileSceneServices.h).
 #pragma once
 
 #include <cstdint>
@@ -7,15 +7,14 @@
 
 #include "core/cServiceLink.h"
 
-class BluetoothItem;
 class TovikLogAPI;
 struct BluetoothInviteInfo;
+
+class NeutralPlatformServices;
 
 /// The platform services as the application core, the utilities, the UI framework, the data model and the network
 /// client reach them (platform/ links the implementation; `PlatformServices()`). Each operation is the call of the
 /// same name of the class it names.
-///
-/// What always holds: these answers are the neutral ones (nothing shown or sent, false, 0, "", null).
 ///
 /// Points of attention:
 /// - The nearby-invitation operations use the controller (`BluetoothInterface`) only when it exists, except
@@ -23,62 +22,98 @@ struct BluetoothInviteInfo;
 /// - Main thread only.
 class IPlatformServices {
 public:
+    using Neutral = NeutralPlatformServices;  ///< the link's default
+
     virtual ~IPlatformServices() = default;
 
     // --- the SDK's configuration and screens ---
-    virtual std::string getGameCode() { return std::string(); }
-    virtual void setLanguage(const char* /*language*/) {}
+    virtual std::string getGameCode() = 0;
+    virtual void setLanguage(const char* language) = 0;
     /// Game pushes are allowed (`cKZPush::getGameEnable`).
-    virtual bool getGamePushEnable() { return false; }
-    virtual void resetSession(int /*state*/) {}
-    virtual void showCustomerSupportView(int /*page*/) {}
-    virtual void showCouponView() {}
-    virtual void showNoticeView(int /*location*/, bool /*forced*/) {}
-    virtual void showPromotionView(int /*number*/) {}
-    virtual void showVelmoraPopup(int /*number*/) {}
-    virtual void facebookConnect(int /*connectType*/) {}
-    virtual void facebookInviteFriends() {}
-    virtual void twitterInit(const char* /*consumerKey*/, const char* /*consumerSecret*/) {}
+    virtual bool getGamePushEnable() = 0;
+    virtual void resetSession(int state) = 0;
+    virtual void showCustomerSupportView(int page) = 0;
+    virtual void showCouponView() = 0;
+    virtual void showNoticeView(int location, bool forced) = 0;
+    virtual void showPromotionView(int number) = 0;
+    virtual void showVelmoraPopup(int number) = 0;
+    virtual void facebookConnect(int connectType) = 0;
+    virtual void facebookInviteFriends() = 0;
+    virtual void twitterInit(const char* consumerKey, const char* consumerSecret) = 0;
 
     // --- the web view popup (`cWebViewPopup`) ---
-    virtual void ShowWebViewPopup(const char* /*address*/, const char* /*title*/) {}
-    virtual void CloseWebViewPopup() {}
+    virtual void ShowWebViewPopup(const char* address, const char* title) = 0;
+    virtual void CloseWebViewPopup() = 0;
 
     // --- the store bridge (`cIAPManager`) and attribution ---
-    virtual void GetSkuList() {}
-    virtual double PriceTextToFloat(const std::string& /*text*/) { return 0.0; }
-    virtual std::string GetCurrencyCodeToProductID(const char* /*productId*/) { return std::string(); }
-    virtual void matOnPurchase(double /*amount*/, const std::string& /*currency*/, const std::string& /*transaction*/,
-                               const std::string& /*product*/) {}
+    virtual void GetSkuList() = 0;
+    virtual double PriceTextToFloat(const std::string& text) = 0;
+    virtual std::string GetCurrencyCodeToProductID(const char* productId) = 0;
+    virtual void matOnPurchase(double amount, const std::string& currency, const std::string& transaction,
+                               const std::string& product) = 0;
 
     // --- the game event log (`TovikLogAPI`) ---
     /// The event log (made when missing), or null without a platform.
-    virtual TovikLogAPI* getEventLog() { return nullptr; }
-    virtual void CompleteTutorial(int /*tutorialKind*/, int /*step*/) {}
-    virtual void InvitePlayGame(int /*socialType*/) {}
-    virtual void InviteFriend(int /*socialType*/) {}
+    virtual TovikLogAPI* getEventLog() = 0;
+    virtual void CompleteTutorial(int tutorialKind, int step) = 0;
+    virtual void InvitePlayGame(int socialType) = 0;
+    virtual void InviteFriend(int socialType) = 0;
     /// Forgets the counters of the event log when it exists.
-    virtual void ResetEventLogCounters() {}
-    virtual void setCurrentPatchVersion(int /*version*/) {}
-    virtual void setUpdatePatchVersion(int /*version*/) {}
+    virtual void ResetEventLogCounters() = 0;
+    virtual void setCurrentPatchVersion(int version) = 0;
+    virtual void setUpdatePatchVersion(int version) = 0;
 
     // --- nearby invitations (`BluetoothInterface`) ---
-    virtual const BluetoothInviteInfo* nearbyInvite(int64_t /*uid*/) { return nullptr; }
-    virtual const BluetoothItem* nearbyItem(int64_t /*uid*/) { return nullptr; }
-    /// The picture address of an invitation record; of a nearby player; the nearby player's uid text.
-    virtual std::string nearbyInvitePicture(const BluetoothInviteInfo* /*info*/) { return std::string(); }
-    virtual std::string nearbyItemPicture(const BluetoothItem* /*item*/) { return std::string(); }
-    virtual std::string nearbyItemUid(const BluetoothItem* /*item*/) { return std::string(); }
-    virtual void nearbyUpdateInvitingTime(float /*dt*/) {}
-    virtual void nearbyClosePopups() {}
-    virtual void nearbyApplicationWillEnterForeground(int /*seconds*/) {}
+    virtual const BluetoothInviteInfo* nearbyInvite(int64_t uid) = 0;
+    virtual void nearbyUpdateInvitingTime(float dt) = 0;
+    virtual void nearbyClosePopups() = 0;
+    virtual void nearbyApplicationWillEnterForeground(int seconds) = 0;
     /// Stops the nearby invitations and deletes their controller when it exists.
-    virtual void nearbyStopAndRelease() {}
+    virtual void nearbyStopAndRelease() = 0;
 
     // --- the end of the process ---
-    virtual void releaseNearby() {}
-    virtual void releaseAchievements() {}
-    virtual void releaseEventLog() {}
+    virtual void releaseNearby() = 0;
+    virtual void releaseAchievements() = 0;
+    virtual void releaseEventLog() = 0;
+};
+
+/// The answers without platform/ (the link's default): nothing shown or sent, false, 0, "", null.
+class NeutralPlatformServices : public IPlatformServices {
+public:
+    std::string getGameCode() override { return std::string(); }
+    void setLanguage(const char* /*language*/) override {}
+    bool getGamePushEnable() override { return false; }
+    void resetSession(int /*state*/) override {}
+    void showCustomerSupportView(int /*page*/) override {}
+    void showCouponView() override {}
+    void showNoticeView(int /*location*/, bool /*forced*/) override {}
+    void showPromotionView(int /*number*/) override {}
+    void showVelmoraPopup(int /*number*/) override {}
+    void facebookConnect(int /*connectType*/) override {}
+    void facebookInviteFriends() override {}
+    void twitterInit(const char* /*consumerKey*/, const char* /*consumerSecret*/) override {}
+    void ShowWebViewPopup(const char* /*address*/, const char* /*title*/) override {}
+    void CloseWebViewPopup() override {}
+    void GetSkuList() override {}
+    double PriceTextToFloat(const std::string& /*text*/) override { return 0.0; }
+    std::string GetCurrencyCodeToProductID(const char* /*productId*/) override { return std::string(); }
+    void matOnPurchase(double /*amount*/, const std::string& /*currency*/, const std::string& /*transaction*/,
+                       const std::string& /*product*/) override {}
+    TovikLogAPI* getEventLog() override { return nullptr; }
+    void CompleteTutorial(int /*tutorialKind*/, int /*step*/) override {}
+    void InvitePlayGame(int /*socialType*/) override {}
+    void InviteFriend(int /*socialType*/) override {}
+    void ResetEventLogCounters() override {}
+    void setCurrentPatchVersion(int /*version*/) override {}
+    void setUpdatePatchVersion(int /*version*/) override {}
+    const BluetoothInviteInfo* nearbyInvite(int64_t /*uid*/) override { return nullptr; }
+    void nearbyUpdateInvitingTime(float /*dt*/) override {}
+    void nearbyClosePopups() override {}
+    void nearbyApplicationWillEnterForeground(int /*seconds*/) override {}
+    void nearbyStopAndRelease() override {}
+    void releaseNearby() override {}
+    void releaseAchievements() override {}
+    void releaseEventLog() override {}
 };
 
 /// The platform services linked by platform/ (the neutral ones without it).

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "core/IClanServices.h"
-#include "core/IItemServices.h"
 #include "core/IScriptServices.h"
 #include "core/ISocialServices.h"
 #include "core/cOption.h"
 #include "data/cAllRankInfo.h"
 #include "data/cBookMarkFriendInfo.h"
+#include "data/cCubeItem.h"
 #include "data/cFriendInfo.h"
 #include "data/cGameResultHistoryInfo.h"
 #include "data/cInventory.h"
@@ -178,7 +178,7 @@ void cGlobal::ReconnectModeInit() {
     m_AddFriendAlertIndex = 0;
     m_AddFriendNickName.clear();
     m_IsLogin = false;
-    ItemServices().setDirectCostValue(100);
+    cCubeItem::DirectCostValue = 100;
 
     // 2. Account strings (loginUUID to GetWorldParam) and the login answer's flags.
     m_loginUUID.clear();

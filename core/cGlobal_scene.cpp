@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/IStoryModeServices.h"
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cZoneManager.h"
@@ -85,6 +86,11 @@ void cGlobal::DeleteAllPrevScene() {
 void cGlobal::setServerTime(int64_t serverTime) { m_ServerTimeDiff = SaturatingSub(serverTime, gfx::Clock::wallSeconds()); }
 
 int64_t cGlobal::getServerTime() { return SaturatingAdd(gfx::Clock::wallSeconds(), m_ServerTimeDiff); }
+
+int64_t ServerTimeNow() {
+    cGlobal* global = cSingleton<cGlobal>::getInstance();
+    return global ? global->getServerTime() : gfx::Clock::wallSeconds();
+}
 
 int64_t cGlobal::getCurTimeSeconds() {
     const int64_t milliseconds = gfx::Clock::wallMilliseconds();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IInGameServices.h"
+#include "core/IDamageValueServices.h"
 #include "core/cGlobal.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
@@ -104,13 +104,13 @@ int cGlobal::GetDemageValue(int kind, int seat) {
         case 2:
             return attack(2, card ? player->UI.stCharInfo.nUpgradeLevel : 0);
         case 3: {
-            const int key = InGameServices().GetAdventureLevel(seat);
+            const int key = DamageValueServices().GetAdventureLevel(seat);
             const int skill = GetApplySkill(40, seat);
             return attack(3, key) + (skill > 0 ? skill * key : 0);
         }
         case 4: {
             int key = 0;
-            IInGameServices& game = InGameServices();
+            IDamageValueServices& game = DamageValueServices();
             const stMapRgnInfo* board = game.GetMapRgnInfo();
             for (int block = 0; board && block < board->iBlockNum && block < game.GetBlockViewCount(); ++block) {
                 if (game.IsOlympicBlockOf(block, serverSeat)) ++key;
@@ -134,7 +134,7 @@ int cGlobal::GetTotalDemageValue(int seat) {
 }
 
 int cGlobal::GetDamageValuebyCarrot(int seat) {
-    IInGameServices& game = InGameServices();
+    IDamageValueServices& game = DamageValueServices();
     const stMapRgnInfo* board = game.GetMapRgnInfo();
     if (!board) return 0;
     const int serverSeat = cRoom::sharedClass()->GetServPNum_ByPN(seat);

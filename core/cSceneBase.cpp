@@ -2,9 +2,9 @@
 #include "core/cSceneBase.h"
 
 #include "core/IItemServices.h"
-#include "core/ILobbyServices.h"
 #include "core/IProgressServices.h"
 #include "core/IRoomServices.h"
+#include "core/ISceneBaseServices.h"
 #include "core/IScriptServices.h"
 #include "core/cSceneManager.h"
 #include "core/cSoundManager.h"
@@ -109,20 +109,20 @@ void cSceneBase::buildBaseUI(const char* file, const char* scene, bool top, bool
             addChild(background, zOrder_BGSprite, SceneChildTag_BaseUI);
         }
     }
-    LobbyServices().initNavigationBars(this, top, bottom, back, delegate);
+    SceneBaseServices().initNavigationBars(this, top, bottom, back, delegate);
 }
 
 void cSceneBase::removeBaseUI() {
     removeChildByTag(SceneChildTag_BaseUI, true);
-    LobbyServices().clearNavigationBars(this);
+    SceneBaseServices().clearNavigationBars(this);
 }
 
 void cSceneBase::setNavigationBarsVisible(bool visible) {
-    LobbyServices().SetVisibleGNB(visible);
+    SceneBaseServices().SetVisibleGNB(visible);
 }
 
 gfx::Node* cSceneBase::getTopBarControl(const char* name) {
-    return LobbyServices().topBarControl(name);
+    return SceneBaseServices().topBarControl(name);
 }
 
 void cSceneBase::setStartGameGuard(bool /*on*/) {}
@@ -134,13 +134,13 @@ void cSceneBase::loginGameServer(int /*withdrawRollback*/) {}
 bool cSceneBase::reserveRestartApp() { return false; }
 
 void cSceneBase::setEnableBaseUI(bool on) {
-    LobbyServices().setTopBarEnabled(getChildByTag(SceneChildTag_TopUI), on);
+    SceneBaseServices().setTopBarEnabled(getChildByTag(SceneChildTag_TopUI), on);
 }
 
 void cSceneBase::SetInforButtonEnable(bool on) {
     gfx::Node* topBar = getChildByTag(SceneChildTag_TopUI);
     for (const char* name : kInforButtons) {
-        if (CCQ7MenuItemSprite* item = LobbyServices().topBarButton(topBar, name)) item->setIsEnabled(on);
+        if (CCQ7MenuItemSprite* item = SceneBaseServices().topBarButton(topBar, name)) item->setIsEnabled(on);
     }
 }
 

@@ -3,14 +3,15 @@
 
 /// The implementation of the service interface `Services` that the code below the feature folders calls.
 ///
-/// A lower folder declares what it needs of a feature as an interface whose virtual operations answer the
-/// neutral value (nothing happens, false, 0, null); the feature's folder derives from it and links its
-/// implementation while the program loads (`cServiceLink<I>::Registration`), so the lower code neither
-/// includes nor links the feature.
+/// A lower folder declares what it needs of a feature as an interface of pure operations and, beside it, the
+/// class `Services::Neutral`, which answers each operation with the neutral value (nothing happens, false, 0,
+/// null); the feature's folder derives from the interface and links its implementation while the program loads
+/// (`cServiceLink<I>::Registration`), so the lower code neither includes nor links the feature, and an
+/// implementation that leaves out an operation does not build.
 ///
 /// --- Points of attention ---
-/// - Until something is linked, `get()` answers a default-constructed `Services`: the neutral answers. That
-///   object is never destroyed, so it answers during the program's exit too.
+/// - Until something is linked, `get()` answers a `Services::Neutral`: the neutral answers. That object is
+///   never destroyed, so it answers during the program's exit too.
 /// - The link does not own the implementation. A registration links it until the registration ends (at the
 ///   program's exit, after the objects made later than it); then the link goes back to what it was before, so
 ///   a call made later gets the neutral answers. A test double links itself for its test (restore the
@@ -21,7 +22,7 @@ class cServiceLink {
 public:
     /// The linked implementation, or the neutral one.
     static Services& get() {
-        static Services* const neutral = new Services();  // never destroyed (see above)
+        static Services* const neutral = new typename Services::Neutral();  // never destroyed (see above)
         return s_linked ? *s_linked : *neutral;
     }
     /// The linked implementation or null; never the neutral one.

@@ -16,6 +16,11 @@ struct _CUBE_DATA_INFO;
 /// - A new wrapper holds a zero record whose slotNum is -1 (no slot).
 class cCubeItem {
 public:
+    /// The percentage applied to the diamond cost of finishing a cube at once: 100, or the rate of the player's
+    /// running subscription (cPlayer::updateSubscriptionInfo); 100 again at every login and reconnect. The cube
+    /// message handler reads it as `cCubeMessage::DirectCostValue`.
+    static inline int64_t DirectCostValue = 100;
+
     cCubeItem() {
         std::memset(&m_info, 0, sizeof(m_info));
         m_info.slotNum = -1;

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/IInGameServices.h"
-#include "core/IItemServices.h"
-#include "core/IShopServices.h"
 #include "core/IStoryModeServices.h"
+#include "core/ITutorialSelectionServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/DataFileReaders.h"
@@ -38,7 +36,7 @@ bool played(int tutorialUID) { return global() && global()->isPlayedTutorialWith
 /// The story world map's stage condition: the stage before v was won or scored, or v opens its episode
 /// for my level and region; a value of 10,000,000 or more needs stage v mod 10,000,000 played.
 bool storyStageConditionHolds(int value, int shownEpisode) {
-    IStoryModeServices& story = StoryModeServices();
+    ITutorialSelectionServices& story = TutorialSelectionServices();
     if (value >= kPlayedStageCondition) {
         const int stage = value % kPlayedStageCondition;
         if (story.GetEpisodeNumChangeViewID(stage) != shownEpisode) return false;
@@ -83,7 +81,7 @@ bool cDataFileManager::CheckTutorialActiveCheck(const TutorialRewardInfo* info) 
     const int kind = row ? row->iTutorailActiveKind : TUTOTIAL_ACTIVE_KIND_NONE;
     if (kind == TUTOTIAL_ACTIVE_KIND_FAECBOOK_CONNECT) return !global() || global()->getFacebookID().empty();
     if (kind == TUTOTIAL_ACTIVE_KIND_TOKEN_LEVELUP_POPUP)
-        return ItemServices().isCardUpgradeTutorialWaiting();
+        return TutorialSelectionServices().isCardUpgradeTutorialWaiting();
     return true;
 }
 
@@ -98,7 +96,7 @@ int cDataFileManager::TutorialPlaceOfCurrentScene() {
         case 19: return 7;
         case 20: return 8;
         case 22: return 9;
-        case 23: return ShopServices().gachaIndexOfView();
+        case 23: return TutorialSelectionServices().gachaIndexOfView();
         case 26: return 4;
         case 31: return 13;
         case 32: return 14;
@@ -118,7 +116,7 @@ bool cDataFileManager::TutorialKindConditionsPass(const TutorialRewardInfo& info
         if (kind != 16 || all || info.displayOrder <= 0) return true;
         if (place == kPlaceRoom) return user != nullptr && user->WinNum + user->LooseNum >= info.displayOrder;
         if (place == kPlaceStoryWorldMap) {
-            return storyStageConditionHolds(info.displayOrder, StoryModeServices().GetWorldMapEpisode());
+            return storyStageConditionHolds(info.displayOrder, TutorialSelectionServices().GetWorldMapEpisode());
         }
         return true;
     }
@@ -127,14 +125,14 @@ bool cDataFileManager::TutorialKindConditionsPass(const TutorialRewardInfo& info
     if (kind == 14) {
         if (!StoryModeServices().IsStoryMode() || StoryModeServices().IsSpecialStageMode() || StoryModeServices().IsEpisodeQuestMode()) return false;
         if (prerequisite == -1) return true;
-        if (StoryModeServices().IsWinCondition()) return prerequisite != 3 && prerequisite != 4;
+        if (TutorialSelectionServices().IsWinCondition()) return prerequisite != 3 && prerequisite != 4;
         return prerequisite != 1 && prerequisite != 2;
     }
     if (kind == 15) {
         if (user == nullptr) return false;
         if (prerequisite == -1) return true;
         if (prerequisite == 10) return user->WinNum + user->LooseNum == second;
-        if (InGameServices().IsMyPlayerWin()) return prerequisite == 1 || (prerequisite == 2 && user->WinNum == second);
+        if (TutorialSelectionServices().IsMyPlayerWin()) return prerequisite == 1 || (prerequisite == 2 && user->WinNum == second);
         return prerequisite == 3 || (prerequisite == 4 && user->LooseNum == second);
     }
     return true;

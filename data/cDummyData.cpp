@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "core/IScriptServices.h"
+#include "core/ServerClock.h"
 #include "core/cCallTrace.h"
-#include "core/cGlobal.h"
 #include "data/cCardTarnelItem.h"
 #include "data/cCubeItem.h"
 #include "data/cDataFileManager.h"
@@ -21,11 +21,6 @@
 namespace {
 
 const size_t kCubeTimeOpenTimeOffset = 8;  // int32 growth seconds of a cube-time row
-
-int64_t ServerTime() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getServerTime() : 0;
-}
 
 /// The owned map of demonstration objects of one kind, made by the first add.
 template <typename T>
@@ -144,7 +139,7 @@ void cDummyData::addCube(int64_t uid, int cubeId, int slot, int growthRow) {
     if (growth) {
         int32_t seconds = 0;
         std::memcpy(&seconds, reinterpret_cast<const char*>(growth) + kCubeTimeOpenTimeOffset, sizeof(seconds));
-        cube.completeTime = SaturatingAdd(ServerTime(), seconds);
+        cube.completeTime = SaturatingAdd(ServerTimeNow(), seconds);
     }
     cube.cubeStockID = cubeId;
     cube.rewardTableIndex = growthRow;
@@ -158,7 +153,7 @@ void cDummyData::addSocial(int64_t uid, const std::string& senderName) {
     heart.uid = uid;
     heart.sendUserUID = SYSTEM_SENDER_USER_UID;
     CopyText(heart.sendNickName, sizeof(heart.sendNickName), senderName, 64);
-    heart.receiveDatetime = ServerTime();
+    heart.receiveDatetime = ServerTimeNow();
     Reuse(m_socials, uid)->SetInfo(&heart);
 }
 
@@ -169,7 +164,7 @@ void cDummyData::addMail(int64_t uid, const std::string& title, const std::strin
     mail.mailUID = uid;
     CopyText(mail.title, sizeof(mail.title), title, 64);
     CopyText(mail.message, sizeof(mail.message), text, 256);
-    mail.sendDate = ServerTime();
+    mail.sendDate = ServerTimeNow();
     mail.limitDatetime = SaturatingAdd(mail.sendDate, MAX_EVENT_MAIL_READ_LIMIT_TIME);
     mail.itemInfoUID = itemId;
     mail.currencyType = currencyType;

@@ -3,15 +3,11 @@
 
 #include <cstring>
 
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "text/SaturatingMath.h"
 
 namespace {
-
-int64_t ServerTime() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getServerTime() : 0;
-}
 
 }  // namespace
 
@@ -24,10 +20,10 @@ Currency cEventStoreInfo::getEventPrice(const Currency& price) const {
     return event;
 }
 
-int64_t cEventStoreInfo::getRemaintime() const { return SecondsUntil(m_info.end_DateTime, ServerTime()); }
+int64_t cEventStoreInfo::getRemaintime() const { return SecondsUntil(m_info.end_DateTime, ServerTimeNow()); }
 
 bool cEventStoreInfo::isAlive() const {
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     return m_info.start_DateTime <= now && now < m_info.end_DateTime;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/IItemServices.h"
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "data/ClientItemRecords.h"
 #include "data/cCardTarnelItem.h"
@@ -55,7 +56,6 @@ T Read(const void* record, size_t at) {
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 cInventory* Inventory() { return Global() ? Global()->getInventory() : nullptr; }
-int64_t ServerTime() { return Global() ? Global()->getServerTime() : 0; }
 
 std::string Text(const char* key, size_t size) {
     cStringTable* table = cSingleton<cStringTable>::getInstance();
@@ -150,7 +150,7 @@ int64_t cExchangeInfo::getExchangeLeftTime() const {
         if (!getDataInfo()) return 0;
         end = field64(kEndTime);
     }
-    const int64_t left = SecondsUntil(end, ServerTime());
+    const int64_t left = SecondsUntil(end, ServerTimeNow());
     return left > 0 ? left : 0;
 }
 
@@ -250,7 +250,7 @@ bool cExchangeInfo::checkOnOff() {
         end = field64(kEndTime);
     }
     stopTimer();
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     if (now >= end) return false;
     if (now >= start) {
         startTimer(static_cast<float>(SecondsUntil(end, now)));

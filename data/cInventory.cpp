@@ -9,6 +9,7 @@
 
 #include "core/IItemServices.h"
 #include "core/IShopServices.h"
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "data/ClientItemRecords.h"
 #include "data/cCardTarnelItem.h"
@@ -26,7 +27,6 @@
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemRecords.h"
 #include "text/CLocalizeManager.h"
-#include "ui/cNavigationSystem.h"
 
 namespace {
 
@@ -43,11 +43,6 @@ constexpr int kFuncLevelupPackageView = 38;
 constexpr int kFuncDiaTicketView = 39;
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
-
-int64_t ServerTime() {
-    cGlobal* global = Global();
-    return global ? global->getServerTime() : 0;
-}
 
 cPlayer* MyPlayer() {
     cGlobal* global = Global();
@@ -177,7 +172,7 @@ void cInventory::LoadItemInfo() {
     m_pTarnelItemManager = tables->getTarnelItem();
     m_pSkillManager = tables->getSkillItem();
     m_pGlobalDataManager = tables->getGlobalData();
-    cSingleton<cNavigationSystem>::sharedClass()->didAddShopList();
+    if (s_itemTablesLoaded) s_itemTablesLoaded();
 }
 
 void cInventory::ClearItemInfo() { cDataFileManager::sharedClass()->clearData(); }
@@ -593,7 +588,7 @@ bool CubeCounts(const cCubeItem* cube, const cTarnelItemManager* items) {
 
 void cInventory::GetCubeItemListByState(std::vector<cCubeItem*>* out, int state) const {
     if (!out) return;
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     for (int slot = 0; slot < 4; ++slot) {
         cCubeItem* cube = GetCubeItemInSlot(slot);
         if (!CubeCounts(cube, m_pTarnelItemManager)) continue;
@@ -602,7 +597,7 @@ void cInventory::GetCubeItemListByState(std::vector<cCubeItem*>* out, int state)
 }
 
 int cInventory::checkMagicBeanState() const {
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     int state = 0;
     for (const auto& entry : m_cubes) {
         const cCubeItem* cube = entry.second;
@@ -660,7 +655,7 @@ void cInventory::AddTermEventInfo(const TERM_EVENT_INFO* info) {
     const int64_t seq = info->eventSeq;
     auto found = m_termEvents.find(seq);
     if (found != m_termEvents.end()) {
-        if (ServerTime() < info->resetDate) found->second->setIsResetted(false);
+        if (ServerTimeNow() < info->resetDate) found->second->setIsResetted(false);
         found->second->setTermEventInfo(*info);
         return;
     }
@@ -748,7 +743,7 @@ void cInventory::ClearEventStoreInfo() {
 
 cEventStoreInfo* cInventory::GetEventStoreInfoEx(const _ITEM_INFO* row) const {
     if (!row) return nullptr;
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     auto range = m_saleEvents.equal_range(static_cast<int>(row->itemInfoUID));
     for (auto it = range.first; it != range.second; ++it) {
         const EVENT_STORE_INFO* info = it->second->GetStoreInfo();

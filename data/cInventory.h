@@ -91,8 +91,11 @@ public:
     /// Destroys the owned items, events, event progress, skill items and cubes (cards stay), then LoadItemInfo.
     void Init();
     /// Empties and reloads every data table (cDataFileManager::loadDataFiles), takes the three table managers
-    /// and tells the navigation system that the shop lists may be rebuilt.
+    /// and runs the hook of the loaded item tables (the navigation system's: the shop lists may be rebuilt).
     void LoadItemInfo();
+    /// What runs at the end of every `LoadItemInfo` (null: nothing). The UI's navigation system links its shop
+    /// badges here while the program loads.
+    static void setItemTablesLoadedHook(void (*hook)()) { s_itemTablesLoaded = hook; }
     /// Empties every data table (cDataFileManager::clearData).
     void ClearItemInfo();
 
@@ -260,6 +263,7 @@ public:
     bool hasAllFirstbuyPackage() const;
 
 private:
+    static inline void (*s_itemTablesLoaded)() = nullptr;  ///< run after every load of the item tables
     /// True when some shown row of the rows is a free item of the free-draw event that may be bought now.
     static bool hasFreeBuyItem(const ItemRows& rows);
 

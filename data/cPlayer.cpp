@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/IItemServices.h"
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/GlobalOptionConstants.h"
+#include "data/cCubeItem.h"
 #include "rules/CRgnInfo.h"
 #include "rules/TarnelItemManager.h"
 #include "text/CLocalizeManager.h"
@@ -24,11 +25,6 @@ cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 const CRgnInfo* RgnInfo() {
     cGlobal* global = Global();
     return global ? global->getRgnInfo() : nullptr;
-}
-
-int64_t ServerTime() {
-    cGlobal* global = Global();
-    return global ? global->getServerTime() : 0;
 }
 
 void TellScene(eVantorDataType kind, void* data) {
@@ -205,27 +201,27 @@ void cPlayer::updateSubscriptionInfo(const CSC_SUBSCRIPTION_INFO& info) {
     ticket.SubscriptionID = info.itemId;
     ticket.SubscriptionExpireTime = info.expireTime;
     ticket.SubscriptionNextRewardTime = info.nextRewardTime;
-    ItemServices().setDirectCostValue(100);
-    if (info.itemId <= 0 || ServerTime() >= info.expireTime) return;
+    cCubeItem::DirectCostValue = 100;
+    if (info.itemId <= 0 || ServerTimeNow() >= info.expireTime) return;
     cGlobal* global = Global();
     const TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr;
     const _TICKET_GROW_DATA* grow = items ? items->get_ticket_grow(info.itemId, 0) : nullptr;
     if (!grow) return;
     int32_t rate = 0;
     std::memcpy(&rate, reinterpret_cast<const char*>(grow) + kTicketGrowCubeRateOffset, sizeof(rate));
-    ItemServices().setDirectCostValue(rate);
+    cCubeItem::DirectCostValue = rate;
 }
 
 int64_t cPlayer::getDiaTicketRemainTime() const {
     return SecondsUntil(
         SaturatingAdd(UI.SubScription_info.SubscriptionExpireTime, static_cast<int64_t>(SUBSCRIPTION_RESET_TIME) * 3600),
-        ServerTime());
+        ServerTimeNow());
 }
 
 int64_t cPlayer::getDiaTicketNextGetRemainTime() const {
     return SecondsUntil(
         SaturatingAdd(UI.SubScription_info.SubscriptionNextRewardTime, static_cast<int64_t>(SUBSCRIPTION_RESET_TIME) * 3600),
-        ServerTime());
+        ServerTimeNow());
 }
 
 void cPlayer::onReceiveEventStoreBuyCount(const std::vector<EVENT_STORE_BUY_COUNT>& list) {

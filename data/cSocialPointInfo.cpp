@@ -3,16 +3,12 @@
 
 #include <cstring>
 
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 
 namespace {
-
-int64_t ServerTime() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getServerTime() : 0;
-}
 
 }  // namespace
 
@@ -22,7 +18,7 @@ void cSendSocialPointInfo::SetInfo(const _SendSPointTable* info) {
     if (info) std::memcpy(&m_info, info, sizeof(m_info));
 }
 
-bool cSendSocialPointInfo::isExpired() const { return m_info.limitDatetime < ServerTime(); }
+bool cSendSocialPointInfo::isExpired() const { return m_info.limitDatetime < ServerTimeNow(); }
 
 cReceiveSocialPointInfo::cReceiveSocialPointInfo() { std::memset(&m_info, 0, sizeof(m_info)); }
 
@@ -49,4 +45,4 @@ std::string cReceiveSocialPointInfo::getSenderName() const {
     return table ? std::string(table->getText(name.c_str())) : name;
 }
 
-bool cReceiveSocialPointInfo::isExpired() const { return ServerTime() >= m_info.timeOutDatetime; }
+bool cReceiveSocialPointInfo::isExpired() const { return ServerTimeNow() >= m_info.timeOutDatetime; }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/IRollNoticeBoxServices.h"
+#include "core/IUtilIconServices.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cCardTarnelItem.h"
@@ -74,25 +76,6 @@ std::vector<cCardInfoScene*> StripCards(gfx::Node* container) {
 
 class cItemServices final : public IItemServices {
 public:
-    cLuckyItemInfoScene* AddSkillIcon(gfx::Node* layer, int storeId, int tag, bool dimmed, bool fit,
-                                      bool grow) override;
-    cLuckyItemInfoScene* AddBigSkillIcon(gfx::Node* layer, int storeId) override;
-    cLuckyItemInfoScene* AddSkillIconButton(gfx::Node* layer, int storeId, int tag, gfx::Ref* target,
-                                            gfx::SEL_MenuHandler selector, bool grow) override;
-    cLuckyItemInfoScene* AddSkillIconScaleH(gfx::Node* layer, int storeId, int tag) override;
-    cLuckyItemInfoScene* AddSkillItemInfo(gfx::Node* layer, int64_t ownedUid, gfx::Ref* target,
-                                          gfx::SEL_MenuHandler selector) override;
-    cCardInfoScene* AddCardInfo(CCQ7ScrollLayer* scroll, cCardTarnelItem* card, float scale, gfx::Ref* target,
-                                gfx::SEL_MenuHandler selector) override;
-    void RemoveCardInfo(CCQ7ScrollLayer* scroll, int64_t ownedUid) override;
-    cCardInfoScene* renderCardWithLayerScale(gfx::Node* layer, int itemId) override;
-    cCardInfoScene* createItemCardImage(int itemId, int level, gfx::Node* layer) override;
-    gfx::Node* newAccessoryInfo(int accessory, const gfx::Size& size) override {
-        cLuckyItemInfoScene* info = cLuckyItemInfoScene::node();
-        if (!info || !info->InitLuckyItemInfo(accessory, nullptr, nullptr, -1, 0)) return nullptr;
-        info->UpdateSize(size, true);
-        return info;
-    }
     gfx::Node* newCardPicture(const _ITEM_INFO* row, int level, bool enchantMax, const gfx::Size& size) override {
         cCardInfoScene* card = cCardInfoScene::node();
         if (!card) return nullptr;
@@ -124,8 +107,6 @@ public:
     }
     CCQ7UILayer* newAbilityListRow() override { return cCardInfoItem::node(); }
 
-    int64_t getDirectCostValue() override { return cCubeMessage::DirectCostValue; }
-    void setDirectCostValue(int64_t percent) override { cCubeMessage::DirectCostValue = percent; }
     void DirectGetEffectForGoodsCubeRewardPopup() override {
         cSceneManager::sharedClass()->getCubueMessageClass()->DirectGetEffectForGoodsCubeRewardPopup();
     }
@@ -172,6 +153,19 @@ public:
         cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance();
         return exchange && exchange->isHasNewItem();
     }
+
+    gfx::Node* createChoiceCardListPopup(int itemId, cMailBoxInfo* mail) override {
+        return create_func<cChoiceCardListPopup>::create(itemId, mail);
+    }
+    int getMileageSortType() override { return cMileageShopPopup::m_sortType; }
+    int getMileageSortOrder() override { return cMileageShopPopup::m_sortOrder; }
+    void releaseMileageItemBuyPopupAfterReconnect() override { cMileageItemBuyPopup::releaseAfterReconnect(); }
+
+    void Release() override { cExchangeSystem::purgeSharedClass(); }
+};
+
+class cRollNoticeBoxServices final : public IRollNoticeBoxServices {
+public:
     const NEW_COLLECTION_INFO* exchangeLastRewardRow() override {
         cExchangeSystem* exchange = cSingleton<cExchangeSystem>::getInstance();
         cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
@@ -187,24 +181,35 @@ public:
             chest->removeFromParentAndCleanup(true);
         }
     }
+};
 
-    gfx::Node* createChoiceCardListPopup(int itemId, cMailBoxInfo* mail) override {
-        return create_func<cChoiceCardListPopup>::create(itemId, mail);
+class cUtilIconServices final : public IUtilIconServices {
+public:
+    cLuckyItemInfoScene* AddSkillIcon(gfx::Node* layer, int storeId, int tag, bool dimmed, bool fit,
+                                      bool grow) override;
+    cLuckyItemInfoScene* AddBigSkillIcon(gfx::Node* layer, int storeId) override;
+    cLuckyItemInfoScene* AddSkillIconButton(gfx::Node* layer, int storeId, int tag, gfx::Ref* target,
+                                            gfx::SEL_MenuHandler selector, bool grow) override;
+    cLuckyItemInfoScene* AddSkillIconScaleH(gfx::Node* layer, int storeId, int tag) override;
+    cLuckyItemInfoScene* AddSkillItemInfo(gfx::Node* layer, int64_t ownedUid, gfx::Ref* target,
+                                          gfx::SEL_MenuHandler selector) override;
+    cCardInfoScene* AddCardInfo(CCQ7ScrollLayer* scroll, cCardTarnelItem* card, float scale, gfx::Ref* target,
+                                gfx::SEL_MenuHandler selector) override;
+    void RemoveCardInfo(CCQ7ScrollLayer* scroll, int64_t ownedUid) override;
+    cCardInfoScene* renderCardWithLayerScale(gfx::Node* layer, int itemId) override;
+    cCardInfoScene* createItemCardImage(int itemId, int level, gfx::Node* layer) override;
+    gfx::Node* newAccessoryInfo(int accessory, const gfx::Size& size) override {
+        cLuckyItemInfoScene* info = cLuckyItemInfoScene::node();
+        if (!info || !info->InitLuckyItemInfo(accessory, nullptr, nullptr, -1, 0)) return nullptr;
+        info->UpdateSize(size, true);
+        return info;
     }
-    int getMileageSortType() override { return cMileageShopPopup::m_sortType; }
-    int getMileageSortOrder() override { return cMileageShopPopup::m_sortOrder; }
-    void releaseMileageItemBuyPopupAfterReconnect() override { cMileageItemBuyPopup::releaseAfterReconnect(); }
-    bool isCardUpgradeTutorialWaiting() override {
-        return cCharacterUpgradeResultPopup::s_iTutorialCount > 0 && cCharacterUpgradeResultPopup::level3Card;
-    }
-
-    void Release() override { cExchangeSystem::purgeSharedClass(); }
 };
 
 // --- accessory info nodes ---
 
-cLuckyItemInfoScene* cItemServices::AddSkillIcon(gfx::Node* layer, int storeId, int tag, bool dimmed, bool fit,
-                                                 bool grow) {
+cLuckyItemInfoScene* cUtilIconServices::AddSkillIcon(gfx::Node* layer, int storeId, int tag, bool dimmed, bool fit,
+                                                     bool grow) {
     cLuckyItemInfoScene* node = SkillNode(layer, storeId, nullptr, nullptr, fit);
     if (!node) return nullptr;
     node->setTag(tag);
@@ -214,7 +219,7 @@ cLuckyItemInfoScene* cItemServices::AddSkillIcon(gfx::Node* layer, int storeId, 
     return node;
 }
 
-cLuckyItemInfoScene* cItemServices::AddBigSkillIcon(gfx::Node* layer, int storeId) {
+cLuckyItemInfoScene* cUtilIconServices::AddBigSkillIcon(gfx::Node* layer, int storeId) {
     if (!layer) return nullptr;
     const int accessory = AccessoryOfStore(storeId);
     if (accessory == 0) return nullptr;
@@ -225,8 +230,8 @@ cLuckyItemInfoScene* cItemServices::AddBigSkillIcon(gfx::Node* layer, int storeI
     return node;
 }
 
-cLuckyItemInfoScene* cItemServices::AddSkillIconButton(gfx::Node* layer, int storeId, int tag, gfx::Ref* target,
-                                                       gfx::SEL_MenuHandler selector, bool grow) {
+cLuckyItemInfoScene* cUtilIconServices::AddSkillIconButton(gfx::Node* layer, int storeId, int tag, gfx::Ref* target,
+                                                           gfx::SEL_MenuHandler selector, bool grow) {
     cLuckyItemInfoScene* node = SkillNode(layer, storeId, target, selector, false);
     if (!node) return nullptr;
     node->setTag(tag);
@@ -235,7 +240,7 @@ cLuckyItemInfoScene* cItemServices::AddSkillIconButton(gfx::Node* layer, int sto
     return node;
 }
 
-cLuckyItemInfoScene* cItemServices::AddSkillIconScaleH(gfx::Node* layer, int storeId, int tag) {
+cLuckyItemInfoScene* cUtilIconServices::AddSkillIconScaleH(gfx::Node* layer, int storeId, int tag) {
     cLuckyItemInfoScene* node = SkillNode(layer, storeId, nullptr, nullptr, true);
     if (!node) return nullptr;
     node->setTag(tag);
@@ -243,8 +248,8 @@ cLuckyItemInfoScene* cItemServices::AddSkillIconScaleH(gfx::Node* layer, int sto
     return node;
 }
 
-cLuckyItemInfoScene* cItemServices::AddSkillItemInfo(gfx::Node* layer, int64_t ownedUid, gfx::Ref* target,
-                                                     gfx::SEL_MenuHandler selector) {
+cLuckyItemInfoScene* cUtilIconServices::AddSkillItemInfo(gfx::Node* layer, int64_t ownedUid, gfx::Ref* target,
+                                                         gfx::SEL_MenuHandler selector) {
     cInventory* inventory = Inventory();
     cSkillItem* item = layer && inventory ? inventory->GetSkillItem(ownedUid) : nullptr;
     if (!item) return nullptr;
@@ -259,8 +264,8 @@ cLuckyItemInfoScene* cItemServices::AddSkillItemInfo(gfx::Node* layer, int64_t o
 
 // --- card info nodes ---
 
-cCardInfoScene* cItemServices::AddCardInfo(CCQ7ScrollLayer* scroll, cCardTarnelItem* card, float scale,
-                                           gfx::Ref* target, gfx::SEL_MenuHandler selector) {
+cCardInfoScene* cUtilIconServices::AddCardInfo(CCQ7ScrollLayer* scroll, cCardTarnelItem* card, float scale,
+                                               gfx::Ref* target, gfx::SEL_MenuHandler selector) {
     gfx::Node* container = scroll ? scroll->getContainer() : nullptr;
     const _ITEM_INFO* row = card && container ? card->getItemInfo() : nullptr;
     if (!row) return nullptr;
@@ -280,7 +285,7 @@ cCardInfoScene* cItemServices::AddCardInfo(CCQ7ScrollLayer* scroll, cCardTarnelI
     return node;
 }
 
-void cItemServices::RemoveCardInfo(CCQ7ScrollLayer* scroll, int64_t ownedUid) {
+void cUtilIconServices::RemoveCardInfo(CCQ7ScrollLayer* scroll, int64_t ownedUid) {
     gfx::Node* container = scroll ? scroll->getContainer() : nullptr;
     if (!container) return;
     std::vector<cCardInfoScene*> cards = StripCards(container);
@@ -302,7 +307,7 @@ void cItemServices::RemoveCardInfo(CCQ7ScrollLayer* scroll, int64_t ownedUid) {
     container->setContentSize(gfx::Size(static_cast<float>(cards.size() - 1) * step, size.height));
 }
 
-cCardInfoScene* cItemServices::renderCardWithLayerScale(gfx::Node* layer, int itemId) {
+cCardInfoScene* cUtilIconServices::renderCardWithLayerScale(gfx::Node* layer, int itemId) {
     if (!layer) return nullptr;
     layer->removeAllChildren();
     cInventory* inventory = Inventory();
@@ -315,7 +320,7 @@ cCardInfoScene* cItemServices::renderCardWithLayerScale(gfx::Node* layer, int it
     return node;
 }
 
-cCardInfoScene* cItemServices::createItemCardImage(int itemId, int level, gfx::Node* layer) {
+cCardInfoScene* cUtilIconServices::createItemCardImage(int itemId, int level, gfx::Node* layer) {
     cInventory* inventory = Inventory();
     const _ITEM_INFO* row = layer && inventory ? inventory->GetItemInfo(itemId) : nullptr;
     if (!row) return nullptr;
@@ -330,5 +335,7 @@ cCardInfoScene* cItemServices::createItemCardImage(int itemId, int level, gfx::N
 }
 
 cServiceLink<IItemServices>::Registration<cItemServices> g_link;
+cServiceLink<IRollNoticeBoxServices>::Registration<cRollNoticeBoxServices> g_rollNoticeBoxLink;
+cServiceLink<IUtilIconServices>::Registration<cUtilIconServices> g_utilIconLink;
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
@@ -134,8 +135,7 @@ gfx::FiniteTimeAction* After(float delay, const std::function<void()>& then) {
 
 bool V49ChestOpenPopup::isEnableOpenRequest() {
     if (isAlive) return false;
-    cGlobal* global = Global();
-    const int64_t now = global ? global->getServerTime() : 0;
+    const int64_t now = ServerTimeNow();
     return SecondsSince(openRequestTime, now) > 3;
 }
 

@@ -26,7 +26,6 @@
 #include "ui/create_func.h"
 #include "ui/JSONCREATOR.h"
 
-int64_t cCubeMessage::DirectCostValue = 100;
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "data/cCubeItem.h"
+
 namespace gfx {
 class Node;
 }
@@ -33,8 +35,9 @@ public:
     static constexpr int kPushWaiting = 1107;
     static constexpr long long kWaitingDelay = 14400;
 
-    /// Percentage applied to the diamond cost of finishing a cube at once (100 unless changed).
-    static int64_t DirectCostValue;
+    /// Percentage applied to the diamond cost of finishing a cube at once (100 unless changed): the data
+    /// model's `cCubeItem::DirectCostValue` under the handler's name.
+    static inline int64_t& DirectCostValue = cCubeItem::DirectCostValue;
 
     cCubeMessage() = default;
 

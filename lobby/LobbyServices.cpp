@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "core/ISceneBaseServices.h"
+#include "core/IUtilUserInfoServices.h"
 #include "core/SceneTypes.h"
 #include "core/cSceneManager.h"
 #include "lobby/cContentsInstallPopup.h"
@@ -22,22 +24,6 @@ cGNBManager* bars() { return cSingleton<cGNBManager>::getInstance(); }
 
 class cLobbyServices final : public ILobbyServices {
 public:
-    void initNavigationBars(cSceneBase* scene, bool top, bool bottom, bool back,
-                            cLeftBackUiDelegate* delegate) override {
-        cGNBManager* manager = cSingleton<cGNBManager>::sharedClass();
-        manager->init(scene, top, bottom);
-        if (top) manager->setBackButton(back, delegate);
-    }
-    void clearNavigationBars(gfx::Node* scene) override {
-        if (cGNBManager* manager = bars()) manager->clear(scene);
-    }
-    void SetVisibleGNB(bool visible) override {
-        if (cGNBManager* manager = bars()) manager->SetVisibleGNB(visible);
-    }
-    gfx::Node* topBarControl(const char* name) override {
-        cGNB_TopUI* top = bars() ? bars()->GetTopUI() : nullptr;
-        return top ? top->getControl(name) : nullptr;
-    }
     gfx::Node* topBarControlForJSON(const char* name) override {
         cGNB_TopUI* top = bars() ? bars()->GetTopUI() : nullptr;
         return top ? top->getControlByNameForJSON(name) : nullptr;
@@ -47,20 +33,6 @@ public:
         return bottom ? bottom->getControlByNameForJSON(name) : nullptr;
     }
     cQ7UiLayer* topBarOf(gfx::Node* node) override { return dynamic_cast<cGNB_TopUI*>(node); }
-    CCQ7MenuItemSprite* topBarButton(gfx::Node* topBar, const char* name) override {
-        auto* top = dynamic_cast<cGNB_TopUI*>(topBar);
-        return top ? top->getControlAsCCQ7MenuItemSprite(name) : nullptr;
-    }
-    void setTopBarEnabled(gfx::Node* topBar, bool on) override {
-        auto* top = dynamic_cast<cGNB_TopUI*>(topBar);
-        if (!top) return;
-        top->setButtonEnable(on);
-        if (on) {
-            top->setNewCurrency();
-        } else {
-            top->hiddenSaleEffect();
-        }
-    }
     void pressPlay() override {
         if (cGNB_BottomUI* bar = cSingleton<cGNBManager>::sharedClass()->GetBottomUI()) bar->OnCommandPlay();
     }
@@ -100,12 +72,51 @@ public:
     bool hasMapDownloadPopup(gfx::Node* layer) override {
         return layer && layer->getChildByTag(cReqDownloadMAP_Popup::kTag);
     }
+};
 
+class cUtilUserInfoServices final : public IUtilUserInfoServices {
+public:
     void showWihtUserInfo(const _USER_POP_INFO& info) override { cUserInfoPopup::showWihtUserInfo(info); }
     void showWihtAiInfo(int64_t uid) override { cUserInfoPopup::showWihtAiInfo(uid); }
     void DotoShowcUserInfoToolTip(int64_t uid) override { cUserInfoToolTip::DotoShowcUserInfoToolTip(uid); }
 };
 
+class cSceneBaseServices final : public ISceneBaseServices {
+public:
+    void initNavigationBars(cSceneBase* scene, bool top, bool bottom, bool back,
+                            cLeftBackUiDelegate* delegate) override {
+        cGNBManager* manager = cSingleton<cGNBManager>::sharedClass();
+        manager->init(scene, top, bottom);
+        if (top) manager->setBackButton(back, delegate);
+    }
+    void clearNavigationBars(gfx::Node* scene) override {
+        if (cGNBManager* manager = bars()) manager->clear(scene);
+    }
+    void SetVisibleGNB(bool visible) override {
+        if (cGNBManager* manager = bars()) manager->SetVisibleGNB(visible);
+    }
+    gfx::Node* topBarControl(const char* name) override {
+        cGNB_TopUI* top = bars() ? bars()->GetTopUI() : nullptr;
+        return top ? top->getControl(name) : nullptr;
+    }
+    CCQ7MenuItemSprite* topBarButton(gfx::Node* topBar, const char* name) override {
+        auto* top = dynamic_cast<cGNB_TopUI*>(topBar);
+        return top ? top->getControlAsCCQ7MenuItemSprite(name) : nullptr;
+    }
+    void setTopBarEnabled(gfx::Node* topBar, bool on) override {
+        auto* top = dynamic_cast<cGNB_TopUI*>(topBar);
+        if (!top) return;
+        top->setButtonEnable(on);
+        if (on) {
+            top->setNewCurrency();
+        } else {
+            top->hiddenSaleEffect();
+        }
+    }
+};
+
 cServiceLink<ILobbyServices>::Registration<cLobbyServices> g_link;
+cServiceLink<IUtilUserInfoServices>::Registration<cUtilUserInfoServices> g_utilUserInfoLink;
+cServiceLink<ISceneBaseServices>::Registration<cSceneBaseServices> g_sceneBaseLink;
 
 }  // namespace

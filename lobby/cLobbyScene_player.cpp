@@ -22,7 +22,7 @@
 #include "host/engine/Director.h"
 #include "host/engine/UserDefault.h"
 #include "net/cNet.h"
-#include "rules/SkillClientHelpers.h"
+#include "text/SkillClientHelpers.h"
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_shop.h"

@@ -1,6 +1,7 @@
 // @file The platform's answers to the code below the feature folders, linked while the program loads.
 #include "core/IPlatformServices.h"
 
+#include "core/IProfileSceneServices.h"
 #include "platform/AchievementManager.h"
 #include "platform/BluetoothInterface.h"
 #include "platform/MatManager.h"
@@ -67,15 +68,6 @@ public:
         BluetoothInterface* controller = nearby();
         return controller ? controller->getInvite(uid) : nullptr;
     }
-    const BluetoothItem* nearbyItem(int64_t uid) override {
-        BluetoothInterface* controller = nearby();
-        return controller ? controller->GetItem(uid) : nullptr;
-    }
-    std::string nearbyInvitePicture(const BluetoothInviteInfo* info) override {
-        return info ? utiltables::Field(info->picture) : std::string();
-    }
-    std::string nearbyItemPicture(const BluetoothItem* item) override { return item ? item->picture : std::string(); }
-    std::string nearbyItemUid(const BluetoothItem* item) override { return item ? item->userUid : std::string(); }
     void nearbyUpdateInvitingTime(float dt) override {
         if (BluetoothInterface* controller = nearby()) controller->updateInvitingTime(dt);
     }
@@ -97,6 +89,20 @@ public:
     void releaseEventLog() override { TovikLogAPI::Release(); }
 };
 
+class cProfileSceneServices final : public IProfileSceneServices {
+public:
+    const BluetoothItem* nearbyItem(int64_t uid) override {
+        BluetoothInterface* controller = nearby();
+        return controller ? controller->GetItem(uid) : nullptr;
+    }
+    std::string nearbyInvitePicture(const BluetoothInviteInfo* info) override {
+        return info ? utiltables::Field(info->picture) : std::string();
+    }
+    std::string nearbyItemPicture(const BluetoothItem* item) override { return item ? item->picture : std::string(); }
+    std::string nearbyItemUid(const BluetoothItem* item) override { return item ? item->userUid : std::string(); }
+};
+
 cServiceLink<IPlatformServices>::Registration<cPlatformServices> g_link;
+cServiceLink<IProfileSceneServices>::Registration<cProfileSceneServices> g_profileSceneLink;
 
 }  // namespace

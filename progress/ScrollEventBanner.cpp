@@ -8,6 +8,7 @@
 #include <new>
 
 #include "core/IItemServices.h"
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "core/cUrlLink.h"
@@ -25,11 +26,6 @@
 #include "ui/cNavigationSystem.h"
 
 namespace {
-
-int64_t Now() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getServerTime() : 0;
-}
 
 void ChangeScene(SCENE scene) {
     if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->ChangeScene(scene, false);
@@ -64,11 +60,11 @@ bool ScrollEventNode::Init(const _NOTICE_INFO& info, const gfx::Size& size) {
 }
 
 bool ScrollEventNode::IsOn() const {
-    const int64_t now = Now();
+    const int64_t now = ServerTimeNow();
     return m_info.START_DATETIME <= now && now <= m_info.END_DATETIME;
 }
 
-bool ScrollEventNode::IsOver() const { return Now() >= m_info.END_DATETIME; }
+bool ScrollEventNode::IsOver() const { return ServerTimeNow() >= m_info.END_DATETIME; }
 
 // --- strip ---
 
@@ -78,7 +74,7 @@ ScrollEventBanner* ScrollEventBanner::node() {
 }
 
 bool ScrollEventBanner::IsValid(const _NOTICE_INFO& info) {
-    const int64_t now = Now();
+    const int64_t now = ServerTimeNow();
     return info.STATE == 1 && info.START_DATETIME < now && now < info.END_DATETIME;
 }
 

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <cstring>
 
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cSoundManager.h"
 #include "data/cDataFileManager.h"
@@ -82,11 +83,6 @@ std::string Name(const char* format, int n) {
     Q7String name;
     name.Format(format, n);
     return name;
-}
-
-int64_t ServerTime() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getServerTime() : 0;
 }
 
 /// The stamp scene centred in the layer at its last frame.
@@ -258,7 +254,7 @@ void cAttendanceEvent::updateText() {
 
 void cAttendanceEvent::UpdateNextRewardTime(float) {
     CCQ7Font* time = getControlAsCCQ7Font("<text>time");
-    const int64_t left = SecondsUntil(SaturatingAdd(m_record.finalValue, 1), ServerTime());
+    const int64_t left = SecondsUntil(SaturatingAdd(m_record.finalValue, 1), ServerTimeNow());
     if (left > 0) {
         Q7String text(Text("mg4222"));
         cUtil::GetTimeStr_DISPLAYTIME(left, &text);
@@ -439,7 +435,7 @@ void cTermAttendanceEvent::onExit() {
 }
 
 void cTermAttendanceEvent::UpdateTermNextRewardTime(float) {
-    int64_t left = SecondsUntil(SaturatingAdd(m_record.nextJoinDate, 1), ServerTime());
+    int64_t left = SecondsUntil(SaturatingAdd(m_record.nextJoinDate, 1), ServerTimeNow());
     if (left < 0) left = 0;
     Q7String text(Text("mg4221"));
     cUtil::GetTimeStr_DISPLAYTIME(left, &text);

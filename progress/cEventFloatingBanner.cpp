@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "data/ClientLobbyRecords.h"
 #include "host/engine/ActionComposites.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr const char* kDotFile = "spr/lobby.q7spr";
 constexpr int kSoundClick = 7;
-
-int64_t Now() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getServerTime() : 0;
-}
 
 std::string Field(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
@@ -148,7 +144,7 @@ void cEventFloatingBanner::updateBtn() {
 
 void cEventFloatingBanner::updateRemainTime(float) {
     if (m_list.empty()) return;
-    const int64_t remaining = SecondsUntil(m_list[m_index].noticeInfo.END_DATETIME, Now());
+    const int64_t remaining = SecondsUntil(m_list[m_index].noticeInfo.END_DATETIME, ServerTimeNow());
     if (remaining < 0) {
         unschedule("banner_time");
         initList(m_type);
@@ -230,7 +226,7 @@ std::string cEventFloatingBanner::linkTextOf(const stFloatingData& data) {
 void cEventFloatingBanner::ActiveBannerCommand(const stFloatingData* data) {
     if (!data || !data->BannerInfo) return;
     const _NOTICE_INFO& n = data->noticeInfo;
-    const int64_t now = Now();
+    const int64_t now = ServerTimeNow();
     const bool active = data->isAlways || (n.KIND == 10 && n.STATE == 1 && n.START_DATETIME < now && now < n.END_DATETIME);
     if (!active) return;
     cUtil::runActionLink(data->BannerInfo->linkType, linkTextOf(*data), 0);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/IItemServices.h"
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "data/ClientLobbyRecords.h"
 #include "data/cEventStoreInfo.h"
@@ -110,8 +111,7 @@ void cEventFloatingButton::update() {
 }
 
 void cEventFloatingButton::updateRemainTime(float) {
-    cGlobal* global = Global();
-    const int64_t remaining = SecondsUntil(m_endTime, global ? global->getServerTime() : 0);
+    const int64_t remaining = SecondsUntil(m_endTime, ServerTimeNow());
     if (remaining <= 0) {
         unschedule("button_time");
         if (cLobbyLeftMenu* menu = cLobbyLeftMenu::get()) menu->updateList(nullptr);

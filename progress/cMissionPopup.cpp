@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/ClientLobbyRecords.h"
@@ -92,11 +93,6 @@ std::string TimeText(const char* key, int64_t seconds) {
     Q7String text(Text(key));
     cUtil::GetTimeStr_DISPLAYTIME(seconds, &text);
     return text;
-}
-
-int64_t ServerTime() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getServerTime() : 0;
 }
 
 /// Replaces the child of the popup layer with the tag by the popup.
@@ -317,7 +313,7 @@ int64_t cMissionPopup::GetMissionEndTime() const {
 }
 
 void cMissionPopup::UpdateTime(float) {
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     int64_t remaining = SecondsUntil(m_endTime, now);
     if (remaining < 0) {
         const int64_t end = GetMissionEndTime();

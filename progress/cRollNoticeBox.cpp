@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/IItemServices.h"
+#include "core/IRollNoticeBoxServices.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
@@ -200,7 +200,7 @@ void cRollNoticeBox::addLandmark() {
 
 void cRollNoticeBox::addExchangeItem() {
     gfx::Node* layer = getControl("<_layer>item");
-    const NEW_COLLECTION_INFO* row = layer ? ItemServices().exchangeLastRewardRow() : nullptr;
+    const NEW_COLLECTION_INFO* row = layer ? RollNoticeBoxServices().exchangeLastRewardRow() : nullptr;
     if (!row) return;
     // The reward of the row: an item or store id, else a currency and its amount.
     const int32_t id = row->rewardItemUID;
@@ -298,7 +298,7 @@ void cRollNoticeBox::OnCommand(gfx::Node*, void* command) {
         layer->removeChildByTag(kTagChestPopupA, true);
         layer->removeChildByTag(kTagChestPopupB, true);
     }
-    ItemServices().closeChestRevealWithExchangeReward();
+    RollNoticeBoxServices().closeChestRevealWithExchangeReward();
     if (cPopUpManager* queue = cSingleton<cPopUpManager>::getInstance()) queue->removeBySequence(popup_sequence_lobby_lucky_bonus_popup);
     if (m_type == 2) {
         cUtil::runActionLink(6, "", 0);
@@ -307,7 +307,7 @@ void cRollNoticeBox::OnCommand(gfx::Node*, void* command) {
         cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
         if (scenes && scenes->getCurSceneID() == SCENE_GAMERESULT) return;
         gfx::RefPtr<cRollNoticeBox> keep(this);
-        ItemServices().exchangeGotoLastReward();
+        RollNoticeBoxServices().exchangeGotoLastReward();
         closePopup(createPopupCloseAction());
     }
 }

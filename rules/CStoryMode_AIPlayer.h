@@ -135,7 +135,5 @@ struct AIPlayerTables {
 /// abilities and up to four accessories. False (out untouched) when out is null, the slot is outside
 /// 0..2, or the level record, its equipment record or the card's item record is missing.
 bool InitAIPlayerUserInfo(const AIPlayerTables& from, int aiLevel, int slot, _STORYMODE_AI_INFO* out);
-/// The same from the process's tables: gDataFileMan, the global state's item tables and gStrTable.
-bool InitAIPlayerUserInfo(int aiLevel, int slot, _STORYMODE_AI_INFO* out);
 
 }  // namespace STORYMODE

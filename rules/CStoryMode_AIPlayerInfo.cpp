@@ -2,7 +2,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/cGlobal.h"
 #include "data/cDataFileManager.h"
 #include "rules/CStoryMode_AIPlayer.h"
 #include "rules/TarnelItemManager.h"
@@ -110,14 +109,6 @@ bool InitAIPlayerUserInfo(const AIPlayerTables& from, int aiLevel, int slot, _ST
     CopyNickName(name, user.snsNickName);
     FillEquipment(*equip, *card, *from.items, slot, user);
     return true;
-}
-
-bool InitAIPlayerUserInfo(int aiLevel, int slot, _STORYMODE_AI_INFO* out) {
-    AIPlayerTables from;
-    from.tables = gDataFileMan;
-    from.items = gGlobal != nullptr ? gGlobal->GetTarnelItemManager() : nullptr;
-    from.strings = gStrTable != nullptr && gStrTable->isLoaded() ? gStrTable : nullptr;
-    return InitAIPlayerUserInfo(from, aiLevel, slot, out);
 }
 
 }  // namespace STORYMODE

@@ -4,14 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/IScriptServices.h"
-#include "core/IStoryModeServices.h"
 #include "core/cCallTrace.h"
-#include "core/cGlobal.h"
-#include "core/cOption.h"
 #include "data/cDataFileManager.h"
 #include "data/cRoom.h"
 #include "rules/CRgnInfo.h"
+#include "rules/IAdvisorClient.h"
 #include "rules/IBoardReader.h"
 #include "rules/stSTRUCT_INFO.h"
 #include "text/SaturatingMath.h"
@@ -31,9 +28,12 @@ constexpr int kStorySkipMultiple = 4;
 /// The rule-change board and its temple block.
 constexpr int kRuleChangeMapKind = 8;
 
-cGlobal* global() { return cSingleton<cGlobal>::sharedClass(); }
+const IAdvisorClient* client() { return cCiceroneAi::GetClient(); }
 cRoom* room() { return cSingleton<cRoom>::sharedClass(); }
-const ROOMINFO* roomInfo() { return global()->getRoomInfo(); }
+const ROOMINFO* roomInfo() { return room()->getRoomInfo(); }
+/// The rules tables of the running mode, or null.
+const CRgnInfo* rulesTables() { return client() ? client()->GetRgnInfoWithMode() : nullptr; }
+bool storyMode() { return client() && client()->IsStoryMode(); }
 int seedOf() { return roomInfo() ? roomInfo()->seedType : 0; }
 int mapKindOf() { return roomInfo() ? roomInfo()->mapKind : 0; }
 IBoardReader* reader() { return cCiceroneAi::GetBoardReader(); }
@@ -64,9 +64,7 @@ bool sameLine(int block, int other) {
     return other > start && other < start + side;
 }
 const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDataFileManager::getInstance(); }
-bool highScriptRuns() {
-    return ScriptServices().IsHighScriptRun();
-}
+bool highScriptRuns() { return client() && client()->IsHighScriptRun(); }
 int ability(int kind, int seat) { return hasBoard() ? reader()->GetApplyAbility(kind, seat) : 0; }
 /// A price reduced by an ability in per mille, truncated toward zero.
 int64_t reduced(int64_t price, int perMille) {
@@ -102,16 +100,15 @@ void cCiceroneAi::initialize() { std::fill(std::begin(m_nGuideCount), std::end(m
 
 bool cCiceroneAi::IsCicerone() const {
     if (highScriptRuns()) return false;
-    cOption* option = global()->getOption();
-    return option && option->getIsGamePlayGuide();
+    return client() && client()->IsGamePlayGuide();
 }
 
 bool cCiceroneAi::IsCicerone(int pnum) const {
     if (!IsCicerone()) return false;
-    return StoryModeServices().IsStoryMode() ? StoryModeServices().IsStoryModeMyPlayer(pnum) : room()->IsMyPlayerWithPNum(pnum);
+    return storyMode() ? client()->IsStoryModeMyPlayer(pnum) : room()->IsMyPlayerWithPNum(pnum);
 }
 
-bool cCiceroneAi::IsTurnStateTipRecommend(int) const { return !highScriptRuns() && !StoryModeServices().IsStoryMode(); }
+bool cCiceroneAi::IsTurnStateTipRecommend(int) const { return !highScriptRuns() && !storyMode(); }
 
 bool cCiceroneAi::IsTurnStateTipDataOutput(int pnum, int state) const {
     return hasBoard() && reader()->GetTurnState() == state && !reader()->GetTipShown() &&
@@ -165,8 +162,8 @@ void cCiceroneAi::showRecommendGuideInfo(int type, const std::string& text) {
     if (guide->iPlayCount >= 0 && m_nGuideCount[type] >= guide->iPlayCount) return;
     ++m_nGuideCount[type];
     const int seed = seedOf();
-    const int value = StoryModeServices().IsStoryMode() ? guide->iStoryModeAutoCloseTime
-                                               : (seed >= 0 && seed < 7 ? guide->iAutoCloseTime[seed] : 0);
+    const int value = storyMode() ? guide->iStoryModeAutoCloseTime
+                                  : (seed >= 0 && seed < 7 ? guide->iAutoCloseTime[seed] : 0);
     const std::string shown = text.empty() ? std::string(guide->strContent, strnlen(guide->strContent, sizeof(guide->strContent)))
                                            : text;
     reader()->ShowGuidePopup(type, guide->iTouchHide == 1, static_cast<float>(value), shown);
@@ -249,7 +246,7 @@ void cCiceroneAi::GetBlockList(int flags, int pnum, std::vector<int>* list) cons
     const int serverSeat = room()->GetServPNum_ByPN(pnum);
     const int current = tokenBlock(pnum);
     const int laps = tokenLaps(pnum);
-    const CRgnInfo* rules = global()->getRgnInfoWithMode();
+    const CRgnInfo* rules = rulesTables();
     const int count = blockCount();
     for (int block = 0; block < count; ++block) {
         const stSTRUCT_INFO* shown = blockRecord(block);
@@ -298,7 +295,7 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
     std::memset(m_nTourMark, 0, sizeof(m_nTourMark));
     std::memset(m_nGroupMark, 0, sizeof(m_nGroupMark));
     std::memset(m_nLineMark, 0, sizeof(m_nLineMark));
-    const CRgnInfo* rules = global()->getRgnInfoWithMode();
+    const CRgnInfo* rules = rulesTables();
     cPlayer* who = pnum >= 0 && pnum < 4 ? room()->GetPlayerInfo(pnum) : nullptr;
     if (!rules || !who) return;
     const int seed = seedOf();
@@ -312,7 +309,7 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
         const stSTRUCT_INFO* shown = blockRecord(block);
         if (!shown) continue;
         const stSTRUCT_INFO record = *shown;
-        if (StoryModeServices().IsSpecialModeActive(kStorySkipMode) && record.iSpecialMultiple == kStorySkipMultiple) continue;
+        if (client() && client()->IsSpecialModeActive(kStorySkipMode) && record.iSpecialMultiple == kStorySkipMultiple) continue;
         stBlockCompare candidate;
         candidate.iBlock = block;
         int64_t money = who->Ps.tPlayMoney;

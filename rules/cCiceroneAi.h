@@ -8,6 +8,7 @@
 #include "core/cSingleton.h"
 #include "rules/RulesTypes.h"
 
+class IAdvisorClient;
 class IBoardReader;
 
 /// Guide types of the advisor's guide popups (0 to 27).
@@ -87,6 +88,10 @@ public:
     /// The board the advisor reads (not owned; null: none). Process-wide, it outlives the advisor.
     static void SetBoardReader(IBoardReader* reader) { s_pBoardReader = reader; }
     static IBoardReader* GetBoardReader() { return s_pBoardReader; }
+    /// The client state the advisor reads (not owned; null: none, the advisor stays off and sees no rules
+    /// tables). The client's core links it while the program loads.
+    static void SetClient(const IAdvisorClient* client) { s_pClient = client; }
+    static const IAdvisorClient* GetClient() { return s_pClient; }
 
     /// False while a high-priority tutorial script runs; otherwise the advisor setting.
     bool IsCicerone() const;
@@ -141,6 +146,7 @@ public:
 
 private:
     static inline IBoardReader* s_pBoardReader = nullptr;  ///< the board read, not owned
+    static inline const IAdvisorClient* s_pClient = nullptr;  ///< the client state read, not owned
 
     /// Held: owned by the seat or its team mate.
     bool isHeld(int pnum, int block) const;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/IUtilCurrencyServices.h"
 #include "core/SceneTypes.h"
 #include "core/cSceneManager.h"
 #include "lobby/cLobbyScene.h"
@@ -48,12 +49,6 @@ public:
     void showShopPopupOfRow(int type, const _ITEM_INFO* row, int tag) override { cShopPopUp::show(type, row, tag); }
     void showSoldOutPopup(const char* textKey, int64_t seconds) override {
         cSoldOutPopup::ShowSoldOutPopup(textKey, seconds);
-    }
-    void showForCurrency(int currencyType, int type, int tag) override {
-        cShopPopUp::showForCurrency(currencyType, type, tag);
-    }
-    void showMaxCurrencyError(int currencyType, bool buyType, bool directReceive) override {
-        cShopPopUp::showMaxCurrencyError(currencyType, buyType, directReceive);
     }
     void showCurrencyShop(int state) override { cCurrencyShopPopup::showWithState(state); }
     CCQ7Popup* shopPopupOf(gfx::Node* node) override { return dynamic_cast<cShopPopUp*>(node); }
@@ -106,25 +101,12 @@ public:
     void updatePlayerAction(int kind, int64_t value) override {
         cSingleton<smartPurchasingGuidance>::sharedClass()->updatePlayerAction(kind, value);
     }
-    int getSuccessPackage(int place) override {
-        return cSingleton<smartPurchasingGuidance>::sharedClass()->getSuccessPackage(place);
-    }
-    void showPurchasingGuidance(int packageId, int sceneId) override {
-        cSingleton<smartPurchasingGuidance>::sharedClass()->showPurchasingGuidance(packageId, sceneId);
-    }
-    void updatePurchaseObjectTime(int kind, int day) override {
-        cSingleton<smartPurchasingGuidance>::sharedClass()->updatePurchaseObjectTime(kind, day);
-    }
 
     void checkGachaRotationAndLuckyReset() override {
         if (cGachaScene* shop = gachaScene()) {
             shop->CheckAndSendRotationCard();
             shop->CheckAndSendLuckyGachaReset();
         }
-    }
-    int gachaIndexOfView() override {
-        cGachaScene* shop = gachaScene();
-        return shop ? shop->onscriptCommandMessage("indexOfView", 0, 0) : 0;
     }
     void gachaOnReconnected() override { cGachaScene::OnReconnected(); }
     void gachaReceiveSpecialPriceBuy() override {
@@ -145,6 +127,26 @@ public:
     void releaseGuidance() override { smartPurchasingGuidance::purgeSharedClass(); }
 };
 
+class cUtilCurrencyServices final : public IUtilCurrencyServices {
+public:
+    void showForCurrency(int currencyType, int type, int tag) override {
+        cShopPopUp::showForCurrency(currencyType, type, tag);
+    }
+    void showMaxCurrencyError(int currencyType, bool buyType, bool directReceive) override {
+        cShopPopUp::showMaxCurrencyError(currencyType, buyType, directReceive);
+    }
+    int getSuccessPackage(int place) override {
+        return cSingleton<smartPurchasingGuidance>::sharedClass()->getSuccessPackage(place);
+    }
+    void showPurchasingGuidance(int packageId, int sceneId) override {
+        cSingleton<smartPurchasingGuidance>::sharedClass()->showPurchasingGuidance(packageId, sceneId);
+    }
+    void updatePurchaseObjectTime(int kind, int day) override {
+        cSingleton<smartPurchasingGuidance>::sharedClass()->updatePurchaseObjectTime(kind, day);
+    }
+};
+
 cServiceLink<IShopServices>::Registration<cShopServices> g_link;
+cServiceLink<IUtilCurrencyServices>::Registration<cUtilCurrencyServices> g_utilCurrencyLink;
 
 }  // namespace

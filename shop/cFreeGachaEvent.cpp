@@ -1,6 +1,7 @@
 // @file The free-draw event of the shop.
 #include "shop/cFreeGachaEvent.h"
 
+#include "core/ServerClock.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
@@ -27,11 +28,6 @@ constexpr int kFirstItemParam = 2;
 constexpr int kItemParams = 6;
 constexpr int64_t kSecondsPerHour = 3600;
 constexpr int64_t kShortestRound = 49;
-
-int64_t ServerTime() {
-    cGlobal* global = cSingleton<cGlobal>::getInstance();
-    return global ? global->getServerTime() : 0;
-}
 
 gfx::Scheduler* EngineScheduler() {
     gfx::Director* director = gfx::Director::getInstance();
@@ -75,7 +71,7 @@ bool cFreeGachaEvent::isFreeGachaItem(int itemId) const {
 
 std::string cFreeGachaEvent::getRemainTimeString() const {
     const TERM_EVENT_INFO* event = getEvent();
-    const int64_t remain = event ? SecondsUntil(event->resetDate, ServerTime()) : 0;
+    const int64_t remain = event ? SecondsUntil(event->resetDate, ServerTimeNow()) : 0;
     Q7String text = cSingleton<cStringTable>::sharedClass()->getText("mg2869");
     cUtil::GetTimeStr_DISPLAYTIME(remain, &text);
     return std::string(text.c_str());
@@ -92,7 +88,7 @@ void cFreeGachaEvent::setIsEnabled(bool enabled) {
 
 void cFreeGachaEvent::updateFreeGachaEvent(TERM_EVENT_INFO* event) {
     if (!event || event->joinCount < event->params[kLimitParam]) return;
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     if (event->resetDate > now) return;
     // Whole periods passed, plus the one running now: the new reset time lies after the server time.
     event->resetDate = NextPeriodAfter(event->resetDate, getFreeGachaRoundTime(event), now);
@@ -107,7 +103,7 @@ void cFreeGachaEvent::updateAndScheduleTermEventInfo(float) {
     TERM_EVENT_INFO* event = getEvent();
     if (!event) return;
     updateFreeGachaEvent(event);
-    const int64_t remain = SecondsUntil(event->resetDate, ServerTime());
+    const int64_t remain = SecondsUntil(event->resetDate, ServerTimeNow());
     if (remain <= 0 || !scheduler) return;
     scheduler->schedule([this](float dt) { updateAndScheduleTermEventInfo(dt); }, static_cast<gfx::Ref*>(this),
                         static_cast<float>(remain), 0, 0.0f, false, kScheduleKey);

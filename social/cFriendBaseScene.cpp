@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "clan/cClanManager.h"
+#include "core/ServerClock.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
@@ -67,7 +68,6 @@ constexpr int kSendHeartFailed = 34;
 constexpr int kRewardMailKind = 33;
 
 cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
-int64_t Now() { return Global()->getServerTime(); }
 cNet* Net() { return cSingleton<cNet>::sharedClass(); }
 std::string Text(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key).c_str(); }
 cUiPopupLayer* Popups() { return social::currentPopups(); }
@@ -141,8 +141,8 @@ void cFriendBaseScene::StartScene() {
         social::setVisible(ui, "<_scene>new1", false);
         social::setVisible(ui, "<_scene>new2", false);
     }
-    m_snsButtonTime = SaturatingAdd(Now(), kButtonWait);
-    m_gameButtonTime = SaturatingAdd(Now(), kButtonWait);
+    m_snsButtonTime = SaturatingAdd(ServerTimeNow(), kButtonWait);
+    m_gameButtonTime = SaturatingAdd(ServerTimeNow(), kButtonWait);
     UpdateFriendScene();
     UpdatePlayerCode();
     if (ageLocked()) {
@@ -210,19 +210,19 @@ void cFriendBaseScene::UpdateFriendScene() {
         social::setVisible(ui, "<_scene>new2", m_requestNewMark);
     }
     if (m_state == 1) {
-        if (m_snsRefreshTime <= Now() && hasFacebook()) {
+        if (m_snsRefreshTime <= ServerTimeNow() && hasFacebook()) {
             m_requestPending = true;
             Net()->SendCS_ASK_LOGIN_FRIENDINFO();
-            m_snsRefreshTime = SaturatingAdd(Now(), kAutoRefresh);
+            m_snsRefreshTime = SaturatingAdd(ServerTimeNow(), kAutoRefresh);
         } else {
             SetFacebookFriend();
         }
     } else if (m_state == 2) {
-        if (m_gameRefreshTime <= Now()) {
+        if (m_gameRefreshTime <= ServerTimeNow()) {
             m_requestPending = true;
             Net()->SendCS_ASK_LOGIN_BOOKMARK_FRIENDINFO();
             Net()->SendCS_GET_RECOMMAND_FRIEND();
-            m_gameRefreshTime = SaturatingAdd(Now(), kAutoRefresh);
+            m_gameRefreshTime = SaturatingAdd(ServerTimeNow(), kAutoRefresh);
         } else {
             SetBookMarkFriend();
         }
@@ -251,7 +251,7 @@ void cFriendBaseScene::Receive_LOGIN_FRIENDINFO(bool changed) {
             OrderByFriendList(getList(), m_direction, 1);
         }
     }
-    m_snsRefreshTime = SaturatingAdd(Now(), kAutoRefresh);
+    m_snsRefreshTime = SaturatingAdd(ServerTimeNow(), kAutoRefresh);
 }
 
 void cFriendBaseScene::Receive_LOGIN_BOOKMARKFRIENDINFO(bool changed) {
@@ -263,7 +263,7 @@ void cFriendBaseScene::Receive_LOGIN_BOOKMARKFRIENDINFO(bool changed) {
             OrderByFriendList(getList(), m_direction, 2);
         }
     }
-    m_gameRefreshTime = SaturatingAdd(Now(), kAutoRefresh);
+    m_gameRefreshTime = SaturatingAdd(ServerTimeNow(), kAutoRefresh);
 }
 
 // --- contents ---
@@ -402,7 +402,7 @@ void cFriendBaseScene::GameFriendRegistSort(CCQ7ScrollLayer* list) {
             if (!bookmark || bookmark->getInfo()->friendType != state) continue;
             const BookMarkFriendInfo* record = bookmark->getInfo();
             const std::string sns = Field(record->snsUID, sizeof record->snsUID);
-            keys.push_back({SortKey(SecondsSince(record->regDate, Now()), SnsKey(sns), sns), entry.first});
+            keys.push_back({SortKey(SecondsSince(record->regDate, ServerTimeNow()), SnsKey(sns), sns), entry.first});
         }
         if (keys.empty()) continue;
         if (list->getItemCount() > 0)
@@ -570,11 +570,11 @@ void cFriendBaseScene::UpdateLimitTime(float) {
         } else {
             social::setVisible(content, "<btn>sendallticket", false);
             std::string footer;
-            if (m_nextHeartTime <= 0 || m_nextHeartTime <= Now()) {
+            if (m_nextHeartTime <= 0 || m_nextHeartTime <= ServerTimeNow()) {
                 footer = Text("mg3597");
             } else {
                 Q7String left;
-                cUtil::GetTimeStr_DISPLAYTIME(SecondsUntil(m_nextHeartTime, Now()), &left);
+                cUtil::GetTimeStr_DISPLAYTIME(SecondsUntil(m_nextHeartTime, ServerTimeNow()), &left);
                 footer = Text("mg1786") + left.c_str();
             }
             social::setText(content, "<_text>sendallticket", footer);
@@ -582,25 +582,25 @@ void cFriendBaseScene::UpdateLimitTime(float) {
         }
     }
     cGlobal* global = Global();
-    if (m_state == 1 && m_snsRefreshTime <= Now() && hasFacebook()) {
+    if (m_state == 1 && m_snsRefreshTime <= ServerTimeNow() && hasFacebook()) {
         Net()->SendCS_ASK_LOGIN_FRIENDINFO();
-        m_snsRefreshTime = SaturatingAdd(Now(), kAutoRefresh);
-    } else if (m_state == 2 && m_gameRefreshTime <= Now()) {
+        m_snsRefreshTime = SaturatingAdd(ServerTimeNow(), kAutoRefresh);
+    } else if (m_state == 2 && m_gameRefreshTime <= ServerTimeNow()) {
         Net()->SendCS_ASK_LOGIN_BOOKMARK_FRIENDINFO();
-        m_gameRefreshTime = SaturatingAdd(Now(), kAutoRefresh);
+        m_gameRefreshTime = SaturatingAdd(ServerTimeNow(), kAutoRefresh);
     }
     const bool any = m_state == 1 ? (global->getFriendData() && !global->getFriendData()->empty())
                                   : (global->getBookMarkFriend() && !global->getBookMarkFriend()->empty());
-    social::setEnabled(content, "<btn>refresh", any && (m_state == 1 ? m_snsButtonTime : m_gameButtonTime) <= Now());
+    social::setEnabled(content, "<btn>refresh", any && (m_state == 1 ? m_snsButtonTime : m_gameButtonTime) <= ServerTimeNow());
 }
 
 void cFriendBaseScene::manualRefresh(int tab) {
     int64_t& button = tab == 1 ? m_snsButtonTime : m_gameButtonTime;
     int64_t& refresh = tab == 1 ? m_snsRefreshTime : m_gameRefreshTime;
-    if (button > Now()) return;
-    button = SaturatingAdd(Now(), kButtonWait);
-    if (refresh <= SaturatingAdd(Now(), kAutoRefresh - kButtonWait)) {
-        refresh = SaturatingAdd(Now(), kAutoRefresh);
+    if (button > ServerTimeNow()) return;
+    button = SaturatingAdd(ServerTimeNow(), kButtonWait);
+    if (refresh <= SaturatingAdd(ServerTimeNow(), kAutoRefresh - kButtonWait)) {
+        refresh = SaturatingAdd(ServerTimeNow(), kAutoRefresh);
         if (tab == 1) {
             Net()->SendCS_ASK_LOGIN_FRIENDINFO();
         } else {
@@ -627,7 +627,7 @@ std::string cFriendBaseScene::GetEnableHeartUser() {
     cMailBox* box = cSingleton<cMailBox>::sharedClass();
     auto mayReceive = [&](int64_t uid, bool blocks) {
         cSendSocialPointInfo* sent = box->GetSendSocialPointInfoByReceiveSNSUid(uid);
-        if (sent) return static_cast<int64_t>(sent->GetInfo()->limitDatetime) <= Now();
+        if (sent) return static_cast<int64_t>(sent->GetInfo()->limitDatetime) <= ServerTimeNow();
         return !blocks;
     };
     std::string name;
@@ -695,7 +695,7 @@ void cFriendBaseScene::heartToOne(int64_t uid) {
     cBookMarkFriendInfo* bookmark = Global()->getBookMarkFriendInfo(uid);
     if (!bookmark || bookmark->getInfo()->connectNO <= 0) return;
     cSendSocialPointInfo* sent = cSingleton<cMailBox>::sharedClass()->GetSendSocialPointInfoByReceiveSNSUid(uid);
-    if (sent && static_cast<int64_t>(sent->GetInfo()->limitDatetime) > Now()) return;
+    if (sent && static_cast<int64_t>(sent->GetInfo()->limitDatetime) > ServerTimeNow()) return;
     cMessageBox::ShowPlokaSendMessageBox(1, uid, 0, std::string());
 }
 
@@ -897,10 +897,10 @@ void cFriendBaseScene::OnCommand(gfx::Node*, void* command) {
     if (!name || !social::commandPrologue(name, kSoundTab)) return;
     if (strcasecmp(name, "<btn>facebookfriend") == 0) {
         m_state = 1;
-        m_snsButtonTime = SaturatingAdd(Now(), kButtonWait);
+        m_snsButtonTime = SaturatingAdd(ServerTimeNow(), kButtonWait);
     } else if (strcasecmp(name, "<btn>gamefriend") == 0) {
         m_state = 2;
-        m_gameButtonTime = SaturatingAdd(Now(), kButtonWait);
+        m_gameButtonTime = SaturatingAdd(ServerTimeNow(), kButtonWait);
     } else {
         return;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "clan/cClanManager.h"
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cBookMarkFriendInfo.h"
@@ -43,7 +44,6 @@ constexpr int kPermitInvite = 1;
 
 cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 std::string Text(const char* key) { return cSingleton<cStringTable>::sharedClass()->getText(key).c_str(); }
-int64_t Now() { return Global()->getServerTime(); }
 
 
 bool RegionEnabled(int function) { return LocalizeUtils::IsEnableFuncID(function); }
@@ -145,8 +145,8 @@ void cFriendListItem::showClanAndLogin(CCQ7UILayer* row, cFriendInfo* info) {
             if (last <= 0) {
                 social::setText(row, "<_text>time", "No data");
                 social::setVisible(row, "<_text>time", true);
-            } else if (SecondsSince(last, Now()) > 0) {
-                social::setText(row, "<_text>time", cFriendBaseScene::getLateTime(static_cast<long>(SecondsSince(last, Now()))));
+            } else if (SecondsSince(last, ServerTimeNow()) > 0) {
+                social::setText(row, "<_text>time", cFriendBaseScene::getLateTime(static_cast<long>(SecondsSince(last, ServerTimeNow()))));
                 social::setVisible(row, "<_text>time", true);
             }
         }
@@ -215,7 +215,7 @@ void cFriendListItem::setBtn(cFriendInfo* info) {
         if (gfx::Node* button = buttons->getControl(name)) button->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(m_uid)));
     holder->addChild(buttons, 0, kButtonTag);
 
-    bool allowed = heartLimit() <= Now();
+    bool allowed = heartLimit() <= ServerTimeNow();
     if (info->getSPBlocked() || info->getMessageBlocked() == 1) allowed = false;
     setHeartButtons(allowed);
     LiveState state;
@@ -239,7 +239,7 @@ bool cFriendListItem::updateBtn(int64_t& nextHeartTime) {
     nextHeartTime = 0;
     if (cSendSocialPointInfo* sent = SentHeart(m_uid)) {
         const int64_t limit = sent->GetInfo()->limitDatetime;
-        if (limit > Now()) {
+        if (limit > ServerTimeNow()) {
             allowed = false;
             nextHeartTime = limit;
         } else {
@@ -313,7 +313,7 @@ void cFriendListItem::OnCommandFBFriendListItem(gfx::Node*, void* command) {
             scenes->EnterObserveGame(m_uid, eOBSERVE_SEARCH_TYPE_FACEBOOK);
     } else if (strcasecmp(name, "<btn>recicve") == 0) {
         cFriendInfo* live = Global()->GetFriendInfo(m_uid);
-        if (live && live->getDBConnectID() > 0 && heartLimit() <= Now())
+        if (live && live->getDBConnectID() > 0 && heartLimit() <= ServerTimeNow())
             cMessageBox::ShowPlokaSendMessageBox(1, m_uid, 0, std::string());
     }
     social::playSound(7);
@@ -334,7 +334,7 @@ void cFriendListItem::OnCommandBMFriendListItem(gfx::Node*, void* command) {
         cUtil::checkAskFriendInfo(m_uid, -1);
     } else if (strcasecmp(name, "<btn>recicve") == 0) {
         cBookMarkFriendInfo* live = Global()->getBookMarkFriendInfo(m_uid);
-        if (live && live->getInfo()->connectNO > 0 && heartLimit() <= Now())
+        if (live && live->getInfo()->connectNO > 0 && heartLimit() <= ServerTimeNow())
             cMessageBox::ShowPlokaSendMessageBox(1, live->getInfo()->friendUserUID, 0, std::string());
     } else if (strcasecmp(name, "<btn>delete") == 0) {
         confirmRemove();

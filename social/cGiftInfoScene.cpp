@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "data/cMailBoxInfo.h"
 #include "data/cPlayer.h"
@@ -42,7 +43,6 @@ constexpr int kTagChoice = 250;
 constexpr size_t kMaxHeldCubes = 4;
 
 std::string Text(const std::string& key) { return cSingleton<cStringTable>::sharedClass()->getText(key.c_str()).c_str(); }
-int64_t Now() { return cSingleton<cGlobal>::sharedClass()->getServerTime(); }
 std::string Field(const char* text, size_t size) {
     std::string out(text, strnlen(text, size));
     STRINGUTIL::trim(out);
@@ -134,7 +134,7 @@ void cGiftInfoScene::InitGiftInfo(cMailBoxInfo* mail, cQ7PopupLayer* popup) {
         startCountDown();
     } else {
         social::setText(this, "<_text>giftDay", Text("gs1027"));
-        social::setText(this, "<_text>giftDay1", ageText(SecondsSince(record->sendDate, Now())));
+        social::setText(this, "<_text>giftDay1", ageText(SecondsSince(record->sendDate, ServerTimeNow())));
     }
 }
 
@@ -172,7 +172,7 @@ void cGiftInfoScene::startCountDown() {
 
 void cGiftInfoScene::RefreshExpirationDate(float) {
     // From the limit date each tick: short frames never stall the count.
-    m_leftTime = SecondsUntil(m_limit, Now());
+    m_leftTime = SecondsUntil(m_limit, ServerTimeNow());
     if (m_leftTime > 0) {
         Q7String left;
         cUtil::GetTimeStr_DISPLAYTIME(m_leftTime, &left);

@@ -6,6 +6,7 @@
 
 #include "core/cGlobal.h"
 #include "data/ClientGuideRecords.h"
+#include "data/cDataFileManager.h"
 #include "data/cInventory.h"
 #include "data/cPlayer.h"
 #include "data/cSkillItem.h"
@@ -28,6 +29,7 @@
 #include "story/STORYMODE.h"
 #include "text/RandomValue.h"
 #include "text/TimeUtil.h"
+#include "text/cStringTable.h"
 
 namespace STORYMODE {
 namespace {
@@ -61,6 +63,14 @@ int32_t readInt(const char* body, int offset) {
 }
 
 }  // namespace
+
+bool InitAIPlayerUserInfo(int aiLevel, int slot, _STORYMODE_AI_INFO* out) {
+    AIPlayerTables from;
+    from.tables = gDataFileMan;
+    from.items = gGlobal != nullptr ? gGlobal->GetTarnelItemManager() : nullptr;
+    from.strings = gStrTable != nullptr && gStrTable->isLoaded() ? gStrTable : nullptr;
+    return InitAIPlayerUserInfo(from, aiLevel, slot, out);
+}
 
 CRoomClient::CRoomClient() : CRoomBase(m_board), m_board(*this) { InitRoom(); }
 

@@ -201,4 +201,8 @@ private:
     double m_levelBonusRate = 0.0;                ///< option 36 / 10000
 };
 
+/// Builds a computer player (`InitAIPlayerUserInfo` of the rules) from the client's tables: gDataFileMan, the
+/// global state's item tables and gStrTable (when loaded).
+bool InitAIPlayerUserInfo(int aiLevel, int slot, _STORYMODE_AI_INFO* out);
+
 }  // namespace STORYMODE

@@ -1,12 +1,9 @@
 // @file Story mode's answers to the code below the feature folders, linked while the program loads.
 #include "core/IStoryModeServices.h"
 
-#include "core/SceneTypes.h"
-#include "core/cSceneManager.h"
 #include "story/CNetworkManager.h"
 #include "story/CStoryModeEventManager.h"
 #include "story/CStoryModeManager.h"
-#include "story/CStoryModeWorldMap.h"
 #include "story/CStoryModeWorldRewardPopup.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
@@ -22,30 +19,14 @@ public:
     bool IsEpisodeQuestMode() override { return STORYMODE::IsEpisodeQuestMode(); }
     bool IsSpecialStageMode() override { return STORYMODE::IsSpecialStageMode(); }
     bool IsSpecialModeActive(int mode) override { return STORYMODE::IsSpecialModeActive(mode); }
-    bool IsWinCondition() override { return STORYMODE::IsWinCondition(); }
     bool IsStoryModeClear(int stage) override { return STORYMODE::IsStoryModeClear(stage); }
     int GetStoryModePlayStage() override { return CStoryModeManager::sharedClass()->getStoryModePlayStage(); }
 
-    const _stSTORY_STAGE_INFO* GetStageInfo(int stage) override {
-        return CStoryModeManager::sharedClass()->GetStageInfo(stage);
-    }
     const _stSTORY_STAGE_INFO* GetLastClearStageInfo(int episode) override {
         return CStoryModeManager::sharedClass()->GetLastClearStageInfo(episode);
     }
     const _stSTORY_STAGE_INFO_SPECIAL* GetSpecialStageInfo(int group) override {
         return STORYMODE::CStorySpecialStageModeManager::sharedClass()->GetSpecialStageInfo(group);
-    }
-    const STORY_MODE_BASEINFO* GetStoryModeBaseInfo(int stage) override {
-        return STORYMODE::GetStoryModeBaseInfo(stage);
-    }
-    int GetEpisodeNumChangeViewID(int stage) override { return STORYMODE::GetEpisodeNumChangeViewID(stage); }
-    int GetPrevStageIndex(int stage, int episode) override { return STORYMODE::GetPrevStageIndex(stage, episode); }
-    int GetEpisodeFirstStageIndex(int episode) override { return STORYMODE::GetEpisodeFirstStageIndex(episode); }
-    int GetWorldMapEpisode() override {
-        cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
-        const auto* map = scenes ? dynamic_cast<const CStoryModeWorldMap*>(scenes->GetSceneBase(SCENE_STORYMODE))
-                                 : nullptr;
-        return map ? map->getCurEpisode() : 0;
     }
 
     void checkNewIcon(int level, bool orAbove) override { STORYMODE::checkNewIcon(level, orAbove); }

@@ -8,6 +8,7 @@
 
 #include "core/ILobbyServices.h"
 #include "core/IShopServices.h"
+#include "core/IUtilCurrencyServices.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
 #include "core/cSceneManager.h"
@@ -205,8 +206,8 @@ bool cUtil::checkCurrency(int type, int64_t amount) {
     cPlayer* player = MyPlayer();
     if (!player) return false;
     if (player->hasCurrency(type, amount)) return true;
-    IShopServices& shop = ShopServices();
-    if (type == CURRENCY_GOLD) shop.updatePlayerAction(16, player->getOwnCurrency(CURRENCY_GOLD));
+    if (type == CURRENCY_GOLD) ShopServices().updatePlayerAction(16, player->getOwnCurrency(CURRENCY_GOLD));
+    IUtilCurrencyServices& shop = UtilCurrencyServices();
     const int offer = shop.getSuccessPackage(50);
     if (offer) {
         cSceneManager* scenes = cSingleton<cSceneManager>::getInstance();
@@ -222,7 +223,7 @@ bool cUtil::checkCurrency(const Currency& price) { return checkCurrency(price.ty
 bool cUtil::checkMaxCurrency(int type, int64_t amount, bool a, bool b) {
     cPlayer* player = MyPlayer();
     if (player && player->overMaxCurrency(type, amount)) {
-        ShopServices().showMaxCurrencyError(type, a, b);
+        UtilCurrencyServices().showMaxCurrencyError(type, a, b);
         return false;
     }
     return true;
@@ -264,7 +265,7 @@ void cUtil::writeDiscountDiamondPopupShowDate() {
     store->flush();
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     if (cOption* option = global ? global->getOption() : nullptr) option->setShowDiaPopupDate(day);
-    ShopServices().updatePurchaseObjectTime(1, day);
+    UtilCurrencyServices().updatePurchaseObjectTime(1, day);
 }
 
 bool cUtil::CheckFirstBuyPopup(bool again) {

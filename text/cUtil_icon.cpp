@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/IItemServices.h"
+#include "core/IUtilIconServices.h"
 #include "data/cDataFileManager.h"
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
@@ -126,7 +126,7 @@ gfx::Node* cUtil::AddIconImage(gfx::Node* layer, int boxType, int id, int storeI
         }
         const _IconInfo* icon = Icon(1, rows.store->probabilityIndex);
         if (!icon) {
-            gfx::Node* info = ItemServices().newAccessoryInfo(rows.store->skillUID, layer->getContentSize());
+            gfx::Node* info = UtilIconServices().newAccessoryInfo(rows.store->skillUID, layer->getContentSize());
             if (!info) return nullptr;
             layer->addChild(info, -1, kItemIconTag);
             return info;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IItemServices.h"
+#include "core/IUtilIconServices.h"
 #include "text/STRINGUTIL.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
@@ -42,42 +42,42 @@ bool SetGainText(CCQ7Font* font, int kind, const std::string& gainKey, int ranke
 // --- accessory info nodes ---
 
 cLuckyItemInfoScene* cUtil::AddSkillIcon(gfx::Node* layer, int storeId, int tag, bool dimmed, bool fit, bool grow) {
-    return ItemServices().AddSkillIcon(layer, storeId, tag, dimmed, fit, grow);
+    return UtilIconServices().AddSkillIcon(layer, storeId, tag, dimmed, fit, grow);
 }
 
 cLuckyItemInfoScene* cUtil::AddBigSkillIcon(gfx::Node* layer, int storeId) {
-    return ItemServices().AddBigSkillIcon(layer, storeId);
+    return UtilIconServices().AddBigSkillIcon(layer, storeId);
 }
 
 cLuckyItemInfoScene* cUtil::AddSkillIconButton(gfx::Node* layer, int storeId, int tag, gfx::Ref* target,
                                                gfx::SEL_MenuHandler selector, bool grow) {
-    return ItemServices().AddSkillIconButton(layer, storeId, tag, target, selector, grow);
+    return UtilIconServices().AddSkillIconButton(layer, storeId, tag, target, selector, grow);
 }
 
 cLuckyItemInfoScene* cUtil::AddSkillIconScaleH(gfx::Node* layer, int storeId, int tag) {
-    return ItemServices().AddSkillIconScaleH(layer, storeId, tag);
+    return UtilIconServices().AddSkillIconScaleH(layer, storeId, tag);
 }
 
 cLuckyItemInfoScene* cUtil::AddSkillItemInfo(gfx::Node* layer, int64_t ownedUid, gfx::Ref* target,
                                              gfx::SEL_MenuHandler selector) {
-    return ItemServices().AddSkillItemInfo(layer, ownedUid, target, selector);
+    return UtilIconServices().AddSkillItemInfo(layer, ownedUid, target, selector);
 }
 
 // --- card info nodes ---
 
 cCardInfoScene* cUtil::AddCardInfo(CCQ7ScrollLayer* scroll, cCardTarnelItem* card, float scale, gfx::Ref* target,
                                    gfx::SEL_MenuHandler selector) {
-    return ItemServices().AddCardInfo(scroll, card, scale, target, selector);
+    return UtilIconServices().AddCardInfo(scroll, card, scale, target, selector);
 }
 
-void cUtil::RemoveCardInfo(CCQ7ScrollLayer* scroll, int64_t ownedUid) { ItemServices().RemoveCardInfo(scroll, ownedUid); }
+void cUtil::RemoveCardInfo(CCQ7ScrollLayer* scroll, int64_t ownedUid) { UtilIconServices().RemoveCardInfo(scroll, ownedUid); }
 
 cCardInfoScene* cUtil::renderCardWithLayerScale(gfx::Node* layer, int /*ignored*/, int itemId) {
-    return ItemServices().renderCardWithLayerScale(layer, itemId);
+    return UtilIconServices().renderCardWithLayerScale(layer, itemId);
 }
 
 cCardInfoScene* createItemCardImage(int itemId, int /*ignored*/, int level, gfx::Node* layer) {
-    return ItemServices().createItemCardImage(itemId, level, layer);
+    return UtilIconServices().createItemCardImage(itemId, level, layer);
 }
 
 // --- gain texts ---

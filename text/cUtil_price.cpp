@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/IItemServices.h"
 #include "core/IPlatformServices.h"
 #include "core/IShopServices.h"
 #include "core/cGlobal.h"
@@ -381,7 +380,7 @@ int64_t cUtil::getMagicBeanOpenDiamondSize(int64_t remainingSeconds, int64_t cub
     const int64_t remaining = remainingSeconds < 0 ? 0 : remainingSeconds;
     const int64_t units = remaining / unit + (remaining % unit != 0 ? 1 : 0);
     const int64_t price = SaturatingMul(units, perUnit);
-    const int64_t result = SaturatingMul(price, ItemServices().getDirectCostValue()) / 100;
+    const int64_t result = SaturatingMul(price, cCubeItem::DirectCostValue) / 100;
     return result < 1 ? 1 : result;
 }
 

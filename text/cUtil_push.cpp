@@ -7,6 +7,7 @@
 #include "core/IPlatformServices.h"
 #include "core/JniBridge.h"
 #include "core/SceneTypes.h"
+#include "core/ServerClock.h"
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
@@ -51,10 +52,9 @@ std::string ChosenMessage(int id) {
 
 bool LoggedIn() { return Global()->getIsLogin(); }
 
-long long Now() { return Global()->getServerTime(); }
 
 /// The seconds from now to a time the server sent, held within the 64-bit range.
-long long Until(long long when) { return SecondsUntil(when, Now()); }
+long long Until(long long when) { return SecondsUntil(when, ServerTimeNow()); }
 
 /// A table-driven notification with an empty title and text, cancelling its id first.
 void Schedule(int id, long long delay, const std::string& text = std::string()) {
@@ -174,7 +174,7 @@ void cUtil::SendCubeOpenPush() {
     if (!LoggedIn()) return;
     cInventory* inventory = Global()->getInventory();
     if (!inventory) return;
-    const long long now = Now();
+    const long long now = ServerTimeNow();
     bool waiting = false;
     for (int slot = 0; slot < 4; ++slot) {
         const cCubeItem* cube = inventory->GetCubeItemInSlot(slot);
@@ -211,7 +211,7 @@ void cUtil::SendLuckySpinPush() {
     cTermEventInfo* event = inventory ? inventory->GetTermEventInfoByKind(100) : nullptr;
     if (!event) return;
     const TERM_EVENT_INFO* info = event->GetTermEventInfo();
-    const long long now = Now();
+    const long long now = ServerTimeNow();
     if (info->eventMessageView == 0 || info->nextJoinDate <= now) return;
     Schedule(CLIENTPUSH_LUCKY_SPIN_TIME, SecondsUntil(info->nextJoinDate, now), ChosenMessage(CLIENTPUSH_LUCKY_SPIN_TIME));
 }

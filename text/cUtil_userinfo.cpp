@@ -5,8 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/ILobbyServices.h"
 #include "core/IStoryModeServices.h"
+#include "core/IUtilUserInfoServices.h"
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "core/cSceneManager.h"
 #include "data/cAllRankInfo.h"
@@ -36,11 +37,6 @@ const int64_t kDaySeconds = 86400;
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
-int64_t ServerTime() {
-    cGlobal* global = Global();
-    return global ? global->getServerTime() : 0;
-}
-
 template <size_t N>
 void CopyText(char (&field)[N], const std::string& text) {
     std::memset(field, 0, N);
@@ -67,7 +63,7 @@ bool CompanionRow(_NPC_Status& out) {
 
 void cUtil::getUserInfoBasic(_USER_POP_INFO& pop, const _FRIEND_INFO& info) {
     pop.stUserDetailInfo = info;
-    pop.requestTime = ServerTime();
+    pop.requestTime = ServerTimeNow();
     pop.photoURL = Field(info.snsPic);
     pop.currentWinNum = info.weekWinNum;
     pop.currentLoseNum = info.weekloseNum;
@@ -112,7 +108,7 @@ bool cUtil::getIsUserInfoLimitTime(int64_t uid) {
     if (!cache) return true;
     auto it = cache->find(uid);
     if (it == cache->end()) return true;
-    if (SecondsSince(it->second.requestTime, ServerTime()) > kCacheSeconds) {
+    if (SecondsSince(it->second.requestTime, ServerTimeNow()) > kCacheSeconds) {
         cache->erase(it);
         return true;
     }
@@ -126,7 +122,7 @@ void cUtil::popToUserInfoCacheData(int64_t uid) {
     auto it = cache->find(uid);
     if (it == cache->end()) return;
     const _USER_POP_INFO copy = it->second;
-    LobbyServices().showWihtUserInfo(copy);
+    UtilUserInfoServices().showWihtUserInfo(copy);
 }
 
 void cUtil::eraseUserInfoCacheData(int64_t uid) {
@@ -140,8 +136,8 @@ void cUtil::checkAskFriendInfo(int64_t uid, int connectionId) {
     if (!global) return;
     const int64_t me = global->GetMyPlayerInfo()->getUserUid();
     if (StoryModeServices().IsStoryMode() && uid != me) {
-        if (StoryModeServices().IsEpisodeQuestMode()) LobbyServices().showWihtAiInfo(uid);
-        else LobbyServices().DotoShowcUserInfoToolTip(uid);
+        if (StoryModeServices().IsEpisodeQuestMode()) UtilUserInfoServices().showWihtAiInfo(uid);
+        else UtilUserInfoServices().DotoShowcUserInfoToolTip(uid);
         return;
     }
     if (getIsAIPlayer(uid)) {
@@ -197,7 +193,7 @@ cBookMarkFriendInfo* cUtil::getNpcDataToFriendInfo() {
 
     // The weekly figures are kept in the settings and refreshed once a server day (and when the stored score is
     // out of range); they depend only on the day of the week.
-    const int64_t now = ServerTime();
+    const int64_t now = ServerTimeNow();
     const int today = static_cast<int>(now / kDaySeconds);
     gfx::UserDefault* store = gfx::UserDefault::getInstance();
     if (store->getIntegerForKey("AI_SCORE", 0) > 2000 || store->getIntegerForKey("refreshAITime", 0) != today) {
@@ -271,5 +267,5 @@ void cUtil::popToUserInfoForDrRevoz() {
     pop.stUserDetailInfo.MaxScore2 = 300;
     pop.stUserDetailInfo.currentWeekScore = pop.currentScore;
     pop.stUserDetailInfo.currentWeekScore2 = 300;
-    LobbyServices().showWihtUserInfo(pop);
+    UtilUserInfoServices().showWihtUserInfo(pop);
 }

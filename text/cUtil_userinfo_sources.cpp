@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/ServerClock.h"
 #include "core/cGlobal.h"
 #include "data/cAllRankInfo.h"
 #include "data/cCardTarnelItem.h"
@@ -21,15 +22,10 @@ using namespace utiltables;
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
-int64_t ServerTime() {
-    cGlobal* global = Global();
-    return global ? global->getServerTime() : 0;
-}
-
 /// The server's record with the fill time and its picture text; the figures are the caller's.
 void CopyRecord(_USER_POP_INFO& pop, const _FRIEND_INFO& info) {
     pop.stUserDetailInfo = info;
-    pop.requestTime = ServerTime();
+    pop.requestTime = ServerTimeNow();
     pop.photoURL = Field(info.snsPic);
 }
 

@@ -20,6 +20,13 @@
 
 namespace {
 
+/// The shop badges follow every load of the item tables (cInventory::LoadItemInfo), from the program's load on.
+struct cShopBadgeLink {
+    cShopBadgeLink() {
+        cInventory::setItemTablesLoadedHook([] { cSingleton<cNavigationSystem>::sharedClass()->didAddShopList(); });
+    }
+} g_shopBadgeLink;
+
 cInventory* Inventory() {
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getInventory() : nullptr;

@@ -9,6 +9,7 @@
 
 #include "core/IClanServices.h"
 #include "core/IPlatformServices.h"
+#include "core/IProfileSceneServices.h"
 #include "data/cFamilyMemberInfo.h"
 #include "core/cGlobal.h"
 #include "core/cOption.h"
@@ -267,14 +268,14 @@ void cProfileScene::initWithBluetoothPicture(const std::string& key, const std::
 void cProfileScene::initWithBluetoothInfo(long long inviterUid, const BluetoothInviteInfo* info, void* target,
                                           SEL_CallFuncND selector) {
     if (!info) return;
-    initWithBluetoothPicture("bluetooth_" + std::to_string(inviterUid), PlatformServices().nearbyInvitePicture(info),
+    initWithBluetoothPicture("bluetooth_" + std::to_string(inviterUid), ProfileSceneServices().nearbyInvitePicture(info),
                              target, selector);
 }
 
 void cProfileScene::initWithBluetoothFriendInfo(const BluetoothItem* item, void* target, SEL_CallFuncND selector) {
     if (!item) return;
-    initWithBluetoothPicture("bluetooth_" + PlatformServices().nearbyItemUid(item),
-                             PlatformServices().nearbyItemPicture(item), target, selector);
+    initWithBluetoothPicture("bluetooth_" + ProfileSceneServices().nearbyItemUid(item),
+                             ProfileSceneServices().nearbyItemPicture(item), target, selector);
 }
 
 void cProfileScene::initWithUserUID(int64_t uid, void* target, SEL_CallFuncND selector) {
@@ -293,7 +294,7 @@ void cProfileScene::initWithUserUID(int64_t uid, void* target, SEL_CallFuncND se
         initWithFamilyMemberInfo(member->getInfo(), nullptr, nullptr);
     } else if (const BluetoothInviteInfo* invite = PlatformServices().nearbyInvite(uid)) {
         initWithBluetoothInfo(uid, invite, nullptr, nullptr);
-    } else if (const BluetoothItem* item = PlatformServices().nearbyItem(uid)) {
+    } else if (const BluetoothItem* item = ProfileSceneServices().nearbyItem(uid)) {
         initWithBluetoothFriendInfo(item, nullptr, nullptr);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/IDamageValueServices.h"
 #include "core/cSceneBase.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Layer.h"
@@ -37,20 +38,6 @@ const CObjectBlock* blockView(int block) {
 
 class cInGameServices final : public IInGameServices {
 public:
-    const stMapRgnInfo* GetMapRgnInfo() override { return INGAME::DATA::GetMapRgnInfo(); }
-    int GetBlockViewCount() override { return static_cast<int>(g_pObjBlock.size()); }
-    bool IsOlympicBlockOf(int block, int serverSeat) override {
-        const CObjectBlock* view = blockView(block);
-        return view && view->isSrvPNumProperty(serverSeat) && view->getOlympic();
-    }
-    bool IsTowerOfTeam(int block, int serverSeat) override {
-        const CObjectBlock* view = blockView(block);
-        return view && view->isPNumPropertyTower_IncludeTeam(serverSeat);
-    }
-    int GetAdventureLevel(int seat) override {
-        return seat >= 0 && seat < 4 && g_pObjPlayer[seat] ? g_pObjPlayer[seat]->getAdventureLevel() : 0;
-    }
-    bool IsMyPlayerWin() override { return INGAME::DATA::IsMyPlayerWin(); }
 
     void addCharacterCard(gfx::Node* layer, const stCHARINFO& charInfo) override {
         ::addCharacterCard(layer, charInfo);
@@ -72,6 +59,23 @@ public:
     void releaseMessenger() override { CMessenger::purgeSharedClass(); }
     void releaseInGameData() override { CInGameData::purgeSharedClass(); }
     void releaseSkillEvents() override { CSkillEventManager::purgeSharedClass(); }
+};
+
+class cDamageValueServices final : public IDamageValueServices {
+public:
+    const stMapRgnInfo* GetMapRgnInfo() override { return INGAME::DATA::GetMapRgnInfo(); }
+    int GetBlockViewCount() override { return static_cast<int>(g_pObjBlock.size()); }
+    bool IsOlympicBlockOf(int block, int serverSeat) override {
+        const CObjectBlock* view = blockView(block);
+        return view && view->isSrvPNumProperty(serverSeat) && view->getOlympic();
+    }
+    bool IsTowerOfTeam(int block, int serverSeat) override {
+        const CObjectBlock* view = blockView(block);
+        return view && view->isPNumPropertyTower_IncludeTeam(serverSeat);
+    }
+    int GetAdventureLevel(int seat) override {
+        return seat >= 0 && seat < 4 && g_pObjPlayer[seat] ? g_pObjPlayer[seat]->getAdventureLevel() : 0;
+    }
 };
 
 void cInGameServices::RunThrowDice(CCQ7ClippingLayer* clipLayer, int64_t diceId, int skin,
@@ -110,5 +114,6 @@ void cInGameServices::RunThrowDice(CCQ7ClippingLayer* clipLayer, int64_t diceId,
 }
 
 cServiceLink<IInGameServices>::Registration<cInGameServices> g_link;
+cServiceLink<IDamageValueServices>::Registration<cDamageValueServices> g_damageValueLink;
 
 }  // namespace

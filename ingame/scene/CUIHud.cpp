@@ -27,7 +27,7 @@
 #include "net/cNet.h"
 #include "rules/BOARD_BASE_UTILITIES.h"
 #include "rules/CRgnInfo.h"
-#include "rules/SkillClientHelpers.h"
+#include "text/SkillClientHelpers.h"
 #include "data/cSkillManager.h"
 #include "rules/TarnelItemManager.h"
 #include "rules/TarnelItemRecords_events.h"

@@ -9,6 +9,7 @@
 
 #include "clan/cClanManager.h"
 #include "clan/cClanSearchPopup.h"
+#include "core/ServerClock.h"
 #include "lobby/cGNBManager.h"
 #include "text/SaturatingMath.h"
 #include "ui/cSimpleBalloon.h"
@@ -115,7 +116,7 @@ bool cRankScene::init() {
 
 bool cRankScene::isCurrent() { return cSingleton<cSceneManager>::sharedClass()->getCurSceneID() == SCENE_RANKBASE; }
 
-int64_t cRankScene::now() { return Global()->getServerTime(); }
+int64_t cRankScene::now() { return ServerTimeNow(); }
 
 int cRankScene::defaultGroupKind() {
     return cSingleton<cDataFileManager>::sharedClass()->getClientOption(kGroupKindOption) > 0 ? eRANKING_GROUP_KIND_GLOBAL

@@ -7,6 +7,7 @@
 
 #include "data/cDataFileManager.h"
 #include "rules/CStoryMode_AIPlayer.h"
+#include "story/CRoomClient.h"
 #include "tests/rules/ContentTablesFixture.h"
 #include "tests/text/StringTableFileWriter.h"
 #include "text/cStringTable.h"

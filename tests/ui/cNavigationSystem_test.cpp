@@ -9,10 +9,12 @@
 #include "core/cGlobal.h"
 #include "data/GlobalOptionConstants.h"
 #include "core/cSceneBase.h"
+#include "data/cDataFileManager.h"
 #include "data/cDummyData.h"
 #include "data/cInventory.h"
 #include "data/cTarnelItemManager.h"
 #include "host/render/Q7FileUtils.h"
+#include "host/render/Q7Log.h"
 #include "items/cChoiceCardListPopup.h"
 #include "rules/TarnelItemRecords.h"
 #include "script/CScriptMgr.h"
@@ -125,6 +127,23 @@ TEST(cNavigationSystemTest, TypedBadgesAddAndConfirm) {
     nav.confirmNewShopItem(NavigationShopDice);
     EXPECT_FALSE(nav.hasNewShopItem());
     EXPECT_TRUE(nav.isRefreshPending()) << "no scene after login yet: the refresh waits";
+}
+
+TEST(cNavigationSystemTest, EveryLoadOfTheItemTablesRebuildsTheShopBadges) {
+    // A shop badge from before the load; the loaded tables show no new row, so the load takes it away.
+    testsupport::ScopeExit purge([] {
+        cSingleton<cNavigationSystem>::purgeSharedClass();
+        cSingleton<cDataFileManager>::purgeSharedClass();
+    });
+    cNavigationSystem* nav = cSingleton<cNavigationSystem>::sharedClass();
+    nav->addNewItem(nav->getNewShopItemMap(), NavigationShopDice);
+    nav->setRefreshPending(false);
+    Q7LogCapture::Start();
+    cInventory inventory;
+    inventory.LoadItemInfo();
+    Q7LogCapture::Stop();
+    EXPECT_FALSE(nav->hasNewShopItem(NavigationShopDice));
+    EXPECT_TRUE(nav->isRefreshPending()) << "the removed badge asks for a refresh";
 }
 
 TEST(cNavigationSystemTest, NewMailFollowsTheMailboxCounts) {

@@ -1,5 +1,5 @@
 // @file Client helpers of the player skills.
-#include "rules/SkillClientHelpers.h"
+#include "text/SkillClientHelpers.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // @file The ability-effect announcement texts by kind, read from a real string-table file, and the lobby's buff
 // summary over a real inventory, item and skill tables and the player's buff slots.
-#include "rules/SkillClientHelpers.h"
+#include "text/SkillClientHelpers.h"
 
 #include <gtest/gtest.h>
 
