@@ -1,6 +1,8 @@
 // @file The restricted libraries of both Lua states.
 #include "script/CLuaSandbox.h"
 
+#include "text/DataFileName.h"
+
 #include <cstring>
 #include <string>
 
@@ -122,9 +124,10 @@ int scriptLoader(lua_State* L) { return loadModule(L, readerOf(L)); }
 }  // namespace
 
 bool isSafeScriptName(const char* name, size_t length) {
-    if (!name || length == 0 || std::strlen(name) != length) return false;
-    if (name[0] == '/' || name[0] == '\\') return false;
-    if (std::strchr(name, ':') || std::strchr(name, '\\') || std::strstr(name, "..")) return false;
+    if (!name || length == 0 || std::strlen(name) != length || !IsSafeRelativeName(std::string(name, length))) return false;
+    // Stricter than other names from data: a script's name is also the key that runs it once, so each file has one
+    // spelling (no '\\', no "..", no empty or "." component).
+    if (std::strchr(name, '\\') || std::strstr(name, "..")) return false;
     // Every component names something: no empty one ("a//b", a trailing '/') and no "." ("a/./b").
     for (const char* start = name;;) {
         const char* end = std::strchr(start, '/');

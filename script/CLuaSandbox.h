@@ -10,8 +10,8 @@ extern "C" {
 
 namespace LuaSandbox {
 
-/// A name relative to a script folder: not empty, no zero byte (length is the Lua length), no leading '/' or
-/// '\\', no ':', no '\\', no ".." anywhere and no empty or "." component ("a//b", "a/./b").
+/// A name relative to a script folder: a name from data that `IsSafeRelativeName` takes (no zero byte: length is
+/// the Lua length), and besides no '\\', no ".." anywhere and no empty or "." component ("a//b", "a/./b").
 bool isSafeScriptName(const char* name, size_t length);
 bool isSafeScriptName(const std::string& name);
 
