@@ -12,7 +12,6 @@ extern "C" {
 }
 
 #include "host/engine/LuaEngine.h"
-#include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Log.h"
 #include "script/CLuaSandbox.h"
 #include "script/LiveInstances.h"
@@ -133,14 +132,17 @@ bool cLuaScript::RunFile(const char* fileName, bool resumeNow) {
         setErrorText("Syntax Error", kNoMessage);
         return false;
     }
-    unsigned long size = 0;
-    unsigned char* data = Q7FileUtils::GetFileData(fileName, "rb", &size);
-    if (!data) {
+    // A step ("Script/...") stays inside the script folder, a main script of the table inside its search folder.
+    const std::string name = fileName;
+    const std::string prefix = std::string(cLuaManager::kScriptFolder) + "/";
+    const bool step = name.compare(0, prefix.size(), prefix) == 0;
+    std::string text;
+    if (!LuaSandbox::readScriptInFolder(step ? cLuaManager::kScriptFolder : "", step ? name.substr(prefix.size()) : name,
+                                        text)) {
         setErrorText("Syntax Error", kNoMessage);
         return false;
     }
-    const int status = LuaSandbox::loadChunk(m_thread, reinterpret_cast<const char*>(data), size, fileName);
-    delete[] data;
+    const int status = LuaSandbox::loadChunk(m_thread, text.data(), text.size(), fileName);
     if (status != 0) {
         FormatError("Syntax Error");
         return false;
@@ -220,19 +222,12 @@ int cLuaScript::CallFn(const char* function, const char* text, int length) {
 
 bool cLuaManager::readScriptFile(const char* name, std::string& text, std::string& reason) {
     text.clear();
-    if (!name || !LuaSandbox::isSafeScriptName(name, std::strlen(name))) {
-        reason = "refused (a name relative to the script folder, without \"..\")";
+    // A refused name answers as a missing file.
+    if (!name || !LuaSandbox::isSafeScriptName(name, std::strlen(name)) ||
+        !LuaSandbox::readScriptInFolder(kScriptFolder, name, text)) {
+        reason = LuaSandbox::kNoScriptFile;
         return false;
     }
-    const std::string path = std::string(kScriptFolder) + "/" + name;
-    unsigned long size = 0;
-    unsigned char* data = Q7FileUtils::GetFileData(path.c_str(), "rb", &size);
-    if (!data) {
-        reason = "no such script file";
-        return false;
-    }
-    text.assign(reinterpret_cast<const char*>(data), size);
-    delete[] data;
     return true;
 }
 
