@@ -1,8 +1,5 @@
-// @file The restricted libraries of both Lua states.
+// @file The restricted libraries of both Lua states and the reading of their script files.
 #include "script/CLuaSandbox.h"
-
-#include "host/render/Q7FileUtils.h"
-#include "text/DataFileName.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +9,9 @@ extern "C" {
 #include <lauxlib.h>
 #include <lualib.h>
 }
+
+#include "host/render/Q7FileUtils.h"
+#include "text/DataFileName.h"
 
 namespace LuaSandbox {
 
@@ -142,7 +142,8 @@ bool readScriptInFolder(const std::string& folder, const std::string& name, std:
         if (candidate.folder.empty()) return false;  // an absolute name is no script name
         // The script folder as the search folder names it (the search folder itself may be reached by a link).
         const std::string root = resolvedPath(candidate.folder);
-        const std::string inside = folder.empty() ? root + "/" : root + "/" + folder + "/";
+        std::string inside = root + "/" + folder;
+        if (inside.back() != '/') inside += '/';
         const std::string real = resolvedPath(found);
         if (root.empty() || real.compare(0, inside.size(), inside) != 0) return false;
         unsigned long size = 0;
