@@ -12,6 +12,7 @@
 #include "data/cDataFileManager.h"
 #include "data/cTarnelItemManager.h"
 #include "host/render/Q7FileUtils.h"
+#include "text/DataFileName.h"
 #include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -36,12 +37,6 @@ std::string Field(const char (&field)[N]) {
 std::string Text(const char* key) {
     cStringTable* table = cSingleton<cStringTable>::getInstance();
     return table ? std::string(table->getText(key).c_str()) : std::string(key);
-}
-
-/// A file name from table data: a bare name only.
-bool BareName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
 }
 
 /// Switches the renderer's missing-file popup off while alive.
@@ -243,7 +238,7 @@ void cCardInfoScene::setCardCharacter(const _ITEM_INFO* info, int level) {
                                                              Field(m_characterRow.LobbySprName).c_str());
     if (!picture) {
         const std::string name = Field(info->imageFileName);
-        if (BareName(name)) picture = CCQ7SpriteACT::spriteMultiSceneWithFile(("charspr/" + name).c_str(), "photo");
+        if (IsBareFileName(name)) picture = CCQ7SpriteACT::spriteMultiSceneWithFile(("charspr/" + name).c_str(), "photo");
     }
     if (!picture) {
         picture = CCQ7SpriteACT::spriteMultiSceneWithFile("charspr/unknown_card.q7spr", "photo");

@@ -128,7 +128,7 @@ public:
     /// Unpacks an archive into a folder (ending in '/'); the archive is deleted in every case. False when it
     /// cannot be opened, holds a refused name, an oversized or damaged entry, or a file cannot be stored.
     static bool _ExtractFile(const char* archive, const std::string& folder, DOWNLOADINFO* info);
-    /// A relative name that stays inside a folder: not empty, no leading '/' or '\', no ".." and no drive.
+    /// A relative name that stays inside a folder: the rule of names from data (`IsSafeRelativeName`).
     static bool isSafeName(const std::string& name);
     /// No part of folder + name below the folder exists as a link.
     static bool reachesWithoutLinks(const std::string& folder, const std::string& name);

@@ -2,7 +2,6 @@
 #include <minizip/unzip.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "host/render/Q7Log.h"
 #include "net/PatchManager.h"
 #include "text/CompressUtil.h"
+#include "text/DataFileName.h"
 #include "text/DeviceUtil.h"
 #include "text/cUtil.h"
 
@@ -156,12 +156,7 @@ bool PatchManager::WriteVersion(const std::string& folder, int resourceType, int
 
 // --- names ---
 
-bool PatchManager::isSafeName(const std::string& name) {
-    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
-    if (name.find("..") != std::string::npos) return false;
-    if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') return false;
-    return name.find('\0') == std::string::npos;
-}
+bool PatchManager::isSafeName(const std::string& name) { return IsSafeRelativeName(name); }
 
 bool PatchManager::reachesWithoutLinks(const std::string& folder, const std::string& name) {
     std::string path = WithSlash(folder);

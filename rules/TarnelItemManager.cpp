@@ -5,6 +5,7 @@
 
 #include "data/DataFileReaders.h"
 #include "host/render/Q7Log.h"
+#include "text/DataFileName.h"
 #include "text/RandomValue.h"
 #include "text/SaturatingMath.h"
 
@@ -75,8 +76,8 @@ void TarnelItemManager::Clear() {
 }
 
 bool TarnelItemManager::IsContentDataPath(const char* path) {
-    if (datafile::IsEmptyPath(path) || std::strncmp(path, "Data/", 5) != 0) return false;
-    return std::strstr(path, "..") == nullptr && std::strchr(path, '\\') == nullptr && std::strchr(path, ':') == nullptr;
+    // The rule of names from data, and the tables' own folder: every table of the rules lies under "Data/".
+    return !datafile::IsEmptyPath(path) && std::strncmp(path, "Data/", 5) == 0 && IsSafeRelativeName(path);
 }
 
 bool TarnelItemManager::AcceptPath(const char* path) {

@@ -111,7 +111,7 @@ public:
     /// The 57-step load sequence of the content tables, in its fixed order: every step runs whatever
     /// the earlier ones gave; a failed step that reports passes its file name to `steps`.
     void LoadContentTables(TarnelItemLoadSteps& steps);
-    /// True for a non-empty path relative under "Data/" without "..", '\\' or ':'.
+    /// True for a name under "Data/" that passes the rule of names from data (`IsSafeRelativeName`).
     static bool IsContentDataPath(const char* path);
 
     // ---- Item modify overlay ----

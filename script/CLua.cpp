@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 extern "C" {
 #include <lauxlib.h>
@@ -44,27 +45,20 @@ ReadResult readScript(const char* name, std::string& text) {
     text.clear();
     if (!name || !LuaSandbox::isSafeScriptName(name, std::strlen(name))) return ReadResult::Refused;
     // A folder not set yet reads the name through the search paths alone (never from the file-system root).
-    const std::string& folder = CLua::getScriptPath();
-    const std::string path = folder.empty() ? std::string(name) : folder + "/" + name;
     const bool notify = Q7FileUtils::GetIsPopupNotify();
     Q7FileUtils::SetIsPopupNotify(false);
-    unsigned long size = 0;
-    unsigned char* data = Q7FileUtils::GetFileData(path.c_str(), "rb", &size);
+    std::string bytes;
+    const bool read = LuaSandbox::readScriptInFolder(CLua::getScriptPath(), name, bytes);
     Q7FileUtils::SetIsPopupNotify(notify);
-    if (!data) return ReadResult::Missing;
-    ReadResult result = ReadResult::Ok;
-    if (CLuaEncodeFunc::checkHeaderInfo(data, size)) {
-        if (!CLuaEncodeFunc::HasScriptKey()) {
-            result = ReadResult::NoKey;
-        } else {
-            text = CLuaEncodeFunc::decode(data, size);
-            if (text.empty() && size > CLuaEncodeFunc::kHeaderSize) result = ReadResult::Undecodable;
-        }
-    } else {
-        text.assign(reinterpret_cast<const char*>(data), size);
+    if (!read) return ReadResult::Missing;
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (!CLuaEncodeFunc::checkHeaderInfo(data, bytes.size())) {
+        text = std::move(bytes);
+        return ReadResult::Ok;
     }
-    delete[] data;
-    return result;
+    if (!CLuaEncodeFunc::HasScriptKey()) return ReadResult::NoKey;
+    text = CLuaEncodeFunc::decode(data, bytes.size());
+    return text.empty() && bytes.size() > CLuaEncodeFunc::kHeaderSize ? ReadResult::Undecodable : ReadResult::Ok;
 }
 
 void pushValue(lua_State* L, const LuaValue& value) {
@@ -140,8 +134,9 @@ std::string CLua::loadLua(const char* name) {
 bool CLua::readScriptFile(const char* name, std::string& text, std::string& reason) {
     switch (readScript(name, text)) {
         case ReadResult::Ok: return true;
-        case ReadResult::Missing: reason = "no such script file"; break;
-        case ReadResult::Refused: reason = "refused (a name relative to the script folder, without \"..\")"; break;
+        // A refused name answers as a missing file: a script learns nothing of files outside its folder.
+        case ReadResult::Missing:
+        case ReadResult::Refused: reason = LuaSandbox::kNoScriptFile; break;
         case ReadResult::NoKey: reason = "scrambled, and no script key is set (ORVITH_SCRIPT_KEY)"; break;
         case ReadResult::Undecodable: reason = "scrambled body is not Base64"; break;
     }

@@ -50,7 +50,9 @@ private:
 /// The state is restricted: base, table, string, math, coroutine and the time functions of os only; no io, no
 /// process functions, no C modules. `require`, `dofile` and `loadfile` read only names relative to the script
 /// folder (no absolute name, no ".."), through the renderer library's read-only search paths (the package and
-/// the digest-checked patches); binary chunks are refused.
+/// the digest-checked patches), and only files whose resolved path lies inside the script folder of the search
+/// folder holding them (a link out of it is no file); a refused name answers as a missing file; binary chunks are
+/// refused. Scripts cannot move the folder: the binding's `CLua.setScriptPath` is logged and ignored.
 ///
 /// Points of attention:
 /// - A file runs once per instance (the name is kept before it runs, so a failing file is not retried);
@@ -71,7 +73,8 @@ public:
 
     ~CLua() override;
 
-    /// The folder the state's script files are read from (null empties it).
+    /// The folder the state's script files are read from (null empties it); set by the game's start-up only. It
+    /// outlives `release`: a rebuilt state reads the same folder.
     static void setScriptPath(const char* path) { s_scriptPath = path ? path : ""; }
     static const std::string& getScriptPath() { return s_scriptPath; }
     static int getState() { return s_eState; }
@@ -138,8 +141,8 @@ public:
     void setisUse(bool use) { m_isUse = use; }
 
     /// Reads a file of the script folder for a script-side loader (`require`, `dofile`, `loadfile`): the name
-    /// must be relative and without ".."; scrambled files are decoded. False with a reason when refused or
-    /// missing.
+    /// must be relative and without "..", the file inside the folder; scrambled files are decoded. False with a
+    /// reason: the same one for a refused name and a missing file.
     static bool readScriptFile(const char* name, std::string& text, std::string& reason);
 
 protected:

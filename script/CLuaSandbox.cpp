@@ -1,6 +1,7 @@
-// @file The restricted libraries of both Lua states.
+// @file The restricted libraries of both Lua states and the reading of their script files.
 #include "script/CLuaSandbox.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -10,7 +11,9 @@ extern "C" {
 }
 
 #include "host/engine/LuaGuard.h"
+#include "host/render/Q7FileUtils.h"
 #include "script/LuaPatternGuard.h"
+#include "text/DataFileName.h"
 
 namespace LuaSandbox {
 
@@ -53,7 +56,7 @@ int loadScriptFile(lua_State* L, ScriptReader reader, const char* name, size_t l
         // No C++ object may live across a Lua error: the strings end with this block.
         std::string text, reason;
         if (!reader || !isSafeScriptName(name, length) || !reader(name, text, reason)) {
-            lua_pushfstring(L, "cannot read %s: %s", name, reason.empty() ? "refused" : reason.c_str());
+            lua_pushfstring(L, "cannot read %s: %s", name, reason.empty() ? kNoScriptFile : reason.c_str());
         } else {
             text.resize(std::strlen(text.c_str()));
             const std::string chunk = std::string("@") + name;
@@ -122,12 +125,44 @@ int safeLoad(lua_State* L) {
 
 int scriptLoader(lua_State* L) { return loadModule(L, readerOf(L)); }
 
+/// The resolved path (links followed), or "".
+std::string resolvedPath(const std::string& path) {
+    char* real = realpath(path.c_str(), nullptr);
+    const std::string resolved = real ? real : "";
+    std::free(real);
+    return resolved;
+}
+
 }  // namespace
 
+bool readScriptInFolder(const std::string& folder, const std::string& name, std::string& bytes) {
+    bytes.clear();
+    const std::string path = folder.empty() ? name : folder + "/" + name;
+    const std::string found = Q7FileUtils::FindFileBySearchPath(path.c_str(), true);
+    for (const Q7FileUtils::SearchCandidate& candidate : Q7FileUtils::SearchCandidates(path.c_str())) {
+        if (candidate.path != found) continue;
+        if (candidate.folder.empty()) return false;  // an absolute name is no script name
+        // The script folder as the search folder names it (the search folder itself may be reached by a link).
+        const std::string root = resolvedPath(candidate.folder);
+        std::string inside = root + "/" + folder;
+        if (inside.back() != '/') inside += '/';
+        const std::string real = resolvedPath(found);
+        if (root.empty() || real.compare(0, inside.size(), inside) != 0) return false;
+        unsigned long size = 0;
+        unsigned char* data = Q7FileUtils::GetFileData(real.c_str(), "rb", &size);
+        if (!data) return false;
+        bytes.assign(reinterpret_cast<const char*>(data), size);
+        delete[] data;
+        return true;
+    }
+    return false;
+}
+
 bool isSafeScriptName(const char* name, size_t length) {
-    if (!name || length == 0 || std::strlen(name) != length) return false;
-    if (name[0] == '/' || name[0] == '\\') return false;
-    if (std::strchr(name, ':') || std::strchr(name, '\\') || std::strstr(name, "..")) return false;
+    if (!name || length == 0 || std::strlen(name) != length || !IsSafeRelativeName(std::string(name, length))) return false;
+    // Stricter than other names from data: a script's name is also the key that runs it once, so each file has one
+    // spelling (no '\\', no "..", no empty or "." component).
+    if (std::strchr(name, '\\') || std::strstr(name, "..")) return false;
     // Every component names something: no empty one ("a//b", a trailing '/') and no "." ("a/./b").
     for (const char* start = name;;) {
         const char* end = std::strchr(start, '/');
@@ -157,7 +192,7 @@ int loadModule(lua_State* L, ScriptReader reader) {
         const std::string file = std::string(module, length) + ".lua";
         std::string text, reason;
         if (!reader || !isSafeScriptName(file) || !reader(file.c_str(), text, reason)) {
-            lua_pushfstring(L, "\n\tno script file '%s' (%s)", file.c_str(), reason.empty() ? "refused" : reason.c_str());
+            lua_pushfstring(L, "\n\tno script file '%s' (%s)", file.c_str(), reason.empty() ? kNoScriptFile : reason.c_str());
             return 1;
         }
         text.resize(std::strlen(text.c_str()));

@@ -10,10 +10,19 @@ extern "C" {
 
 namespace LuaSandbox {
 
-/// A name relative to a script folder: not empty, no zero byte (length is the Lua length), no leading '/' or
-/// '\\', no ':', no '\\', no ".." anywhere and no empty or "." component ("a//b", "a/./b").
+/// A name relative to a script folder: a name from data that `IsSafeRelativeName` takes (no zero byte: length is
+/// the Lua length), and besides no '\\', no ".." anywhere and no empty or "." component ("a//b", "a/./b").
 bool isSafeScriptName(const char* name, size_t length);
 bool isSafeScriptName(const std::string& name);
+
+/// What every loader answers for a script file it does not read, missing or refused alike.
+constexpr const char* kNoScriptFile = "no such script file";
+
+/// Reads the file `folder/name` (`name` alone when `folder` is "") through the renderer's search paths: the first
+/// search folder holding it as a regular file counts, and only when the file's resolved path (links followed)
+/// lies inside that search folder's `folder` (a link out of it reads nothing). False for a missing file and for
+/// one outside alike. The name is not checked here.
+bool readScriptInFolder(const std::string& folder, const std::string& name, std::string& bytes);
 
 /// Reads a script file of the state's own folder by a name that `isSafeScriptName` accepted: true with the text,
 /// false with the reason (missing, refused, undecodable).

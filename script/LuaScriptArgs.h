@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 extern "C" {
 #include <lauxlib.h>
@@ -10,6 +11,7 @@ extern "C" {
 
 #include "host/engine/LuaEngine.h"
 #include "host/engine/Types.h"
+#include "text/DataFileName.h"
 #include "ui/cLayout.h"
 
 namespace luaargs {
@@ -26,6 +28,13 @@ inline double optionalNumber(lua_State* L, int index, double fallback = 0.0) {
 }
 /// s: an optional text; null when absent.
 inline const char* optionalText(lua_State* L, int index) { return lua_isstring(L, index) ? lua_tostring(L, index) : nullptr; }
+/// s naming a file to read (a sprite, a sound): null when absent or when the rule of names from data refuses it
+/// (logged), so the function does what it does without the file.
+inline const char* optionalFileName(lua_State* L, int index) {
+    size_t length = 0;
+    const char* name = lua_isstring(L, index) ? lua_tolstring(L, index, &length) : nullptr;
+    return name && (length == 0 || !DataFileName(std::string(name, length)).empty()) ? name : nullptr;
+}
 /// A Lua number as a 64-bit integer, truncated toward zero and saturated (NaN gives 0).
 inline int64_t toInt64(double value) {
     if (value != value) return 0;

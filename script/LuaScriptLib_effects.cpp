@@ -22,6 +22,7 @@
 
 using luaargs::given;
 using luaargs::optionalInt;
+using luaargs::optionalFileName;
 using luaargs::optionalText;
 using luaargs::position;
 using luaargs::requiredInt;
@@ -66,7 +67,7 @@ int LuaPopupYesNo(lua_State* L) {
 }
 
 int LuaPopAddSprite(lua_State* L) {
-    const char* file = optionalText(L, 1);
+    const char* file = optionalFileName(L, 1);
     const char* scene = optionalText(L, 2);
     const bool loop = optionalInt(L, 3) != 0;
     const gfx::Vec2 at = position(L, 4, 10);
@@ -131,7 +132,7 @@ int LuaGameEndEffectDelete(lua_State* L) {
 
 int LuaSoundInsert(lua_State* L) {
     const int index = requiredInt(L, 1);
-    const char* file = optionalText(L, 2);
+    const char* file = optionalFileName(L, 2);
     cSoundManager* sound = sounds();
     int id = 0;
     if (!given(file) || !sound || !scriptSoundId(index, id)) return 0;
@@ -150,7 +151,7 @@ int LuaSoundEffectIndexPlay(lua_State* L) {
 }
 
 int LuaSoundEffectFileNamePlay(lua_State* L) {
-    const char* file = optionalText(L, 1);
+    const char* file = optionalFileName(L, 1);
     cSoundManager* sound = sounds();
     if (given(file) && sound) sound->PlaySE(file, false);
     return 0;

@@ -12,6 +12,7 @@
 using luaargs::given;
 using luaargs::optionalInt;
 using luaargs::optionalNumber;
+using luaargs::optionalFileName;
 using luaargs::optionalText;
 using luaargs::position;
 using luaargs::truth;
@@ -27,7 +28,7 @@ uint8_t channel(int value) { return static_cast<uint8_t>(((value % 256) + 256) %
 /// The talk box of "CHARMSG" and "CHARTHINK": the hint delay counts tenths of a second, 0.2 to 5.0 s.
 int charMessage(lua_State* L, bool think) {
     const int side = optionalInt(L, 1);
-    const char* file = optionalText(L, 2);
+    const char* file = optionalFileName(L, 2);
     const char* scene = optionalText(L, 3);
     const bool dim = optionalInt(L, 4) != 0;
     const char* key = optionalText(L, 5);
@@ -45,7 +46,7 @@ int LuaMessage(lua_State* L) {
     const bool dim = optionalInt(L, 3) != 0;
     const char* key = optionalText(L, 4);
     const int anchor = optionalInt(L, 5);
-    const char* effectFile = optionalText(L, 6);
+    const char* effectFile = optionalFileName(L, 6);
     const char* effectScene = optionalText(L, 7);
     if (!given(key) || !g_pScriptSystem) return 0;
     luaargs::requireYieldable(L);  // before the work: a call that cannot wait does none of it
@@ -114,7 +115,7 @@ int LuaHideBG(lua_State* L) {
 }
 
 int LuaLoadQ7Spr(lua_State* L) {
-    const char* file = optionalText(L, 1);
+    const char* file = optionalFileName(L, 1);
     if (given(file)) cScriptSystem::loadQ7Sprite(file);
     return 0;
 }
@@ -205,7 +206,7 @@ int showMask(lua_State* L, const char* scene) {
 }  // namespace
 
 int LuaShowUIPopup(lua_State* L) {
-    const char* file = optionalText(L, 1);
+    const char* file = optionalFileName(L, 1);
     const char* scene = optionalText(L, 2);
     const gfx::Vec2 at = position(L, 3, 5);
     if (!given(file) || !given(scene)) return 0;
@@ -213,7 +214,7 @@ int LuaShowUIPopup(lua_State* L) {
 }
 
 int LuaShowUI(lua_State* L) {
-    const char* file = optionalText(L, 1);
+    const char* file = optionalFileName(L, 1);
     const char* scene = optionalText(L, 2);
     const gfx::Vec2 at = position(L, 3, 8);
     const int anchor = optionalInt(L, 5);
@@ -229,7 +230,7 @@ int LuaHideUI(lua_State* L) {
 }
 
 int LuaShowSprite(lua_State* L) {
-    const char* file = optionalText(L, 1);
+    const char* file = optionalFileName(L, 1);
     const char* scene = optionalText(L, 2);
     const bool loop = optionalInt(L, 3) != 0;
     const gfx::Vec2 at = position(L, 4, 12);
@@ -272,7 +273,7 @@ int LuaHideMask(lua_State* L) {
 }
 
 int LuaShowText(lua_State* L) {
-    const char* file = optionalText(L, 1);
+    const char* file = optionalFileName(L, 1);
     const char* scene = optionalText(L, 2);
     const char* control = optionalText(L, 3);
     const char* key = optionalText(L, 4);

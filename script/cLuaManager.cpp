@@ -13,7 +13,6 @@ extern "C" {
 
 #include "host/engine/LuaEngine.h"
 #include "host/engine/LuaGuard.h"
-#include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Log.h"
 #include "script/CLuaSandbox.h"
 #include "script/LiveInstances.h"
@@ -146,9 +145,13 @@ bool cLuaScript::RunFile(const char* fileName, bool resumeNow) {
         setErrorText("Syntax Error", kNoMessage);
         return false;
     }
-    unsigned long size = 0;
-    unsigned char* data = Q7FileUtils::GetFileData(fileName, "rb", &size);
-    if (!data) {
+    // A step ("Script/...") stays inside the script folder, a main script of the table inside its search folder.
+    const std::string name = fileName;
+    const std::string prefix = std::string(cLuaManager::kScriptFolder) + "/";
+    const bool step = name.compare(0, prefix.size(), prefix) == 0;
+    std::string text;
+    if (!LuaSandbox::readScriptInFolder(step ? cLuaManager::kScriptFolder : "", step ? name.substr(prefix.size()) : name,
+                                        text)) {
         setErrorText("Syntax Error", kNoMessage);
         return false;
     }
@@ -157,13 +160,12 @@ bool cLuaScript::RunFile(const char* fileName, bool resumeNow) {
         // Compiled in a protected call of the manager's state, then handed to the coroutine.
         gfx::LuaEntry entry(m_manager->getLuaState(), fileName);
         lua_State* thread = m_thread;
-        loaded = entry.run([thread, data, size, fileName](lua_State* S) {
-            if (LuaSandbox::loadChunk(S, reinterpret_cast<const char*>(data), size, fileName) != 0) lua_error(S);
+        loaded = entry.run([thread, &text, fileName](lua_State* S) {
+            if (LuaSandbox::loadChunk(S, text.data(), text.size(), fileName) != 0) lua_error(S);
             lua_xmove(S, thread, 1);
         });
         if (!loaded) setErrorText("Syntax Error", entry.message().c_str());
     }
-    delete[] data;
     if (!loaded) return false;
     // The chunk may drop its own script: nothing touches it after the resume.
     if (resumeNow) Resume(0.0f);
@@ -259,19 +261,12 @@ int cLuaScript::CallFn(const char* function, const char* text, int length) {
 
 bool cLuaManager::readScriptFile(const char* name, std::string& text, std::string& reason) {
     text.clear();
-    if (!name || !LuaSandbox::isSafeScriptName(name, std::strlen(name))) {
-        reason = "refused (a name relative to the script folder, without \"..\")";
+    // A refused name answers as a missing file.
+    if (!name || !LuaSandbox::isSafeScriptName(name, std::strlen(name)) ||
+        !LuaSandbox::readScriptInFolder(kScriptFolder, name, text)) {
+        reason = LuaSandbox::kNoScriptFile;
         return false;
     }
-    const std::string path = std::string(kScriptFolder) + "/" + name;
-    unsigned long size = 0;
-    unsigned char* data = Q7FileUtils::GetFileData(path.c_str(), "rb", &size);
-    if (!data) {
-        reason = "no such script file";
-        return false;
-    }
-    text.assign(reinterpret_cast<const char*>(data), size);
-    delete[] data;
     return true;
 }
 

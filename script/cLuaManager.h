@@ -60,7 +60,9 @@ public:
     void Update(int step) { m_elapsed += step; }
     /// Reads the file through the renderer's search paths, compiles it into the coroutine and, when asked,
     /// resumes it with 0. False with "Syntax Error..." in the error text when missing, not compiling, a binary
-    /// chunk, or a name that is not relative inside the script folders (refused with a log line).
+    /// chunk, or a name that is not relative inside the script folders (refused with a log line). A step
+    /// ("Script/...") is read only when its resolved path lies inside the search folder's "Script", any other
+    /// name inside the search folder (a link out of the folder reads nothing, answered as a missing file).
     bool RunFile(const char* fileName, bool resumeNow);
     bool RunFile2(const char* fileName, bool resumeNow) { return RunFile(fileName, resumeNow); }
     /// Compiles the text as "Console" and runs it where the entry functions run (a yield fails there): 0, or -1
@@ -152,7 +154,8 @@ public:
     /// The script whose coroutine is `thread`, or null.
     cLuaScript* findScript(lua_State* thread) const;
 
-    /// Reads "Script/<name>" as plain text for the state's loaders (a name `LuaSandbox::isSafeScriptName` takes).
+    /// Reads "Script/<name>" as plain text for the state's loaders (a name `LuaSandbox::isSafeScriptName` takes,
+    /// resolved inside the folder: `LuaSandbox::readScriptInFolder`).
     static bool readScriptFile(const char* name, std::string& text, std::string& reason);
 
 private:

@@ -1,22 +1,29 @@
-// @file The relative-name check of file names from data.
+// @file The one check of file names from data.
 #include "text/DataFileName.h"
 
 #include <cstring>
 
+#include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Log.h"
 
 bool IsSafeRelativeName(const std::string& name) {
-    if (name.empty() || name[0] == '/') return false;
-    if (name.find(':') != std::string::npos || name.find('\0') != std::string::npos) return false;
+    if (name.empty() || name.size() > kMaxDataFileNameLength) return false;
+    if (name.find('\0') != std::string::npos || name.find(':') != std::string::npos) return false;
+    // Judged as the file layer will open it: its own spelling of the separators.
+    const std::string opened = Q7FileUtils::OpenedName(name.c_str());
+    if (opened.empty() || opened[0] == '/') return false;
     std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t slash = name.find('/', start);
-        const std::size_t end = slash == std::string::npos ? name.size() : slash;
-        if (name.compare(start, end - start, "..") == 0) return false;
-        if (slash == std::string::npos) break;
+    for (;;) {
+        const std::size_t slash = opened.find('/', start);
+        const std::size_t end = slash == std::string::npos ? opened.size() : slash;
+        if (opened.compare(start, end - start, "..") == 0) return false;
+        if (slash == std::string::npos) return true;
         start = slash + 1;
     }
-    return true;
+}
+
+bool IsBareFileName(const std::string& name) {
+    return IsSafeRelativeName(name) && name != "." && name.find_first_of("/\\") == std::string::npos;
 }
 
 std::string DataFileName(const std::string& name) {

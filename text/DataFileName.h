@@ -1,12 +1,21 @@
-// @file Names of files that come from data (tables, server records): the relative-name check before use.
+// @file Names of files that come from data (tables, server records, scripts): the one check before use.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
-/// True for a name that stays inside the folders it is looked up in: not empty, no leading '/', no ".."
-/// component, no ':' (a drive or a scheme) and no NUL. Folder names pass ("spr/pop_store.q7spr").
+/// Longest name from data that is taken, in bytes.
+constexpr std::size_t kMaxDataFileNameLength = 255;
+
+/// True for a name that stays inside the folders it is looked up in, judged on the name as the file layer opens
+/// it (`Q7FileUtils::OpenedName`: '\\' is read as '/'): not empty, at most `kMaxDataFileNameLength` bytes, no NUL,
+/// no ':' (a drive or a scheme), no leading '/' (an absolute name) and no ".." component. Folder names pass
+/// ("spr/pop_store.q7spr", "spr\\pop_store.q7spr").
 bool IsSafeRelativeName(const std::string& name);
+
+/// A safe relative name without any folder (no '/' or '\\', not "."), for callers that put it under a folder of
+/// their own.
+bool IsBareFileName(const std::string& name);
 
 /// The name of a file as a data row gives it, ready to open: the text of the fixed field (up to its first
 /// NUL; it need not have one) when it is a safe relative name, else "" (and a log line naming what was

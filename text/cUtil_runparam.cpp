@@ -26,6 +26,7 @@
 #include "host/engine/EngineLog.h"
 #include "host/render/Q7Json.h"
 #include "net/cNet.h"
+#include "text/DataFileName.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -70,11 +71,6 @@ bool IsLinkScene(int scene) {
         default:
             return false;
     }
-}
-
-bool IsBareFileName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
 }
 
 /// Takes the invited room: remembers the invitation, then enters the room or first its channel.

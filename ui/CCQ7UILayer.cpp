@@ -20,6 +20,7 @@
 #include "host/render/Q7Log.h"
 #include "host/render/Q7StringUtil.h"
 #include "host/render/Q7XSprAni.h"
+#include "text/DataFileName.h"
 #include "text/NodeHelpers.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Menu.h"
@@ -711,11 +712,8 @@ bool CCQ7UILayer::resolveCommandScript(const std::string& command, std::string& 
     const size_t close = command.find('>');
     const std::string name = close == std::string::npos ? command : command.substr(close + 1);
     const std::string& folder = ScriptServices().getScriptPath();
-    if (name.empty() || folder.empty()) return false;
-    if (name[0] == '/' || name[0] == '\\' || name.find("..") != std::string::npos ||
-        name.find('\\') != std::string::npos || name.find(':') != std::string::npos) {
-        return false;
-    }
+    // The rule of names from data here; the state's stricter rule of script names applies when the file runs.
+    if (folder.empty() || !IsSafeRelativeName(name)) return false;
     // The state reads its files from the folder: it takes the name relative to it.
     const std::string prefix = folder.back() == '/' ? folder : folder + "/";
     path = name.compare(0, prefix.size(), prefix) == 0 ? name.substr(prefix.size()) : name;

@@ -238,11 +238,7 @@ void string2IconData(const std::string& value, iconImageData& data) {
     }
 }
 
-bool isBareFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
-}
+bool isBareFileName(const std::string& name) { return IsBareFileName(name); }
 
 cJSON* readDescription(const std::string& path) {
     unsigned long size = 0;

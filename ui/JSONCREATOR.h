@@ -59,8 +59,8 @@ void string2IconData(const std::string& text, iconImageData& data);
 /// Reads, unscrambles and parses a description file; null when missing, too long or not JSON.
 /// The caller deletes the result with cJSON_Delete.
 cJSON* readDescription(const std::string& path);
-/// True for a bare file name (no folder, no "..", not empty): names from data are looked up only in
-/// the popup folder of the search paths.
+/// True for a bare file name (`IsBareFileName`: no folder, and the one rule of names from data): names from data
+/// are looked up only in the popup folder of the search paths.
 bool isBareFileName(const std::string& name);
 
 /// The behaviour shared by the three JSON UI classes: applies a description to a UI.

@@ -116,19 +116,12 @@ std::vector<std::string> SearchFolders()
     return folders;
 }
 
-/// The path of the first regular file for `name` ('/' separators), or "".
+/// The path of the first regular file for `name`, or "".
 std::string Resolve(const std::string& name)
 {
-    if (name.empty()) {
-        return std::string();
-    }
-    if (name[0] == '/') {
-        return IsRegularFile(name) ? name : std::string();
-    }
-    for (const std::string& folder : SearchFolders()) {
-        const std::string candidate = folder + name;
-        if (IsRegularFile(candidate)) {
-            return candidate;
+    for (const Q7FileUtils::SearchCandidate& candidate : Q7FileUtils::SearchCandidates(name.c_str())) {
+        if (IsRegularFile(candidate.path)) {
+            return candidate.path;
         }
     }
     return std::string();
@@ -263,8 +256,7 @@ bool Q7FileUtils::IsFileExist(const char* path)
     if (path == nullptr || path[0] == '\0') {
         return false;
     }
-    const std::string name = Slashes(path);
-    return IsRegularFile(name) || !Resolve(name).empty();
+    return !Resolve(Slashes(path)).empty();
 }
 
 std::string Q7FileUtils::FindFileBySearchPath(const char* name, bool flag)
@@ -346,6 +338,28 @@ unsigned char* Q7FileUtils::GetFileDataFromZip(const char* zipPath, const char* 
     }
     *out = expected;
     return buffer;
+}
+
+std::string Q7FileUtils::OpenedName(const char* name)
+{
+    return Slashes(name);
+}
+
+std::vector<Q7FileUtils::SearchCandidate> Q7FileUtils::SearchCandidates(const char* name)
+{
+    const std::string opened = Slashes(name);
+    std::vector<SearchCandidate> candidates;
+    if (opened.empty()) {
+        return candidates;
+    }
+    if (opened[0] == '/') {
+        candidates.push_back(SearchCandidate{std::string(), opened});
+        return candidates;
+    }
+    for (const std::string& folder : SearchFolders()) {
+        candidates.push_back(SearchCandidate{folder, folder + opened});
+    }
+    return candidates;
 }
 
 void Q7FileUtils::ClearSearchPath()

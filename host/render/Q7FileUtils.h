@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class Q7OptimizeDataStorageThread;
 
@@ -18,7 +19,8 @@ class Q7OptimizeDataStorageThread;
 /// resource, writable root) is "" or ends in '/'.
 ///
 /// Points of attention:
-/// - Backslashes in a name are read as '/' (".\\SkillData\\a.dat" is "./SkillData/a.dat").
+/// - Backslashes in a name are read as '/' (".\\SkillData\\a.dat" is "./SkillData/a.dat"): `OpenedName`
+///   gives a name as every operation opens it, `SearchCandidates` the paths it tries.
 /// - `GetFileData` answers a `new[]` buffer that the caller frees with `delete[]`, and the
 ///   exact size; a missing file answers null with size 0, an existing empty file a
 ///   non-null buffer with size 0. Modes "r" and "rb" read the same bytes (no newline
@@ -42,7 +44,7 @@ public:
     /// refuses). True when exactly that many bytes were read; false for a miss (logged as
     /// `GetFileData` logs it), a refusal, or a file that is shorter than it claimed.
     static bool ReadFileInto(const char* path, const std::function<unsigned char*(unsigned long size)>& storage);
-    /// True when the name is a regular file as given, or is found through the search paths.
+    /// True when the name (an absolute one as given, a relative one through the search paths) is a regular file.
     static bool IsFileExist(const char* path);
     /// The full path under which the search paths find `name` (absolute names are answered
     /// as given), else `name` unchanged. `flag` is accepted and ignored.
@@ -52,6 +54,17 @@ public:
     /// less than its directory claims is unreadable). Memory follows the bytes inflated, not
     /// the claimed size.
     static unsigned char* GetFileDataFromZip(const char* zipPath, const char* entry, unsigned long* size);
+
+    /// A name as the operations above open it: every '\\' read as '/' (null gives "").
+    static std::string OpenedName(const char* name);
+    /// One path tried for a name: the search folder (ending in '/'; "" for an absolute name) and the path.
+    struct SearchCandidate {
+        std::string folder;
+        std::string path;
+    };
+    /// The paths tried for a name, in search order: the opened name itself when it starts with '/', else each
+    /// search folder followed by it. None for an empty name.
+    static std::vector<SearchCandidate> SearchCandidates(const char* name);
 
     /// Drops every added search path (the named folders are kept).
     static void ClearSearchPath();

@@ -24,6 +24,10 @@
 --   * functions named by "$writable_path CLASS::NAME [root]" lines take their first argument as a name
 --     relative to the writable root, made canonical; an absolute name or one leaving the root raises a Lua
 --     error ("root" also accepts the root itself);
+--   * text parameters and variables that name a file or a folder to read from (by their name: file, fileName,
+--     path, base, folder, or ending in File, Path, FileName or Folder; and those of "$file_name CLASS::NAME [ARG]"
+--     lines) reach native code through the rule of names from data (LuaFileNames): a refused name arrives as "",
+--     answered as a missing file; the functions of "$writable_path" lines keep their own rule;
 --   * a writable text parameter (char*) is handed a copy of the script's text;
 --   * the picture store's bytes (myDb_SelectDb_Excute) start null and are pushed as a text of their size,
 --     then freed;
@@ -61,6 +65,8 @@ _basic['uint8_t'] = 'number'
 local after_open = {}
 local flatten = {}
 local writable_path = {}
+-- Further file names: "CLASS_NAME" (a function or variable) to the set of its argument names ("" for a variable).
+local file_names = {}
 -- Debug-only member functions: { class, name } pairs.
 local debug_only = {}
 -- Classes whose objects are pushed by reference id.
@@ -89,6 +95,12 @@ function preprocess_hook(p)
   end)
   p.code = string.gsub(p.code, "\n%s*%$value_buffer%s+([%w_]+::[%w_]+)%s+([%w_]+)%s+([%w_]+)[^\n]*", function(name, arg, count)
     value_buffers[name] = { arg = arg, count = count }
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$file_name[ \t]+([%w_]+)::([%w_]+)[ \t]*([%w_]*)[^\n]*", function(class, name, arg)
+    local key = class .. "_" .. name
+    file_names[key] = file_names[key] or {}
+    file_names[key][arg] = true
     return "\n"
   end)
   p.code = string.gsub(p.code, "\n%s*%$writable_path%s+([%w_:]+)([^\n]*)", function(name, rest)
@@ -296,6 +308,38 @@ local function rewrite(code)
           end
         end
       end
+    end
+    return head .. body
+  end)
+  -- Names of files and folders to read from: through the rule of names from data.
+  local function names_file(name)
+    return name == "file" or name == "fileName" or name == "path" or name == "base" or name == "folder" or
+           string.find(name, "[%l%d]File$") ~= nil or string.find(name, "[%l%d]Path$") ~= nil or
+           string.find(name, "FileName$") ~= nil or string.find(name, "[%l%d]Folder$") ~= nil
+  end
+  local function listed(cname, name)
+    for key, names in pairs(file_names) do
+      if names[name] and (string.find(cname, "_" .. key .. "%d%d$") or string.find(cname, "^tolua_[gs]et_" .. key .. "$")) then
+        return true
+      end
+    end
+    return false
+  end
+  code = string.gsub(code, "(\nstatic int (tolua_[%w_]+) ?%(lua_State%* tolua_S%)\n)(%b{})", function(head, cname, body)
+    if string.find(body, "tolua_writablepath2", 1, true) then return nil end
+    body = string.gsub(body, "(const char%* ([%w_]+) = %(%(const char%*%)%s*)tolua_tostring2%(", function(lead, name)
+      if names_file(name) or listed(cname, name) then return lead .. "tolua_filename2(" end
+    end)
+    body = string.gsub(body, "(std::string ([%w_]+) = %(%([%w: ]-%)%s*)toLuaStringArg%(", function(lead, name)
+      if names_file(name) or listed(cname, name) then return lead .. "toLuaFileNameArg(" end
+    end)
+    if string.find(cname, "^tolua_set_") then
+      body = string.gsub(body, "([%w_]+)( = %(%([%w: ]-%)%s*)toLuaStringArg%(", function(name, lead)
+        if names_file(name) or listed(cname, "") then return name .. lead .. "toLuaFileNameArg(" end
+      end)
+      body = string.gsub(body, "(tolua_copytext2%(%(char%*%)%s*self%->([%w_]+),[^;\n]-)tolua_tostring2%(", function(lead, name)
+        if names_file(name) or listed(cname, "") then return lead .. "tolua_filename2(" end
+      end)
     end
     return head .. body
   end)

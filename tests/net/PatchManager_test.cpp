@@ -133,9 +133,11 @@ TEST_F(PatchManagerTest, StoredFilesAreCompressedOnlyWhenItPays) {
 // --- names and archives ---
 
 TEST_F(PatchManagerTest, NamesThatLeaveTheFolderAreRefused) {
-    for (const char* name : {"", "/etc/passwd", "\\x.dat", "../x.dat", "a/../../x.dat", "a/..", "C:x.dat", "c:\\x"})
+    // The rule of every name from data: ':' nowhere, and '\\' a separator as the file layer reads it.
+    for (const char* name : {"", "/etc/passwd", "\\x.dat", "../x.dat", "a/../../x.dat", "a/..", "C:x.dat", "c:\\x",
+                             "ab:c.dat", "..\\x.dat", "a\\..\\..\\x.dat"})
         EXPECT_FALSE(PatchManager::isSafeName(name)) << name;
-    for (const char* name : {"a.dat", "Data/a.dat", "a/b/c.png", "ab:c.dat"}) EXPECT_TRUE(PatchManager::isSafeName(name)) << name;
+    for (const char* name : {"a.dat", "Data/a.dat", "a/b/c.png", "a\\b.dat"}) EXPECT_TRUE(PatchManager::isSafeName(name)) << name;
 }
 
 TEST_F(PatchManagerTest, ArchivesUnpackIntoTheFolderAndAreDeleted) {

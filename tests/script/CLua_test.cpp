@@ -2,11 +2,14 @@
 // function calls, schedules over stepped time, action lists and the rebuild after release.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 extern "C" {
+#include <lauxlib.h>
 #include <lua.h>
 }
 #include <tolua++.h>
@@ -21,6 +24,8 @@ extern "C" {
 #include "host/engine/Ref.h"
 #include "host/engine/Scene.h"
 #include "host/engine/ScriptEngineManager.h"
+#include "data/ClientLobbyRecords.h"
+#include "data/stFileInfo.h"
 #include "script/CLua.h"
 #include "script/CLuaAction.h"
 #include "script/CLuaCommandEx.h"
@@ -29,6 +34,9 @@ extern "C" {
 #include "shop/cDirectGetGoodsPopup.h"
 #include "support/LuaBinaryChunk.h"
 #include "support/LuaScriptFolder.h"
+#include "support/Q7SprWriter.h"
+#include "support/ScopedTempDir.h"
+#include "text/StringTableFileWriter.h"
 
 namespace {
 
@@ -62,6 +70,25 @@ protected:
         const double value = lua_tonumber(L, -1);
         lua_pop(L, 1);
         return value;
+    }
+
+    /// Sets a text global of the first state.
+    static void setText(const char* name, const std::string& value) {
+        lua_State* L = CLua::sharedClass()->getLuaStack();
+        lua_pushlstring(L, value.data(), value.size());
+        lua_setglobal(L, name);
+    }
+    /// Runs the chunk, whose `say(what, value)` lines collect "what=value" texts, and answers them one a line.
+    static std::string said(const std::string& chunk) {
+        lua_State* L = CLua::sharedClass()->getLuaStack();
+        const std::string framed = "local lines = {}\n"
+                                   "local function say(what, value) lines[#lines + 1] = what .. '=' .. tostring(value) end\n" +
+                                   chunk + "\nreturn table.concat(lines, '\\n')";
+        const bool ran = luaL_loadstring(L, framed.c_str()) == 0 && lua_pcall(L, 0, 1, 0) == 0;
+        const char* text = lua_tostring(L, -1);
+        const std::string answer = ran ? (text ? text : "") : std::string("(failed: ") + (text ? text : "") + ")";
+        lua_pop(L, 1);
+        return answer;
     }
 
     std::unique_ptr<testsupport::LuaScriptFolder> folder;
@@ -221,6 +248,110 @@ function hostileResult() return table.concat(failed, ', ') end
     EXPECT_EQ(result.stringValue, "") << "checks that failed";
     EXPECT_EQ(lua->executeScriptFile("../secret.lua"), -1) << "the state's own files stay inside the folder";
     EXPECT_EQ(lua->executeScriptFile("/etc/passwd"), -1);
+}
+
+TEST_F(CLuaTest, NoScriptMovesTheScriptFolderOrOpensAFileOutsideTheGameFoldersByName) {
+    // A folder outside every search path, and files inside them that the same loaders read.
+    testsupport::ScopedTempDir elsewhere("clua_elsewhere");
+    const std::string texts = fixture::TextsFile({{"k", "v"}});
+    Q7SprWriter sprite;
+    sprite.sheet(8, 8);
+    sprite.scene("idle", 1000).cell(0, 0, 8, 8, -1, 0);
+    ASSERT_TRUE(Q7SprWriter::writeText(elsewhere.file("secret.lua"), "secret = 1 return 'secret'"));
+    ASSERT_TRUE(Q7SprWriter::writeText(elsewhere.file("ADD_ALL_EX"), texts));
+    ASSERT_TRUE(sprite.write(elsewhere.file("x.q7spr")));
+    folder->writeOutside("Data/ADD_ALL_EX", texts);
+    folder->writeOutside("spr/x.q7spr", sprite.json());
+    folder->write("data.lua", "return 42");
+    // From the search folder to the other folder, with the separators the file layer reads.
+    const std::string escape = "..\\" + std::filesystem::path(elsewhere.path()).filename().string() + "\\";
+    setText("ELSEWHERE", elsewhere.path());
+    setText("ESCAPE", escape);
+    // Records whose names a loader opens later.
+    stFileInfo info;
+    stEventFileName row{};
+    lua_State* L = CLua::sharedClass()->getLuaStack();
+    tolua_pushusertype(L, &info, "stFileInfo");
+    lua_setglobal(L, "info");
+    tolua_pushusertype(L, &row, "stEventFileName");
+    lua_setglobal(L, "row");
+
+    const std::string answers = said(R"(
+CLua:setScriptPath(ELSEWHERE)
+say('loadfile', select(2, loadfile('secret.lua')))
+say('dofile', select(2, pcall(dofile, 'secret.lua')))
+say('require', select(2, pcall(require, 'secret')))
+say('executeScriptFile', CLua:sharedClass():executeScriptFile('secret.lua'))
+say('absolute', select(2, loadfile(ELSEWHERE .. '/secret.lua')))
+say('missing', select(2, loadfile('nosuch.lua')))
+say('inside', dofile('data.lua'))
+say('secret', secret)
+say('string table, absolute', cStringTable:new_local():load(ELSEWHERE .. '/ADD_ALL_EX'))
+say('string table, escape', cStringTable:new_local():load(ESCAPE .. 'ADD_ALL_EX'))
+say('string table, inside', cStringTable:new_local():load('Data/ADD_ALL_EX'))
+say('sprite, absolute', CCQ7Sprite:spriteWithFile(ELSEWHERE .. '/x.q7spr') ~= nil)
+say('sprite, escape', CCQ7Sprite:spriteWithFile(ESCAPE .. 'x.q7spr') ~= nil)
+say('sprite, inside', CCQ7Sprite:spriteWithFile('spr\\x.q7spr') ~= nil)
+info.loadFileName = ELSEWHERE .. '/ADD_ALL_EX'
+info.fileName = 'Data/ADD_ALL_EX'
+row.loadFileName = ESCAPE .. 'ADD_ALL_EX'
+row.fileName = 'Data\\ADD_ALL_EX'
+CCQ7UILayer.s_defaultSprFolder = ESCAPE
+say('default sprite folder', CCQ7UILayer.s_defaultSprFolder)
+)");
+    const std::string missing = ": no such script file";
+    EXPECT_EQ(answers, "loadfile=cannot read secret.lua" + missing + "\n" +
+                           "dofile=cannot read secret.lua" + missing + "\n" +
+                           "require=module 'secret' not found:\n\tno field package.preload['secret']\n"
+                           "\tno script file 'secret.lua' (no such script file)\n"
+                           "executeScriptFile=-1\n" +
+                           "absolute=cannot read " + elsewhere.path() + "/secret.lua" + missing + "\n" +
+                           "missing=cannot read nosuch.lua" + missing + "\n" +
+                           "inside=42\n"
+                           "secret=nil\n"
+                           "string table, absolute=false\n"
+                           "string table, escape=false\n"
+                           "string table, inside=true\n"
+                           "sprite, absolute=false\n"
+                           "sprite, escape=false\n"
+                           "sprite, inside=true\n"
+                           "default sprite folder=");
+    EXPECT_EQ(info.loadFileName, "") << "a refused name is stored as none";
+    EXPECT_EQ(info.fileName, "Data/ADD_ALL_EX");
+    EXPECT_STREQ(row.loadFileName, "");
+    EXPECT_STREQ(row.fileName, "Data\\ADD_ALL_EX");
+    EXPECT_EQ(CLua::getScriptPath(), "Script/toLuaScript");
+    CLua::release();
+    EXPECT_EQ(CLua::getScriptPath(), "Script/toLuaScript") << "the rebuilt state reads the game's folder";
+    EXPECT_EQ(CLua::sharedClass()->executeScriptFile("data.lua"), 0);
+}
+
+TEST_F(CLuaTest, LinksOutOfTheScriptFolderReadNothingLinksInsideIt) {
+    testsupport::ScopedTempDir elsewhere("clua_links");
+    ASSERT_TRUE(Q7SprWriter::writeText(elsewhere.file("secret.lua"), "secret = (secret or 0) + 1 return 'secret'"));
+    folder->write("sub/inner.lua", "return 'inner'");
+    const std::string scripts = folder->path() + "/Script/toLuaScript/";
+    std::filesystem::create_directory_symlink(elsewhere.path(), scripts + "link");
+    std::filesystem::create_symlink(elsewhere.file("secret.lua"), scripts + "linkfile.lua");
+    std::filesystem::create_directory_symlink(scripts + "sub", scripts + "inside");
+
+    const std::string answers = said(R"(
+say('dofile', select(2, pcall(dofile, 'link/secret.lua')))
+say('loadfile', select(2, loadfile('linkfile.lua')))
+say('require', pcall(require, 'link/secret'))
+say('executeScriptFile', CLua:sharedClass():executeScriptFile('linkfile.lua'))
+say('inside', dofile('inside/inner.lua'))
+say('secret', secret)
+)");
+    EXPECT_EQ(answers,
+              "dofile=cannot read link/secret.lua: no such script file\n"
+              "loadfile=cannot read linkfile.lua: no such script file\n"
+              "require=false\n"
+              "executeScriptFile=-1\n"
+              "inside=inner\n"
+              "secret=nil");
+    EXPECT_EQ(CLua::sharedClass()->executeScriptFile("link/secret.lua"), -1);
+    EXPECT_TRUE(CLua::sharedClass()->loadLua("linkfile.lua").empty());
 }
 
 TEST_F(CLuaTest, BinaryChunksAreRefusedByTextFilesAndScrambledFiles) {

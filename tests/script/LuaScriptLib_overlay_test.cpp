@@ -6,6 +6,7 @@ extern "C" {
 #include <lauxlib.h>
 }
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@ extern "C" {
 #include "core/cOption.h"
 #include "core/cSoundManager.h"
 #include "host/engine/AudioEngine.h"
+#include "host/render/Q7FileUtils.h"
 #include "ingame/controller/CInGameData.h"
 #include "ingame/scene/CSceneGame.h"
 #include "script/TutorialOverlayFixture.h"
 #include "support/Q7SprWriter.h"
+#include "support/ScopedTempDir.h"
 #include "ui/CCQ7AudioHelper.h"
 #include "ui/cLayout.h"
 #include "ui/cMessageBox.h"
@@ -151,6 +154,39 @@ TEST_F(ModuleOverlayTest, AYesNoBoxTakesTheTitleOnlyFormWithoutAText) {
     popups()->removeChildByTag(cMessageBox::kMessageBoxTag, true);
     stepScript("PT.POPUP_YESNO('k1', 'k1', '', 'k1') PT.POPUP_YESNO('k1', 'k1', 'k1')");
     EXPECT_EQ(nullptr, messageBox()) << "both captions and the title are needed";
+}
+
+TEST_F(ModuleOverlayTest, FilesOutsideTheResourceFoldersAreNeitherShownNorPlayed) {
+    testsupport::ScopedTempDir elsewhere("module_outside");
+    std::filesystem::copy_file(root() + "/spr/tutorial.q7spr", elsewhere.file("x.q7spr"));
+    ASSERT_TRUE(Q7SprWriter::writeText(elsewhere.file("s.ogg"), "ogg"));
+    // From the sprite folder and from the resource folder to the other folder, as the file layer reads '\\'.
+    const std::string folder = "..\\" + std::filesystem::path(elsewhere.path()).filename().string() + "\\";
+    const std::string sprite = "..\\" + folder + "x.q7spr";
+    ASSERT_TRUE(Q7FileUtils::IsFileExist(("spr/" + sprite).c_str())) << "the name as it stands reaches the file";
+    lua_State* L = cLuaManager::m_pSelfInstance->getLuaState();
+    lua_pushstring(L, sprite.c_str());
+    lua_setglobal(L, "SPRITE");
+    lua_pushstring(L, (folder + "s.ogg").c_str());
+    lua_setglobal(L, "SOUND");
+    const struct {
+        const char* chunk;
+        int tag;  ///< the overlay child it would place
+    } rows[] = {
+        {"PT.SHOW_SPRITE(SPRITE, 'face', 1, 100, 50, 10, 10, 1, 4, 0, 0, 0)", cScriptLayer::kTagSpriteBase + 1},
+        {"PT.SHOW_UI(SPRITE, 'btn_stop', 200, 10, 4, 0, 2, 0)", cScriptLayer::kTagUIBase + 2},
+        {"PT.SHOW_UIPOPUP(SPRITE, 'btn_stop', 200, 10, 0)", cScriptLayer::kTagUIPopup},
+        {"PT.SHOW_TEXT(SPRITE, 'talk', '<text>body', 'k1', 40, 0, 4, 0)", cScriptLayer::kTagText},
+    };
+    for (const auto& row : rows) {
+        stepScript(row.chunk);
+        EXPECT_EQ(nullptr, overlay->getChildByTag(row.tag)) << row.chunk;
+    }
+    cSingleton<cGlobal>::sharedClass()->getOption()->setSEOn(true);
+    CCQ7AudioHelper::sharedHelper()->setSEOn(true);
+    gfx::AudioEngine::clearCallLog();
+    stepScript("PT.SOUND_EFFECT_FILENAME__PLAY(SOUND) PT.SOUND_EFFECT_FILENAME__PLAY('first.ogg')");
+    EXPECT_EQ((std::vector<std::string>{"first.ogg"}), effectsPlayed()) << "only the name inside the folders";
 }
 
 TEST_F(ModuleOverlayTest, AScriptSoundKeepsItsFirstFileAndPlaysByIndex) {

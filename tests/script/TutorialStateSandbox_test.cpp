@@ -18,6 +18,8 @@ extern "C" {
 #include "host/render/Q7Log.h"
 #include "script/TutorialOverlayFixture.h"
 #include "support/LuaBinaryChunk.h"
+#include "support/Q7SprWriter.h"
+#include "support/ScopedTempDir.h"
 #include "tests/data/TutorialRows.h"
 
 namespace {
@@ -180,4 +182,37 @@ TEST_F(TutorialSandboxTest, MainScriptNamesOfTheTableAreRelativeNamesInsideThePa
     EXPECT_TRUE(tutorials->IsHighScriptRun()) << "a relative name runs as before";
     EXPECT_EQ(global("ok"), 1);
     tutorials->CloseScript(false);
+}
+
+TEST_F(TutorialSandboxTest, LinksOutOfTheScriptFolderReadNothingLinksInsideIt) {
+    testsupport::ScopedTempDir elsewhere("tutorial_links");
+    ASSERT_TRUE(Q7SprWriter::writeText(elsewhere.file("secret.lua"), "secret = (secret or 0) + 1 return 'secret'"));
+    ASSERT_TRUE(writeFile("Script/sub/inner.lua", "inner = 1 return 'inner'"));
+    const std::string scripts = root() + "/Script/";
+    std::filesystem::create_directory_symlink(elsewhere.path(), scripts + "link");
+    std::filesystem::create_symlink(elsewhere.file("secret.lua"), scripts + "linkfile.lua");
+    std::filesystem::create_symlink(elsewhere.file("secret.lua"), root() + "/mainlink.lua");
+    std::filesystem::create_directory_symlink(scripts + "sub", scripts + "inside");
+    writeStep("links.lua", R"(
+local failed = {}
+local function expect(name, ok) if not ok then failed[#failed + 1] = name end end
+expect('dofile', not pcall(dofile, 'link/secret.lua'))
+expect('loadfile', loadfile('linkfile.lua') == nil)
+expect('require', not pcall(require, 'link/secret'))
+expect('same text', select(2, loadfile('linkfile.lua')) == 'cannot read linkfile.lua: no such script file')
+expect('inside', dofile('inside/inner.lua') == 'inner')
+result = table.concat(failed, ', ')
+)");
+    ASSERT_TRUE(runtime->RegisterCore("links.lua"));
+    EXPECT_EQ(text("result"), "") << "checks that failed";
+    for (const char* step : {"link/secret.lua", "linkfile.lua"}) {
+        SCOPED_TRACE(step);
+        LogCapture log;
+        writeStep("reg.lua", std::string("PT.REG('") + step + "')");
+        ASSERT_TRUE(runtime->RegisterCore("reg.lua"));
+        EXPECT_EQ(runtime->getStepScript(), nullptr) << "no step coroutine for a file outside the folder";
+    }
+    EXPECT_FALSE(tutorials->LoadScript("mainlink.lua")) << "nor for a main script outside the search folder";
+    EXPECT_EQ(global("secret"), 0) << "no file outside the script folder ran";
+    EXPECT_TRUE(runtime->RegisterCore("inside/inner.lua")) << "a link that stays inside still runs";
 }

@@ -1,5 +1,6 @@
 // @file Fixture of the binding tests that drive the UI framework's nodes: a running scene, native objects
-// handed to and taken from Lua globals, and a small sprite file in a search path of its own.
+// handed to and taken from Lua globals, and a folder of files in a search path of its own (scripts name its
+// files as the game's folders hold them).
 #pragma once
 
 #include <string>
@@ -24,6 +25,7 @@ protected:
         scene = gfx::Scene::create();
         gfx::Director::getInstance()->runWithScene(scene);
         gfx::test::stepFrame(0.0f);
+        Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 0, 0);
     }
     void TearDown() override {
         Q7FileUtils::ResetForTest();

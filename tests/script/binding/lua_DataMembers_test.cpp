@@ -24,12 +24,14 @@
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
 #include "data/stFileInfo.h"
+#include "host/render/Q7FileUtils.h"
 #include "net/cConnectionMessageBox.h"
 #include "net/cPingMessage.h"
 #include "net/cReConnectScene.h"
 #include "rules/SkillManager.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "social/cMailboxReceiveEffect.h"
+#include "support/ScopeExit.h"
 #include "support/ScopedTempDir.h"
 #include "text/StringTableFileRecords.h"
 #include "text/cFunctionOnOff.h"
@@ -170,11 +172,14 @@ TEST_F(DataMembersBindingTest, TheSwitchStateOfARecordFollowsVersionAndLevel) {
 TEST_F(DataMembersBindingTest, LoaderErrorCodeAndStoredFlags) {
     testsupport::ScopedTempDir dir("datamembers");
     { std::ofstream(dir.file("empty.lang"), std::ios::binary) << "Y4S2"; }
+    // A script names the file as the game's folders hold it.
+    Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 2, 3);
+    const testsupport::ScopeExit searched([] { Q7FileUtils::ClearSearchPath(); });
     cStringTable table;
     cPlayer player;
     global("table", &table, "cStringTable");
     global("player", &player, "cPlayer");
-    lua_pushstring(L, dir.file("empty.lang").c_str());
+    lua_pushstring(L, "empty.lang");
     lua_setglobal(L, "langPath");
     EXPECT_EQ(eval("cStringTableLoader(nil, langPath):getErrorCode()"), "1") << "no table";
     EXPECT_EQ(eval("cStringTableLoader(table, langPath .. '.missing'):getErrorCode()"), "1");
@@ -255,9 +260,11 @@ TEST_F(DataMembersBindingTest, ObserverMapOptionGroupCountAndTutorialRewards) {
         std::ofstream(dir.file("RewardTutorialSkill.dat"), std::ios::binary)
             .write(reinterpret_cast<const char*>(values), sizeof(values));
     }
+    Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 2, 3);
+    const testsupport::ScopeExit searched([] { Q7FileUtils::ClearSearchPath(); });
     SkillManager skills;
     global("skills", &skills, "SkillManager");
-    lua_pushstring(L, dir.file("RewardTutorialSkill.dat").c_str());
+    lua_pushstring(L, "RewardTutorialSkill.dat");
     lua_setglobal(L, "tutorialPath");
     EXPECT_EQ(eval("skills:GetRewardTutorialEnchantSkillStoreIndex()"), "0") << "nothing loaded";
     EXPECT_EQ(eval("skills:LoadRewardTutorialSkill(tutorialPath)"), "1");

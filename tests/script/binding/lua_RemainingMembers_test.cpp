@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         NodeBindingTest::SetUp();
         { std::ofstream(dir.file("face.ttf")) << "font"; }
-        lua_pushstring(L, dir.file("face.ttf").c_str());
+        lua_pushstring(L, "face.ttf");
         lua_setglobal(L, "fontPath");
     }
 };
@@ -116,7 +116,7 @@ TEST_F(RemainingMembersBindingTest, SwitchesAndNumbersKeepWhatScriptsSet) {
     w.sheet(8, 8);
     w.multiScene("token", 1000);
     ASSERT_TRUE(w.write(dir.file("token.q7spr")));
-    lua_pushstring(L, dir.file("token.q7spr").c_str());
+    lua_pushstring(L, "token.q7spr");
     lua_setglobal(L, "tokenFile");
     const float lighten = CCQ7Sprite::getStrongOfLightenEffect();
     ASSERT_EQ(run("token = CCQ7CharacterToken:simpleUI(tokenFile, 'token')\nassert(not token:getIsLobbyCharacter())\n"

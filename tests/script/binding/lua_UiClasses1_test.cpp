@@ -57,7 +57,7 @@ protected:
         addSceneTrack(w.multiScene("anim", 1000), "<scene>bar", 0, 10, 20);
         uiFile = dir.file("ui.q7spr");
         ASSERT_TRUE(w.write(uiFile));
-        lua_pushstring(L, uiFile.c_str());
+        lua_pushstring(L, "ui.q7spr");
         lua_setglobal(L, "uiFile");
     }
     void TearDown() override {

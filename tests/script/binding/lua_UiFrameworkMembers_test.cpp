@@ -23,7 +23,7 @@ protected:
         NodeBindingTest::SetUp();
         fontPath = dir.file("face.ttf");
         { std::ofstream(fontPath) << "font"; }
-        lua_pushstring(L, fontPath.c_str());
+        lua_pushstring(L, "face.ttf");
         lua_setglobal(L, "fontPath");
     }
     std::string fontPath;

@@ -348,7 +348,7 @@ TEST_F(UiFrameworkNodesBindingTest, SpritesAreMadeSelectedAndQueriedByScripts) {
 TEST_F(UiFrameworkNodesBindingTest, FontsAndButtonsKeepWhatScriptsSet) {
     writeSpriteFile();
     { std::ofstream(dir.file("face.ttf")) << "font"; }
-    lua_pushstring(L, dir.file("face.ttf").c_str());
+    lua_pushstring(L, "face.ttf");
     lua_setglobal(L, "fontPath");
     gfx::Color3B grey(90, 90, 90);
     setGlobal("grey", &grey, "gfx::Color3B");
@@ -389,7 +389,7 @@ TEST_F(UiFrameworkNodesBindingTest, UiLayersAreBuiltFromMultiScenesAndAnsweredBy
     auto& anim = w.multiScene("anim", 1000);
     addSceneTrack(anim, "<scene>bar", 0, 10, 20);
     ASSERT_TRUE(w.write(dir.file("ui.q7spr")));
-    lua_pushstring(L, dir.file("ui.q7spr").c_str());
+    lua_pushstring(L, "ui.q7spr");
     lua_setglobal(L, "uiFile");
     ASSERT_EQ(run("layer = CCQ7UILayer:simpleUI(uiFile, 'row')\n"
                   "assert(layer:getControl('<btn>a') ~= nil and layer:getControl('<btn>none') == nil)\n"
@@ -422,7 +422,7 @@ TEST_F(UiFrameworkNodesBindingTest, UiLayersAreBuiltFromMultiScenesAndAnsweredBy
     ASSERT_TRUE(layer && animated && web);
     EXPECT_FALSE(layer->isUIEnabled());
     EXPECT_FALSE(layer->isPreventTouchInside());
-    EXPECT_EQ(layer->getSprFileName(), dir.file("ui.q7spr"));
+    EXPECT_EQ(layer->getSprFileName(), "ui.q7spr");
     EXPECT_FLOAT_EQ(animated->getRepeatCount(), 2.0f);
     EXPECT_TRUE(animated->aniGetPlayLoop());
     EXPECT_TRUE(animated->isPlaying());
@@ -437,9 +437,9 @@ TEST_F(UiFrameworkNodesBindingTest, ConstructibleNodesAreMadeWithNewInitialisedA
     addSceneTrack(w.multiScene("anim", 1000), "<scene>bar", 0, 10, 20);
     ASSERT_TRUE(w.write(dir.file("ui.q7spr")));
     { std::ofstream(dir.file("face.ttf")) << "font"; }
-    lua_pushstring(L, dir.file("ui.q7spr").c_str());
+    lua_pushstring(L, "ui.q7spr");
     lua_setglobal(L, "uiFile");
-    lua_pushstring(L, dir.file("face.ttf").c_str());
+    lua_pushstring(L, "face.ttf");
     lua_setglobal(L, "fontPath");
     gfx::SEL_MenuHandler none = nullptr;
     setGlobal("none", &none, "gfx::SEL_MenuHandler");

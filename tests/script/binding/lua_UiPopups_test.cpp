@@ -18,8 +18,10 @@
 #include "host/engine/Node.h"
 #include "host/engine/Scene.h"
 #include "host/render/CQ7GL.h"
+#include "host/render/Q7FileUtils.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "support/Q7SprWriter.h"
+#include "support/ScopeExit.h"
 #include "support/ScopedTempDir.h"
 #include "support/TestPaths.h"
 #include "tests/ui/UILayerFixture.h"
@@ -59,6 +61,12 @@ protected:
     template <class T>
     T* global(const char* name, const char* type) {
         return luatest::typedGlobal<T>(L, name, type);
+    }
+    /// The folder is a search path until the answer leaves its scope: scripts name its files as the game's
+    /// folders hold them.
+    static auto searchIn(const testsupport::ScopedTempDir& folder) {
+        Q7FileUtils::addSearchPath((folder.path() + "/").c_str(), 2, 3);
+        return testsupport::ScopeExit([] { Q7FileUtils::ClearSearchPath(); });
     }
     gfx::Scene* scene = nullptr;
 };
@@ -231,12 +239,13 @@ TEST_F(UiPopupsBindingTest, ScrollTextOptionsAndStateAreFilledByScripts) {
 
 TEST_F(UiPopupsBindingTest, MenuItemsTakeTheirLockScaleAndModeFromScripts) {
     testsupport::ScopedTempDir folder("luapopups");
+    const auto searched = searchIn(folder);
     const std::string file = folder.file("button.q7spr");
     ASSERT_TRUE(buttonAndPanelWriter().write(file));
     gfx::SEL_MenuHandler none = nullptr;
     tolua_pushusertype(L, &none, "gfx::SEL_MenuHandler");
     lua_setglobal(L, "none");
-    lua_pushstring(L, file.c_str());
+    lua_pushstring(L, "button.q7spr");
     lua_setglobal(L, "file");
     ASSERT_EQ(run("item = CCQ7MenuItemSpriteEx:itemWithSceneOfFile(file, 'okScene', nil, nil, nil, nil, none)"), "");
     gfx::RefPtr<CCQ7MenuItemSpriteEx> item(global<CCQ7MenuItemSpriteEx>("item", "CCQ7MenuItemSpriteEx"));
@@ -311,6 +320,7 @@ TEST_F(UiPopupsBindingTest, OnlyTheDeletableClassesBindDeleteAndOnlyThoseWithPub
 
 TEST_F(UiPopupsBindingTest, FontsScrollLayersAndColourLayersAreMadeAndFilledByScripts) {
     testsupport::ScopedTempDir folder("luapopups");
+    const auto searched = searchIn(folder);
     const std::string font = folder.file("tovi.ttf");
     std::ofstream(font) << "font";
     gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
@@ -324,7 +334,7 @@ TEST_F(UiPopupsBindingTest, FontsScrollLayersAndColourLayersAreMadeAndFilledBySc
     tolua_pushusertype(L, cell.get(), "gfx::Node");
     lua_setglobal(L, "cell");
     const bool cacheBefore = CCQ7FontEx::s_enableCache;
-    ASSERT_EQ(run("font = CCQ7FontEx:fontWithFile('" + font + "', 32, 0)\nassert(font)\n"
+    ASSERT_EQ(run("font = CCQ7FontEx:fontWithFile('tovi.ttf', 32, 0)\nassert(font)\n"
                   "font:setFontSize(20)\nfont:setText('hello')\n"
                   "assert(font:IsMakeRenderTexture() == false)\n"
                   "CCQ7FontEx.s_enableCache = not CCQ7FontEx.s_enableCache\n"
@@ -348,6 +358,7 @@ TEST_F(UiPopupsBindingTest, FontsScrollLayersAndColourLayersAreMadeAndFilledBySc
 
 TEST_F(UiPopupsBindingTest, PopupsAndLayersAreMadeFromAUiFileByScripts) {
     testsupport::ScopedTempDir folder("luapopups");
+    const auto searched = searchIn(folder);
     const std::string file = folder.file("popup.q7spr");
     gfx::test::setLogicalWindowSize(gfx::Size(1280, 720));
     Q7SprWriter writer = buttonAndPanelWriter();
@@ -355,7 +366,7 @@ TEST_F(UiPopupsBindingTest, PopupsAndLayersAreMadeFromAUiFileByScripts) {
     pop.bound(0, {0, 0}, {400, 300});
     addSceneTrack(pop, "<btn>ok", 0, 150, 100);
     ASSERT_TRUE(writer.write(file));
-    lua_pushstring(L, file.c_str());
+    lua_pushstring(L, "popup.q7spr");
     lua_setglobal(L, "file");
     struct Row {
         const char* make;
@@ -396,12 +407,13 @@ TEST_F(UiPopupsBindingTest, PopupsAndLayersAreMadeFromAUiFileByScripts) {
 
 TEST_F(UiPopupsBindingTest, ImageNumbersShowAndCountWhatScriptsGiveThem) {
     testsupport::ScopedTempDir folder("luapopups");
+    const auto searched = searchIn(folder);
     const std::string file = folder.file("digits.q7spr");
     Q7SprWriter writer = buttonAndPanelWriter();
     auto& digits = writer.multiScene("digits", 300);
     for (const char* name : {"0", "1", "2", "3"}) digits.track(name, 1).scene = 0;
     ASSERT_TRUE(writer.write(file));
-    ASSERT_EQ(run("n = cImgNumber:ImgNumberWithFile('" + file + "', 'digits')\nassert(n:getisMultiScene())\n"
+    ASSERT_EQ(run("n = cImgNumber:ImgNumberWithFile('digits.q7spr', 'digits')\nassert(n:getisMultiScene())\n"
                   "n:SetText('1x2', false)"),
               "");
     auto* number = global<cImgNumber>("n", "cImgNumber");

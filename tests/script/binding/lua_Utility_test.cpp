@@ -250,6 +250,9 @@ TEST_F(WritableRootBindingTest, HostileScriptsCannotLeaveTheWritableRoot) {
         "cUtil:removeDirectory('..')",
         "cUtil:SetFilePath('/sdcard/game')",
         "cUtil:SetFilePath('keep/../..')",
+        "cUtil:isDirectoryExistInternal('" + outside.path() + "')",
+        "cUtil:isDirectoryExistInternal('out')",
+        "cUtil:isDirectoryExistInternal('/')",
     };
     for (const std::string& chunk : hostile)
         EXPECT_NE(run(chunk).find("only a name inside the writable root"), std::string::npos) << chunk;
@@ -263,6 +266,7 @@ TEST_F(WritableRootBindingTest, NamesInsideTheRootReachTheFileFunctions) {
     EXPECT_EQ(run("assert(cUtil:removeFile('data/./x/../a.txt', 0) == true)\n"
                   "assert(cUtil:removeFile('data/missing.txt', 0) == false)\n"
                   "assert(cUtil:removeDirectory('keep/') == true)\n"
+                  "assert(cUtil:isDirectoryExistInternal('data') and not cUtil:isDirectoryExistInternal('missing'))\n"
                   "cUtil:SetFilePath('')\ncUtil:SetFilePath('data')"),
               "");
     EXPECT_FALSE(exists(root.file("data/a.txt")));
