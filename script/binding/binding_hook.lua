@@ -11,14 +11,18 @@
 --   * fixed text buffers are set by a bounded, terminated copy and read up to their bound (a text of two
 --     dimensions by its first row); 64-bit members take a Lua number too;
 --   * an object parameter taken by value with a declared default (a callback) takes the default when absent;
---   * a void* parameter is the pointer a box holds (tolua_touserdata2), except a command parameter ("void*
---     command", or a message box's "void* answer"), which takes only a light user value or nil (tolua_tocommand2);
+--   * a void* parameter is the pointer a box holds or nil (tolua_touserdata2), never a light user value (an
+--     address the script chose), except a command parameter ("void* command", or a message box's "void*
+--     answer"), which takes a text or nil (tolua_tocommand2);
 --   * bytes passed with their size ("message", "data", "bytes" or "text" and a "size" or "length") come as a text
 --     at least that long (tolua_checkbytes2), so no byte past what the script passed is read;
 --   * namespaces (and utility classes) named by "$flatten NAME" lines register their functions directly in the
 --     enclosing module, so they are plain globals under their native names;
---   * elements of record arrays are read checked and written back as owned copies;
---   * members held by value are read as fresh aliasing boxes outside the pointer cache;
+--   * elements of record arrays are read checked and written back as owned copies; an array member's object is
+--     the pointer its proxy holds (tolua_arrayself2), a user value the script cannot rewrite;
+--   * members held by value are read as boxes that alias their object's box (one box per address and type);
+--   * what a member function or variable answers that lies inside its object (a member, a base part) is an alias
+--     of the object's box (tolua_pushresult2): kept alive by it, emptied with it;
 --   * values returned by value are pushed as owned copies that the collector of their type deletes;
 --   * the openers named by "$after_open NAME" lines of the package run after the generated pass;
 --   * functions named by "$writable_path CLASS::NAME [root]" lines take their first argument as a name
@@ -251,13 +255,24 @@ local function rewrite(code)
   -- 64-bit members take a Lua number as well as an "__int64".
   code = string.gsub(code, "(self%->[^\n=]-= )%*%(%(__int64%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
                      "%1tolua_toint64_2(tolua_S,%2)")
-  -- A command parameter: only a light user value (or nil); a box's object would be read as the command text.
-  code = string.gsub(code, "void%* (%a+) = %(%(void%*%)%s*tolua_touserdata%(tolua_S,(%d+),0%)%);", function(name, at)
-    if name ~= "command" and name ~= "answer" then return nil end
-    return "void* " .. name .. " = tolua_tocommand2(tolua_S," .. at .. ");"
+  -- A command parameter: a text (or nil); a box's object or an address the script chose would be read as the
+  -- command text. An overload's test takes a text there too.
+  code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    body = string.gsub(body, "void%* (%a+) = %(%(void%*%)%s*tolua_touserdata%(tolua_S,(%d+),0%)%);", function(name, at)
+      if name ~= "command" and name ~= "answer" then return nil end
+      body = string.gsub(body, "tolua_isuserdata%(tolua_S," .. at .. ",", "tolua_isstring(tolua_S," .. at .. ",")
+      return "void* " .. name .. " = tolua_tocommand2(tolua_S," .. at .. ");"
+    end)
+    return head .. body
   end)
-  -- A void* parameter: a light user value's pointer or the object a box holds (not the box).
+  -- A void* parameter: the object a box holds (not the box), or nil; never an address the script chose.
   code = string.gsub(code, "tolua_touserdata%(tolua_S,(%d+),0%)", "tolua_touserdata2(tolua_S,%1)")
+  -- An array member's object: the pointer its proxy holds (null once the object ended), never a field a script
+  -- could set.
+  code, n = string.gsub(code,
+    "\n%s*lua_pushstring%(tolua_S,\"%.self\"%);\n%s*lua_rawget%(tolua_S,1%);\n%s*self = %(([^()]-)%)%s*lua_touserdata%(tolua_S,%-1%);",
+    "\n self = (%1) tolua_arrayself2(tolua_S,1);")
+  assert(not string.find(code, "\".self\"", 1, true), "an array accessor still reads the field .self")
   -- Arrays of records: elements read checked, written back as owned copies their type's collector deletes.
   code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tofieldusertype%(tolua_S,(%d+),([^,]-),0%)%)",
                      "*((%1*) tolua_tofieldvalue2(tolua_S,%2,%3))")
@@ -361,6 +376,12 @@ local function rewrite(code)
   -- Every other object pushed: an engine object among them is followed to its end (its box is then emptied).
   code, n = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)%s*([^;\n]-),%s*(\"[^\"\n]+\")%);",
                         "tolua_pushobject2(tolua_S,%1,%2);")
+  -- What a member function or variable answers: a pointer into its object is an alias of the object's box.
+  code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    if not string.find(body, "%* self[ ;=]") then return nil end
+    return head .. string.gsub(body, "tolua_pushobject2%(tolua_S,([^;\n]-),(\"[^\"\n]+\")%);",
+                               "tolua_pushresult2(tolua_S,%1,%2,self);")
+  end)
   -- The conversions of each bound class (by its native name) and of each engine type (a class only declared, or
   -- no class, has none), beside its registration.
   code, n = string.gsub(code, '(\n( *)tolua_cclass%(tolua_S,"[^"\n]*","([^"\n]+)",[^\n]*%);)', '%1\n%2tolua_classcasts2<%3>(tolua_S,"%3");')

@@ -12,6 +12,7 @@ extern "C" {
 
 #include "host/engine/EngineTestHooks.h"
 #include "script/binding/LuaBindingSupport.h"
+#include "script/binding/LuaClassFaces.h"
 
 namespace luatest {
 
@@ -19,6 +20,29 @@ namespace luatest {
 inline int makeInt64(lua_State* L) {
     tolua_pushvalue2<__int64>(L, static_cast<__int64>(luaL_checknumber(L, 1)), "__int64");
     return 1;
+}
+
+/// __class(Cls): the binding's own table behind a class's face (a base's face, as `getmetatable` of a class's
+/// table answers it, gives that base's table), for the tests that read which names a class registers.
+inline int classTable(lua_State* L) {
+    lua_settop(L, 1);
+    tolua_pushclassof2(L, 1);
+    if (lua_isnil(L, -1) && lua_istable(L, 1)) lua_pushvalue(L, 1);  // already the class's own table
+    return 1;
+}
+
+/// __globalvars(): the getters of the global variables and arrays (the binding keeps them from scripts).
+inline int globalVariables(lua_State* L) {
+    lua_getmetatable(L, LUA_GLOBALSINDEX);
+    lua_getfield(L, -1, "__index");
+    if (!lua_getupvalue(L, -1, 1)) lua_pushnil(L);
+    return 1;
+}
+
+/// Registers the test-only readers of the binding's own tables.
+inline void openIntrospection(lua_State* L) {
+    lua_register(L, "__class", classTable);
+    lua_register(L, "__globalvars", globalVariables);
 }
 
 /// Runs the chunk in the state; the error text, "" on success.
@@ -58,6 +82,7 @@ public:
         luaL_openlibs(L);
         opened = open(L);
         lua_register(L, "int64", makeInt64);
+        openIntrospection(L);
     }
     ~LuaState() { lua_close(L); }
     LuaState(const LuaState&) = delete;
@@ -92,6 +117,7 @@ protected:
         L = luaL_newstate();
         luaL_openlibs(L);
         ASSERT_EQ(1, open_(L));
+        openIntrospection(L);
     }
     void TearDown() override { lua_close(L); }
     /// Runs the chunk; the error text, "" on success.

@@ -116,7 +116,7 @@ TEST_F(Gfx2dBindingTest, EveryListedConstantEvaluatesToItsValue) {
 }
 
 TEST_F(Gfx2dBindingTest, EveryListedGlobalFunctionVariableAndArrayIsRegistered) {
-    // Functions are plain globals; variables and arrays sit in the accessor table of the globals' metatable.
+    // Functions are plain globals; variables and arrays sit in the getters of the globals (kept from scripts).
     std::vector<std::string> missing;
     int checked = 0;
     for (const ReferenceName& entry : referenceNames()) {
@@ -125,11 +125,7 @@ TEST_F(Gfx2dBindingTest, EveryListedGlobalFunctionVariableAndArrayIsRegistered) 
         const std::string chunk =
             entry.kind == "function"
                 ? "assert(type(" + entry.name + ") == 'function')"
-                : "local m = getmetatable(_G)\n"
-                  "for _, t in ipairs({rawget(_G, '.get') or {}, m and rawget(m, '.get') or {}}) do\n"
-                  "  if t['" + entry.name + "'] ~= nil then return end\n"
-                  "end\n"
-                  "error('unbound')";
+                : "if rawget(__globalvars(), '" + entry.name + "') == nil then error('unbound') end";
         if (!run(chunk).empty()) missing.push_back(entry.kind + " " + entry.name);
     }
     EXPECT_EQ(checked, 308);

@@ -169,7 +169,7 @@ TEST_F(UtilityBindingTest, ACountAboveOneIsRefusedWhereOnlyOneValueIsHanded) {
 }
 
 TEST_F(UtilityBindingTest, TheChecksumTokenIsNotBound) {
-    EXPECT_EQ(run("local get = rawget(cUtil, '.get')\n"
+    EXPECT_EQ(run("local get = rawget(__class(cUtil), '.get')\n"
                   "assert(get.rankingMan ~= nil and get.lastWeekRankingMan ~= nil)\n"
                   "assert(get.s_strSecurityCheckSumToken == nil and cUtil.s_strSecurityCheckSumToken == nil)"),
               "");
