@@ -33,6 +33,9 @@
 --     then freed;
 --   * the member functions named by "$debug_only CLASS::NAME" lines (every form) are defined and registered
 --     only in a debug build (without NDEBUG);
+--   * the functions named by "$refused CLASS::NAME REASON" lines (every form) stay registered and raise a Lua error
+--     naming the reason: they end an object the process shares (a purge, the running state) or the process; every
+--     bound purgeSharedClass must be refused;
 --   * pointers to the classes named by "$ref_class NAME" lines (the engine's reference-counted classes) are
 --     pushed by their reference id (tolua_pushusertype_ref_check), except objects a constructor hands to Lua;
 --   * the JSON array builders, divideDigitNumber and the GL bridge's uniform array setters, handed the address
@@ -73,6 +76,8 @@ local ref_classes = {}
 local renamed_texts = {}
 -- Pointer parameters given a buffer: "CLASS::NAME" to { arg = name, count = N }.
 local value_buffers = {}
+-- Functions a script may not call: { class, name, reason }.
+local refused = {}
 
 function preprocess_hook(p)
   p.code = string.gsub(p.code, "\n%s*%$after_open%s+([%w_]+)[^\n]*", function(name)
@@ -93,6 +98,10 @@ function preprocess_hook(p)
   end)
   p.code = string.gsub(p.code, "\n%s*%$value_buffer%s+([%w_]+::[%w_]+)%s+([%w_]+)%s+([%w_]+)[^\n]*", function(name, arg, count)
     value_buffers[name] = { arg = arg, count = count }
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$refused%s+([%w_]+)::([%w_]+)%s+([^\n]*)", function(class, name, reason)
+    refused[#refused + 1] = { class, name, (string.gsub(reason, "[\"\\]", "")) }
     return "\n"
   end)
   p.code = string.gsub(p.code, "\n%s*%$writable_path%s+([%w_:]+)([^\n]*)", function(name, rest)
@@ -382,6 +391,20 @@ local function rewrite(code)
     return head .. string.gsub(body, "tolua_pushobject2%(tolua_S,([^;\n]-),(\"[^\"\n]+\")%);",
                                "tolua_pushresult2(tolua_S,%1,%2,self);")
   end)
+  -- Functions a script may not call (they end an object the process shares, or the process): the name stays
+  -- bound, every form raises a Lua error.
+  for _, entry in ipairs(refused) do
+    local stem = "tolua_[%w_]-_" .. entry[1] .. "_" .. entry[2] .. "%d%d"
+    local message = entry[1] .. "." .. entry[2] .. ": " .. entry[3]
+    code, n = string.gsub(code, "(\nstatic int " .. stem .. "%(lua_State%* tolua_S%)\n)%b{}", function(head)
+      return head .. "{\n return luaL_error(tolua_S,\"%s\",\"" .. message .. "\");\n}"
+    end)
+    assert(n > 0, "the refused function " .. entry[1] .. "::" .. entry[2] .. " was not found")
+  end
+  -- No process-wide instance is purged by a script, whatever the class.
+  for name, body in string.gmatch(code, "\nstatic int (tolua_[%w_]-_purgeSharedClass%d%d)%(lua_State%* tolua_S%)\n(%b{})") do
+    assert(string.find(body, "luaL_error", 1, true), "a bound purgeSharedClass is not refused: " .. name)
+  end
   -- The conversions of each bound class (by its native name) and of each engine type (a class only declared, or
   -- no class, has none), beside its registration.
   code, n = string.gsub(code, '(\n( *)tolua_cclass%(tolua_S,"[^"\n]*","([^"\n]+)",[^\n]*%);)', '%1\n%2tolua_classcasts2<%3>(tolua_S,"%3");')

@@ -222,6 +222,32 @@ TEST_F(ObjectLifeBindingTest, AScriptsOwnLocalizeManagerLeavesTheProcessWideFold
     EXPECT_NE(Q7FileUtils::FindFileBySearchPath("probe.txt", false), found);
 }
 
+TEST_F(ObjectLifeBindingTest, NoScriptPurgesAProcessWideInstanceOrEndsTheProcess) {
+    // Each purge left the instance freed while the script and the game held it (a use after free on the next line).
+    struct Row {
+        const char* chunk;
+        std::function<void*()> instance;
+    } rows[] = {
+        {"local s = cStringTable:sharedClass()\ncStringTable:purgeSharedClass()\ns:getFont(0)",
+         [] { return static_cast<void*>(cSingleton<cStringTable>::getInstance()); }},
+        {"local s = CStorySpecialStageModeManager:sharedClass()\nCStorySpecialStageModeManager:purgeSharedClass()\n"
+         "s:setNeedWeek(3)",
+         [] { return static_cast<void*>(cSingleton<STORYMODE::CStorySpecialStageModeManager>::getInstance()); }},
+        {"CLuaUtil:getSceneManager():Exit()",
+         [] { return static_cast<void*>(cSingleton<cSceneManager>::getInstance()); }},
+    };
+    cSingleton<cStringTable>::sharedClass();
+    cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass();
+    cSingleton<cSceneManager>::sharedClass();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.chunk);
+        void* before = row.instance();
+        ASSERT_NE(before, nullptr);
+        EXPECT_NE(run(row.chunk).find("a script cannot"), std::string::npos) << "refused";
+        EXPECT_EQ(row.instance(), before) << "the instance lives on";
+    }
+}
+
 TEST_F(ObjectLifeBindingTest, APointerIntoAnObjectIsAnAliasOfIt) {
     // empty(box): the box was emptied (a cast of an emptied box answers nil).
     ASSERT_EQ(run("function empty(box) return tolua.cast(box, tolua.type(box)) == nil end"), "");
