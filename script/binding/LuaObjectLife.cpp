@@ -413,6 +413,10 @@ void tolua_emptyboxes2(lua_State* L, int index, void* object, std::size_t size) 
     lua_pop(L, 1);
 }
 
+void tolua_emptyaddress2(lua_State* L, const void* address) {
+    if (address) emptySet(L, &kBoxesOf, address);
+}
+
 void tolua_followobject2(lua_State* L, const gfx::Ref* object, const char* type) {
     const int box = lua_gettop(L);
     gfx::referenceIdOf(object);  // the engine tells the script engine when an object with an id ends

@@ -39,6 +39,8 @@ void tolua_forgetmade2(lua_State* L, void* object);
 /// points into its `size` bytes or is owned by an emptied box: a script that kept one gets "invalid 'self'" errors
 /// instead of freed memory.
 void tolua_emptyboxes2(lua_State* L, int index, void* object, std::size_t size);
+/// Empties every box of `address` (and the aliases they own): the object there ends, the binding did not make it.
+void tolua_emptyaddress2(lua_State* L, const void* address);
 /// An engine object ends (the script engine hears it): a made one is forgotten and its boxes emptied.
 void tolua_objectended2(lua_State* L, const gfx::Ref* object);
 /// Makes the box on top of the stack an alias of the value at `owner` (the object's box, or an array's proxy):

@@ -38,6 +38,9 @@
 --     bound purgeSharedClass must be refused;
 --   * pointers to the classes named by "$ref_class NAME" lines (the engine's reference-counted classes) are
 --     pushed by their reference id (tolua_pushusertype_ref_check), except objects a constructor hands to Lua;
+--   * the JSON nodes a script parses, creates or detaches are its own until added to another node: only those
+--     are deleted, added or put in another's place (LuaJson); a deleted node's boxes are emptied; the hooks and
+--     the reference forms are refused; the error position is a copy of the script's own last failed text;
 --   * the JSON array builders, divideDigitNumber and the GL bridge's uniform array setters, handed the address
 --     of one value (or of one table's numbers), refuse a count above 1,
 --     and the texts the JSON printers allocate are freed once pushed;
@@ -334,6 +337,22 @@ local function rewrite(code)
   end)
   -- Read-only variables: an assignment raises an error (it would otherwise hide the variable).
   code = string.gsub(code, "(tolua_variable%(tolua_S,\"[%w_]+\",[%w_]+),NULL%);", "%1,tolua_readonly_set2);")
+  -- The JSON library: the nodes a script makes are its own; what ends, attaches or replaces a node is checked
+  -- (LuaJson).
+  if string.find(code, "cJSON_Parse(value)", 1, true) then
+    code, n = string.gsub(code, "%(cJSON%*%)%s*cJSON_Parse%(", "(cJSON*) tolua_jsonparse2(tolua_S,")
+    assert(n == 1, "the JSON parse was not found")
+    code = string.gsub(code, "%(cJSON%*%)%s*(cJSON_Create%w+%b())", "(cJSON*) tolua_jsonown2(tolua_S,%1)")
+    code = string.gsub(code, "%(cJSON%*%)%s*(cJSON_Detach%w+%b())", "(cJSON*) tolua_jsonown2(tolua_S,%1)")
+    code, n = string.gsub(code, "%(const char%*%)%s*cJSON_GetErrorPtr%(%)", "(const char*) tolua_jsonerror2()")
+    assert(n == 1, "the JSON error position was not found")
+    for _, name in ipairs({"Delete", "AddItemToArray", "AddItemToObject", "AddItemReferenceToArray",
+                           "AddItemReferenceToObject", "DeleteItemFromArray", "DeleteItemFromObject",
+                           "ReplaceItemInArray", "ReplaceItemInObject", "InitHooks"}) do
+      code, n = string.gsub(code, "\n(%s*)cJSON_" .. name .. "%(", "\n%1tolua_json_" .. name .. "(tolua_S,")
+      assert(n == 1, "the JSON function " .. name .. " was not found")
+    end
+  end
   -- Texts the JSON printers allocate.
   code = string.gsub(code, "(char%* tolua_ret = %(char%*%)%s*cJSON_Print%w*%b();\n%s*tolua_pushstring%(tolua_S,%(const char%*%)tolua_ret%);\n)",
                      "%1   cJSON_free(tolua_ret);\n")

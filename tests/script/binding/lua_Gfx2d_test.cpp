@@ -217,6 +217,56 @@ TEST_F(Gfx2dBindingTest, JsonNodesParseBuildAndPrint) {
               "");
 }
 
+TEST_F(Gfx2dBindingTest, AScriptEndsAndAttachesOnlyTheJsonNodesItOwns) {
+    // empty(node): the node's box was emptied (its reads raise).
+    ASSERT_EQ(run("function empty(node) return not pcall(function() return node.type end) end"), "");
+    const struct {
+        const char* chunk;
+        const char* error;  ///< a fragment of the error, "" for none
+    } rows[] = {
+        // Each was a double free or a use after free of a node before.
+        {"local n = cJSON_CreateObject()\ncJSON_Delete(n)\ncJSON_Delete(n)", ""},
+        {"local root = cJSON_Parse('{\"a\":[1,2]}')\ncJSON_Delete(cJSON_GetObjectItem(root, 'a'))", "did not add"},
+        {"local root = cJSON_Parse('{\"a\":[1,2]}')\nlocal a = cJSON_GetObjectItem(root, 'a')\n"
+         "local one = cJSON_GetArrayItem(a, 0)\ncJSON_Delete(root)\nassert(empty(a) and empty(one) and empty(root))",
+         ""},
+        {"local a, b = cJSON_CreateArray(), cJSON_CreateArray()\nlocal item = cJSON_CreateTrue()\n"
+         "cJSON_AddItemToArray(a, item)\ncJSON_AddItemToArray(b, item)",
+         "did not add"},
+        {"local a = cJSON_CreateArray()\ncJSON_AddItemToArray(a, a)", "inside itself"},
+        {"local a = cJSON_CreateArray()\nlocal inner = cJSON_CreateArray()\ncJSON_AddItemToArray(a, inner)\n"
+         "cJSON_Delete(inner)",
+         "did not add"},
+        {"local a = cJSON_CreateArray()\nlocal inner = cJSON_CreateObject()\ncJSON_AddItemToArray(a, inner)\n"
+         "local other = cJSON_CreateArray()\ncJSON_AddItemToObject(inner, 'x', other)\ncJSON_AddItemToArray(other, a)",
+         "inside itself"},
+        {"local a = cJSON_CreateArray()\nlocal item = cJSON_CreateNumber(1)\ncJSON_AddItemReferenceToArray(a, item)",
+         "reference"},
+        {"local o = cJSON_Parse('{\"k\":1}')\nlocal old = cJSON_GetObjectItem(o, 'k')\n"
+         "cJSON_ReplaceItemInObject(o, 'k', cJSON_CreateString('v'))\nassert(empty(old))\n"
+         "assert(cJSON_PrintUnformatted(o) == '{\"k\":\"v\"}')\ncJSON_Delete(o)",
+         ""},
+        {"local a = cJSON_Parse('[1,2,3]')\nlocal second = cJSON_GetArrayItem(a, 1)\ncJSON_DeleteItemFromArray(a, 1)\n"
+         "assert(empty(second) and cJSON_GetArraySize(a) == 2)\nlocal last = cJSON_DetachItemFromArray(a, 1)\n"
+         "cJSON_Delete(a)\nassert(last.valueint == 3)\ncJSON_Delete(last)",
+         ""},
+        {"local a = cJSON_Parse('[1]')\ncJSON_GetArrayItem(a, 0).next = a", "read-only"},
+        {"cJSON_InitHooks(nil)", "allocator"},
+        // The error position pointed into the text a script had parsed and Lua had collected.
+        {"assert(cJSON_Parse(string.rep(' ', 64) .. '{\"a\":') == nil)\ncollectgarbage()\ncollectgarbage()\n"
+         "assert(cJSON_GetErrorPtr() == '')\nassert(cJSON_Parse('[1,,2]') == nil and cJSON_GetErrorPtr() == ',2]')\n"
+         "cJSON_Delete(cJSON_Parse('{}'))\nassert(cJSON_GetErrorPtr() == nil)",
+         ""},
+        {"left = cJSON_Parse('{\"kept\":[1,2,3]}')", ""},  // freed with the state
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.chunk);
+        const std::string error = run(row.chunk);
+        if (*row.error == '\0') EXPECT_EQ(error, "");
+        else EXPECT_NE(error.find(row.error), std::string::npos) << error;
+    }
+}
+
 TEST_F(Gfx2dBindingTest, JsonArrayBuildersTakeOneValueAndRefuseLargerCounts) {
     EXPECT_EQ(run("local node, value = cJSON_CreateIntArray(5, 1)\n"
                   "assert(value == 5 and cJSON_GetArraySize(node) == 1 and cJSON_GetArrayItem(node, 0).valueint == 5)\n"
