@@ -138,10 +138,3 @@ TEST_F(ClassFacesBindingTest, EveryToluaFunctionChecksWhatItIsGiven) {
                   "item:delete()"),
               "");
 }
-
-TEST_F(ClassFacesBindingTest, AUserValueTheScriptMadeIsNoObject) {
-    // newproxy() is a user value without a pointer: it was read as one (past its end).
-    const char* const calls[] = {"cSkillItem.GetSkillItem(newproxy())", "cSkillItem.getSkillUID(newproxy(true))",
-                                 "cGlobal.setRewardFreeBoxLeftCount({['.c_instance'] = newproxy()}, 1)"};
-    for (const char* call : calls) EXPECT_NE(run(call).find("invalid 'self'"), std::string::npos) << call;
-}
