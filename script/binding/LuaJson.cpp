@@ -1,7 +1,6 @@
 // @file The JSON library as scripts reach it.
 #include "script/binding/LuaJson.h"
 
-#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,37 +15,17 @@ namespace {
 
 const char kFreeNodes = 0;  ///< registry key (the address of this byte) of the state's free nodes
 
-/// The nodes a script made and did not add to another, kept beside the state (a userdata of the registry).
+/// The nodes a script made and did not add to another, kept beside the state (the state's end deletes them).
 struct FreeNodes {
     std::set<cJSON*> nodes;
     bool closed = false;
+    void close() {
+        for (cJSON* node : nodes) cJSON_Delete(node);
+        nodes.clear();
+    }
 };
 
-int closeFreeNodes(lua_State* L) {
-    auto* free = static_cast<FreeNodes*>(lua_touserdata(L, 1));
-    if (free && !free->closed) {
-        for (cJSON* node : free->nodes) cJSON_Delete(node);
-        free->nodes.clear();
-        free->closed = true;
-    }
-    return 0;
-}
-
-FreeNodes* freeNodes(lua_State* L) {
-    lua_pushlightuserdata(L, const_cast<char*>(&kFreeNodes));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    auto* free = static_cast<FreeNodes*>(lua_touserdata(L, -1));
-    lua_pop(L, 1);
-    if (free) return free->closed ? nullptr : free;
-    lua_pushlightuserdata(L, const_cast<char*>(&kFreeNodes));
-    free = new (lua_newuserdata(L, sizeof(FreeNodes))) FreeNodes();
-    lua_createtable(L, 0, 1);
-    lua_pushcfunction(L, closeFreeNodes);
-    lua_setfield(L, -2, "__gc");
-    lua_setmetatable(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
-    return free;
-}
+FreeNodes* freeNodes(lua_State* L) { return tolua_stateobject2<FreeNodes>(L, &kFreeNodes); }
 
 /// Every node of the tree under `root`, the root first.
 std::vector<cJSON*> treeOf(cJSON* root) {
@@ -74,14 +53,14 @@ void emptyTree(lua_State* L, cJSON* root) {
 
 /// The script's free node `item` (raises a Lua error for any other node), which must not hold `into`.
 void checkFree(lua_State* L, cJSON* item, const cJSON* into, const char* function) {
-    FreeNodes* free = freeNodes(L);
-    if (!item || !free || free->nodes.count(item) == 0)
+    FreeNodes* owned = freeNodes(L);
+    if (!item || !owned || owned->nodes.count(item) == 0)
         luaL_error(L, "%s: only a node the script made and did not add to another", function);
     if (into && holds(item, into)) luaL_error(L, "%s: a node cannot be added inside itself", function);
 }
 
 void attached(lua_State* L, cJSON* item) {
-    if (FreeNodes* free = freeNodes(L)) free->nodes.erase(item);
+    if (FreeNodes* owned = freeNodes(L)) owned->nodes.erase(item);
 }
 
 std::string g_lastError;      ///< the rest of the text where the script's last failed parse stopped
@@ -91,7 +70,7 @@ bool g_lastFailed = false;    ///< the script's last parse failed
 
 cJSON* tolua_jsonown2(lua_State* L, cJSON* node) {
     if (node)
-        if (FreeNodes* free = freeNodes(L)) free->nodes.insert(node);
+        if (FreeNodes* owned = freeNodes(L)) owned->nodes.insert(node);
     return node;
 }
 

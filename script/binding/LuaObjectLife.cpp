@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
-#include <new>
 
 #include "host/engine/LuaRefMapping.h"
 #include "host/engine/RefIds.h"
@@ -63,36 +62,14 @@ void* boxed(lua_State* L, int index) {
     return *static_cast<void**>(lua_touserdata(L, index));
 }
 
-/// The byte ranges of the objects a script made, kept beside the state (a userdata of the registry).
+/// The byte ranges of the objects a script made, kept beside the state.
 struct MadeRanges {
     std::map<std::uintptr_t, std::size_t> ranges;
     bool closed = false;
+    void close() { ranges.clear(); }
 };
 
-int closeMadeRanges(lua_State* L) {
-    auto* made = static_cast<MadeRanges*>(lua_touserdata(L, 1));
-    if (made && !made->closed) {
-        made->ranges.clear();  // other finalizers of the closing state may still ask: they find nothing
-        made->closed = true;
-    }
-    return 0;
-}
-
-MadeRanges* madeRanges(lua_State* L) {
-    lua_pushlightuserdata(L, const_cast<char*>(&kMadeRanges));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    auto* made = static_cast<MadeRanges*>(lua_touserdata(L, -1));
-    lua_pop(L, 1);
-    if (made) return made->closed ? nullptr : made;
-    lua_pushlightuserdata(L, const_cast<char*>(&kMadeRanges));
-    made = new (lua_newuserdata(L, sizeof(MadeRanges))) MadeRanges();
-    lua_createtable(L, 0, 1);
-    lua_pushcfunction(L, closeMadeRanges);
-    lua_setfield(L, -2, "__gc");
-    lua_setmetatable(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
-    return made;
-}
+MadeRanges* madeRanges(lua_State* L) { return tolua_stateobject2<MadeRanges>(L, &kMadeRanges); }
 
 /// The start of the made object whose bytes hold `address`, or null.
 void* madeObjectHolding(lua_State* L, const void* address) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <type_traits>
 
 extern "C" {
@@ -14,6 +15,33 @@ extern "C" {
 
 #include "core/cSingleton.h"
 #include "host/engine/Ref.h"
+
+/// A C++ value of the state (a T with `bool closed` and `close()`), kept in its registry under the address `key`,
+/// made on first use and closed as the state closes; null from then on (other finalizers of the closing state may
+/// still ask).
+template <class T>
+T* tolua_stateobject2(lua_State* L, const char* key) {
+    lua_pushlightuserdata(L, const_cast<char*>(key));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    auto* value = static_cast<T*>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    if (value) return value->closed ? nullptr : value;
+    lua_pushlightuserdata(L, const_cast<char*>(key));
+    value = new (lua_newuserdata(L, sizeof(T))) T();
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, [](lua_State* S) -> int {
+        auto* closing = static_cast<T*>(lua_touserdata(S, 1));
+        if (closing && !closing->closed) {
+            closing->close();
+            closing->closed = true;
+        }
+        return 0;
+    });
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    return value;
+}
 
 /// True when the value at `index` is a box of the binding: a full user value of a registered type (not a light
 /// user value, not a user value a script made with `newproxy`).

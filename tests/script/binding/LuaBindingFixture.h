@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 extern "C" {
@@ -122,6 +123,20 @@ protected:
     void TearDown() override { lua_close(L); }
     /// Runs the chunk; the error text, "" on success.
     std::string run(const std::string& chunk) { return runChunk(L, chunk); }
+    /// A chunk and a fragment of the error it raises ("" when it runs without one).
+    struct CallCase {
+        const char* call;
+        const char* error;
+    };
+    /// Runs each chunk and checks its error.
+    void expectCalls(std::initializer_list<CallCase> cases) {
+        for (const CallCase& c : cases) {
+            SCOPED_TRACE(c.call);
+            const std::string error = run(c.call);
+            if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            else EXPECT_EQ(error, "");
+        }
+    }
     /// The object as the global `name`, of the type.
     void global(const char* name, void* object, const char* type) {
         tolua_pushusertype(L, object, type);

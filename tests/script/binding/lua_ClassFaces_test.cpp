@@ -96,10 +96,7 @@ TEST_F(ClassFacesBindingTest, TheEventsOfTheBindingCannotBeCalledByHand) {
 }
 
 TEST_F(ClassFacesBindingTest, WritesToAClassAreRefusedAndFieldsOfAnObjectStayOnIt) {
-    const struct {
-        const char* chunk;
-        const char* error;  ///< a fragment of the error, "" for none
-    } rows[] = {
+    expectCalls({
         {"cSkillItem.new = print", "read-only"},
         {"function cSkillItem:extra() end", "read-only"},
         {"cSkillItem.__gc = error", "read-only"},
@@ -110,13 +107,7 @@ TEST_F(ClassFacesBindingTest, WritesToAClassAreRefusedAndFieldsOfAnObjectStayOnI
         {"local i = cSkillItem:new_local()\ni.getSkillUID = 5\nassert(i.getSkillUID == 5)\n"
          "assert(cSkillItem:new_local().getSkillUID ~= 5, 'another object keeps the method')",
          ""},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.chunk);
-        const std::string error = run(row.chunk);
-        if (*row.error == '\0') EXPECT_EQ(error, "");
-        else EXPECT_NE(error.find(row.error), std::string::npos) << error;
-    }
+    });
 }
 
 TEST_F(ClassFacesBindingTest, EveryToluaFunctionChecksWhatItIsGiven) {

@@ -220,10 +220,7 @@ TEST_F(Gfx2dBindingTest, JsonNodesParseBuildAndPrint) {
 TEST_F(Gfx2dBindingTest, AScriptEndsAndAttachesOnlyTheJsonNodesItOwns) {
     // empty(node): the node's box was emptied (its reads raise).
     ASSERT_EQ(run("function empty(node) return not pcall(function() return node.type end) end"), "");
-    const struct {
-        const char* chunk;
-        const char* error;  ///< a fragment of the error, "" for none
-    } rows[] = {
+    expectCalls({
         // Each was a double free or a use after free of a node before.
         {"local n = cJSON_CreateObject()\ncJSON_Delete(n)\ncJSON_Delete(n)", ""},
         {"local root = cJSON_Parse('{\"a\":[1,2]}')\ncJSON_Delete(cJSON_GetObjectItem(root, 'a'))", "did not add"},
@@ -258,13 +255,7 @@ TEST_F(Gfx2dBindingTest, AScriptEndsAndAttachesOnlyTheJsonNodesItOwns) {
          "cJSON_Delete(cJSON_Parse('{}'))\nassert(cJSON_GetErrorPtr() == nil)",
          ""},
         {"left = cJSON_Parse('{\"kept\":[1,2,3]}')", ""},  // freed with the state
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.chunk);
-        const std::string error = run(row.chunk);
-        if (*row.error == '\0') EXPECT_EQ(error, "");
-        else EXPECT_NE(error.find(row.error), std::string::npos) << error;
-    }
+    });
 }
 
 TEST_F(Gfx2dBindingTest, JsonArrayBuildersTakeOneValueAndRefuseLargerCounts) {

@@ -251,50 +251,36 @@ TEST_F(ObjectLifeBindingTest, NoScriptPurgesAProcessWideInstanceOrEndsTheProcess
 TEST_F(ObjectLifeBindingTest, APointerIntoAnObjectIsAnAliasOfIt) {
     // empty(box): the box was emptied (a cast of an emptied box answers nil).
     ASSERT_EQ(run("function empty(box) return tolua.cast(box, tolua.type(box)) == nil end"), "");
-    struct Row {
-        const char* what;
-        const char* chunk;
-        const char* error;  ///< a fragment of the error, "" for none
-    } rows[] = {
-        // The record inside an item was a plain box: written after the item was deleted (heap use after free).
-        {"a member answered by a method, its object deleted",
-         "local o = cSkillItem:new()\nlocal info = o:GetSkillItem()\no:delete()\ninfo.enchantNum = 77", "invalid 'self'"},
-        {"a member answered by a method keeps its owned object",
-         "local o = cSkillItem:new_local()\nlocal info = o:GetSkillItem()\no = nil\ncollectgarbage()\ncollectgarbage()\n"
+    expectCalls({
+        // A member answered by a method, its object deleted: the record inside the item was a plain box, written
+        // after the item was deleted (a heap use after free).
+        {"local o = cSkillItem:new()\nlocal info = o:GetSkillItem()\no:delete()\ninfo.enchantNum = 77", "invalid 'self'"},
+        // The same member keeps its owned object alive (the collector freed it under the box).
+        {"local o = cSkillItem:new_local()\nlocal info = o:GetSkillItem()\no = nil\ncollectgarbage()\ncollectgarbage()\n"
          "info.enchantNum = 77\nassert(info.enchantNum == 77)",
          ""},
-        {"a reference answered by a method, its object deleted",
-         "local n = CCQ7Node:new()\nlocal c = n:getColor()\nassert(not empty(c))\nn:delete()\nassert(empty(c))", ""},
-        {"a base part seen through a further-base accessor, its object deleted",
-         "local g = cGlobal:new()\nlocal base = g.__cSingleton_cGlobal___\nassert(not empty(base))\ng:delete()\n"
+        // A reference answered by a method; a base part seen through a further-base accessor.
+        {"local n = CCQ7Node:new()\nlocal c = n:getColor()\nassert(not empty(c))\nn:delete()\nassert(empty(c))", ""},
+        {"local g = cGlobal:new()\nlocal base = g.__cSingleton_cGlobal___\nassert(not empty(base))\ng:delete()\n"
          "assert(empty(base))",
          ""},
-        {"an array of an owned copy keeps it",
-         "local r = cGlobal:new_local():GetExchangeAccomplish(1)\nlocal a = r.accomplish\nr = nil\ncollectgarbage()\n"
+        // An array keeps its owned object; its proxy is no table a script can rewrite; it is emptied with it.
+        {"local r = cGlobal:new_local():GetExchangeAccomplish(1)\nlocal a = r.accomplish\nr = nil\ncollectgarbage()\n"
          "collectgarbage()\na[5] = 9\nassert(a[5] == 9 and getmetatable(a) == false)",
          ""},
-        {"an array's proxy is no table a script can rewrite",
-         "local r = cGlobal:new_local():GetExchangeAccomplish(1)\nrawset(r.accomplish, '.self', nil)", "table expected"},
-        {"an array of a deleted object",
-         "local m = CStorySpecialStageModeManager:new()\nlocal a = m.m_nArrSleighPos\nm:delete()\nreturn a[0]",
+        {"local r = cGlobal:new_local():GetExchangeAccomplish(1)\nrawset(r.accomplish, '.self', nil)", "table expected"},
+        {"local m = CStorySpecialStageModeManager:new()\nlocal a = m.m_nArrSleighPos\nm:delete()\nreturn a[0]",
          "invalid 'self'"},
-        // The same address under two types retyped one box and corrupted it (a SEGV in tostring).
-        {"one address, one box per type",
-         "local m = cMailBoxInfo:new_local()\nlocal a = m:GetInfo()\nlocal b = m:GetInfo()\nlocal c = m:GetInfo()\n"
+        // One address, one box per type: the same address under two types retyped one box and corrupted it (a
+        // SEGV in tostring).
+        {"local m = cMailBoxInfo:new_local()\nlocal a = m:GetInfo()\nlocal b = m:GetInfo()\nlocal c = m:GetInfo()\n"
          "tostring(a)\nassert(rawequal(a, b) and rawequal(b, c) and tolua.type(a) == tolua.type(c))",
          ""},
-        {"a node's colour twice", "local n = CCQ7Node:new_local()\nlocal a = n:getColor()\nlocal b = n:getColor()\n"
-                                  "tostring(a)\nassert(rawequal(a, b))",
+        {"local n = CCQ7Node:new_local()\nlocal a = n:getColor()\nlocal b = n:getColor()\ntostring(a)\nassert(rawequal(a, b))",
          ""},
-        {"a cast gives another box of the same object, emptied with it",
-         "local l = CCQ7Layer:new()\nlocal base = tolua.cast(l, 'gfx::Layer')\nassert(not rawequal(base, l))\n"
+        // A cast is another box of the same object, emptied with it.
+        {"local l = CCQ7Layer:new()\nlocal base = tolua.cast(l, 'gfx::Layer')\nassert(not rawequal(base, l))\n"
          "l:delete()\nassert(empty(base) and empty(l))",
          ""},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        const std::string error = run(row.chunk);
-        if (*row.error == '\0') EXPECT_EQ(error, "");
-        else EXPECT_NE(error.find(row.error), std::string::npos) << error;
-    }
+    });
 }
