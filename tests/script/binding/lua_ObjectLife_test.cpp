@@ -35,6 +35,7 @@
 #include "shop/cFreeGachaEvent.h"
 #include "social/cMailBox.h"
 #include "story/CNetworkManager.h"
+#include "support/ScopeExit.h"
 #include "support/ScopedTempDir.h"
 #include "story/CStoryModeEventManager.h"
 #include "story/CStoryModeManager.h"
@@ -246,6 +247,29 @@ TEST_F(ObjectLifeBindingTest, NoScriptPurgesAProcessWideInstanceOrEndsTheProcess
         EXPECT_NE(run(row.chunk).find("a script cannot"), std::string::npos) << "refused";
         EXPECT_EQ(row.instance(), before) << "the instance lives on";
     }
+}
+
+TEST_F(ObjectLifeBindingTest, AScriptReadsTheProcesssOwnPointersAndDoesNotReplaceThem) {
+    cStringTable* texts = cSingleton<cStringTable>::sharedClass();
+    cStringTable* const saved = gStrTable;
+    gStrTable = texts;
+    const testsupport::ScopeExit restore([saved] { gStrTable = saved; });
+    cSingleton<cSceneManager>::sharedClass();
+    cSingleton<cDataFileManager>::sharedClass();
+    cSingleton<cGlobal>::sharedClass();
+    // The string table a script made was the game's from then on, until Lua collected it (and the game's was lost).
+    EXPECT_NE(run("gStrTable = cStringTable:new_local()\ncollectgarbage()\ncollectgarbage()"), "");
+    EXPECT_EQ(gStrTable, texts);
+    expectCalls({
+        {"assert(gStrTable == cStringTable:sharedClass())", ""},
+        {"gGlobal = nil", "read-only"},
+        {"gDataFileMan = nil", "read-only"},
+        {"gPopMgr = nil", "read-only"},
+        {"CLuaUtil:getSceneManager().m_pCurScene = nil", "read-only"},
+        {"CLuaUtil:getSceneManager().m_pPatchManager = nil", "read-only"},
+        {"CLuaUtil:getDataFileManager().m_pRecommendItemMgr = nil", "read-only"},
+        {"CLuaUtil:getGlobal().m_jpAcountInstance = nil", "read-only"},
+    });
 }
 
 TEST_F(ObjectLifeBindingTest, APointerIntoAnObjectIsAnAliasOfIt) {
