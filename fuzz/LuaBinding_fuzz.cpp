@@ -3,10 +3,14 @@
 //
 // An input is a program for the generator: each step picks a bound function or method (by index into the names
 // both states hold), arguments from a palette (wrong types, nil, negative, huge and 64-bit numbers, texts, paths,
-// addresses, objects of other classes, deleted objects, class tables), engine frames between the calls (the
-// autorelease pool drains), collections, deletes and coroutines resumed after their end. An input whose first
-// byte is 'L' is literal text instead: the first state's chunk, a zero byte, the tutorial's main script, and
-// optionally a zero byte and the step script (else the step is the main script after a delay).
+// light user values and the addresses of objects, objects of other classes, deleted objects, class tables, tables
+// whose metatable raises), engine frames between the calls (the autorelease pool drains), collections, deletes,
+// coroutines resumed after their end, the binding's internals asked for (rawget, rawset and getmetatable on class
+// tables and objects, what they find called), the `tolua` functions, pointers a method answered used after their
+// object ended, hooks of the first state and entry functions of the tutorial that yield, and user values whose
+// collector raises. An input whose first byte is 'L' is literal text instead: the first state's chunk, a zero
+// byte, the tutorial's main script, and optionally a zero byte and the step script (else the step is the main
+// script after a delay).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +36,8 @@ extern "C" {
 #include "script/CLua.h"
 #include "script/CScriptMgr.h"
 #include "script/LuaScriptLib.h"
+#include "script/LuaValue.h"
+#include "script/binding/LuaClassFaces.h"
 #include "script/cLuaManager.h"
 #include "script/cScriptSystem.h"
 #include "tests/core/SceneManagerTestSupport.h"
@@ -46,10 +52,11 @@ const char kMainScript[] = "Script/fuzz_main.lua";
 /// The names a generated call can reach: "a.b.c" paths of C functions of the first state, and the tutorial
 /// module's functions.
 struct Vocabulary {
-    std::vector<std::string> bound;    ///< paths from the globals of the first state
-    std::vector<std::string> methods;  ///< member names (called as obj:name(...))
-    std::vector<std::string> classes;  ///< class tables
-    std::vector<std::string> tutorial; ///< PT.<name>
+    std::vector<std::string> bound;     ///< paths from the globals of the first state
+    std::vector<std::string> methods;   ///< member names (called as obj:name(...))
+    std::vector<std::string> classes;   ///< class tables
+    std::vector<std::string> variables; ///< member variable names (read and set as obj.name)
+    std::vector<std::string> tutorial;  ///< PT.<name>
 };
 
 Vocabulary& vocabulary() {
@@ -74,24 +81,63 @@ bool library(const std::string& name) {
     return false;
 }
 
-/// Collects the C functions under the table at the top (depth levels), as paths from `prefix`.
-void collect(lua_State* L, const std::string& prefix, int depth, std::vector<std::string>& paths,
-             std::vector<std::string>& methods, std::vector<std::string>& classes) {
+bool plainName(const std::string& key) { return !key.empty() && key[0] != '.' && key.compare(0, 2, "__") != 0; }
+
+/// Collects the members of the class whose table (the binding's own, at the top) is reached as `path`: its
+/// functions, variables and nested classes, and the functions and variables of its bases.
+void collectClass(lua_State* L, const std::string& path, int depth, Vocabulary& words) {
+    words.classes.push_back(path);
+    const int top = lua_gettop(L);
+    lua_pushvalue(L, top);
+    for (bool own = true; lua_istable(L, -1); own = false) {
+        const int table = lua_gettop(L);
+        lua_pushnil(L);
+        while (lua_next(L, table) != 0) {
+            if (lua_type(L, -2) == LUA_TSTRING) {
+                const std::string key = lua_tostring(L, -2);
+                if (plainName(key) && lua_iscfunction(L, -1) && !skipped(key)) {
+                    if (own) words.bound.push_back(path + "." + key);
+                    words.methods.push_back(key);
+                } else if (own && plainName(key) && lua_istable(L, -1) && depth > 0) {
+                    lua_pushvalue(L, -1);
+                    lua_rawget(L, LUA_REGISTRYINDEX);
+                    const bool nested = lua_isstring(L, -1);
+                    lua_pop(L, 1);
+                    if (nested) collectClass(L, path + "." + key, depth - 1, words);
+                } else if (key == ".get" && lua_istable(L, -1)) {
+                    lua_pushnil(L);
+                    while (lua_next(L, -2) != 0) {
+                        if (lua_type(L, -2) == LUA_TSTRING) words.variables.push_back(lua_tostring(L, -2));
+                        lua_pop(L, 1);
+                    }
+                }
+            }
+            lua_pop(L, 1);
+        }
+        if (!lua_getmetatable(L, table)) break;  // the base's table (the binding's own, as C sees it)
+        lua_remove(L, table);
+    }
+    lua_settop(L, top);
+}
+
+/// Collects the C functions and classes under the table at the top (depth levels), as paths from `prefix`.
+void collect(lua_State* L, const std::string& prefix, int depth, Vocabulary& words) {
     lua_pushnil(L);
     while (lua_next(L, -2) != 0) {
         if (lua_type(L, -2) == LUA_TSTRING) {
             const std::string key = lua_tostring(L, -2);
-            const bool plain = !key.empty() && key[0] != '.' && key.compare(0, 2, "__") != 0;
             const std::string path = prefix.empty() ? key : prefix + "." + key;
-            if (plain && lua_iscfunction(L, -1) && !skipped(key)) {
-                paths.push_back(path);
-                if (!prefix.empty()) methods.push_back(key);
-            } else if (plain && lua_istable(L, -1) && depth > 0 && !library(key)) {
-                if (lua_getmetatable(L, -1)) {
+            if (plainName(key) && lua_iscfunction(L, -1) && !skipped(key)) {
+                words.bound.push_back(path);
+            } else if (plainName(key) && lua_istable(L, -1) && !library(key)) {
+                tolua_pushclassof2(L, -1);  // a class's face: its own table holds the members
+                if (lua_istable(L, -1)) collectClass(L, path, 2, words);
+                else if (depth > 0) {
                     lua_pop(L, 1);
-                    classes.push_back(path);
+                    lua_pushvalue(L, -1);
+                    collect(L, path, depth - 1, words);
                 }
-                collect(L, path, depth - 1, paths, methods, classes);
+                lua_pop(L, 1);
             }
         }
         lua_pop(L, 1);
@@ -102,13 +148,33 @@ void buildVocabulary() {
     Vocabulary& words = vocabulary();
     lua_State* L = CLua::sharedClass()->getLuaStack();
     lua_pushvalue(L, LUA_GLOBALSINDEX);
-    collect(L, "", 2, words.bound, words.methods, words.classes);
+    collect(L, "", 1, words);
     lua_pop(L, 1);
-    for (std::vector<std::string>* list : {&words.bound, &words.methods, &words.classes}) {
+    for (std::vector<std::string>* list : {&words.bound, &words.methods, &words.classes, &words.variables}) {
         std::sort(list->begin(), list->end());
         list->erase(std::unique(list->begin(), list->end()), list->end());
     }
     for (const luaL_Reg* entry = getScriptLibTable(); entry->name; ++entry) words.tutorial.push_back(entry->name);
+}
+
+/// __light(n): a light user value (null, a small number, a static byte, the end of a page).
+int lightValue(lua_State* L) {
+    static char somewhere[16];
+    static const std::uintptr_t kAddresses[] = {0, 0x10, 0x1000, 0xffffffffffff0000ULL};
+    const int pick = static_cast<int>(luaL_optnumber(L, 1, 0)) & 7;
+    if (pick < 4) lua_pushlightuserdata(L, reinterpret_cast<void*>(kAddresses[pick]));
+    else lua_pushlightuserdata(L, somewhere + pick);
+    return 1;
+}
+
+/// __addressof(value): the pointer a box holds as a light user value (the key a script once read from the box
+/// cache), nil for anything else.
+int addressOf(lua_State* L) {
+    if (lua_type(L, 1) == LUA_TUSERDATA && lua_objlen(L, 1) >= sizeof(void*))
+        lua_pushlightuserdata(L, *static_cast<void**>(lua_touserdata(L, 1)));
+    else
+        lua_pushnil(L);
+    return 1;
 }
 
 /// Reads the input as the generator's program.
@@ -125,32 +191,6 @@ private:
     size_t m_at = 0;
 };
 
-/// A Lua expression for an argument.
-std::string argument(Program& in, bool firstState) {
-    static const char* const kValues[] = {
-        "nil", "true", "false", "0", "1", "-1", "2147483647", "-2147483649", "4294967296", "9007199254740993",
-        "-9223372036854775808", "1e308", "-1e308", "0/0", "1/0", "-1/0", "0.5", "-0.5", "255", "65536", "1000000",
-        "''", "'a'", "string.rep('x', 300)", "'../../../etc/passwd'", "'/tmp/orvith_fuzz_outside'",
-        "'https://127.0.0.1/x'", "'javascript:alert(1)'", "'file:///etc/passwd'", "'%s%s%n%d'", "'\\0\\1\\255'",
-        "'<btn>ok'", "'Script/../x.lua'", "{}", "{1, 2, 3}", "{x = 1}", "function() end", "print", "_G",
-        "coroutine.create(function() end)",
-    };
-    const unsigned pick = in.byte();
-    const size_t count = sizeof(kValues) / sizeof(kValues[0]);
-    if (pick < 160) return kValues[pick % count];
-    if (pick < 230) return "r[" + std::to_string(1 + pick % 8) + "]";
-    const Vocabulary& words = vocabulary();
-    if (firstState && !words.classes.empty()) return words.classes[in.word() % words.classes.size()];
-    return "r[1]";
-}
-
-std::string arguments(Program& in, bool firstState) {
-    const unsigned count = in.byte() % 6;
-    std::string list;
-    for (unsigned i = 0; i < count; ++i) list += ", " + argument(in, firstState);
-    return list;
-}
-
 /// A path "a.b.c" as an expression that fails softly (nil) where a part is missing.
 std::string reach(const std::string& path) {
     std::string expr = "_G";
@@ -164,11 +204,93 @@ std::string reach(const std::string& path) {
     }
 }
 
+/// A Lua expression for an argument.
+std::string argument(Program& in, bool firstState) {
+    static const char* const kValues[] = {
+        "nil", "true", "false", "0", "1", "-1", "2147483647", "-2147483649", "4294967296", "9007199254740993",
+        "-9223372036854775808", "1e308", "-1e308", "0/0", "1/0", "-1/0", "0.5", "-0.5", "255", "65536", "1000000",
+        "''", "'a'", "string.rep('x', 300)", "'../../../etc/passwd'", "'/tmp/orvith_fuzz_outside'",
+        "'https://127.0.0.1/x'", "'javascript:alert(1)'", "'file:///etc/passwd'", "'%s%s%n%d'", "'\\0\\1\\255'",
+        "'<btn>ok'", "'Script/../x.lua'", "{}", "{1, 2, 3}", "{x = 1}", "function() end", "print", "_G",
+        "coroutine.create(function() end)",
+        // Light user values and the addresses of objects (a script could once read them from the box cache).
+        "__light(0)", "__light(1)", "__light(3)", "__light(5)", "__addressof(r[1])", "__addressof(r[2])",
+        // Tables and user values whose metatable raises, tables standing for objects, faces.
+        "setmetatable({}, {__index = function() error('index') end})",
+        "setmetatable({}, {__index = function() error('index') end, __newindex = function() error('new') end})",
+        "{['.c_instance'] = r[1]}", "{['.c_instance'] = newproxy(true)}", "newproxy()", "newproxy(true)",
+        "getmetatable(r[1])", "getmetatable(r[2])",
+    };
+    const unsigned pick = in.byte();
+    const size_t count = sizeof(kValues) / sizeof(kValues[0]);
+    if (pick < 160) return kValues[pick % count];
+    if (pick < 230) return "r[" + std::to_string(1 + pick % 8) + "]";
+    const Vocabulary& words = vocabulary();
+    if (firstState && !words.classes.empty()) return reach(words.classes[in.word() % words.classes.size()]);
+    return "r[1]";
+}
+
+std::string arguments(Program& in, bool firstState) {
+    const unsigned count = in.byte() % 6;
+    std::string list;
+    for (unsigned i = 0; i < count; ++i) list += ", " + argument(in, firstState);
+    return list;
+}
+
+/// A key of the binding's internals, a member or variable name.
+std::string key(Program& in) {
+    static const char* const kKeys[] = {"__gc", "__index", "__newindex", "__call", "__eq", "__lt", "__metatable",
+                                        "tolua_ubox", ".get", ".set", ".collector", ".call", ".c_instance", ".self",
+                                        "new", "new_local", "delete"};
+    const unsigned pick = in.byte();
+    const size_t count = sizeof(kKeys) / sizeof(kKeys[0]);
+    const Vocabulary& words = vocabulary();
+    if (pick < 128 || words.methods.empty()) return std::string("'") + kKeys[pick % count] + "'";
+    if (pick < 192 || words.variables.empty()) return "'" + words.methods[in.word() % words.methods.size()] + "'";
+    return "'" + words.variables[in.word() % words.variables.size()] + "'";
+}
+
+/// A value whose internals a statement asks for: a class table, an object, its metatable, the globals'.
+std::string target(Program& in) {
+    const Vocabulary& words = vocabulary();
+    const std::string slot = "r[" + std::to_string(1 + in.byte() % 8) + "]";
+    switch (in.byte() % 6) {
+        case 0: return words.classes.empty() ? slot : reach(words.classes[in.word() % words.classes.size()]);
+        case 1: return "getmetatable(" + slot + ")";
+        case 2: return "getmetatable(getmetatable(" + slot + "))";
+        case 3: return "getmetatable(_G)";
+        case 4: return "_G";
+        default: return slot;
+    }
+}
+
+/// A statement about the binding's internals and the tolua functions (first state).
+std::string internals(Program& in, const std::string& slot) {
+    switch (in.byte() % 8) {
+        case 0: return slot + " = call(rawget, " + target(in) + ", " + key(in) + ")\n";
+        case 1: return "call(rawset, " + target(in) + ", " + key(in) + ", " + argument(in, true) + ")\n";
+        case 2: return slot + " = call(getmetatable, " + target(in) + ")\n";
+        case 3:  // what rawget found, called
+            return "call(function(...) return rawget(" + target(in) + ", " + key(in) + ")(...) end" +
+                   arguments(in, true) + ")\n";
+        case 4:  // every function of a metatable, called
+            return "call(function() for k, v in pairs(" + target(in) + " or {}) do if type(v) == 'function' then "
+                   "pcall(v, " + argument(in, true) + ", " + argument(in, true) + ") end end end)\n";
+        case 5: {
+            static const char* const kTolua[] = {"type", "cast", "takeownership", "releaseownership", "setpeer",
+                                                 "getpeer", "inherit"};
+            return slot + " = call(tolua and tolua." + kTolua[in.byte() % 7] + arguments(in, true) + ")\n";
+        }
+        case 6: return "call(function() " + target(in) + "[" + key(in) + "] = " + argument(in, true) + " end)\n";
+        default: return slot + " = call(function() return " + target(in) + "[" + key(in) + "] end)\n";
+    }
+}
+
 /// One generated statement; slot results go into r[1..8].
 std::string statement(Program& in, bool firstState) {
     const Vocabulary& words = vocabulary();
     const std::string slot = "r[" + std::to_string(1 + in.byte() % 8) + "]";
-    switch (in.byte() % 12) {
+    switch (in.byte() % 16) {
         case 0:
         case 1:
         case 2: {
@@ -195,9 +317,36 @@ std::string statement(Program& in, bool firstState) {
                    "call(coroutine.resume, co) " + slot + " = co end\n";
         case 10: {
             if (!firstState || words.methods.empty()) return "call(PT.DELAY, " + argument(in, false) + ")\n";
-            const std::string& name = words.methods[in.word() % words.methods.size()];
+            const std::string& name =
+                words.variables.empty() || in.byte() & 1 ? words.methods[in.word() % words.methods.size()]
+                                                         : words.variables[in.word() % words.variables.size()];
             return "call(function() " + slot + "." + name + " = " + argument(in, firstState) + " end) " + slot +
                    " = call(function() return " + slot + "." + name + " end)\n";
+        }
+        case 11: {
+            if (!firstState) return "call(coroutine.yield, " + argument(in, false) + ")\n";
+            return internals(in, slot);
+        }
+        case 12: {
+            // What a method answers about its object, kept after the object ends (deleted or collected).
+            if (!firstState || words.methods.empty()) return "call(PT.DELAY, 1)\n";
+            const std::string& name = words.methods[in.word() % words.methods.size()];
+            const std::string object = "r[" + std::to_string(1 + in.byte() % 8) + "]";
+            return "do local o = " + object + " local p = method(o, '" + name + "'" + arguments(in, true) +
+                   ") call(function() o:delete() end) " + object + " = nil o = nil collectgarbage() " + slot +
+                   " = p end\n";
+        }
+        case 13:  // a user value whose collector raises, a table whose reads raise
+            return "do local p = newproxy(true) getmetatable(p).__gc = function() error('gc') end " + slot +
+                   " = p end\n";
+        case 14: {
+            // A hook of the first state (or a step of the tutorial) that yields.
+            static const char* const kHooks[] = {"BeginChangeScene", "FinishChangeScene", "BegineReceive",
+                                                 "FinishReceive", "onFuzzCommand"};
+            if (!firstState) return "call(PT.DELAY, " + argument(in, false) + ")\n";
+            return std::string("function ") + kHooks[in.byte() % 5] + "(...) " + slot + " = call(" +
+                   (words.bound.empty() ? std::string("print") : reach(words.bound[in.word() % words.bound.size()])) +
+                   ", ...) coroutine.yield(1) end\n";
         }
         default: {
             static const char* const kMischief[] = {
@@ -240,8 +389,11 @@ std::string generate(Program& in, bool firstState, unsigned statements) {
 /// The tutorial's main script: entry functions whose bodies are generated.
 std::string tutorialMain(Program& in) {
     std::string text = generate(in, false, 6);
-    for (const char* entry : {"Load", "Update", "OnCommand", "NetResult", "OnChangeScene"})
-        text += std::string("function ") + entry + "(v)\n" + generate(in, false, 3) + "return 0 end\n";
+    for (const char* entry : {"Load", "Update", "OnCommand", "NetResult", "OnChangeScene"}) {
+        const bool yields = (in.byte() & 3) == 0;  // an entry the game calls that yields
+        text += std::string("function ") + entry + "(v)\n" + generate(in, false, 3) +
+                (yields ? "coroutine.yield(0)\n" : "") + "return 0 end\n";
+    }
     return text;
 }
 
@@ -288,8 +440,23 @@ void startWorld() {
 
 void runFirstState(const std::string& chunk) {
     CLua* lua = CLua::sharedClass();
-    lua_register(lua->getLuaStack(), "__frame", frameFromScript);
+    lua_State* L = lua->getLuaStack();
+    lua_register(L, "__frame", frameFromScript);
+    lua_register(L, "__light", lightValue);
+    lua_register(L, "__addressof", addressOf);
     lua->executeString(chunk.c_str());
+    // The hooks the game calls, as the chunk may have defined them (to yield, among others).
+    if (CLua* still = CLua::getInstanceIfAny()) {
+        const std::vector<LuaValue> scenes = {LuaValue::intValueOf(SCENE_LOBBY), LuaValue::intValueOf(SCENE_LOBBY)};
+        still->executeFunction("BeginChangeScene", scenes);
+        still->executeFunction("FinishChangeScene", scenes);
+        still->executeFunction("BegineReceive", {LuaValue::stringValueOf("body"), LuaValue::intValueOf(10017),
+                                                 LuaValue::intValueOf(4)});
+        gfx::Node* scene = gfx::Director::getInstance()->getRunningScene();
+        still->executeFunction("onFuzzCommand", {LuaValue::objectValueOf(scene, "Ref"),
+                                                 LuaValue::objectValueOf(scene, "Node"),
+                                                 LuaValue::stringValueOf("<btn>ok")});
+    }
     CLua::release();  // each input starts with a fresh state
 }
 
@@ -359,6 +526,34 @@ ORVITH_FUZZ_SEEDS(seeds) {
                     "pcall(cUtil.GetIAPProductID, cUtil, plain)\n"
                     "pcall(CCQ7UILayer.CMetaInfo.CPolicyInfo.Add, CCQ7UILayer.CMetaInfo.CPolicyInfo:new(), plain)\n"
                     "pcall(plain.delete, plain)\n");
+    // Process-wide objects a script ended, the binding's internals a script reached, pointers into ended objects.
+    seeds.push_back(std::string("L") +
+                    "pcall(function() local s = cStringTable:sharedClass() cStringTable:purgeSharedClass() "
+                    "s:getFont(0) end)\n"
+                    "pcall(function() local s = CStorySpecialStageModeManager:sharedClass() "
+                    "CStorySpecialStageModeManager:purgeSharedClass() s:setNeedWeek(1) end)\n"
+                    "pcall(function() CLua:release() local new = CLua:sharedClass() CLua:release() new:getisUse() end)\n"
+                    "pcall(function() CLuaUtil:getSceneManager():Exit() end)\n"
+                    "pcall(function() local s = CStorySpecialStageModeManager:sharedClass() "
+                    "local u = rawget(getmetatable(s), 'tolua_ubox') local key "
+                    "for k, v in pairs(u) do if v == s then key = k end end "
+                    "u[key] = cSkillItem:new_local():GetSkillItem() "
+                    "CStorySpecialStageModeManager:sharedClass():setNeedWeek(4242) end)\n"
+                    "pcall(function() rawget(cSkillItem, '__gc')({}) end)\n"
+                    "pcall(function() rawget(cSkillItem, '__index')(cSkillItem) end)\n"
+                    "pcall(function() getmetatable(_G).__index(5, 'x') end)\n"
+                    "pcall(function() tolua.setpeer(cSkillItem:new_local(), 5) end)\n"
+                    "pcall(function() tolua.inherit(5, 6) end)\n"
+                    "pcall(function() cCharCreateSuccessPopup:node():onCommand(nil, __addressof(cSkillItem:new_local())) end)\n"
+                    "pcall(function() local o = cSkillItem:new() local info = o:GetSkillItem() o:delete() "
+                    "info.enchantNum = 77 end)\n"
+                    "pcall(function() local o = cSkillItem:new_local() local info = o:GetSkillItem() o = nil "
+                    "collectgarbage() info.enchantNum = 77 end)\n"
+                    "pcall(function() local m = cMailBoxInfo:new_local() local a = m:GetInfo() local b = m:GetInfo() "
+                    "local c = m:GetInfo() tostring(a) end)\n"
+                    "pcall(function() local m = CStorySpecialStageModeManager:new() local a = m.m_nArrSleighPos "
+                    "m:delete() return a[0] end)\n"
+                    "function BeginChangeScene(a, b) coroutine.yield(1) end\n");
     // A step that registers itself before any wait.
     seeds.push_back(std::string("L") + std::string(1, '\0') + "PT.REG('fuzz_step.lua')\n" + std::string(1, '\0') +
                     "PT.REG('fuzz_step.lua')\n");

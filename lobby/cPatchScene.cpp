@@ -131,7 +131,9 @@ void cPatchScene::StartScene() {
 
 void cPatchScene::EndScene() {
     if (m_patchApplied) {
-        // Scripts of the patch are used from now on.
+        // Scripts of the patch are used from now on: the state is rebuilt once (a script that ends the scene
+        // again does not release the state it runs in).
+        m_patchApplied = false;
         CLua::release();
         CLua::sharedClass();
     }

@@ -25,6 +25,7 @@ extern "C" {
 #include "script/CLuaEncodeFunc.h"
 #include "script/CLuaSandbox.h"
 #include "script/LuaGfxAdapter.h"
+#include "script/binding/LuaClassFaces.h"
 #include "script/binding/LuaObjectLife.h"
 #include "script/binding/lua_Gfx2d.h"
 #include "text/cStringTable.h"
@@ -74,11 +75,15 @@ void pushValue(lua_State* L, const LuaValue& value) {
                 lua_pushnil(L);
                 break;
             }
-            // tolua++ pushes nothing for a type it does not know: make sure it knows the name.
+            // tolua++ pushes nothing for a type it does not know: make sure it knows the name (guarded as the
+            // binding's types are).
             luaL_getmetatable(L, value.stringValue.c_str());
-            if (lua_isnil(L, -1)) tolua_usertype(L, value.stringValue.c_str());
+            if (lua_isnil(L, -1)) {
+                tolua_usertype(L, value.stringValue.c_str());
+                tolua_guardtype2(L, value.stringValue.c_str());
+            }
             lua_pop(L, 1);
-            tolua_pushusertype(L, value.objectValue, value.stringValue.c_str());
+            tolua_pushbox2(L, value.objectValue, value.stringValue.c_str());
             break;
     }
 }

@@ -126,7 +126,7 @@ int push_table_instance(lua_State* L, int index) {
     if (!lua_istable(L, index)) return 0;
     lua_pushstring(L, ".c_instance");
     lua_gettable(L, index);
-    if (!lua_isuserdata(L, -1)) {
+    if (!tolua_isbox2(L, -1)) {
         lua_pop(L, 1);
         return 0;
     }
@@ -137,8 +137,8 @@ int push_table_instance(lua_State* L, int index) {
 void* tolua_tousertype2(lua_State* L, int index) {
     if (beyondTop(L, index)) return nullptr;
     if (lua_istable(L, index) && !push_table_instance(L, index)) return nullptr;
-    if (!lua_isuserdata(L, index) || lua_islightuserdata(L, index)) return nullptr;
-    return tolua_tousertype(L, index, nullptr);
+    if (!tolua_isbox2(L, index)) return nullptr;
+    return *static_cast<void**>(lua_touserdata(L, index));
 }
 
 namespace {
@@ -217,9 +217,19 @@ const char* tolua_tostring2(lua_State* L, int index) {
 }
 
 void* tolua_touserdata2(lua_State* L, int index) {
-    if (beyondTop(L, index)) return nullptr;
-    if (lua_islightuserdata(L, index)) return lua_touserdata(L, index);
-    return tolua_tousertype2(L, index);
+    if (beyondTop(L, index) || lua_isnil(L, index)) return nullptr;
+    void* object = tolua_tousertype2(L, index);
+    if (!object && !tolua_isbox2(L, index))
+        luaL_error(L, "argument #%d: an object or nil expected, got %s", index, luaL_typename(L, index));
+    return object;
+}
+
+void* tolua_arrayself2(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) < sizeof(void*))
+        luaL_error(L, "an array of an object is expected, got %s", luaL_typename(L, index));
+    void* object = *static_cast<void**>(lua_touserdata(L, index));
+    if (!object) luaL_error(L, "invalid 'self' of an array: its object has ended");
+    return object;
 }
 
 namespace {
@@ -250,9 +260,8 @@ void* tolua_torefreshdata2(lua_State* L, int kindIndex, int index) {
 
 void* tolua_tocommand2(lua_State* L, int index) {
     if (beyondTop(L, index) || lua_isnil(L, index)) return nullptr;
-    if (lua_islightuserdata(L, index)) return lua_touserdata(L, index);
-    luaL_error(L, "argument #%d: a command (light user value) or nil expected, got %s", index,
-               luaL_typename(L, index));
+    if (lua_type(L, index) == LUA_TSTRING) return const_cast<char*>(lua_tostring(L, index));
+    luaL_error(L, "argument #%d: a command (text) or nil expected, got %s", index, luaL_typename(L, index));
     return nullptr;
 }
 
@@ -273,7 +282,7 @@ std::string toLuaStringArg(lua_State* L, int index) {
 void* tolua_tofieldusertype2(lua_State* L, int index, int key) {
     if (beyondTop(L, index) || !lua_istable(L, index)) return nullptr;
     lua_rawgeti(L, index, key);
-    void* found = lua_isuserdata(L, -1) && !lua_islightuserdata(L, -1) ? tolua_tousertype(L, -1, nullptr) : nullptr;
+    void* found = tolua_isbox2(L, -1) ? *static_cast<void**>(lua_touserdata(L, -1)) : nullptr;
     lua_pop(L, 1);
     return found;
 }
@@ -354,14 +363,7 @@ __int64 tolua_toint64_2(lua_State* L, int index) {
 }
 
 void tolua_pushmember2(lua_State* L, void* member, const char* type) {
-    void** box = static_cast<void**>(lua_newuserdata(L, sizeof(void*)));
-    *box = member;
-    luaL_getmetatable(L, type);
-    lua_setmetatable(L, -2);
-    // No peer (as tolua++'s own boxes): fields set on the box stay on the box.
-    lua_pushvalue(L, LUA_REGISTRYINDEX);
-    lua_setfenv(L, -2);
-    tolua_aliasmember2(L, 1);  // the getter's object (or array proxy) at index 1 lives as long as the box
+    tolua_pushbox2(L, member, type, 1);  // the getter's object (or array proxy) at index 1 lives as long as the box
 }
 
 LuaFunctionRef::~LuaFunctionRef() {

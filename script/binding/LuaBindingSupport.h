@@ -23,9 +23,9 @@ extern "C" {
 /// The 64-bit integer of the binding: it crosses into Lua only as a "__int64" user value.
 using __int64 = std::int64_t;  // NOLINT(bugprone-reserved-identifier): the binding's type name
 
-/// Object pointer at `index`: null beyond the stack top; the boxed pointer of a full user value; for a table
-/// with a ".c_instance" user value, that value replaces the table in its slot and its pointer is answered;
-/// otherwise null.
+/// Object pointer at `index`: null beyond the stack top; the pointer a box of the binding holds; for a table
+/// with a ".c_instance" box, that box replaces the table in its slot and its pointer is answered; otherwise null
+/// (a light user value, a user value the script made).
 void* tolua_tousertype2(lua_State* L, int index);
 /// As `tolua_tousertype2`, for a parameter of the class `type`: an object that is no `type` raises a Lua error (the
 /// callee would use its bytes as a `type`). An engine object or one of a polymorphic class is judged by its own
@@ -34,20 +34,23 @@ void* tolua_tousertype2(lua_State* L, int index);
 void* tolua_toclass2(lua_State* L, int index, const char* type);
 /// Text at `index`: null beyond the stack top, else the value as text (null for a non-text, non-number).
 const char* tolua_tostring2(lua_State* L, int index);
-/// A light user value's pointer, else as `tolua_tousertype2`.
+/// An untyped pointer parameter: the object a box holds (as `tolua_tousertype2`), null for nil or an absent
+/// argument; anything else (a light user value: an address the script chose, a number, a text) raises a Lua error.
 void* tolua_touserdata2(lua_State* L, int index);
 /// The data a script passes with a refresh of the kind at `kindIndex` (the refreshed views read it as that kind's
 /// class): null for nil or an absent argument, else an object of the class the kind carries (a 64-bit number, a
 /// heart or a mail received, a mailbox result); another object, another value, or data for a kind that carries
 /// none from a script raises a Lua error.
 void* tolua_torefreshdata2(lua_State* L, int kindIndex, int index);
-/// A command parameter (the control's command text a button hands over as a light user value): that value's
-/// pointer, null for nil or an absent argument; anything else (an object's box, a text) raises a Lua error, as the
-/// callee would read the object's bytes as the command text.
+/// A command parameter (the control's command text a button hands over): a Lua text (its bytes, which live as long
+/// as the call), null for nil or an absent argument; anything else (an object's box, a light user value: an
+/// address the script chose) raises a Lua error, as the callee reads the pointer as the command text.
 void* tolua_tocommand2(lua_State* L, int index);
 /// Checks a byte parameter and its size: the value at `index` must be a text of at least `size` bytes (and `size`
 /// not negative), else a Lua error is raised, so the callee reads no byte past what the script passed.
 void tolua_checkbytes2(lua_State* L, int index, int size);
+/// The object an array's proxy (at `index`) reaches, null when it was emptied; raises a Lua error for anything else.
+void* tolua_arrayself2(lua_State* L, int index);
 /// The boxed pointer stored under the number `key` of the table at `index`, or null; the stack is unchanged.
 void* tolua_tofieldusertype2(lua_State* L, int index, int key);
 /// The text at `index` with every byte (zero bytes too), "" when there is none (every std::string parameter is
@@ -113,10 +116,9 @@ void tolua_pushtext2(lua_State* L, const T& text) {
     }
 }
 
-/// Pushes a member held by value (`member` inside its record) under `type` as a fresh box that aliases it. It
-/// stays out of tolua++'s pointer cache: a cached box of a record's first member would retype the record's box.
-/// The record's box (the getter's index 1) lives as long as the member box, which is emptied when a script ends
-/// the record.
+/// Pushes a member held by value (`member` inside its record) under `type` as a box that aliases the record's box
+/// (the getter's index 1, or an array's proxy): the record lives as long as the member box, which is emptied when
+/// the record's box is.
 void tolua_pushmember2(lua_State* L, void* member, const char* type);
 
 /// A 64-bit value at `index`: an "__int64" user value or a Lua number (truncated inside the range); raises a
@@ -185,7 +187,7 @@ template <class T>
 void tolua_pushvalue2(lua_State* L, const T& value, const char* type) {
     tolua_ensurecollector2(L, type, &tolua_collectvalue2<T>);
     T* copy = new T(value);
-    tolua_pushusertype(L, copy, type);
+    tolua_pushbox2(L, copy, type);
     tolua_register_gc(L, lua_gettop(L));
     gfx::Ref* ref = nullptr;
     if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = copy;

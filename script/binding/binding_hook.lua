@@ -11,14 +11,18 @@
 --   * fixed text buffers are set by a bounded, terminated copy and read up to their bound (a text of two
 --     dimensions by its first row); 64-bit members take a Lua number too;
 --   * an object parameter taken by value with a declared default (a callback) takes the default when absent;
---   * a void* parameter is the pointer a box holds (tolua_touserdata2), except a command parameter ("void*
---     command", or a message box's "void* answer"), which takes only a light user value or nil (tolua_tocommand2);
+--   * a void* parameter is the pointer a box holds or nil (tolua_touserdata2), never a light user value (an
+--     address the script chose), except a command parameter ("void* command", or a message box's "void*
+--     answer"), which takes a text or nil (tolua_tocommand2);
 --   * bytes passed with their size ("message", "data", "bytes" or "text" and a "size" or "length") come as a text
 --     at least that long (tolua_checkbytes2), so no byte past what the script passed is read;
 --   * namespaces (and utility classes) named by "$flatten NAME" lines register their functions directly in the
 --     enclosing module, so they are plain globals under their native names;
---   * elements of record arrays are read checked and written back as owned copies;
---   * members held by value are read as fresh aliasing boxes outside the pointer cache;
+--   * elements of record arrays are read checked and written back as owned copies; an array member's object is
+--     the pointer its proxy holds (tolua_arrayself2), a user value the script cannot rewrite;
+--   * members held by value are read as boxes that alias their object's box (one box per address and type);
+--   * what a member function or variable answers that lies inside its object (a member, a base part) is an alias
+--     of the object's box (tolua_pushresult2): kept alive by it, emptied with it;
 --   * values returned by value are pushed as owned copies that the collector of their type deletes;
 --   * the openers named by "$after_open NAME" lines of the package run after the generated pass;
 --   * functions named by "$writable_path CLASS::NAME [root]" lines take their first argument as a name
@@ -33,8 +37,14 @@
 --     then freed;
 --   * the member functions named by "$debug_only CLASS::NAME" lines (every form) are defined and registered
 --     only in a debug build (without NDEBUG);
+--   * the functions named by "$refused CLASS::NAME REASON" lines (every form) stay registered and raise a Lua error
+--     naming the reason: they end an object the process shares (a purge, the running state) or the process; every
+--     bound purgeSharedClass must be refused;
 --   * pointers to the classes named by "$ref_class NAME" lines (the engine's reference-counted classes) are
 --     pushed by their reference id (tolua_pushusertype_ref_check), except objects a constructor hands to Lua;
+--   * the JSON nodes a script parses, creates or detaches are its own until added to another node: only those
+--     are deleted, added or put in another's place (LuaJson); a deleted node's boxes are emptied; the hooks and
+--     the reference forms are refused; the error position is a copy of the script's own last failed text;
 --   * the JSON array builders, divideDigitNumber and the GL bridge's uniform array setters, handed the address
 --     of one value (or of one table's numbers), refuse a count above 1,
 --     and the texts the JSON printers allocate are freed once pushed;
@@ -75,6 +85,8 @@ local ref_classes = {}
 local renamed_texts = {}
 -- Pointer parameters given a buffer: "CLASS::NAME" to { arg = name, count = N }.
 local value_buffers = {}
+-- Functions a script may not call: { class, name, reason }.
+local refused = {}
 
 function preprocess_hook(p)
   p.code = string.gsub(p.code, "\n%s*%$after_open%s+([%w_]+)[^\n]*", function(name)
@@ -101,6 +113,10 @@ function preprocess_hook(p)
     local key = class .. "_" .. name
     file_names[key] = file_names[key] or {}
     file_names[key][arg] = true
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$refused%s+([%w_]+)::([%w_]+)%s+([^\n]*)", function(class, name, reason)
+    refused[#refused + 1] = { class, name, (string.gsub(reason, "[\"\\]", "")) }
     return "\n"
   end)
   p.code = string.gsub(p.code, "\n%s*%$writable_path%s+([%w_:]+)([^\n]*)", function(name, rest)
@@ -263,13 +279,24 @@ local function rewrite(code)
   -- 64-bit members take a Lua number as well as an "__int64".
   code = string.gsub(code, "(self%->[^\n=]-= )%*%(%(__int64%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
                      "%1tolua_toint64_2(tolua_S,%2)")
-  -- A command parameter: only a light user value (or nil); a box's object would be read as the command text.
-  code = string.gsub(code, "void%* (%a+) = %(%(void%*%)%s*tolua_touserdata%(tolua_S,(%d+),0%)%);", function(name, at)
-    if name ~= "command" and name ~= "answer" then return nil end
-    return "void* " .. name .. " = tolua_tocommand2(tolua_S," .. at .. ");"
+  -- A command parameter: a text (or nil); a box's object or an address the script chose would be read as the
+  -- command text. An overload's test takes a text there too.
+  code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    body = string.gsub(body, "void%* (%a+) = %(%(void%*%)%s*tolua_touserdata%(tolua_S,(%d+),0%)%);", function(name, at)
+      if name ~= "command" and name ~= "answer" then return nil end
+      body = string.gsub(body, "tolua_isuserdata%(tolua_S," .. at .. ",", "tolua_isstring(tolua_S," .. at .. ",")
+      return "void* " .. name .. " = tolua_tocommand2(tolua_S," .. at .. ");"
+    end)
+    return head .. body
   end)
-  -- A void* parameter: a light user value's pointer or the object a box holds (not the box).
+  -- A void* parameter: the object a box holds (not the box), or nil; never an address the script chose.
   code = string.gsub(code, "tolua_touserdata%(tolua_S,(%d+),0%)", "tolua_touserdata2(tolua_S,%1)")
+  -- An array member's object: the pointer its proxy holds (null once the object ended), never a field a script
+  -- could set.
+  code, n = string.gsub(code,
+    "\n%s*lua_pushstring%(tolua_S,\"%.self\"%);\n%s*lua_rawget%(tolua_S,1%);\n%s*self = %(([^()]-)%)%s*lua_touserdata%(tolua_S,%-1%);",
+    "\n self = (%1) tolua_arrayself2(tolua_S,1);")
+  assert(not string.find(code, "\".self\"", 1, true), "an array accessor still reads the field .self")
   -- Arrays of records: elements read checked, written back as owned copies their type's collector deletes.
   code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tofieldusertype%(tolua_S,(%d+),([^,]-),0%)%)",
                      "*((%1*) tolua_tofieldvalue2(tolua_S,%2,%3))")
@@ -354,6 +381,22 @@ local function rewrite(code)
   end)
   -- Read-only variables: an assignment raises an error (it would otherwise hide the variable).
   code = string.gsub(code, "(tolua_variable%(tolua_S,\"[%w_]+\",[%w_]+),NULL%);", "%1,tolua_readonly_set2);")
+  -- The JSON library: the nodes a script makes are its own; what ends, attaches or replaces a node is checked
+  -- (LuaJson).
+  if string.find(code, "cJSON_Parse(value)", 1, true) then
+    code, n = string.gsub(code, "%(cJSON%*%)%s*cJSON_Parse%(", "(cJSON*) tolua_jsonparse2(tolua_S,")
+    assert(n == 1, "the JSON parse was not found")
+    code = string.gsub(code, "%(cJSON%*%)%s*(cJSON_Create%w+%b())", "(cJSON*) tolua_jsonown2(tolua_S,%1)")
+    code = string.gsub(code, "%(cJSON%*%)%s*(cJSON_Detach%w+%b())", "(cJSON*) tolua_jsonown2(tolua_S,%1)")
+    code, n = string.gsub(code, "%(const char%*%)%s*cJSON_GetErrorPtr%(%)", "(const char*) tolua_jsonerror2()")
+    assert(n == 1, "the JSON error position was not found")
+    for _, name in ipairs({"Delete", "AddItemToArray", "AddItemToObject", "AddItemReferenceToArray",
+                           "AddItemReferenceToObject", "DeleteItemFromArray", "DeleteItemFromObject",
+                           "ReplaceItemInArray", "ReplaceItemInObject", "InitHooks"}) do
+      code, n = string.gsub(code, "\n(%s*)cJSON_" .. name .. "%(", "\n%1tolua_json_" .. name .. "(tolua_S,")
+      assert(n == 1, "the JSON function " .. name .. " was not found")
+    end
+  end
   -- Texts the JSON printers allocate.
   code = string.gsub(code, "(char%* tolua_ret = %(char%*%)%s*cJSON_Print%w*%b();\n%s*tolua_pushstring%(tolua_S,%(const char%*%)tolua_ret%);\n)",
                      "%1   cJSON_free(tolua_ret);\n")
@@ -405,6 +448,26 @@ local function rewrite(code)
   -- Every other object pushed: an engine object among them is followed to its end (its box is then emptied).
   code, n = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)%s*([^;\n]-),%s*(\"[^\"\n]+\")%);",
                         "tolua_pushobject2(tolua_S,%1,%2);")
+  -- What a member function or variable answers: a pointer into its object is an alias of the object's box.
+  code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    if not string.find(body, "%* self[ ;=]") then return nil end
+    return head .. string.gsub(body, "tolua_pushobject2%(tolua_S,([^;\n]-),(\"[^\"\n]+\")%);",
+                               "tolua_pushresult2(tolua_S,%1,%2,self);")
+  end)
+  -- Functions a script may not call (they end an object the process shares, or the process): the name stays
+  -- bound, every form raises a Lua error.
+  for _, entry in ipairs(refused) do
+    local stem = "tolua_[%w_]-_" .. entry[1] .. "_" .. entry[2] .. "%d%d"
+    local message = entry[1] .. "." .. entry[2] .. ": " .. entry[3]
+    code, n = string.gsub(code, "(\nstatic int " .. stem .. "%(lua_State%* tolua_S%)\n)%b{}", function(head)
+      return head .. "{\n return luaL_error(tolua_S,\"%s\",\"" .. message .. "\");\n}"
+    end)
+    assert(n > 0, "the refused function " .. entry[1] .. "::" .. entry[2] .. " was not found")
+  end
+  -- No process-wide instance is purged by a script, whatever the class.
+  for name, body in string.gmatch(code, "\nstatic int (tolua_[%w_]-_purgeSharedClass%d%d)%(lua_State%* tolua_S%)\n(%b{})") do
+    assert(string.find(body, "luaL_error", 1, true), "a bound purgeSharedClass is not refused: " .. name)
+  end
   -- The conversions of each bound class (by its native name) and of each engine type (a class only declared, or
   -- no class, has none), beside its registration.
   code, n = string.gsub(code, '(\n( *)tolua_cclass%(tolua_S,"[^"\n]*","([^"\n]+)",[^\n]*%);)', '%1\n%2tolua_classcasts2<%3>(tolua_S,"%3");')

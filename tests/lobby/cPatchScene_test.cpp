@@ -15,6 +15,7 @@
 #include "platform/cKZJPAcount.h"
 #include "platform/cChannelMessageBox.h"
 #include "platform/cKZOSSocial.h"
+#include "script/CLua.h"
 #include "ui/cMessageBox.h"
 #include "ui/cUiPopupLayer.h"
 #include "support/ProbeRecorder.h"
@@ -179,6 +180,17 @@ TEST_F(PatchDownloadTest, TheFirstPatchDownloadsWithoutAskingAndIsTakenUpWhenWho
     EXPECT_FLOAT_EQ(patch()->getBarRatio(), 1.0f);
     std::remove(gate.c_str());
     std::remove((https().files + "/p2.zip").c_str());
+
+    // The scene's end rebuilds the first state once for the patch's scripts; ending it again (a script may call
+    // EndScene) releases nothing.
+    const auto mark = [](const char* chunk) { return CLua::sharedClass()->executeString(chunk); };
+    ASSERT_EQ(mark("patchMark = 1"), 0);
+    patch()->EndScene();
+    EXPECT_EQ(mark("assert(patchMark == nil)"), 0) << "a fresh state";
+    ASSERT_EQ(mark("patchMark = 2"), 0);
+    patch()->EndScene();
+    EXPECT_EQ(mark("assert(patchMark == 2)"), 0) << "the same state";
+    CLua::release();
 }
 
 TEST_F(PatchDownloadTest, LaterPatchesAskFromTheConfiguredSizeOnExactlyAtTheThreshold) {

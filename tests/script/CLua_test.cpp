@@ -379,6 +379,19 @@ TEST_F(CLuaTest, AScriptCannotDeleteTheRunningState) {
     EXPECT_EQ(number("after"), 1);
 }
 
+TEST_F(CLuaTest, NoBoundFunctionReleasesTheRunningState) {
+    CLua* lua = CLua::sharedClass();
+    // A release and a second instance: the script went on with a freed state object (a use after free).
+    EXPECT_EQ(lua->executeString("CLua:release() local new = CLua:sharedClass() CLua:release() new:getisUse()"), 1);
+    EXPECT_EQ(CLua::getInstanceIfAny(), lua) << "the state lives on";
+    EXPECT_NE(CLua::getState(), CLua::LUA_STATE_NONE);
+    EXPECT_EQ(lua->executeString("local ok, why = pcall(CLua.release, CLua)\n"
+                                 "refused = (not ok and why:find('release') ~= nil) and 1 or 0\n"
+                                 "assert(CLua:sharedClass():getisUse())"),
+              0);
+    EXPECT_EQ(number("refused"), 1);
+}
+
 TEST_F(CLuaTest, FunctionCallsAnswerTheirResultAndLeaveTheStackEmpty) {
     CLua* lua = CLua::sharedClass();
     ASSERT_EQ(lua->executeString("function num(a, b) return a + b end\n"

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <set>
 #include <string>
 
 #include "LuaBindingFixture.h"
@@ -14,11 +13,10 @@
 
 namespace luatest {
 
-/// cmd(text): the text as a light user value, the way a button hands its name to a popup's OnCommand.
+/// cmd(text): the command text, the way a button hands its name to a popup's OnCommand.
 inline int pushCommand(lua_State* L) {
-    auto* kept = static_cast<std::set<std::string>*>(lua_touserdata(L, lua_upvalueindex(1)));
-    const std::string& text = *kept->insert(luaL_checkstring(L, 1)).first;
-    lua_pushlightuserdata(L, const_cast<char*>(text.c_str()));
+    luaL_checkstring(L, 1);
+    lua_settop(L, 1);
     return 1;
 }
 
@@ -26,9 +24,7 @@ inline int pushCommand(lua_State* L) {
 class CommandScript {
 public:
     CommandScript() {
-        lua_pushlightuserdata(lua.L, &commands);
-        lua_pushcclosure(lua.L, pushCommand, 1);
-        lua_setglobal(lua.L, "cmd");
+        lua_register(lua.L, "cmd", pushCommand);
     }
     /// The value of the expression as an "__int64" (-12345 when it is not one).
     int64_t int64Of(const std::string& expression) {
@@ -42,7 +38,6 @@ public:
         return value;
     }
 
-    std::set<std::string> commands;  ///< the texts cmd() handed out, kept while the state lives
     LuaState lua{tolua_Gfx2d_open};
 };
 

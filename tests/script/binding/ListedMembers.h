@@ -16,11 +16,12 @@ namespace luatest {
 // their variables, arrays or further-base accessors.
 inline const char* const kHasMember = R"(
 function has(t, name)
+  t = __class(t)
   while t do
     if rawget(t, name) ~= nil then return true end
     local get = rawget(t, '.get')
     if get and get[name] then return true end
-    t = getmetatable(t)
+    t = __class(getmetatable(t))
   end
   return false
 end)";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 extern "C" {
@@ -12,6 +13,7 @@ extern "C" {
 
 #include "host/engine/EngineTestHooks.h"
 #include "script/binding/LuaBindingSupport.h"
+#include "script/binding/LuaClassFaces.h"
 
 namespace luatest {
 
@@ -19,6 +21,29 @@ namespace luatest {
 inline int makeInt64(lua_State* L) {
     tolua_pushvalue2<__int64>(L, static_cast<__int64>(luaL_checknumber(L, 1)), "__int64");
     return 1;
+}
+
+/// __class(Cls): the binding's own table behind a class's face (a base's face, as `getmetatable` of a class's
+/// table answers it, gives that base's table), for the tests that read which names a class registers.
+inline int classTable(lua_State* L) {
+    lua_settop(L, 1);
+    tolua_pushclassof2(L, 1);
+    if (lua_isnil(L, -1) && lua_istable(L, 1)) lua_pushvalue(L, 1);  // already the class's own table
+    return 1;
+}
+
+/// __globalvars(): the getters of the global variables and arrays (the binding keeps them from scripts).
+inline int globalVariables(lua_State* L) {
+    lua_getmetatable(L, LUA_GLOBALSINDEX);
+    lua_getfield(L, -1, "__index");
+    if (!lua_getupvalue(L, -1, 1)) lua_pushnil(L);
+    return 1;
+}
+
+/// Registers the test-only readers of the binding's own tables.
+inline void openIntrospection(lua_State* L) {
+    lua_register(L, "__class", classTable);
+    lua_register(L, "__globalvars", globalVariables);
 }
 
 /// Runs the chunk in the state; the error text, "" on success.
@@ -58,6 +83,7 @@ public:
         luaL_openlibs(L);
         opened = open(L);
         lua_register(L, "int64", makeInt64);
+        openIntrospection(L);
     }
     ~LuaState() { lua_close(L); }
     LuaState(const LuaState&) = delete;
@@ -92,10 +118,25 @@ protected:
         L = luaL_newstate();
         luaL_openlibs(L);
         ASSERT_EQ(1, open_(L));
+        openIntrospection(L);
     }
     void TearDown() override { lua_close(L); }
     /// Runs the chunk; the error text, "" on success.
     std::string run(const std::string& chunk) { return runChunk(L, chunk); }
+    /// A chunk and a fragment of the error it raises ("" when it runs without one).
+    struct CallCase {
+        const char* call;
+        const char* error;
+    };
+    /// Runs each chunk and checks its error.
+    void expectCalls(std::initializer_list<CallCase> cases) {
+        for (const CallCase& c : cases) {
+            SCOPED_TRACE(c.call);
+            const std::string error = run(c.call);
+            if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            else EXPECT_EQ(error, "");
+        }
+    }
     /// The object as the global `name`, of the type.
     void global(const char* name, void* object, const char* type) {
         tolua_pushusertype(L, object, type);

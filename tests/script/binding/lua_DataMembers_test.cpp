@@ -306,9 +306,9 @@ protected:
         registerRecording({SCENE_INTRO});
         lua = std::make_unique<luatest::LuaState>(tolua_Gfx2d_open);
         ASSERT_EQ(lua->opened, 1);
-        lua_pushlightuserdata(lua->L, const_cast<char*>("<btn>okBtn"));
+        lua_pushstring(lua->L, "<btn>okBtn");
         lua_setglobal(lua->L, "okBtn");
-        lua_pushlightuserdata(lua->L, const_cast<char*>("<btn>noBtn"));
+        lua_pushstring(lua->L, "<btn>noBtn");
         lua_setglobal(lua->L, "noBtn");
     }
     void TearDown() override {

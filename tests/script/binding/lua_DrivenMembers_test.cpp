@@ -381,8 +381,8 @@ TEST_F(ShopScriptTest, TheSpecialPriceItemPopupBuysItsPackOpensItsAccessoryAndCl
     ASSERT_NE(detail(), nullptr);
     EXPECT_EQ(detail()->getSkillUID(), kSkill);
     ASSERT_EQ(script.lua.run("offer:OnCommand(nil, nil)"), "") << "no command: nothing";
-    // An object or a text is no command: the popup would read the object's bytes as the command's name.
-    for (const char* wrong : {"offer:OnCommand(nil, offer)", "offer:OnCommand(nil, '<btn>02')"})
+    // An object or a number is no command: the popup would read the object's bytes as the command's name.
+    for (const char* wrong : {"offer:OnCommand(nil, offer)", "offer:OnCommand(nil, 2)"})
         EXPECT_NE(script.lua.run(wrong), "") << wrong;
     EXPECT_EQ(sent(9011), 0);
     ASSERT_EQ(press("offer", "<btn>02"), "");

@@ -52,7 +52,7 @@ TEST_F(FurtherBasesBindingTest, EveryListedAccessorOfABoundClassIsAVariableOfTha
         const std::string table = luatest::luaPath(cls);
         // A class the binding does not register is the class-name tests' concern.
         if (!run("assert(type(" + table + ") == 'table')").empty()) continue;
-        const std::string probe = "local get = rawget(" + table + ", '.get')\n" +
+        const std::string probe = "local get = rawget(__class(" + table + "), '.get')\n" +
                                   "assert(get and rawget(get, '" + name + "') ~= nil)";
         ++checked;
         if (!run(probe).empty()) missing += cls + "." + name + " ";

@@ -116,7 +116,7 @@ TEST_F(Gfx2dBindingTest, EveryListedConstantEvaluatesToItsValue) {
 }
 
 TEST_F(Gfx2dBindingTest, EveryListedGlobalFunctionVariableAndArrayIsRegistered) {
-    // Functions are plain globals; variables and arrays sit in the accessor table of the globals' metatable.
+    // Functions are plain globals; variables and arrays sit in the getters of the globals (kept from scripts).
     std::vector<std::string> missing;
     int checked = 0;
     for (const ReferenceName& entry : referenceNames()) {
@@ -125,11 +125,7 @@ TEST_F(Gfx2dBindingTest, EveryListedGlobalFunctionVariableAndArrayIsRegistered) 
         const std::string chunk =
             entry.kind == "function"
                 ? "assert(type(" + entry.name + ") == 'function')"
-                : "local m = getmetatable(_G)\n"
-                  "for _, t in ipairs({rawget(_G, '.get') or {}, m and rawget(m, '.get') or {}}) do\n"
-                  "  if t['" + entry.name + "'] ~= nil then return end\n"
-                  "end\n"
-                  "error('unbound')";
+                : "if rawget(__globalvars(), '" + entry.name + "') == nil then error('unbound') end";
         if (!run(chunk).empty()) missing.push_back(entry.kind + " " + entry.name);
     }
     EXPECT_EQ(checked, 308);
@@ -219,6 +215,47 @@ TEST_F(Gfx2dBindingTest, JsonNodesParseBuildAndPrint) {
                   "cJSON_Delete(root)\n"
                   "assert(cJSON_Parse('{') == nil)"),
               "");
+}
+
+TEST_F(Gfx2dBindingTest, AScriptEndsAndAttachesOnlyTheJsonNodesItOwns) {
+    // empty(node): the node's box was emptied (its reads raise).
+    ASSERT_EQ(run("function empty(node) return not pcall(function() return node.type end) end"), "");
+    expectCalls({
+        // Each was a double free or a use after free of a node before.
+        {"local n = cJSON_CreateObject()\ncJSON_Delete(n)\ncJSON_Delete(n)", ""},
+        {"local root = cJSON_Parse('{\"a\":[1,2]}')\ncJSON_Delete(cJSON_GetObjectItem(root, 'a'))", "did not add"},
+        {"local root = cJSON_Parse('{\"a\":[1,2]}')\nlocal a = cJSON_GetObjectItem(root, 'a')\n"
+         "local one = cJSON_GetArrayItem(a, 0)\ncJSON_Delete(root)\nassert(empty(a) and empty(one) and empty(root))",
+         ""},
+        {"local a, b = cJSON_CreateArray(), cJSON_CreateArray()\nlocal item = cJSON_CreateTrue()\n"
+         "cJSON_AddItemToArray(a, item)\ncJSON_AddItemToArray(b, item)",
+         "did not add"},
+        {"local a = cJSON_CreateArray()\ncJSON_AddItemToArray(a, a)", "inside itself"},
+        {"local a = cJSON_CreateArray()\nlocal inner = cJSON_CreateArray()\ncJSON_AddItemToArray(a, inner)\n"
+         "cJSON_Delete(inner)",
+         "did not add"},
+        {"local a = cJSON_CreateArray()\nlocal inner = cJSON_CreateObject()\ncJSON_AddItemToArray(a, inner)\n"
+         "local other = cJSON_CreateArray()\ncJSON_AddItemToObject(inner, 'x', other)\ncJSON_AddItemToArray(other, a)",
+         "inside itself"},
+        {"local a = cJSON_CreateArray()\nlocal item = cJSON_CreateNumber(1)\ncJSON_AddItemReferenceToArray(a, item)",
+         "reference"},
+        {"local o = cJSON_Parse('{\"k\":1}')\nlocal old = cJSON_GetObjectItem(o, 'k')\n"
+         "cJSON_ReplaceItemInObject(o, 'k', cJSON_CreateString('v'))\nassert(empty(old))\n"
+         "assert(cJSON_PrintUnformatted(o) == '{\"k\":\"v\"}')\ncJSON_Delete(o)",
+         ""},
+        {"local a = cJSON_Parse('[1,2,3]')\nlocal second = cJSON_GetArrayItem(a, 1)\ncJSON_DeleteItemFromArray(a, 1)\n"
+         "assert(empty(second) and cJSON_GetArraySize(a) == 2)\nlocal last = cJSON_DetachItemFromArray(a, 1)\n"
+         "cJSON_Delete(a)\nassert(last.valueint == 3)\ncJSON_Delete(last)",
+         ""},
+        {"local a = cJSON_Parse('[1]')\ncJSON_GetArrayItem(a, 0).next = a", "read-only"},
+        {"cJSON_InitHooks(nil)", "allocator"},
+        // The error position pointed into the text a script had parsed and Lua had collected.
+        {"assert(cJSON_Parse(string.rep(' ', 64) .. '{\"a\":') == nil)\ncollectgarbage()\ncollectgarbage()\n"
+         "assert(cJSON_GetErrorPtr() == '')\nassert(cJSON_Parse('[1,,2]') == nil and cJSON_GetErrorPtr() == ',2]')\n"
+         "cJSON_Delete(cJSON_Parse('{}'))\nassert(cJSON_GetErrorPtr() == nil)",
+         ""},
+        {"left = cJSON_Parse('{\"kept\":[1,2,3]}')", ""},  // freed with the state
+    });
 }
 
 TEST_F(Gfx2dBindingTest, JsonArrayBuildersTakeOneValueAndRefuseLargerCounts) {

@@ -65,9 +65,9 @@ protected:
         V49ChestOpenPopup::openRequestTime = 0;
         CardListFixture::TearDown();
     }
-    /// The command name as the global `global`: a light user value, as a button hands it over.
+    /// The command name as the global `global`: the text a button hands over.
     void command(const char* global, const char* name) {
-        lua_pushlightuserdata(lua.L, const_cast<char*>(name));
+        lua_pushstring(lua.L, name);
         lua_setglobal(lua.L, global);
     }
 
@@ -140,6 +140,31 @@ TEST_F(ItemScriptTest, TheInfoPopupsNodeIsAnEmptyPopupWhoseSettersShowNothing) {
     EXPECT_EQ(detail->getItemId(), 0);
     EXPECT_EQ(detail->getLevel(), -1);
     EXPECT_TRUE(detail->getLuckRows().empty());
+}
+
+TEST_F(ItemScriptTest, ACommandIsATextAndNeverAnAddressTheScriptChose) {
+    Q7SprWriter name = buttonAndPanelWriter();
+    layout(name, "nickname_1", {"<text>id", "<text>idtext1", "<text>idtext2", "<btn>ok", "<btn>close"});
+    ASSERT_TRUE(writeSpr("spr/nickname.q7spr", name));
+    gfx::RefPtr<cCharCreateSuccessPopup> success(cCharCreateSuccessPopup::node());
+    ASSERT_TRUE(success);
+    lua.global("success", success.get(), "cCharCreateSuccessPopup");
+    lua_register(lua.L, "light", [](lua_State* L) -> int {
+        static const char text[] = "<btn>ok";
+        lua_pushlightuserdata(L, const_cast<char*>(text));
+        return 1;
+    });
+    // The box cache's keys gave the address of a deleted item: read as the command, a heap use after free.
+    EXPECT_NE(lua.run("local item = cSkillItem:new_local()\nlocal u = rawget(getmetatable(item), 'tolua_ubox')\n"
+                      "local address\nfor k, v in pairs(u) do if v == item then address = k end end\n"
+                      "item:delete()\nsuccess:onCommand(nil, address)"),
+              "");
+    for (const char* wrong : {"success:onCommand(nil, light())", "success:onCommand(nil, success)",
+                              "success:onCommand(nil, 5)", "success:onCommand(nil, {})"})
+        EXPECT_NE(lua.run(wrong).find("a command (text) or nil expected"), std::string::npos) << wrong;
+    EXPECT_FALSE(success->getIsClosingPopup());
+    ASSERT_EQ(lua.run("success.m_bChangeFlag = true\nsuccess:onCommand(nil, '<btn>ok')"), "");
+    EXPECT_TRUE(success->getIsClosingPopup()) << "the text is the command";
 }
 
 TEST_F(ItemScriptTest, ScriptCommandsReachThePopupsCommandHandlers) {

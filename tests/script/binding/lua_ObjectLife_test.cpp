@@ -35,6 +35,7 @@
 #include "shop/cFreeGachaEvent.h"
 #include "social/cMailBox.h"
 #include "story/CNetworkManager.h"
+#include "support/ScopeExit.h"
 #include "support/ScopedTempDir.h"
 #include "story/CStoryModeEventManager.h"
 #include "story/CStoryModeManager.h"
@@ -220,4 +221,90 @@ TEST_F(ObjectLifeBindingTest, AScriptsOwnLocalizeManagerLeavesTheProcessWideFold
     cSingleton<CLocalizeManager>::sharedClass()->SetWritableRootPath(chosen.path() + "/");
     EXPECT_EQ(Q7FileUtils::GetDownloadedCachePath().rfind(chosen.path(), 0), 0u) << "the process-wide one moves them";
     EXPECT_NE(Q7FileUtils::FindFileBySearchPath("probe.txt", false), found);
+}
+
+TEST_F(ObjectLifeBindingTest, NoScriptPurgesAProcessWideInstanceOrEndsTheProcess) {
+    // Each purge left the instance freed while the script and the game held it (a use after free on the next line).
+    struct Row {
+        const char* chunk;
+        std::function<void*()> instance;
+    } rows[] = {
+        {"local s = cStringTable:sharedClass()\ncStringTable:purgeSharedClass()\ns:getFont(0)",
+         [] { return static_cast<void*>(cSingleton<cStringTable>::getInstance()); }},
+        {"local s = CStorySpecialStageModeManager:sharedClass()\nCStorySpecialStageModeManager:purgeSharedClass()\n"
+         "s:setNeedWeek(3)",
+         [] { return static_cast<void*>(cSingleton<STORYMODE::CStorySpecialStageModeManager>::getInstance()); }},
+        {"CLuaUtil:getSceneManager():Exit()",
+         [] { return static_cast<void*>(cSingleton<cSceneManager>::getInstance()); }},
+    };
+    cSingleton<cStringTable>::sharedClass();
+    cSingleton<STORYMODE::CStorySpecialStageModeManager>::sharedClass();
+    cSingleton<cSceneManager>::sharedClass();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.chunk);
+        void* before = row.instance();
+        ASSERT_NE(before, nullptr);
+        EXPECT_NE(run(row.chunk).find("a script cannot"), std::string::npos) << "refused";
+        EXPECT_EQ(row.instance(), before) << "the instance lives on";
+    }
+}
+
+TEST_F(ObjectLifeBindingTest, AScriptReadsTheProcesssOwnPointersAndDoesNotReplaceThem) {
+    cStringTable* texts = cSingleton<cStringTable>::sharedClass();
+    cStringTable* const saved = gStrTable;
+    gStrTable = texts;
+    const testsupport::ScopeExit restore([saved] { gStrTable = saved; });
+    cSingleton<cSceneManager>::sharedClass();
+    cSingleton<cDataFileManager>::sharedClass();
+    cSingleton<cGlobal>::sharedClass();
+    // The string table a script made was the game's from then on, until Lua collected it (and the game's was lost).
+    EXPECT_NE(run("gStrTable = cStringTable:new_local()\ncollectgarbage()\ncollectgarbage()"), "");
+    EXPECT_EQ(gStrTable, texts);
+    expectCalls({
+        {"assert(gStrTable == cStringTable:sharedClass())", ""},
+        {"gGlobal = nil", "read-only"},
+        {"gDataFileMan = nil", "read-only"},
+        {"gPopMgr = nil", "read-only"},
+        {"CLuaUtil:getSceneManager().m_pCurScene = nil", "read-only"},
+        {"CLuaUtil:getSceneManager().m_pPatchManager = nil", "read-only"},
+        {"CLuaUtil:getDataFileManager().m_pRecommendItemMgr = nil", "read-only"},
+        {"CLuaUtil:getGlobal().m_jpAcountInstance = nil", "read-only"},
+    });
+}
+
+TEST_F(ObjectLifeBindingTest, APointerIntoAnObjectIsAnAliasOfIt) {
+    // empty(box): the box was emptied (a cast of an emptied box answers nil).
+    ASSERT_EQ(run("function empty(box) return tolua.cast(box, tolua.type(box)) == nil end"), "");
+    expectCalls({
+        // A member answered by a method, its object deleted: the record inside the item was a plain box, written
+        // after the item was deleted (a heap use after free).
+        {"local o = cSkillItem:new()\nlocal info = o:GetSkillItem()\no:delete()\ninfo.enchantNum = 77", "invalid 'self'"},
+        // The same member keeps its owned object alive (the collector freed it under the box).
+        {"local o = cSkillItem:new_local()\nlocal info = o:GetSkillItem()\no = nil\ncollectgarbage()\ncollectgarbage()\n"
+         "info.enchantNum = 77\nassert(info.enchantNum == 77)",
+         ""},
+        // A reference answered by a method; a base part seen through a further-base accessor.
+        {"local n = CCQ7Node:new()\nlocal c = n:getColor()\nassert(not empty(c))\nn:delete()\nassert(empty(c))", ""},
+        {"local g = cGlobal:new()\nlocal base = g.__cSingleton_cGlobal___\nassert(not empty(base))\ng:delete()\n"
+         "assert(empty(base))",
+         ""},
+        // An array keeps its owned object; its proxy is no table a script can rewrite; it is emptied with it.
+        {"local r = cGlobal:new_local():GetExchangeAccomplish(1)\nlocal a = r.accomplish\nr = nil\ncollectgarbage()\n"
+         "collectgarbage()\na[5] = 9\nassert(a[5] == 9 and getmetatable(a) == false)",
+         ""},
+        {"local r = cGlobal:new_local():GetExchangeAccomplish(1)\nrawset(r.accomplish, '.self', nil)", "table expected"},
+        {"local m = CStorySpecialStageModeManager:new()\nlocal a = m.m_nArrSleighPos\nm:delete()\nreturn a[0]",
+         "invalid 'self'"},
+        // One address, one box per type: the same address under two types retyped one box and corrupted it (a
+        // SEGV in tostring).
+        {"local m = cMailBoxInfo:new_local()\nlocal a = m:GetInfo()\nlocal b = m:GetInfo()\nlocal c = m:GetInfo()\n"
+         "tostring(a)\nassert(rawequal(a, b) and rawequal(b, c) and tolua.type(a) == tolua.type(c))",
+         ""},
+        {"local n = CCQ7Node:new_local()\nlocal a = n:getColor()\nlocal b = n:getColor()\ntostring(a)\nassert(rawequal(a, b))",
+         ""},
+        // A cast is another box of the same object, emptied with it.
+        {"local l = CCQ7Layer:new()\nlocal base = tolua.cast(l, 'gfx::Layer')\nassert(not rawequal(base, l))\n"
+         "l:delete()\nassert(empty(base) and empty(l))",
+         ""},
+    });
 }

@@ -65,20 +65,6 @@ class ReadMembersBindingTest : public luatest::LuaBindingTest {
 protected:
     ReadMembersBindingTest() : LuaBindingTest(tolua_Gfx2d_open) {}
     std::string eval(const std::string& expression) { return luatest::evalText(L, expression); }
-
-    /// A chunk and the error it raises ("" when it runs).
-    struct CallCase {
-        const char* call;
-        const char* error;
-    };
-    void expectCalls(std::initializer_list<CallCase> cases) {
-        for (const CallCase& c : cases) {
-            SCOPED_TRACE(c.call);
-            const std::string error = run(c.call);
-            if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << error;
-            else EXPECT_EQ(error, "");
-        }
-    }
 };
 
 }  // namespace

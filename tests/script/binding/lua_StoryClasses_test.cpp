@@ -126,15 +126,17 @@ TEST_F(StoryClassesBindingTest, TheStoryRecordsAreReadAndWrittenThroughTheirFiel
                                                                       event.bPlayFlag}));
 }
 
-TEST_F(StoryClassesBindingTest, TheSpecialStageManagerIsMadeAndPurgedOnItsClassTable) {
+TEST_F(StoryClassesBindingTest, TheSpecialStageManagerIsMadeOnItsClassTableAndOnlyTheGamePurgesIt) {
     STORYMODE::CStorySpecialStageModeManager::purgeSharedClass();
     ASSERT_EQ(run("local manager = CStorySpecialStageModeManager:sharedClass()\n"
                   "assert(manager == CStorySpecialStageModeManager:sharedClass())\nmanager:setSleighCnt(2)"),
               "");
     ASSERT_NE(STORYMODE::CStorySpecialStageModeManager::getInstance(), nullptr);
     EXPECT_EQ(STORYMODE::CStorySpecialStageModeManager::getInstance()->getSleighCnt(), 2);
-    ASSERT_EQ(run("CStorySpecialStageModeManager:purgeSharedClass()"), "");
-    EXPECT_EQ(STORYMODE::CStorySpecialStageModeManager::getInstance(), nullptr);
+    STORYMODE::CStorySpecialStageModeManager* manager = STORYMODE::CStorySpecialStageModeManager::getInstance();
+    EXPECT_NE(run("CStorySpecialStageModeManager:purgeSharedClass()").find("purgeSharedClass"), std::string::npos);
+    EXPECT_EQ(STORYMODE::CStorySpecialStageModeManager::getInstance(), manager) << "a script cannot end it";
+    STORYMODE::CStorySpecialStageModeManager::purgeSharedClass();
 }
 
 TEST_F(StoryClassesBindingTest, BytesPassedWithTheirSizeMustBeATextAtLeastThatLong) {

@@ -210,9 +210,7 @@ TEST_F(UiClasses1BindingTest, APopupOpenedByAScriptIsDraggedAndClosedOnceAndItsT
 TEST_F(UiClasses1BindingTest, TheExtendedPopupDimsItsBackgroundComparesItsCloseTargetAndShowsItsFurtherBases) {
     gfx::Color4B color(10, 20, 30, 90);
     setGlobal("color", &color, "gfx::Color4B");
-    int receiver = 0;  // the on-close receiver, handed to scripts as a light user value
-    lua_pushlightuserdata(L, &receiver);
-    lua_setglobal(L, "receiver");
+    setGlobal("receiver", &color, "gfx::Color4B");  // an on-close receiver the popup does not have
     ASSERT_EQ(run("ex = CCQ7PopupEx:simplePopup(uiFile, 'pop', true, 0)\nex:setBgColor(color)\n"
                   "assert(tolua.type(ex:getControlAsCCQ7MenuItemSpriteEx('<btn>a')) == 'CCQ7MenuItemSpriteEx')\n"
                   "assert(ex:getControlAsImgNumber('<btn>a') == nil)\n"
@@ -233,7 +231,7 @@ TEST_F(UiClasses1BindingTest, TheExtendedPopupDimsItsBackgroundComparesItsCloseT
     EXPECT_EQ(typed<Interface_customBackground>("bg", "Interface_customBackground"),
               static_cast<Interface_customBackground*>(ex.get()));
 
-    ex->setOnClosePopupTarget(&receiver, [](gfx::Node*) {});
+    ex->setOnClosePopupTarget(&color, [](gfx::Node*) {});
     EXPECT_EQ(run("assert(ex:compareOnClosePopupTarget(receiver))\nassert(not ex:compareOnClosePopupTarget(nil))"), "");
 }
 
@@ -332,7 +330,7 @@ TEST_F(UiClasses1BindingTest, ClassesOverTheNewBasesAreSeenAsEveryBaseUpToTheEng
         {"cPlayBar", "CCQ7UILayerEx CCQ7UILayer CCQ7Layer gfx::Layer"},
     };
     ASSERT_EQ(run("function basesOf(class, names)\n"
-                  "  local super = debug.getregistry().tolua_super[class]\n"
+                  "  local super = debug.getregistry().tolua_super[__class(class)]\n"
                   "  for name in string.gmatch(names, '%S+') do assert(super and super[name], name) end\n"
                   "end"),
               "");

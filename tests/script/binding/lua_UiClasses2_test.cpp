@@ -71,9 +71,9 @@ protected:
         MessageBoxFixture::TearDown();
     }
     std::string run(const std::string& chunk) { return lua->run(chunk); }
-    /// A command name as the light user value the command handlers take.
+    /// A command name as the text the command handlers take.
     void command(const char* name, const char* text) {
-        lua_pushlightuserdata(lua->L, const_cast<char*>(text));
+        lua_pushstring(lua->L, text);
         lua_setglobal(lua->L, name);
     }
 

@@ -54,11 +54,12 @@ const std::set<std::string> kBoundNodes = {
 // class table or of a base, or one of their variables or further-base accessors.
 const char* const kHasMember = R"(
 local function hasExactly(t, name)
+  t = __class(t)
   while t do
     if rawget(t, name) ~= nil then return true end
     local get = rawget(t, '.get')
     if get and get[name] then return true end
-    t = getmetatable(t)
+    t = __class(getmetatable(t))
   end
   return false
 end

@@ -67,7 +67,7 @@ TEST_F(UiFrameworkBindingTest, EveryListedMemberOfTheBoundClassesIsRegistered) {
             for (const auto& pair : instances)
                 if (pair[0] == cls) probe = pair[1] + "." + name + " ~= nil";
         } else if (group == "further-base_accessors") {
-            probe = cls + "['.get']." + name + " ~= nil";
+            probe = "__class(" + cls + ")['.get']." + name + " ~= nil";
         }
         if (!run("assert(" + probe + ")").empty()) missing += cls + "." + name + " ";
     }

@@ -310,8 +310,9 @@ TEST_F(UiPopupsBindingTest, OnlyTheDeletableClassesBindDeleteAndOnlyThoseWithPub
     std::string wrong;
     for (const std::string& cls : kBoundPopups) {
         const std::string path = luatest::luaPath(cls);
-        const bool hasDelete = run("assert(rawget(" + path + ", 'delete'))").empty();
-        const bool hasNew = run("assert(rawget(" + path + ", 'new') and rawget(" + path + ", 'new_local'))").empty();
+        const std::string table = "__class(" + path + ")";
+        const bool hasDelete = run("assert(rawget(" + table + ", 'delete'))").empty();
+        const bool hasNew = run("assert(rawget(" + table + ", 'new') and rawget(" + table + ", 'new_local'))").empty();
         if (hasDelete != (deletable.count(cls) != 0)) wrong += cls + " delete\n";
         if (hasNew != (constructible.count(cls) != 0)) wrong += cls + " new\n";
     }

@@ -147,12 +147,14 @@ TEST_F(UtilityBindingTest, StyledTextAndBuffRecordsReachTheirFieldsUnderTheListe
     EXPECT_EQ(buff.endTime, 12);
 }
 
-TEST_F(UtilityBindingTest, TheStringTableIsMadeAndPurgedOnItsClassTable) {
+TEST_F(UtilityBindingTest, TheStringTableIsMadeOnItsClassTableAndOnlyTheGamePurgesIt) {
     EXPECT_EQ(run("local table = cStringTable:sharedClass()\n"
-                  "assert(tolua.type(table) == 'cStringTable' and cStringTable:sharedClass() == table)\n"
-                  "cStringTable:purgeSharedClass()"),
+                  "assert(tolua.type(table) == 'cStringTable' and cStringTable:sharedClass() == table)"),
               "");
-    EXPECT_EQ(cSingleton<cStringTable>::getInstance(), nullptr);
+    cStringTable* table = cSingleton<cStringTable>::getInstance();
+    EXPECT_NE(run("cStringTable:purgeSharedClass()").find("purgeSharedClass"), std::string::npos);
+    EXPECT_EQ(cSingleton<cStringTable>::getInstance(), table) << "a script cannot end it";
+    cSingleton<cStringTable>::purgeSharedClass();
 }
 
 TEST_F(UtilityBindingTest, VariablesReachTheNativeStatics) {
@@ -169,7 +171,7 @@ TEST_F(UtilityBindingTest, ACountAboveOneIsRefusedWhereOnlyOneValueIsHanded) {
 }
 
 TEST_F(UtilityBindingTest, TheChecksumTokenIsNotBound) {
-    EXPECT_EQ(run("local get = rawget(cUtil, '.get')\n"
+    EXPECT_EQ(run("local get = rawget(__class(cUtil), '.get')\n"
                   "assert(get.rankingMan ~= nil and get.lastWeekRankingMan ~= nil)\n"
                   "assert(get.s_strSecurityCheckSumToken == nil and cUtil.s_strSecurityCheckSumToken == nil)"),
               "");
