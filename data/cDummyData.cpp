@@ -20,8 +20,6 @@
 
 namespace {
 
-const size_t kCubeTimeOpenTimeOffset = 8;  // int32 growth seconds of a cube-time row
-
 int64_t ServerTime() {
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     return global ? global->getServerTime() : 0;
@@ -142,9 +140,7 @@ void cDummyData::addCube(int64_t uid, int cubeId, int slot, int growthRow) {
     const cTarnelItemManager* items = getTarnelItemManager();
     const _CUBE_TIME_INFO* growth = items ? items->GetCubeTimeInfo(growthRow) : nullptr;
     if (growth) {
-        int32_t seconds = 0;
-        std::memcpy(&seconds, reinterpret_cast<const char*>(growth) + kCubeTimeOpenTimeOffset, sizeof(seconds));
-        cube.completeTime = SaturatingAdd(ServerTime(), seconds);
+        cube.completeTime = SaturatingAdd(ServerTime(), growth->openTime);
     }
     cube.cubeStockID = cubeId;
     cube.rewardTableIndex = growthRow;

@@ -17,7 +17,6 @@
 namespace {
 
 const char kAIPlayerSnsUid[] = "AIPLAYER";
-const int kTicketGrowCubeRateOffset = 28;  // int32 direct cube-opening cost percentage of a ticket-growth row
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
@@ -211,9 +210,7 @@ void cPlayer::updateSubscriptionInfo(const CSC_SUBSCRIPTION_INFO& info) {
     const TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr;
     const _TICKET_GROW_DATA* grow = items ? items->get_ticket_grow(info.itemId, 0) : nullptr;
     if (!grow) return;
-    int32_t rate = 0;
-    std::memcpy(&rate, reinterpret_cast<const char*>(grow) + kTicketGrowCubeRateOffset, sizeof(rate));
-    ItemServices().setDirectCostValue(rate);
+    ItemServices().setDirectCostValue(grow->directOpenCUBESaleRate);
 }
 
 int64_t cPlayer::getDiaTicketRemainTime() const {

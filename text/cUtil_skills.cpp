@@ -418,17 +418,15 @@ int cUtil::GetCubeSkillCount(const std::vector<int>& storeIds) {
 
 namespace {
 
-/// The reward rows of the cube's group: the cube row's cube id (its first int32), the time row's reward group (the
-/// int32 at byte 12), the group's rows.
+/// The reward rows of the cube's group: the cube row's cube id (its first int32), the time row's reward group, the
+/// group's rows.
 std::vector<_CUBE_REWARD_INFO> CubeRewards(int cubeItemId) {
     std::vector<_CUBE_REWARD_INFO> rewards;
     cTarnelItemManager* items = Items();
     const stCubeData* cube = items ? items->GetCubeDataInfo(cubeItemId) : nullptr;
     const _CUBE_TIME_INFO* time = cube ? items->GetCubeTimeInfoByCubeID(cube->data.nKey) : nullptr;
     if (!time) return rewards;
-    int32_t group = 0;
-    std::memcpy(&group, reinterpret_cast<const unsigned char*>(time) + 12, sizeof(group));
-    items->GetCubeRewardInfo(group, rewards);
+    items->GetCubeRewardInfo(time->rewardGropuIndex, rewards);
     return rewards;
 }
 
