@@ -131,7 +131,11 @@ void CLocalizeManager::setLanguage(const cJSONObject& document) {
         }
     }
     std::string fallback;
-    if (document.getParamString("DefaultLanguage", fallback)) m_defaultLanguage = toLower(fallback);
+    if (document.getParamString("DefaultLanguage", fallback)) {
+        // Refused as a listed code is: the current language falls back to the default, which must name a folder.
+        if (isBareLanguageCode(fallback)) m_defaultLanguage = toLower(fallback);
+        else Q7Log("CLocalizeManager: default language \"%s\" refused (not a bare code)", fallback.c_str());
+    }
     syncLocalizeManager();
 }
 
