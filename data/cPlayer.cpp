@@ -194,7 +194,7 @@ std::vector<int> cPlayer::getLevelRewardItems(int level) const {
     std::vector<int> items;
     const CRgnInfo* rgn = RgnInfo();
     stLevelTableInfo row;
-    if (!rgn || !rgn->GetLevelTableInfo(level - 1, row)) return items;
+    if (!rgn || level < 1 || !rgn->GetLevelTableInfo(level - 1, row)) return items;  // levels count from 1
     if (const std::vector<int>* list = rgn->GetLevelRewardTable(row.iRewardIndex)) items = *list;
     return items;
 }

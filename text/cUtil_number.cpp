@@ -82,7 +82,7 @@ int cUtil::divideDigitNumber(long long value, int* digits, int count, bool lowFi
         return 1;
     }
     int produced = 0;
-    for (int cell = count - 1; value > 0 && cell >= 0 && digits; --cell) {
+    for (int cell = count > 0 ? count - 1 : -1; value > 0 && cell >= 0 && digits; --cell) {
         digits[cell] = static_cast<int>(value % 10);
         value /= 10;
         ++produced;

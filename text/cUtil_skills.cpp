@@ -243,13 +243,11 @@ void cUtil::getCharacterSpecialAbilityList(int level, int characterType, std::ve
         if (row.skillUID <= 0) {
             entry.abilityType = row.abilityIndex;
             if (entry.isOpen) {
-                // A row opening at the maximum level has no steps: it gives its value at maximum.
-                const int steps = maxLevel - row.openLevel;
-                entry.abilityValue =
-                    steps == 0 ? row.valueMax
-                               : row.valueOpen + static_cast<int>(std::trunc(static_cast<float>(row.valueMax - row.valueOpen) /
-                                                                             static_cast<float>(steps) *
-                                                                             static_cast<float>(level - row.openLevel)));
+                // A row opening at the maximum level has no steps: it gives its value at maximum. The level may be
+                // a script's number and the row's levels a table's: the steps are taken in 64 bits, the sum clamped.
+                entry.abilityValue = InterpolateSingle(row.valueOpen, row.valueMax,
+                                                       static_cast<int64_t>(maxLevel) - row.openLevel,
+                                                       static_cast<int64_t>(level) - row.openLevel);
             }
         } else {
             entry.abilityValue = row.skillUID;
