@@ -9,7 +9,11 @@
 #include <tolua++.h>
 
 #include "support/TestPaths.h"
+#include "core/cGlobal.h"
+#include "data/cDataFileManager.h"
+#include "data/cTarnelItemManager.h"
 #include "host/render/Q7FileUtils.h"
+#include "rules/CRgnInfo.h"
 #include "script/binding/lua_Gfx2d.h"
 
 namespace {
@@ -47,17 +51,12 @@ TEST_F(ScriptNumbersBindingTest, CalleesGiveADefinedResultForNumbersAtTheEndsOfT
         {"o = CGameGuideSpecialBonus:node() o:AddCompleteSpecialBonusKind(2^31) o:SetEffectCompleteList() "
          "o:AddCompleteSpecialBonusKind(-2^31) o:SetEffectDoneCompleteList()",
          "1", "1"},
-        // the episode's first stage is clamped
-        {"o = CStoryModeWorldMap:node() o:DotoMoveTutoEsp(-2^31) o:LoadEspMap() o:DotoMoveTutoEsp(2^31) "
-         "o:LoadEspMap()",
-         "1", "1"},
         // alignments outside their enumerations align as the defaults
         {"o = CCQ7Font:new_local() o:setTextAlignment(2^31) o:setVerticalAlignment(2^31)",
          "o:getLayoutAlignment() .. ',' .. o:getVertAlignment()", "0,0"},
         {"o = CCQ7Font:new_local() o:setLayoutWrapWidth(10, -2^31, 1)", "o:getLayoutAlignment()", "0"},
         {"o = cLoadingTip:new_local()", "type(o:getMultiPlayTip(-2^31)) .. type(o:getMultiPlayTip(2^31))",
          "stringstring"},
-        {"o = cPlayer:new_local() o:getLevelRewardItems(-2^31)", "1", "1"},
         {"o = CRoomClient:new_local()", "tostring(o:GetAIPlayerWithPNum(-2^31))", "nil"},
         // a step of the model's clock past the range of its milliseconds counts as the largest one
         {"o = CCQ7Model:new_local('') o:update(2^31) o:update(2^31)", "1", "1"},
@@ -68,4 +67,24 @@ TEST_F(ScriptNumbersBindingTest, CalleesGiveADefinedResultForNumbersAtTheEndsOfT
         ASSERT_EQ(run(row.chunk), "");
         EXPECT_EQ(luatest::evalText(L, row.answer), row.expected);
     }
+}
+
+TEST_F(ScriptNumbersBindingTest, WithTheTablesAnEpisodeOrALevelAtTheEndsOfTheIntRangeLooksUpNoRow) {
+    // With the item tables the map's episode rows are looked up by the episode's first stage (episode x 1000),
+    // with the rules tables a level's rewards by its row (level - 1).
+    cSingleton<cDataFileManager>::purgeSharedClass();
+    gDataFileMan = cSingleton<cDataFileManager>::sharedClass();
+    gDataFileMan->setTarnelItem(new cTarnelItemManager());
+    cSingleton<cGlobal>::sharedClass()->setRgnInfo(new CRgnInfo());
+    EXPECT_EQ(luatest::evalText(L, "tolua.type(cPlayer:new_local():getLevelRewardItems(-2^31))"),
+              "std::vector<int>");
+    EXPECT_EQ(run("o = CStoryModeWorldMap:node()\n"
+                  "for _, episode in ipairs({-2^31, 2^31}) do o:DotoMoveTutoEsp(episode) o:LoadEspMap() end"),
+              "");
+    EXPECT_EQ(luatest::evalText(L, "GetEpisodeIndexChangeEpisodeThousandsIndex(-2^31) .. ',' .. "
+                                   "GetEpisodeIndexChangeEpisodeThousandsIndex(2^31)"),
+              "-2147483648,2147483647");
+    cSingleton<cGlobal>::sharedClass()->setRgnInfo(nullptr);
+    gDataFileMan = nullptr;
+    cSingleton<cDataFileManager>::purgeSharedClass();
 }
