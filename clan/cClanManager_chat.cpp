@@ -17,6 +17,7 @@
 #include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
+#include "text/cUtil.h"
 
 namespace {
 
@@ -64,11 +65,8 @@ bool StartsWithIgnoringCase(const std::string& text, const char* prefix) {
 
 // One decimal value of a request card; false on anything but a whole number in range.
 bool ParseDecimal(const std::string& text, int64_t min, int64_t max, int64_t& out) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || !end || *end != '\0' || value < min || value > max) return false;
+    int64_t value = 0;
+    if (!cUtil::ParseCheckedInt64(text, value) || value < min || value > max) return false;
     out = value;
     return true;
 }

@@ -136,7 +136,10 @@ int cGlobal::CEnableMapInfo::GetMapIndex(int mapKind) const {
 int cGlobal::CEnableMapInfo::GetNextMapKind(int mapKind, int step) const {
     const int index = FindIdx(mapKind);
     if (index < 0) return 0;
-    return m_vecMapKind[static_cast<size_t>(GetRingArrayIdx(index + step, GetMapCount()))];
+    // The step is a script's number too: reduced by the ring's size in 64 bits.
+    const int count = GetMapCount();
+    const int moved = static_cast<int>((static_cast<int64_t>(index) + step) % (count > 0 ? count : 1));
+    return m_vecMapKind[static_cast<size_t>(GetRingArrayIdx(moved, count))];
 }
 
 int cGlobal::CEnableMapInfo::GetRandomMapKind() const {

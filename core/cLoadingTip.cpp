@@ -53,8 +53,8 @@ void cLoadingTip::didLoadLoadingTip(const std::vector<LoadingTipInfo>& tips) {
 
 const std::vector<LoadingTipInfo>& cLoadingTip::getMultiPlayList(int group) const {
     static const std::vector<LoadingTipInfo> kNone;
-    const int slot = group - kMultiPlayGroupFirst;
-    return slot >= 0 && slot < kMultiPlayGroupCount ? m_multiPlay[slot] : kNone;
+    const int64_t slot = static_cast<int64_t>(group) - kMultiPlayGroupFirst;  // the group is a script's number too
+    return slot >= 0 && slot < kMultiPlayGroupCount ? m_multiPlay[static_cast<size_t>(slot)] : kNone;
 }
 
 LoadingTipInfo cLoadingTip::getTipInfoByData(const std::vector<LoadingTipInfo>& list, int64_t total) {

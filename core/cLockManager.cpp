@@ -34,7 +34,8 @@ bool ReadInt64(FILE* file, int64_t& value) {
 }
 
 // Reads a signed decimal 64-bit number the way "%lld" does (leading blanks, optional sign); false when
-// there is no digit or the value is out of range.
+// there is no digit or the value is out of range. Not cUtil::ParseCheckedInt64: the lock files are named by this
+// prefix reading of the login id, and a whole-text reading would lose the files of an id with text after its digits.
 bool ParseInt64(const std::string& text, long long& value) {
     errno = 0;
     char* end = nullptr;

@@ -180,13 +180,12 @@ bool cZoneManager::applyMasterServerOverride(const char* value) {
     const std::string text(value);
     const size_t colon = text.rfind(':');
     if (colon == std::string::npos || colon == 0) return false;
-    char* end = nullptr;
-    const long port = std::strtol(text.c_str() + colon + 1, &end, 10);
-    if (end == text.c_str() + colon + 1 || *end != '\0' || port <= 0 || port > 65535) {
+    const int port = cUtil::GetCheckedInt(text.substr(colon + 1), 0);
+    if (port <= 0 || port > 65535) {
         gfx::log("ORVITH_MASTER_SERVER: not host:port: %s", value);
         return false;
     }
-    setReviewServer(text.substr(0, colon), static_cast<int>(port));
+    setReviewServer(text.substr(0, colon), port);
     return true;
 }
 

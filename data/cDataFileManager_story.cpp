@@ -238,7 +238,7 @@ const _STORYMODE_MODEINFO* cDataFileManager::GetStorySpecialModeTypeInfo(int ind
 
 const _STORYMODE_CHARGENUMBER* cDataFileManager::GetStorySpecialModeChargeNumber(int count) const {
     for (const _STORYMODE_CHARGENUMBER& row : m_vecStoryModeChargeNumber)
-        if (row.nIndex == count + 1) return &row;
+        if (row.nIndex == static_cast<int64_t>(count) + 1) return &row;
     return nullptr;
 }
 

@@ -20,7 +20,6 @@
 
 namespace {
 
-const size_t kCubeTimeOpenTimeOffset = 8;  // int32 growth seconds of a cube-time row
 
 /// The owned map of demonstration objects of one kind, made by the first add.
 template <typename T>
@@ -137,9 +136,7 @@ void cDummyData::addCube(int64_t uid, int cubeId, int slot, int growthRow) {
     const cTarnelItemManager* items = getTarnelItemManager();
     const _CUBE_TIME_INFO* growth = items ? items->GetCubeTimeInfo(growthRow) : nullptr;
     if (growth) {
-        int32_t seconds = 0;
-        std::memcpy(&seconds, reinterpret_cast<const char*>(growth) + kCubeTimeOpenTimeOffset, sizeof(seconds));
-        cube.completeTime = SaturatingAdd(ServerTimeNow(), seconds);
+        cube.completeTime = SaturatingAdd(ServerTimeNow(), growth->openTime);
     }
     cube.cubeStockID = cubeId;
     cube.rewardTableIndex = growthRow;

@@ -32,7 +32,6 @@ constexpr size_t kStartTime = 20;
 constexpr size_t kEndTime = 28;
 constexpr size_t kVisibleNewMark = 36;
 constexpr size_t kSortNumber = 40;
-constexpr size_t kCollectInfo = 44;
 constexpr size_t kRewardItemUID = 60;
 constexpr size_t kCollectType = 64;
 constexpr size_t kRewardCurrencyType = 80;
@@ -106,7 +105,7 @@ bool cExchangeInfo::getIsVisibleNewMark() const { return field(kVisibleNewMark) 
 
 std::string cExchangeInfo::getExchangeName() const {
     const NEW_COLLECTION_INFO* row = getDataInfo();
-    return row ? Text(reinterpret_cast<const char*>(row) + kCollectInfo, 16) : std::string();
+    return row ? Text(row->collectInfo, sizeof row->collectInfo) : std::string();
 }
 
 std::string cExchangeInfo::getRewardName() const {

@@ -18,7 +18,6 @@
 namespace {
 
 const char kAIPlayerSnsUid[] = "AIPLAYER";
-const int kTicketGrowCubeRateOffset = 28;  // int32 direct cube-opening cost percentage of a ticket-growth row
 
 cGlobal* Global() { return cSingleton<cGlobal>::getInstance(); }
 
@@ -191,7 +190,7 @@ std::vector<int> cPlayer::getLevelRewardItems(int level) const {
     std::vector<int> items;
     const CRgnInfo* rgn = RgnInfo();
     stLevelTableInfo row;
-    if (!rgn || !rgn->GetLevelTableInfo(level - 1, row)) return items;
+    if (!rgn || level < 1 || !rgn->GetLevelTableInfo(level - 1, row)) return items;  // levels count from 1
     if (const std::vector<int>* list = rgn->GetLevelRewardTable(row.iRewardIndex)) items = *list;
     return items;
 }
@@ -207,9 +206,7 @@ void cPlayer::updateSubscriptionInfo(const CSC_SUBSCRIPTION_INFO& info) {
     const TarnelItemManager* items = global ? global->GetTarnelItemManager() : nullptr;
     const _TICKET_GROW_DATA* grow = items ? items->get_ticket_grow(info.itemId, 0) : nullptr;
     if (!grow) return;
-    int32_t rate = 0;
-    std::memcpy(&rate, reinterpret_cast<const char*>(grow) + kTicketGrowCubeRateOffset, sizeof(rate));
-    cCubeItem::DirectCostValue = rate;
+    cCubeItem::DirectCostValue = grow->directOpenCUBESaleRate;
 }
 
 int64_t cPlayer::getDiaTicketRemainTime() const {

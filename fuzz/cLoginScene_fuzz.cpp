@@ -40,6 +40,12 @@ ORVITH_FUZZ_SEEDS(seeds) {
     seeds.push_back(Seed(3, server.mapKindBody()));
     seeds.push_back(Seed(4, server.acceptLoginBody()));
     seeds.push_back(Seed(6, std::string(8, '\x01')));
+    // What the fuzzer found: an accept answer, all zero but an equipped dice id (body offset 292) whose dice day
+    // (id x 1000 + day) lies past the int range.
+    std::string dice(kAcceptBodySize, '\0');
+    const int32_t diceId = 151012087;
+    std::memcpy(&dice[292], &diceId, sizeof diceId);
+    seeds.push_back(Seed(4, dice));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

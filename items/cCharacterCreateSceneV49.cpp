@@ -92,7 +92,8 @@ void cCharacterCreateSceneV49::EndScene() {
 }
 
 void cCharacterCreateSceneV49::setStep(int step) {
-    if (step == m_step) return;
+    // A script's number that names no step is refused (it has no value of the step type).
+    if (step < noneStep || step > MaxState || step == m_step) return;
     m_step = static_cast<CCSStep>(step);
     if (CScriptMgr* manager = scripts()) {
         if (step >= CardSelect) {

@@ -227,7 +227,7 @@ void cCharacterInventoryPopup::SetSortText() {
     const char* arrow = SortArrow(m_sortOrder == 1);
     if (CCQ7Sprite* sort = getControlAsCCQ7Sprite("<_scene>SortList")) sort->setMultiSceneWithName(arrow);
     for (int n = 4; n >= 1; --n) {
-        const bool current_row = n + m_sortType == 4;
+        const bool current_row = m_sortType == 4 - n;  // the sort type is a script's number too: no sum with it
         SetVisible(this, Numbered("<_scene>select%02d", n).c_str(), current_row);
         if (CCQ7Sprite* list = getControlAsCCQ7Sprite(Numbered("<_scene>list%02d", n).c_str())) {
             list->setVisible(current_row);

@@ -681,7 +681,7 @@ void cMyItemAccInventory::DotoShowSkillIconBalloon(int skillUid, CCQ7UILayerEx* 
     if (!balloon) return;
     for (int n = 1; n <= 4; ++n) {
         const std::string track = "<scene>0" + std::to_string(n);
-        if (gfx::Node* tail = balloon->getControl(track.c_str())) tail->setVisible(n == column + 1);
+        if (gfx::Node* tail = balloon->getControl(track.c_str())) tail->setVisible(column == n - 1);
     }
     accshared::PutIcon(balloon->getControl("<_layer>skill_icon"), client);
     balloon->setTag(kTagBalloon);

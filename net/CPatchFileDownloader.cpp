@@ -13,6 +13,7 @@
 #include "host/render/Q7Log.h"
 #include "net/CURLContextPtr.h"
 #include "net/HttpTransfer.h"
+#include "text/cUtil.h"
 
 namespace {
 
@@ -25,15 +26,11 @@ const char* HeaderValue(const std::string& line, const char* name) {
     return value;
 }
 
-/// A decimal number of at least one digit that fits 64 bits and ends the text; -1 otherwise.
+/// A decimal number that starts with a digit (no blank or sign before it), fits 64 bits and ends the text (blanks
+/// after it allowed); -1 otherwise.
 int64_t ParseSize(const char* text) {
     if (!text || *text < '0' || *text > '9') return -1;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text, &end, 10);
-    if (errno == ERANGE || end == text) return -1;
-    while (*end == ' ' || *end == '\t') ++end;
-    return *end == '\0' ? static_cast<int64_t>(value) : -1;
+    return cUtil::GetCheckedInt64(text, -1);
 }
 
 }  // namespace

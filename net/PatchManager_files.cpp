@@ -33,7 +33,8 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-/// The leading decimal number of a text (like atoll); 0 when it has none or it does not fit.
+/// The leading decimal number of a text (like atoll); 0 when it has none or it does not fit. A prefix reading, not
+/// cUtil's whole-text one: the stored version files were always read so, text after a version's digits included.
 long long LeadingNumber(const std::string& text) {
     char* end = nullptr;
     errno = 0;

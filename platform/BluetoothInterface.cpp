@@ -40,10 +40,8 @@ bool isInteger(const std::string& text, bool negative) {
     if (start == text.size()) return false;
     for (size_t i = start; i < text.size(); ++i)
         if (text[i] < '0' || text[i] > '9') return false;
-    errno = 0;
-    char* end = nullptr;
-    std::strtoll(text.c_str(), &end, 10);
-    return errno == 0 && end && *end == '\0';
+    int64_t value = 0;
+    return cUtil::ParseCheckedInt64(text, value);
 }
 
 bool isWebAddress(const std::string& text) {

@@ -1,11 +1,12 @@
 // @file The platform SDK configuration.
 #include "platform/cKZConfig.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/JavaCall.h"
 #include "platform/KZJavaCall.h"
+#include "text/SaturatingMath.h"
+#include "text/cUtil.h"
 
 namespace {
 
@@ -40,13 +41,18 @@ std::string cKZConfig::getClientIP() { return kzjava::callText(kClass, "getIPAdd
 std::string cKZConfig::getTimeZone() { return kzjava::callText(kClass, "getTimeZone"); }
 
 int cKZConfig::getTimeZoneNum() {
+    // "<sign><hours>[:<minutes>]": the first character is the sign ('-' or any other), each number a checked
+    // int (no hours: 0; minutes that are none: 0), the seconds clamped into the int range.
     const std::string text = getTimeZone();
-    char sign = '+';
+    if (text.size() < 2) return 0;
+    const size_t colon = text.find(':', 1);
     int hours = 0;
     int minutes = 0;
-    if (std::sscanf(text.c_str(), "%c%d:%d", &sign, &hours, &minutes) < 2) return 0;
-    const int seconds = hours * 3600 + minutes * 60;
-    return sign == '-' ? -seconds : seconds;
+    if (!cUtil::ParseCheckedInt(text.substr(1, colon == std::string::npos ? std::string::npos : colon - 1), hours))
+        return 0;
+    if (colon != std::string::npos && !cUtil::ParseCheckedInt(text.substr(colon + 1), minutes)) minutes = 0;
+    const int64_t seconds = static_cast<int64_t>(hours) * 3600 + static_cast<int64_t>(minutes) * 60;
+    return ClampToInt32(text[0] == '-' ? -seconds : seconds);
 }
 
 void cKZConfig::setGameCode(const char* code) { callWithText("setGameCode", code); }

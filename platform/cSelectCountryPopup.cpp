@@ -12,6 +12,7 @@
 #include "core/cSoundManager.h"
 #include "data/ClientLobbyRecords.h"
 #include "data/DataFileReaders.h"
+#include "data/RowFields.h"
 #include "data/cPlayer.h"
 #include "net/cNet.h"
 #include "platform/cChannelMessageBox.h"
@@ -75,11 +76,7 @@ std::string cSelectCountryPopup::nameKey(const _RegionInfo& row) {
     return std::string(row.stringIndex, strnlen(row.stringIndex, 16));
 }
 
-int32_t cSelectCountryPopup::displayOrder(const _RegionInfo& row) {
-    int32_t order = 0;
-    std::memcpy(&order, reinterpret_cast<const char*>(&row) + 106, sizeof order);
-    return order;
-}
+int32_t cSelectCountryPopup::displayOrder(const _RegionInfo& row) { return rowfields::Value<106, int32_t>(row); }
 
 cSelectCountryPopup* cSelectCountryPopup::node() {
     return init_autorelease(new (std::nothrow) cSelectCountryPopup(),

@@ -1,6 +1,7 @@
 // @file The native side of the platform SDK session.
 #include "platform/cVelmoraS.h"
 
+#include <climits>
 #include <cstdio>
 #include <ctime>
 
@@ -19,6 +20,7 @@
 #include "platform/cOTPCodeMessagePopup.h"
 #include "platform/cOTPCodeOutputPopup.h"
 #include "text/STRINGUTIL.h"
+#include "text/cUtil.h"
 #include "ui/cJSONObject.h"
 
 namespace {
@@ -240,12 +242,29 @@ long long cVelmoraS::getRetryTime(const cKZResult* result) {
     result->getJSON(json);
     std::string text;
     if (!json.getParamString("retryDatetime", text)) return 0;
+    // "Y-M-DTh:m:s" (anything after the seconds' digits left out), each number a checked int.
+    int fields[6] = {};
+    const char separators[] = "--T::";
+    size_t at = 0;
+    for (int i = 0; i < 6; ++i) {
+        size_t end = std::string::npos;
+        if (i < 5) {
+            end = text.find(separators[i], at + 1);  // a leading sign is part of the number
+        } else {
+            end = text.find_first_not_of("0123456789", text.find_first_not_of(" +-", at));
+        }
+        const std::string piece = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!cUtil::ParseCheckedInt(piece, fields[i]) || (i < 5 && end == std::string::npos)) return 0;
+        at = end + 1;
+    }
+    if (fields[0] < INT_MIN + 1900 || fields[1] == INT_MIN) return 0;
     std::tm utc{};
-    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &utc.tm_year, &utc.tm_mon, &utc.tm_mday, &utc.tm_hour,
-                    &utc.tm_min, &utc.tm_sec) != 6)
-        return 0;
-    utc.tm_year -= 1900;
-    utc.tm_mon -= 1;
+    utc.tm_year = fields[0] - 1900;
+    utc.tm_mon = fields[1] - 1;
+    utc.tm_mday = fields[2];
+    utc.tm_hour = fields[3];
+    utc.tm_min = fields[4];
+    utc.tm_sec = fields[5];
     // The fields are UTC: no local-time conversion (and no daylight-saving guess) is involved.
     const time_t epoch = timegm(&utc);
     return epoch == static_cast<time_t>(-1) ? 0 : static_cast<long long>(epoch);

@@ -121,7 +121,7 @@ void cMapSelectLayer::updateRoll(int tag, int step, bool) {
     if (CCQ7AnimationUILayerEx* other = getRollLayer(tag == kLeftRollTag ? kRightRollTag : kLeftRollTag))
         other->setVisible(false);
     if (m_mapCount <= 0) return;
-    m_centerIndex = wrap(m_centerIndex + step, m_mapCount);
+    m_centerIndex = wrap(static_cast<int>((static_cast<int64_t>(m_centerIndex) + step) % m_mapCount), m_mapCount);
     setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(tag)));
     CCQ7AnimationUILayerEx* roll = getRollLayer(tag);
     int index[3];

@@ -179,6 +179,7 @@ void cPlayPopup::buildContent() {
 }
 
 void cPlayPopup::setItemImage(int slot, bool ticked) {
+    if (slot < 0 || slot > 3) return;  // the four item slots; a script's number may name none
     char name[32];
     std::snprintf(name, sizeof(name), "<_scene>check%02d", slot + 1);
     setVisible(name, ticked);
@@ -291,6 +292,7 @@ void cPlayPopup::setItemCheck() {
 }
 
 void cPlayPopup::clickItemBuy(int slot) {
+    if (slot < 0 || slot > 3) return;  // as checkItem: the tick of a slot outside the four would be read past them
     const bool failed = checkItem(slot, !m_tick[slot]);
     if (!m_tick[slot] && failed) {
         const int64_t price = slotPrice(slot);

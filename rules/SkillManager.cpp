@@ -213,7 +213,8 @@ int SkillManager::GetCardSkillValue(int minLevel, int maxLevel, int level, const
     if (!isAccessory && minLevel < 1) return top;
     if (isAccessory && minLevel < 0) return 0;
     if (top == base) return top;
-    return InterpolateSingle(base, top, maxLevel - minLevel, level - minLevel);
+    return InterpolateSingle(base, top, static_cast<int64_t>(maxLevel) - minLevel,
+                             static_cast<int64_t>(level) - minLevel);
 }
 
 int SkillManager::GetCardSkillValue_ability(int kind, int minLevel, int maxLevel, int level,
@@ -225,7 +226,8 @@ int SkillManager::GetCardSkillValue_ability(int kind, int minLevel, int maxLevel
     if (level == minLevel) return base;
     if (minLevel == maxLevel || minLevel < 1) return top;
     if (top == base) return base;
-    return InterpolateSingle(base, top, maxLevel - minLevel, level - minLevel);
+    return InterpolateSingle(base, top, static_cast<int64_t>(maxLevel) - minLevel,
+                             static_cast<int64_t>(level) - minLevel);
 }
 
 int SkillManager::GetSkillGrowValue(int uid, int count, bool& applied) const {

@@ -196,7 +196,9 @@ bool TarnelItemManager::GetCharacterTypeAbilityInfo(int type, int level, int* ou
             if (cap >= 0 && cap < effective) effective = cap;
             // A row opening above the capped level does not apply (it would interpolate below its own start).
             if (start > effective) continue;
-            out[row.abilityIndex] = InterpolateSingle(row.valueOpen, row.valueMax, maxLevel - start, effective - start);
+            out[row.abilityIndex] = InterpolateSingle(row.valueOpen, row.valueMax,
+                                                      static_cast<int64_t>(maxLevel) - start,
+                                                      static_cast<int64_t>(effective) - start);
         }
     }
     return true;

@@ -114,11 +114,9 @@ bool readUid(lua_State* L, int index, const char* function, int64_t& uid) {
     static const double kExactLimit = 9007199254740992.0;  // 2^53
     if (lua_type(L, index) == LUA_TSTRING) {
         const char* text = lua_tostring(L, index);
-        char* end = nullptr;
-        errno = 0;
-        const long long value = std::strtoll(text, &end, 10);
+        int64_t value = 0;
         const bool digitsOnly = *text && (std::isdigit(static_cast<unsigned char>(*text)) || *text == '-');
-        if (!digitsOnly || errno == ERANGE || end == text || *end != '\0') {
+        if (!digitsOnly || !cUtil::ParseCheckedInt64(text, value)) {
             Q7Log("%s: the uid text is not a decimal 64-bit integer; nothing added", function);
             return false;
         }

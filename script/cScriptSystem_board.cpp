@@ -34,6 +34,7 @@
 #include "net/MsgWireRecords.h"
 #include "script/CScriptMgr.h"
 #include "script/cLuaManager.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7Sprite.h"
 
 namespace {
@@ -587,7 +588,7 @@ void cScriptSystem::ISLAND_PAYKIND(int player, int kind, int value, int block) {
 
 void cScriptSystem::ISLAND_CHARGE_CHOOSE(int player, int paidKind, int) {
     if (player != 0) return;
-    SScIslandChargeChoose record{0, 3 - paidKind};
+    SScIslandChargeChoose record{0, SaturatingSub32(3, paidKind)};  // the kind is a script's number
     deliver(22006, record);
 }
 

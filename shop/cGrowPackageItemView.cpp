@@ -20,6 +20,7 @@
 #include "shop/cPurchaseGuideView.h"
 #include "shop/cShopPopUp.h"
 #include "social/cMailBox.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7UILayer.h"
@@ -232,7 +233,7 @@ void cGrowPackageItemView::SetItemState(const _stPackageItemReward* row, gfx::No
 }
 
 CCQ7UILayer* cGrowPackageItemView::getStepEntry(int step) const {
-    gfx::Node* host = getControl(Numbered("<layer>%03d", step + 1));
+    gfx::Node* host = getControl(Numbered("<layer>%03d", SaturatingAdd32(step, 1)));
     return host ? dynamic_cast<CCQ7UILayer*>(host->getChildByTag(step)) : nullptr;
 }
 
@@ -278,7 +279,7 @@ void cGrowPackageItemView::ReceiveReward(int step) {
 
 void cGrowPackageItemView::ReceiveRewardPosion(int step) {
     cCallTrace::recordCall("cGrowPackageItemView::ReceiveRewardPosion", std::to_string(step));
-    gfx::Node* host = getControl(Numbered("<layer>%03d", step + 1));
+    gfx::Node* host = getControl(Numbered("<layer>%03d", SaturatingAdd32(step, 1)));
     if (!host) return;
     const gfx::Size size = host->getContentSize();
     cNavigationSystem::sharedClass()->SetStartPosMailReceiveEft(host->convertToWorldSpace(gfx::Vec2(size.width / 2, size.height / 2)));
@@ -288,7 +289,7 @@ void cGrowPackageItemView::onStepReceived(int step) {
     ReceiveRewardPosion(step);
     cDataFileManager* tables = Tables();
     const _stPackageItemReward* row = tables ? tables->getPackageItemRewrad(m_packageId, step) : nullptr;
-    if (row) SetItemState(row, getControl(Numbered("<layer>%03d", step + 1)));
+    if (row) SetItemState(row, getControl(Numbered("<layer>%03d", SaturatingAdd32(step, 1))));
     else SetGrowthPackage();
 }
 

@@ -245,7 +245,7 @@ void cShopLuckyGachaWidget::setResetState(int done, int max) {
     Show(this, "<btn>reset", resettable);
     Show(this, "<btn>reset_d", !resettable);
     Q7String text = Text(resettable ? "mg14211" : "mg14212");
-    text.Replace("##RESETCOUNT##", Num(max - done).c_str());
+    text.Replace("##RESETCOUNT##", Num(SaturatingSub32(max, done)).c_str());
     text.Replace("##RESETMAXNUM##", Num(max).c_str());
     SetText(this, resettable ? "<_text>reset" : "<_text>reset_d", text.c_str());
 }

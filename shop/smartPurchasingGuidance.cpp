@@ -190,7 +190,7 @@ int32_t smartPurchasingGuidance::getActionValue(int kind) const {
 }
 
 int smartPurchasingGuidance::daysSinceDiceChange() const {
-    int days = m_today - m_diceDay % 1000;
+    int days = m_today - static_cast<int>(m_diceDay % 1000);
     if (days < 0) days += 365;
     return days;
 }
@@ -200,7 +200,7 @@ bool smartPurchasingGuidance::boolValue(int kind, int value, char op) const {
     if (kind == kDiceKind) {
         held = daysSinceDiceChange();
         if (value > 1000) {
-            const int mine = m_diceDay / 1000;
+            const int64_t mine = m_diceDay / 1000;
             if (mine != kUnlimitedDice && mine >= value / 1000) return false;
             value %= 1000;
         }
@@ -311,9 +311,11 @@ void smartPurchasingGuidance::RemovePackage(int id) {
 
 void smartPurchasingGuidance::changedDice(int diceItemId) {
     cCallTrace::recordCall("smartPurchasingGuidance::changedDice", std::to_string(diceItemId));
-    m_diceDay = diceItemId * 1000 + m_today;
+    m_diceDay = static_cast<int64_t>(diceItemId) * 1000 + m_today;
     gfx::UserDefault* store = Store();
-    store->setIntegerForKey(kDiceDayKey, m_diceDay);
+    // The key holds an int: a dice id above 2,147,483 leaves no dice day that reads back as its own.
+    if (m_diceDay >= INT32_MIN && m_diceDay <= INT32_MAX) store->setIntegerForKey(kDiceDayKey, static_cast<int>(m_diceDay));
+    else store->deleteValueForKey(kDiceDayKey);
     store->flush();
 }
 

@@ -106,9 +106,10 @@ public:
     /// Stores today as the package's showing day ("VSPGP%d") and drops it.
     void RemovePackage(int id);
 
-    /// dice day = dice x 1000 + today, stored under "SPG_DICEDAY".
+    /// dice day = dice x 1000 + today (in 64 bits), stored under "SPG_DICEDAY" (an integer of the settings
+    /// store); a dice day outside the int range is not stored (the key is removed: unknown at the next start).
     void changedDice(int diceItemId);
-    int32_t getDiceDay() const { return m_diceDay; }
+    int64_t getDiceDay() const { return m_diceDay; }
     /// Applies the server's 16-byte package records (stamp, id, unused, count).
     void updatePlayerState(const char* records, int count);
 
@@ -130,7 +131,7 @@ private:
     int64_t draw(int64_t low, int64_t high) const;
     int daysSinceDiceChange() const;
 
-    int32_t m_diceDay = -1;                          ///< dice id x 1000 + day of the last dice change, -1 unknown
+    int64_t m_diceDay = -1;                          ///< dice id x 1000 + day of the last dice change, -1 unknown
     int m_today = 0;                                 ///< day of the year at creation
     int32_t m_actions[kKindCount] = {};              ///< the action values
     std::vector<int> m_updatedKinds;                 ///< kinds reported since the last showing

@@ -143,7 +143,9 @@ public:
     /// Computer-player record 0..2, null otherwise.
     const _STORYMODE_AI_INFO* GetAIPlayerInfo(int index) const;
     /// The computer-player record of seat 1..3, null otherwise.
-    const _STORYMODE_AI_INFO* GetAIPlayerWithPNum(int seat) const { return GetAIPlayerInfo(seat - 1); }
+    const _STORYMODE_AI_INFO* GetAIPlayerWithPNum(int seat) const {
+        return seat >= 1 && seat <= 3 ? GetAIPlayerInfo(seat - 1) : nullptr;
+    }
 
     /// A ready-action match was loaded and none of its three festival blocks lies on the board.
     bool IsOpeningFestivalScriptedAway(int blockCount) const;

@@ -21,6 +21,7 @@
 #include "story/WorldMapPopups.h"
 #include "story/WorldMapRows.h"
 #include "text/CLocalizeManager.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -90,7 +91,8 @@ void CStoryModeWorldMap::OnCommandStoryModeWorldMap(gfx::Node* sender, void* com
     if (name.rfind(kStageButton, 0) == 0 && name.size() > std::string(kStageButton).size()) {
         const std::string digits = name.substr(std::string(kStageButton).size());
         if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 3) return;
-        const int stage = m_curEpisode * STORYMODE::g_nEpisodeCategory + std::stoi(digits);
+        const int stage =
+            SaturatingAdd32(STORYMODE::GetEpisodeIndexChangeEpisodeThousandsIndex(m_curEpisode), std::stoi(digits));
         const STORY_MODE_BASEINFO* base = STORYMODE::GetStoryModeBaseInfo(stage);
         if (!base) return;
         const int limitLevel = base->LimitLevel;
@@ -326,7 +328,8 @@ void CStoryModeWorldMap::OnCommandStoryModeEpisodeReward(gfx::Node*, void* comma
         int have = 0;
         int max = 0;
         STORYMODE::GetEpisodeStarCount(m_curEpisode, &have, &max);
-        cSingleton<cNet>::sharedClass()->SendCS_STORY_EP_REWARD(m_curEpisode * STORYMODE::g_nEpisodeCategory, have);
+        cSingleton<cNet>::sharedClass()->SendCS_STORY_EP_REWARD(
+            STORYMODE::GetEpisodeIndexChangeEpisodeThousandsIndex(m_curEpisode), have);
     }
 }
 

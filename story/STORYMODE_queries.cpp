@@ -19,6 +19,7 @@
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
 #include "ui/cMessageBox.h"
@@ -201,7 +202,10 @@ int GetStoryModeSpecialBonusTargetPNum(int kind, const _STORYMODE_SUBINFO* row) 
 
 // ---- index arithmetic ----
 
-int GetEpisodeIndexChangeEpisodeThousandsIndex(int episode) { return episode * g_nEpisodeCategory; }
+// An episode number comes from scripts too: its first stage is clamped into the int range.
+int GetEpisodeIndexChangeEpisodeThousandsIndex(int episode) {
+    return ClampToInt32(static_cast<int64_t>(episode) * g_nEpisodeCategory);
+}
 int GetEpisodeNumThousands(int stage) { return stage - stage % g_nEpisodeCategory; }
 int GetEpisodeNumChangeViewID(int stage) { return (stage - stage % g_nEpisodeCategory) / g_nEpisodeCategory; }
 int GetStoryModeIndexChangeViewID(int stage) { return stage % g_nEpisodeCategory; }

@@ -570,7 +570,7 @@ void CGameResultPopup::VisibleEffectStar(gfx::Node*, int star) {
     cGameResultScene* scene = resultScene();
     auto* holder = scene ? dynamic_cast<CCQ7UILayer*>(scene->getChildByTag(2097158)) : nullptr;
     char name[32];
-    std::snprintf(name, sizeof(name), "<layer>star%d", star + 1);
+    std::snprintf(name, sizeof(name), "<layer>star%lld", static_cast<long long>(star) + 1);  // star from a script too
     gfx::Node* layer = holder ? holder->getControl(name) : nullptr;
     CCQ7SpriteACT* shine = layer ? CCQ7SpriteACT::spriteMultiSceneWithFile("spr/StoryMode.q7spr", "STAR") : nullptr;
     if (!shine) return;

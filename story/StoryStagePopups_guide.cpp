@@ -290,6 +290,7 @@ void CGameGuideSpecialBonus::SetEffectCompleteList() {
     m_autoClose = true;
     float delay = 0.15f;
     for (int kind : m_listSpeicialBonusKind) {
+        if (kind < 0 || kind > 2) continue;  // a script's number that names none of the three bonuses
         gfx::Node* layer = getControl(numbered("<_layer>eft_success%02d", kind + 1));
         if (!layer) continue;
         if (CCQ7SpriteACT* mark = CCQ7SpriteACT::spriteMultiSceneWithFile(kFile, "storymode_success")) {
@@ -301,7 +302,7 @@ void CGameGuideSpecialBonus::SetEffectCompleteList() {
                 mark->playAnimation();
             });
         }
-        if (kind >= 0 && kind <= 2) after(this, delay + 0.5f, [this, kind] { updateKind(kind); });
+        after(this, delay + 0.5f, [this, kind] { updateKind(kind); });
         delay += 0.25f;
     }
     m_listSpeicialBonusKind.clear();
@@ -313,8 +314,9 @@ void CGameGuideSpecialBonus::SetEffectDoneCompleteList() {
     if (gfx::Node* layer = getControl("<_layer>star"))
         layer->removeChildByTag(tagStoryMode_Effect_SpecialBonus_StartEffet, true);
     for (int kind : m_listSpeicialBonusKind) {
+        if (kind < 0 || kind > 2) continue;  // as above
         if (gfx::Node* layer = getControl(numbered("<_layer>eft_success%02d", kind + 1))) layer->removeAllChildren();
-        if (kind >= 0 && kind <= 2) updateKind(kind);
+        updateKind(kind);
     }
     m_listSpeicialBonusKind.clear();
 }

@@ -197,7 +197,7 @@ void cPickCharacterPopup::onExit() {
 
 int cPickCharacterPopup::getLayerNum(int index, int count) {
     if (count < 1 || count > kMaxShownCards) return count;
-    return (count % 2 == 0 ? 1 : 0) + 5 + 2 * index - 2 * (count / 2);
+    return ClampToInt32((count % 2 == 0 ? 1 : 0) + 5 + 2 * static_cast<int64_t>(index) - 2 * (count / 2));
 }
 
 void cPickCharacterPopup::buildPopupInfo(bool refresh) {

@@ -23,11 +23,6 @@ namespace {
 
 const char kNumpunctFile[] = "Data/Numpunct.dat";
 
-// The social-network id text of the user record: 65 bytes at byte 16.
-const size_t kSnsUidOffset = 16;
-const size_t kSnsUidSize = 65;
-static_assert(sizeof(USERINFO) == 2587, "user record layout");
-
 std::string toLower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -136,7 +131,11 @@ void CLocalizeManager::setLanguage(const cJSONObject& document) {
         }
     }
     std::string fallback;
-    if (document.getParamString("DefaultLanguage", fallback)) m_defaultLanguage = toLower(fallback);
+    if (document.getParamString("DefaultLanguage", fallback)) {
+        // Refused as a listed code is: the current language falls back to the default, which must name a folder.
+        if (isBareLanguageCode(fallback)) m_defaultLanguage = toLower(fallback);
+        else Q7Log("CLocalizeManager: default language \"%s\" refused (not a bare code)", fallback.c_str());
+    }
     syncLocalizeManager();
 }
 
@@ -222,8 +221,7 @@ std::string CLocalizeManager::getURLConvert(const std::string& urlTemplate) cons
     std::string uid;
     const cPlayer* player = global->GetMyPlayerInfo();
     if (player && player->getUserUid() > 0) {
-        const char* raw = reinterpret_cast<const char*>(&player->UI) + kSnsUidOffset;
-        snsUid.assign(raw, strnlen(raw, kSnsUidSize));
+        snsUid.assign(player->UI.snsUID, strnlen(player->UI.snsUID, sizeof player->UI.snsUID));
         uid = std::to_string(static_cast<long long>(player->getUserUid()));
     }
     const std::string pid = global->getloginUUID();

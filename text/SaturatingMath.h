@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 /// a + b, clamped to [INT64_MIN, INT64_MAX]. Used where one operand comes from the
 /// network or a stored file (server times, table values).
@@ -23,6 +24,26 @@ inline int64_t SaturatingMul(int64_t a, int64_t b) {
     int64_t result = 0;
     if (!__builtin_mul_overflow(a, b, &result)) return result;
     return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
+}
+
+/// The sum of every part, taken exactly and then clamped to [INT64_MIN, INT64_MAX] (so the order of the parts
+/// does not change it, as a chain of SaturatingAdd would). Sums of several record fields from the network.
+inline int64_t SaturatingSum(std::initializer_list<int64_t> parts) {
+    __int128 total = 0;  // 2^64 parts of 2^63 each would be needed to leave 128 bits
+    for (int64_t part : parts) total += part;
+    if (total > INT64_MAX) return INT64_MAX;
+    if (total < INT64_MIN) return INT64_MIN;
+    return static_cast<int64_t>(total);
+}
+
+/// a x b / divisor with the product taken exactly, the quotient truncated toward zero and clamped to
+/// [INT64_MIN, INT64_MAX]; 0 for a divisor of 0. Percentages and rates of record fields.
+inline int64_t SaturatingMulDiv(int64_t a, int64_t b, int64_t divisor) {
+    if (divisor == 0) return 0;
+    const __int128 quotient = static_cast<__int128>(a) * b / divisor;  // |a x b| <= 2^126: no overflow
+    if (quotient > INT64_MAX) return INT64_MAX;
+    if (quotient < INT64_MIN) return INT64_MIN;
+    return static_cast<int64_t>(quotient);
 }
 
 /// Seconds from `now` until `when`: positive while `when` lies ahead, negative once it has passed.
@@ -77,9 +98,11 @@ inline int32_t TruncateToInt32(float value) {
 }
 
 /// base + trunc((float)(top - base) / (float)span x (float)step), every step in single precision,
-/// the sum clamped into int32. The level interpolation of card abilities and skill values; span must
-/// not be 0.
-inline int32_t InterpolateSingle(int32_t base, int32_t top, int32_t span, int32_t step) {
+/// the sum clamped into int32. The level interpolation of card abilities and skill values: span is the
+/// level range (max - min) and step the level's distance from min, both taken in 64 bits by the caller
+/// so that no table's levels overflow them. A range of one level (span 0) has no slope: it gives top.
+inline int32_t InterpolateSingle(int32_t base, int32_t top, int64_t span, int64_t step) {
+    if (span == 0) return top;
     const float slope = static_cast<float>(static_cast<int64_t>(top) - base) / static_cast<float>(span);
     const float offset = slope * static_cast<float>(step);
     return ClampToInt32(SaturatingAdd(base, TruncateToInt64(static_cast<double>(offset))));

@@ -13,6 +13,7 @@
 #include "host/render/Q7Json.h"
 #include "net/cStaticScheduler.h"
 #include "rules/CRgnInfo.h"
+#include "text/cUtil.h"
 #include "ui/cJSONObject.h"
 
 namespace {
@@ -98,16 +99,8 @@ const int kJsonNumber = 3;
 const int kJsonString = 4;
 const int kJsonObject = 6;
 
-/// A whole decimal integer text (leading blanks and a sign allowed, nothing after the digits).
-bool parseIntText(const char* text, int& out) {
-    if (!text) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) return false;
-    out = static_cast<int>(value);
-    return true;
-}
+/// A whole decimal integer text in the int range (blanks around it and one sign allowed).
+bool parseIntText(const char* text, int& out) { return text && cUtil::ParseCheckedInt(text, out); }
 
 /// A member that is a number or a numeric text; false when missing, of another type or not numeric.
 bool readIntMember(const cJSONObject& object, const char* key, int& out) {

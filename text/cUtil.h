@@ -269,6 +269,9 @@ public:
     static int GetCheckedInt(const std::string& text, int fallback);
     /// GetCheckedInt in the 64-bit range.
     static int64_t GetCheckedInt64(const std::string& text, int64_t fallback);
+    /// The same readings answering whether the text is such a number (`value` is left as it was when not).
+    static bool ParseCheckedInt(const std::string& text, int& value);
+    static bool ParseCheckedInt64(const std::string& text, int64_t& value);
 
     // --- texts (see also text/TextUtil.h) ---
     /// StringSplit: tokens between runs of the delimiter characters, appended; no empty token.

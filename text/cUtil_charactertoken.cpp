@@ -15,6 +15,7 @@
 #include "data/cRoom.h"
 #include "host/engine/Actions.h"
 #include "host/engine/Sprite.h"
+#include "text/SaturatingMath.h"
 #include "ui/cProfileScene.h"
 #include "net/CUrlImageLayer.h"
 #include "text/RandomValue.h"
@@ -150,7 +151,7 @@ CCQ7CharacterToken* cUtil::addInGameCharacterToken(gfx::Node* layer, int seat, i
 CCQ7CharacterToken* cUtil::getInGameCharacterToken(const USERINFO* userInfo, int seat, const char* scene) {
     if (!userInfo) return nullptr;
     return getCharacterToken(CharacterTypeOf(userInfo->stCharInfo.itemInfoUID), userInfo->stCharInfo.nUpgradeLevel,
-                             userInfo->totUserRankThisWeek, userInfo->weekRankScore, 1, seat + 1, scene, true);
+                             userInfo->totUserRankThisWeek, userInfo->weekRankScore, 1, SaturatingAdd32(seat, 1), scene, true);
 }
 
 void cUtil::AddGameUINameWindow(gfx::Node* layer, const char* file, int seat) {

@@ -76,8 +76,8 @@ bool cUtil::isDirectoryExistInternal(const char* path) { return path && IsDirect
 
 bool cUtil::removeFile(const char* path, int retries) {
     if (!path) return false;
-    const int attempts = retries < 0 ? 1 : retries + 1;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    const int64_t attempts = retries < 0 ? 1 : static_cast<int64_t>(retries) + 1;
+    for (int64_t attempt = 0; attempt < attempts; ++attempt) {
         if (attempt > 0) Q7Sleep(50);
         if (::unlink(path) == 0) return true;
     }

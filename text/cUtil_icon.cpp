@@ -12,6 +12,7 @@
 #include "host/engine/Node.h"
 #include "text/DataFileName.h"
 #include "text/STRINGUTIL.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/UtilTableAccess.h"
 #include "text/cUtil.h"
@@ -321,7 +322,7 @@ std::string cUtil::SetVauleNum(CCQ7Font* font, int id, int storeId, int currency
     else if (rows.store) unit = rows.store->itemCount;
     else if (currencyKind > 0) unit = count;
     std::string text = Text("mgi1827").c_str();
-    STRINGUTIL::replace(text, "##NUM##", Grouped(unit * amount));
+    STRINGUTIL::replace(text, "##NUM##", Grouped(SaturatingMul(unit, amount)));
     SetFont(font, text);
     return text;
 }

@@ -82,7 +82,7 @@ int cUtil::divideDigitNumber(long long value, int* digits, int count, bool lowFi
         return 1;
     }
     int produced = 0;
-    for (int cell = count - 1; value > 0 && cell >= 0 && digits; --cell) {
+    for (int cell = count > 0 ? count - 1 : -1; value > 0 && cell >= 0 && digits; --cell) {
         digits[cell] = static_cast<int>(value % 10);
         value /= 10;
         ++produced;
@@ -113,15 +113,28 @@ bool WholeDecimal(const std::string& text, long long& value) {
 
 }  // namespace
 
+bool cUtil::ParseCheckedInt(const std::string& text, int& value) {
+    long long read = 0;
+    if (!WholeDecimal(text, read) || read < INT_MIN || read > INT_MAX) return false;
+    value = static_cast<int>(read);
+    return true;
+}
+
+bool cUtil::ParseCheckedInt64(const std::string& text, int64_t& value) {
+    long long read = 0;
+    if (!WholeDecimal(text, read)) return false;
+    value = static_cast<int64_t>(read);
+    return true;
+}
+
 int cUtil::GetCheckedInt(const std::string& text, int fallback) {
-    long long value = 0;
-    if (!WholeDecimal(text, value) || value < INT_MIN || value > INT_MAX) return fallback;
-    return static_cast<int>(value);
+    int value = fallback;
+    return ParseCheckedInt(text, value) ? value : fallback;
 }
 
 int64_t cUtil::GetCheckedInt64(const std::string& text, int64_t fallback) {
-    long long value = 0;
-    return WholeDecimal(text, value) ? static_cast<int64_t>(value) : fallback;
+    int64_t value = fallback;
+    return ParseCheckedInt64(text, value) ? value : fallback;
 }
 
 int GetLevel(long long amount) {

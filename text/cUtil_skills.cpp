@@ -243,13 +243,11 @@ void cUtil::getCharacterSpecialAbilityList(int level, int characterType, std::ve
         if (row.skillUID <= 0) {
             entry.abilityType = row.abilityIndex;
             if (entry.isOpen) {
-                // A row opening at the maximum level has no steps: it gives its value at maximum.
-                const int steps = maxLevel - row.openLevel;
-                entry.abilityValue =
-                    steps == 0 ? row.valueMax
-                               : row.valueOpen + static_cast<int>(std::trunc(static_cast<float>(row.valueMax - row.valueOpen) /
-                                                                             static_cast<float>(steps) *
-                                                                             static_cast<float>(level - row.openLevel)));
+                // A row opening at the maximum level has no steps: it gives its value at maximum. The level may be
+                // a script's number and the row's levels a table's: the steps are taken in 64 bits, the sum clamped.
+                entry.abilityValue = InterpolateSingle(row.valueOpen, row.valueMax,
+                                                       static_cast<int64_t>(maxLevel) - row.openLevel,
+                                                       static_cast<int64_t>(level) - row.openLevel);
             }
         } else {
             entry.abilityValue = row.skillUID;
@@ -418,17 +416,15 @@ int cUtil::GetCubeSkillCount(const std::vector<int>& storeIds) {
 
 namespace {
 
-/// The reward rows of the cube's group: the cube row's cube id (its first int32), the time row's reward group (the
-/// int32 at byte 12), the group's rows.
+/// The reward rows of the cube's group: the cube row's cube id (its first int32), the time row's reward group, the
+/// group's rows.
 std::vector<_CUBE_REWARD_INFO> CubeRewards(int cubeItemId) {
     std::vector<_CUBE_REWARD_INFO> rewards;
     cTarnelItemManager* items = Items();
     const stCubeData* cube = items ? items->GetCubeDataInfo(cubeItemId) : nullptr;
     const _CUBE_TIME_INFO* time = cube ? items->GetCubeTimeInfoByCubeID(cube->data.nKey) : nullptr;
     if (!time) return rewards;
-    int32_t group = 0;
-    std::memcpy(&group, reinterpret_cast<const unsigned char*>(time) + 12, sizeof(group));
-    items->GetCubeRewardInfo(group, rewards);
+    items->GetCubeRewardInfo(time->rewardGropuIndex, rewards);
     return rewards;
 }
 

@@ -392,10 +392,23 @@ void CCQ7Font::enableLayout(bool enable) {
     m_bEnableLayout = enable;
 }
 
+namespace {
+/// Alignment numbers (from a file or a script) as the enumerations: a number outside an enumeration's range has no
+/// value of it and aligns as the default does (left, none), as every number without a case of its own already does.
+CCQ7Font::TextAlignment TextAlignmentOf(int number) {
+    return number >= 0 && number <= 3 ? static_cast<CCQ7Font::TextAlignment>(number) : CCQ7Font::kTextAlignment_Left;
+}
+CCQ7Font::VertAlignment VertAlignmentOf(int number) {
+    return number >= 0 && number <= 7 ? static_cast<CCQ7Font::VertAlignment>(number) : CCQ7Font::kVertAlignment_None;
+}
+}  // namespace
+
+void CCQ7Font::setTextAlignment(int alignment) { m_layoutAlign = TextAlignmentOf(alignment); }
+
 void CCQ7Font::setLayoutWrapWidth(float width, int alignment, float lineSpacing) {
     m_bEnableLayout = true;
     m_layoutWidth = width;
-    m_layoutAlign = static_cast<TextAlignment>(alignment);
+    m_layoutAlign = TextAlignmentOf(alignment);
     m_layoutLineSpacing = lineSpacing;
     m_vertAlignment = kVertAlignment_None;
 }
@@ -404,13 +417,13 @@ void CCQ7Font::setLayoutContent(const gfx::Size& size, int alignment, int vertAl
     setContentSize(size);
     setLayoutWrapWidth(size.width, alignment, lineSpacing);
     m_bLayoutDirty = true;
-    m_vertAlignment = static_cast<VertAlignment>(vertAlignment);
+    m_vertAlignment = VertAlignmentOf(vertAlignment);
     m_layoutHeight = size.height;
 }
 
 void CCQ7Font::setVerticalAlignment(int alignment) {
     if (alignment != m_vertAlignment) m_bLayoutDirty = true;
-    m_vertAlignment = static_cast<VertAlignment>(alignment);
+    m_vertAlignment = VertAlignmentOf(alignment);
 }
 
 // --- effects ---

@@ -134,7 +134,8 @@ public:
     bool isLayoutDirty() const { return m_bLayoutDirty; }
     void setLayoutWrapWidth(float width, int alignment, float lineSpacing);
     void setLayoutContent(const gfx::Size& size, int alignment, int vertAlignment, float lineSpacing);
-    void setTextAlignment(int alignment) { m_layoutAlign = static_cast<TextAlignment>(alignment); }
+    /// A number outside 0..3 (a script's) aligns left, as the renderer takes every number without a case of its own.
+    void setTextAlignment(int alignment);
     void setLineSpacing(float spacing) { m_layoutLineSpacing = spacing; }
     void setVerticalAlignment(int alignment);
     void setLayoutWidth(float width) { m_layoutWidth = width; }

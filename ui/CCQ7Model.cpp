@@ -60,7 +60,9 @@ bool CCQ7Model::initWithFile(const char* path)
 void CCQ7Model::update(float dt)
 {
     if (!(dt > 0.0f)) return;  // also NaN
-    m_elapsedMs += static_cast<unsigned int>(dt * 1000.0f);
+    // A script's step may be any float: a step past the range of the milliseconds counts as the largest one.
+    const float ms = dt * 1000.0f;
+    m_elapsedMs += ms >= 4294967296.0f ? 4294967295u : static_cast<unsigned int>(ms);
 }
 
 int CCQ7Model::ComputeTick(unsigned int elapsedMs, int firstFrame, int lastFrame, float frameRate, int ticksPerFrame)

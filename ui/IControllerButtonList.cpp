@@ -81,7 +81,8 @@ int IControllerButtonList::GetAdditionalChangeIndex(int step) {
     }
     const int count = static_cast<int>(m_controllerEntries.size());
     if (count == 0) return -1;
-    int index = m_controllerSelected + step;
+    // The step is a script's number too: the sum in 64 bits.
+    int64_t index = static_cast<int64_t>(m_controllerSelected) + step;
     if (index < 0) index = count - 1;
     if (index >= count) index = 0;
     return index;

@@ -1,6 +1,7 @@
 // @file The popup layer of a scene.
 #include "ui/cUiPopupLayer.h"
 #include "core/IItemServices.h"
+#include "text/SaturatingMath.h"
 #include "ui/create_func.h"
 
 #include <new>
@@ -37,7 +38,7 @@ void cUiPopupLayer::addChild(gfx::Node* node, int zOrder) {
 void cUiPopupLayer::addChild(gfx::Node* node, int zOrder, int tag) {
     if (!node) return;
     gfx::RefPtr<CCQ7PopupEx> web(webViewPopup(this));
-    CCQ7Layer::addChild(node, ItemServices().isChestRevealShown() ? zOrder + kChestZOrderRaise : zOrder, tag);
+    CCQ7Layer::addChild(node, ItemServices().isChestRevealShown() ? SaturatingAdd32(zOrder, kChestZOrderRaise) : zOrder, tag);
     if (web && web.get() != node) web->destroyUI();
     if (gfx::Node* parent = getParent()) node->setPositionX(node->getPositionX() - parent->getPositionX());
 }

@@ -9,6 +9,7 @@
 
 #include "core/cGlobal.h"
 #include "core/cSoundManager.h"
+#include "data/RowFields.h"
 #include "data/cDataFileManager.h"
 #include "data/cPlayer.h"
 #include "data/cRoom.h"
@@ -84,11 +85,7 @@ CObjectBlock* blockAt(int index) {
 }
 
 /// The show flag of a money state (the byte at 32).
-bool showFlagOf(const SScPlayMoneyState& money) {
-    uint8_t flag = 0;
-    std::memcpy(&flag, reinterpret_cast<const uint8_t*>(&money) + 32, 1);
-    return flag != 0;
-}
+bool showFlagOf(const SScPlayMoneyState& money) { return rowfields::Value<32, uint8_t>(money) != 0; }
 
 /// Option 200 + side of the room's seed, divided by 100 (0 for a side outside 0..3).
 long long sideOption(int side) {

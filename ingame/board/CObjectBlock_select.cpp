@@ -20,6 +20,7 @@
 #include "net/cNet.h"
 #include "rules/cCiceroneAi.h"
 #include "script/cScriptSystem.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Popup.h"
@@ -316,7 +317,8 @@ void CObjectBlock::toggleMustSell() {
     showMustSellMarker();
     long long sum = 0;
     for (CObjectBlock* block : g_pObjBlock)
-        if (block && block->getState() == 14 && block->isMustSellSelected()) sum += block->getBlockRealSellPrice();
+        if (block && block->getState() == 14 && block->isMustSellSelected())
+            sum = SaturatingAdd(sum, block->getBlockRealSellPrice());
     if (g_pObjBoard) g_pObjBoard->BOARD_MUST_SELL_FOR_TOLL_CLICK(0, this, sum);
 }
 

@@ -109,7 +109,8 @@ void runBalloonActions(gfx::Node* inner) {
                                            gfx::Hide::create(), nullptr));
 }
 
-/// One integer in int range at `p` (an optional minus sign and digits); advances `p`.
+/// One integer in int range at `p` (an optional minus sign and digits); advances `p`. A reading inside a longer
+/// text, so not cUtil's whole-text one.
 bool readInt(const char*& p, int& out) {
     const char* start = p;
     if (*p == '-') ++p;
@@ -240,10 +241,9 @@ void CObjectBoard::BOARD_ALARM_BLOCK_RECOME(int delayMs, CMessengerObject* sende
     for (const Q7String& token : tokens)
         if (!token.empty()) values.emplace_back(token.c_str());
     if (values.size() < 2) return;
-    char* end = nullptr;
-    const long block = std::strtol(values[0].c_str(), &end, 10);
-    if (*end != '\0' || block < 0 || block >= static_cast<long>(g_pObjBlock.size()) || !g_pObjBlock[block]) return;
-    g_pObjBlock[block]->BLOCK_RECOM(0, nullptr, cUtil::GetCheckedInt(values[1], 0), false);
+    const int block = cUtil::GetCheckedInt(values[0], -1);
+    if (block < 0 || block >= static_cast<int>(g_pObjBlock.size()) || !g_pObjBlock[static_cast<size_t>(block)]) return;
+    g_pObjBlock[static_cast<size_t>(block)]->BLOCK_RECOM(0, nullptr, cUtil::GetCheckedInt(values[1], 0), false);
 }
 
 void CObjectBoard::BOARD_POP_CHATTING(int delayMs, CMessengerObject* sender) {

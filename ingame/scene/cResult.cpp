@@ -40,6 +40,7 @@
 #include "text/CLocalizeManager.h"
 #include "rules/CRgnInfo.h"
 #include "script/CScriptMgr.h"
+#include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"
@@ -819,7 +820,7 @@ void cResult::ApplyGameOverResultRankScore() {
         }
         if (key <= 0 || cUtil::getIsAIPlayer(key)) continue;
         cUtil::eraseUserInfoCacheData(uid);
-        int64_t score = static_cast<int64_t>(record.rankScoreBefore) + static_cast<int64_t>(record.scoreChange);
+        int64_t score = SaturatingAdd(record.rankScoreBefore, record.scoreChange);
         if (score < 0) score = 0;
         cUtil::rankingMan.AddScoreInfo(_RankSortInfo{score, key});
         cUtil::rankingMan.AddScoreInfoCache(_RankSortInfo{score, key});

@@ -181,7 +181,7 @@ void cResult::showEventNotice() {
             }
         }
         char rate[32];
-        std::snprintf(rate, sizeof(rate), "%g", (mine->eventBonus[i][1] + 100) / 100.0);
+        std::snprintf(rate, sizeof(rate), "%g", (static_cast<double>(mine->eventBonus[i][1]) + 100.0) / 100.0);
         Q7String message = text(field(row->resultMessage, sizeof(row->resultMessage)).c_str());
         message.Replace("##CURRENTRATE##", rate);
         if (CCQ7Font* title = notice->getControlAsCCQ7Font("<_text>title"))

@@ -28,7 +28,6 @@ using gfx::JniMethodInfo;
 using testjvm::LocalString;
 using testjvm::StaticCall;
 using testjvm::deliverNextAnswer;
-using testjvm::kWritablePath;
 using testjvm::logLines;
 using testjvm::pendingAnswers;
 using testjvm::resetJavaSide;
@@ -179,8 +178,11 @@ TEST_F(JniBridge, CallsReachTheStandInAndLandInTheCallLog) {
     // Defaults, then a loaded document overriding one key.
     EXPECT_EQ(StaticCall("kr/co/ravnio/utils/Device", "GetMemory", "()I").callInt(), 2048);
     EXPECT_EQ(StaticCall("kr/co/ravnio/utils/Device", "GetLanguage", "()Ljava/lang/String;").callString(nullptr), "en");
-    EXPECT_EQ(StaticCall("kr/co/ravnio/utils/Gateway", "GetWritablePath", "()Ljava/lang/String;").callString(nullptr),
-              std::string(kWritablePath) + "/");
+    const std::string writable =
+        StaticCall("kr/co/ravnio/utils/Gateway", "GetWritablePath", "()Ljava/lang/String;").callString(nullptr);
+    EXPECT_EQ(writable, testjvm::writablePath() + "/");
+    // A folder of this run inside the program's temporary folder (under TMPDIR), not one that runs share.
+    EXPECT_EQ(writable.rfind(::testing::TempDir(), 0), 0u) << writable;
     testjvm::loadConfig("Device.GetMemory=512\nGateway.GetIsInstalledSocial.3=true\n");
     EXPECT_EQ(StaticCall("kr/co/ravnio/utils/Device", "GetMemory", "()I").callInt(), 512);
     StaticCall social("kr/co/ravnio/utils/Gateway", "GetIsInstalledSocial", "(I)Z");

@@ -340,6 +340,23 @@ TEST_F(BoardPopupsTest, TourPurchaseShowsTollsByVisitAndDoublesPerOwnTour) {
               answersGiven());
 }
 
+TEST_F(BoardPopupsTest, TheMoneyLeftAfterAPurchaseStopsAtTheBottomOfTheRange) {
+    std::vector<int> tours;
+    for (int i = 0; i < static_cast<int>(g_pObjBlock.size()); ++i)
+        if (INGAME::DATA::GetStructRgnInfoPosType(i) == PosType_Tour) tours.push_back(i);
+    ASSERT_FALSE(tours.empty());
+    const int city = cityBlock();
+    ASSERT_GE(city, 0);
+    setMoney(INT64_MIN);  // a server's money figure at the bottom: every price takes it past the range
+    const std::string left = "left " + money(INT64_MIN) + money(INT64_MIN);
+    gfx::RefPtr<CPurchaseTouristPopUp> tour(INGAME::POPUP::nodeFromUIPopup<CPurchaseTouristPopUp>(0, tours[0]));
+    ASSERT_TRUE(tour);
+    EXPECT_EQ(left, textOf(tour.get(), "<text>tolls"));
+    gfx::RefPtr<CPurchaseLandmarkPopUp> landmark(INGAME::POPUP::nodeFromUIPopup<CPurchaseLandmarkPopUp>(0, city));
+    ASSERT_TRUE(landmark);
+    EXPECT_EQ(left, textOf(landmark.get(), "<text>tolls"));
+}
+
 TEST_F(BoardPopupsTest, TakeoverCostsByPriceKindAndTheForcedAnswerForBlockZero) {
     struct Case {
         int kind;

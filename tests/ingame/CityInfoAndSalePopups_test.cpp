@@ -341,8 +341,20 @@ TEST(SellBlockChoice, CheapestThatCoverTheDebt) {
     };
     const List three = {{5, 500}, {1, 100}, {2, 200}};
     for (const Case& c : {Case{three, 650, {2, 5}}, Case{three, 800, {1, 2, 5}}, Case{three, 900, {}},
-                          Case{three, 200, {2}}, Case{three, 100, {1}}, Case{{}, 0, {}}})
+                          Case{three, 200, {2}}, Case{three, 100, {1}}, Case{{}, 0, {}},
+                          // prices at the top of the range: the sums stop there
+                          Case{{{5, INT64_MAX}, {1, INT64_MAX}, {2, 7}}, 10, {5}},
+                          Case{{{5, INT64_MAX}, {1, INT64_MAX}}, INT64_MAX, {5}}})
         EXPECT_EQ(c.chosen, blocks(CMustSelForTollPopUp::chooseBlocks(c.own, c.debt))) << c.debt;
+}
+
+TEST_F(SalePopupsTest, ASaleTotalFarOverTheDebtShowsASurplusAtTheTopOfTheRange) {
+    gfx::RefPtr<CMustSelForTollPopUp> popup(INGAME::POPUP::nodeFromUIPopup<CMustSelForTollPopUp>(0, -5, 2));
+    ASSERT_TRUE(popup);
+    popup->setSaleCost(INT64_MAX);
+    EXPECT_EQ(money(0), textOf(popup.get(), "<text>subNum_1"));
+    EXPECT_EQ(money(INT64_MAX), textOf(popup.get(), "<text>subNum_2"));
+    EXPECT_TRUE(enabled(popup.get(), "<btn>sellok"));
 }
 
 TEST_F(SalePopupsTest, SaleTotalsEnableTheSaleAndTheAnswerCarriesTheMarks) {

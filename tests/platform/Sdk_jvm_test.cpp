@@ -124,7 +124,11 @@ TEST_F(SdkJvm, TheConfigurationIsReadAndWrittenWithItsSignatures) {
     EXPECT_EQ(cKZConfig::getClientIP(), "127.0.0.1");
     EXPECT_EQ(cKZConfig::getKZDeviceKey(), "desktop-device-key-0001");
     EXPECT_EQ(cKZConfig::getPlatformADID(), "00000000-0000-0000-0000-000000000000");
-    const std::pair<const char*, int> zones[] = {{"+00:00", 0}, {"+09:00", 32400}, {"-03:30", -12600}, {"x", 0}};
+    // Each number is a checked int, the seconds clamped into the int range.
+    const std::pair<const char*, int> zones[] = {{"+00:00", 0},          {"+09:00", 32400},    {"-03:30", -12600},
+                                                 {"x", 0},               {"+9", 32400},        {"+09:00 KST", 32400},
+                                                 {"+596524:00", INT32_MAX}, {"-596524:00", INT32_MIN},
+                                                 {"+99999999999:00", 0}, {"+0:99999999999", 0}};
     for (const auto& row : zones) {
         testjvm::setConfig("KZConfig.getTimeZone", row.first);
         EXPECT_EQ(cKZConfig::getTimeZoneNum(), row.second) << row.first;

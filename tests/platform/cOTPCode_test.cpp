@@ -106,6 +106,25 @@ TEST(RetryTimeTest, TheUtcFieldsGiveTheSameSecondInEveryZoneAndAcrossADaylightSa
     EXPECT_EQ(cVelmoraS::getRetryTime(&bad), 0);
 }
 
+TEST(RetryTimeTest, EachFieldIsACheckedIntAndWhatFollowsTheSecondsIsLeftOut) {
+    ScopedTimeZone tz("UTC0");
+    const struct {
+        const char* text;
+        long long epoch;
+    } rows[] = {
+        {"2026-03-08T09:02:00Z", utcSeconds(2026, 3, 8, 9, 2, 0)},
+        {"2026-03-08T09:02:00.000+00:00", utcSeconds(2026, 3, 8, 9, 2, 0)},
+        {"-2147483648-01-01T00:00:00", 0},  // a year whose offset from 1900 leaves the int range
+        {"2026--2147483648-01T00:00:00", 0},
+        {"99999999999-01-01T00:00:00", 0},  // past the int range
+        {"2026-03-08T09:02", 0},            // no seconds
+    };
+    for (const auto& row : rows) {
+        cKZResult answer(0x100A, 0x60003, "", "", (std::string("{\"retryDatetime\":\"") + row.text + "\"}").c_str());
+        EXPECT_EQ(cVelmoraS::getRetryTime(&answer), row.epoch) << row.text;
+    }
+}
+
 TEST_F(OTPCodeTest, TheCodeCheckAnswersTakeTheirPaths) {
     struct Row {
         int result;

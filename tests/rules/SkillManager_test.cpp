@@ -190,6 +190,7 @@ TEST(SkillManager, CardSkillValueByLevel) {
         {"flat", 1, 10, 5, 20, 20, true, 20},
         {"single precision", 1, 15, 8, 1, 63, true, 31},  // 62 / 14 x 7 = 30.9999981f
         {"past the maximum level", 1, 10, 19, 10, 100, true, 190},
+        {"a maximum level at the bottom of the int range", 1, INT32_MIN, 5, 10, 20, true, 10},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -220,6 +221,8 @@ TEST(SkillManager, AbilityValueOfASkillRecordByLevel) {
     EXPECT_EQ(0, skills.GetCardSkillValue_ability(-1, 1, 10, 4, &record));
     EXPECT_EQ(0, skills.GetCardSkillValue_ability(Ability_Kind_Dice_Gage, 5, 10, 4, &record));
     EXPECT_EQ(0, skills.GetCardSkillValue_ability(Ability_Kind_Dice_Gage, 1, 10, 4, nullptr));
+    EXPECT_EQ(10, skills.GetCardSkillValue_ability(Ability_Kind_Dice_Gage, 1, INT32_MIN, 4, &record))
+        << "a level range past the int range";
 }
 
 TEST_F(ContentTablesTest, SkillGrowthBonusByKind) {

@@ -260,6 +260,8 @@ TEST_F(ModuleBoardTest, RecordsReachTheGameSceneAsGoldenBytes) {
         {"PT.KITBROOK_SHOW_GAMEMACHINE_POPUP(3, 17)", 25196, le32(3)},
         {"PT.KITBROOK_BLOCKUP(1, 9)", 22005, le32(1) + le32(9) + block9 + le32(1)},
         {"PT.KITBROOK_BLOCKDOWN(2, 9)", 22005, le32(2) + le32(9) + block9 + le32(0)},
+        {"PT.ISLAND_OPEN(0, 1, 0)", 22006, le32(0) + le32(2)},
+        {"PT.ISLAND_OPEN(0, -2147483648, 0)", 22006, le32(0) + le32(INT32_MAX)},  // 3 - kind, clamped
     };
     for (const Row& row : rows) {
         step(row.chunk);

@@ -144,6 +144,20 @@ TEST_F(GuidanceTest, ADifferentEquippedDiceRestartsTheDiceDay) {
     EXPECT_FALSE(guidance->isUpdated(5)) << "0 days is not reported";
 }
 
+TEST_F(GuidanceTest, ADiceIdWhoseDiceDayLeavesTheIntRangeKeepsItsDayForTheRunAndStoresNone) {
+    constexpr int kLargeDice = 151012087;  // the login answer's id that overflowed id x 1000 + day
+    gfx::UserDefault* store = gfx::UserDefault::getInstance();
+    store->setIntegerForKey("SPG_DICEDAY", kDice * 1000 + 300);
+    global->GetMyPlayerInfo()->UI.stCharInfo.EquipDiceItemInfoUID = kLargeDice;
+    guidance->loadData();
+    EXPECT_EQ(guidance->getDiceDay(), int64_t{kLargeDice} * 1000 + 2) << "the dice and its day, in 64 bits";
+    EXPECT_EQ(store->getIntegerForKey("SPG_DICEDAY", -1), -1) << "no int holds it: the stored day is removed";
+    EXPECT_TRUE(guidance->boolValue(5, 0, '=')) << "0 days since the change";
+    EXPECT_FALSE(guidance->boolValue(5, 2000, '=')) << "the dice id is above the asked one";
+    guidance->changedDice(kDice);
+    EXPECT_EQ(store->getIntegerForKey("SPG_DICEDAY", -1), kDice * 1000 + 2) << "an id that fits is stored again";
+}
+
 TEST_F(GuidanceTest, UpdatedKindsExcludeEachOtherAndOnceActionsGoAtEverySelection) {
     guidance->updatePlayerAction(2, 3);
     guidance->updatePlayerAction(1, 4);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -15,7 +16,7 @@
 /// Everything a *_jvm_test.cpp needs to run the library against the Java stand-ins.
 ///
 /// - One VM per process (a VM cannot be created twice in one process): made on the first vm() call
-///   with -Djava.class.path=testsupport::jarPath(), -Dorvith.writablePath=kWritablePath and -Xcheck:jni, never
+///   with -Djava.class.path=testsupport::jarPath(), -Dorvith.writablePath=writablePath() and -Xcheck:jni, never
 ///   destroyed. attach() also hands it to gfx::JniHelper.
 /// - Natives: the VM looks natives up only in libraries loaded through System.load / loadLibrary,
 ///   and loading liborvith.so that way would open it a second time beside the copy this program is
@@ -29,14 +30,22 @@
 /// - Failed Java calls are reported as test failures (EXPECT), never thrown.
 namespace testjvm {
 
-/// The writable folder the stand-ins report ("/" appended by the Java side).
-constexpr const char* kWritablePath = "/tmp/orvith-jvm-test";
+/// The writable folder the stand-ins report ("/" appended by the Java side): a folder of this run inside the test
+/// program's own temporary folder (under TMPDIR, removed with it at exit), made on the first call.
+inline const std::string& writablePath() {
+    static const std::string path = [] {
+        const std::string folder = ::testing::TempDir() + "orvith-jvm";
+        ::mkdir(folder.c_str(), 0700);
+        return folder;
+    }();
+    return path;
+}
 
 /// The one VM of this process, or null when it cannot be created.
 inline JavaVM* vm() {
     static JavaVM* s_vm = []() -> JavaVM* {
         std::string classPath = std::string("-Djava.class.path=") + testsupport::jarPath();
-        std::string writable = std::string("-Dorvith.writablePath=") + kWritablePath;
+        std::string writable = std::string("-Dorvith.writablePath=") + writablePath();
         std::string checks = "-Xcheck:jni";
         JavaVMOption options[3] = {};
         options[0].optionString = &classPath[0];

@@ -138,18 +138,23 @@ TEST_F(CLocalizeManagerTest, OnlyABareLanguageCodeNamesTheLanguageFolder) {
     manager->SetWritableRootPath(root);
     useLanguages("\"ja\",\"../../../x\",\"zh_TW-2\",\"a/b\",\"..\",\"ko\\\\x\",\"\",\"k o\"", "ja");
     EXPECT_EQ(manager->getSupportLanguage(), (std::vector<std::string>{"ja", "zh_tw-2"}));
+    // A default that is no bare code is refused as a listed one is: the current language is then listed or the
+    // (empty) default.
     const struct {
         const char* supported;
         const char* fallback;
         const char* language;
+        const char* kept;
     } rows[] = {
-        {"\"../x\"", "../x", ""},
-        {"\"ja\"", "Language/../../x", ""},
-        {"\"zh-tw\"", "zh-tw", "zh-tw"},
+        {"\"../x\"", "../x", "", ""},
+        {"\"ja\"", "Language/../../x", "", ""},
+        {"\"zh-tw\"", "zh-tw", "zh-tw", "zh-tw"},
+        {"\"ja\"", "..\\\\x", "", ""},
     };
     for (const auto& row : rows) {
         useLanguages(row.supported, row.fallback);
         EXPECT_EQ(manager->getLanguage(), row.language) << row.fallback;
+        EXPECT_EQ(manager->getDefaultLanguage(), row.kept) << row.fallback;
         const std::string folder =
             *row.language ? CLocalizeManager::makeWritablePath(root, "Language") + row.language + "/" : std::string();
         EXPECT_EQ(manager->GetLanguagePackPath(), folder) << row.fallback;

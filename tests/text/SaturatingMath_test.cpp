@@ -29,6 +29,33 @@ TEST(SaturatingMath, InterpolationRunsInSinglePrecision) {
     // The difference is taken in 64 bits and the sum clamped.
     EXPECT_EQ(INT32_MAX, InterpolateSingle(INT32_MAX, INT32_MAX, 1, 1));
     EXPECT_EQ(INT32_MAX, InterpolateSingle(INT32_MIN, INT32_MAX, 1, 2));
+    // A range of one level has no slope: the top, not a division by zero's infinity clamped to INT32_MAX.
+    EXPECT_EQ(100, InterpolateSingle(10, 100, 0, 3));
+    EXPECT_EQ(100, InterpolateSingle(10, 100, 0, 0));
+    // Level ranges past the int range, as a caller takes them in 64 bits.
+    EXPECT_EQ(10, InterpolateSingle(10, 20, int64_t(INT32_MIN) - 1, 4));
+}
+
+TEST(SaturatingMath, SumsOfPartsAndScaledProductsAreExactThenClamped) {
+    const struct {
+        const char* name;
+        int64_t got;
+        int64_t want;
+    } rows[] = {
+        {"sum in range", SaturatingSum({5, -7, 40}), 38},
+        {"sum of nothing", SaturatingSum({}), 0},
+        {"sum at the top", SaturatingSum({INT64_MAX, INT64_MAX}), INT64_MAX},
+        {"sum back in range after the top", SaturatingSum({INT64_MAX, INT64_MAX, -INT64_MAX}), INT64_MAX},
+        {"sum at the bottom", SaturatingSum({INT64_MIN, -1, 0}), INT64_MIN},
+        {"sum of the ends", SaturatingSum({INT64_MIN, INT64_MAX}), -1},
+        {"scaled in range", SaturatingMulDiv(12345678901234567LL, 10, 100), 1234567890123456LL},
+        {"scaled, truncated toward zero", SaturatingMulDiv(-7, 50, 100), -3},
+        {"scaled past the top", SaturatingMulDiv(INT64_MAX, 200, 100), INT64_MAX},
+        {"scaled past the bottom", SaturatingMulDiv(INT64_MIN, 200, 100), INT64_MIN},
+        {"a product past the range, a quotient in it", SaturatingMulDiv(INT64_MAX / 2, 150, 100), 6917529027641081854LL},
+        {"no divisor", SaturatingMulDiv(5, 5, 0), 0},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.want, row.got) << row.name;
 }
 
 TEST(SaturatingMath, SumsAndProductsStopAtTheLimits) {

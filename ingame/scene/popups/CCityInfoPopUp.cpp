@@ -21,6 +21,7 @@
 #include "rules/CRgnInfo.h"
 #include "rules/RulesTypes.h"
 #include "rules/stSTRUCT_INFO.h"
+#include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -47,7 +48,7 @@ std::string validText(const char* key, size_t size) {
 
 /// The amount lowered by an ability in thousandths (truncated like the rules engine).
 int64_t lowered(int64_t value, int ability) {
-    return value - static_cast<int64_t>(static_cast<double>(value) * ability / 1000.0);
+    return SaturatingSub(value, TruncateToInt64(static_cast<double>(value) * ability / 1000.0));
 }
 
 int viewerServerSeat(int seat) {

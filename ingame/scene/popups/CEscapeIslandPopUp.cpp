@@ -14,6 +14,7 @@
 #include "ingame/scene/popups/PopupCommon.h"
 #include "rules/CRgnInfo.h"
 #include "rules/RulesTypes.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/Q7String.h"
@@ -63,7 +64,7 @@ bool CEscapeIslandPopUp::initPopup() {
     CRgnInfo* tables = rules();
     const int64_t charge = tables ? tables->GetEscapeCharge(seed()) : 0;
     const int discount = ability(kChargeAbility, m_nSeat);
-    m_llCost = charge - charge * discount / 1000;
+    m_llCost = SaturatingSub(charge, SaturatingMulDiv(charge, discount, 1000));
     Q7String title(getText(m_pPopup, "<text>titlename").c_str());
     const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
     title.Replace("##BLOCKNAME##", choicecommon::blockName(map ? map->iIslandBlockNum : -1).c_str());

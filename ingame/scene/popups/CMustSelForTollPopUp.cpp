@@ -17,6 +17,7 @@
 #include "rules/ChannelGuideInfo.h"
 #include "rules/CRgnInfo.h"
 #include "story/STORYMODE.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -62,17 +63,18 @@ bool compare_SellBlock(const SELL_BLOCK_TYP& a, const SELL_BLOCK_TYP& b) { retur
 
 std::vector<SELL_BLOCK_TYP> CMustSelForTollPopUp::chooseBlocks(std::vector<SELL_BLOCK_TYP> own, int64_t debt) {
     int64_t all = 0;
-    for (const SELL_BLOCK_TYP& entry : own) all += entry.llPrice;
+    for (const SELL_BLOCK_TYP& entry : own) all = SaturatingAdd(all, entry.llPrice);
     if (all < debt) return {};
     std::stable_sort(own.begin(), own.end(), compare_SellBlock);
     // Cheapest first until the debt is reached; what follows is not needed.
     int64_t sum = 0;
     size_t used = 0;
-    while (used < own.size() && sum < debt) sum += own[used++].llPrice;
+    while (used < own.size() && sum < debt) sum = SaturatingAdd(sum, own[used++].llPrice);
     own.resize(used);
     // Then drop the cheapest while the rest still covers the debt.
     size_t first = 0;
-    while (first < own.size() && sum - own[first].llPrice >= debt) sum -= own[first++].llPrice;
+    while (first < own.size() && SaturatingSub(sum, own[first].llPrice) >= debt)
+        sum = SaturatingSub(sum, own[first++].llPrice);
     own.erase(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(first));
     return own;
 }
@@ -128,7 +130,7 @@ int CMustSelForTollPopUp::GetLoanEnableState() const {
 
 void CMustSelForTollPopUp::setSaleCost(long long total) {
     m_llSaleTotal = total;
-    const int64_t rest = m_llDebt - total;
+    const int64_t rest = SaturatingSub(m_llDebt, total);
     if (rest > 0) {
         setText(m_pPopup, "<text>subNum_1", "-" + money(rest));
         setText(m_pPopup, "<text>subNum_2", money(0));
@@ -137,7 +139,7 @@ void CMustSelForTollPopUp::setSaleCost(long long total) {
         return;
     }
     setText(m_pPopup, "<text>subNum_1", money(0));
-    setText(m_pPopup, "<text>subNum_2", money(-rest));
+    setText(m_pPopup, "<text>subNum_2", money(SaturatingSub(total, m_llDebt)));
     setEnabled(m_pPopup, "<btn>sellok", true);
     gfx::Node* layer = m_pPopup ? m_pPopup->getControl("<layer>recom_ok") : nullptr;
     if (!layer) return;
@@ -213,7 +215,7 @@ void CMustSelForTollPopUp::autoSell() {
             own.push_back({view->getBlockIndex(), view->getBlockRealSellPrice()});
     }
     int64_t all = 0;
-    for (const SELL_BLOCK_TYP& entry : own) all += entry.llPrice;
+    for (const SELL_BLOCK_TYP& entry : own) all = SaturatingAdd(all, entry.llPrice);
     if (all < m_llDebt) return;
     const std::vector<SELL_BLOCK_TYP> chosen = chooseBlocks(own, m_llDebt);
     // Tapping a marked block clears its mark; tapping the chosen ones marks them and reports the total.

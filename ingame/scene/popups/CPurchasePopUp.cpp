@@ -20,6 +20,7 @@
 #include "rules/CRgnInfo.h"
 #include "rules/RulesTypes.h"
 #include "script/CScriptMgr.h"
+#include "text/SaturatingMath.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/Q7String.h"
@@ -135,7 +136,7 @@ void CPurchasePopUp::initPropertyState(enPROPERTY_KIND kind) {
         state = kSelectable;
     else {
         state = kChosen;
-        m_llRemainMoney -= price;
+        m_llRemainMoney = SaturatingSub(m_llRemainMoney, price);
     }
 }
 
@@ -148,10 +149,10 @@ void CPurchasePopUp::changePropertyState(enPROPERTY_KIND kind) {
     int& state = m_nPropertyState[kind];
     if (state == kSelectable) {
         state = kChosen;
-        m_llRemainMoney -= realPrice(kind);
+        m_llRemainMoney = SaturatingSub(m_llRemainMoney, realPrice(kind));
     } else if (state == kChosen) {
         state = kSelectable;
-        m_llRemainMoney += realPrice(kind);
+        m_llRemainMoney = SaturatingAdd(m_llRemainMoney, realPrice(kind));
     }
     for (int other = 0; other < 4; ++other) {
         int& s = m_nPropertyState[other];
@@ -163,8 +164,8 @@ void CPurchasePopUp::changePropertyState(enPROPERTY_KIND kind) {
 int64_t CPurchasePopUp::getRealBuyPrice() const {
     int64_t total = 0;
     for (int kind = 0; kind < 4; ++kind) {
-        if (m_nPropertyState[kind] == kChosen) total += realPrice(static_cast<enPROPERTY_KIND>(kind));
-        else if (disableAutoCheck && m_nPropertyState[kind] == kSelectable) total += 1;
+        if (m_nPropertyState[kind] == kChosen) total = SaturatingAdd(total, realPrice(static_cast<enPROPERTY_KIND>(kind)));
+        else if (disableAutoCheck && m_nPropertyState[kind] == kSelectable) total = SaturatingAdd(total, 1);
     }
     return total;
 }
@@ -294,7 +295,7 @@ void CPurchasePopUp::updatePropertyCtrl(enPROPERTY_KIND kind) {
         case kChosen: setSelectedPropertyCtrl(kind); break;
         case kNoMoney: setDisableCostPropertyCtrl(kind); break;
         case kBuilt: setDisableBuiltPropertyCtrl(kind); break;
-        case kLocked: setDisableLimitPropertyCtrl(kind, m_nBuildLimit[kind] - completedLaps(m_nSeat)); break;
+        case kLocked: setDisableLimitPropertyCtrl(kind, SaturatingSub32(m_nBuildLimit[kind], completedLaps(m_nSeat))); break;
         default: break;
     }
 }
@@ -307,7 +308,7 @@ void CPurchasePopUp::updatePrice() {
     stSTRUCT_CELL chosen{};
     for (int kind = 0; kind < 4; ++kind) chosen.cCell[kind] = m_nPropertyState[kind] == kChosen ? 1 : 0;
     const int64_t total = conPriceOf(m_nBlock, chosen, m_nSeat);
-    showMoneyLeft(m_pPopup, "<text>tolls", myMoney() - total);
+    showMoneyLeft(m_pPopup, "<text>tolls", SaturatingSub(myMoney(), total));
     setText(m_pPopup, "<_text>buyCost", money(total));
     CObjectBlock* target = popupcommon::block(m_nBlock);
     const stSTRUCT_INFO now = target ? target->getStructInfo() : stSTRUCT_INFO{};
@@ -389,7 +390,7 @@ bool CPurchaseLandmarkPopUp::initPopup(int block) {
     stSTRUCT_CELL landmark{};
     landmark.cCell[PROPERTY_KIND_LANDMARK] = 1;
     const int64_t price = conPriceOf(block, landmark, m_nSeat);
-    showMoneyLeft(m_pPopup, "<text>tolls", myMoney() - price);
+    showMoneyLeft(m_pPopup, "<text>tolls", SaturatingSub(myMoney(), price));
     setText(m_pPopup, "<_text>okValue", money(price));
     CObjectBlock* target = popupcommon::block(block);
     const stSTRUCT_INFO now = target ? target->getStructInfo() : stSTRUCT_INFO{};
@@ -454,13 +455,13 @@ bool CPurchaseTouristPopUp::initPopup(int block) {
     SetBlockToViewAction(block);
     const int64_t toll = INGAME::DATA::GetStructPrice(block, PROPERTY_KIND_LAND, 2);
     setText(m_pPopup, "<text>1visit", money(toll));
-    setText(m_pPopup, "<text>2visit", money(toll * 2));
-    setText(m_pPopup, "<text>3visit", money(toll * 4));
+    setText(m_pPopup, "<text>2visit", money(SaturatingMul(toll, 2)));
+    setText(m_pPopup, "<text>3visit", money(SaturatingMul(toll, 4)));
     CObjectBlock* target = popupcommon::block(block);
     const int64_t base = target ? target->getDefaultStructPrice(PROPERTY_KIND_LAND) : 0;
-    const int64_t price = base - base * ability(4, m_nSeat) / 1000;
+    const int64_t price = SaturatingSub(base, SaturatingMulDiv(base, ability(4, m_nSeat), 1000));
     setText(m_pPopup, "<_text>okValue", money(price));
-    showMoneyLeft(m_pPopup, "<text>tolls", myMoney() - price);
+    showMoneyLeft(m_pPopup, "<text>tolls", SaturatingSub(myMoney(), price));
     UpdateTollValue();
     SetCityInfo(block);
     if (gfx::Node* layer = m_pPopup->getControl("<layer>block")) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/GlobalClientRecords.h"
+#include "text/SaturatingMath.h"
 
 namespace gameresult {
 
@@ -61,7 +62,7 @@ int32_t MonopolyMultiplier(int32_t finishType, int mapKind, double templeBankrup
                            bool won) {
     if (!won) return 0;
     switch (finishType) {
-        case 0: return mapKind == 8 ? static_cast<int32_t>(templeBankrupt) : 0;
+        case 0: return mapKind == 8 ? ClampToInt32(TruncateToInt64(templeBankrupt)) : 0;
         case 1: return 2;
         case 2:
         case 4: return 3;
@@ -70,21 +71,18 @@ int32_t MonopolyMultiplier(int32_t finishType, int mapKind, double templeBankrup
         case 8:
         case 9:
         case 10:
-        case 11: return static_cast<int32_t>(bossOptions[finishType - 8] / 100);
+        case 11: return ClampToInt32(bossOptions[finishType - 8] / 100);
         default: return 0;
     }
 }
 
 namespace {
+// The record's parts are the server's: their sums and differences are clamped at the int64 limits.
 int64_t ScoreBonusParts(const GAMEOVERUSERINFO& r) {
-    const int64_t a = r.scoreBonusA[0], b = r.scoreBonusA[1], c = r.scoreBonusA[2], d = r.scoreBonusA[3];
-    const int64_t e = r.scoreBonusB;
-    return a + b + c + d + e;
+    return SaturatingSum({r.scoreBonusA[0], r.scoreBonusA[1], r.scoreBonusA[2], r.scoreBonusA[3], r.scoreBonusB});
 }
 int64_t GoldBonusParts(const GAMEOVERUSERINFO& r) {
-    int64_t sum = 0;
-    for (int i = 0; i < 5; ++i) sum += static_cast<int64_t>(r.goldBonus[i]);
-    return sum;
+    return SaturatingSum({r.goldBonus[0], r.goldBonus[1], r.goldBonus[2], r.goldBonus[3], r.goldBonus[4]});
 }
 }  // namespace
 
@@ -100,7 +98,7 @@ Figures ComputeFigures(GAMEOVERUSERINFO& mine, const SGameSceneResultData& data,
     } else if (f.abuseMode) {
         f.fullScore = mine.scoreChange;
     } else {
-        f.fullScore = static_cast<int64_t>(mine.scoreChange) - ScoreBonusParts(mine);
+        f.fullScore = SaturatingSub(mine.scoreChange, ScoreBonusParts(mine));
     }
     f.scoreFirst = multiplier > 0 ? f.fullScore / multiplier : f.fullScore;
     if (leftDuringGame) {
@@ -114,7 +112,7 @@ Figures ComputeFigures(GAMEOVERUSERINFO& mine, const SGameSceneResultData& data,
     const int32_t gained = static_cast<int32_t>(static_cast<uint32_t>(data.m_nextExp) -
                                                 static_cast<uint32_t>(data.m_nowExp) -
                                                 static_cast<uint32_t>(data.m_addExp_Booster));
-    const int64_t exp = static_cast<int64_t>(gained) - static_cast<int64_t>(mine.expHotTime);
+    const int64_t exp = SaturatingSub(gained, mine.expHotTime);
     f.exp = exp < 0 ? 0 : exp;
     return f;
 }
@@ -128,7 +126,7 @@ BonusSums ComputeBonus(const GAMEOVERUSERINFO& mine, const Figures& figures, con
         b.hotGold = mine.goldBonus[1] > 0;
     }
     if (figures.exp > 0) {
-        b.exp = static_cast<int64_t>(data.m_addExp_Booster) + mine.expHotTime;
+        b.exp = SaturatingAdd(data.m_addExp_Booster, mine.expHotTime);
         b.hotExp = mine.expHotTime > 0;
     }
     return b;
@@ -142,7 +140,7 @@ Targets ComputeTargets(const GAMEOVERUSERINFO& mine, const SGameSceneResultData&
     return t;
 }
 
-int64_t Percent(int64_t value, int64_t rate) { return value * rate / 100; }
+int64_t Percent(int64_t value, int64_t rate) { return SaturatingMulDiv(value, rate, 100); }
 
 int GradeChangeKind(int typeBefore, int typeAfter, int32_t loseCount, int64_t protection) {
     if (typeBefore == typeAfter) return loseCount >= 1 && protection == 0 ? 2 : -1;
@@ -166,7 +164,8 @@ Breakdown ComputeBreakdown(const GAMEOVERUSERINFO& mine, const Figures& f, const
     c[1][0] = f.fullScore > 0 ? Percent(f.fullScore, rateScore + collect[2]) : 0;
     // The gold booster skill counts with the collection row for sources 1 and 2, as its own row for source 0.
     const int32_t skillSource = mine.stSkill1.nType;
-    c[1][1] = Percent(f.fullGold, rateGold + collect[1]) + (skillSource == 1 || skillSource == 2 ? mine.skillGoldValue : 0);
+    c[1][1] = SaturatingAdd(Percent(f.fullGold, rateGold + collect[1]),
+                            skillSource == 1 || skillSource == 2 ? mine.skillGoldValue : 0);
     c[2][1] = skillSource == 0 ? mine.skillGoldValue : 0;
     c[1][2] = Percent(f.exp, rateExp + collect[0]);
     c[3][0] = f.fullScore > 0 ? Percent(f.fullScore, secondScore) : 0;
@@ -176,9 +175,8 @@ Breakdown ComputeBreakdown(const GAMEOVERUSERINFO& mine, const Figures& f, const
     c[5][0] = mine.scoreBonusA[3];
     c[5][1] = mine.goldBonus[1];
     c[5][2] = f.exp > 0 ? static_cast<int64_t>(mine.expHotTime) : 0;
-    c[6][0] = static_cast<int64_t>(mine.scoreBonusA[0]) + static_cast<int64_t>(mine.scoreBonusB);
-    c[6][1] = static_cast<int64_t>(mine.goldBonus[2]) + static_cast<int64_t>(mine.goldBonus[3]) +
-              static_cast<int64_t>(mine.goldBonus[4]);
+    c[6][0] = SaturatingAdd(mine.scoreBonusA[0], mine.scoreBonusB);
+    c[6][1] = SaturatingSum({mine.goldBonus[2], mine.goldBonus[3], mine.goldBonus[4]});
     for (int row = 1; row < 7; ++row) {
         if (f.abuseMode) c[row][0] = c[row][1] = 0;
         if (f.goldCancelled) c[row][1] = 0;

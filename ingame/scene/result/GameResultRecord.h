@@ -73,7 +73,7 @@ void CollectionRates(const int32_t totals[13], int32_t out[3]);
 /// (9999: no grade before); equal types give the caution only with a lose count of 1 or more and no protection.
 int GradeChangeKind(int typeBefore, int typeAfter, int32_t loseCount, int64_t protection);
 
-/// (value x rate) / 100 in 64-bit integers.
+/// (value x rate) / 100, the product exact and the quotient clamped at the int64 limits.
 int64_t Percent(int64_t value, int64_t rate);
 
 }  // namespace gameresult

@@ -323,3 +323,59 @@ TEST(GameResultRecord, TheGradeChangeKindComparesTheGradeTypes) {
         EXPECT_EQ(c.kind, gameresult::GradeChangeKind(c.before, c.after, c.loses, c.protection))
             << c.before << "->" << c.after << " loses " << c.loses;
 }
+
+TEST(GameResultRecord, PartsAtTheEndsOfTheInt64RangeGiveClampedFigures) {
+    const int32_t collect[3] = {0, 0, 0};
+    struct Case {
+        const char* name;
+        void (*set)(GAMEOVERUSERINFO&);
+        int64_t fullScore, fullGold, exp, bonusScore, bonusExp;
+        int row, col;  // a breakdown cell
+        int64_t cell;
+    } cases[] = {
+        {"two score parts at the top", [](GAMEOVERUSERINFO& r) { r.scoreBonusA[0] = r.scoreBonusA[1] = INT64_MAX; },
+         -INT64_MAX, 0, 40, INT64_MAX, 10, 6, 0, INT64_MAX},
+        {"the gold base at the top with a 200 % collection rate",
+         [](GAMEOVERUSERINFO& r) {
+             r.goldBase = INT64_MAX;
+             r.nCollectRate[1] = 200;
+         },
+         0, INT64_MAX, 40, 0, 10, 1, 1, INT64_MAX},
+        {"the experience hot-time part at the bottom", [](GAMEOVERUSERINFO& r) { r.expHotTime = INT64_MIN; }, 0, 0,
+         INT64_MAX, 0, INT64_MIN + 10, 5, 2, INT64_MIN},
+        {"a score change at the bottom less a part", [](GAMEOVERUSERINFO& r) {
+             r.scoreChange = INT64_MIN;
+             r.scoreBonusB = 1;
+         },
+         INT64_MIN, 0, 40, 1, 10, 6, 0, 1},
+        {"the skill gold at the top beside the collection share", [](GAMEOVERUSERINFO& r) {
+             r.goldBase = 1000;
+             r.nCollectRate[1] = 10;
+             r.stSkill1.nType = 1;
+             r.skillGoldValue = INT64_MAX;
+         },
+         0, 1000, 40, 0, 10, 1, 1, INT64_MAX},
+        {"the last gold parts at the top", [](GAMEOVERUSERINFO& r) { r.goldBonus[2] = r.goldBonus[3] = INT64_MAX; }, 0,
+         0, 40, 0, 10, 6, 1, INT64_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GAMEOVERUSERINFO mine;
+        std::memset(static_cast<void*>(&mine), 0, sizeof(mine));
+        c.set(mine);
+        SGameSceneResultData data;
+        data.m_nowExp = 100;
+        data.m_nextExp = 150;
+        data.m_addExp_Booster = 10;
+        const gameresult::Figures f = gameresult::ComputeFigures(mine, data, false, 0);
+        EXPECT_EQ(c.fullScore, f.fullScore);
+        EXPECT_EQ(c.fullGold, f.fullGold);
+        EXPECT_EQ(c.exp, f.exp);
+        const gameresult::BonusSums bonus = gameresult::ComputeBonus(mine, f, data);
+        EXPECT_EQ(c.bonusScore, bonus.score);
+        EXPECT_EQ(c.bonusExp, bonus.exp);
+        EXPECT_EQ(c.cell, gameresult::ComputeBreakdown(mine, f, collect).cell[c.row][c.col]);
+    }
+    EXPECT_EQ(INT64_MAX, gameresult::Percent(INT64_MAX, 200));
+    EXPECT_EQ(INT64_MIN, gameresult::Percent(INT64_MIN, 150));
+}

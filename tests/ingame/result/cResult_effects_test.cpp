@@ -274,6 +274,18 @@ TEST_F(ResultEffectsTest, OneEventNoticeLoops) {
     EXPECT_TRUE(a->isVisible());
 }
 
+TEST_F(ResultEffectsTest, AnEventRateAtTheTopOfTheIntRangeIsShown) {
+    notice(21, 0, "Notice_A", "t_a", "m_a");
+    result->Gui[1].nEventCount = 1;
+    result->Gui[1].eventBonus[0][0] = 21;
+    result->Gui[1].eventBonus[0][1] = INT32_MAX;
+    make();
+    view->showEventNotice();
+    CCQ7AnimationUILayer* a = noticeOf(21);
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ("gold x2.14748e+07", textOf(a->getControlAsCCQ7Font("<_text>message")));
+}
+
 TEST_F(ResultEffectsTest, SeveralEventNoticesTakeTurns) {
     notice(21, 0, "Notice_A", "t_a", "m_a");
     notice(3, 1, "Notice_B", "t_b", "m_b");

@@ -99,6 +99,14 @@ protected:
 
 }  // namespace
 
+TEST_F(RankCacheTest, ScoresAtTheEndsOfTheInt64RangeAreClampedBeforeTheyAreListed) {
+    record(0, 9001, 2, "me", INT64_MAX, 1);
+    record(1, kFriend, 0, "friend-new", INT64_MIN, -1);
+    apply();
+    EXPECT_EQ(INT64_MAX, listed(9001));
+    EXPECT_EQ(0, listed(kFriend)) << "clamped at the bottom, then stored as 0";
+}
+
 TEST_F(RankCacheTest, ThePlayerFriendsAndMutualBookmarksGetTheirNewScores) {
     mark(kMutual)->setUpdateDateTime(0);
     apply();
