@@ -1255,6 +1255,23 @@ private:
     /// Step 16: a double gives another throw, else the double count ends.
     void ApplyThrowAgain(int pnum, bool isDouble);
 
+    // The steps of ProcessBokbulbokTarget: the moves still queued, then one step per kind of card.
+    /// The moves queued by an earlier spin are dropped with every playing player's pending move bytes.
+    void DropQueuedBokbulbokMoves();
+    /// Move to prison or to travel: the targets jump there (22000); the spinner among them moves on.
+    void BokbulbokMoveTargets(CRoomBase* room, int pnum, int card, const std::vector<int>& targets);
+    /// Forced sale or blackout of each target's most expensive block, then the next turn is reserved.
+    void BokbulbokSellOrBlackOut(int pnum, int card, const std::vector<int>& targets);
+    /// Rip-off prices for each target the broken rip-off skill does not spare.
+    void BokbulbokRipoffPrices(int pnum, const std::vector<int>& targets);
+    /// Reverse, double, chance-block and start moves: the pending bytes and the queue; true when queued.
+    bool BokbulbokQueueMoves(int card, const std::vector<int>& targets);
+    /// The salary times one, two or three to every target.
+    void BokbulbokPaySalary(int card, const std::vector<int>& targets);
+    /// The salary, less the tax ability, from every target.
+    void BokbulbokTax(const std::vector<int>& targets);
+
+
     CRulesTickSource* m_pTickSource = nullptr; ///< the tick source, not owned (null: the default)
     CRulesMonotonicClock m_clock;              ///< 64-bit monotonic extension of the tick
 };
