@@ -1296,6 +1296,19 @@ private:
     /// The card game block: the stake check, then the betting choice (25114).
     void ArriveOnMacau(CGamePlayInfo& info, int pnum);
 
+    // The steps of ProcessSellForToll.
+    struct TollSale;
+    /// A block's sale price for the sale to pay.
+    int64_t TollSalePrice(const TollSale& sale, int block);
+    /// The block is the seller's.
+    bool TollSellerOwns(const TollSale& sale, int block);
+    /// Step 2: the chosen blocks that are the player's; false (bankrupt) when they do not cover the payment.
+    bool SellChoiceCovers(TollSale& sale);
+    /// Step 3: the cheapest blocks that cover the shortfall become the choice; false when none do (a loan or
+    /// bankruptcy then).
+    bool ChooseBlocksToSell(TollSale& sale);
+    /// Steps 4-5: the sale, the proceeds and the block processed again (or bankruptcy when still short).
+    void SellAndPay(CGamePlayInfo& info, const TollSale& sale);
 
     CRulesTickSource* m_pTickSource = nullptr; ///< the tick source, not owned (null: the default)
     CRulesMonotonicClock m_clock;              ///< 64-bit monotonic extension of the tick
