@@ -142,6 +142,119 @@ bool cGameApp::initInstance() {
 
 void cGameApp::initGLContextAttrs() { gfx::GLView::setGLContextAttrs(8, 8, 8, 8, 24, 8); }
 
+namespace {
+
+// The steps of the launch, in their order.
+
+/// UI defaults, design size, renderer bridge, missing-file popups.
+void setUiDefaults() {
+    CCQ7UILayer::setDefaultFont("font/tovi.ttf", 0);
+    CCQ7Font::setDefaultTextEncoding(true);
+    CCQ7Popup::setIsKeypad_allPopupEnabled(true, 2);
+    cLayout::setDesignSize(cGameApp::kDesignWidth, cGameApp::kDesignHeight);
+    CCQ7Render::sharedQ7Render()->init();
+    gfx::FileUtils::getInstance()->setPopupNotify(false);
+    Q7FileUtils::SetIsPopupNotify(false);
+}
+
+/// The GL view, created only when the platform did not make one; false when it cannot be.
+bool makeGlView() {
+    char title[gfx::GLView::kTitleBufferSize];
+    const std::string zoneName = cZoneManager::sharedClass()->getZoneString();
+    std::snprintf(title, sizeof(title), kTitleFormat, cGameApp::kClientVersion, zoneName.c_str(),
+                  static_cast<int>(globalState()->getBuildVersion()));
+    gfx::Director* director = gfx::Director::getInstance();
+    if (director->getOpenGLView()) return true;
+    gfx::GLView* view = gfx::GLView::create(title);
+    if (!view) {
+        gfx::log("cGameApp: the GL view could not be created; launch stops");
+        return false;
+    }
+    view->setFrameSize(cGameApp::kDesignWidth, cGameApp::kDesignHeight);
+    director->setOpenGLView(view);
+    return true;
+}
+
+/// World display: fill wide or inset screens (mode 2), show exactly the world otherwise (mode 4). Answers the
+/// view's frame size.
+gfx::Size setWorldDisplay(gfx::Director* director) {
+    const gfx::Size frame = director->getOpenGLView()->getFrameSize();
+    const bool wide = frame.height > 0.0f && frame.width / frame.height > cGameApp::kWideAspect;
+    int displayMode = 4;
+    if (hasScreenInset(director->getScreenInsets()) || wide) {
+        director->setWorldDisplayMaxRatio(cGameApp::kWorldDisplayMaxRatio);
+        displayMode = 2;
+    }
+    director->setProjection(gfx::Director::Projection::_2D);
+    director->setWorldDisplayMode(displayMode);
+    director->setLogicalWorldSize(gfx::Size(cGameApp::kDesignWidth, cGameApp::kDesignHeight));
+    return frame;
+}
+
+/// Process-wide managers and their launch pointers.
+void createManagers() {
+    gGlobal = cSingleton<cGlobal>::sharedClass();
+    gDataFileMan = cSingleton<cDataFileManager>::sharedClass();
+    gStrTable = cSingleton<cStringTable>::sharedClass();
+    gPopMgr = cSingleton<cPopUpManager>::sharedClass();
+    gNationCache = cSingleton<cNationRankCache>::sharedClass();
+    ScriptServices().setScriptPath("Script/toLuaScript");
+}
+
+/// Texture modes by device memory and frame size, the layout areas, depth test off.
+void setTextureModes(gfx::Director* director, const gfx::Size& frame) {
+    gGlobal->setDeviceMemory(cDevice::GetMemory());
+    Q7Sprite::SetLazyCreateTextureMode(true);
+    Q7Sprite::SetImageRetainMode(gGlobal->IsLowSpecPhone() ? 2 : 1);
+    cLayout::virtualSize = cLayout::GetSafeArea();
+    cLayout::virtualScreenSize = cLayout::GetScreenArea();
+    if (isSmallFrame(frame)) {
+        Q7Sprite::SetQuarterSizedTextureMode(true);
+        if (Q7Sprite::GetImageRetainMode() == 2) Q7Sprite::SetImageRetainMode(1);
+    }
+    director->setDepthTest(false);
+}
+
+/// Texts, tutorials, scenes, localisation; answers the intro scene, made current.
+gfx::Scene* createScenes() {
+    gStrTable->load("Data/ADD_ALL_EX");
+    ScriptServices().createTutorialManager();  // deleted by the destructor
+    cSceneManager* sceneManager = cSingleton<cSceneManager>::sharedClass();
+    sceneManager->Init();
+    cSingleton<CLocalizeManager>::sharedClass()->Init();
+    return sceneManager->GetScene(SCENE_INTRO, true);
+}
+
+/// Sound and frame pace, music paused, the picture database.
+void startSoundAndPace(gfx::Director* director) {
+    cSoundManager* sound = cSingleton<cSoundManager>::sharedClass();
+    sound->Init();
+    cOption* option = gGlobal->getOption();
+    director->setAnimationInterval(option && option->getSleepMode() ? cGameApp::kSleepModeInterval
+                                                                    : cGameApp::kDefaultInterval);
+    sound->PauseBGM();
+    cUtil::myDb_CreateDb_Excute();
+}
+
+/// Network and social network.
+void startNetwork() {
+    const std::string configBase = environmentSetting(cGameApp::kConfigBaseUrlEnv);
+    if (!configBase.empty()) cZoneManager::setBuiltInBaseURL(configBase);
+    const std::string configAuthority = environmentSetting(cGameApp::kConfigCaFileEnv);
+    if (!configAuthority.empty()) {
+        cJSONScript::TransferTestHooks transfer;
+        transfer.caInfo = configAuthority;
+        cJSONScript::setTransferTestHooks(transfer);
+    }
+    CCommMsg::SetCompressSizeLimit(cGameApp::kCompressSizeLimit);
+    cSingleton<cNet>::sharedClass()->startPacketProcess();
+    const std::string consumerKey = environmentSetting(cGameApp::kTwitterKeyEnv);
+    const std::string consumerSecret = environmentSetting(cGameApp::kTwitterSecretEnv);
+    PlatformServices().twitterInit(consumerKey.c_str(), consumerSecret.c_str());
+}
+
+}  // namespace
+
 bool cGameApp::applicationDidFinishLaunching() {
     // Renderer data path and the scrambler keys (texts and scripts unscrambled later need them).
     Q7FileUtils::updateCDNDataPath("VersionInfo.ini");
@@ -155,99 +268,20 @@ bool cGameApp::applicationDidFinishLaunching() {
     else if (!seed.empty())
         gfx::log("cGameApp: the random source is seeded with %s", seed.c_str());
 
-    // UI defaults, design size, renderer bridge, missing-file popups.
-    CCQ7UILayer::setDefaultFont("font/tovi.ttf", 0);
-    CCQ7Font::setDefaultTextEncoding(true);
-    CCQ7Popup::setIsKeypad_allPopupEnabled(true, 2);
-    cLayout::setDesignSize(kDesignWidth, kDesignHeight);
-    CCQ7Render::sharedQ7Render()->init();
-    gfx::FileUtils::getInstance()->setPopupNotify(false);
-    Q7FileUtils::SetIsPopupNotify(false);
-
-    // The GL view, created only when the platform did not make one.
-    char title[gfx::GLView::kTitleBufferSize];
-    const std::string zoneName = cZoneManager::sharedClass()->getZoneString();
-    std::snprintf(title, sizeof(title), kTitleFormat, kClientVersion, zoneName.c_str(),
-                  static_cast<int>(globalState()->getBuildVersion()));
+    setUiDefaults();
+    if (!makeGlView()) return false;
     gfx::Director* director = gfx::Director::getInstance();
-    if (!director->getOpenGLView()) {
-        gfx::GLView* view = gfx::GLView::create(title);
-        if (!view) {
-            gfx::log("cGameApp: the GL view could not be created; launch stops");
-            return false;
-        }
-        view->setFrameSize(kDesignWidth, kDesignHeight);
-        director->setOpenGLView(view);
-    }
-
-    // World display: fill wide or inset screens (mode 2), show exactly the world otherwise (mode 4).
-    const gfx::Size frame = director->getOpenGLView()->getFrameSize();
-    const bool wide = frame.height > 0.0f && frame.width / frame.height > kWideAspect;
-    int displayMode = 4;
-    if (hasScreenInset(director->getScreenInsets()) || wide) {
-        director->setWorldDisplayMaxRatio(kWorldDisplayMaxRatio);
-        displayMode = 2;
-    }
-    director->setProjection(gfx::Director::Projection::_2D);
-    director->setWorldDisplayMode(displayMode);
-    director->setLogicalWorldSize(gfx::Size(kDesignWidth, kDesignHeight));
-
-    // Process-wide managers and their launch pointers.
-    gGlobal = cSingleton<cGlobal>::sharedClass();
-    gDataFileMan = cSingleton<cDataFileManager>::sharedClass();
-    gStrTable = cSingleton<cStringTable>::sharedClass();
-    gPopMgr = cSingleton<cPopUpManager>::sharedClass();
-    gNationCache = cSingleton<cNationRankCache>::sharedClass();
-    ScriptServices().setScriptPath("Script/toLuaScript");
-
-    // Texture modes by device memory and frame size.
-    gGlobal->setDeviceMemory(cDevice::GetMemory());
-    Q7Sprite::SetLazyCreateTextureMode(true);
-    Q7Sprite::SetImageRetainMode(gGlobal->IsLowSpecPhone() ? 2 : 1);
-    cLayout::virtualSize = cLayout::GetSafeArea();
-    cLayout::virtualScreenSize = cLayout::GetScreenArea();
-    if (isSmallFrame(frame)) {
-        Q7Sprite::SetQuarterSizedTextureMode(true);
-        if (Q7Sprite::GetImageRetainMode() == 2) Q7Sprite::SetImageRetainMode(1);
-    }
-    director->setDepthTest(false);
-
-    // Texts, tutorials, scenes, localisation; the intro scene becomes current.
-    gStrTable->load("Data/ADD_ALL_EX");
-    ScriptServices().createTutorialManager();  // deleted by the destructor
-    cSceneManager* sceneManager = cSingleton<cSceneManager>::sharedClass();
-    sceneManager->Init();
-    cSingleton<CLocalizeManager>::sharedClass()->Init();
-    gfx::Scene* intro = sceneManager->GetScene(SCENE_INTRO, true);
-
-    // Sound and frame pace.
-    cSoundManager* sound = cSingleton<cSoundManager>::sharedClass();
-    sound->Init();
-    cOption* option = gGlobal->getOption();
-    director->setAnimationInterval(option && option->getSleepMode() ? kSleepModeInterval : kDefaultInterval);
-    sound->PauseBGM();
-    cUtil::myDb_CreateDb_Excute();
-
+    const gfx::Size frame = setWorldDisplay(director);
+    createManagers();
+    setTextureModes(director, frame);
+    gfx::Scene* intro = createScenes();
+    startSoundAndPace(director);
     if (intro) {
         director->runWithScene(intro);
     } else {
         gfx::log("cGameApp: the scene manager has no intro scene to run");
     }
-
-    // Network and social network.
-    const std::string configBase = environmentSetting(kConfigBaseUrlEnv);
-    if (!configBase.empty()) cZoneManager::setBuiltInBaseURL(configBase);
-    const std::string configAuthority = environmentSetting(kConfigCaFileEnv);
-    if (!configAuthority.empty()) {
-        cJSONScript::TransferTestHooks transfer;
-        transfer.caInfo = configAuthority;
-        cJSONScript::setTransferTestHooks(transfer);
-    }
-    CCommMsg::SetCompressSizeLimit(kCompressSizeLimit);
-    cSingleton<cNet>::sharedClass()->startPacketProcess();
-    const std::string consumerKey = environmentSetting(kTwitterKeyEnv);
-    const std::string consumerSecret = environmentSetting(kTwitterSecretEnv);
-    PlatformServices().twitterInit(consumerKey.c_str(), consumerSecret.c_str());
+    startNetwork();
     return true;
 }
 

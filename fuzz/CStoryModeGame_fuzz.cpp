@@ -83,24 +83,24 @@ public:
     }
 
     void run(fuzzsteps::Reader& in) {
-        for (int steps = 0; steps < kMaxSteps && in.more() && m_frames < kMaxFrames; ++steps) {
-            switch (in.u8() % 4) {
+        fuzzsteps::ScreenSteps steps(in);
+        const auto playing = [this] { return m_frames < kMaxFrames; };
+        steps.run(kMaxSteps, 4, [&](int kind) {
+            switch (kind) {
                 case 0: play(in.u8()); break;
-                case 1: {
-                    const int id = in.pick(storyfuzz::kRequestIds);
-                    send(id, in.body());
+                case 1:
+                    steps.message(storyfuzz::kRequestIds, [this](int id, const std::string& body) { send(id, body); });
                     break;
-                }
-                case 2: {
-                    const int id = in.pick(storyfuzz::kRequestIds);
-                    std::string body = in.body();
-                    if (body.size() >= 4) std::memcpy(&body[0], &m_unum, 4);
-                    send(id, body);
+                case 2:
+                    // A request in the player's name: its first four bytes become the player's number.
+                    steps.message(storyfuzz::kRequestIds, [this](int id, std::string body) {
+                        if (body.size() >= 4) std::memcpy(&body[0], &m_unum, 4);
+                        send(id, body);
+                    });
                     break;
-                }
                 case 3: send(13011, nettest::Fields().i32(m_unum).u8(in.u8() % 3).str()); break;
             }
-        }
+        }, playing);
     }
 
 private:

@@ -42,20 +42,15 @@ public:
     }
 
     void run(fuzzsteps::Reader& in) {
-        for (int steps = 0; steps < kMaxSteps && in.more(); ++steps) {
-            switch (in.u8() % 8) {
-                case 0: {
-                    const int id = in.pick(kLobbyIds);
-                    std::string message = Message(id, in.body());
-                    m_lobby->OnReceive(&message[0], id, static_cast<int>(message.size()));
+        fuzzsteps::ScreenSteps steps(in);
+        steps.run(kMaxSteps, 8, [&](int kind) {
+            switch (kind) {
+                case 0: steps.deliver(kLobbyIds, m_lobby.get()); break;
+                case 1:
+                    steps.message(kMapIds, [&](int id, const std::string& body) {
+                        if (map()) receive(id, body);
+                    });
                     break;
-                }
-                case 1: {
-                    const int id = in.pick(kMapIds);
-                    const std::string body = in.body();
-                    if (map()) receive(id, body);
-                    break;
-                }
                 case 2: {
                     const int kind = in.u8() % 9;
                     arrive(kind, in.pick(kStages));
@@ -63,8 +58,7 @@ public:
                 }
                 case 3: step(0.05f * static_cast<float>(in.u8() % 60)); break;
                 case 4:
-                    if (manager->getCurSceneID() == SCENE_STORYMODE && map())
-                        fuzztaps::Tap(fuzztaps::TapTarget(popups(), map()), in.u8());
+                    if (manager->getCurSceneID() == SCENE_STORYMODE && map()) steps.tap(popups(), map());
                     break;
                 case 5: {
                     const int direction = 1 + in.u8() % 3;
@@ -79,12 +73,8 @@ public:
                     global()->setServerTime(m_now);
                     break;
             }
-        }
+        });
         step(1.0f);
-    }
-
-    static std::string Message(int id, const std::string& body) {
-        return nettest::Plain(static_cast<int16_t>(id), nettest::Bytes(body.begin(), body.end()));
     }
 
 private:

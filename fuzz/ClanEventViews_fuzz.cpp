@@ -87,24 +87,25 @@ public:
     }
 
     void run(fuzzsteps::Reader& in) {
-        for (int steps = 0; steps < kMaxSteps && in.more(); ++steps) {
-            switch (in.u8() % 7) {
-                case 0: {
-                    const int id = in.pick(kIds);
-                    cSceneBase* receiver = fuzzsteps::Among(kLobbyIds, id)  ? static_cast<cSceneBase*>(m_lobby.get())
-                                           : fuzzsteps::Among(kMainIds, id) ? static_cast<cSceneBase*>(m_main.get())
-                                                                            : static_cast<cSceneBase*>(m_home.get());
-                    fuzztaps::Deliver(receiver, id, in.body());
+        fuzzsteps::ScreenSteps steps(in);
+        steps.run(kMaxSteps, 7, [&](int kind) {
+            switch (kind) {
+                case 0:
+                    steps.message(kIds, [&](int id, const std::string& body) {
+                        cSceneBase* receiver = fuzzsteps::Among(kLobbyIds, id)  ? static_cast<cSceneBase*>(m_lobby.get())
+                                               : fuzzsteps::Among(kMainIds, id) ? static_cast<cSceneBase*>(m_main.get())
+                                                                                : static_cast<cSceneBase*>(m_home.get());
+                        fuzztaps::Deliver(receiver, id, body);
+                    });
                     break;
-                }
                 case 1: makeView(in.u8() % 6); break;
-                case 2: gfx::test::stepFrames(in.u8() % 60, 0.05f); break;
+                case 2: steps.frames(60, 0.05f); break;
                 case 3:
                     now += in.i32();
                     gfx::Clock::setWallSeconds(now);
                     global->setServerTime(now);
                     break;
-                case 4: fuzztaps::Tap(fuzztaps::TapTarget(popups(), lobby()), in.u8()); break;
+                case 4: steps.tap(popups(), lobby()); break;
                 case 5: {
                     const int32_t keys = in.i32();
                     if (auto* chest = dynamic_cast<cClanChestWidget*>(lobby()->getChildByTag(kViewTag))) {
@@ -118,7 +119,7 @@ public:
                         list->onUpdate(1.0f);
                     break;
             }
-        }
+        });
         gfx::test::stepFrames(10, 0.1f);
     }
 

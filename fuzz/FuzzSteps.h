@@ -1,4 +1,5 @@
-// @file Harness support for readers with state: an input read as a sequence of steps, and the writer of seeds.
+// @file Harness support for readers with state: an input read as a sequence of steps, the step loop of the
+// harnesses that drive a screen, and the writer of seeds.
 #pragma once
 
 #include <algorithm>
@@ -6,6 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#include "fuzz/FuzzTaps.h"
+#include "host/engine/EngineTestHooks.h"
 
 namespace fuzzsteps {
 
@@ -64,6 +68,51 @@ private:
     const uint8_t* m_data;
     size_t m_size;
     size_t m_at = 0;
+};
+
+/// The steps of a harness that drives a screen (or a game): the loop over an input's steps and the kinds of
+/// step such harnesses share. Each kind reads its arguments from the input in the order `Writer` writes them:
+/// a message step is the id's byte, then the body; a frames step one byte; a tap one byte.
+///
+/// Points of attention:
+/// - A step's own first byte is read by `run`, not by the kinds.
+/// - Arguments are read before anything is called, so a receiver sees the whole message.
+class ScreenSteps {
+public:
+    explicit ScreenSteps(Reader& in) : m_in(in) {}
+
+    /// Up to `limit` steps while the input lasts: each step's first byte modulo `kinds` is given to `step`.
+    template <class Step>
+    void run(int limit, int kinds, Step&& step) {
+        run(limit, kinds, step, [] { return true; });
+    }
+    /// The same, stopping as well once `more` answers false (asked before each step).
+    template <class Step, class More>
+    void run(int limit, int kinds, Step&& step, More&& more) {
+        for (int steps = 0; steps < limit && m_in.more() && more(); ++steps) step(m_in.u8() % kinds);
+    }
+
+    /// A message: the id (a byte choosing among the ids), then the body, given to `receive(id, body)`.
+    template <size_t N, class Receive>
+    void message(const int (&ids)[N], Receive&& receive) {
+        const int id = m_in.pick(ids);
+        const std::string body = m_in.body();
+        receive(id, body);
+    }
+    /// A message given to the receiver's `OnReceive` as it comes off the wire.
+    template <size_t N, class Receiver>
+    void deliver(const int (&ids)[N], Receiver* receiver) {
+        message(ids, [receiver](int id, const std::string& body) { fuzztaps::Deliver(receiver, id, body); });
+    }
+    /// Frames of `dt` seconds, as many as the next byte modulo `most`.
+    void frames(int most, float dt) { gfx::test::stepFrames(m_in.u8() % most, dt); }
+    /// A tap on a button shown (the next byte chooses which) of the topmost popup of the layer, else of the screen.
+    void tap(gfx::Node* popupLayer, gfx::Node* screen) {
+        fuzztaps::Tap(fuzztaps::TapTarget(popupLayer, screen), m_in.u8());
+    }
+
+private:
+    Reader& m_in;
 };
 
 /// The steps of a seed, written as `Reader` reads them.

@@ -87,8 +87,9 @@ public:
         gfx::RefPtr<V49ChestOpenPopup> popup(create_func<V49ChestOpenPopup>::create(in.pick(kChestTypes), kChest));
         if (!popup) std::abort();
         V49ChestOpenPopup::attachPopupLayer(popup.get());
-        for (int steps = 0; steps < kMaxSteps && in.more(); ++steps) {
-            switch (in.u8() % 11) {
+        fuzzsteps::ScreenSteps steps(in);
+        steps.run(kMaxSteps, 11, [&](int kind) {
+            switch (kind) {
                 case 0: {
                     const int kind = in.pick(kKinds);
                     const int item = in.pick(kItems);
@@ -105,15 +106,15 @@ public:
                 }
                 case 2: popup->insertLuckyFilterItemInfoUID(in.pick(kItems)); break;
                 case 3: popup->doneInserItem(); break;
-                case 4: gfx::test::stepFrames(in.u8() % 60, 0.05f); break;
-                case 5: fuzztaps::Tap(fuzztaps::TapTarget(lobby()->getPopupLayer(), lobby()), in.u8()); break;
+                case 4: steps.frames(60, 0.05f); break;
+                case 5: steps.tap(lobby()->getPopupLayer(), lobby()); break;
                 case 6: fuzztaps::Back(popup.get()); break;
                 case 7: popup->onDisconnect(); break;
                 case 8: popup->onReconnect((in.u8() & 1) != 0); break;
                 case 9: popup->onTimeOutClose(static_cast<float>(in.u8())); break;
                 case 10: popup->onTouchBegan(nullptr, nullptr); break;
             }
-        }
+        });
         gfx::test::stepFrames(40, 0.5f);
     }
 };

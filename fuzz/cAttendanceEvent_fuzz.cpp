@@ -59,27 +59,20 @@ public:
     }
 
     void run(fuzzsteps::Reader& in) {
-        for (int steps = 0; steps < kMaxSteps && in.more(); ++steps) {
-            switch (in.u8() % 6) {
-                case 0: {
-                    const int id = in.pick(kIds);
-                    fuzztaps::Deliver(m_lobby.get(), id, in.body());
-                    break;
-                }
-                case 1: gfx::test::stepFrames(in.u8() % 60, 0.05f); break;
+        fuzzsteps::ScreenSteps steps(in);
+        steps.run(kMaxSteps, 6, [&](int kind) {
+            switch (kind) {
+                case 0: steps.deliver(kIds, m_lobby.get()); break;
+                case 1: steps.frames(60, 0.05f); break;
                 case 2:
                     m_now += in.i32();
                     cSingleton<cGlobal>::sharedClass()->setServerTime(m_now);
                     break;
-                case 3: fuzztaps::Tap(fuzztaps::TapTarget(popups(), lobby()), in.u8()); break;
-                case 4:
-                    fuzztaps::BackOnTop(popups());
-                    break;
-                case 5:
-                    fuzztaps::TouchTop(popups());
-                    break;
+                case 3: steps.tap(popups(), lobby()); break;
+                case 4: fuzztaps::BackOnTop(popups()); break;
+                case 5: fuzztaps::TouchTop(popups()); break;
             }
-        }
+        });
         gfx::test::stepFrames(10, 0.1f);
     }
 

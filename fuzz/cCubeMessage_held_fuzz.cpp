@@ -85,14 +85,11 @@ public:
     }
 
     void run(fuzzsteps::Reader& in) {
-        for (int steps = 0; steps < kMaxSteps && in.more(); ++steps) {
-            switch (in.u8() % 8) {
-                case 0: {
-                    const int id = in.pick(kIds);
-                    fuzztaps::Deliver(handler(), id, in.body());
-                    break;
-                }
-                case 1: gfx::test::stepFrames(in.u8() % 40, 0.05f); break;
+        fuzzsteps::ScreenSteps steps(in);
+        steps.run(kMaxSteps, 8, [&](int kind) {
+            switch (kind) {
+                case 0: steps.deliver(kIds, handler()); break;
+                case 1: steps.frames(40, 0.05f); break;
                 case 2:
                     m_now += in.u16();
                     gfx::Clock::setWallSeconds(m_now);
@@ -118,7 +115,7 @@ public:
                     else m_layer = shown();
                     break;
             }
-        }
+        });
         gfx::test::stepFrames(10, 0.1f);
     }
 

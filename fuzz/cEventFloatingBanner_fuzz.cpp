@@ -69,8 +69,9 @@ public:
     }
 
     void run(fuzzsteps::Reader& in) {
-        for (int steps = 0; steps < kMaxSteps && in.more(); ++steps) {
-            switch (in.u8() % 6) {
+        fuzzsteps::ScreenSteps steps(in);
+        steps.run(kMaxSteps, 6, [&](int kind) {
+            switch (kind) {
                 case 0: fuzztaps::Deliver(m_lobby.get(), 18030, in.body()); break;
                 case 1: {
                     const int type = in.u8() % 2;
@@ -79,12 +80,12 @@ public:
                     if (banner && banner->init(type, "spr/lobby.q7spr", "banner_event")) lobby()->addChild(banner, 0, kBannerTag);
                     break;
                 }
-                case 2: gfx::test::stepFrames(in.u8() % 60, 0.1f); break;
+                case 2: steps.frames(60, 0.1f); break;
                 case 3:
                     m_now += in.i32();
                     cSingleton<cGlobal>::sharedClass()->setServerTime(m_now);
                     break;
-                case 4: fuzztaps::Tap(fuzztaps::TapTarget(popups(), lobby()), in.u8()); break;
+                case 4: steps.tap(popups(), lobby()); break;
                 case 5: {
                     const auto dx = static_cast<float>(static_cast<int8_t>(in.u8()));
                     if (auto* banner = dynamic_cast<cEventFloatingBanner*>(lobby()->getChildByTag(kBannerTag))) {
@@ -99,7 +100,7 @@ public:
                     break;
                 }
             }
-        }
+        });
         gfx::test::stepFrames(10, 0.1f);
     }
 

@@ -55,28 +55,29 @@ public:
     void run(fuzzsteps::Reader& in) {
         m_tab = in.u8() % 3;
         reset();
-        for (int steps = 0; steps < kMaxSteps && in.more(); ++steps) {
-            switch (in.u8() % 5) {
-                case 0: {
-                    const int id = in.pick(kIds);
-                    cSceneBase* receiver = fuzzsteps::Among(kLobbyIds, id)  ? static_cast<cSceneBase*>(m_lobby.get())
-                                           : fuzzsteps::Among(kRoomIds, id) ? static_cast<cSceneBase*>(m_room.get())
-                                                                            : static_cast<cSceneBase*>(friends);
-                    fuzztaps::Deliver(receiver, id, in.body());
+        fuzzsteps::ScreenSteps steps(in);
+        steps.run(kMaxSteps, 5, [&](int kind) {
+            switch (kind) {
+                case 0:
+                    steps.message(kIds, [&](int id, const std::string& body) {
+                        cSceneBase* receiver = fuzzsteps::Among(kLobbyIds, id)  ? static_cast<cSceneBase*>(m_lobby.get())
+                                               : fuzzsteps::Among(kRoomIds, id) ? static_cast<cSceneBase*>(m_room.get())
+                                                                                : static_cast<cSceneBase*>(friends);
+                        fuzztaps::Deliver(receiver, id, body);
+                    });
                     break;
-                }
-                case 1: gfx::test::stepFrames(in.u8() % 40, 0.05f); break;
+                case 1: steps.frames(40, 0.05f); break;
                 case 2:
                     now += in.u16();
                     gfx::Clock::setWallSeconds(now);
                     break;
-                case 3: fuzztaps::Tap(fuzztaps::TapTarget(friends->getPopupLayer(), friends), in.u8()); break;
+                case 3: steps.tap(friends->getPopupLayer(), friends); break;
                 case 4:
                     friends->EndScene();
                     showScene(SCENE_FRIENDBASE);
                     break;
             }
-        }
+        });
         gfx::test::stepFrames(10, 0.1f);
     }
 

@@ -67,11 +67,12 @@ public:
     }
 
     void run(fuzzsteps::Reader& in) {
-        for (int steps = 0; steps < kMaxSteps && in.more(); ++steps) {
-            switch (in.u8() % 6) {
+        fuzzsteps::ScreenSteps steps(in);
+        steps.run(kMaxSteps, 6, [&](int kind) {
+            switch (kind) {
                 case 0: fuzztaps::Deliver(m_shop.get(), 17002, in.body()); break;
-                case 1: gfx::test::stepFrames(in.u8() % 60, 0.05f); break;
-                case 2: fuzztaps::Tap(fuzztaps::TapTarget(popups(), lobby()), in.u8()); break;
+                case 1: steps.frames(60, 0.05f); break;
+                case 2: steps.tap(popups(), lobby()); break;
                 case 3:
                     if (V49ChestOpenPopup* reveal = V49ChestOpenPopup::isAlive) fuzztaps::Back(reveal);
                     break;
@@ -80,7 +81,7 @@ public:
                     break;
                 case 5: cSingleton<cGlobal>::sharedClass()->setSkipEffectbyMail((in.u8() & 1) != 0); break;
             }
-        }
+        });
         gfx::test::stepFrames(40, 0.5f);
     }
 

@@ -58,20 +58,17 @@ public:
     }
 
     void run(fuzzsteps::Reader& in) {
-        for (int steps = 0; steps < kMaxSteps && in.more(); ++steps) {
-            switch (in.u8() % 8) {
-                case 0: {
-                    const int id = in.pick(kIds);
-                    receive(id, in.body());
-                    break;
-                }
-                case 1: gfx::test::stepFrames(in.u8() % 40, 0.05f); break;
+        fuzzsteps::ScreenSteps steps(in);
+        steps.run(kMaxSteps, 8, [&](int kind) {
+            switch (kind) {
+                case 0: steps.deliver(kIds, m_lobby.get()); break;
+                case 1: steps.frames(40, 0.05f); break;
                 case 2:
                     m_now += in.u16();
                     global->setServerTime(m_now);
                     break;
                 case 3: cGiftScene::show(); break;
-                case 4: fuzztaps::Tap(fuzztaps::TapTarget(popups(), lobby()), in.u8()); break;
+                case 4: steps.tap(popups(), lobby()); break;
                 case 5:
                     if (cGiftScene* popup = cGiftScene::getShowPopup()) popup->scrollLayerScrolling(false, true);
                     break;
@@ -85,11 +82,9 @@ public:
                     receive(18007, nettest::Fields().i64(uid).i32(rankA).i32(rankB).str());
                     break;
                 }
-                case 7:
-                    fuzztaps::BackOnTop(popups());
-                    break;
+                case 7: fuzztaps::BackOnTop(popups()); break;
             }
-        }
+        });
         gfx::test::stepFrames(10, 0.1f);
     }
 

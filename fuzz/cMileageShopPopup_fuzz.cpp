@@ -56,13 +56,10 @@ public:
     }
 
     void run(fuzzsteps::Reader& in) {
-        for (int steps = 0; steps < kMaxSteps && in.more(); ++steps) {
-            switch (in.u8() % 8) {
-                case 0: {
-                    const int id = in.pick(kIds);
-                    receive(id, in.body());
-                    break;
-                }
+        fuzzsteps::ScreenSteps steps(in);
+        steps.run(kMaxSteps, 8, [&](int kind) {
+            switch (kind) {
+                case 0: steps.deliver(kIds, m_items.get()); break;
                 case 1: cMileageShopPopup::create(); break;
                 case 2: {
                     const int count = in.u8() % 30;
@@ -73,7 +70,7 @@ public:
                     }
                     break;
                 }
-                case 3: fuzztaps::Tap(fuzztaps::TapTarget(popups(), lobby()), in.u8()); break;
+                case 3: steps.tap(popups(), lobby()); break;
                 case 4: {
                     const size_t which = in.u8();
                     auto* shop = dynamic_cast<cMileageShopPopup*>(popupOf(cMileageShopPopup::kTag));
@@ -90,7 +87,7 @@ public:
                     cSingleton<cGlobal>::sharedClass()->setServerTime(m_now);
                     break;
             }
-        }
+        });
         gfx::test::stepFrames(10, 0.5f);
     }
 

@@ -82,14 +82,11 @@ public:
     }
 
     void run(fuzzsteps::Reader& in) {
-        for (int steps = 0; steps < kMaxSteps && in.more(); ++steps) {
-            switch (in.u8() % 6) {
-                case 0: {
-                    const int id = in.pick(kIds);
-                    fuzztaps::Deliver(m_lobby.get(), id, in.body());
-                    break;
-                }
-                case 1: gfx::test::stepFrames(in.u8() % 40, 0.05f); break;
+        fuzzsteps::ScreenSteps steps(in);
+        steps.run(kMaxSteps, 6, [&](int kind) {
+            switch (kind) {
+                case 0: steps.deliver(kIds, m_lobby.get()); break;
+                case 1: steps.frames(40, 0.05f); break;
                 case 2:
                     m_now += in.i32();
                     cSingleton<cGlobal>::sharedClass()->setServerTime(m_now);
@@ -99,10 +96,10 @@ public:
                     if (MISSION::cMissionPopup* popup = MISSION::cMissionPopup::node())
                         popups()->addChild(popup, 0, MISSION::kTagMissionPopup);
                     break;
-                case 4: fuzztaps::Tap(fuzztaps::TapTarget(popups(), lobby()), in.u8()); break;
+                case 4: steps.tap(popups(), lobby()); break;
                 case 5: answerClaim(in.u8()); break;
             }
-        }
+        });
         gfx::test::stepFrames(10, 0.1f);
     }
 

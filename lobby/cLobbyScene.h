@@ -386,6 +386,18 @@ private:
     /// Leaves the held room (codes 102 and 1159).
     void leaveRoomAfterResult();
     void showMaintenanceAfterResult();
+    /// Code 17: the inventory-full message for the item selected for purchase (or the direct receipt's box).
+    void showSelectedItemAfterResult();
+    /// Code 26: the reveal and the lucky-bonus roulette close, the direct receipt ends empty.
+    void closeRevealAfterResult();
+    /// Codes 35 and 37: the most allowed, from the game options.
+    void showMaxCountAfterResult(int code);
+    /// Code 100: the game connection closes (and a running tutorial's layer goes), the disconnect message.
+    void disconnectAfterResult();
+    /// Code 1090: the user-info popup of the cached record asked for, else an error; the request is reset.
+    void showRequestedUserInfoAfterResult();
+    /// Code 1106: back to the lobby from the loading or game scene, else the play popups close.
+    void leaveRoomSceneAfterResult();
     void exitSpecialStageAfterResult();
     void resetTokenCache();
     void reportFirstLobbyEntry();

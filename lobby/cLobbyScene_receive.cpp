@@ -139,40 +139,20 @@ void cLobbyScene::OnSC_RESULT_CODE(char* data, int length) {
     case 6:
         errorBox(code);
         return;
-    case 17: {
-        const _ITEM_INFO* item = g->GetItemInfoForSelectItemUID();
-        if (!item) return;
-        if (g->getIsDirectRecieve()) {
-            cMessageBox::ShowMessageBox(0, "mg4717", kErrorTitle, static_cast<void*>(g),
-                                        [g](gfx::Node* sender, void*) { g->CallbackDirectGet(sender); });
-            return;
-        }
-        const int32_t kind = item->category;
-        if (kind == 3 || kind == 4) cShopPopUp::showMaxInventoryError(SCENE_MYITEMMAIN);
+    case 17:
+        showSelectedItemAfterResult();
         return;
-    }
     case 105:
         cShopPopUp::showMaxInventoryError(SCENE_MYITEMMAIN);
         return;
     case 26:
-        if (V49ChestOpenPopup* reveal = V49ChestOpenPopup::isAlive) {
-            V49ChestOpenPopup::isAlive = nullptr;
-            reveal->removeFromParentAndCleanup(true);
-        }
-        if (gPopMgr) gPopMgr->removeBySequence(popup_sequence_lobby_lucky_bonus_popup);
-        removeShownPopup(kTagLuckyBonusPopup);
-        g->setIsDirectRecieve(false);
-        cSingleton<cMailBoxReceiver>::sharedClass()->onReceive(nullptr);
+        closeRevealAfterResult();
         errorBox(code);
         return;
     case 35:
-    case 37: {
-        const std::string text = code == 35 ? replaced("mg2533", "##MAXCOUNT##", g->GetOptionData(0, 59))
-                                            : replaced("rc37", "##MAXCOUNT##", g->GetOptionData(0, 182));
-        const std::string title = tableText(kErrorTitle);
-        cMessageBox::ShowMessageBox(0, text.c_str(), title.c_str());
+    case 37:
+        showMaxCountAfterResult(code);
         return;
-    }
     case 51:
         net()->closeMasterServerSocket();
         cConnectionMessageBox::ShowMessageWithDrawalRollback();
@@ -188,12 +168,7 @@ void cLobbyScene::OnSC_RESULT_CODE(char* data, int length) {
         cMessageBox::ShowMessageBox(0, resultText(code).c_str(), kErrorTitle);
         return;
     case 100:
-        net()->closeGameServerSocket();
-        if (CScriptMgr* script = CScriptMgr::getInstance(); script && script->isTutorialRunning()) {
-            script->releaseScriptLayer();
-            script->resetScriptValues();
-        }
-        cConnectionMessageBox::ShowMessageWithDiscon();
+        disconnectAfterResult();
         return;
     case 102:
         g->setFaildAiMatchStart(true);
@@ -214,29 +189,16 @@ void cLobbyScene::OnSC_RESULT_CODE(char* data, int length) {
     case 1089:
         cUserInfoPopup::updateHistoryInfo();
         return;
-    case 1090: {
-        const int64_t uid = g->getRequestUserInfoUID();
-        cGlobal::UserInfoMap* cache = g->getUserInfoList();
-        auto found = cache ? cache->find(uid) : cGlobal::UserInfoMap::iterator();
-        if (cache && found != cache->end()) {
-            cUserInfoPopup::showWihtUserInfo(found->second);
-        } else {
-            cMessageBox::ShowMessageBoxError(tableText("mg2253").c_str(), nullptr);
-        }
-        g->setRequestUserInfoUID(-1);
+    case 1090:
+        showRequestedUserInfoAfterResult();
         return;
-    }
     case 1091:
     case 1092:
         cConnectionMessageBox::ShowMessageBoxError(code);
         return;
     case 1106:
         g->RoomInfoClear();
-        if (shownScene() == SCENE_INGAMELOADING || shownScene() == SCENE_INGAME) {
-            scenes()->ChangeScene(SCENE_LOBBY);
-        } else {
-            cPlayBar::SetCloseAllPlayPopup(false);
-        }
+        leaveRoomSceneAfterResult();
         return;
     case 1107:
     case 1108:
@@ -252,6 +214,68 @@ void cLobbyScene::OnSC_RESULT_CODE(char* data, int length) {
         if (STORYMODE::OnReceive_RESULT_CODE(code)) return;
         resultCodeNotTakenByStory(code);
         return;
+    }
+}
+
+void cLobbyScene::showSelectedItemAfterResult() {
+    cGlobal* g = global();
+    const _ITEM_INFO* item = g->GetItemInfoForSelectItemUID();
+    if (!item) return;
+    if (g->getIsDirectRecieve()) {
+        cMessageBox::ShowMessageBox(0, "mg4717", kErrorTitle, static_cast<void*>(g),
+                                    [g](gfx::Node* sender, void*) { g->CallbackDirectGet(sender); });
+        return;
+    }
+    const int32_t kind = item->category;
+    if (kind == 3 || kind == 4) cShopPopUp::showMaxInventoryError(SCENE_MYITEMMAIN);
+}
+
+void cLobbyScene::closeRevealAfterResult() {
+    if (V49ChestOpenPopup* reveal = V49ChestOpenPopup::isAlive) {
+        V49ChestOpenPopup::isAlive = nullptr;
+        reveal->removeFromParentAndCleanup(true);
+    }
+    if (gPopMgr) gPopMgr->removeBySequence(popup_sequence_lobby_lucky_bonus_popup);
+    removeShownPopup(kTagLuckyBonusPopup);
+    global()->setIsDirectRecieve(false);
+    cSingleton<cMailBoxReceiver>::sharedClass()->onReceive(nullptr);
+}
+
+void cLobbyScene::showMaxCountAfterResult(int code) {
+    cGlobal* g = global();
+    const std::string text = code == 35 ? replaced("mg2533", "##MAXCOUNT##", g->GetOptionData(0, 59))
+                                        : replaced("rc37", "##MAXCOUNT##", g->GetOptionData(0, 182));
+    const std::string title = tableText(kErrorTitle);
+    cMessageBox::ShowMessageBox(0, text.c_str(), title.c_str());
+}
+
+void cLobbyScene::disconnectAfterResult() {
+    net()->closeGameServerSocket();
+    if (CScriptMgr* script = CScriptMgr::getInstance(); script && script->isTutorialRunning()) {
+        script->releaseScriptLayer();
+        script->resetScriptValues();
+    }
+    cConnectionMessageBox::ShowMessageWithDiscon();
+}
+
+void cLobbyScene::showRequestedUserInfoAfterResult() {
+    cGlobal* g = global();
+    const int64_t uid = g->getRequestUserInfoUID();
+    cGlobal::UserInfoMap* cache = g->getUserInfoList();
+    auto found = cache ? cache->find(uid) : cGlobal::UserInfoMap::iterator();
+    if (cache && found != cache->end()) {
+        cUserInfoPopup::showWihtUserInfo(found->second);
+    } else {
+        cMessageBox::ShowMessageBoxError(tableText("mg2253").c_str(), nullptr);
+    }
+    g->setRequestUserInfoUID(-1);
+}
+
+void cLobbyScene::leaveRoomSceneAfterResult() {
+    if (shownScene() == SCENE_INGAMELOADING || shownScene() == SCENE_INGAME) {
+        scenes()->ChangeScene(SCENE_LOBBY);
+    } else {
+        cPlayBar::SetCloseAllPlayPopup(false);
     }
 }
 

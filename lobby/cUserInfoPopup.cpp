@@ -864,16 +864,7 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
         closePopup();
     } else if (Is(name, "<_btn>edit") || Is(name, "<_btn>edit2")) {
         if (!isOwn() || scene == SCENE_ROOM || scene == SCENE_INGAME) return;
-        cGlobal* global = Global();
-        cOption* option = global ? global->getOption() : nullptr;
-        if (option && option->isChildChatLock()) {
-            cUtil::ShowNoticeMessage("mg11216");
-        } else if (global && SecondsSince(global->getLastChangeGreetingTime(), global->getServerTime()) > 10) {
-            if (cGreetingInputPopup* input = cGreetingInputPopup::node())
-                if (gfx::Node* layer = PopupLayer()) layer->addChild(input);
-        } else {
-            cMessageBox::ShowMessageBox(0, "s2330", "mg3822");
-        }
+        onCommandEditGreeting();
     } else if (Is(name, "<btn>user") || Is(name, "<btn>stat") || Is(name, "<btn>ability")) {
         Sound(10);
         m_view = Is(name, "<btn>user") ? eInfoViewType_User : eInfoViewType_Stat;
@@ -882,56 +873,23 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
         setTab(m_view);
     } else if (Is(name, "<btn>weekly") || Is(name, "<btn>total")) {
         Sound(10);
-        cDataFileManager* tables = utiltables::Tables();
-        if (tables && !tables->CheckUseMenuListData(7)) {
-            CCQ7Layer* host = getControlAsCCQ7Layer(Is(name, "<btn>weekly") ? "<_layer>balloon1" : "<_layer>balloon2");
-            cSingleton<cGNBManager>::sharedClass()->showBalloon(cGNBManager::getMenu(7), host, "lock01_balloon");
-        } else {
-            m_view = Is(name, "<btn>weekly") ? eInfoViewType_Weekly : eInfoViewType_Total;
-            if (m_view == eInfoViewType_Total) m_historyRequested = true;
-            setChangeButton();
-            setView();
-            setTab(m_view);
-        }
+        onCommandHistoryTab(Is(name, "<btn>weekly"));
     } else if (Is(name, "<btn>bg")) {
         setView();
     } else if (Is(name, "<btn>slot")) {
         if (!node) return;
         showAccessoryTooltip(static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())), node);
     } else if (Is(name, "<btn>gorank")) {
-        // The room refuses leaving while its ready state holds (it shows its own notice).
-        if (cUtil::GameReadyStateMessageProcess()) return;
-        if (scene == SCENE_INGAMELOADING || scene == SCENE_INGAME || scene == SCENE_MYITEMMAIN) return;
-        if (cGlobal* global = Global()) global->AddPrevScene();
-        cUtil::runActionLink(15, "2600", SCENE_MYITEMMAIN);
+        if (!onCommandGoRank(scene)) return;
     } else if (Is(name, "<btn>btn_add2")) {
-        if (isComputerPlayer()) {
-            cUtil::ShowBookMarkNoticeBox("mg3296");
-        } else if (scene == SCENE_INGAMELOADING || scene == SCENE_INGAME) {
-            sendBookmark();
-        } else {
-            const std::string text =
-                Replaced("mg2132", "##UserName##", Field(m_info.stUserDetailInfo.NickName));
-            if (cMessageBox* box = cMessageBox::ShowMessageBox(1, text.c_str(), "mg3847", this, &cUserInfoPopup::onCommand))
-                box->setTag(kConfirmTag);
-        }
+        onCommandAddFriend(scene);
     } else if (Is(name, "<btn>yesBtn")) {
         sendBookmark();
         closeCheckAddFriendPopup();
     } else if (Is(name, "<btn>noBtn") || Is(name, "<btn>closeBtn")) {
         closeCheckAddFriendPopup();
     } else if (Is(name, "<btn>autoPlay")) {
-        CSceneGame* game = GameScene();
-        cMapBase* map = game ? game->getMapProcess() : nullptr;
-        cPlayer* me = Global() ? Global()->GetMyPlayerInfo() : nullptr;
-        if (map && me) {
-            if (me->Ps.cAutoPlay != 0) {
-                if (node) setEnabledControl(getBottomLayer(), "<btn>autoPlay", false);
-                map->NET_AUTOPLAY(0, nullptr, 0);
-            } else {
-                map->NET_AUTOPLAY(0, nullptr, 2);
-            }
-        }
+        onCommandAutoPlay(node);
         closePopup();
     } else if (Is(name, "<btn>icon1") || Is(name, "<btn>icon2") || Is(name, "<btn>flag")) {
         setBalloon(Is(name, "<btn>icon1") ? 1 : Is(name, "<btn>icon2") ? 0 : 2);
@@ -957,6 +915,67 @@ void cUserInfoPopup::onCommand(gfx::Node* node, void* command) {
         return;
     }
     Sound(7);
+}
+
+void cUserInfoPopup::onCommandEditGreeting() {
+    cGlobal* global = Global();
+    cOption* option = global ? global->getOption() : nullptr;
+    if (option && option->isChildChatLock()) {
+        cUtil::ShowNoticeMessage("mg11216");
+    } else if (global && SecondsSince(global->getLastChangeGreetingTime(), global->getServerTime()) > 10) {
+        if (cGreetingInputPopup* input = cGreetingInputPopup::node())
+            if (gfx::Node* layer = PopupLayer()) layer->addChild(input);
+    } else {
+        cMessageBox::ShowMessageBox(0, "s2330", "mg3822");
+    }
+}
+
+void cUserInfoPopup::onCommandHistoryTab(bool weekly) {
+    cDataFileManager* tables = utiltables::Tables();
+    if (tables && !tables->CheckUseMenuListData(7)) {
+        CCQ7Layer* host = getControlAsCCQ7Layer(weekly ? "<_layer>balloon1" : "<_layer>balloon2");
+        cSingleton<cGNBManager>::sharedClass()->showBalloon(cGNBManager::getMenu(7), host, "lock01_balloon");
+        return;
+    }
+    m_view = weekly ? eInfoViewType_Weekly : eInfoViewType_Total;
+    if (m_view == eInfoViewType_Total) m_historyRequested = true;
+    setChangeButton();
+    setView();
+    setTab(m_view);
+}
+
+bool cUserInfoPopup::onCommandGoRank(int scene) {
+    // The room refuses leaving while its ready state holds (it shows its own notice).
+    if (cUtil::GameReadyStateMessageProcess()) return false;
+    if (scene == SCENE_INGAMELOADING || scene == SCENE_INGAME || scene == SCENE_MYITEMMAIN) return false;
+    if (cGlobal* global = Global()) global->AddPrevScene();
+    cUtil::runActionLink(15, "2600", SCENE_MYITEMMAIN);
+    return true;
+}
+
+void cUserInfoPopup::onCommandAddFriend(int scene) {
+    if (isComputerPlayer()) {
+        cUtil::ShowBookMarkNoticeBox("mg3296");
+    } else if (scene == SCENE_INGAMELOADING || scene == SCENE_INGAME) {
+        sendBookmark();
+    } else {
+        const std::string text = Replaced("mg2132", "##UserName##", Field(m_info.stUserDetailInfo.NickName));
+        if (cMessageBox* box = cMessageBox::ShowMessageBox(1, text.c_str(), "mg3847", this, &cUserInfoPopup::onCommand))
+            box->setTag(kConfirmTag);
+    }
+}
+
+void cUserInfoPopup::onCommandAutoPlay(gfx::Node* node) {
+    CSceneGame* game = GameScene();
+    cMapBase* map = game ? game->getMapProcess() : nullptr;
+    cPlayer* me = Global() ? Global()->GetMyPlayerInfo() : nullptr;
+    if (!map || !me) return;
+    if (me->Ps.cAutoPlay != 0) {
+        if (node) setEnabledControl(getBottomLayer(), "<btn>autoPlay", false);
+        map->NET_AUTOPLAY(0, nullptr, 0);
+    } else {
+        map->NET_AUTOPLAY(0, nullptr, 2);
+    }
 }
 
 // ---- the seat tooltip ----

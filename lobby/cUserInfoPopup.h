@@ -119,6 +119,16 @@ public:
     void setBalloon(int kind);
     void onCommand(gfx::Node* node, void* command);
     void onCommandInviteClub();
+    /// The own greeting's input popup, unless chat is locked or the last change is 10 s old or less.
+    void onCommandEditGreeting();
+    /// The weekly or all-time tab, or the lock balloon while the menu is off.
+    void onCommandHistoryTab(bool weekly);
+    /// To the ranking from the item scene's entry; false when the scene or the room's ready state refuses.
+    bool onCommandGoRank(int scene);
+    /// The bookmark: refused for a computer player, at once in a game, else after a confirmation.
+    void onCommandAddFriend(int scene);
+    /// Automatic play of the own seat switched off (0) or on (2).
+    void onCommandAutoPlay(gfx::Node* node);
 
     // ---- the user page's equipment ----
     static constexpr int kAbilitySlots = 5;

@@ -1256,6 +1256,61 @@ private:
     /// Step 16: a double gives another throw, else the double count ends.
     void ApplyThrowAgain(int pnum, bool isDouble);
 
+    // The steps of ProcessBokbulbokTarget: the moves still queued, then one step per kind of card.
+    /// The moves queued by an earlier spin are dropped with every playing player's pending move bytes.
+    void DropQueuedBokbulbokMoves();
+    /// Move to prison or to travel: the targets jump there (22000); the spinner among them moves on.
+    void BokbulbokMoveTargets(CRoomBase* room, int pnum, int card, const std::vector<int>& targets);
+    /// Forced sale or blackout of each target's most expensive block, then the next turn is reserved.
+    void BokbulbokSellOrBlackOut(int pnum, int card, const std::vector<int>& targets);
+    /// Rip-off prices for each target the broken rip-off skill does not spare.
+    void BokbulbokRipoffPrices(int pnum, const std::vector<int>& targets);
+    /// Reverse, double, chance-block and start moves: the pending bytes and the queue; true when queued.
+    bool BokbulbokQueueMoves(int card, const std::vector<int>& targets);
+    /// The salary times one, two or three to every target.
+    void BokbulbokPaySalary(int card, const std::vector<int>& targets);
+    /// The salary, less the tax ability, from every target.
+    void BokbulbokTax(const std::vector<int>& targets);
+
+    // The steps of DotoMovePlayer (the walk by a distance).
+    /// Step 5: the reverse and double counters, else (unless kind 1) the double-distance and reverse skills;
+    /// nothing for kinds without modifiers. True when the walk goes backwards.
+    bool ApplyWalkModifiers(CGamePlayInfo& info, int pnum, int kind, int& distance);
+    /// Step 8: the walk stops before the raised block (or, once after it was skipped, becomes kind 5).
+    void StopWalkAtRaisedBlock(int pnum, bool backwards, int& kind, int& distance);
+    /// Steps 9-10: the position arithmetic and the salary for passing the start block; true when passed.
+    bool WalkAndPaySalary(CGamePlayInfo& info, int pnum, int distance, bool backwards);
+    /// Step 13: the move state with its time and the move message (21014, or 25104 through a gate).
+    void ReportWalk(const CGamePlayInfo& info, int pnum, int kind, bool backwards, bool throughGate, int gateLink,
+                    int reported, bool passedStart);
+
+    // The steps of ProcessBoardBlock.
+    /// Steps 2-8: map events, skills, the black hole, the parade car, the boss board and the raised block;
+    /// true when one of them took the arrival over.
+    bool ArrivalTakenOver(int pnum, int block, bool arrival);
+    /// A city, tour, beach or gate block: the property arrival, then the next turn or the build question.
+    void ArriveOnProperty(int pnum, int block, bool arrival);
+    /// The start block: the temple's rule change, else the hammer, the tax refund or the free change.
+    void ArriveOnStart(int pnum);
+    /// The island or prison: the first-lap escape throw, else the turn ends.
+    void ArriveOnIsland(CGamePlayInfo& info, int pnum, bool arrivedByDouble);
+    /// The card game block: the stake check, then the betting choice (25114).
+    void ArriveOnMacau(CGamePlayInfo& info, int pnum);
+
+    // The steps of ProcessSellForToll.
+    struct TollSale;
+    /// A block's sale price for the sale to pay.
+    int64_t TollSalePrice(const TollSale& sale, int block);
+    /// The block is the seller's.
+    bool TollSellerOwns(const TollSale& sale, int block);
+    /// Step 2: the chosen blocks that are the player's; false (bankrupt) when they do not cover the payment.
+    bool SellChoiceCovers(TollSale& sale);
+    /// Step 3: the cheapest blocks that cover the shortfall become the choice; false when none do (a loan or
+    /// bankruptcy then).
+    bool ChooseBlocksToSell(TollSale& sale);
+    /// Steps 4-5: the sale, the proceeds and the block processed again (or bankruptcy when still short).
+    void SellAndPay(CGamePlayInfo& info, const TollSale& sale);
+
     CRulesTickSource* m_pTickSource = nullptr; ///< the tick source, not owned (null: the default)
     CRulesMonotonicClock m_clock;              ///< 64-bit monotonic extension of the tick
 };

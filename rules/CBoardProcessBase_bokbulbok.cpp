@@ -188,131 +188,36 @@ void CBoardProcessBase::ProcessBokbulbokTarget() {
         DotoNextTurn();
         return;
     }
-
-    // The moves still queued from an earlier spin are dropped.
-    if (!m_dequeBokbulbokPlayers.empty()) {
-        m_dequeBokbulbokPlayers.clear();
-        for (int other = 0; other < 4; ++other)
-            if (IsInGame(other) && ClearPendingMoves(*GetPlayState(other))) SendGkState(other);
-    }
+    DropQueuedBokbulbokMoves();
 
     const std::vector<int> targets = m_vecBokbulbokTargets;
-    const stMapRgnInfo* board = GetMapRgnInfo();
-    const int blocks = GetMaxValidBlockNum();
-    CSkillActiveManager* skills = GetSkillActiveManager();
-    ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
     bool requested = false;
     switch (card) {
     case BokbulbokCard_Move_Prison:
-    case BokbulbokCard_Move_Tarvel: {
-        const int block = board ? (card == BokbulbokCard_Move_Prison ? board->iIslandBlockNum : board->iTravelBlockNum) : -1;
-        SScForceMoveSelectPlayer packet;
-        packet.iSvrPNum = pnum;
-        for (int32_t& pos : packet.iNewPos) pos = -1;
-        bool spinnerMoved = false;
-        for (int t : targets) {
-            CGamePlayInfo* moved = GetGamePlayInfo(t);
-            if (!moved || block < 0 || block >= blocks) continue;
-            if (skills) skills->DotoStunBubbleDeActive(t, moved->m_iPos, 2);
-            moved->DotoForceMovePlayer(block, blocks);
-            if (skills) skills->ProcessFindTreasureSkill(t, block);
-            if (CMapEventManager* events = room->GetMapEventManager()) events->GetRgnGold(t, block, false);
-            packet.iNewPos[t] = block;
-            if (t == pnum) spinnerMoved = true;
-        }
-        SendPacketToAll(SC_FORCE_MOVE_SELECT_PLAYER, &packet, sizeof(packet));
-        if (spinnerMoved)
-            SetTurnState(TURN_STATE_MOVE_PLAYER, pnum, true, false, 0);
-        else
-            DotoNextTurn();
+    case BokbulbokCard_Move_Tarvel:
+        BokbulbokMoveTargets(room, pnum, card, targets);
         return;
-    }
     case BokbulbokCard_ForceSell:
-    case BokbulbokCard_BlackOut: {
-        bool anyBlock = false;
-        float delay = 0.0f;
-        for (int t : targets) {
-            if (card == BokbulbokCard_ForceSell) {
-                const int block = GetExpensiveConRgnNumExceptLandMark(t);
-                if (block < 0) continue;
-                DotoForceSell(t, block, delay, 0);
-                delay += 0.5f;
-            } else {
-                const int block = GetExpensiveTollRgnNum(t);
-                if (block < 0) continue;
-                DotoBlackOut(block, t, pnum);
-            }
-            anyBlock = true;
-        }
-        if (!anyBlock) SendGameNotify(pnum, GAME_NOTIFY_KIND_BOKBULBOK_NOT_CITY, -1);
-        SetTurnState(TURN_STATE_RESERVE_NEXT_TURN, pnum, true, false, 1);
+    case BokbulbokCard_BlackOut:
+        BokbulbokSellOrBlackOut(pnum, card, targets);
         return;
-    }
-    case BokbulbokCard_RipoffPrices: {
-        CRgnInfo* tables = GetMainRgnInfo();
-        const int turns = tables ? tables->GetGkTypeData(kChanceCardRipoffPrices).cTurns : 0;
-        for (int t : targets) {
-            ACTIVE_SKILL_INFO spared = ACTIVE_SKILL_INFO::Empty();
-            if (SkillActiveCheck(t, SKILL_TYPE_BROKEN_RIPOFF, spared, -1, true, true, -1, nullptr)) continue;
-            const int length = t == pnum ? turns - 1 : turns;
-            GetPlayState(t)->stGKState.cRipoffPricesTurn = static_cast<uint8_t>(std::max(0, std::min(255, length)));
-            SendGkState(t);
-        }
+    case BokbulbokCard_RipoffPrices:
+        BokbulbokRipoffPrices(pnum, targets);
         break;
-    }
     case BokbulbokCard_Move_Reverse:
     case BokbulbokCard_Move_X2:
     case BokbulbokCard_Move_ChanceCard:
     case BokbulbokCard_Move_Start:
-        for (int t : targets) {
-            CGamePlayInfo* moved = GetGamePlayInfo(t);
-            if (!moved) continue;
-            stGK_STATE& gk = GetPlayState(t)->stGKState;
-            if (card == BokbulbokCard_Move_Reverse || card == BokbulbokCard_Move_X2) {
-                if (IsIslandKind(GetRgnInfo(moved->m_iPos)->ePosType)) continue;
-                (card == BokbulbokCard_Move_Reverse ? gk.cMoveReverse : gk.cMoveX2) = 1;
-                SendGkState(t);
-            } else if (card == BokbulbokCard_Move_ChanceCard) {
-                gk.cMoveChanceCard = 1;
-                SendGkState(t);
-                if (skills) skills->DotoStunBubbleDeActive(t, moved->m_iPos, 2);
-            } else {
-                gk.cMoveStart = 1;
-                SendGkState(t);
-            }
-            m_dequeBokbulbokPlayers.push_back(t);
-        }
-        requested = !m_dequeBokbulbokPlayers.empty();
+        requested = BokbulbokQueueMoves(card, targets);
         break;
     case BokbulbokCard_Withdraw_X1:
     case BokbulbokCard_Withdraw_X2:
-    case BokbulbokCard_Withdraw_X3: {
-        const int64_t amount = m_tWithdrawMoney * (card - BokbulbokCard_Withdraw_X1 + 1);
-        float delay = 0.0f;
-        for (int t : targets) {
-            PLAYSTATE* play = GetPlayState(t);
-            play->tPlayMoney = SaturatingAdd(play->tPlayMoney, amount);
-            SendPlayMoneyState(-1, t, amount, 1, delay, empty, -1);
-            SendUserMoneyState(t, amount, amount, WithDrawKind_Salary_Bokbulbok, true, delay, false, empty);
-            delay += 0.5f;
-        }
+    case BokbulbokCard_Withdraw_X3:
+        BokbulbokPaySalary(card, targets);
         break;
-    }
-    case BokbulbokCard_Tax: {
-        float delay = 0.0f;
-        for (int t : targets) {
-            PLAYSTATE* play = GetPlayState(t);
-            const int ability = GetApplyAbility(Ability_Kind_Func_Discount, t);
-            const int64_t due = LessPerMille(m_tWithdrawMoney, ability);
-            const int64_t money = play->tPlayMoney;
-            const int64_t paid = std::max<int64_t>(0, std::min(due, money));
-            play->tPlayMoney = money - paid;
-            SendPlayMoneyState(t, -1, paid, 3, delay, empty, -1);
-            if (ability != 0) SendAbilityDiscount(t, Ability_Kind_Func_Discount, ability, m_tWithdrawMoney - due);
-            delay += 0.5f;
-        }
+    case BokbulbokCard_Tax:
+        BokbulbokTax(targets);
         break;
-    }
     default:
         break;
     }
@@ -321,6 +226,123 @@ void CBoardProcessBase::ProcessBokbulbokTarget() {
     if (requested && m_iBokbulbokSequence == kSequenceIdle) m_iBokbulbokSequence = kSequenceRequested;
     m_bRouletteSequence = m_iBokbulbokSequence != kSequenceIdle ? 1 : 0;
     DotoNextTurn();
+}
+
+void CBoardProcessBase::DropQueuedBokbulbokMoves() {
+    if (m_dequeBokbulbokPlayers.empty()) return;
+    m_dequeBokbulbokPlayers.clear();
+    for (int other = 0; other < 4; ++other)
+        if (IsInGame(other) && ClearPendingMoves(*GetPlayState(other))) SendGkState(other);
+}
+
+void CBoardProcessBase::BokbulbokMoveTargets(CRoomBase* room, int pnum, int card, const std::vector<int>& targets) {
+    const stMapRgnInfo* board = GetMapRgnInfo();
+    const int blocks = GetMaxValidBlockNum();
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    const int block = board ? (card == BokbulbokCard_Move_Prison ? board->iIslandBlockNum : board->iTravelBlockNum) : -1;
+    SScForceMoveSelectPlayer packet;
+    packet.iSvrPNum = pnum;
+    for (int32_t& pos : packet.iNewPos) pos = -1;
+    bool spinnerMoved = false;
+    for (int t : targets) {
+        CGamePlayInfo* moved = GetGamePlayInfo(t);
+        if (!moved || block < 0 || block >= blocks) continue;
+        if (skills) skills->DotoStunBubbleDeActive(t, moved->m_iPos, 2);
+        moved->DotoForceMovePlayer(block, blocks);
+        if (skills) skills->ProcessFindTreasureSkill(t, block);
+        if (CMapEventManager* events = room->GetMapEventManager()) events->GetRgnGold(t, block, false);
+        packet.iNewPos[t] = block;
+        if (t == pnum) spinnerMoved = true;
+    }
+    SendPacketToAll(SC_FORCE_MOVE_SELECT_PLAYER, &packet, sizeof(packet));
+    if (spinnerMoved)
+        SetTurnState(TURN_STATE_MOVE_PLAYER, pnum, true, false, 0);
+    else
+        DotoNextTurn();
+}
+
+void CBoardProcessBase::BokbulbokSellOrBlackOut(int pnum, int card, const std::vector<int>& targets) {
+    bool anyBlock = false;
+    float delay = 0.0f;
+    for (int t : targets) {
+        if (card == BokbulbokCard_ForceSell) {
+            const int block = GetExpensiveConRgnNumExceptLandMark(t);
+            if (block < 0) continue;
+            DotoForceSell(t, block, delay, 0);
+            delay += 0.5f;
+        } else {
+            const int block = GetExpensiveTollRgnNum(t);
+            if (block < 0) continue;
+            DotoBlackOut(block, t, pnum);
+        }
+        anyBlock = true;
+    }
+    if (!anyBlock) SendGameNotify(pnum, GAME_NOTIFY_KIND_BOKBULBOK_NOT_CITY, -1);
+    SetTurnState(TURN_STATE_RESERVE_NEXT_TURN, pnum, true, false, 1);
+}
+
+void CBoardProcessBase::BokbulbokRipoffPrices(int pnum, const std::vector<int>& targets) {
+    CRgnInfo* tables = GetMainRgnInfo();
+    const int turns = tables ? tables->GetGkTypeData(kChanceCardRipoffPrices).cTurns : 0;
+    for (int t : targets) {
+        ACTIVE_SKILL_INFO spared = ACTIVE_SKILL_INFO::Empty();
+        if (SkillActiveCheck(t, SKILL_TYPE_BROKEN_RIPOFF, spared, -1, true, true, -1, nullptr)) continue;
+        const int length = t == pnum ? turns - 1 : turns;
+        GetPlayState(t)->stGKState.cRipoffPricesTurn = static_cast<uint8_t>(std::max(0, std::min(255, length)));
+        SendGkState(t);
+    }
+}
+
+bool CBoardProcessBase::BokbulbokQueueMoves(int card, const std::vector<int>& targets) {
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    for (int t : targets) {
+        CGamePlayInfo* moved = GetGamePlayInfo(t);
+        if (!moved) continue;
+        stGK_STATE& gk = GetPlayState(t)->stGKState;
+        if (card == BokbulbokCard_Move_Reverse || card == BokbulbokCard_Move_X2) {
+            if (IsIslandKind(GetRgnInfo(moved->m_iPos)->ePosType)) continue;
+            (card == BokbulbokCard_Move_Reverse ? gk.cMoveReverse : gk.cMoveX2) = 1;
+            SendGkState(t);
+        } else if (card == BokbulbokCard_Move_ChanceCard) {
+            gk.cMoveChanceCard = 1;
+            SendGkState(t);
+            if (skills) skills->DotoStunBubbleDeActive(t, moved->m_iPos, 2);
+        } else {
+            gk.cMoveStart = 1;
+            SendGkState(t);
+        }
+        m_dequeBokbulbokPlayers.push_back(t);
+    }
+    return !m_dequeBokbulbokPlayers.empty();
+}
+
+void CBoardProcessBase::BokbulbokPaySalary(int card, const std::vector<int>& targets) {
+    ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
+    const int64_t amount = m_tWithdrawMoney * (card - BokbulbokCard_Withdraw_X1 + 1);
+    float delay = 0.0f;
+    for (int t : targets) {
+        PLAYSTATE* play = GetPlayState(t);
+        play->tPlayMoney = SaturatingAdd(play->tPlayMoney, amount);
+        SendPlayMoneyState(-1, t, amount, 1, delay, empty, -1);
+        SendUserMoneyState(t, amount, amount, WithDrawKind_Salary_Bokbulbok, true, delay, false, empty);
+        delay += 0.5f;
+    }
+}
+
+void CBoardProcessBase::BokbulbokTax(const std::vector<int>& targets) {
+    ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
+    float delay = 0.0f;
+    for (int t : targets) {
+        PLAYSTATE* play = GetPlayState(t);
+        const int ability = GetApplyAbility(Ability_Kind_Func_Discount, t);
+        const int64_t due = LessPerMille(m_tWithdrawMoney, ability);
+        const int64_t money = play->tPlayMoney;
+        const int64_t paid = std::max<int64_t>(0, std::min(due, money));
+        play->tPlayMoney = money - paid;
+        SendPlayMoneyState(t, -1, paid, 3, delay, empty, -1);
+        if (ability != 0) SendAbilityDiscount(t, Ability_Kind_Func_Discount, ability, m_tWithdrawMoney - due);
+        delay += 0.5f;
+    }
 }
 
 // ---- The out-of-turn sequence ----

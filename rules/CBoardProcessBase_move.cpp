@@ -49,16 +49,13 @@ bool CBoardProcessBase::ArrivalSkillsAllowed() {
 void CBoardProcessBase::DotoMovePlayer(int moveKind, bool gateAllowed) {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
-    CRoomBase* room = GetRoom();
     const int pnum = GetNowTurnPNum();
     // 1. Only the player the walk was stored for.
     if (info->m_iMovePNum != pnum) {
         DotoNextTurn();
         return;
     }
-    const int blocks = GetMaxValidBlockNum();
     const int mapKind = GetMapKind();
-    PLAYSTATE* play = GetPlayState(pnum);
     CSkillActiveManager* skills = GetSkillActiveManager();
     int kind = moveKind;
     int distance = info->m_iMoveDistance;
@@ -73,27 +70,7 @@ void CBoardProcessBase::DotoMovePlayer(int moveKind, bool gateAllowed) {
     if (throughGate) kind = 3;
 
     // 5. Chance-card counters, then the armed skills.
-    bool backwards = false;
-    if (TakesWalkModifiers(kind)) {
-        if (play->stGKState.cMoveReverse) {
-            play->stGKState.cMoveReverse = 0;
-            backwards = true;
-            SendGkState(pnum);
-        } else if (play->stGKState.cMoveX2) {
-            play->stGKState.cMoveX2 = 0;
-            distance *= 2;
-            SendGkState(pnum);
-        } else if (kind != 1) {
-            if (IsStored(info->m_stDoubleDistanceSkill)) {
-                distance *= 2;
-                info->m_stDoubleDistanceSkill.Clear();
-            }
-            if (IsStored(info->m_stReverseSkill)) {
-                info->m_stReverseSkill.Clear();
-                backwards = true;
-            }
-        }
-    }
+    const bool backwards = ApplyWalkModifiers(*info, pnum, kind, distance);
     const int reported = distance;
 
     // 6. Through the gate: from the linked gate, one block shorter.
@@ -104,49 +81,86 @@ void CBoardProcessBase::DotoMovePlayer(int moveKind, bool gateAllowed) {
     // 7. The skills may change distance and kind.
     if (skills) skills->SkillActiveMoveChanged(pnum, distance, backwards, kind);
     // 8. The raised block of the rule-change board.
-    if (mapKind == MapKind_TempleMap) {
-        if (!m_bSkipRaisedBlockOnce) {
-            const int before = distance;
-            bool hit = false;
-            m_bRaisedBlockLimitReached = UpLandCollision(kind, backwards, distance, &hit) ? 1 : 0;
-            m_bStoppedBeforeMoving = hit && distance == 0 ? 1 : 0;
-            if (hit) SendOriginalMovePos(pnum, before, backwards);
-        } else {
-            m_bSkipRaisedBlockOnce = 0;
-            kind = 5;
-        }
-    }
+    if (mapKind == MapKind_TempleMap) StopWalkAtRaisedBlock(pnum, backwards, kind, distance);
 
     // 9-10. Move, and the salary for passing the start block.
     const int start = info->m_iPos;
-    bool passedStart = false;
-    info->DotoMovePlayer(distance, backwards, &passedStart, blocks);
-    if (passedStart) {
-        const stMapRgnInfo* board = GetMapRgnInfo();
-        const int startBlock = board ? board->iStartBlockNum : -1;
-        const stSTRUCT_INFO* startRecord = GetStructInfo(startBlock);
-        const bool blackHoleOnStart = mapKind == MapKind_Space && info->m_iPos == startBlock && startRecord &&
-                                      startRecord->cBlackHole == 1;
-        if (!blackHoleOnStart) ProcessGetTakeSalary(pnum);
-    }
+    const bool passedStart = WalkAndPaySalary(*info, pnum, distance, backwards);
     // 11-12.
     if (skills) skills->SkillActiveMoving(pnum, start, distance, -1, backwards, kind);
     if (IsTravelKind(GetRgnInfo(info->m_iPos)->ePosType)) info->m_bTravelUsed = 0;
 
-    // 13. The move state and the move message.
+    // 13.
+    ReportWalk(*info, pnum, kind, backwards, throughGate, gateLink, reported, passedStart);
+}
+
+bool CBoardProcessBase::ApplyWalkModifiers(CGamePlayInfo& info, int pnum, int kind, int& distance) {
+    if (!TakesWalkModifiers(kind)) return false;
+    PLAYSTATE* play = GetPlayState(pnum);
+    bool backwards = false;
+    if (play->stGKState.cMoveReverse) {
+        play->stGKState.cMoveReverse = 0;
+        backwards = true;
+        SendGkState(pnum);
+    } else if (play->stGKState.cMoveX2) {
+        play->stGKState.cMoveX2 = 0;
+        distance *= 2;
+        SendGkState(pnum);
+    } else if (kind != 1) {
+        if (IsStored(info.m_stDoubleDistanceSkill)) {
+            distance *= 2;
+            info.m_stDoubleDistanceSkill.Clear();
+        }
+        if (IsStored(info.m_stReverseSkill)) {
+            info.m_stReverseSkill.Clear();
+            backwards = true;
+        }
+    }
+    return backwards;
+}
+
+void CBoardProcessBase::StopWalkAtRaisedBlock(int pnum, bool backwards, int& kind, int& distance) {
+    if (m_bSkipRaisedBlockOnce) {
+        m_bSkipRaisedBlockOnce = 0;
+        kind = 5;
+        return;
+    }
+    const int before = distance;
+    bool hit = false;
+    m_bRaisedBlockLimitReached = UpLandCollision(kind, backwards, distance, &hit) ? 1 : 0;
+    m_bStoppedBeforeMoving = hit && distance == 0 ? 1 : 0;
+    if (hit) SendOriginalMovePos(pnum, before, backwards);
+}
+
+bool CBoardProcessBase::WalkAndPaySalary(CGamePlayInfo& info, int pnum, int distance, bool backwards) {
+    bool passedStart = false;
+    info.DotoMovePlayer(distance, backwards, &passedStart, GetMaxValidBlockNum());
+    if (passedStart) {
+        const stMapRgnInfo* board = GetMapRgnInfo();
+        const int startBlock = board ? board->iStartBlockNum : -1;
+        const stSTRUCT_INFO* startRecord = GetStructInfo(startBlock);
+        const bool blackHoleOnStart = GetMapKind() == MapKind_Space && info.m_iPos == startBlock && startRecord &&
+                                      startRecord->cBlackHole == 1;
+        if (!blackHoleOnStart) ProcessGetTakeSalary(pnum);
+    }
+    return passedStart;
+}
+
+void CBoardProcessBase::ReportWalk(const CGamePlayInfo& info, int pnum, int kind, bool backwards, bool throughGate,
+                                   int gateLink, int reported, bool passedStart) {
+    const int blocks = GetMaxValidBlockNum();
     const int laps = blocks > 0 && reported >= blocks ? reported / blocks : 0;
     CRgnInfo* tables = GetMainRgnInfo();
-    const int moveTime =
-        tables ? tables->GetTurnStateEffectMoveTime(room->GetRoomInfo()->seedType, reported, throughGate, passedStart)
-               : 1;
+    const int seed = GetRoom()->GetRoomInfo()->seedType;
+    const int moveTime = tables ? tables->GetTurnStateEffectMoveTime(seed, reported, throughGate, passedStart) : 1;
     const int state = throughGate ? TURN_STATE_MOVE_PLAYER_GATE : TURN_STATE_MOVE_PLAYER;
-    if (play->cAutoPlay == 2)
+    if (GetPlayState(pnum)->cAutoPlay == 2)
         SetTurnState(state, pnum, true, false, moveTime);
     else
         SetTurnState(state, pnum, false, false, 0);
     SScMovePlayer packet;
     packet.iSvrPNum = pnum;
-    packet.iNewPos = info->m_iPos;
+    packet.iNewPos = info.m_iPos;
     packet.iMoveKind = kind;
     packet.bBackward = backwards ? 1 : 0;
     packet.iGateBlock = throughGate ? gateLink : 0;
@@ -247,83 +261,33 @@ int64_t CBoardProcessBase::ProcessGetTakeSalary(int pnum) {
 void CBoardProcessBase::ProcessBoardBlock(bool arrival) {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
-    CRoomBase* room = GetRoom();
     const int pnum = GetNowTurnPNum();
     const int block = info->m_iPos;
-    const int mapKind = GetMapKind();
-    CSkillActiveManager* skills = GetSkillActiveManager();
 
-    // 1-4. The arrived-by-double mark, map events, skills and the black hole.
+    // 1. The arrived-by-double mark.
     const bool arrivedByDouble = info->m_bArriveByDouble != 0;
     info->m_bArriveByDouble = 0;
-    if (CMapEventManager* events = room->GetMapEventManager()) {
-        if (events->GetRgnGold(pnum, block, true)) return;
-    }
-    if (skills && skills->SkillActiveMoveEnd(pnum, block, true, m_iKeepChanceCardUseState, arrival)) return;
-    if (CheckBlackHole(block)) return;
-    // 5. Meeting the parade car.
-    stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
-    if (mapKind == MapKind_ThemePark && m_iParadePhase == 0 && extra->bParadeCar && extra->iParadeCarPos == block)
-        m_iParadePhase = 1;
-    // 6. The boss board.
-    if (room->IsAdventureMap() && m_iKeepChanceCardUseState == 0 && arrival) {
-        ProcessCatchLevelUp();
-        if (ProcessSandHell(pnum, block)) return;
-    }
-    // 7-8.
-    if (skills && skills->SkillActiveMoveEnd(pnum, block, false, m_iKeepChanceCardUseState, arrival)) return;
-    if (mapKind == MapKind_TempleMap && m_bRaisedBlockLimitReached) {
-        m_bRaisedBlockLimitReached = 0;
-        m_iRuleChangeKind = 1;  // the walk's arrival is processed after the effect
-        TempleLandDown(m_stRaisedBlock.iBlock);
-        return;
-    }
+    // 2-8.
+    if (ArrivalTakenOver(pnum, block, arrival)) return;
 
     // 9. By the kind of the block.
+    CSkillActiveManager* skills = GetSkillActiveManager();
     switch (GetRgnInfo(block)->ePosType) {
     case PosType_State:
     case PosType_Tour:
     case PosType_Beach:
-    case PosType_Gate: {
-        int state = 0;
-        bool nextTurn = false;
-        bool askBuild = false;
-        ProcessPosTypeState(pnum, block, false, false, state, nextTurn, askBuild, arrival);
-        if (nextTurn) {
-            DotoNextTurn();
-        } else if (askBuild) {
-            if (DotoAskStructBuild(block, pnum) == 0) {
-                SetTurnState(TURN_STATE_ASK_STRUCT_BUILD_EFFECT, pnum, false, false, 0);
-            } else {
-                m_iPendingBuildPNum = pnum;
-                m_iPendingBuildRgn = block;
-            }
-        }
+    case PosType_Gate:
+        ArriveOnProperty(pnum, block, arrival);
         break;
-    }
     case PosType_GoldenKey:
         if (!set_action_play_ProcessChanceCardOpen()) ProcessChanceCardOpen(0);
         break;
     case PosType_Start:
-        if (mapKind == MapKind_TempleMap && IsRuleChangeInForce()) {
-            if (!ProcessTemple(pnum, true)) DotoNextTurn();
-        } else {
-            SendHephaestosHemmer(pnum);
-            if (!DotoGetRecvTax()) DotoFreeChangeStruct(pnum, true);
-        }
+        ArriveOnStart(pnum);
         break;
     case PosType_DesertedIsland:
     case PosType_Prison:
-        if (m_bFirstLapIslandRule && info->m_iLapCount == 0 && arrivedByDouble && info->m_iSkillMoveState != 1) {
-            info->m_bEscapeThrowPending = 1;
-            ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
-            SendDotoThrowDice(2, false, true, empty);
-        } else {
-            if (skills) skills->SkillActiveInitFlag_ArriveDesertedIslandAndTravel(pnum);
-            info->m_iDoubleCount = 0;
-            info->m_bThrowAgain = 0;
-            DotoNextTurn();
-        }
+        ArriveOnIsland(*info, pnum, arrivedByDouble);
         break;
     case PosType_SpaceTravel:
     case PosType_TrainTravel:
@@ -331,24 +295,9 @@ void CBoardProcessBase::ProcessBoardBlock(bool arrival) {
         info->m_bThrowAgain = 0;
         if (!(skills && skills->SkillActiveArriveTravelRgn(pnum))) DotoNextTurn();
         break;
-    case PosType_Macau: {
-        info->m_iBettingMacauSelect = 0;
-        CRgnInfo* tables = GetMainRgnInfo();
-        const ROOMINFO* roomInfo = room->GetRoomInfo();
-        const stChannelGuideInfo* guide = tables ? tables->GetChannelGuideInfo(roomInfo->seedType, roomInfo->mapKind) : nullptr;
-        if (guide) {
-            const int level = guide->iBettingOnOff > 0 ? kBettingLevelLow : kBettingLevelMiddle;
-            if (GetBettingMoney(pnum, level) > GetPlayState(pnum)->tPlayMoney) {
-                SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_SEED_MONEY, -1);
-                DotoNextTurn();
-                break;
-            }
-        }
-        SetTurnState(TURN_STATE_BETTING_MACAU_SELECT, pnum, false, false, 0);
-        const int32_t player = pnum;
-        SendPacketToAll(SC_BETTING_MACAU_SELECT, &player, sizeof(player));
+    case PosType_Macau:
+        ArriveOnMacau(*info, pnum);
         break;
-    }
     case PosType_Tax:
         DotoTax(pnum);
         break;
@@ -373,6 +322,94 @@ void CBoardProcessBase::ProcessBoardBlock(bool arrival) {
         DotoNextTurn();
         break;
     }
+}
+
+bool CBoardProcessBase::ArrivalTakenOver(int pnum, int block, bool arrival) {
+    CRoomBase* room = GetRoom();
+    const int mapKind = GetMapKind();
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    // 2-4. Map events, skills and the black hole.
+    if (CMapEventManager* events = room->GetMapEventManager()) {
+        if (events->GetRgnGold(pnum, block, true)) return true;
+    }
+    if (skills && skills->SkillActiveMoveEnd(pnum, block, true, m_iKeepChanceCardUseState, arrival)) return true;
+    if (CheckBlackHole(block)) return true;
+    // 5. Meeting the parade car.
+    stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
+    if (mapKind == MapKind_ThemePark && m_iParadePhase == 0 && extra->bParadeCar && extra->iParadeCarPos == block)
+        m_iParadePhase = 1;
+    // 6. The boss board.
+    if (room->IsAdventureMap() && m_iKeepChanceCardUseState == 0 && arrival) {
+        ProcessCatchLevelUp();
+        if (ProcessSandHell(pnum, block)) return true;
+    }
+    // 7-8.
+    if (skills && skills->SkillActiveMoveEnd(pnum, block, false, m_iKeepChanceCardUseState, arrival)) return true;
+    if (mapKind == MapKind_TempleMap && m_bRaisedBlockLimitReached) {
+        m_bRaisedBlockLimitReached = 0;
+        m_iRuleChangeKind = 1;  // the walk's arrival is processed after the effect
+        TempleLandDown(m_stRaisedBlock.iBlock);
+        return true;
+    }
+    return false;
+}
+
+void CBoardProcessBase::ArriveOnProperty(int pnum, int block, bool arrival) {
+    int state = 0;
+    bool nextTurn = false;
+    bool askBuild = false;
+    ProcessPosTypeState(pnum, block, false, false, state, nextTurn, askBuild, arrival);
+    if (nextTurn) {
+        DotoNextTurn();
+    } else if (askBuild) {
+        if (DotoAskStructBuild(block, pnum) == 0) {
+            SetTurnState(TURN_STATE_ASK_STRUCT_BUILD_EFFECT, pnum, false, false, 0);
+        } else {
+            m_iPendingBuildPNum = pnum;
+            m_iPendingBuildRgn = block;
+        }
+    }
+}
+
+void CBoardProcessBase::ArriveOnStart(int pnum) {
+    if (GetMapKind() == MapKind_TempleMap && IsRuleChangeInForce()) {
+        if (!ProcessTemple(pnum, true)) DotoNextTurn();
+    } else {
+        SendHephaestosHemmer(pnum);
+        if (!DotoGetRecvTax()) DotoFreeChangeStruct(pnum, true);
+    }
+}
+
+void CBoardProcessBase::ArriveOnIsland(CGamePlayInfo& info, int pnum, bool arrivedByDouble) {
+    if (m_bFirstLapIslandRule && info.m_iLapCount == 0 && arrivedByDouble && info.m_iSkillMoveState != 1) {
+        info.m_bEscapeThrowPending = 1;
+        ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
+        SendDotoThrowDice(2, false, true, empty);
+        return;
+    }
+    CSkillActiveManager* skills = GetSkillActiveManager();
+    if (skills) skills->SkillActiveInitFlag_ArriveDesertedIslandAndTravel(pnum);
+    info.m_iDoubleCount = 0;
+    info.m_bThrowAgain = 0;
+    DotoNextTurn();
+}
+
+void CBoardProcessBase::ArriveOnMacau(CGamePlayInfo& info, int pnum) {
+    info.m_iBettingMacauSelect = 0;
+    CRgnInfo* tables = GetMainRgnInfo();
+    const ROOMINFO* roomInfo = GetRoom()->GetRoomInfo();
+    const stChannelGuideInfo* guide = tables ? tables->GetChannelGuideInfo(roomInfo->seedType, roomInfo->mapKind) : nullptr;
+    if (guide) {
+        const int level = guide->iBettingOnOff > 0 ? kBettingLevelLow : kBettingLevelMiddle;
+        if (GetBettingMoney(pnum, level) > GetPlayState(pnum)->tPlayMoney) {
+            SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_SEED_MONEY, -1);
+            DotoNextTurn();
+            return;
+        }
+    }
+    SetTurnState(TURN_STATE_BETTING_MACAU_SELECT, pnum, false, false, 0);
+    const int32_t player = pnum;
+    SendPacketToAll(SC_BETTING_MACAU_SELECT, &player, sizeof(player));
 }
 
 int CBoardProcessBase::ProcessPosTypeState(int pnum, int block, bool reprocessing, bool takeOverFollowUp, int& state,

@@ -288,112 +288,151 @@ bool CBoardProcessBase::CheckAutoSellFlag(int pnum) {
 
 // ---- Sales ----
 
+/// A sale to pay: who sells, what is still missing and how the sale prices are taken.
+struct CBoardProcessBase::TollSale {
+    int pnum = 0;
+    int64_t need = 0;        ///< the payment owed
+    int receiver = -1;       ///< who is owed it
+    int64_t remaining = 0;   ///< money less the payment (negative while short)
+    STORYMODE::CStoryMode_AIPlayer* ai = nullptr;  ///< the computer player's personality, or null
+    bool coins = true;       ///< a computer player would pay with coins (always for others)
+    bool loanLeft = false;   ///< a loan can still be taken
+    CRgnInfo* tables = nullptr;
+    double conRate = 0;      ///< the construction discount rate
+    double sellRate = 0;     ///< the sale bonus rate
+    int mapKind = 0;
+    int seed = 0;
+    int blocks = 0;          ///< the blocks that can be sold
+    uint8_t* chosen = nullptr;  ///< the sell choice, one flag per block
+};
+
 void CBoardProcessBase::ProcessSellForToll() {
     CRgnInfo* tables = nullptr;
     CGamePlayInfo* info = BeginTurnStep(tables);
     if (!info) return;
     CRoomBase* room = GetRoom();
-    const int pnum = GetNowTurnPNum();
-    PLAYSTATE* play = GetPlayState(pnum);
-    const int64_t need = info->m_tNeedMoney;
-    const int receiver = info->m_iNeedReceiver;
+    TollSale sale;
+    sale.pnum = GetNowTurnPNum();
+    PLAYSTATE* play = GetPlayState(sale.pnum);
+    sale.need = info->m_tNeedMoney;
+    sale.receiver = info->m_iNeedReceiver;
     // 1. What is missing, and whether a computer player would pay with coins.
-    int64_t remaining = SaturatingSub(play->tPlayMoney, need);
-    STORYMODE::CStoryMode_AIPlayer* ai = GetComputerPlayer(pnum);
-    const bool coins = ai ? ai->GetUseCoinChance() : true;
-    const bool loanLeft = play->cLoanCount > 0;
-    const double conRate = GetAbilityRate(Ability_Kind_Build_Discount, pnum);
-    const double sellRate = GetAbilityRate(Ability_Kind_Func_Discount, pnum);
-    const int mapKind = GetMapKind();
-    const int seed = room->GetRoomInfo()->seedType;
-    auto salePrice = [&](int block) {
-        return tables->GetRealSellPrice(mapKind, seed, block, GetStructInfo(block), nullptr, conRate, sellRate);
-    };
-    auto owns = [&](int block) {
-        const stSTRUCT_INFO* record = GetStructInfo(block);
-        return record && record->bOwnerFlag && record->OwnerServPNum == pnum;
-    };
-    uint8_t* chosen = info->m_stSellForToll.bStructSellFlag;
-    const int blocks = std::min(GetMaxValidBlockNum(), MAX_STRUCT_INFO_NUM);
+    sale.remaining = SaturatingSub(play->tPlayMoney, sale.need);
+    sale.ai = GetComputerPlayer(sale.pnum);
+    sale.coins = sale.ai ? sale.ai->GetUseCoinChance() : true;
+    sale.loanLeft = play->cLoanCount > 0;
+    sale.conRate = GetAbilityRate(Ability_Kind_Build_Discount, sale.pnum);
+    sale.sellRate = GetAbilityRate(Ability_Kind_Func_Discount, sale.pnum);
+    sale.mapKind = GetMapKind();
+    sale.seed = room->GetRoomInfo()->seedType;
+    sale.tables = tables;
+    sale.chosen = info->m_stSellForToll.bStructSellFlag;
+    sale.blocks = std::min(GetMaxValidBlockNum(), MAX_STRUCT_INFO_NUM);
 
-    if (info->m_stSellForToll.bSellFlag) {
-        // 2. The player's own choice; blocks that are not his are not part of it.
-        int64_t sales = 0;
-        for (int block = 0; block < MAX_STRUCT_INFO_NUM; ++block) {
-            if (!chosen[block]) continue;
-            if (block >= blocks || !owns(block)) {
-                chosen[block] = 0;
-                continue;
-            }
-            sales = SaturatingAdd(sales, salePrice(block));
+    // 2-3. The player's own choice, or the automatic one.
+    const bool covered = info->m_stSellForToll.bSellFlag ? SellChoiceCovers(sale) : ChooseBlocksToSell(sale);
+    if (!covered) return;
+    // 4-5.
+    SellAndPay(*info, sale);
+}
+
+int64_t CBoardProcessBase::TollSalePrice(const TollSale& sale, int block) {
+    return sale.tables->GetRealSellPrice(sale.mapKind, sale.seed, block, GetStructInfo(block), nullptr, sale.conRate,
+                                         sale.sellRate);
+}
+
+bool CBoardProcessBase::TollSellerOwns(const TollSale& sale, int block) {
+    const stSTRUCT_INFO* record = GetStructInfo(block);
+    return record && record->bOwnerFlag && record->OwnerServPNum == sale.pnum;
+}
+
+bool CBoardProcessBase::SellChoiceCovers(TollSale& sale) {
+    // Blocks that are not the player's are not part of his choice.
+    int64_t sales = 0;
+    for (int block = 0; block < MAX_STRUCT_INFO_NUM; ++block) {
+        if (!sale.chosen[block]) continue;
+        if (block >= sale.blocks || !TollSellerOwns(sale, block)) {
+            sale.chosen[block] = 0;
+            continue;
         }
-        if (SaturatingAdd(remaining, sales) < 0) {
-            globallog_error("ProcessBankruptcy in ProcessSellForToll Case 3 : NeedMoney =%lld, tTempNeedMoney =%lld",
-                            static_cast<long long>(need), static_cast<long long>(SaturatingAdd(remaining, sales)));
-            ProcessBankruptcy(pnum, receiver, need);
-            return;
-        }
-    } else {
-        // 3. The automatic choice: the cheapest blocks that cover the shortfall.
-        struct SELL_BLOCK_TYP {
-            int32_t iRgnNum;    ///< the block
-            int64_t tSellMoney; ///< its sale price
-        };
-        std::vector<SELL_BLOCK_TYP> list;
-        for (int block = 0; block < blocks; ++block)
-            if (owns(block)) list.push_back(SELL_BLOCK_TYP{block, salePrice(block)});
-        std::memset(chosen, 0, sizeof(info->m_stSellForToll.bStructSellFlag));
-        auto loanOrBankruptcy = [&]() {
-            if (loanLeft && coins)
-                ProcessAddLoan();
-            else
-                ProcessBankruptcy(pnum, receiver, need);
-        };
-        if (list.empty()) {
-            if (!(loanLeft && coins))
-                globallog_error("ProcessBankruptcy in ProcessSellForToll Case 1 : NeedMoney =%lld",
-                                static_cast<long long>(need));
-            loanOrBankruptcy();
-            return;
-        }
-        // compare_SellBlock: the lower sale price first (equal prices keep the block order).
-        std::stable_sort(list.begin(), list.end(),
-                         [](const SELL_BLOCK_TYP& a, const SELL_BLOCK_TYP& b) { return a.tSellMoney < b.tSellMoney; });
-        size_t taken = 0;
-        while (taken < list.size() && remaining < 0) remaining = SaturatingAdd(remaining, list[taken++].tSellMoney);
-        list.resize(taken);
-        size_t start = 0;
-        while (start < list.size() && SaturatingSub(remaining, list[start].tSellMoney) >= 0)
-            remaining = SaturatingSub(remaining, list[start++].tSellMoney);
-        for (size_t i = start; i < list.size(); ++i) chosen[list[i].iRgnNum] = 1;
-        if (remaining < 0) {
-            if (!(loanLeft && coins))
-                globallog_error("ProcessBankruptcy in ProcessSellForToll Case 2 : NeedMoney =%lld, tTempNeedMoney =%lld",
-                                static_cast<long long>(need), static_cast<long long>(remaining));
-            loanOrBankruptcy();
-            return;
-        }
+        sales = SaturatingAdd(sales, TollSalePrice(sale, block));
     }
+    if (SaturatingAdd(sale.remaining, sales) < 0) {
+        globallog_error("ProcessBankruptcy in ProcessSellForToll Case 3 : NeedMoney =%lld, tTempNeedMoney =%lld",
+                        static_cast<long long>(sale.need),
+                        static_cast<long long>(SaturatingAdd(sale.remaining, sales)));
+        ProcessBankruptcy(sale.pnum, sale.receiver, sale.need);
+        return false;
+    }
+    return true;
+}
 
+bool CBoardProcessBase::ChooseBlocksToSell(TollSale& sale) {
+    // The cheapest blocks that cover the shortfall.
+    struct SELL_BLOCK_TYP {
+        int32_t iRgnNum;    ///< the block
+        int64_t tSellMoney; ///< its sale price
+    };
+    std::vector<SELL_BLOCK_TYP> list;
+    for (int block = 0; block < sale.blocks; ++block)
+        if (TollSellerOwns(sale, block)) list.push_back(SELL_BLOCK_TYP{block, TollSalePrice(sale, block)});
+    std::memset(sale.chosen, 0, sizeof(SCsSellForToll::bStructSellFlag));
+    auto loanOrBankruptcy = [&]() {
+        if (sale.loanLeft && sale.coins)
+            ProcessAddLoan();
+        else
+            ProcessBankruptcy(sale.pnum, sale.receiver, sale.need);
+    };
+    if (list.empty()) {
+        if (!(sale.loanLeft && sale.coins))
+            globallog_error("ProcessBankruptcy in ProcessSellForToll Case 1 : NeedMoney =%lld",
+                            static_cast<long long>(sale.need));
+        loanOrBankruptcy();
+        return false;
+    }
+    // compare_SellBlock: the lower sale price first (equal prices keep the block order).
+    std::stable_sort(list.begin(), list.end(),
+                     [](const SELL_BLOCK_TYP& a, const SELL_BLOCK_TYP& b) { return a.tSellMoney < b.tSellMoney; });
+    int64_t& remaining = sale.remaining;
+    size_t taken = 0;
+    while (taken < list.size() && remaining < 0) remaining = SaturatingAdd(remaining, list[taken++].tSellMoney);
+    list.resize(taken);
+    size_t start = 0;
+    while (start < list.size() && SaturatingSub(remaining, list[start].tSellMoney) >= 0)
+        remaining = SaturatingSub(remaining, list[start++].tSellMoney);
+    for (size_t i = start; i < list.size(); ++i) sale.chosen[list[i].iRgnNum] = 1;
+    if (remaining < 0) {
+        if (!(sale.loanLeft && sale.coins))
+            globallog_error("ProcessBankruptcy in ProcessSellForToll Case 2 : NeedMoney =%lld, tTempNeedMoney =%lld",
+                            static_cast<long long>(sale.need), static_cast<long long>(remaining));
+        loanOrBankruptcy();
+        return false;
+    }
+    return true;
+}
+
+void CBoardProcessBase::SellAndPay(CGamePlayInfo& info, const TollSale& sale) {
+    const int pnum = sale.pnum;
+    PLAYSTATE* play = GetPlayState(pnum);
     // 4. The sale.
     int64_t bonus = 0;
     const int64_t proceeds = DotoSellStruct(pnum, false, &bonus);
-    if (SaturatingAdd(play->tPlayMoney, proceeds) < need) {
+    if (SaturatingAdd(play->tPlayMoney, proceeds) < sale.need) {
         globallog_error("ProcessBankruptcy in ProcessSellForToll Case 4 : NeedMoney =%lld, TotSellMoney =%lld, "
                         "PlayMoney =%lld",
-                        static_cast<long long>(need), static_cast<long long>(proceeds),
+                        static_cast<long long>(sale.need), static_cast<long long>(proceeds),
                         static_cast<long long>(play->tPlayMoney));
-        ProcessBankruptcy(pnum, receiver, need);
+        ProcessBankruptcy(pnum, sale.receiver, sale.need);
         return;
     }
     // 5. The proceeds, then the payment on the block.
-    if (ai && play->nAutoSellCount < ai->GetAIInfo().iAutoSellFlag) ++play->nAutoSellCount;
+    if (sale.ai && play->nAutoSellCount < sale.ai->GetAIInfo().iAutoSellFlag) ++play->nAutoSellCount;
     SendSellForToll(pnum);
     play->tPlayMoney = SaturatingAdd(play->tPlayMoney, proceeds);
     ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
     SendPlayMoneyState(-1, pnum, proceeds, MONEY_STATE_STRUCT_SALE, 0.0f, empty, -1);
     m_fPendingPayDelay = kPayDelayAfterSale;
-    info->m_tOwnBuildSpend = SaturatingSub(info->m_tOwnBuildSpend, proceeds);
+    info.m_tOwnBuildSpend = SaturatingSub(info.m_tOwnBuildSpend, proceeds);
     if (bonus > 0) SendAbilityDiscount(pnum, Ability_Kind_Func_Discount, GetApplyAbility(Ability_Kind_Func_Discount, pnum), bonus);
     ProcessBoardBlock(false);
 }

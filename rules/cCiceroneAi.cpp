@@ -283,6 +283,23 @@ void cCiceroneAi::GetBlockList(int flags, int pnum, std::vector<int>* list) cons
     }
 }
 
+/// One candidate of a scoring pass: who is advised, the block's record and the simulated action.
+struct cCiceroneAi::Scoring {
+    int flags;
+    int pnum;
+    int serverSeat;
+    int seed;
+    int mapKind;
+    bool ignoreMoney;
+    const CRgnInfo* rules;
+    stSTRUCT_INFO record;      ///< the block's record as it stands
+    stBlockCompare candidate;
+    int64_t money;             ///< the player's money left after the simulated action
+    int kind = PosType_None;   ///< the block's kind
+    stSTRUCT_INFO simulated{};  ///< the record with the simulated purchase and builds
+    bool done = false;         ///< the action counts as done
+};
+
 int cCiceroneAi::GetRecommendBlock(int flags, int pnum) {
     std::vector<stBlockCompare> list;
     GetRecommendBlock(flags, pnum, &list);
@@ -312,115 +329,129 @@ void cCiceroneAi::GetRecommendBlock(int flags, int pnum, std::vector<stBlockComp
         if (client() && client()->IsSpecialModeActive(kStorySkipMode) && record.iSpecialMultiple == kStorySkipMultiple) continue;
         stBlockCompare candidate;
         candidate.iBlock = block;
-        int64_t money = who->Ps.tPlayMoney;
+        Scoring scoring{flags, pnum, serverSeat, seed, mapKind, ignoreMoney,
+                        rules, record, candidate, who->Ps.tPlayMoney};
         if ((flags & CheckBlock_NextLap) && block < current) {
             const int64_t salary = rules->GetWithdrawMoney(seed);
-            money += salary;
-            candidate.tTollMoney = SaturatingAdd(candidate.tTollMoney, salary);
+            scoring.money += salary;
+            scoring.candidate.tTollMoney = SaturatingAdd(scoring.candidate.tTollMoney, salary);
         }
-        candidate.tCurToll = rules->GetRealTollPrice(mapKind, seed, block, &record);
-        candidate.tSellMoney = rules->GetRealSellPrice(mapKind, seed, block, &record, nullptr,
-                                                       ability(kAbilityBuildDiscount, pnum) / 1000.0,
-                                                       ability(kAbilityFuncDiscount, pnum) / 1000.0);
-        const int kind = posTypeOf(block);
-        bool done = false;
-        bool dropped = false;
-        if (ownedByEnemy(block, serverSeat) && candidate.tCurToll > 0) {
-            const int64_t paid = (flags & CheckBlock_PayToll)
-                                     ? reduced(candidate.tCurToll, ability(kAbilityPassMoneyDiscount, pnum))
-                                     : 0;
-            candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, paid);
-            const int64_t take = rules->GetRealTakePrice(mapKind, seed, block, &record);
-            const bool takeable = kind == PosType_State && !record.stStruct.cCell[PROPERTY_KIND_LANDMARK] && take > 0;
-            const int64_t takePrice = reduced(take, ability(kAbilityTakeoverDiscount, pnum));
-            if (ignoreMoney) {
-                if (takeable) {
-                    candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, takePrice);
-                    done = true;
-                }
-            } else if (paid >= money) {
-                dropped = true;
-            } else {
-                money -= paid;
-                if (takeable) {
-                    if (takePrice > money) {
-                        dropped = true;
-                    } else {
-                        candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, takePrice);
-                        money -= takePrice;
-                        done = true;
-                    }
-                }
-            }
-        }
-        if (dropped) continue;
-        stSTRUCT_INFO simulated = record;
-        if (!record.bOwnerFlag && isCityOrTour(kind) && (flags & CheckBlock_Build)) {
-            bool bought = ignoreMoney;
-            if (!bought) {
-                const int64_t land = reduced(reader()->GetDefaultStructPrice(block, PROPERTY_KIND_LAND),
-                                           ability(kAbilityBuildDiscount, pnum));
-                if (land > 0 && land <= money) {
-                    candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, land);
-                    money -= land;
-                    bought = true;
-                }
-            }
-            if (bought) {
-                simulated.bOwnerFlag = 1;
-                simulated.OwnerServPNum = serverSeat;
-                simulated.stStruct.cCell[PROPERTY_KIND_LAND] = 1;
-                done = true;
-            }
-        }
-        if ((done || ((flags & CheckBlock_Build) && ownedByTeam(block, serverSeat))) && kind == PosType_State) {
-            const stSTRUCT_CELL& cells = record.stStruct;
-            auto build = [&](int structKind) {
-                if (!ignoreMoney) {
-                    const int64_t price = reduced(reader()->GetDefaultStructPrice(block, structKind),
-                                              ability(kAbilityBuildDiscount, pnum));
-                    if (price <= 0 || price > money) return;
-                    candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, price);
-                    money -= price;
-                }
-                simulated.stStruct.cCell[structKind] = 1;
-            };
-            const bool fourStand = cells.cCell[PROPERTY_KIND_LAND] && cells.cCell[PROPERTY_KIND_VILLA] &&
-                                   cells.cCell[PROPERTY_KIND_BUILDING] && cells.cCell[PROPERTY_KIND_HOTEL];
-            if (fourStand && !cells.cCell[PROPERTY_KIND_LANDMARK]) {
-                build(PROPERTY_KIND_LANDMARK);
-            } else if (!fourStand) {
-                for (int structKind = PROPERTY_KIND_HOTEL; structKind >= PROPERTY_KIND_LAND; --structKind)
-                    if (!cells.cCell[structKind]) build(structKind);
-            }
-        }
-        if (done || (flags & CheckBlock_Monopoly)) {
-            bool groupWhole = false;
-            int multiple = 0;
-            int nearFlags = 0;
-            candidate.iMonopoly = CheckMonopoly(pnum, block, groupWhole, multiple, nearFlags, -1);
-            if (flags & CheckBlock_NearWin) candidate.iNearWin = nearFlags;
-        }
-        if (flags & CheckBlock_Reverse) {
-            candidate.iEnemyMonopoly = CheckMonopolyEnemy(pnum, block);
-            if (flags & CheckBlock_NearWin) {
-                std::vector<int> completing;
-                for (int other = 0; other < blockCount(); ++other) {
-                    if (!isCityOrTour(posTypeOf(other)) || isHeld(pnum, other)) continue;
-                    if (CheckMonopoly(pnum, other) != 0) completing.push_back(other);
-                }
-                if (completing.size() == 1 &&
-                    CheckExceptedMonopoly(pnum, completing.front(), block, FinishType_3Monopoly))
-                    continue;
-            }
-        }
-        candidate.tTollMoney =
-            SaturatingAdd(candidate.tTollMoney, rules->GetRealTollPrice(mapKind, seed, block, &simulated));
-        candidate.tNetMoney = SaturatingSub(candidate.tTollMoney, candidate.tSpendMoney);
-        if (candidate.tNetMoney == 0) candidate.tNetMoney = candidate.tCurToll;
-        list->push_back(candidate);
+        if (ScoreCandidate(scoring)) list->push_back(scoring.candidate);
     }
     std::sort(list->begin(), list->end(), (flags & CheckBlock_Reverse) ? compareBlockReverse : compareBlock);
+}
+
+bool cCiceroneAi::ScoreCandidate(Scoring& s) {
+    const int block = s.candidate.iBlock;
+    stBlockCompare& candidate = s.candidate;
+    candidate.tCurToll = s.rules->GetRealTollPrice(s.mapKind, s.seed, block, &s.record);
+    candidate.tSellMoney = s.rules->GetRealSellPrice(s.mapKind, s.seed, block, &s.record, nullptr,
+                                                     ability(kAbilityBuildDiscount, s.pnum) / 1000.0,
+                                                     ability(kAbilityFuncDiscount, s.pnum) / 1000.0);
+    s.kind = posTypeOf(block);
+    if (!PayOnOpponentBlock(s)) return false;
+    s.simulated = s.record;
+    if (!s.record.bOwnerFlag && isCityOrTour(s.kind) && (s.flags & CheckBlock_Build)) BuyLandOnEmptyBlock(s);
+    if ((s.done || ((s.flags & CheckBlock_Build) && ownedByTeam(block, s.serverSeat))) && s.kind == PosType_State)
+        SimulateBuilds(s);
+    if (!CheckCandidateMonopolies(s)) return false;
+    candidate.tTollMoney =
+        SaturatingAdd(candidate.tTollMoney, s.rules->GetRealTollPrice(s.mapKind, s.seed, block, &s.simulated));
+    candidate.tNetMoney = SaturatingSub(candidate.tTollMoney, candidate.tSpendMoney);
+    if (candidate.tNetMoney == 0) candidate.tNetMoney = candidate.tCurToll;
+    return true;
+}
+
+bool cCiceroneAi::PayOnOpponentBlock(Scoring& s) {
+    const int block = s.candidate.iBlock;
+    stBlockCompare& candidate = s.candidate;
+    if (!ownedByEnemy(block, s.serverSeat) || candidate.tCurToll <= 0) return true;
+    const int64_t paid = (s.flags & CheckBlock_PayToll)
+                             ? reduced(candidate.tCurToll, ability(kAbilityPassMoneyDiscount, s.pnum))
+                             : 0;
+    candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, paid);
+    const int64_t take = s.rules->GetRealTakePrice(s.mapKind, s.seed, block, &s.record);
+    const bool takeable = s.kind == PosType_State && !s.record.stStruct.cCell[PROPERTY_KIND_LANDMARK] && take > 0;
+    const int64_t takePrice = reduced(take, ability(kAbilityTakeoverDiscount, s.pnum));
+    if (s.ignoreMoney) {
+        if (takeable) {
+            candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, takePrice);
+            s.done = true;
+        }
+        return true;
+    }
+    if (paid >= s.money) return false;
+    s.money -= paid;
+    if (!takeable) return true;
+    if (takePrice > s.money) return false;
+    candidate.tSpendMoney = SaturatingAdd(candidate.tSpendMoney, takePrice);
+    s.money -= takePrice;
+    s.done = true;
+    return true;
+}
+
+void cCiceroneAi::BuyLandOnEmptyBlock(Scoring& s) {
+    const int block = s.candidate.iBlock;
+    bool bought = s.ignoreMoney;
+    if (!bought) {
+        const int64_t land = reduced(reader()->GetDefaultStructPrice(block, PROPERTY_KIND_LAND),
+                                     ability(kAbilityBuildDiscount, s.pnum));
+        if (land > 0 && land <= s.money) {
+            s.candidate.tSpendMoney = SaturatingAdd(s.candidate.tSpendMoney, land);
+            s.money -= land;
+            bought = true;
+        }
+    }
+    if (!bought) return;
+    s.simulated.bOwnerFlag = 1;
+    s.simulated.OwnerServPNum = s.serverSeat;
+    s.simulated.stStruct.cCell[PROPERTY_KIND_LAND] = 1;
+    s.done = true;
+}
+
+void cCiceroneAi::SimulateBuilds(Scoring& s) {
+    const int block = s.candidate.iBlock;
+    const stSTRUCT_CELL& cells = s.record.stStruct;
+    auto build = [&](int structKind) {
+        if (!s.ignoreMoney) {
+            const int64_t price = reduced(reader()->GetDefaultStructPrice(block, structKind),
+                                          ability(kAbilityBuildDiscount, s.pnum));
+            if (price <= 0 || price > s.money) return;
+            s.candidate.tSpendMoney = SaturatingAdd(s.candidate.tSpendMoney, price);
+            s.money -= price;
+        }
+        s.simulated.stStruct.cCell[structKind] = 1;
+    };
+    const bool fourStand = cells.cCell[PROPERTY_KIND_LAND] && cells.cCell[PROPERTY_KIND_VILLA] &&
+                           cells.cCell[PROPERTY_KIND_BUILDING] && cells.cCell[PROPERTY_KIND_HOTEL];
+    if (fourStand && !cells.cCell[PROPERTY_KIND_LANDMARK]) {
+        build(PROPERTY_KIND_LANDMARK);
+    } else if (!fourStand) {
+        for (int structKind = PROPERTY_KIND_HOTEL; structKind >= PROPERTY_KIND_LAND; --structKind)
+            if (!cells.cCell[structKind]) build(structKind);
+    }
+}
+
+bool cCiceroneAi::CheckCandidateMonopolies(Scoring& s) {
+    const int block = s.candidate.iBlock;
+    const int pnum = s.pnum;
+    if (s.done || (s.flags & CheckBlock_Monopoly)) {
+        bool groupWhole = false;
+        int multiple = 0;
+        int nearFlags = 0;
+        s.candidate.iMonopoly = CheckMonopoly(pnum, block, groupWhole, multiple, nearFlags, -1);
+        if (s.flags & CheckBlock_NearWin) s.candidate.iNearWin = nearFlags;
+    }
+    if (!(s.flags & CheckBlock_Reverse)) return true;
+    s.candidate.iEnemyMonopoly = CheckMonopolyEnemy(pnum, block);
+    if (!(s.flags & CheckBlock_NearWin)) return true;
+    // A candidate needed for the one monopoly an opponent's block would complete is left out.
+    std::vector<int> completing;
+    for (int other = 0; other < blockCount(); ++other) {
+        if (!isCityOrTour(posTypeOf(other)) || isHeld(pnum, other)) continue;
+        if (CheckMonopoly(pnum, other) != 0) completing.push_back(other);
+    }
+    return !(completing.size() == 1 && CheckExceptedMonopoly(pnum, completing.front(), block, FinishType_3Monopoly));
 }
 
 // --- the monopoly check ---

@@ -152,6 +152,20 @@ private:
     bool isHeld(int pnum, int block) const;
     int colourGroupOf(int block) const;
 
+    // The steps of scoring one candidate (GetRecommendBlock).
+    struct Scoring;
+    /// The prices, then the steps below and the tolls after the action; false when the candidate is dropped.
+    bool ScoreCandidate(Scoring& s);
+    /// An opponent's block: the toll paid and the takeover; false when the money does not reach.
+    bool PayOnOpponentBlock(Scoring& s);
+    /// An unowned city, tour or beach block: its land bought when the money reaches (or money is ignored).
+    void BuyLandOnEmptyBlock(Scoring& s);
+    /// The landmark, or the missing structures from hotel down to land, each when the money reaches.
+    void SimulateBuilds(Scoring& s);
+    /// The player's and the opponents' monopoly kinds; false when the candidate is needed for the one
+    /// monopoly an opponent's block would complete.
+    bool CheckCandidateMonopolies(Scoring& s);
+
     int m_nGuideCount[RECOMMENDGUIDE_MAX] = {};       ///< guide popups shown, per type
     int m_nTourMark[kTourMarks] = {};                 ///< 3: a held tour block of a whole or near tour set
     int m_nGroupMark[kTourMarks][kGroupMarks] = {};   ///< per candidate: 1 group whole, 2 group lacks one

@@ -119,6 +119,125 @@ bool decodeLzw(const std::vector<uint8_t>& stream, int minCodeSize, size_t pixel
     return true;
 }
 
+/// The graphic control of the coming image.
+struct Control {
+    int delay = 0;         ///< ms
+    int transparent = -1;  ///< the transparent index, -1 none
+    int disposal = 0;      ///< 2 back to transparent, 3 back to the canvas before
+};
+
+/// The canvas every frame is drawn on (RGBA8888).
+struct Canvas {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+/// Where an image lies on the canvas.
+struct ImageRect {
+    int left = 0;
+    int top = 0;
+    int w = 0;
+    int h = 0;
+};
+
+/// An extension block (after its introducer): a graphic control fills `control`, any other is skipped.
+bool readExtension(Reader& in, Control& control) {
+    const uint8_t label = in.byte();
+    if (label != 0xF9) return in.subBlocks(nullptr);
+    const uint8_t size = in.byte();
+    if (size != 4) return false;
+    const uint8_t packed = in.byte();
+    control.delay = in.word() * 10;
+    const uint8_t index = in.byte();
+    control.disposal = (packed >> 2) & 7;
+    control.transparent = (packed & 1) ? index : -1;
+    return in.subBlocks(nullptr);
+}
+
+/// The canvas rows of an image's rows in stream order. Interlaced: every 8th from 0, every 8th from 4, every
+/// 4th from 2, every 2nd from 1.
+std::vector<int> imageRows(bool interlaced, int h) {
+    std::vector<int> rows;
+    rows.reserve(static_cast<size_t>(h));
+    if (interlaced) {
+        const int starts[4] = {0, 4, 2, 1};
+        const int steps[4] = {8, 8, 4, 2};
+        for (int pass = 0; pass < 4; ++pass)
+            for (int y = starts[pass]; y < h; y += steps[pass]) rows.push_back(y);
+    } else {
+        for (int y = 0; y < h; ++y) rows.push_back(y);
+    }
+    return rows;
+}
+
+/// Draws the image's palette indices onto the canvas, leaving out the transparent index, indices beyond the
+/// palette and pixels beyond the canvas.
+void drawImage(Canvas& canvas, const ImageRect& at, const std::vector<uint8_t>& indices, const std::vector<int>& rows,
+               const Palette& palette, int transparent) {
+    const size_t colours = palette.size() / 3;
+    for (int r = 0; r < at.h; ++r) {
+        const int y = at.top + rows[static_cast<size_t>(r)];
+        for (int x = 0; x < at.w; ++x) {
+            const uint8_t index = indices[static_cast<size_t>(r) * at.w + x];
+            const int cx = at.left + x;
+            if (index == transparent || cx >= canvas.width || y >= canvas.height || index >= colours) continue;
+            uint8_t* pixel = &canvas.pixels[(static_cast<size_t>(y) * canvas.width + cx) * 4];
+            pixel[0] = palette[index * 3u];
+            pixel[1] = palette[index * 3u + 1];
+            pixel[2] = palette[index * 3u + 2];
+            pixel[3] = 255;
+        }
+    }
+}
+
+/// The image's disposal once its frame was taken: 2 clears its rectangle, 3 restores the canvas before it.
+void disposeImage(Canvas& canvas, const ImageRect& at, int disposal, const std::vector<uint8_t>& before) {
+    if (disposal == 2) {
+        for (int y = at.top; y < at.top + at.h && y < canvas.height; ++y)
+            for (int x = at.left; x < at.left + at.w && x < canvas.width; ++x)
+                std::memset(&canvas.pixels[(static_cast<size_t>(y) * canvas.width + x) * 4], 0, 4);
+    } else if (disposal == 3) {
+        canvas.pixels = before;
+    }
+}
+
+/// An image (after its separator): its descriptor, palette and data, drawn onto the canvas and taken as the
+/// next frame. False when malformed or beyond the limits.
+bool readImage(Reader& in, const Palette& global, const Control& control, Canvas& canvas,
+               std::vector<Q7GifImage>& frames) {
+    ImageRect at;
+    at.left = in.word();
+    at.top = in.word();
+    at.w = in.word();
+    at.h = in.word();
+    const uint8_t imageFlags = in.byte();
+    if (!in.ok || at.w < 1 || at.h < 1 || at.w > Q7Gif::kMaxSide || at.h > Q7Gif::kMaxSide) return false;
+    const long long canvasBytes = static_cast<long long>(canvas.width) * canvas.height * 4;
+    if (static_cast<long long>(frames.size() + 1) * canvasBytes > Q7Gif::kMaxDecodedBytes) return false;
+    Palette local;
+    if ((imageFlags & 0x80) && !readPalette(in, 2 << (imageFlags & 7), local)) return false;
+    const Palette& palette = (imageFlags & 0x80) ? local : global;
+    if (palette.empty()) return false;
+    const int minCodeSize = in.byte();
+    std::vector<uint8_t> stream;
+    if (!in.ok || !in.subBlocks(&stream)) return false;
+    std::vector<uint8_t> indices;
+    if (!decodeLzw(stream, minCodeSize, static_cast<size_t>(at.w) * at.h, indices)) return false;
+
+    const std::vector<uint8_t> before = canvas.pixels;
+    drawImage(canvas, at, indices, imageRows((imageFlags & 0x40) != 0, at.h), palette, control.transparent);
+    if (static_cast<int>(frames.size()) >= Q7Gif::kMaxFrames) return false;
+    Q7GifImage frame;
+    frame.width = canvas.width;
+    frame.height = canvas.height;
+    frame.delayMs = control.delay;
+    frame.pixels = canvas.pixels;
+    frames.push_back(std::move(frame));
+    disposeImage(canvas, at, control.disposal, before);
+    return true;
+}
+
 }  // namespace
 
 const Q7GifImage* Q7Gif::GetFrameImage(unsigned int index) const {
@@ -144,94 +263,22 @@ bool Q7Gif::LoadFromData(const void* data, int length) {
     Palette global;
     if ((flags & 0x80) && !readPalette(in, 2 << (flags & 7), global)) return false;
 
-    std::vector<uint8_t> canvas(static_cast<size_t>(width) * height * 4, 0);
+    Canvas canvas;
+    canvas.width = width;
+    canvas.height = height;
+    canvas.pixels.assign(static_cast<size_t>(width) * height * 4, 0);
     std::vector<Q7GifImage> frames;
-    int delay = 0;
-    int transparent = -1;
-    int disposal = 0;
+    Control control;
     for (;;) {
         const uint8_t block = in.byte();
         if (!in.ok) return false;
         if (block == 0x3B) break;  // trailer
         if (block == 0x21) {
-            const uint8_t label = in.byte();
-            if (label == 0xF9) {
-                const uint8_t size = in.byte();
-                if (size != 4) return false;
-                const uint8_t packed = in.byte();
-                delay = in.word() * 10;
-                const uint8_t index = in.byte();
-                disposal = (packed >> 2) & 7;
-                transparent = (packed & 1) ? index : -1;
-                if (!in.subBlocks(nullptr)) return false;
-            } else if (!in.subBlocks(nullptr)) {
-                return false;
-            }
+            if (!readExtension(in, control)) return false;
             continue;
         }
-        if (block != 0x2C) return false;
-        const int left = in.word();
-        const int top = in.word();
-        const int w = in.word();
-        const int h = in.word();
-        const uint8_t imageFlags = in.byte();
-        if (!in.ok || w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return false;
-        const long long canvasBytes = static_cast<long long>(width) * height * 4;
-        if (static_cast<long long>(frames.size() + 1) * canvasBytes > kMaxDecodedBytes) return false;
-        Palette local;
-        if ((imageFlags & 0x80) && !readPalette(in, 2 << (imageFlags & 7), local)) return false;
-        const Palette& palette = (imageFlags & 0x80) ? local : global;
-        if (palette.empty()) return false;
-        const int minCodeSize = in.byte();
-        std::vector<uint8_t> stream;
-        if (!in.ok || !in.subBlocks(&stream)) return false;
-        std::vector<uint8_t> indices;
-        if (!decodeLzw(stream, minCodeSize, static_cast<size_t>(w) * h, indices)) return false;
-
-        const std::vector<uint8_t> before = canvas;
-        const bool interlaced = (imageFlags & 0x40) != 0;
-        // Row order of interlaced images: every 8th from 0, every 8th from 4, every 4th from 2, every 2nd from 1.
-        std::vector<int> rows;
-        rows.reserve(static_cast<size_t>(h));
-        if (interlaced) {
-            const int starts[4] = {0, 4, 2, 1};
-            const int steps[4] = {8, 8, 4, 2};
-            for (int pass = 0; pass < 4; ++pass)
-                for (int y = starts[pass]; y < h; y += steps[pass]) rows.push_back(y);
-        } else {
-            for (int y = 0; y < h; ++y) rows.push_back(y);
-        }
-        const size_t colours = palette.size() / 3;
-        for (int r = 0; r < h; ++r) {
-            const int y = top + rows[static_cast<size_t>(r)];
-            for (int x = 0; x < w; ++x) {
-                const uint8_t index = indices[static_cast<size_t>(r) * w + x];
-                const int cx = left + x;
-                if (index == transparent || cx >= width || y >= height || index >= colours) continue;
-                uint8_t* pixel = &canvas[(static_cast<size_t>(y) * width + cx) * 4];
-                pixel[0] = palette[index * 3u];
-                pixel[1] = palette[index * 3u + 1];
-                pixel[2] = palette[index * 3u + 2];
-                pixel[3] = 255;
-            }
-        }
-        if (static_cast<int>(frames.size()) >= kMaxFrames) return false;
-        Q7GifImage frame;
-        frame.width = width;
-        frame.height = height;
-        frame.delayMs = delay;
-        frame.pixels = canvas;
-        frames.push_back(std::move(frame));
-        if (disposal == 2) {
-            for (int y = top; y < top + h && y < height; ++y)
-                for (int x = left; x < left + w && x < width; ++x)
-                    std::memset(&canvas[(static_cast<size_t>(y) * width + x) * 4], 0, 4);
-        } else if (disposal == 3) {
-            canvas = before;
-        }
-        delay = 0;
-        transparent = -1;
-        disposal = 0;
+        if (block != 0x2C || !readImage(in, global, control, canvas, frames)) return false;
+        control = Control();
     }
     if (frames.empty()) return false;
     m_width = width;

@@ -367,6 +367,172 @@ const XMSceneData* Q7XMultiScene::GetMScenePt(int index) const
     return &m_mscenes[index];
 }
 
+namespace {
+
+// The parts of a document, each read in the order of its keys; a malformed part clears the reader's `ok`.
+
+/// A scene: its layers, its cells (each naming a layer of the scene and a sheet of the owner) and bounds.
+XSceneData readScene(Reader& rd, const cJSON* s, int sheetCount)
+{
+    XSceneData scene;
+    scene.name = rd.text(s, "name");
+    scene.playTime = rd.time(s, "playTime");
+    const cJSON* layers = rd.array(s, "layers");
+    for (int l = 0; rd.ok && l < rd.count(layers); ++l) {
+        const cJSON* lo = rd.element(layers, l, 6);
+        if (!lo) break;
+        XLayerData layer;
+        layer.name = rd.text(lo, "name");
+        layer.bound = rd.rect(lo, "bound");
+        layer.keys = rd.keys(lo);
+        scene.layers.push_back(layer);
+    }
+    const cJSON* cells = rd.array(s, "cells");
+    for (int c = 0; rd.ok && c < rd.count(cells); ++c) {
+        const cJSON* co = rd.element(cells, c, 6);
+        if (!co) break;
+        XCellData cell;
+        cell.ox = rd.real(co, "ox", 0);
+        cell.oy = rd.real(co, "oy", 0);
+        cell.ex = rd.real(co, "ex", 0);
+        cell.ey = rd.real(co, "ey", 0);
+        cell.layer = rd.integer(co, "layer", -1);
+        cell.sheet = rd.integer(co, "sheet", -1);
+        if (cell.layer < -1 || cell.layer >= static_cast<int>(scene.layers.size())) rd.ok = false;
+        if (cell.sheet < -1 || cell.sheet >= sheetCount) rd.ok = false;
+        scene.cells.push_back(cell);
+    }
+    scene.bounds = rd.bounds(s);
+    return scene;
+}
+
+/// A track's script data.
+void readTrackScript(Reader& rd, const cJSON* sc, XTrackData& tr)
+{
+    tr.hasScript = true;
+    tr.script.text = rd.text(sc, "text");
+    tr.script.length = static_cast<int>(tr.script.text.size());
+    const XRECT r = rd.rect(sc, "rect");
+    tr.script.left = r.left;
+    tr.script.top = r.top;
+    tr.script.right = r.right;
+    tr.script.bottom = r.bottom;
+    tr.script.delay = rd.time(sc, "delay");
+}
+
+/// A track's text: rectangle, size, colours, outline, shadow and alignment (after its option and second text).
+void readTrackText(Reader& rd, const cJSON* tx, XTrackData& tr)
+{
+    tr.hasText = true;
+    XTRACK_TEXT& x = tr.text;
+    x.rect = rd.rect(tx, "rect");
+    x.fontSize = rd.real(tx, "size", 0);
+    x.textColor = rd.color(tx, "rgba", x.textColor);
+    x.outlineColor = rd.color(tx, "outlineRgba", x.outlineColor);
+    x.outlineWidth = rd.real(tx, "outlineWidth", 0);
+    x.shadowColor = rd.color(tx, "shadowRgba", x.shadowColor);
+    double off[2] = {0, 0};
+    rd.numbers(tx, "shadowOffset", off, 2);
+    x.shadowOffsetX = static_cast<float>(off[0]);
+    x.shadowOffsetY = static_cast<float>(off[1]);
+    x.outline = rd.boolean(tx, "outline", false);
+    x.shadow = rd.boolean(tx, "shadow", false);
+    const std::string h = rd.text(tx, "hAlign");
+    const std::string v = rd.text(tx, "vAlign");
+    if (!h.empty()) x.hAlign = h[0];
+    if (!v.empty()) x.vAlign = v[0];
+    x.hasParams = rd.boolean(tx, "params", false);
+    x.textLength = static_cast<int>(tr.option.size());
+    x.text2Length = static_cast<int>(tr.text2.size());
+}
+
+/// A track's sound events and script events.
+void readTrackEvents(Reader& rd, const cJSON* to, XTrackData& tr)
+{
+    const cJSON* sounds = rd.array(to, "sounds");
+    for (int k = 0; rd.ok && k < rd.count(sounds); ++k) {
+        const cJSON* so = rd.element(sounds, k, 6);
+        if (!so) break;
+        XSoundEvent e;
+        e.t = rd.time(so, "t");
+        e.file = rd.text(so, "file");
+        tr.sounds.push_back(e);
+    }
+    const cJSON* events = rd.array(to, "events");
+    for (int k = 0; rd.ok && k < rd.count(events); ++k) {
+        const cJSON* eo = rd.element(events, k, 6);
+        if (!eo) break;
+        XScriptEvent e;
+        e.t = rd.time(eo, "t");
+        e.rect = rd.rect(eo, "rect");
+        const cJSON* texts = rd.array(eo, "texts");
+        for (int q = 0; rd.ok && q < rd.count(texts); ++q) {
+            const cJSON* s = rd.element(texts, q, 4);
+            if (s) e.texts.push_back(Q7JSON_GetString(s));
+        }
+        tr.events.push_back(e);
+    }
+}
+
+/// A track of a multi-scene: its scene (one of the `sceneCount` read), header, keys, script, text, events and
+/// initial override.
+XTrackData readTrack(Reader& rd, const cJSON* to, int sceneCount)
+{
+    XTrackData tr;
+    tr.name = rd.text(to, "name");
+    tr.kind = rd.integer(to, "kind", 1);
+    tr.start = rd.time(to, "start");
+    tr.scene = rd.integer(to, "scene", -1);
+    if (tr.scene < -1 || tr.scene >= sceneCount) rd.ok = false;
+    tr.playTime = rd.time(to, "playTime");
+    tr.repeatLimit = rd.integer(to, "repeatLimit", 0);
+    tr.option = rd.text(to, "option");
+    tr.text2 = rd.text(to, "text2");
+    tr.font = rd.text(to, "font");
+    if (const cJSON* h = rd.object(to, "header")) {
+        tr.header.x = rd.real(h, "x", 0);
+        tr.header.y = rd.real(h, "y", 0);
+        tr.header.alpha = rd.real(h, "alpha", 1);
+        tr.header.rot = rd.real(h, "rot", 0);
+        tr.header.sx = rd.real(h, "sx", 1);
+        tr.header.sy = rd.real(h, "sy", 1);
+    }
+    tr.keys = rd.keys(to);
+    if (const cJSON* sc = rd.object(to, "script")) readTrackScript(rd, sc, tr);
+    if (const cJSON* tx = rd.object(to, "text")) readTrackText(rd, tx, tr);
+    readTrackEvents(rd, to, tr);
+    if (const cJSON* ov = rd.object(to, "override")) {
+        const int flags = rd.integer(ov, "flags", 0);
+        if (flags < 0 || flags > 255) rd.ok = false;
+        tr.override.flags = static_cast<unsigned char>(flags & 0xFF);
+        tr.override.color = rd.color(ov, "rgba", tr.override.color);
+        tr.override.frame = rd.integer(ov, "frame", -1);
+    }
+    return tr;
+}
+
+/// A multi-scene: name, play time, design size, bounds and tracks.
+XMSceneData readMultiScene(Reader& rd, const cJSON* m, int sceneCount)
+{
+    XMSceneData ms;
+    ms.name = rd.text(m, "name");
+    ms.playTime = rd.time(m, "playTime");
+    double design[2] = {0, 0};
+    rd.numbers(m, "design", design, 2);
+    ms.designW = static_cast<float>(design[0]);
+    ms.designH = static_cast<float>(design[1]);
+    ms.bounds = rd.bounds(m);
+    const cJSON* tracks = rd.array(m, "tracks");
+    for (int t = 0; rd.ok && t < rd.count(tracks); ++t) {
+        const cJSON* to = rd.element(tracks, t, 6);
+        if (!to) break;
+        ms.tracks.push_back(readTrack(rd, to, sceneCount));
+    }
+    return ms;
+}
+
+}  // namespace
+
 Q7XSprAni* Q7XSprAni::CreateFromJson(const cJSON* root, Q7Sprite* owner)
 {
     if (!root || Q7JSON_GetType(root) != 6) return nullptr;
@@ -378,141 +544,14 @@ Q7XSprAni* Q7XSprAni::CreateFromJson(const cJSON* root, Q7Sprite* owner)
     for (int i = 0; rd.ok && i < rd.count(scenes); ++i) {
         const cJSON* s = rd.element(scenes, i, 6);
         if (!s) break;
-        XSceneData scene;
-        scene.name = rd.text(s, "name");
-        scene.playTime = rd.time(s, "playTime");
-        const cJSON* layers = rd.array(s, "layers");
-        for (int l = 0; rd.ok && l < rd.count(layers); ++l) {
-            const cJSON* lo = rd.element(layers, l, 6);
-            if (!lo) break;
-            XLayerData layer;
-            layer.name = rd.text(lo, "name");
-            layer.bound = rd.rect(lo, "bound");
-            layer.keys = rd.keys(lo);
-            scene.layers.push_back(layer);
-        }
-        const cJSON* cells = rd.array(s, "cells");
-        for (int c = 0; rd.ok && c < rd.count(cells); ++c) {
-            const cJSON* co = rd.element(cells, c, 6);
-            if (!co) break;
-            XCellData cell;
-            cell.ox = rd.real(co, "ox", 0);
-            cell.oy = rd.real(co, "oy", 0);
-            cell.ex = rd.real(co, "ex", 0);
-            cell.ey = rd.real(co, "ey", 0);
-            cell.layer = rd.integer(co, "layer", -1);
-            cell.sheet = rd.integer(co, "sheet", -1);
-            if (cell.layer < -1 || cell.layer >= static_cast<int>(scene.layers.size())) rd.ok = false;
-            if (cell.sheet < -1 || cell.sheet >= sheetCount) rd.ok = false;
-            scene.cells.push_back(cell);
-        }
-        scene.bounds = rd.bounds(s);
-        ani->m_scenes.push_back(scene);
+        ani->m_scenes.push_back(readScene(rd, s, sheetCount));
     }
-
+    const int sceneCount = static_cast<int>(ani->m_scenes.size());
     const cJSON* mscenes = rd.array(root, "multiScenes");
     for (int i = 0; rd.ok && i < rd.count(mscenes); ++i) {
         const cJSON* m = rd.element(mscenes, i, 6);
         if (!m) break;
-        XMSceneData ms;
-        ms.name = rd.text(m, "name");
-        ms.playTime = rd.time(m, "playTime");
-        double design[2] = {0, 0};
-        rd.numbers(m, "design", design, 2);
-        ms.designW = static_cast<float>(design[0]);
-        ms.designH = static_cast<float>(design[1]);
-        ms.bounds = rd.bounds(m);
-        const cJSON* tracks = rd.array(m, "tracks");
-        for (int t = 0; rd.ok && t < rd.count(tracks); ++t) {
-            const cJSON* to = rd.element(tracks, t, 6);
-            if (!to) break;
-            XTrackData tr;
-            tr.name = rd.text(to, "name");
-            tr.kind = rd.integer(to, "kind", 1);
-            tr.start = rd.time(to, "start");
-            tr.scene = rd.integer(to, "scene", -1);
-            if (tr.scene < -1 || tr.scene >= static_cast<int>(ani->m_scenes.size())) rd.ok = false;
-            tr.playTime = rd.time(to, "playTime");
-            tr.repeatLimit = rd.integer(to, "repeatLimit", 0);
-            tr.option = rd.text(to, "option");
-            tr.text2 = rd.text(to, "text2");
-            tr.font = rd.text(to, "font");
-            if (const cJSON* h = rd.object(to, "header")) {
-                tr.header.x = rd.real(h, "x", 0);
-                tr.header.y = rd.real(h, "y", 0);
-                tr.header.alpha = rd.real(h, "alpha", 1);
-                tr.header.rot = rd.real(h, "rot", 0);
-                tr.header.sx = rd.real(h, "sx", 1);
-                tr.header.sy = rd.real(h, "sy", 1);
-            }
-            tr.keys = rd.keys(to);
-            if (const cJSON* sc = rd.object(to, "script")) {
-                tr.hasScript = true;
-                tr.script.text = rd.text(sc, "text");
-                tr.script.length = static_cast<int>(tr.script.text.size());
-                const XRECT r = rd.rect(sc, "rect");
-                tr.script.left = r.left;
-                tr.script.top = r.top;
-                tr.script.right = r.right;
-                tr.script.bottom = r.bottom;
-                tr.script.delay = rd.time(sc, "delay");
-            }
-            if (const cJSON* tx = rd.object(to, "text")) {
-                tr.hasText = true;
-                XTRACK_TEXT& x = tr.text;
-                x.rect = rd.rect(tx, "rect");
-                x.fontSize = rd.real(tx, "size", 0);
-                x.textColor = rd.color(tx, "rgba", x.textColor);
-                x.outlineColor = rd.color(tx, "outlineRgba", x.outlineColor);
-                x.outlineWidth = rd.real(tx, "outlineWidth", 0);
-                x.shadowColor = rd.color(tx, "shadowRgba", x.shadowColor);
-                double off[2] = {0, 0};
-                rd.numbers(tx, "shadowOffset", off, 2);
-                x.shadowOffsetX = static_cast<float>(off[0]);
-                x.shadowOffsetY = static_cast<float>(off[1]);
-                x.outline = rd.boolean(tx, "outline", false);
-                x.shadow = rd.boolean(tx, "shadow", false);
-                const std::string h = rd.text(tx, "hAlign");
-                const std::string v = rd.text(tx, "vAlign");
-                if (!h.empty()) x.hAlign = h[0];
-                if (!v.empty()) x.vAlign = v[0];
-                x.hasParams = rd.boolean(tx, "params", false);
-                x.textLength = static_cast<int>(tr.option.size());
-                x.text2Length = static_cast<int>(tr.text2.size());
-            }
-            const cJSON* sounds = rd.array(to, "sounds");
-            for (int k = 0; rd.ok && k < rd.count(sounds); ++k) {
-                const cJSON* so = rd.element(sounds, k, 6);
-                if (!so) break;
-                XSoundEvent e;
-                e.t = rd.time(so, "t");
-                e.file = rd.text(so, "file");
-                tr.sounds.push_back(e);
-            }
-            const cJSON* events = rd.array(to, "events");
-            for (int k = 0; rd.ok && k < rd.count(events); ++k) {
-                const cJSON* eo = rd.element(events, k, 6);
-                if (!eo) break;
-                XScriptEvent e;
-                e.t = rd.time(eo, "t");
-                e.rect = rd.rect(eo, "rect");
-                const cJSON* texts = rd.array(eo, "texts");
-                for (int q = 0; rd.ok && q < rd.count(texts); ++q) {
-                    const cJSON* s = rd.element(texts, q, 4);
-                    if (s) e.texts.push_back(Q7JSON_GetString(s));
-                }
-                tr.events.push_back(e);
-            }
-            if (const cJSON* ov = rd.object(to, "override")) {
-                const int flags = rd.integer(ov, "flags", 0);
-                if (flags < 0 || flags > 255) rd.ok = false;
-                tr.override.flags = static_cast<unsigned char>(flags & 0xFF);
-                tr.override.color = rd.color(ov, "rgba", tr.override.color);
-                tr.override.frame = rd.integer(ov, "frame", -1);
-            }
-            ms.tracks.push_back(tr);
-        }
-        ani->m_mscenes.push_back(ms);
+        ani->m_mscenes.push_back(readMultiScene(rd, m, sceneCount));
     }
     if (!rd.ok) {
         Q7Log("Q7XSprAni: malformed animation data in %s", owner ? owner->GetFileName() : "?");

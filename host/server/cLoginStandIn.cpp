@@ -487,6 +487,44 @@ std::string wireMessage(int id, const std::string& body, uint16_t sequence) {
     return std::string(copy.data(), static_cast<size_t>(size));
 }
 
+namespace {
+
+/// Serves until a signal stops it, printing what was received, the game packets sent (their milestones, or all
+/// with `trace`) with the game events after each, and the log.
+void serveUntilStopped(LoginStandIn& server, bool trace) {
+    size_t shown = 0;
+    size_t logged = 0;
+    size_t sent = 0;
+    size_t told = 0;
+    // The game's milestones among the packets sent: start, turns, throws, game over.
+    const auto milestone = [&trace](int id) {
+        return trace || id == 18020 || id == 21011 || id == 21013 || id == 19010;
+    };
+    while (!g_stop) {
+        server.poll(10);
+        const size_t dropped = server.receivedDropped();
+        shown = std::max(shown, dropped);
+        for (; shown - dropped < server.received().size(); ++shown) {
+            const Received& message = server.received()[shown - dropped];
+            std::fprintf(stderr, "stand-in: %s %d (%zu bytes)\n", serverName(message.server), message.id,
+                         message.body.size());
+        }
+        // What was sent after what was received: a request's answers follow it, each packet's money and
+        // cities after it.
+        for (; sent < server.gamePackets().size(); ++sent) {
+            if (milestone(server.gamePackets()[sent]))
+                std::fprintf(stderr, "stand-in: game sent %d\n", server.gamePackets()[sent]);
+            for (; told < server.gameEvents().size() && server.gameEvents()[told].packet <= sent; ++told)
+                std::fprintf(stderr, "stand-in: %s\n", server.gameEvents()[told].text.c_str());
+        }
+        for (; logged < server.log().size(); ++logged) {
+            std::fprintf(stderr, "stand-in: %s\n", server.log()[logged].c_str());
+        }
+    }
+}
+
+}  // namespace
+
 int runMain(int argc, char** argv) {
     unsigned short ports[2] = {0, 0};
     Script script;
@@ -569,35 +607,7 @@ int runMain(int argc, char** argv) {
     }
     std::printf("master %u game %u\n", server.masterPort(), server.gamePort());
     std::fflush(stdout);
-    size_t shown = 0;
-    size_t logged = 0;
-    size_t sent = 0;
-    size_t told = 0;
-    // The game's milestones among the packets sent: start, turns, throws, game over.
-    const auto milestone = [&trace](int id) {
-        return trace || id == 18020 || id == 21011 || id == 21013 || id == 19010;
-    };
-    while (!g_stop) {
-        server.poll(10);
-        const size_t dropped = server.receivedDropped();
-        shown = std::max(shown, dropped);
-        for (; shown - dropped < server.received().size(); ++shown) {
-            const Received& message = server.received()[shown - dropped];
-            std::fprintf(stderr, "stand-in: %s %d (%zu bytes)\n", serverName(message.server), message.id,
-                         message.body.size());
-        }
-        // What was sent after what was received: a request's answers follow it, each packet's money and
-        // cities after it.
-        for (; sent < server.gamePackets().size(); ++sent) {
-            if (milestone(server.gamePackets()[sent]))
-                std::fprintf(stderr, "stand-in: game sent %d\n", server.gamePackets()[sent]);
-            for (; told < server.gameEvents().size() && server.gameEvents()[told].packet <= sent; ++told)
-                std::fprintf(stderr, "stand-in: %s\n", server.gameEvents()[told].text.c_str());
-        }
-        for (; logged < server.log().size(); ++logged) {
-            std::fprintf(stderr, "stand-in: %s\n", server.log()[logged].c_str());
-        }
-    }
+    serveUntilStopped(server, trace);
     return 0;
 }
 

@@ -144,126 +144,135 @@ void stDiceBtnInfo::setVisibleState(int state, bool store) {
 }
 
 void stDiceBtnInfo::runState(int state, bool store, int before) {
+    switch (state) {
+    case DICE_BTN_APPEAR: appear(store); break;
+    case DICE_BTN_SHOWN: shown(); break;
+    case DICE_BTN_GAUGE_RUNNING: gaugeRunning(); break;
+    case DICE_BTN_THROWN: thrown(); break;
+    case DICE_BTN_HIDDEN: hidden(store, before); break;
+    case DICE_BTN_GAUGE_HIDDEN: gaugeHidden(store, before); break;
+    default: break;
+    }
+}
+
+void stDiceBtnInfo::appear(bool store) {
     CObjectBoard* owner = board;
     const int type = owner ? owner->getCurDiceType() : 0;
-    switch (state) {
-    case DICE_BTN_APPEAR: {
-        choice = 0;
-        oddEvenInUse = oddSelected = evenSelected = false;
-        choiceAllowed = true;
-        if (menu) {
-            menu->DiceMsgFadeInOut(true);
-            menu->updateToolTip(type);
-            ShowAndFadeIn(menu, 0.4f);
-        }
-        if (frontBorder) {
-            if (gfx::Node* border = frontBorder->getChildByTag(kBorderFrontTag)) {
-                border->setVisible(false);
-                border->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.4f), gfx::Show::create(), nullptr));
-            }
-        }
-        ShowAndFadeIn(frontBorder, 0.4f);
-        ShowAndFadeIn(backBorder, 0.4f);
-        const bool tutorial = ScriptLayer();
-        const bool enable = tutorial ? Ctrl(302) != 0 : OddEvenCharges() > 0;
-        const bool offered = owner && owner->getOddEvenVisible();
-        for (cDiceItem* button : {oddBtn, evenBtn}) {
-            if (!button) continue;
-            button->removeChildByTag(kCountPopupTag, true);
-            button->setIsEnabled(enable);
-            button->setVisible(offered);
-        }
-        if (STORYMODE::GetSpecialModeType() == 3) {
-            if (oddBtn) oddBtn->setIsEnabled(false);
-            oddSelected = true;
-            if (evenBtn) evenBtn->setIsEnabled(true);
-            evenSelected = false;
-        }
-        if (owner) owner->resetDiceBtnSpr(type, HasBooster());
-        if (gauge) {
-            gauge->setVisible(false);
-            for (int tag = kGaugeBackTag; tag <= kGaugeArrowTag; ++tag)
-                if (gfx::Node* child = gauge->getChildByTag(tag)) child->setVisible(false);
-        }
-        setVisibleState(DICE_BTN_SHOWN, store);
-        break;
+    choice = 0;
+    oddEvenInUse = oddSelected = evenSelected = false;
+    choiceAllowed = true;
+    if (menu) {
+        menu->DiceMsgFadeInOut(true);
+        menu->updateToolTip(type);
+        ShowAndFadeIn(menu, 0.4f);
     }
-    case DICE_BTN_SHOWN: {
-        if (diceBtn) {
-            diceBtn->setVisible(true);
-            diceBtn->setIsEnabled(true);
+    if (frontBorder) {
+        if (gfx::Node* border = frontBorder->getChildByTag(kBorderFrontTag)) {
+            border->setVisible(false);
+            border->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.4f), gfx::Show::create(), nullptr));
         }
-        const bool arrows = STORYMODE::GetEventDiceControl() > 0 && STORYMODE::IsStoryModeArrowRecom(STORYMODE::eSTORYMODE_ARROWRECOM_DICEBUTTON);
-        for (int tag : {kArrowTag, kArrowTouchTag}) {
-            gfx::Node* arrow = frontBorder ? frontBorder->getChildByTag(tag) : nullptr;
-            if (!arrow) continue;
-            arrow->stopAllActions();
-            if (arrows)
-                arrow->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.2f), gfx::Show::create(), nullptr));
-            else
-                arrow->setVisible(false);
-        }
-        if (gauge) {
-            gauge->stopAllActions();
-            gauge->stopAnimation();
-            FadeOutAndHide(gauge, 0.2f);
-        }
-        break;
     }
-    case DICE_BTN_GAUGE_RUNNING: {
-        if (!gauge) break;
+    ShowAndFadeIn(frontBorder, 0.4f);
+    ShowAndFadeIn(backBorder, 0.4f);
+    appearOddEven(owner);
+    if (owner) owner->resetDiceBtnSpr(type, HasBooster());
+    if (gauge) {
+        gauge->setVisible(false);
+        for (int tag = kGaugeBackTag; tag <= kGaugeArrowTag; ++tag)
+            if (gfx::Node* child = gauge->getChildByTag(tag)) child->setVisible(false);
+    }
+    setVisibleState(DICE_BTN_SHOWN, store);
+}
+
+void stDiceBtnInfo::appearOddEven(CObjectBoard* owner) {
+    const bool tutorial = ScriptLayer();
+    const bool enable = tutorial ? Ctrl(302) != 0 : OddEvenCharges() > 0;
+    const bool offered = owner && owner->getOddEvenVisible();
+    for (cDiceItem* button : {oddBtn, evenBtn}) {
+        if (!button) continue;
+        button->removeChildByTag(kCountPopupTag, true);
+        button->setIsEnabled(enable);
+        button->setVisible(offered);
+    }
+    if (STORYMODE::GetSpecialModeType() == 3) {
+        if (oddBtn) oddBtn->setIsEnabled(false);
+        oddSelected = true;
+        if (evenBtn) evenBtn->setIsEnabled(true);
+        evenSelected = false;
+    }
+}
+
+void stDiceBtnInfo::shown() {
+    if (diceBtn) {
+        diceBtn->setVisible(true);
+        diceBtn->setIsEnabled(true);
+    }
+    const bool arrows = STORYMODE::GetEventDiceControl() > 0 && STORYMODE::IsStoryModeArrowRecom(STORYMODE::eSTORYMODE_ARROWRECOM_DICEBUTTON);
+    for (int tag : {kArrowTag, kArrowTouchTag}) {
+        gfx::Node* arrow = frontBorder ? frontBorder->getChildByTag(tag) : nullptr;
+        if (!arrow) continue;
+        arrow->stopAllActions();
+        if (arrows)
+            arrow->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.2f), gfx::Show::create(), nullptr));
+        else
+            arrow->setVisible(false);
+    }
+    if (gauge) {
         gauge->stopAllActions();
-        gauge->setOpacity(255);
-        gauge->setVisible(true);
         gauge->stopAnimation();
-        gauge->aniSetCurrentTime(0);
-        gauge->playAnimation();
-        if (gfx::Node* back = gauge->getChildByTag(kGaugeBackTag)) back->setVisible(true);
-        if (gfx::Node* arrow = gauge->getChildByTag(kGaugeArrowTag)) arrow->setVisible(false);
-        if (gfx::Node* effect = gauge->getChildByTag(kGaugeEffectTag))
-            effect->setVisible(gauge->getMultiSceneName() == "Gage_tuto");
-        break;
-    }
-    case DICE_BTN_THROWN: {
-        setIsEnabled(4, false);
-        auto* arrow = gauge ? dynamic_cast<CCQ7AnimationUILayer*>(gauge->getChildByTag(kGaugeArrowTag)) : nullptr;
-        if (arrow) {
-            arrow->setVisible(true);
-            arrow->aniSetCurrentTime(gauge->aniGetCurrentTime());
-            if (CCQ7Sprite* sprite = arrow->getControlAsCCQ7Sprite("<scene>arrow")) {
-                sprite->aniSetCurrentTime(0);
-                sprite->aniSetPlayLoop(true);
-                sprite->stopAnimation();
-                gfx::RefPtr<CCQ7Sprite> keep(sprite);
-                sprite->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.5f),
-                                                        gfx::CallFunc::create([sprite] { sprite->playAnimation(); }),
-                                                        nullptr));
-            }
-        }
-        break;
-    }
-    case DICE_BTN_HIDDEN: {
-        for (cDiceItem* button : {diceBtn, evenBtn, oddBtn}) {
-            if (!button) continue;
-            button->unselected();
-            button->stopAllActions();
-            button->setIsEnabled(false);
-        }
-        for (gfx::Node* node : {static_cast<gfx::Node*>(menu), frontBorder, backBorder}) FadeOutAndHide(node, 0.2f);
-        if (gauge) {
-            gauge->stopAllActions();
-            gauge->stopAnimation();
-        }
-        if (store && before == DICE_BTN_GAUGE_HIDDEN) visibleState = DICE_BTN_NONE;
-        break;
-    }
-    case DICE_BTN_GAUGE_HIDDEN:
         FadeOutAndHide(gauge, 0.2f);
-        if (store && before == DICE_BTN_HIDDEN) visibleState = DICE_BTN_NONE;
-        break;
-    default:
-        break;
     }
+}
+
+void stDiceBtnInfo::gaugeRunning() {
+    if (!gauge) return;
+    gauge->stopAllActions();
+    gauge->setOpacity(255);
+    gauge->setVisible(true);
+    gauge->stopAnimation();
+    gauge->aniSetCurrentTime(0);
+    gauge->playAnimation();
+    if (gfx::Node* back = gauge->getChildByTag(kGaugeBackTag)) back->setVisible(true);
+    if (gfx::Node* arrow = gauge->getChildByTag(kGaugeArrowTag)) arrow->setVisible(false);
+    if (gfx::Node* effect = gauge->getChildByTag(kGaugeEffectTag))
+        effect->setVisible(gauge->getMultiSceneName() == "Gage_tuto");
+}
+
+void stDiceBtnInfo::thrown() {
+    setIsEnabled(4, false);
+    auto* arrow = gauge ? dynamic_cast<CCQ7AnimationUILayer*>(gauge->getChildByTag(kGaugeArrowTag)) : nullptr;
+    if (!arrow) return;
+    arrow->setVisible(true);
+    arrow->aniSetCurrentTime(gauge->aniGetCurrentTime());
+    if (CCQ7Sprite* sprite = arrow->getControlAsCCQ7Sprite("<scene>arrow")) {
+        sprite->aniSetCurrentTime(0);
+        sprite->aniSetPlayLoop(true);
+        sprite->stopAnimation();
+        gfx::RefPtr<CCQ7Sprite> keep(sprite);
+        sprite->runAction(gfx::Sequence::create(gfx::DelayTime::create(0.5f),
+                                                gfx::CallFunc::create([sprite] { sprite->playAnimation(); }),
+                                                nullptr));
+    }
+}
+
+void stDiceBtnInfo::hidden(bool store, int before) {
+    for (cDiceItem* button : {diceBtn, evenBtn, oddBtn}) {
+        if (!button) continue;
+        button->unselected();
+        button->stopAllActions();
+        button->setIsEnabled(false);
+    }
+    for (gfx::Node* node : {static_cast<gfx::Node*>(menu), frontBorder, backBorder}) FadeOutAndHide(node, 0.2f);
+    if (gauge) {
+        gauge->stopAllActions();
+        gauge->stopAnimation();
+    }
+    if (store && before == DICE_BTN_GAUGE_HIDDEN) visibleState = DICE_BTN_NONE;
+}
+
+void stDiceBtnInfo::gaugeHidden(bool store, int before) {
+    FadeOutAndHide(gauge, 0.2f);
+    if (store && before == DICE_BTN_HIDDEN) visibleState = DICE_BTN_NONE;
 }
 
 // --- creation ---

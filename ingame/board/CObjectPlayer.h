@@ -300,4 +300,22 @@ protected:
     float m_fHeightOffset = 0.0f;
     std::vector<std::unique_ptr<TailEffect>> m_tailEffects;
     bool m_bLaunchNext = false;  ///< the hop before was the launch over the raised block (while building)
+
+private:
+    // --- the steps of `move` ---
+    struct Walk;
+    struct Hop;
+    /// The sequences' first steps, or for a walk of no hop the arrival mark hidden at once.
+    void beginWalk(Walk& walk);
+    /// Duration and height of a hop by its place in the walk.
+    Hop hopTiming(const Walk& walk, bool last, int reached) const;
+    /// One hop to the block `reached`: the corner, the launch over the raised block, the jump, the salary pause.
+    void addHop(Walk& walk, int64_t i, int hopFrom, int reached, CObjectBlock& next);
+    void addLaunchOverRaisedBlock(Walk& walk, int hopFrom);
+    /// The hop's jump, the disc's move and squash, and the camera's follow.
+    void addJump(Walk& walk, int64_t i, const gfx::Vec2& p, const Hop& hop);
+    /// The bump against the blocked block and the jump back.
+    void addBump(Walk& walk);
+    /// Runs the camera, the token's and the disc's sequences and starts the trail.
+    void startWalk(Walk& walk);
 };

@@ -76,6 +76,30 @@ int CObjectPlayer::stepBlock(int block) const {
 
 bool CObjectPlayer::isMine() const { return cSingleton<cRoom>::sharedClass()->IsMyPlayerWithPNum(m_nPnum); }
 
+/// A walk being built: its three sequences and what every hop reads.
+struct CObjectPlayer::Walk {
+    Steps main, disc, camera;  ///< the token's, the disc's and the board camera's sequences
+    const stMapRgnInfo* map = nullptr;
+    CObjectBoard* board = nullptr;
+    int target = 0;
+    int64_t steps = 0;       ///< hops of the whole walk
+    int start = -1;          ///< the start block (-1 without a map)
+    int blocked = -1;        ///< the blocked block of the rule-change board (-1 none)
+    bool mine = false;       ///< the own player's walk (the camera follows)
+    bool corner = false;     ///< a corner was passed (on boards of 6 blocks a side, until its hop is raised)
+    CObjectBlock* raised = nullptr;  ///< the raised block a walk of kind 5 may be launched over
+    float fit = 1.0f;        ///< the board's fit scale
+    float salaryPause = 0;   ///< seconds the sequences wait where the salary is paid
+    bool previousLaunch = false;  ///< the hop before was the launch over the raised block
+    bool salaryPending = false;
+};
+
+/// Duration and height of one hop.
+struct CObjectPlayer::Hop {
+    float seconds = 0;
+    float height = 0;
+};
+
 void CObjectPlayer::move(int target, bool backward, int laps, int moveKind) {
     const stMapRgnInfo* map = INGAME::DATA::GetMapRgnInfo();
     const int64_t n = map ? map->iBlockNum : 0;
@@ -98,149 +122,159 @@ void CObjectPlayer::move(int target, bool backward, int laps, int moveKind) {
 
     CObjectBlock* from = blockAt(c);
     if (!from) return;
-    bool corner = from->isEdgeBlock();
-    CObjectBoard* board = g_pObjBoard;
-    const bool mine = isMine();
-    const int start = map ? map->iStartBlockNum : -1;
-    const int blocked = m_nOriginalMovePos;
+    Walk walk;
+    walk.corner = from->isEdgeBlock();
+    walk.map = map;
+    walk.board = g_pObjBoard;
+    walk.target = target;
+    walk.steps = steps;
+    walk.mine = isMine();
+    walk.start = map ? map->iStartBlockNum : -1;
+    walk.blocked = m_nOriginalMovePos;
+    beginWalk(walk);
 
-    Steps main, disc, camera;
-    if (steps < 1) {
-        if (board) board->BOARD_ARRIVAL_MARK(0, this, blocked >= 0 ? blocked : target, false, m_nPnum);
-    } else {
-        main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveStart(node); }));
-        const bool bouncing = getActionByTag(kActiveBounceTag) != nullptr;
-        if (bouncing) stopActionByTag(kActiveBounceTag);
-        main.push_back(gfx::ScaleTo::create(0.1f, bouncing || getScale() > 1.0f ? 1.1f : 1.0f));
-        disc.push_back(gfx::DelayTime::create(0.1f));
-        camera.push_back(gfx::DelayTime::create(0.1f));
-    }
-
-    CObjectBlock* raised = moveKind == 5 ? INGAME::BLOCK::GetRaiseObjectBlock() : nullptr;
-    const float fit = board ? board->getFitScale() : 1.0f;
-    const float salaryPause = static_cast<float>(effectTimeMs(1)) * 0.001f;
-    bool previousLaunch = false;
-    bool salaryPending = m_bSalaryPending;
+    walk.raised = moveKind == 5 ? INGAME::BLOCK::GetRaiseObjectBlock() : nullptr;
+    walk.fit = walk.board ? walk.board->getFitScale() : 1.0f;
+    walk.salaryPause = static_cast<float>(effectTimeMs(1)) * 0.001f;
+    walk.salaryPending = m_bSalaryPending;
     int reached = c;
     for (int64_t i = 0; i < steps; ++i) {
         const int hopFrom = reached;
         reached = stepBlock(reached);
-        CObjectBlock* next = blockAt(reached);
-        if (!next) continue;
-        const gfx::Vec2 p = next->getBlockCenterByBoard(true);
-        const bool last = i == steps - 1;
-        float d = 0;
-        float h = 0;
-        if (last) {
-            if (blocked >= 0) {
-                d = 0.16f, h = 46;
-            } else if (previousLaunch) {
-                d = 0.8f, h = 76;
-            } else {
-                d = 0.3f, h = 40;
-            }
-        } else if (m_bFastMove) {
-            d = 0.05f, h = 10;
-        } else if (previousLaunch) {
-            d = 0.8f, h = 155;
-        } else if (reached == start && target != 0) {
-            d = 0.3f, h = 55;
-        } else if (steps <= 4) {
-            d = 0.16f, h = 46;
-        } else if (steps >= 10) {
-            d = 0.1f, h = 34;
-        } else {
-            d = 0.13f, h = 40;
-        }
-        previousLaunch = false;
-
-        corner = corner || next->isEdgeBlock();
-        if (corner && map && map->iSideBlockNum == 6) {
-            h = std::max(h, 55.0f);
-            d += 0.02f;
-            corner = false;
-        }
-
-        if (raised && raised->getBlockIndex() == reached) {
-            main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveJumpOver(node); }));
-            main.push_back(gfx::DelayTime::create(0.8f));
-            for (int k = 0; k < 5; ++k) {
-                main.push_back(gfx::EaseBounceOut::create(gfx::MoveBy::create(0.03f, gfx::Vec2(0, -5))));
-                main.push_back(gfx::EaseBounceOut::create(gfx::MoveBy::create(0.04f, gfx::Vec2(0, 7.5f))));
-                main.push_back(gfx::EaseBounceOut::create(gfx::MoveBy::create(0.03f, gfx::Vec2(0, -2.5f))));
-            }
-            CObjectBlock* before = blockAt(hopFrom);
-            const gfx::Vec2 over = before ? before->getBlockCenterByBoard(true) : getPosition();
-            main.push_back(gfx::MoveTo::create(0.275f, gfx::Vec2(over.x, over.y + 360)));
-            disc.push_back(gfx::DelayTime::create(1.575f));
-            if (board)
-                camera.push_back(gfx::Spawn::create(gfx::MoveTo::create(1.575f, board->getDefaultPosition()),
-                                                    gfx::ScaleTo::create(1.575f, fit), nullptr));
-            previousLaunch = true;
-            d = 0.8f, h = 155;
-        }
-
-        main.push_back(gfx::Spawn::create(
-            gfx::JumpTo::create(d, p, h, 1),
-            gfx::Sequence::create(gfx::DelayTime::create(d / 2),
-                                  gfx::CallFuncN::create([this](gfx::Node* node) { moveZorder(node); }), nullptr),
-            nullptr));
-        main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moving(node); }));
-        disc.push_back(gfx::Spawn::create(
-            gfx::MoveTo::create(d, p),
-            gfx::Sequence::create(gfx::ScaleTo::create(d / 2, 0.6f, 0.3f), gfx::ScaleTo::create(d / 2, 1.0f, 1.0f),
-                                  nullptr),
-            nullptr));
-        if (mine && board) {
-            if (i == 0) {
-                camera.push_back(gfx::DelayTime::create(d));
-            } else {
-                gfx::Vec2 point = p;
-                const gfx::Vec2 to = board->convertToBoardPosition(point, fit + 0.5f);
-                camera.push_back(gfx::Spawn::create(gfx::ScaleTo::create(d, fit + 0.5f), gfx::MoveTo::create(d, to),
-                                                    nullptr));
-            }
-        }
-        if (reached == start && salaryPending) {
-            main.push_back(gfx::DelayTime::create(salaryPause));
-            disc.push_back(gfx::DelayTime::create(salaryPause));
-            camera.push_back(gfx::DelayTime::create(salaryPause));
-            salaryPending = false;  // paid once, at this pass
-        }
+        if (CObjectBlock* next = blockAt(reached)) addHop(walk, i, hopFrom, reached, *next);
     }
+    if (walk.blocked >= 0) addBump(walk);
+    startWalk(walk);
+}
 
-    if (blocked >= 0) {
-        const int after = stepBlock(target);
-        CObjectBlock* bumped = INGAME::DATA::IsValidBlockIndex(after) ? blockAt(after) : nullptr;
-        CObjectBlock* destination = blockAt(target);
-        if (bumped && destination) {
-            m_bArrivalMarkPending = false;
-            const int side = map ? map->iSideBlockNum : 0;
-            const bool bottomRow = after <= side || after > 3 * side;
-            const bool plus = (!backward && bottomRow) || (backward && !bottomRow);
-            gfx::Vec2 q = bumped->getBlockPositionByPlayer();
-            q.x += plus ? 30.0f : -30.0f;
-            main.push_back(gfx::JumpTo::create(0.16f, q, 46, 1));
-            main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveCrashActivity(node); }));
-            main.push_back(gfx::JumpTo::create(0.3f, destination->getBlockPositionByPlayer(), 40, 1));
-            main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveFailActivity(node); }));
-        }
+void CObjectPlayer::beginWalk(Walk& walk) {
+    if (walk.steps < 1) {
+        if (walk.board)
+            walk.board->BOARD_ARRIVAL_MARK(0, this, walk.blocked >= 0 ? walk.blocked : walk.target, false, m_nPnum);
+        return;
     }
+    walk.main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveStart(node); }));
+    const bool bouncing = getActionByTag(kActiveBounceTag) != nullptr;
+    if (bouncing) stopActionByTag(kActiveBounceTag);
+    walk.main.push_back(gfx::ScaleTo::create(0.1f, bouncing || getScale() > 1.0f ? 1.1f : 1.0f));
+    walk.disc.push_back(gfx::DelayTime::create(0.1f));
+    walk.camera.push_back(gfx::DelayTime::create(0.1f));
+}
 
-    if (steps > 0 && mine && board && camera.size() > 1) board->runAction(run(camera));
-    main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveEnd(node); }));
+CObjectPlayer::Hop CObjectPlayer::hopTiming(const Walk& walk, bool last, int reached) const {
+    if (last) {
+        if (walk.blocked >= 0) return {0.16f, 46};
+        if (walk.previousLaunch) return {0.8f, 76};
+        return {0.3f, 40};
+    }
+    if (m_bFastMove) return {0.05f, 10};
+    if (walk.previousLaunch) return {0.8f, 155};
+    if (reached == walk.start && walk.target != 0) return {0.3f, 55};
+    if (walk.steps <= 4) return {0.16f, 46};
+    if (walk.steps >= 10) return {0.1f, 34};
+    return {0.13f, 40};
+}
+
+void CObjectPlayer::addHop(Walk& walk, int64_t i, int hopFrom, int reached, CObjectBlock& next) {
+    const gfx::Vec2 p = next.getBlockCenterByBoard(true);
+    Hop hop = hopTiming(walk, i == walk.steps - 1, reached);
+    walk.previousLaunch = false;
+
+    walk.corner = walk.corner || next.isEdgeBlock();
+    if (walk.corner && walk.map && walk.map->iSideBlockNum == 6) {
+        hop.height = std::max(hop.height, 55.0f);
+        hop.seconds += 0.02f;
+        walk.corner = false;
+    }
+    if (walk.raised && walk.raised->getBlockIndex() == reached) {
+        addLaunchOverRaisedBlock(walk, hopFrom);
+        hop = {0.8f, 155};
+    }
+    addJump(walk, i, p, hop);
+    if (reached == walk.start && walk.salaryPending) {
+        walk.main.push_back(gfx::DelayTime::create(walk.salaryPause));
+        walk.disc.push_back(gfx::DelayTime::create(walk.salaryPause));
+        walk.camera.push_back(gfx::DelayTime::create(walk.salaryPause));
+        walk.salaryPending = false;  // paid once, at this pass
+    }
+}
+
+void CObjectPlayer::addLaunchOverRaisedBlock(Walk& walk, int hopFrom) {
+    walk.main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveJumpOver(node); }));
+    walk.main.push_back(gfx::DelayTime::create(0.8f));
+    for (int k = 0; k < 5; ++k) {
+        walk.main.push_back(gfx::EaseBounceOut::create(gfx::MoveBy::create(0.03f, gfx::Vec2(0, -5))));
+        walk.main.push_back(gfx::EaseBounceOut::create(gfx::MoveBy::create(0.04f, gfx::Vec2(0, 7.5f))));
+        walk.main.push_back(gfx::EaseBounceOut::create(gfx::MoveBy::create(0.03f, gfx::Vec2(0, -2.5f))));
+    }
+    CObjectBlock* before = blockAt(hopFrom);
+    const gfx::Vec2 over = before ? before->getBlockCenterByBoard(true) : getPosition();
+    walk.main.push_back(gfx::MoveTo::create(0.275f, gfx::Vec2(over.x, over.y + 360)));
+    walk.disc.push_back(gfx::DelayTime::create(1.575f));
+    if (walk.board)
+        walk.camera.push_back(gfx::Spawn::create(gfx::MoveTo::create(1.575f, walk.board->getDefaultPosition()),
+                                                 gfx::ScaleTo::create(1.575f, walk.fit), nullptr));
+    walk.previousLaunch = true;
+}
+
+void CObjectPlayer::addJump(Walk& walk, int64_t i, const gfx::Vec2& p, const Hop& hop) {
+    const float d = hop.seconds;
+    walk.main.push_back(gfx::Spawn::create(
+        gfx::JumpTo::create(d, p, hop.height, 1),
+        gfx::Sequence::create(gfx::DelayTime::create(d / 2),
+                              gfx::CallFuncN::create([this](gfx::Node* node) { moveZorder(node); }), nullptr),
+        nullptr));
+    walk.main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moving(node); }));
+    walk.disc.push_back(gfx::Spawn::create(
+        gfx::MoveTo::create(d, p),
+        gfx::Sequence::create(gfx::ScaleTo::create(d / 2, 0.6f, 0.3f), gfx::ScaleTo::create(d / 2, 1.0f, 1.0f),
+                              nullptr),
+        nullptr));
+    if (!walk.mine || !walk.board) return;
+    if (i == 0) {
+        walk.camera.push_back(gfx::DelayTime::create(d));
+    } else {
+        gfx::Vec2 point = p;
+        const gfx::Vec2 to = walk.board->convertToBoardPosition(point, walk.fit + 0.5f);
+        walk.camera.push_back(
+            gfx::Spawn::create(gfx::ScaleTo::create(d, walk.fit + 0.5f), gfx::MoveTo::create(d, to), nullptr));
+    }
+}
+
+void CObjectPlayer::addBump(Walk& walk) {
+    const int after = stepBlock(walk.target);
+    CObjectBlock* bumped = INGAME::DATA::IsValidBlockIndex(after) ? blockAt(after) : nullptr;
+    CObjectBlock* destination = blockAt(walk.target);
+    if (!bumped || !destination) return;
+    m_bArrivalMarkPending = false;
+    const int side = walk.map ? walk.map->iSideBlockNum : 0;
+    const bool bottomRow = after <= side || after > 3 * side;
+    const bool backward = m_bMoveBackward;
+    const bool plus = (!backward && bottomRow) || (backward && !bottomRow);
+    gfx::Vec2 q = bumped->getBlockPositionByPlayer();
+    q.x += plus ? 30.0f : -30.0f;
+    walk.main.push_back(gfx::JumpTo::create(0.16f, q, 46, 1));
+    walk.main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveCrashActivity(node); }));
+    walk.main.push_back(gfx::JumpTo::create(0.3f, destination->getBlockPositionByPlayer(), 40, 1));
+    walk.main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveFailActivity(node); }));
+}
+
+void CObjectPlayer::startWalk(Walk& walk) {
+    CObjectBoard* board = walk.board;
+    if (walk.steps > 0 && walk.mine && board && walk.camera.size() > 1) board->runAction(run(walk.camera));
+    walk.main.push_back(gfx::CallFuncN::create([this](gfx::Node* node) { moveEnd(node); }));
 
     stopAllActions();
-    gfx::FiniteTimeAction* walk = run(main);
-    runAction(walk);
+    gfx::FiniteTimeAction* sequence = run(walk.main);
+    runAction(sequence);
     m_bTrailOn = true;
     m_fTailTime = 0;
     m_fAfterimageTimer[0] = 0.07f;
     m_fAfterimageTimer[1] = 0.04f;
     m_fAfterimageCount = 0;
-    m_fTailLength = walk->getDuration() + 0.7f;
+    m_fTailLength = sequence->getDuration() + 0.7f;
     tailEffectRefresh();
-    if (m_pColorDisc && !disc.empty()) m_pColorDisc->runAction(run(disc));
+    if (m_pColorDisc && !walk.disc.empty()) m_pColorDisc->runAction(run(walk.disc));
     if (board) board->BOARD_SKILLEVENT_PROCESS(0, this, 1, m_nPnum, m_nCurrentBlock);
 }
 

@@ -57,4 +57,19 @@ struct stDiceBtnInfo {
 
 private:
     void runState(int state, bool store, int before);
+    // The visible states, one step each.
+    /// 1: the choice reset, the menu and borders fade in, the odd/even buttons, the gauge hidden; then 2.
+    void appear(bool store);
+    /// The odd/even buttons of an appear (the front and back buttons of the bomb set).
+    void appearOddEven(CObjectBoard* owner);
+    /// 2: the dice button, the story's arrows, the gauge out.
+    void shown();
+    /// 3: the gauge shown and its animation restarted.
+    void gaugeRunning();
+    /// 4: the buttons disabled, the gauge's arrow at the gauge's time, replayed after 0.5 s.
+    void thrown();
+    /// 5: the buttons, the menu and the borders out, the gauge stopped.
+    void hidden(bool store, int before);
+    /// 6: the gauge out.
+    void gaugeHidden(bool store, int before);
 };
