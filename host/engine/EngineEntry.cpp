@@ -146,6 +146,11 @@ void touchesCancel(int count, const int* ids, const float* xs, const float* ys) 
     if (GLView* v = view()) v->handleTouchesCancel(count, ids, xs, ys);
 }
 
+int touchProbe(int id, float x, float y) {
+    GLView* v = view();
+    return v ? static_cast<int>(v->probeTouch(id, x, y)) : 0;
+}
+
 bool keyDown(int keyCode) { return dispatchKey(keyCode, true); }
 
 bool keyUp(int keyCode) { return dispatchKey(keyCode, false); }

@@ -30,6 +30,9 @@ void touchesBegin(int id, float x, float y);
 void touchesMove(int count, const int* ids, const float* xs, const float* ys);
 void touchesEnd(int id, float x, float y);
 void touchesCancel(int count, const int* ids, const float* xs, const float* ys);
+/// What a touch beginning at frame pixel (x, y) now would meet, as a number (0 nothing takes it, 1 a layer's
+/// background, 2 a button, 3 unknown: a handler of its own decides); nothing is delivered. 0 without a GL view.
+int touchProbe(int id, float x, float y);
 
 /// Key down / up: codes 1004..1018 go to the controller listeners, the others to the
 /// keyboard listeners. True when some listener received it.

@@ -108,6 +108,11 @@ JNIEXPORT void JNICALL Java_org_orvith_host_GfxRenderer_nativeTouchesEnd(JNIEnv*
     gfx::entry::touchesEnd(id, x, y);
 }
 
+JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_nativeTouchProbe(JNIEnv*, jclass, jint id, jfloat x,
+                                                                         jfloat y) {
+    return gfx::entry::touchProbe(id, x, y);
+}
+
 JNIEXPORT void JNICALL Java_org_orvith_host_GfxRenderer_nativeTouchesCancel(JNIEnv* env, jclass, jintArray ids,
                                                                             jfloatArray xs, jfloatArray ys) {
     TouchBatch batch;
