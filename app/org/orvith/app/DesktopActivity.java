@@ -44,7 +44,8 @@ import org.orvith.host.StandInConfig;
  *   that comes back to a scene it passed).
  *
  * At the end it prints, per scene in the order first shown, its frames and the wall time they took without the
- * sleeps between them (with --fast: the scene's own frame rate).
+ * sleeps between them (with --fast: the scene's own frame rate); with ORVITH_TIMINGS_FROM_MS set (wall-clock
+ * milliseconds: scripts/run's start of the stand-ins), a line per scene start telling when it came after that.
  *
  * Exit status: 0 after a clean run (also when the library asked to terminate), 1 when the library
  * cannot be loaded or the engine does not start, 2 for bad arguments, 3 when the --until scene did not
@@ -151,19 +152,39 @@ public final class DesktopActivity {
         }
     }
 
-    /** The scene that runs now, from the library's scene-change reports ("" before the first). */
+    /**
+     * The scene that runs now, from the library's scene-change reports ("" before the first), and when each
+     * report came (wall-clock milliseconds).
+     */
     static final class SceneWatch implements CallLog.Listener {
         private volatile String current = "";
+        private final List<String> started = new ArrayList<>();
+        private final List<Long> startedAt = new ArrayList<>();
 
         @Override
-        public void onCall(CallLog.Entry entry) {
+        public synchronized void onCall(CallLog.Entry entry) {
             if (entry.key().equals("GfxRenderer.onSceneChanged") && entry.args.length > 0) {
                 current = entry.args[0];
+                started.add(current);
+                startedAt.add(System.currentTimeMillis());
             }
         }
 
         String current() {
             return current;
+        }
+
+        /** A line per scene start: when it came after `fromMs` (wall clock), and how long after the one before. */
+        synchronized List<String> timings(long fromMs) {
+            List<String> lines = new ArrayList<>();
+            long before = fromMs;
+            for (int i = 0; i < started.size(); ++i) {
+                long at = startedAt.get(i);
+                lines.add(String.format("timings: scene %s started at %d ms (+%d ms)",
+                                        started.get(i).isEmpty() ? "(none)" : started.get(i), at - fromMs, at - before));
+                before = at;
+            }
+            return lines;
         }
     }
 
@@ -305,6 +326,12 @@ public final class DesktopActivity {
         GfxRenderer.nativeShutdown();
         for (Map.Entry<String, long[]> scene : sceneTimes.entrySet()) {
             printer.note(sceneTime(scene.getKey(), scene.getValue()[0], scene.getValue()[1]));
+        }
+        String timingsFrom = System.getenv("ORVITH_TIMINGS_FROM_MS");
+        if (timingsFrom != null && timingsFrom.matches("[0-9]{1,18}")) {
+            for (String line : scenes.timings(Long.parseLong(timingsFrom))) {
+                printer.note(line);
+            }
         }
         printer.note("done: " + run.ran + " frames"
             + (run.waited > 0 ? " (" + run.waited + " waiting for transfers, not counted)" : "") + ", "
