@@ -60,24 +60,31 @@ def make_certificates(folder):
 
 def kept_certificates(folder):
     """The certificates kept in folder, made there first when missing or due for renewal. A new set is made
-    in a private folder and moved in whole, so runs that share the folder never read half a set."""
+    in a private folder and moved in whole, so runs that share the folder never read half a set; the check
+    and the making hold the folder's lock, so runs that start together make one set and all take it (two
+    sets made at once left a run with the other's authority and a failed connection)."""
+    import fcntl
+
     os.makedirs(folder, exist_ok=True)
     current = os.path.join(folder, "current")
     paths = [os.path.join(current, name) for name in CERT_FILES]
-    try:
-        fresh = time.time() - os.path.getmtime(paths[0]) < RENEW_AFTER_SECONDS and all(map(os.path.isfile, paths))
-    except OSError:
-        fresh = False
-    if not fresh:
-        staging = tempfile.mkdtemp(prefix="new-", dir=folder)
-        make_certificates(staging)
-        retired = tempfile.mkdtemp(prefix="old-", dir=folder)
+    with open(os.path.join(folder, "lock"), "a") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
         try:
-            os.replace(current, os.path.join(retired, "current"))
+            fresh = (time.time() - os.path.getmtime(paths[0]) < RENEW_AFTER_SECONDS
+                     and all(map(os.path.isfile, paths)))
         except OSError:
-            pass
-        os.replace(staging, current)
-        shutil.rmtree(retired, ignore_errors=True)
+            fresh = False
+        if not fresh:
+            staging = tempfile.mkdtemp(prefix="new-", dir=folder)
+            make_certificates(staging)
+            retired = tempfile.mkdtemp(prefix="old-", dir=folder)
+            try:
+                os.replace(current, os.path.join(retired, "current"))
+            except OSError:
+                pass
+            os.replace(staging, current)
+            shutil.rmtree(retired, ignore_errors=True)
     return tuple(paths)
 
 
