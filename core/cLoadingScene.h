@@ -37,6 +37,8 @@ public:
     void onExit() override;
     /// Back key (6): the popup's key rules, then the "network is busy" notice; other keys are ignored.
     void onKeyReleased(int keyCode, gfx::Event* event) override;
+    /// As a popup takes touches (without its picture it takes none).
+    gfx::TouchClaim touchClaim(gfx::Touch* touch) const override { return claimAsPopup(touch); }
 
     CCQ7Sprite* getMark() const { return m_mark; }
     void setMark(CCQ7Sprite* mark) { m_mark = mark; }

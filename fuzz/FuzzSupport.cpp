@@ -53,8 +53,10 @@ const std::string& TempDir() {
             std::abort();
         }
         path = pattern;
-        // Whatever the program writes under $TMPDIR goes into this folder too.
+        // Whatever the program writes under $TMPDIR goes into this folder too, the default writable folder with
+        // it (not a desktop run's, which ORVITH_WRITABLE_DIR names).
         setenv("TMPDIR", path.c_str(), 1);
+        unsetenv("ORVITH_WRITABLE_DIR");
         std::atexit(RemoveTempDir);
     }
     return path;

@@ -406,10 +406,11 @@ void cPatchScene::onSdkOpened() {
 // State 4.
 void cPatchScene::onActiveTitle() {
     CCQ7Sprite* title = CCQ7Sprite::spriteMultiSceneWithFile(kLoadingFile, "Title_Start");
-    if (!title || title->aniGetLength() <= 0.0f) {
+    if (!title) {
         endTitle(nullptr);
         return;
     }
+    // An entrance without play time ends with the next frame's update, and the title follows it.
     title->aniSetPlayLoop(false);
     title->setPlayEndCallback([this](CCQ7Sprite* sprite) {
         endTitle(sprite);

@@ -3,6 +3,7 @@
 #include "ui/create_func.h"
 
 #include <new>
+#include <typeinfo>
 
 #include "host/engine/Event.h"
 #include "host/engine/EventListener.h"
@@ -39,6 +40,19 @@ bool CCQ7Menu::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
     if (swallowType == 1) return gfx::Menu::onTouchBegan(touch, event);
     if (!ccq7TouchOfClippingArea(this, touch)) return false;
     return gfx::Menu::onTouchBegan(touch, event);
+}
+
+gfx::TouchClaim CCQ7Menu::touchClaim(gfx::Touch* touch) const {
+    if (typeid(*this) != typeid(CCQ7Menu)) return gfx::TouchClaim::Unknown;
+    if (!touch || m_bTouchIgnore || !ccq7GetIsVisibleFromAncestor(this)) return gfx::TouchClaim::None;
+    const gfx::MenuItem* item = getItemAtLocation(touch->getLocation(), false);
+    if (!item) return gfx::TouchClaim::None;
+    const gfx::EventListenerTouchOneByOne* listener = getTouchListener();
+    if (!item->isEnabled()) {
+        return listener && listener->getSwallowType() == 2 ? gfx::TouchClaim::Background : gfx::TouchClaim::None;
+    }
+    if (listener && listener->getSwallowType() != 1 && !ccq7TouchOfClippingArea(this, touch)) return gfx::TouchClaim::None;
+    return itemToTrack(touch) ? gfx::TouchClaim::Button : gfx::TouchClaim::None;
 }
 
 void CCQ7Menu::onTouchMoved(gfx::Touch* touch, gfx::Event* event) {

@@ -38,6 +38,9 @@ public:
     bool getTouchIgnore() const { return m_bTouchIgnore; }
 
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    /// What onTouchBegan would do: Button on an item it would track, Background on a disabled item whose tap
+    /// stops there; Unknown for a subclass (it takes touches its own way).
+    gfx::TouchClaim touchClaim(gfx::Touch* touch) const override;
     void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
     void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
     void onTouchCancelled(gfx::Touch* touch, gfx::Event* event) override;

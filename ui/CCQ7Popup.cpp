@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <new>
+#include <typeinfo>
 
 #include "host/engine/Actions.h"
 #include "host/engine/Director.h"
@@ -257,6 +258,24 @@ bool CCQ7Popup::onTouchBegan(gfx::Touch* touch, gfx::Event* /*event*/) {
     }
     if (isPreventTouchInside() && inside) return true;
     return m_bPreventTouchOutside && !inside;
+}
+
+gfx::TouchClaim CCQ7Popup::touchClaim(gfx::Touch* touch) const {
+    return typeid(*this) == typeid(CCQ7Popup) ? claimAsPopup(touch) : gfx::TouchClaim::Unknown;
+}
+
+gfx::TouchClaim CCQ7Popup::claimAsPopup(gfx::Touch* touch) const {
+    if (!touch || !m_uiNode || m_bClosingPopup || !isVisibleUpTheTree()) return gfx::TouchClaim::None;
+    const bool inside = isInsideUIRect(touch->getLocation());
+    if (m_bCloseOnInsideTap && inside) {
+        return isPreventTouchInside() ? gfx::TouchClaim::Background : gfx::TouchClaim::Unknown;
+    }
+    if (m_bCloseOnOutsideTap && !inside) {
+        return m_bPreventTouchOutside ? gfx::TouchClaim::Background : gfx::TouchClaim::Unknown;
+    }
+    if (m_bMovable && !m_bMovingPosition && inside) return gfx::TouchClaim::Unknown;
+    if ((isPreventTouchInside() && inside) || (m_bPreventTouchOutside && !inside)) return gfx::TouchClaim::Background;
+    return gfx::TouchClaim::None;
 }
 
 void CCQ7Popup::onTouchMoved(gfx::Touch* touch, gfx::Event* /*event*/) {

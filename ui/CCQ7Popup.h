@@ -156,12 +156,18 @@ public:
 
     // --- touch and keys ---
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    /// What onTouchBegan would do (`claimAsPopup`); Unknown for a subclass, which may take touches its own way.
+    gfx::TouchClaim touchClaim(gfx::Touch* touch) const override;
     void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
     void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
     void onTouchCancelled(gfx::Touch* touch, gfx::Event* event) override;
     void onKeyReleased(int keyCode, gfx::Event* event) override;
 
 protected:
+    /// What this class's onTouchBegan would do with the touch: Background where the popup keeps it (inside or
+    /// outside as it prevents), Unknown where the touch would close or drag it, else None. A subclass that
+    /// takes touches as this class does may answer with it.
+    gfx::TouchClaim claimAsPopup(gfx::Touch* touch) const;
     /// True when this popup and every ancestor are visible.
     bool isVisibleUpTheTree() const;
     /// Whether a world point lies in the UI rectangle (in this layer's space).

@@ -3,6 +3,7 @@
 #include "ui/create_func.h"
 
 #include <new>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ gfx::FiniteTimeAction* instantStart(float sx, float sy, bool scaleFirst) {
 CCQ7PopupEx::CCQ7PopupEx() {
     m_enableCommandHandler = true;
     setControllerOwner(this);
+}
+
+gfx::TouchClaim CCQ7PopupEx::touchClaim(gfx::Touch* touch) const {
+    return typeid(*this) == typeid(CCQ7PopupEx) ? claimAsPopup(touch) : gfx::TouchClaim::Unknown;
 }
 
 CCQ7PopupEx* CCQ7PopupEx::simplePopup(const char* file, const char* multiScene, bool dim, int openActionType) {

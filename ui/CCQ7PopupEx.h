@@ -56,6 +56,8 @@ public:
     CLuaCommandEx* OnLuaCommandTarget() override;
 
     // --- overrides ---
+    /// As the base popup's (its touches are the base's); Unknown for a subclass.
+    gfx::TouchClaim touchClaim(gfx::Touch* touch) const override;
     /// The popup build, then dim opacity 200 and the Back-key stop flag on.
     bool initWithMultiSceneOfFile(const char* file, const char* multiScene, bool dim, int openActionType) override;
     using CCQ7Popup::initWithMultiSceneOfFile;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <new>
+#include <typeinfo>
 
 #include "host/engine/ActionComposites.h"
 #include "host/engine/ActionInstants.h"
@@ -772,6 +773,17 @@ bool CCQ7UILayer::onTouchBegan(gfx::Touch* touch, gfx::Event* /*event*/) {
     if (!ccq7GetIsVisibleFromAncestor(this) || !m_preventTouchInside) return false;
     const gfx::Vec2 point = m_uiNode->convertToNodeSpace(touch->getLocation());
     return m_uiRect.containsPoint(point);
+}
+
+gfx::TouchClaim CCQ7UILayer::touchClaim(gfx::Touch* touch) const {
+    return typeid(*this) == typeid(CCQ7UILayer) ? claimInsideRect(touch) : gfx::TouchClaim::Unknown;
+}
+
+gfx::TouchClaim CCQ7UILayer::claimInsideRect(gfx::Touch* touch) const {
+    if (!touch || !m_uiNode || !m_mainSprite || !ccq7GetIsVisibleFromAncestor(this) || !m_preventTouchInside)
+        return gfx::TouchClaim::None;
+    const gfx::Vec2 point = m_uiNode->convertToNodeSpace(touch->getLocation());
+    return m_uiRect.containsPoint(point) ? gfx::TouchClaim::Background : gfx::TouchClaim::None;
 }
 
 void CCQ7UILayer::onTouchMoved(gfx::Touch* /*touch*/, gfx::Event* /*event*/) {}

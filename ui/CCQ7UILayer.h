@@ -222,6 +222,9 @@ public:
 
     // --- touch ---
     bool onTouchBegan(gfx::Touch* touch, gfx::Event* event) override;
+    /// What onTouchBegan would do (`claimInsideRect`); Unknown for a subclass, which may take touches its own
+    /// way (a popup, a custom layer).
+    gfx::TouchClaim touchClaim(gfx::Touch* touch) const override;
     void onTouchMoved(gfx::Touch* touch, gfx::Event* event) override;
     void onTouchEnded(gfx::Touch* touch, gfx::Event* event) override;
     void onTouchCancelled(gfx::Touch* touch, gfx::Event* event) override;
@@ -266,6 +269,10 @@ public:
     static std::string changeToDefaultSprFolder(const char* path);
 
 protected:
+    /// Background inside the UI rectangle of a shown layer that keeps touches from what lies below (as
+    /// onTouchBegan claims them; its controls are menus of their own, met before it), else None.
+    gfx::TouchClaim claimInsideRect(gfx::Touch* touch) const;
+
     /// What an extended class builds beyond the tags every extended class shares ("<text>",
     /// "<imgNum>", "<btn>", "<radio>"); a tag whose hook is absent goes to the base creation.
     struct ExControlHooks {

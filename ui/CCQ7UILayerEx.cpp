@@ -3,6 +3,7 @@
 #include "ui/create_func.h"
 
 #include <new>
+#include <typeinfo>
 
 #include "host/engine/Event.h"
 #include "ui/CCQ7FontEx.h"
@@ -15,6 +16,10 @@
 #include "ui/cImgNumber.h"
 
 CCQ7UILayerEx::CCQ7UILayerEx() { m_enableCommandHandler = true; }
+
+gfx::TouchClaim CCQ7UILayerEx::touchClaim(gfx::Touch* touch) const {
+    return typeid(*this) == typeid(CCQ7UILayerEx) ? claimInsideRect(touch) : gfx::TouchClaim::Unknown;
+}
 
 CCQ7UILayerEx* CCQ7UILayerEx::simpleUI(const char* file, const char* multiScene) {
     return init_autorelease(new (std::nothrow) CCQ7UILayerEx(), [&](CCQ7UILayerEx* layer) {

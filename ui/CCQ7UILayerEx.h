@@ -39,6 +39,8 @@ public:
     static CCQ7UILayerEx* simpleUI(const char* file, const char* multiScene);
     /// `simpleUI` of the preload file of a game file name.
     static CCQ7UILayerEx* createGameUI(const char* gameFile, const char* multiScene);
+    /// As the base layer's (its touches are the base's); Unknown for a subclass.
+    gfx::TouchClaim touchClaim(gfx::Touch* touch) const override;
 
     // --- virtual operations added, in slot order ---
     virtual bool getRecursiveTouchEnabled() const { return m_recursiveTouch; }

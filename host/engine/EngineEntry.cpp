@@ -158,6 +158,11 @@ void noteTouchTarget(const std::string& name) {
     if (touchTarget().empty()) touchTarget() = name.empty() ? "a button" : name;
 }
 
+int touchProbe(int id, float x, float y) {
+    GLView* v = view();
+    return v ? static_cast<int>(v->probeTouch(id, x, y)) : 0;
+}
+
 bool keyDown(int keyCode) { return dispatchKey(keyCode, true); }
 
 bool keyUp(int keyCode) { return dispatchKey(keyCode, false); }

@@ -32,6 +32,9 @@ void touchesBegin(int id, float x, float y);
 void touchesMove(int count, const int* ids, const float* xs, const float* ys);
 void touchesEnd(int id, float x, float y);
 void touchesCancel(int count, const int* ids, const float* xs, const float* ys);
+/// What a touch beginning at frame pixel (x, y) now would meet, as a number (0 nothing takes it, 1 a layer's
+/// background, 2 a button, 3 unknown: a handler of its own decides); nothing is delivered. 0 without a GL view.
+int touchProbe(int id, float x, float y);
 
 /// What the touches since the last touchesBegin hit: the name a button gave (noteTouchTarget; its command), or
 /// "" when no button took them. The desktop host logs a scripted tap by it.

@@ -215,6 +215,20 @@ int EventDispatcher::dispatchTouch(EventTouch* event) {
     return delivered;
 }
 
+TouchClaim EventDispatcher::probeTouch(Touch* touch) const {
+    if (!touch || !enabled_) return TouchClaim::None;
+    TouchClaim met = TouchClaim::None;
+    for (EventListener* l : ordered(EventListener::Type::TouchOneByOne)) {
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
+        if (!listener->onTouchBegan) continue;
+        const TouchClaim claim = listener->onTouchProbe ? listener->onTouchProbe(touch) : TouchClaim::Unknown;
+        if (claim == TouchClaim::None) continue;
+        if (claim != TouchClaim::Background || listener->swallowsClaimedTouch()) return claim;
+        met = claim;
+    }
+    return met;
+}
+
 int EventDispatcher::dispatchTouchBegan(EventTouch* event, Touch* touch, const std::vector<EventListener*>& order) {
     int delivered = 0;
     for (EventListener* l : order) {

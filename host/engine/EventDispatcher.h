@@ -52,6 +52,11 @@ public:
     /// Delivers the event; returns how many listener callbacks ran.
     int dispatchEvent(Event* event);
 
+    /// What a touch beginning now would meet, asked of the touch listeners in delivery order without delivering
+    /// it: the first that would take it answers (a background that lets the touch on to later listeners does
+    /// not); a listener that cannot tell answers Unknown; None when nothing would take it.
+    TouchClaim probeTouch(Touch* touch) const;
+
     /// The registered listeners of a family in the order the next event would meet
     /// them, skipped ones left out (test hook).
     std::vector<EventListener*> getListenersInDispatchOrder(EventListener::Type type) const;

@@ -36,6 +36,7 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() const {
     copy->onTouchMoved = onTouchMoved;
     copy->onTouchEnded = onTouchEnded;
     copy->onTouchCancelled = onTouchCancelled;
+    copy->onTouchProbe = onTouchProbe;
     copy->swallowTouches_ = swallowTouches_;
     copy->swallowType_ = swallowType_;
     copy->setEnabled(isEnabled());

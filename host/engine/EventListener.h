@@ -12,6 +12,11 @@ class Event;
 class Node;
 class Touch;
 
+/// What a touch listener would do with a touch, told without taking it (a scripted finger asks before it taps):
+/// let it pass, take it on a layer's background (nothing the touch could press), take it on a button, or
+/// unknown (its own handler decides).
+enum class TouchClaim { None, Background, Button, Unknown };
+
 /// Base of the listeners registered with the event dispatcher.
 ///
 /// A listener is registered either with the scene-graph priority of a node (its
@@ -83,6 +88,8 @@ public:
     std::function<void(Touch*, Event*)> onTouchMoved;      ///< claimed touch moved
     std::function<void(Touch*, Event*)> onTouchEnded;      ///< claimed touch ended
     std::function<void(Touch*, Event*)> onTouchCancelled;  ///< claimed touch cancelled
+    /// What onTouchBegan would do with the touch, without its effects; unset: TouchClaim::Unknown.
+    std::function<TouchClaim(Touch*)> onTouchProbe;
 
 protected:
     EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne) {}

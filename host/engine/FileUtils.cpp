@@ -52,6 +52,8 @@ void FileUtils::destroyInstance() {
 }
 
 std::string FileUtils::getDefaultWritablePath() {
+    const char* named = std::getenv("ORVITH_WRITABLE_DIR");
+    if (named && *named) return withSlash(named);
     const char* tmp = std::getenv("TMPDIR");
     std::string base = (tmp && *tmp) ? tmp : "/tmp";
     return withSlash(base) + "orvith_writable/";

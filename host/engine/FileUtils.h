@@ -16,8 +16,9 @@ namespace gfx {
 /// Always holds: the writable path and every search path end in '/'.
 ///
 /// Points of attention:
-/// - The writable path is set by the host (`setWritablePath`); until then it is
-///   "$TMPDIR/orvith_writable/" ("/tmp" when TMPDIR is unset). The folder is created
+/// - The writable path is set by the host (`setWritablePath`); until then it is the folder
+///   ORVITH_WRITABLE_DIR names (a desktop run's), else "$TMPDIR/orvith_writable/" ("/tmp" when
+///   TMPDIR is unset). The folder is created
 ///   (with its parents) when `getWritablePath` is called and it is missing.
 /// - `fullPathForFilename` answers the first search path (in order) holding the name
 ///   as a regular file, else the name unchanged; an absolute name ('/' first) is
@@ -36,7 +37,7 @@ public:
     std::string getWritablePath();
     /// Sets the writable folder ('/' appended when missing); "" goes back to the default.
     void setWritablePath(const std::string& path);
-    /// The default writable folder under $TMPDIR (not created by this call).
+    /// The default writable folder: ORVITH_WRITABLE_DIR's, else under $TMPDIR (not created by this call).
     static std::string getDefaultWritablePath();
 
     /// Replaces the search paths (empty entries are dropped, '/' appended when missing).

@@ -155,6 +155,16 @@ void GLView::handleTouchesBegin(int count, const int* ids, const float* xs, cons
     for (Touch* t : began) t->release();
 }
 
+TouchClaim GLView::probeTouch(int id, float x, float y) const {
+    Director* director = Director::getInstance();
+    Touch* touch = new Touch();
+    const Vec2 world = director->convertFrameToWorld(Vec2(x, y));
+    touch->setTouchInfo(id, world.x, world.y, x, y);
+    const TouchClaim claim = director->getEventDispatcher()->probeTouch(touch);
+    touch->release();
+    return claim;
+}
+
 void GLView::handleTouchesMove(int count, const int* ids, const float* xs, const float* ys) {
     if (count <= 0 || !ids || !xs || !ys) return;
     Director* director = Director::getInstance();

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "host/engine/EventListener.h"
 #include "host/engine/Ref.h"
 #include "host/engine/Types.h"
 
@@ -96,6 +97,8 @@ public:
     void handleTouchesMove(int count, const int* ids, const float* xs, const float* ys);
     void handleTouchesEnd(int count, const int* ids, const float* xs, const float* ys);
     void handleTouchesCancel(int count, const int* ids, const float* xs, const float* ys);
+    /// What a touch beginning at (x, y) now would meet (EventDispatcher::probeTouch); nothing is delivered.
+    TouchClaim probeTouch(int id, float x, float y) const;
     std::size_t getActiveTouchCount() const { return touches_.size(); }
 
 protected:

@@ -113,6 +113,11 @@ JNIEXPORT jstring JNICALL Java_org_orvith_host_GfxRenderer_nativeLastTouchTarget
     return target.empty() ? nullptr : env->NewStringUTF(target.c_str());
 }
 
+JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_nativeTouchProbe(JNIEnv*, jclass, jint id, jfloat x,
+                                                                         jfloat y) {
+    return gfx::entry::touchProbe(id, x, y);
+}
+
 JNIEXPORT void JNICALL Java_org_orvith_host_GfxRenderer_nativeTouchesCancel(JNIEnv* env, jclass, jintArray ids,
                                                                             jfloatArray xs, jfloatArray ys) {
     TouchBatch batch;

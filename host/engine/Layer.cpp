@@ -42,6 +42,7 @@ void Layer::setIsTouchEnabled(bool enabled) {
     listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    listener->onTouchProbe = [this](Touch* t) { return touchClaim(t); };
     touchListener_ = listener;
     dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
 }
@@ -76,6 +77,7 @@ void Layer::setKeypadEnabled(bool enabled) {
 }
 
 bool Layer::onTouchBegan(Touch*, Event*) { return true; }
+TouchClaim Layer::touchClaim(Touch*) const { return TouchClaim::Unknown; }
 void Layer::onTouchMoved(Touch*, Event*) {}
 void Layer::onTouchEnded(Touch*, Event*) {}
 void Layer::onTouchCancelled(Touch*, Event*) {}

@@ -1,13 +1,12 @@
 // @file The layer: a node with touch and keypad input switches.
 #pragma once
 
+#include "host/engine/EventListener.h"
 #include "host/engine/Node.h"
 
 namespace gfx {
 
 class Event;
-class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
 class Touch;
 
 /// A node of the logical window size that can take touches and keys.
@@ -50,6 +49,9 @@ public:
     EventListenerKeyboard* getKeyboardListener() const { return keyboardListener_; }
 
     virtual bool onTouchBegan(Touch* touch, Event* event);
+    /// What onTouchBegan would do with the touch, without doing it (the touch listener's probe). The base
+    /// answers Unknown: a layer that takes touches its own way cannot be told from outside.
+    virtual TouchClaim touchClaim(Touch* touch) const;
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);

@@ -2,6 +2,7 @@
 #include "host/engine/Menu.h"
 
 #include <new>
+#include <typeinfo>
 
 #include "host/engine/EngineEntry.h"
 #include "host/engine/Event.h"
@@ -208,15 +209,24 @@ MenuItem* Menu::getItemForTouch(Touch* touch) const {
     return getItemAtLocation(touch->getLocation(), true);
 }
 
+MenuItem* Menu::itemToTrack(Touch* touch) const {
+    if (!touch || state_ != State::Waiting || !enabled_ || !isVisibleUpTheTree()) return nullptr;
+    return getItemForTouch(touch);
+}
+
 bool Menu::onTouchBegan(Touch* touch, Event* /*event*/) {
-    if (!touch || state_ != State::Waiting || !enabled_ || !isVisibleUpTheTree()) return false;
-    MenuItem* item = getItemForTouch(touch);
+    MenuItem* item = itemToTrack(touch);
     if (!item) return false;
     selectedItem_ = item;
     trackedTouchId_ = touch->getID();
     state_ = State::TrackingTouch;
     item->selected();
     return true;
+}
+
+TouchClaim Menu::touchClaim(Touch* touch) const {
+    if (typeid(*this) != typeid(Menu)) return TouchClaim::Unknown;
+    return itemToTrack(touch) ? TouchClaim::Button : TouchClaim::None;
 }
 
 void Menu::onTouchMoved(Touch* touch, Event* /*event*/) {

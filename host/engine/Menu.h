@@ -149,7 +149,13 @@ public:
     /// The first visible item (enabled or not when `enabledOnly` is false) holding the world point.
     MenuItem* getItemAtLocation(const Vec2& worldPoint, bool enabledOnly) const;
 
+    /// The item a touch beginning now would track (the menu waits, is enabled and shown, an item lies under
+    /// it), or null.
+    MenuItem* itemToTrack(Touch* touch) const;
+
     bool onTouchBegan(Touch* touch, Event* event) override;
+    /// Button where onTouchBegan would track an item; Unknown for a subclass.
+    TouchClaim touchClaim(Touch* touch) const override;
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;
     void onTouchCancelled(Touch* touch, Event* event) override;

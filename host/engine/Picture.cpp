@@ -489,6 +489,7 @@ Screenshots& screenshots() {
 }
 
 constexpr const char* kIndexName = "/frames.txt";
+constexpr const char* kDrawnName = "/drawn.txt";
 
 bool writeFrame(Screenshots& s) {
     char name[32];
@@ -499,11 +500,17 @@ bool writeFrame(Screenshots& s) {
     if (!writePng(draw(s.frame, width, height), s.folder + "/" + name)) return false;
     ++s.written;
     s.framePending = false;
-    // The index: the picture's file and the scene that ran.
+    // The index: the picture's file and the scene that ran; the drawing's: the file and what it was drawn from.
     const Scene* running = Director::getInstance()->getRunningScene();
     if (FILE* index = std::fopen((s.folder + kIndexName).c_str(), "a")) {
         std::fprintf(index, "%s %s\n", name, running && !running->getName().empty() ? running->getName().c_str() : "-");
         std::fclose(index);
+    }
+    if (FILE* drawn = std::fopen((s.folder + kDrawnName).c_str(), "a")) {
+        std::fprintf(drawn, "%s", name);
+        for (const std::string& what : s.frame.drawnNames()) std::fprintf(drawn, " %s", what.c_str());
+        std::fprintf(drawn, "\n");
+        std::fclose(drawn);
     }
     return true;
 }
@@ -585,6 +592,7 @@ bool startScreenshots(const std::string& folder, int every) {
     }
     // A new index for the run (pictures of an earlier run in the folder are not in it).
     if (FILE* index = std::fopen((folder + kIndexName).c_str(), "w")) std::fclose(index);
+    if (FILE* drawn = std::fopen((folder + kDrawnName).c_str(), "w")) std::fclose(drawn);
     s.started = true;
     s.folder = folder;
     s.every = every;

@@ -54,8 +54,10 @@ Picture drawNode(Node* root);
 /// Switches pictures on and records every frame of the director; frames are written to
 /// "<folder>/frame-NNNNNN.png" (NNNNNN: the director's frame count): every `every`-th frame, or
 /// with `every` 0 only the last one, at `finishScreenshots`. "<folder>/frames.txt" (made anew) gets a
-/// line per picture: its file name, a space and the running scene's name ("-" without one). The folder
-/// is created when missing; false (nothing started) when it cannot be.
+/// line per picture: its file name, a space and the running scene's name ("-" without one);
+/// "<folder>/drawn.txt" (made anew) a line per picture: its file name and, each after a space, what its
+/// renderer quads were drawn from ("spr/hud.q7spr#hud_1": file and scene, PictureList::drawnNames). The
+/// folder is created when missing; false (nothing started) when it cannot be.
 bool startScreenshots(const std::string& folder, int every);
 /// `startScreenshots` from ORVITH_SCREENSHOT_DIR and ORVITH_SCREENSHOT_EVERY (default 0); nothing
 /// when the folder variable is unset or empty, or the interval is not a number ≥ 0.

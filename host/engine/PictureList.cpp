@@ -114,6 +114,16 @@ void PictureList::clipNow(PictureItem& item) const {
     item.clipped = true;
 }
 
+std::set<std::string> PictureList::drawnNames() const {
+    std::set<std::string> names = drawn_;
+    for (const PictureItem& item : items_) {
+        if (!item.content) continue;
+        const std::set<std::string> inner = item.content->drawnNames();
+        names.insert(inner.begin(), inner.end());
+    }
+    return names;
+}
+
 void PictureList::add(PictureItem item) {
     clipNow(item);
     items_.push_back(std::move(item));
@@ -158,6 +168,7 @@ void PictureList::addNodeQuad(const Node* node) {
 
 void PictureList::addNamedQuad(const PictureAffine& local, float x0, float y0, float x1, float y1,
                                const std::string& name, const Color4B& color) {
+    drawn_.insert(name.substr(0, name.rfind(':')));
     PictureItem item;
     item.place = PictureAffine::fromMat4(currentModelView()).after(local);
     item.x0 = x0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,13 @@ public:
     explicit PictureList(bool screen = false) : screen_(screen) {}
 
     const std::vector<PictureItem>& items() const { return items_; }
-    void clear() { items_.clear(); }
+    void clear() {
+        items_.clear();
+        drawn_.clear();
+    }
+    /// What the renderer quads of the list were drawn from ("file#scene", the name of `addNamedQuad` without
+    /// its sheet), with those of the render-texture contents drawn into it.
+    std::set<std::string> drawnNames() const;
     bool isScreen() const { return screen_; }
     /// Colour the content starts from (a render texture's clear colour; alpha 0: none).
     void setBackground(const Color4B& color) { background_ = color; }
@@ -133,6 +140,7 @@ private:
     static PictureList* s_target;
 
     std::vector<PictureItem> items_;
+    std::set<std::string> drawn_;  ///< names of the renderer quads added (without their sheet)
     bool screen_ = false;
     Color4B background_ = Color4B(0, 0, 0, 0);
     Mat4 commandModelView_;

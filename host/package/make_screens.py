@@ -62,13 +62,12 @@ def loading():
     """The start-up and login screens ("spr/Loading.q7spr"). login.tap holds the guest button's centre."""
     scenes = [box("background", W, H), box("button", 360, 90), box("logo", 220, 70), box("copyright", 600, 24),
               box("title", 700, 200), box("panel", 520, 60), box("loadingBar", 600, 16), box("percentBack", 100, 30)]
-    # The title's entrance, half a second fading in, before the title itself.
+    # The title's entrance: the title at once (the start-up waits for its end, and nothing asks for more).
     entrance = scene_track("title", 4, 290, 330)
-    entrance["keys"] = [{**hdr(290, 330), "t": 0, "ease": 0, "frame": -1, "alpha": 0},
-                        {**hdr(290, 330), "t": 500, "ease": 0, "frame": -1, "alpha": 1}]
-    # The patch download's bar under the connecting panel: the bar grows with its animation's progress.
+    # The patch download's bar under the connecting panel: the bar grows with its animation's progress. Its
+    # animation is short (30 ms, a frame at the triple speed of the start-up's end): nothing waits on more.
     bar = scene_track("loadingBar", 6, 0, 0)
-    bar["keys"] = [{**hdr(0, 0), "t": 0, "ease": 0, "frame": -1, "sx": 0}, {**hdr(0, 0), "t": 1000, "ease": 0, "frame": -1}]
+    bar["keys"] = [{**hdr(0, 0), "t": 0, "ease": 0, "frame": -1, "sx": 0}, {**hdr(0, 0), "t": 30, "ease": 0, "frame": -1}]
     write(os.path.join(HERE, "spr", "Loading.q7spr"), scenes, [
         ms("BG", [scene_track("background", 0, 0, 0), bound_track()]),
         ms("Logo_Y4", [scene_track("logo", 2, 40, 620)]),
@@ -77,10 +76,10 @@ def loading():
         ms("version", [text_track("<text>version", 1000, 40, 1260, 12, "")]),
         ms("Title", [scene_track("title", 4, 290, 330)]),
         ms("Connecting", [scene_track("panel", 5, 380, 250), text_track("<text>state", 400, 305, 880, 255, "")]),
-        {**ms("Title_Start", [entrance]), "playTime": 500},
+        {**ms("Title_Start", [entrance]), "playTime": 0},
         ms("Loading", [layer_track("<_layer>LoadingBar", 340, 216, 940, 200), scene_track("<scene>Precent_bg", 7, 950, 193),
                        text_track("<_text>Percent", 955, 220, 1045, 196, "")]),
-        ms("LoadingBar", [bar], (600, 16)),
+        {**ms("LoadingBar", [bar], (600, 16)), "playTime": 30},
         # "<btn>close" (after a social login) and "<btn>guest" take the same place; one of them is shown.
         ms("next_button", [scene_track("<btn>guest", 1, 460, 140), text_track("<text>label_guest", 470, 220, 810, 150, "Guest"),
                            scene_track("<btn>close", 1, 460, 140),

@@ -70,6 +70,10 @@ std::string Folder(const char* text)
 
 std::string DefaultWritableRoot()
 {
+    const char* named = getenv("ORVITH_WRITABLE_DIR");
+    if (named != nullptr && named[0] != '\0') {
+        return Folder(named);
+    }
     const char* tmp = getenv("TMPDIR");
     std::string root = (tmp != nullptr && tmp[0] != '\0') ? tmp : "/tmp";
     if (root.back() != '/') {

@@ -28,8 +28,8 @@ class Q7OptimizeDataStorageThread;
 /// - With the popup switch on (the default), a miss writes one log line.
 /// - The two ints of `addSearchPath` are kept and ignored; adding a folder already present
 ///   does nothing.
-/// - The writable root defaults to "$TMPDIR/orvith_writable/" ("/tmp/..." when TMPDIR is
-///   unset); the host sets its own with `SetWritableRoot` at start. The content-delivery
+/// - The writable root defaults to the folder ORVITH_WRITABLE_DIR names (a desktop run's), else
+///   "$TMPDIR/orvith_writable/" ("/tmp/..." when TMPDIR is unset); the host sets its own with `SetWritableRoot` at start. The content-delivery
 ///   path is its folder "CDNData/", set by `updateCDNDataPath` (created when missing); the
 ///   temporary folder is its folder "Temp/" (created when asked for).
 /// - The data-storage information is the file "DataStorage.info" in the writable root: it

@@ -535,7 +535,8 @@ int runMain(int argc, char** argv) {
         script.game.rowsPrefix = script.game.tablesDir + "/TurnState";
     }
     const char* usage = "usage: %s [--master-port N] [--game-port N] [--tables DIR] [--rows PREFIX] [--game-speed N] [--turns N]"
-                        " [--seed N] [--clock FILE] [--trace 0|1] [--close-after PACKETS] [--late-turn N --late-ms MS]\n";
+                        " [--seed N] [--clock FILE] [--trace 0|1] [--close-after PACKETS | --close-every PACKETS]"
+                        " [--late-turn N --late-ms MS]\n";
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
         if (i + 1 >= argc) {
@@ -587,8 +588,10 @@ int runMain(int argc, char** argv) {
             script.gameSpeed = static_cast<int>(value);
         } else if (name == "--turns" && value >= 1 && value <= 100) {
             script.game.turns = static_cast<int>(value);
-        } else if (name == "--close-after") {
+        } else if (name == "--close-after" || name == "--close-every") {
+            // The first game's connection, or every game's.
             script.closeMidGameAfter = static_cast<int>(value);
+            script.closeEveryGame = name == "--close-every";
         } else if (name == "--late-turn" && value >= 1) {
             script.lateTurn = static_cast<int>(value);
         } else if (name == "--late-ms") {

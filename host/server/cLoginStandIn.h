@@ -59,6 +59,7 @@ struct Script {
     std::string clockFile;
     // Fault switches of the game.
     int closeMidGameAfter = -1;     ///< game packets sent before the game connection is closed; -1 never
+    bool closeEveryGame = false;    ///< that close in every game, not only in the first one
     int lateTurn = -1;              ///< the turn change (21011, counted from 1) answered late; -1 none
     int lateTurnMs = 0;             ///< how late (engine clock): the room stands still meanwhile
     // The account checks (4002 -> 16001, 4003 -> 16002, 4004 -> 16003; 10050 -> 18065, 10051 -> 18066).
@@ -253,6 +254,7 @@ private:
     std::vector<int> m_gamePacketIds;  ///< ids of the game packets sent
     std::vector<GameEvent> m_gameEvents;  ///< purchases, tolls, takeovers and bankruptcies sent
     int m_roomsOpened = 0;  ///< quick-match rooms opened so far (each one's seed is the script's plus this)
+    int m_gamesClosed = 0;  ///< game connections closed by the close switch
     int m_storyStage = 0;  ///< the stage of the last 10035
     int m_clockFd = -1;     ///< the clock file, once opened
     int64_t m_clockMs = 0;  ///< the last time read from it

@@ -100,12 +100,17 @@ void LoginStandIn::sendGamePacket(int number, int id, const std::string& body) {
     ++m_gamePacketsTotal;
     if (id == SC_TURN_CHANGED && ++client->turnChanges == m_script.lateTurn && m_script.lateTurnMs > 0) {
         client->holdUntilMs = gameClockMs() + m_script.lateTurnMs;
+        m_log.push_back("game connection " + std::to_string(number) + ": turn change " +
+                        std::to_string(client->turnChanges) + " held for " + std::to_string(m_script.lateTurnMs) +
+                        " ms of the game clock (fault switch)");
     }
     if (client->holdUntilMs >= 0) {
         client->held.emplace_back(id, body);
         return;
     }
-    if (m_script.closeMidGameAfter >= 0 && client->gamePackets >= m_script.closeMidGameAfter) {
+    if (m_script.closeMidGameAfter >= 0 && client->gamePackets >= m_script.closeMidGameAfter &&
+        (m_gamesClosed == 0 || m_script.closeEveryGame)) {
+        ++m_gamesClosed;
         drop(*client, "closed mid-game after " + std::to_string(client->gamePackets) + " game packets (fault switch)");
         return;
     }

@@ -16,11 +16,10 @@ Paths (the folder part before the file name is ignored, so any zone and version 
   /world                           GET or POST: the world of every player is "w01"
 With ORVITH_CONFIG_DELAY_MS set, every answer waits that many milliseconds first (a slow server).
 """
-import http.server
 import json
 import os
-import ssl
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -61,84 +60,97 @@ def make_certificates(folder):
 
 def kept_certificates(folder):
     """The certificates kept in folder, made there first when missing or due for renewal. A new set is made
-    in a private folder and moved in whole, so runs that share the folder never read half a set."""
+    in a private folder and moved in whole, so runs that share the folder never read half a set; the check
+    and the making hold the folder's lock, so runs that start together make one set and all take it (two
+    sets made at once left a run with the other's authority and a failed connection)."""
+    import fcntl
+
     os.makedirs(folder, exist_ok=True)
     current = os.path.join(folder, "current")
     paths = [os.path.join(current, name) for name in CERT_FILES]
-    try:
-        fresh = time.time() - os.path.getmtime(paths[0]) < RENEW_AFTER_SECONDS and all(map(os.path.isfile, paths))
-    except OSError:
-        fresh = False
-    if not fresh:
-        staging = tempfile.mkdtemp(prefix="new-", dir=folder)
-        make_certificates(staging)
-        retired = tempfile.mkdtemp(prefix="old-", dir=folder)
+    with open(os.path.join(folder, "lock"), "a") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
         try:
-            os.replace(current, os.path.join(retired, "current"))
+            fresh = (time.time() - os.path.getmtime(paths[0]) < RENEW_AFTER_SECONDS
+                     and all(map(os.path.isfile, paths)))
         except OSError:
-            pass
-        os.replace(staging, current)
-        shutil.rmtree(retired, ignore_errors=True)
+            fresh = False
+        if not fresh:
+            staging = tempfile.mkdtemp(prefix="new-", dir=folder)
+            make_certificates(staging)
+            retired = tempfile.mkdtemp(prefix="old-", dir=folder)
+            try:
+                os.replace(current, os.path.join(retired, "current"))
+            except OSError:
+                pass
+            os.replace(staging, current)
+            shutil.rmtree(retired, ignore_errors=True)
     return tuple(paths)
 
 
-class Handler(http.server.BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-    # Headers and body go out as two writes: without this the body waits for the client's delayed ACK.
-    disable_nagle_algorithm = True
-    port = 0
-    delay = 0
+def handler_class():
+    """The request handler (http.server is imported here: the port is told before, see main)."""
+    import http.server
 
-    def log_message(self, *args):
-        pass
+    class Handler(http.server.BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+        # Headers and body go out as two writes: without this the body waits for the client's delayed ACK.
+        disable_nagle_algorithm = True
+        port = 0
+        delay = 0
 
-    def send_json(self, status, document):
-        body = json.dumps(document).encode("utf-8")
-        self.send_response(status)
-        self.send_header("Content-Type", "application/json")
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
+        def log_message(self, *args):
+            pass
 
-    def do_POST(self):
-        self.answer()
+        def send_json(self, status, document):
+            body = json.dumps(document).encode("utf-8")
+            self.send_response(status)
+            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
 
-    def do_GET(self):
-        self.answer()
+        def do_POST(self):
+            self.answer()
 
-    def answer(self):
-        length = int(self.headers.get("Content-Length") or 0)
-        if length > 0:
-            self.rfile.read(length)
-        if Handler.delay > 0:
-            time.sleep(Handler.delay / 1000.0)
-        path = self.path.split("?", 1)[0]
-        name = path.rsplit("/", 1)[-1]
-        base = "https://127.0.0.1:%d" % Handler.port
-        if path == "/world":
-            self.send_json(200, {"errorCode": 0, "resultData": [{"worldId": "w01"}]})
-        elif name.endswith(".GameConfig.json"):
-            self.send_json(200, {
-                "SupportLanguage": ["en"], "DefaultLanguage": "en",
-                "GameCode": "ORVITH", "KZSZone": "live", "SkuZone": "us",
-                "SharedPatchInfo": "##CURPATH##/shared.json",
-                "LanguagePatchInfo": "##CURPATH##/lang_##LANGUAGE##.json",
-                "ReqSize": 5024000,
-                "GetWorld": {"URL": base + "/world",
-                             "Param": {"gameCode": "##GAMECODE##", "playerID": "##PLAYERID##",
-                                       "joinedCountryCode": "##JOINEDCOUNTRY##", "time": "##TIME##"}},
-            })
-        elif name.endswith(".ServerState.json"):
-            host, port = master_server()
-            self.send_json(200, {"AllServerState": "on",
-                                 "ServerList": [{"ServerCode": "w01", "MasterIP": host,
-                                                 "MasterPort": port, "ServerState": "on"}]})
-        elif ".ServerConfig." in name:
-            self.send_json(200, {})
-        elif name == "shared.json" or name.startswith("lang_"):
-            self.send_json(200, {"UpdateBaseURL": "##CURPATH##/", "UpdateFileList": []})
-        else:
-            self.send_json(404, {"error": "not found"})
+        def do_GET(self):
+            self.answer()
+
+        def answer(self):
+            length = int(self.headers.get("Content-Length") or 0)
+            if length > 0:
+                self.rfile.read(length)
+            if Handler.delay > 0:
+                time.sleep(Handler.delay / 1000.0)
+            path = self.path.split("?", 1)[0]
+            name = path.rsplit("/", 1)[-1]
+            base = "https://127.0.0.1:%d" % Handler.port
+            if path == "/world":
+                self.send_json(200, {"errorCode": 0, "resultData": [{"worldId": "w01"}]})
+            elif name.endswith(".GameConfig.json"):
+                self.send_json(200, {
+                    "SupportLanguage": ["en"], "DefaultLanguage": "en",
+                    "GameCode": "ORVITH", "KZSZone": "live", "SkuZone": "us",
+                    "SharedPatchInfo": "##CURPATH##/shared.json",
+                    "LanguagePatchInfo": "##CURPATH##/lang_##LANGUAGE##.json",
+                    "ReqSize": 5024000,
+                    "GetWorld": {"URL": base + "/world",
+                                 "Param": {"gameCode": "##GAMECODE##", "playerID": "##PLAYERID##",
+                                           "joinedCountryCode": "##JOINEDCOUNTRY##", "time": "##TIME##"}},
+                })
+            elif name.endswith(".ServerState.json"):
+                host, port = master_server()
+                self.send_json(200, {"AllServerState": "on",
+                                     "ServerList": [{"ServerCode": "w01", "MasterIP": host,
+                                                     "MasterPort": port, "ServerState": "on"}]})
+            elif ".ServerConfig." in name:
+                self.send_json(200, {})
+            elif name == "shared.json" or name.startswith("lang_"):
+                self.send_json(200, {"UpdateBaseURL": "##CURPATH##/", "UpdateFileList": []})
+            else:
+                self.send_json(404, {"error": "not found"})
+
+    return Handler
 
 
 def main():
@@ -151,14 +163,24 @@ def main():
         ca_pem, pem, key = kept_certificates(sys.argv[2])
     else:
         ca_pem, pem, key = make_certificates(folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    # The port is told as soon as it listens: the rest of the start-up (the web modules, TLS) runs while the
+    # caller starts its program, and an early request waits in the listen queue.
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(64)
+    port = listener.getsockname()[1]
+    print("PORT %d %s" % (port, ca_pem), flush=True)
+    import http.server
+    import ssl
+    Handler = handler_class()
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler, bind_and_activate=False)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(pem, key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
-    Handler.port = server.server_address[1]
+    server.socket.close()
+    server.socket = context.wrap_socket(listener, server_side=True)
+    Handler.port = port
     delay = os.environ.get("ORVITH_CONFIG_DELAY_MS", "")
     Handler.delay = int(delay) if delay.isdigit() else 0
-    print("PORT %d %s" % (Handler.port, ca_pem), flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

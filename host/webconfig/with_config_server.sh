@@ -7,7 +7,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 web=$(mktemp -d)
-coproc WEB { exec python3 "$here/config_server.py" "$web" ${ORVITH_CONFIG_CERT_DIR:+"$ORVITH_CONFIG_CERT_DIR"}; }
+# Debian's python3 (scripts/deps.sh's package) when it is there: it starts at once, where a version manager's
+# wrapper first in PATH can take a good part of a second. -I: no user site or PYTHON* settings.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+coproc WEB { exec "$python" -I "$here/config_server.py" "$web" ${ORVITH_CONFIG_CERT_DIR:+"$ORVITH_CONFIG_CERT_DIR"}; }
 web_pid=$WEB_PID
 cleanup() {
   kill "$web_pid" 2>/dev/null || true

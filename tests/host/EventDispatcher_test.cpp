@@ -243,3 +243,58 @@ TEST_F(EventDispatcherTest, KeysAndControllerCodesGoToTheirOwnListeners) {
     dispatcher()->removeEventListener(pad);
     EXPECT_FALSE(entry::keyDown(KeyCode::ControllerB)) << "nobody listens to the controller any more";
 }
+
+TEST_F(EventDispatcherTest, AProbeTellsWhatATouchWouldMeetWithoutDeliveringIt) {
+    // Each listener: its fixed priority (lower first), what its probe answers ('-' none set), whether it swallows.
+    struct Listener {
+        int priority;
+        char probe;  // n none, b background, u button, ? unknown, - no probe
+        bool swallows;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Listener> listeners;
+        TouchClaim expected;
+    } rows[] = {
+        {"nothing there", {}, TouchClaim::None},
+        {"listeners that let it pass", {{-2, 'n', true}, {-1, 'n', true}}, TouchClaim::None},
+        {"a background that keeps it", {{-2, 'n', true}, {-1, 'b', true}, {1, 'u', true}}, TouchClaim::Background},
+        {"a button over a background", {{-2, 'u', true}, {-1, 'b', true}}, TouchClaim::Button},
+        {"a background that lets it on to a button", {{-2, 'b', false}, {-1, 'u', true}}, TouchClaim::Button},
+        {"a background that lets it on to nothing", {{-2, 'b', false}, {-1, 'n', true}}, TouchClaim::Background},
+        {"a handler of its own first", {{-2, '?', true}, {-1, 'u', true}}, TouchClaim::Unknown},
+        {"a listener without a probe", {{-2, '-', true}, {-1, 'b', true}}, TouchClaim::Unknown},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> journal;
+        for (const Listener& entry : row.listeners) {
+            auto* l = recordingListener(&journal, std::to_string(entry.priority), true);
+            l->setSwallowType(entry.swallows ? 1 : 2);
+            const char probe = entry.probe;
+            if (probe != '-') {
+                l->onTouchProbe = [probe](Touch*) {
+                    return probe == 'b' ? TouchClaim::Background
+                           : probe == 'u' ? TouchClaim::Button
+                           : probe == '?' ? TouchClaim::Unknown
+                                          : TouchClaim::None;
+                };
+            }
+            dispatcher()->addEventListenerWithFixedPriority(l, entry.priority);
+        }
+        Touch* touch = new Touch();
+        touch->setTouchInfo(3, 10, 10);
+        EXPECT_EQ(row.expected, dispatcher()->probeTouch(touch)) << row.name;
+        touch->release();
+        EXPECT_TRUE(journal.empty()) << row.name;  // nothing delivered
+        dispatcher()->removeAllEventListeners();
+    }
+    // A disabled dispatcher delivers nothing: nothing would take the touch.
+    auto* l = recordingListener(nullptr, "x", true);
+    l->onTouchProbe = [](Touch*) { return TouchClaim::Button; };
+    dispatcher()->addEventListenerWithFixedPriority(l, -1);
+    dispatcher()->setEnabled(false);
+    Touch* touch = new Touch();
+    EXPECT_EQ(TouchClaim::None, dispatcher()->probeTouch(touch));
+    touch->release();
+    dispatcher()->setEnabled(true);
+}

@@ -76,6 +76,15 @@ TEST_F(FileUtilsTest, WritablePathEndsInSlashAndIsCreatedOnDemand) {
     EXPECT_EQ(fu->getWritablePath(), root_ + "/z/");
     fu->setWritablePath("");
     EXPECT_EQ(fu->getWritablePath(), def);
+
+    // A desktop run names its own folder (ORVITH_WRITABLE_DIR), which the default follows.
+    ASSERT_EQ(setenv("ORVITH_WRITABLE_DIR", (root_ + "/run").c_str(), 1), 0);
+    EXPECT_EQ(FileUtils::getDefaultWritablePath(), root_ + "/run/");
+    EXPECT_EQ(fu->getWritablePath(), root_ + "/run/");
+    EXPECT_TRUE(isDir(root_ + "/run"));
+    ASSERT_EQ(setenv("ORVITH_WRITABLE_DIR", "", 1), 0);
+    EXPECT_EQ(fu->getWritablePath(), def);
+    unsetenv("ORVITH_WRITABLE_DIR");
 }
 
 TEST_F(FileUtilsTest, FullPathIsTheFirstSearchPathHoldingTheFile) {

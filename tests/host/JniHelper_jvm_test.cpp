@@ -48,6 +48,7 @@ const NativeRow kNatives[] = {
     {"org/orvith/host/GfxRenderer", "nativeTouchesEnd", "(IFF)V", true},
     {"org/orvith/host/GfxRenderer", "nativeTouchesCancel", "([I[F[F)V", true},
     {"org/orvith/host/GfxRenderer", "nativeLastTouchTarget", "()Ljava/lang/String;", true},
+    {"org/orvith/host/GfxRenderer", "nativeTouchProbe", "(IFF)I", true},
     {"org/orvith/host/GfxRenderer", "nativeKeyDown", "(I)Z", true},
     {"org/orvith/host/GfxRenderer", "nativeKeyUp", "(I)Z", true},
     {"org/orvith/host/GfxRenderer", "nativeOnPause", "()V", true},

@@ -300,6 +300,14 @@ TEST_F(Q7FileUtilsTest, DataFoldersLiveUnderTheWritableRoot)
     Q7FileUtils::SetWritableRoot(nullptr);
     const std::string fallback = Q7FileUtils::GetWritableRoot();
     EXPECT_EQ(fallback.substr(fallback.size() - 17), "/orvith_writable/");
+
+    // A desktop run names its own folder (ORVITH_WRITABLE_DIR), as the engine's file utilities take it.
+    ASSERT_EQ(setenv("ORVITH_WRITABLE_DIR", (m_root + "run").c_str(), 1), 0);
+    EXPECT_EQ(Q7FileUtils::GetWritableRoot(), m_root + "run/");
+    ASSERT_TRUE(Q7FileUtils::loadDataStorage());
+    EXPECT_EQ(Q7FileUtils::GetCDNDataPath(), m_root + "run/CDNData/");
+    unsetenv("ORVITH_WRITABLE_DIR");
+    EXPECT_EQ(Q7FileUtils::GetWritableRoot(), fallback);
 }
 
 TEST_F(Q7FileUtilsTest, ReadsFromWorkersWhilePathsChange)

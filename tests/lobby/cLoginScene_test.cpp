@@ -12,6 +12,10 @@
 #include "core/cZoneManager.h"
 #include "data/cRoom.h"
 #include "host/engine/Clock.h"
+#include "host/engine/Director.h"
+#include "host/engine/EventDispatcher.h"
+#include "host/engine/Touch.h"
+#include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Device.h"
 #include "host/server/cLoginStandIn.h"
 #include "social/cMailBox.h"
@@ -27,6 +31,7 @@
 #include "platform/cKZLog.h"
 #include "support/LoopbackServer.h"
 #include "support/ProbeRecorder.h"
+#include "support/TestPaths.h"
 #include "text/md5.h"
 
 namespace {
@@ -514,6 +519,35 @@ TEST_F(LoginSceneTest, WithASocialAccountConnectedTheSceneMovesOnWithoutATap) {
     scene->setSocialConnected();
     ASSERT_TRUE(until([&] { return manager->getCurSceneID() == SCENE_LOBBY; }, 200));
     EXPECT_FALSE(scene->isWaitingTouch());
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop package's login screen: a touch at the guest button (host/package/login.tap's pixel) meets the
+// connecting panel while the scene connects and the button only once the scene waits for the tap, so the
+// desktop host, which taps when the scene can take a tap, taps neither early nor late.
+TEST_F(LoginSceneTest, OnThePackagesScreenTheGuestButtonTakesATouchOnlyOnceTheSceneWaitsForIt) {
+    Q7FileUtils::addSearchPath((std::string(testsupport::sourceDir()) + "/host/package/").c_str(), 0, 0);
+    struct SearchPathCleared {
+        ~SearchPathCleared() { Q7FileUtils::ClearSearchPath(); }
+    } cleared;
+    cLoginScene* scene = start();
+    ASSERT_NE(scene, nullptr);
+    gfx::RefPtr<gfx::Touch> touch(new gfx::Touch());
+    touch->release();
+    touch->setTouchInfo(0, 640.0f, 720.0f - 535.0f);  // frame pixel (640, 535), y down
+    gfx::EventDispatcher* dispatcher = gfx::Director::getInstance()->getEventDispatcher();
+    std::vector<gfx::TouchClaim> before;
+    ASSERT_TRUE(until([&] {
+        if (scene->isWaitingTouch()) return true;
+        before.push_back(dispatcher->probeTouch(touch.get()));
+        return false;
+    }));
+    ASSERT_FALSE(before.empty());
+    for (gfx::TouchClaim claim : before) EXPECT_EQ(gfx::TouchClaim::Background, claim);
+    EXPECT_EQ(gfx::TouchClaim::Button, dispatcher->probeTouch(touch.get()));
 }
 
 }  // namespace

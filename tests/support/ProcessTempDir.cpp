@@ -1,8 +1,8 @@
 // @file Every test program works in a temporary folder of its own, removed when the program ends.
 //
 // Before main, TMPDIR is pointed at a fresh "orvith_test_<pid>_XXXXXX" folder, so ::testing::TempDir(), mkdtemp
-// patterns built on it and the host's default writable folder all land inside it; at exit the whole folder goes,
-// also after failed tests.
+// patterns built on it and the host's default writable folder all land inside it (a desktop run's writable folder
+// named in ORVITH_WRITABLE_DIR is not the tests'); at exit the whole folder goes, also after failed tests.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -22,6 +22,7 @@ public:
         if (mkdtemp(pattern.data()) == nullptr) return;
         path_ = pattern;
         setenv("TMPDIR", path_.c_str(), 1);
+        unsetenv("ORVITH_WRITABLE_DIR");
     }
     ~ProcessTempDir() {
         if (path_.empty()) return;

@@ -21,6 +21,7 @@
 #include "host/engine/Scene.h"
 #include "host/engine/Sprite.h"
 #include "host/engine/Texture2D.h"
+#include "host/render/Q7FileUtils.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScenePicture.h"
 #include "support/ScopedTempDir.h"
@@ -83,12 +84,15 @@ protected:
         scene = gfx::Scene::create();
         gfx::Director::getInstance()->runWithScene(scene);
         ASSERT_TRUE(fonts.make((::testing::TempDir() + "orvith_picfont_XXXXXX").c_str()));
-        spriteFile = dir.file("board.q7spr");
+        // Found through a search path by its own name: its flat colour (made from the name) is the same in every
+        // run, so the helper's picture of the scene is too.
         Q7SprWriter w;
         w.sheet(30, 30);
-        ASSERT_TRUE(w.write(spriteFile));
+        ASSERT_TRUE(w.write(dir.file(spriteFile)));
+        Q7FileUtils::addSearchPath((dir.path() + "/").c_str(), 0, 0);
     }
     void TearDown() override {
+        Q7FileUtils::ClearSearchPath();
         gfx::test::resetEngine();
         gfx::PictureList::setEnabled(wasEnabled);
     }
@@ -132,7 +136,7 @@ protected:
     CCQ7Font* label = nullptr;
     FakeFontFolder fonts;
     testsupport::ScopedTempDir dir{"picture"};
-    std::string spriteFile;
+    std::string spriteFile = "board.q7spr";
 };
 
 }  // namespace
@@ -371,6 +375,11 @@ TEST_F(ScenePictureTest, ScreenshotsOfARunAreNumberedPngsOfEveryNthOrTheLastFram
         gfx::Scene* run = gfx::Scene::create();
         run->setName("SCENE_SHOT");
         run->addChild(gfx::LayerColor::create(gfx::Color4B(10, 200, 30, 255)));
+        // A renderer sheet in a corner: the drawing's index names its file.
+        CCQ7Sprite* corner = CCQ7Sprite::spriteSheetWithFile(spriteFile.c_str(), 0);
+        ASSERT_NE(nullptr, corner);
+        corner->setPosition(300, 170);
+        run->addChild(corner, 1);
         gfx::Director::getInstance()->runWithScene(run);
         testsupport::ScopedTempDir shots("shots");
         const std::string folder = shots.file("out");
@@ -382,13 +391,17 @@ TEST_F(ScenePictureTest, ScreenshotsOfARunAreNumberedPngsOfEveryNthOrTheLastFram
 
         std::vector<std::string> written;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().filename() != "frames.txt") written.push_back(entry.path().filename());
+            if (entry.path().filename() != "frames.txt" && entry.path().filename() != "drawn.txt")
+                written.push_back(entry.path().filename());
         }
         std::sort(written.begin(), written.end());
         EXPECT_EQ(row.files, written) << "every " << row.every;
         std::vector<std::string> index;
         for (const std::string& file : row.files) index.push_back(file + " SCENE_SHOT");
         EXPECT_EQ(index, readIndex(folder + "/frames.txt")) << "every " << row.every << ": the index names each picture's scene";
+        std::vector<std::string> drawn;
+        for (const std::string& file : row.files) drawn.push_back(file + " " + spriteFile);
+        EXPECT_EQ(drawn, readIndex(folder + "/drawn.txt")) << "every " << row.every << ": what each picture drew";
         gfx::Picture back;
         ASSERT_TRUE(readPng(folder + "/" + row.files.back(), &back));
         EXPECT_EQ(320, back.width);
@@ -397,6 +410,7 @@ TEST_F(ScenePictureTest, ScreenshotsOfARunAreNumberedPngsOfEveryNthOrTheLastFram
         ASSERT_TRUE(gfx::picture::startScreenshots(folder, row.every));
         gfx::picture::finishScreenshots();
         EXPECT_TRUE(readIndex(folder + "/frames.txt").empty()) << "a new run starts a new index";
+        EXPECT_TRUE(readIndex(folder + "/drawn.txt").empty()) << "a new run starts a new index";
     }
     EXPECT_FALSE(gfx::picture::startScreenshots("", 0));
     EXPECT_FALSE(gfx::picture::startScreenshots(dir.file("x"), -1));

@@ -241,18 +241,32 @@ TEST_F(GameRoomStandInTest, RoomsOfSeveralClientsPlayApartAndABadRequestClosesOn
     EXPECT_EQ(1, count(second, SC_STARTINFO));
 }
 
-TEST_F(GameRoomStandInTest, TheCloseSwitchEndsTheGameConnectionMidGameWithALogLine) {
-    server->script().closeMidGameAfter = 40;
-    RawClient& client = connect();
-    quickMatch(client);
-    ASSERT_TRUE(until([&] { return client.hungUp(); }, 200));
-    // The packets of the game before the close (the start block first) arrived whole; no result came.
-    const auto& messages = client.messages();
-    size_t start = 0;
-    while (start < messages.size() && messages[start].id != SC_STARTINFO) ++start;
-    EXPECT_EQ(40u, messages.size() - start);
-    EXPECT_EQ(nullptr, client.body(SC_GAMEOVERRESULT));
-    EXPECT_NE(std::string::npos, server->log().back().find("closed mid-game after 40 game packets"));
+TEST_F(GameRoomStandInTest, TheCloseSwitchEndsTheFirstGameConnectionMidGameOrEveryOneWithALogLine) {
+    const standin::Script script = server->script();
+    for (const bool every : {false, true}) {
+        SCOPED_TRACE(every ? "every game" : "the first game");
+        owned.clear();
+        answered.clear();
+        server.reset(new standin::LoginStandIn(script));
+        server->script().closeMidGameAfter = 40;
+        server->script().closeEveryGame = every;
+        RawClient& client = connect();
+        quickMatch(client);
+        ASSERT_TRUE(until([&] { return client.hungUp(); }, 200));
+        // The packets of the game before the close (the start block first) arrived whole; no result came.
+        const auto& messages = client.messages();
+        size_t start = 0;
+        while (start < messages.size() && messages[start].id != SC_STARTINFO) ++start;
+        EXPECT_EQ(40u, messages.size() - start);
+        EXPECT_EQ(nullptr, client.body(SC_GAMEOVERRESULT));
+        EXPECT_NE(std::string::npos, server->log().back().find("closed mid-game after 40 game packets"));
+        // The next game (the reconnected player's) is closed too only when every game is.
+        RawClient& next = connect();
+        quickMatch(next);
+        ASSERT_TRUE(until([&] { return next.hungUp() || next.body(SC_GAMEOVERRESULT) != nullptr; }, 200));
+        EXPECT_EQ(every, next.hungUp());
+        EXPECT_EQ(every, next.body(SC_GAMEOVERRESULT) == nullptr);
+    }
 }
 
 TEST_F(GameRoomStandInTest, TheLateSwitchHoldsATurnAndTheRoomStandsStillMeanwhile) {
@@ -277,8 +291,11 @@ TEST_F(GameRoomStandInTest, TheLateSwitchHoldsATurnAndTheRoomStandsStillMeanwhil
     // The second turn came at least the delay after the first; the game ran on to its end afterwards.
     EXPECT_GE(turns[1] - turns[0], 30000);
     EXPECT_LT(turns[2] - turns[1], 30000);
-    // Nothing came while it was held (the room stood still from the held turn's start).
+    // Nothing came while it was held (the room stood still from the held turn's start), and a line told so.
     for (int64_t at : arrivals) EXPECT_FALSE(at > turns[1] - 29000 && at < turns[1]) << at;
+    bool told = false;
+    for (const std::string& line : server->log()) told = told || line.find("turn change 2 held for 30000 ms") != std::string::npos;
+    EXPECT_TRUE(told);
 }
 
 TEST_F(GameRoomStandInTest, WithAClockFileTheGameMovesWithTheClientsClockOnly) {

@@ -6,7 +6,6 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Paths;
 import java.util.ArrayList;
-import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
@@ -34,11 +33,16 @@ import org.orvith.host.StandInConfig;
  *   against --frames: the stepped clock does not run ahead of a transfer, and a slow one spends no budget.
  * - --config: a properties file of canned answers (see StandInConfig).
  * - --tap: while the scene named SCENE runs (as reported by onSceneChanged), a finger taps the frame
- *   pixel (X, Y), y down, once every TAP_PERIOD frames: the scripted player of the desktop run. Several
- *   taps of one scene take turns in the order given. "SCENE:X,Y@F" is a one-off tap: it joins the turns once
- *   the scene has run F frames and leaves them after it was taken once; "SCENE:X,Y<F" takes its turns until
- *   the scene has run F frames. A tap is logged when it hits a button, with the button's command ("tap   SCENE
- *   at X,Y: <btn>ok of FILE SCENE"); with --verbose every tap, a miss as "tap   SCENE at X,Y: nothing".
+ *   pixel (X, Y), y down: the scripted player of the desktop run. Several taps of one scene take turns in the
+ *   order given, from the first each time the scene starts. A turn's tap is taken at the first frame the scene
+ *   can take it: the library tells what a touch there would meet (GfxRenderer.nativeTouchProbe), and on
+ *   nothing or on a layer's background (a screen still busy, a bar not open yet) the finger waits; the next
+ *   turn comes TAP_PERIOD frames after a tap, or passes on after TAP_PERIOD frames of waiting. "SCENE:X,Y@F"
+ *   is a one-off tap: it joins the turns once the scene has run F frames and leaves them after it was taken
+ *   once; "SCENE:X,Y<F" takes its turns until the scene has run F frames; a tap ending in "!" is taken only
+ *   where a button takes it (not on the board or a handler of its own behind it). A tap is logged when it
+ *   hits a button, with the button's command ("tap   SCENE at X,Y: <btn>ok of FILE SCENE"); with --verbose
+ *   every tap, a miss as "tap   SCENE at X,Y: nothing".
  * - --until: the run ends UNTIL_FRAMES frames after the scene named SCENE started, whatever the frame
  *   count; --frames bounds only the frames before it. "SCENE#N" waits for the scene's N-th start (a road
  *   that comes back to a scene it passed).
@@ -46,7 +50,8 @@ import org.orvith.host.StandInConfig;
  *   once the scene SCENE has run F frames ("SCENE@F", its first start), or never ("off").
  *
  * At the end it prints, per scene in the order first shown, its frames and the wall time they took without the
- * sleeps between them (with --fast: the scene's own frame rate).
+ * sleeps between them (with --fast: the scene's own frame rate); with ORVITH_TIMINGS_FROM_MS set (wall-clock
+ * milliseconds: scripts/run's start of the stand-ins), a line per scene start telling when it came after that.
  *
  * Exit status: 0 after a clean run (also when the library asked to terminate), 1 when the library
  * cannot be loaded or the engine does not start, 2 for bad arguments, 3 when the --until scene did not
@@ -72,18 +77,25 @@ public final class DesktopActivity {
         final int after;
         /** The scene age in frames from which the tap takes no more turns; -1 for none. */
         final int before;
+        /** Taken only where a button takes the touch. */
+        final boolean buttonOnly;
         boolean taken;
 
-        Tap(String scene, float x, float y, int after, int before) {
+        Tap(String scene, float x, float y, int after, int before, boolean buttonOnly) {
             this.scene = scene;
             this.x = x;
             this.y = y;
             this.after = after;
             this.before = before;
+            this.buttonOnly = buttonOnly;
         }
 
-        /** "SCENE:X,Y", "SCENE:X,Y@F" or "SCENE:X,Y<F"; null when malformed. */
+        /** "SCENE:X,Y", "SCENE:X,Y@F" or "SCENE:X,Y<F", each also ending in "!"; null when malformed. */
         static Tap parse(String text) {
+            boolean buttonOnly = text.endsWith("!");
+            if (buttonOnly) {
+                text = text.substring(0, text.length() - 1);
+            }
             int after = -1;
             int before = -1;
             int at = Math.max(text.lastIndexOf('@'), text.lastIndexOf('<'));
@@ -115,7 +127,7 @@ public final class DesktopActivity {
                 if (!(x >= 0 && x < WIDTH && y >= 0 && y < HEIGHT)) {
                     return null;
                 }
-                return new Tap(text.substring(0, colon), x, y, after, before);
+                return new Tap(text.substring(0, colon), x, y, after, before, buttonOnly);
             } catch (NumberFormatException e) {
                 return null;
             }
@@ -125,21 +137,60 @@ public final class DesktopActivity {
         boolean waiting(String current, int age) {
             return scene.equals(current) && (after < 0 || (!taken && age >= after)) && (before < 0 || age < before);
         }
+
+        /** Whether the scene can take the tap now, by what a touch at its pixel would meet. */
+        boolean takenBy(int probe) {
+            return buttonOnly ? probe == GfxRenderer.TOUCH_BUTTON
+                              : probe == GfxRenderer.TOUCH_BUTTON || probe == GfxRenderer.TOUCH_UNKNOWN;
+        }
     }
 
-    /** The scene that runs now, from the library's scene-change reports ("" before the first). */
+    /** The turns of the scripted taps in the scene that runs; reset when a scene starts. */
+    static final class Turns {
+        int turn;     ///< turns taken or passed on in this scene
+        int readyAt;  ///< the scene age (frames) from which the next tap may be taken
+        int since;    ///< the scene age at which the current turn began
+
+        void reset() {
+            turn = 0;
+            readyAt = 0;
+            since = 0;
+        }
+    }
+
+    /**
+     * The scene that runs now, from the library's scene-change reports ("" before the first), and when each
+     * report came (wall-clock milliseconds).
+     */
     static final class SceneWatch implements CallLog.Listener {
         private volatile String current = "";
+        private final List<String> started = new ArrayList<>();
+        private final List<Long> startedAt = new ArrayList<>();
 
         @Override
-        public void onCall(CallLog.Entry entry) {
+        public synchronized void onCall(CallLog.Entry entry) {
             if (entry.key().equals("GfxRenderer.onSceneChanged") && entry.args.length > 0) {
                 current = entry.args[0];
+                started.add(current);
+                startedAt.add(System.currentTimeMillis());
             }
         }
 
         String current() {
             return current;
+        }
+
+        /** A line per scene start: when it came after `fromMs` (wall clock), and how long after the one before. */
+        synchronized List<String> timings(long fromMs) {
+            List<String> lines = new ArrayList<>();
+            long before = fromMs;
+            for (int i = 0; i < started.size(); ++i) {
+                long at = startedAt.get(i);
+                lines.add(String.format("timings: scene %s started at %d ms (+%d ms)",
+                                        started.get(i).isEmpty() ? "(none)" : started.get(i), at - fromMs, at - before));
+                before = at;
+            }
+            return lines;
         }
     }
 
@@ -294,6 +345,12 @@ public final class DesktopActivity {
         for (Map.Entry<String, long[]> scene : sceneTimes.entrySet()) {
             printer.note(sceneTime(scene.getKey(), scene.getValue()[0], scene.getValue()[1]));
         }
+        String timingsFrom = System.getenv("ORVITH_TIMINGS_FROM_MS");
+        if (timingsFrom != null && timingsFrom.matches("[0-9]{1,18}")) {
+            for (String line : scenes.timings(Long.parseLong(timingsFrom))) {
+                printer.note(line);
+            }
+        }
         printer.note("done: " + run.ran + " frames"
             + (run.waited > 0 ? " (" + run.waited + " waiting for transfers, not counted)" : "") + ", "
             + printer.total() + " java calls, " + AnswerQueue.pending() + " answers left"
@@ -412,7 +469,7 @@ public final class DesktopActivity {
         Map<String, Integer> sceneStarts = new HashMap<>();
         Run run = new Run();
         int end = frames;
-        Map<String, Integer> tapTurns = new HashMap<>();
+        Turns tapTurns = new Turns();
         Until untilScene = until != null ? Until.parse(until) : null;
         int untilStarts = 0;
         String shownBefore = null;
@@ -429,6 +486,7 @@ public final class DesktopActivity {
                 sceneSeen = current;
                 sceneFrom = i;
                 sceneStarts.merge(current == null ? "" : current, 1, Integer::sum);
+                tapTurns.reset();
             }
             if (!paused && !waited
                 && pause.due(counted, current, i - sceneFrom, sceneStarts.getOrDefault(current, 0))) {
@@ -440,9 +498,7 @@ public final class DesktopActivity {
                 GfxRenderer.nativeOnResume();
             }
             AnswerQueue.deliverNext();
-            if (i % TAP_PERIOD == TAP_PERIOD - 1) {
-                tapIn(printer, taps, current, i - sceneFrom, tapTurns, verbose);
-            }
+            tapIn(printer, taps, current, i - sceneFrom, tapTurns, verbose);
             float dt = (float) interval;
             if (!fast) {
                 long now = System.nanoTime();
@@ -490,14 +546,15 @@ public final class DesktopActivity {
     }
 
     /**
-     * Taps the next scripted point that waits for `scene`: a touch that begins and ends in place. The
-     * taps of one scene take turns in the order given (a button that opens a bar, then a button of the
-     * bar), starting again after the last; a one-off tap takes its turn once, after its frames (`age`: the
-     * frames the scene has run).
+     * Taps the next scripted point that waits for `scene`: a touch that begins and ends in place. The taps of
+     * one scene take turns in the order given (a button that opens a bar, then a button of the bar), starting
+     * again after the last; a one-off tap takes its turn once, after its frames (`age`: the frames the scene has
+     * run). A turn's tap waits until the scene can take it (Tap.takenBy); after a tap the next turn comes
+     * TAP_PERIOD frames later, and a turn that waited TAP_PERIOD frames passes on to the next tap.
      */
-    private static void tapIn(Printer printer, List<Tap> taps, String scene, int age, Map<String, Integer> turns,
+    private static void tapIn(Printer printer, List<Tap> taps, String scene, int age, Turns turns,
                               boolean verbose) {
-        if (scene == null) {
+        if (scene == null || age < turns.readyAt) {
             return;
         }
         List<Tap> waiting = new ArrayList<>();
@@ -507,11 +564,20 @@ public final class DesktopActivity {
             }
         }
         if (waiting.isEmpty()) {
+            turns.since = age;
             return;
         }
-        int turn = turns.getOrDefault(scene, 0);
-        turns.put(scene, turn + 1);
-        Tap tap = waiting.get(turn % waiting.size());
+        Tap tap = waiting.get(turns.turn % waiting.size());
+        if (!tap.takenBy(GfxRenderer.nativeTouchProbe(TAP_ID, tap.x, tap.y))) {
+            if (age - turns.since >= TAP_PERIOD) {
+                ++turns.turn;
+                turns.since = age;
+            }
+            return;
+        }
+        ++turns.turn;
+        turns.readyAt = age + TAP_PERIOD;
+        turns.since = turns.readyAt;
         tap.taken = true;
         GfxRenderer.nativeTouchesBegin(TAP_ID, tap.x, tap.y);
         GfxRenderer.nativeTouchesEnd(TAP_ID, tap.x, tap.y);
@@ -542,8 +608,9 @@ public final class DesktopActivity {
         + "  --fast            no sleeping: each frame moves the engine clock by one frame interval (written to\n"
         + "                    ORVITH_CLOCK_FILE when set); frames that only wait for an HTTP transfer are not counted\n"
         + "  --config FILE     canned answers of the Java stand-ins (a properties file)\n"
-        + "  --tap SCENE:X,Y   tap pixel X,Y (y down) every " + TAP_PERIOD + " frames while SCENE runs; SCENE:X,Y@F once\n"
-        + "                    from the scene's frame F, SCENE:X,Y<F until its frame F\n"
+        + "  --tap SCENE:X,Y   tap pixel X,Y (y down) while SCENE runs, when the scene can take it, at most every\n"
+        + "                    " + TAP_PERIOD + " frames; SCENE:X,Y@F once from the scene's frame F, SCENE:X,Y<F until its\n"
+        + "                    frame F; SCENE:X,Y! only where a button takes the tap\n"
         + "  --until SCENE     end " + UNTIL_FRAMES + " frames after SCENE started (SCENE#N: its N-th start); exit\n"
         + "                    status " + EXIT_UNTIL_MISSED + " when it does not start within the frame budget\n"
         + "  --verbose         log every scripted tap (without it only those that hit a button)\n"

@@ -26,6 +26,16 @@ public final class GfxRenderer {
     public static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
     /** What the touches since the last nativeTouchesBegin hit (a button's command), or null for nothing. */
     public static native String nativeLastTouchTarget();
+    /**
+     * What a touch beginning at (x, y) now would meet, delivering nothing: TOUCH_NOTHING, TOUCH_BACKGROUND (a
+     * layer's background keeps it from what lies below), TOUCH_BUTTON or TOUCH_UNKNOWN (a handler of its own).
+     */
+    public static native int nativeTouchProbe(int id, float x, float y);
+
+    public static final int TOUCH_NOTHING = 0;
+    public static final int TOUCH_BACKGROUND = 1;
+    public static final int TOUCH_BUTTON = 2;
+    public static final int TOUCH_UNKNOWN = 3;
     public static native boolean nativeKeyDown(int keyCode);
     public static native boolean nativeKeyUp(int keyCode);
     public static native void nativeOnPause();
