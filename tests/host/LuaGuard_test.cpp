@@ -13,6 +13,7 @@ extern "C" {
 #include "host/engine/EngineLog.h"
 #include "host/engine/LuaEngine.h"
 #include "host/engine/LuaGuard.h"
+#include "support/LuaRaisingProxy.h"
 
 namespace {
 
@@ -60,14 +61,7 @@ TEST_F(LuaGuardTest, ARaisingLookUpOrCollectorFailsItsCallAndTheStateGoesOn) {
     EXPECT_EQ(engine.executeString("setmetatable(_G, nil) getmetatable(newproxy(true)).__gc = function() end"), 1)
         << "a script reaches no collector of its own";
     // Collectors that raise (as a bound class's could), 2,000 of them collected at every step.
-    lua_register(L, "proxy", [](lua_State* S) -> int {
-        lua_newuserdata(S, 1);
-        lua_createtable(S, 0, 1);
-        lua_pushvalue(S, 1);
-        lua_setfield(S, -2, "__gc");
-        lua_setmetatable(S, -2);
-        return 1;
-    });
+    testsupport::registerRaisingProxy(L);
     engine.executeString("collectgarbage('setpause', 1) for i = 1, 2000 do proxy(function() error('gc') end) end");
     // Each of these allocates and so may run the collectors: a collector that raises fails the call it ran in.
     lua_pushcfunction(L, [](lua_State*) { return 0; });

@@ -33,6 +33,7 @@ extern "C" {
 #include "script/LuaGfxAdapter.h"
 #include "shop/cDirectGetGoodsPopup.h"
 #include "support/LuaBinaryChunk.h"
+#include "support/LuaRaisingProxy.h"
 #include "support/LuaScriptFolder.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
@@ -545,14 +546,7 @@ TEST_F(CLuaTest, AHostileMetatableOrCollectorFailsOnlyItsCallAndTheGameGoesOn) {
     // A script makes no collector of its own; collectors that raise (as a bound class's could) are run by the
     // full collection after a file and by any later allocation.
     EXPECT_EQ(lua->executeString("setmetatable(_G, nil) getmetatable(newproxy(true)).__gc = function() end"), 1);
-    lua_register(lua->getLuaStack(), "proxy", [](lua_State* S) -> int {
-        lua_newuserdata(S, 1);
-        lua_createtable(S, 0, 1);
-        lua_pushvalue(S, 1);
-        lua_setfield(S, -2, "__gc");
-        lua_setmetatable(S, -2);
-        return 1;
-    });
+    testsupport::registerRaisingProxy(lua->getLuaStack());
     folder->write("proxies.lua", "collectgarbage('setpause', 1)\n"
                                  "for i = 1, 2000 do proxy(function() error('gc') end) end");
     lua->executeScriptFile("proxies.lua");  // each call that collects may fail, one raising collector at a time

@@ -19,6 +19,7 @@ extern "C" {
 #include "script/CScriptMgr.h"
 #include "script/cLuaManager.h"
 #include "script/cScriptSystem.h"
+#include "support/LuaRaisingProxy.h"
 #include "support/ScopedTempDir.h"
 
 namespace {
@@ -367,14 +368,7 @@ TEST_F(cLuaManagerTest, RaisingCollectorsAndEndlessScriptsFailTheirCallAndTheSta
     gfx::LuaLimits limits;
     limits.instructions = 2000000;  // small, so that the loops end quickly
     gfx::setLuaLimits(manager->getLuaState(), limits);
-    lua_register(manager->getLuaState(), "proxy", [](lua_State* S) -> int {  // a collector that raises
-        lua_newuserdata(S, 1);
-        lua_createtable(S, 0, 1);
-        lua_pushvalue(S, 1);
-        lua_setfield(S, -2, "__gc");
-        lua_setmetatable(S, -2);
-        return 1;
-    });
+    testsupport::registerRaisingProxy(manager->getLuaState());  // a collector that raises
     write("proxies.lua", "function Five() return 5 end\n"
                          "function Collect() collectgarbage('collect') return 1 end\n"
                          "hidden = pcall(function() getmetatable(newproxy(true)).__gc = function() end end) and 1 or 0\n"
