@@ -6,11 +6,13 @@ The desktop run has none of the application's art: these files give the screens 
 (start-up, login, lobby, story map, game scene) flat boxes, buttons and texts under the names the screens
 look up, in the renderer stand-in's ".q7spr" JSON format (host/render/README.md). Rectangles are [left, top, right,
 bottom] with y up; track positions are the lower-left corners of their scenes, in design points
-(1280 x 720). Run it again after a change: python3 host/package/make_screens.py
+(1280 x 720). Run it again after a change: python3 host/package/make_screens.py [FOLDER] (FOLDER: where to
+write, this folder by default).
 """
 import json
 import os
 import struct
+import sys
 
 W, H = 1280, 720
 def hdr(x, y): return {"x": x, "y": y, "alpha": 1, "rot": 0, "sx": 1, "sy": 1}
@@ -55,7 +57,7 @@ def write(path, scenes, multis, sheets=1, labels=()):
         out.write("\n")
 
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+HERE = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
 
 
 def loading():
@@ -1042,7 +1044,6 @@ def lobby_pieces():
     pictures ("spr/Store_Goods.q7spr"), the icons and badges ("spr/image.q7spr"), the rank, clan and nation
     emblems ("spr/emblem.q7spr", "spr/clan_emblem.q7spr", "spr/img_country.q7spr") and the chest queue
     ("spr/Inventory_Cube.q7spr"). A picture by name (a grade's frame, a card's background) is a box of its own."""
-    os.makedirs(os.path.join(HERE, "charspr"), exist_ok=True)
     # The lobby's token (a card in the lobby, token type 0): its slot and size reference over the pedestal; the
     # lobby picks one of the three props at random.
     props = [layer_track("<_layer>token", 0, 280, 160, 20), layer_track("<layer>baseTokenSize", 0, 280, 160, 20),
@@ -2305,7 +2306,7 @@ def tables():
 
 
 if __name__ == "__main__":
-    for folder in ("spr", "font", "Data"):
+    for folder in ("spr", "charspr", "font", "Data"):
         os.makedirs(os.path.join(HERE, folder), exist_ok=True)
     loading()
     lobby()
