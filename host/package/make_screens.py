@@ -6,11 +6,13 @@ The desktop run has none of the application's art: these files give the screens 
 (start-up, login, lobby, story map, game scene) flat boxes, buttons and texts under the names the screens
 look up, in the renderer stand-in's ".q7spr" JSON format (host/render/README.md). Rectangles are [left, top, right,
 bottom] with y up; track positions are the lower-left corners of their scenes, in design points
-(1280 x 720). Run it again after a change: python3 host/package/make_screens.py
+(1280 x 720). Run it again after a change: python3 host/package/make_screens.py [FOLDER] (FOLDER: where to
+write, this folder by default).
 """
 import json
 import os
 import struct
+import sys
 
 W, H = 1280, 720
 def hdr(x, y): return {"x": x, "y": y, "alpha": 1, "rot": 0, "sx": 1, "sy": 1}
@@ -55,7 +57,7 @@ def write(path, scenes, multis, sheets=1, labels=()):
         out.write("\n")
 
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+HERE = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
 
 
 def loading():
@@ -351,7 +353,9 @@ def story():
                     scene_track("<scene>TaptheContinue", 1, 490, 280)]
     # With it the stage's start effect (nothing drawn but the banner's own).
     write(os.path.join(HERE, "spr", "storymode_ingame.q7spr"), [box("banner", 800, 200), box("tapMark", 300, 40)],
-          [ms("Stage_1", start_effect), {**ms("Stage_1_ef", []), "playTime": 1000}])
+          [ms("Stage_1", start_effect), {**ms("Stage_1_ef", []), "playTime": 1000},
+           # The mission box's light as the stage starts (nothing drawn).
+           {**ms("Stage_tap", []), "playTime": 500}])
     turn_order()
     countdown()
     world_map_loading()
@@ -936,6 +940,667 @@ def profile():
           4, ["", "Skills locked", "Buffs", "Trophy"])
 
 
+# ---- The pieces the roads' screens open besides the screens above: the intro's logos, the scenes' background,
+# the loading scene, the reconnect screens, the lobby's card, item and emblem frames, the game scene's dice,
+# money, block and turn effects, its notices and questions, its chat, the bonus game and the story's mission box.
+# An effect the desktop run has no art for is authored empty: it plays for its time and draws nothing. ----
+
+def effect(name, play_time, design=(W, H), tracks=()):
+    """A multi-scene of `play_time` ms that draws nothing but its `tracks` (an effect of the screens)."""
+    return {**ms(name, list(tracks), design), "playTime": play_time}
+
+
+def still(name, play_time=0):
+    """A scene with no cell: selected by name, it draws nothing."""
+    return {**box(name, 0, 0), "cells": [], "playTime": play_time}
+
+
+def intro_logos():
+    """The intro's two logos ("spr/googleplay.q7spr", "google", then "spr/CI.q7spr", "CI"), each centred by its
+    screen-sized "<bound>" and shown for half a second before the intro goes on."""
+    for file, scene, label in (("googleplay.q7spr", "google", "Platform"), ("CI.q7spr", "CI", "Orvith Dice")):
+        write(os.path.join(HERE, "spr", file), [labelled("logo", 480, 180, 1)],
+              [effect(scene, 500, tracks=[scene_track("logo", 0, 400, 270), bound_track()])], 2, ["", label])
+
+
+def scene_backgrounds():
+    """The background of the scenes built on "spr/bg2.q7spr" ("bg": the loading scene and the feature scenes) and
+    the collections' moving one ("bg_ani", nothing drawn)."""
+    write(os.path.join(HERE, "spr", "bg2.q7spr"), [box("background", W, H)],
+          [ms("bg", [scene_track("background", 0, 0, 0), bound_track()]), effect("bg_ani", 2000)])
+
+
+def loading_scene():
+    """The matching and loading scene ("spr/matching.q7spr"): the matching panel ("matching": its title while
+    players are sought, the download's text, the gauge, cancel, the tip and "<layer>back", which holds the
+    players' row), the players' rows for two, three and four seats and teams ("loading_1" .. "loading_3",
+    "loading_team": a slot layer a seat, "<layer>user_<seats>_<slot>", and the "VS" mark, scene "eft_vs"), a
+    seat's card ("user_card_1": card, name, clan, best rank and the loading gauge with its texts), an empty and a
+    covered seat, and the story's and the reconnect's loading screens ("loading3", "loading2"); the seats'
+    entrance and the searching and gauge lights are effects."""
+    scenes = [box("panel", 900, 110), box("gauge", 600, 14), box("cancelButton", 160, 60), labelled("eft_vs", 120, 80, 1),
+              box("card", 250, 330), labelled("emptySeat", 250, 330, 2), labelled("coveredSeat", 250, 330, 3),
+              box("slotGauge", 230, 12), box("emblem", 40, 40)]
+    PANEL, GAUGE, CANCEL, VS, CARD, EMPTY, COVER, SLOTGAUGE, EMBLEM = range(len(scenes))
+    matching = [bound_track(), scene_track("<scene>bg", PANEL, 190, 570),
+                text_track("<text>Matching", 210, 670, 1070, 630, "Looking for players"),
+                layer_track("<layer>search", 210, 620, 400, 590),
+                text_track("<text>Downloading", 210, 620, 1070, 590, "Loading the board"),
+                layer_track("<_layer>bg", 340, 606, 940, 592), scene_track("<_scene>gauge", GAUGE, 340, 592),
+                layer_track("<_layer>eft", 340, 606, 940, 592), scene_track("<btn>cancel", CANCEL, 1100, 600),
+                text_track("<text>label_cancel", 1105, 650, 1255, 610, "Cancel"),
+                layer_track("<layer>back", 0, 560, W, 60), text_track("<text>tip", 40, 50, 1240, 15, "")]
+    rows = []
+    for seats, name in ((2, "loading_1"), (3, "loading_2"), (4, "loading_3"), (4, "loading_team")):
+        tracks = [scene_track("<scene>vs", VS, 580, 470)]
+        for slot in range(1, 5):
+            x = 65 + 295 * (slot - 1)
+            tracks.append(layer_track("<layer>user_%d_%d" % (seats, slot), x, 470, x + 250, 140))
+        rows.append(ms(name, tracks, (W, 560)))
+    # A seat's card, in its slot layer (250 x 330): card picture, name, clan, best rank and the loading gauge.
+    card = [scene_track("<scene>card", CARD, 0, 0), layer_track("<layer>card", 45, 320, 205, 160),
+            text_track("<text>name", 10, 155, 240, 125, ""), layer_track("<layer>FB", 10, 320, 50, 280),
+            layer_track("<layer>clan_emblem", 10, 120, 50, 80), text_track("<text>clan_name", 55, 115, 240, 85, ""),
+            layer_track("<layer>bestrankemblem", 10, 78, 50, 38), layer_track("<layer>bestrankemblem_1", 200, 320, 240, 280),
+            text_track("<text>bestrankname", 55, 73, 240, 43, ""), text_track("<text>bestrank", 55, 73, 240, 43, ""),
+            scene_track("<scene>gage_bg", SLOTGAUGE, 10, 12), scene_track("<_scene>gauge", SLOTGAUGE, 10, 12),
+            scene_track("<_scene>gauge_red", SLOTGAUGE, 10, 12), scene_track("<_scene>gauge_blue", SLOTGAUGE, 10, 12),
+            text_track("<_text>loading", 10, 38, 240, 14, "Loading"), text_track("<_text>loaded", 10, 38, 240, 14, "Ready"),
+            text_track("<_text>red_team", 10, 38, 240, 14, "Red"), text_track("<_text>blue_team", 10, 38, 240, 14, "Blue")]
+    waiting = [layer_track("<layer>back", 0, H, W, 60), text_track("<text>tip", 40, 50, 1240, 15, ""), bound_track()]
+    write(os.path.join(HERE, "spr", "matching.q7spr"), scenes,
+          [ms("matching", matching)] + rows +
+          [ms("user_card_1", card, (250, 330)), ms("user_card_0", [scene_track("<scene>card", EMPTY, 0, 0)], (250, 330)),
+           ms("user_cover", [scene_track("<scene>card", COVER, 0, 0)], (250, 330)),
+           ms("loading3", waiting), ms("loading2", waiting),
+           effect("player_searching_eft", 1000, (190, 30)), effect("matching_eft_bg", 1000, (600, 14)),
+           effect("user_in", 300, (250, 330)), effect("use_out", 300, (250, 330))],
+          4, ["", "VS", "Empty seat", "Waiting"])
+
+
+def reconnect_screens():
+    """The reconnect screens ("spr/ReConnect.q7spr"): the reconnect scene ("ReConnect": its text and the
+    animation's place), the indicator over a dimmed screen while the reconnect steps run ("ReConnectIndicator")
+    with its animation ("ReConnectAni", a box going round), and the bad-network notice ("LowNetwork_Ani")."""
+    spin = scene_track("dot", 1, 0, 0)
+    spin["keys"] = [{**hdr(-40, 0), "t": 0, "ease": 0, "frame": -1}, {**hdr(0, 40), "t": 250, "ease": 0, "frame": -1},
+                    {**hdr(40, 0), "t": 500, "ease": 0, "frame": -1}, {**hdr(0, -40), "t": 750, "ease": 0, "frame": -1},
+                    {**hdr(-40, 0), "t": 1000, "ease": 0, "frame": -1}]
+    scene = [bound_track(), scene_track("panel", 0, 340, 250), text_track("<text>Desc", 360, 450, 920, 400, "s1539"),
+             layer_track("<layer>Ani", 600, 390, 680, 310)]
+    indicator = [bound_track(), scene_track("panel", 0, 340, 250), layer_track("<layer>Ani", 600, 390, 680, 310),
+                 text_track("<text>label", 360, 450, 920, 400, "s1552")]
+    notice = [scene_track("panel", 2, 440, 560), text_track("<text>body", 450, 620, 830, 570, "s1977")]
+    write(os.path.join(HERE, "spr", "ReConnect.q7spr"), [box("panel", 600, 220), box("dot", 16, 16), box("notice", 400, 70)],
+          [ms("ReConnect", scene), ms("ReConnectIndicator", indicator),
+           {**ms("ReConnectAni", [spin], (80, 80)), "playTime": 1000}, ms("LowNetwork_Ani", notice)])
+
+
+def lobby_pieces():
+    """The lobby's and the profiles' pieces: the lobby's token frame and pedestal ("charspr/Base_lobby.q7spr"), the
+    card of a character the tables do not name ("charspr/unknown_card.q7spr"), the small and large card frames
+    ("spr/SmallCardBg.q7spr", "spr/largeCardBg.q7spr"), the accessory slot ("spr/LuckyItem.q7spr"), the shop's
+    pictures ("spr/Store_Goods.q7spr"), the icons and badges ("spr/image.q7spr"), the rank, clan and nation
+    emblems ("spr/emblem.q7spr", "spr/clan_emblem.q7spr", "spr/img_country.q7spr") and the chest queue
+    ("spr/Inventory_Cube.q7spr"). A picture by name (a grade's frame, a card's background) is a box of its own."""
+    # The lobby's token (a card in the lobby, token type 0): its slot and size reference over the pedestal; the
+    # lobby picks one of the three props at random.
+    props = [layer_track("<_layer>token", 0, 280, 160, 20), layer_track("<layer>baseTokenSize", 0, 280, 160, 20),
+             layer_track("<_layer>prop", 0, 30, 160, 0)]
+    write(os.path.join(HERE, "charspr", "Base_lobby.q7spr"), [box("pedestal", 160, 24)],
+          [ms(name, props, (160, 280)) for name in ("Prop", "Prop2", "Prop3")] +
+          [ms("Board_100", [scene_track("tcv", 0, 0, 0)], (160, 24))])
+    # The unknown character's card: the lobby's card ("Idle"), the small card's and the card widget's picture.
+    write(os.path.join(HERE, "charspr", "unknown_card.q7spr"), [labelled("card", 160, 260, 1)],
+          [ms(name, [scene_track("card", 0, 0, 0)], (160, 260)) for name in ("Idle", "small_card", "photo")],
+          2, ["", "?"])
+    card_frames()
+    lucky_item_slot()
+    write(os.path.join(HERE, "spr", "Store_Goods.q7spr"), [box("goods", 100, 100)],
+          [ms("Mission_box_gift", [scene_track("goods", 0, 0, 0)], (100, 100)), effect("ItemOpen_Bound", 500)])
+    # The icons and badges: the count badge ("new_num"), the special abilities' icons (lit and "_d"), the world
+    # map's moving arrows (nothing drawn) and the experience mark.
+    icons = [box("icon_" + kind + suffix, 30, 30) for kind in ("exp", "gold", "rp", "o/e") for suffix in ("", "_d")]
+    write(os.path.join(HERE, "spr", "image.q7spr"), [box("badge", 24, 24)] + icons,
+          [ms("new_num", [scene_track("<scene>bg", 0, 0, 0), text_track("<text>num", 0, 24, 24, 0, "")], (24, 24)),
+           effect("icon_arrow1_3_2", 1000, (60, 80)), effect("icon_arrow1_2_1", 1000, (60, 80)),
+           effect("icon_arrow_1_1", 1000, (60, 80)), effect("icon_arrow_2_1", 1000, (60, 80)),
+           ms("EX", [scene_track("badge", 0, 0, 0)], (24, 24))])
+    emblems()
+    chest_queue()
+
+
+def card_frames():
+    """The small card ("spr/SmallCardBg.q7spr": its background, a button form, and its cover with the class mark)
+    and the large card widget ("spr/largeCardBg.q7spr": the frame, the face's background, the cover, the level
+    line, the holograms' layer, the special abilities' icons and the overlay marks). The backgrounds and covers
+    a card names are boxes of their own ("Bg_100", "back", ...)."""
+    backs = ["Bg_100", "bg_100", "Bg_0", "Bg_1", "Bg_2", "Bg_3", "Bg_4", "Bg_5"]
+    covers = ["back", "bg_facebook", "back_0", "back_1", "back_2", "back_3", "back_4", "back_5"]
+    small = [box(name, 100, 130) for name in backs] + [{**box(name, 100, 130), "cells": []} for name in covers]
+    small.append(box("classMark", 20, 20))
+    write(os.path.join(HERE, "spr", "SmallCardBg.q7spr"), small,
+          [ms("cardBg", [scene_track("<scene>bg", 0, 0, 0)], (100, 130)),
+           ms("btnCardBg", [scene_track("<btn>bg", 0, 0, 0)], (100, 130)),
+           ms("back", [scene_track("<scene>back", len(backs), 0, 0), scene_track("<scene>S", len(small) - 1, 4, 106)],
+              (100, 130))])
+    # The large card: 200 x 280.
+    large = [box(name, 200, 280) for name in backs] + [{**box(name, 200, 280), "cells": []} for name in covers]
+    large += [box("levelLine", 200, 30), box("icon", 36, 36), box("mark", 200, 280)]
+    LINE, ICON, MARK = len(large) - 3, len(large) - 2, len(large) - 1
+    frame = [scene_track("<btn>bg", 0, 0, 0), layer_track("<layer>bg", 0, 280, 200, 0), scene_track("<scene>bg", 0, 0, 0)]
+    special = [scene_track("<scene>icon_%d" % n, ICON, 10 + 44 * (n - 1), 40) for n in (1, 2, 3)]
+    multis = [ms("frame", frame, (200, 280)), ms("btnCardBg", [scene_track("<btn>bg", 0, 0, 0)], (200, 280)),
+              ms("cardBg", [scene_track("<scene>bg", 0, 0, 0)], (200, 280)),
+              ms("back", [scene_track("<scene>back", len(backs), 0, 0)], (200, 280)),
+              ms("lineBg", [scene_track("<scene>bg", LINE, 0, 0), text_track("<text>lv", 10, 28, 190, 2, "")], (200, 30)),
+              ms("HoloGramlayer", [layer_track("<layer>hologram", 0, 280, 200, 0)], (200, 280)),
+              ms("SpecialCard", special, (200, 280))]
+    for name in ("close", "select", "lock_card", "collection_card", "NoEquip"):
+        multis.append(ms(name, [scene_track("<scene>no", MARK, 0, 0)], (200, 280)))
+    for grade in ("C", "B", "A", "A+", "S", "S+"):
+        multis.append(ms("compose_card" + grade, [scene_track("<scene>bg", 0, 0, 0)], (200, 280)))
+    write(os.path.join(HERE, "spr", "largeCardBg.q7spr"), large, multis)
+
+
+def lucky_item_slot():
+    """An accessory's slot ("spr/LuckyItem.q7spr", "Slot", a button in "Slot_Btn"): the frame by grade ("Slot_N",
+    "Slot_" without a record), the class badge ("class_N"), the picture ("item_0" without one of its own), the
+    hologram's and the marks' layers and the lock, dim and percent marks; the holograms are effects."""
+    grades = range(6)
+    scenes = [box("Slot_", 80, 80)] + [box("Slot_%d" % g, 80, 80) for g in grades]
+    scenes += [box("class_%d" % g, 20, 20) for g in grades] + [{**box("class_%d_eft" % g, 20, 20), "playTime": 1000}
+                                                               for g in grades]
+    scenes += [box("item_0", 60, 60), box("mark", 80, 80)]
+    ITEM, MARK = len(scenes) - 2, len(scenes) - 1
+    def slot(button):
+        return [scene_track("<btn>slot" if button else "<scene>slot", 0, 0, 0), scene_track("<_scene>class", 7, 4, 56),
+                scene_track("<_scene>item", ITEM, 10, 10), layer_track("<_layer>hologram", 0, 80, 80, 0),
+                layer_track("<_layer>front", 0, 80, 80, 0), layer_track("<_layer>Luckyitem", 0, 80, 80, 0),
+                scene_track("<_scene>lock", MARK, 0, 0), scene_track("<_scene>collection", MARK, 0, 0),
+                scene_track("<_scene>dark", MARK, 0, 0), scene_track("<_scene>do_not_play", MARK, 0, 0),
+                scene_track("<_scene>arr_do_not_play", MARK, 0, 0), text_track("<_text>percent", 0, 20, 80, 0, ""),
+                text_track("<_text>itemstat", 0, 20, 80, 0, "")]
+    holograms = [effect("Slot_hologram_" + g, 1000, (80, 80)) for g in ("A", "A+", "S")]
+    holograms += [effect("Slot_big_hologram_" + g, 1000, (120, 120)) for g in ("A", "A+", "S")]
+    write(os.path.join(HERE, "spr", "LuckyItem.q7spr"), scenes,
+          [ms("Slot", slot(False), (80, 80)), ms("Slot_Btn", slot(True), (80, 80))] + holograms)
+
+
+def emblems():
+    """The rank emblem ("spr/emblem.q7spr": "ranking_tier" with the emblem and tier marks, the emblems by name,
+    "emblem1" when a rank names none, large, small and tier forms, the top three's "rank_NN"), the clan emblem
+    ("spr/clan_emblem.q7spr": "emblem" of background, mark and frame, "no_club" without a clan) and the nation
+    flag ("spr/img_country.q7spr": "Global" for every region, "National" the nation-ranking mark)."""
+    names = ["emblem1", "emblem1_s", "emblem1_large"] + ["tier_%d" % t for t in range(6)]
+    write(os.path.join(HERE, "spr", "emblem.q7spr"), [box("emblem", 40, 40)] + [box("rank_%02d" % r, 40, 40) for r in (1, 2, 3)],
+          [ms("ranking_tier", [layer_track("<layer>emblem", 0, 40, 40, 0), layer_track("<layer>tier", 28, 14, 40, 0)], (40, 40))] +
+          [ms(name, [scene_track("emblem", 0, 0, 0)], (40, 40)) for name in names])
+    write(os.path.join(HERE, "spr", "clan_emblem.q7spr"), [box("emblem", 40, 40)],
+          [ms("emblem", [layer_track("<layer>bg", 0, 40, 40, 0), layer_track("<layer>icon", 0, 40, 40, 0),
+                         layer_track("<layer>frame", 0, 40, 40, 0)], (40, 40)),
+           ms("no_club", [scene_track("emblem", 0, 0, 0)], (40, 40)),
+           ms("bg1_1", [scene_track("emblem", 0, -20, -20)], (40, 40)), ms("frame1", [], (40, 40))])
+    write(os.path.join(HERE, "spr", "img_country.q7spr"), [box("flag", 36, 24)],
+          [ms("Global", [scene_track("flag", 0, 0, 0)], (36, 24)), ms("National", [scene_track("flag", 0, 0, 0)], (36, 24))])
+
+
+def chest_queue():
+    """The chest queue ("spr/Inventory_Cube.q7spr", "new_cube": four slot layers, each with its touch, and the
+    chest's layer; a slot's view "queue_list" with its times, costs, lock and level, the marks of its states and
+    the start hint; the balloon of an empty slot) and its effects (nothing drawn)."""
+    queue = [layer_track("<layer>cube", 0, 70, 260, 0)]
+    for slot in range(1, 5):
+        x = 5 + 64 * (slot - 1)
+        queue += [layer_track("<_layer>queue%d" % slot, x, 65, x + 60, 5), scene_track("<btn>queue%d" % slot, 0, x, 5)]
+    view = [scene_track("<_scene>bg", 1, 0, 0), layer_track("<_layer>cube", 10, 50, 50, 10), scene_track("<scene>Tab", 2, 10, 40),
+            layer_track("<_layer>time_ani", 0, 60, 60, 0)]
+    for name in ("time1", "time2", "diamond", "open_txt", "lock", "Lv"):
+        view.append(text_track("<_text>" + name, 0, 20, 60, 0, ""))
+    for name in ("diamond", "new1", "time", "ing", "complete"):
+        view.append(scene_track("<_scene>" + name, 2, 0, 0))
+    balloon = [scene_track("<scene>bg", 3, 0, 0), text_track("<text>text", 10, 50, 230, 10, "")]
+    write(os.path.join(HERE, "spr", "Inventory_Cube.q7spr"),
+          [box("slot", 60, 60), box("slotBack", 60, 60), {**box("mark", 0, 0), "cells": []}, box("balloon", 240, 60),
+           box("fly", 40, 40)],
+          [ms("new_cube", queue, (260, 70)), ms("queue_list", view, (60, 60)), ms("item_balloon", balloon, (240, 60))] +
+          [effect(name, 1000, (60, 60)) for name in ("new_cube_eft", "eft_cube_show", "eft_cube_arrive", "back_ef",
+                                                    "front_ef", "festival")])
+
+
+def block_tile(block):
+    """The lower left corner of a block's tile on the board (as board() places "block_NN")."""
+    side, k = divmod(block, 8)
+    col, row = ((8 - k, 0), (0, k), (k, 8), (8, 8 - k))[side]
+    return 280 + col * 80, 135 + row * 50
+
+
+def board_pieces():
+    """The board's own pieces: the blocks' printed names ("spr/img_font_ingame.q7spr", "name_NN" at the top of a
+    tile, labelled with the block's number), the colour disc under a token ("spr/GameCharPanColor.q7spr", scene 0,
+    hidden by its pedestal: no cell), the throw distances at the blocks ("spr/DiceInfo.q7spr": "num_info_32" a
+    place a block, "dice_num" the distances 1 to 12) and the deed of a block that changes hands
+    ("spr/GameEffectReceipt.q7spr", "Block": its owner's colour, its name and the places of its structures)."""
+    names = []
+    for block in range(32):
+        x, y = block_tile(block)
+        face = labelled("name_%02d" % block, 60, 12, block + 1)
+        face["cells"][0].update({"ox": x + 8, "oy": y + 32, "ex": x + 68, "ey": y + 44})
+        face["bounds"] = [{"t": 0, "min": [x + 8, y + 32], "max": [x + 68, y + 44]}]
+        names.append(face)
+    write(os.path.join(HERE, "spr", "img_font_ingame.q7spr"), names, [], 33, [""] + [str(b) for b in range(32)])
+    write(os.path.join(HERE, "spr", "GameCharPanColor.q7spr"), [still("disc")], [])
+    places = [layer_track("<layer>num_%d" % block, block_tile(block)[0] + 26, block_tile(block)[1] + 35,
+                          block_tile(block)[0] + 50, block_tile(block)[1] + 11) for block in range(32)]
+    distances = [labelled("distance_%d" % n, 24, 24, n) for n in range(1, 13)]
+    # Both stay on the board above its buttons: their "<bound>" is empty, so they take no touch.
+    write(os.path.join(HERE, "spr", "DiceInfo.q7spr"), distances,
+          [ms("num_info_32", [bound_of(0, 0, 0, 0)] + places),
+           ms("dice_num", [bound_of(0, 0, 0, 0)] + [scene_track("<scene>%d" % n, n - 1, 0, 0) for n in range(1, 13)])],
+          13, [""] + [str(n) for n in range(1, 13)])
+    # The deed: a card in the new owner's colour ("Color_Block_N", colours 1..6) with the block's name, the
+    # shadows and places of one to three structures and of a resort; the owner's mark and the arrival are effects.
+    deed = [scene_track("<scene>color_block", 0, -60, -40), text_track("<text>blockname", -55, 35, 55, 10, "##BLOCKNAME##"),
+            layer_track("<_layer>resort", -20, 10, 20, -30)]
+    for n in range(1, 5):
+        deed.append(scene_track("<scene>shadow_%d" % n, 1, -50, -35))
+    for n in range(1, 4):
+        for k in range(1, n + 1):
+            x = -45 + 30 * (k - 1)
+            deed.append(layer_track("<_layer>%d_%d" % (n, k), x, 5, x + 26, -30))
+    colours = [ms("Color_Block_%d" % c, [tinted("tcv", 0, -60, -40, c - 1)], (120, 80)) for c in range(1, 7)]
+    write(os.path.join(HERE, "spr", "GameEffectReceipt.q7spr"), [box("deed", 120, 80), {**box("shadow", 0, 0), "cells": []}],
+          [ms("Block", deed, (120, 80))] + colours +
+          [effect("Eft_Result_%d" % c, 500, (120, 80)) for c in range(1, 7)] + [effect("Eft_Arrive", 500, (120, 80))])
+
+
+def dice_pieces():
+    """The dice button's pieces: its borders and the gather marks ("spr/GameBtnDice.q7spr", nothing drawn), the
+    captions of the throw buttons ("spr/GameBtnDiceText.q7spr": "Roll", "Odd", "Even" in their normal, pressed and
+    disabled forms, each a labelled box on its button), the power gauge shown while the button is held
+    ("spr/GameDiceGage.q7spr": "Gage" fills in 1.2 s; its back, light and arrow) and the throw's number
+    ("spr/GameEffectDiceNum.q7spr": "number_N_n", doubles "number_N_double_n", the ability's "_card" forms, a
+    labelled box with the sum over the board's centre for 1.5 s; the controlled or random throw's text)."""
+    borders = ["Border_%d" % n for n in range(1, 5)]
+    borders += ["Eft_Border_%d_%s_%s" % (count, kind, side) for count in range(6) for kind in ("idle", "success")
+                for side in "FB"]
+    write(os.path.join(HERE, "spr", "GameBtnDice.q7spr"), [still("border")],
+          [effect(name, 500 if "success" in name else 1000, (160, 160)) for name in borders])
+    captions = []
+    labels = [""]
+    for kind, label in (("Roll", "Roll"), ("Odd", "Odd"), ("Even", "Even")):
+        labels.append(label)
+        for suffix in ("", "_s", "_d"):
+            captions.append(ms(kind + suffix, [scene_track("caption", len(labels) - 2, 30, 60)], (160, 160)))
+    write(os.path.join(HERE, "spr", "GameBtnDiceText.q7spr"), [labelled("caption_" + l, 100, 40, i + 1) for i, l in
+                                                                enumerate(labels[1:])], captions, len(labels), labels)
+    fill = scene_track("bar", 0, 0, 170)
+    fill["keys"] = [{**hdr(0, 170), "t": 0, "ease": 0, "frame": -1, "sx": 0}, {**hdr(0, 170), "t": 1200, "ease": 0, "frame": -1}]
+    gauge = [fill]
+    tuto = [scene_track("<scene>ef%d" % n, 2, 0, 170) for n in (1, 2, 3)]
+    write(os.path.join(HERE, "spr", "GameDiceGage.q7spr"), [box("bar", 160, 14), box("back", 160, 14), still("light")],
+          [{**ms("Gage", gauge, (160, 190)), "playTime": 1200}, {**ms("Gage_tuto", gauge, (160, 190)), "playTime": 1200},
+           ms("Gage_Back", [scene_track("back", 1, 0, 170)], (160, 190)), effect("Gage_tuto_ef", 1000, (160, 190), tuto),
+           effect("Control_eft", 500, (160, 190), [layer_track("<_layer>eft_light", 0, 184, 160, 170)]),
+           effect("Control_eft_arrow", 500, (160, 190), [scene_track("<scene>arrow", 2, 0, 170)]),
+           effect("Light_1", 500, (160, 14)), effect("Eft_ArrowTouch", 1000, (160, 160))])
+    numbers = []
+    sums = list(range(2, 13))
+    for total in sums:
+        for form in ("number_%d_n", "number_%d_card_n") + (("number_%d_double_n", "number_%d_card_double_n")
+                                                           if total % 2 == 0 else ()):
+            numbers.append(effect(form % total, 1500, tracks=[scene_track("number", total - 2, 590, 260),
+                                                              scene_track("<scene>Effect", 11, 590, 260),
+                                                              layer_track("<layer>effect", 590, 360, 690, 260)]))
+    numbers += [effect("text_random", 1000, (160, 160)), effect("text_control", 1000, (160, 160))]
+    write(os.path.join(HERE, "spr", "GameEffectDiceNum.q7spr"),
+          [labelled("number_%d" % total, 100, 100, total - 1) for total in sums] + [still("shine", 500)], numbers,
+          12, [""] + [str(total) for total in sums])
+
+
+# The HUDs' corners by screen position (0 own, lower right; 1 lower left; 2 upper left; 3 upper right), as huds()
+# places "hud_1" .. "hud_4".
+HUD_W, HUD_H, HUD_GAP = 220, 130, 200
+HUD_CORNERS = [(-HUD_GAP - HUD_W, 0), (HUD_GAP, 0), (HUD_GAP, -HUD_H), (-HUD_GAP - HUD_W, -HUD_H)]
+
+
+def money_pieces():
+    """The money's pieces: on a HUD the payment or income that counts its money figure ("spr/GameEffectFlyMoneyUI.q7spr",
+    "MoneyUI_InN" / "MoneyUI_OutN" for screen position N: the amount in image digits over the HUD's money, 1.5 s;
+    the HUD shows the payment's amount while its own figure moves), the money's flight between a HUD and the
+    board and the money piles of a rich player ("spr/GameEffectFlyMoneyAni.q7spr", nothing drawn), the amount in
+    play flying to the board's centre ("spr/GameWinBonusgameNum.q7spr", image digits "num"), a toll paid and the
+    salary at the start ("spr/GameEffectPassMoney.q7spr" "Tolls", "spr/GameEffectGetSalary.q7spr" "Start": the
+    amount over the block) and the game's panel over the board's centre ("spr/alarm.q7spr": "boardbase", in a story
+    game "boardstage": the money in play, the time and the turns left)."""
+    flights = []
+    for side in range(4):
+        x, y = HUD_CORNERS[side]
+        # Over the money line of a bottom HUD, under a top HUD.
+        top = y + HUD_H + 34 if side < 2 else y - 4
+        for name in ("MoneyUI_In%d" % side, "MoneyUI_Out%d" % side):
+            flights.append(effect(name, 1500, tracks=[scene_track("strip", 0, x + 40, top - 30),
+                                                      number_track("<_imgNum>money", x + 50, top - 2, x + HUD_W - 20, top - 28)]))
+    write(os.path.join(HERE, "spr", "GameEffectFlyMoneyUI.q7spr"), [box("strip", HUD_W - 40, 30)], flights)
+    piles = ["%s_%d_%s" % (letter, size, way) for letter in "abcde" for size in range(1, 6) for way in ("in", "out")]
+    write(os.path.join(HERE, "spr", "GameEffectFlyMoneyAni.q7spr"), [still("coin")],
+          [effect(name, 600) for name in piles] + [effect(kind + letter, 1000) for kind in ("Silver_", "Gold_")
+                                                   for letter in "abcde"])
+    chars = "0123456789,_-+"
+    digit = {"name": "num", "playTime": 0,
+             "cells": [{"ox": 0, "oy": 0, "ex": 20, "ey": 36, "layer": i, "sheet": i} for i in range(len(chars))],
+             "bounds": [{"t": 0, "min": [0, 0], "max": [20, 36]}],
+             "layers": [{"name": c, "bound": [0, 36, 20, 0], "keys": []} for c in chars]}
+    write(os.path.join(HERE, "spr", "GameWinBonusgameNum.q7spr"), [digit], [effect("n05", 1500, (200, 60))],
+          len(chars), list(chars))
+    # A toll over the block (its alarm stays 2 s) and the salary at the start (its popup closes with it).
+    toll = [scene_track("strip", 0, -80, 0), text_track("<_text>Money", -75, 30, 75, 2, "-##PASSMONEY##")]
+    write(os.path.join(HERE, "spr", "GameEffectPassMoney.q7spr"), [box("strip", 160, 32)],
+          [effect("Tolls", 2000, (160, 32), toll), effect("Money", 800, (160, 32))])
+    salary = [scene_track("strip", 0, -80, 0), text_track("<_text>Money", -75, 30, 75, 2, "+##GETSALARY##")]
+    write(os.path.join(HERE, "spr", "GameEffectGetSalary.q7spr"), [box("strip", 160, 32)],
+          [effect("Start", 1500, (160, 32), salary)])
+    panel = [scene_track("panel", 0, 0, 0), text_track("<_text>money_text", 10, 58, 250, 34, ""),
+             text_track("<_text>money_text2", 10, 58, 250, 34, ""), layer_track("<_layer>money_EFT", 10, 58, 250, 34),
+             scene_track("<btn>GainMoneyBack", 1, 0, 30)]
+    write(os.path.join(HERE, "spr", "alarm.q7spr"), [box("panel", 260, 64), {**box("touch", 260, 34), "cells": []}],
+          [ms("boardbase", panel + [text_track("<_text>timeturn", 10, 30, 250, 6, "")], (260, 64)),
+           ms("boardstage", panel + [text_track("<text>timeturn", 10, 30, 250, 6, "")], (260, 64)),
+           effect("Money_EFT", 500, (240, 24))])
+
+
+def board_effects():
+    """The board's effects, nothing drawn unless said: the island's, the festival's and the world tour's corner
+    effects ("spr/GameEffectIsland.q7spr" "island_", "spr/GameEffectOlympic.q7spr" "Olympic_",
+    "spr/GameEffectWorldTour.q7spr" "spaceship_": states a to d, front and back; the tour's flight waits the
+    script delay of "PlayerStart"), a block's start, monopoly and selection marks ("spr/GameEffectMonopoly.q7spr"),
+    the festival's fireworks ("spr/GameEffectOlympicBlock.q7spr"), the advisor's arrows
+    ("spr/Block_RecomEasymode.q7spr"), the arrival mark ("spr/GameEffectArrivalMark.q7spr"), the banners over a
+    block ("spr/GameEffectTextBase.q7spr": festival, tolls up, monopoly, ...: a labelled box for a second) and the
+    own turn's banner ("spr/GameEffectMyturn.q7spr", "myturn": a second)."""
+    corners = [("GameEffectIsland.q7spr", "island_"), ("GameEffectOlympic.q7spr", "Olympic_"),
+               ("GameEffectWorldTour.q7spr", "spaceship_")]
+    for file, prefix in corners:
+        multis = [effect(prefix + state + "_" + side, 1000, (120, 120)) for state in "abcd" for side in ("front", "back")]
+        if prefix == "spaceship_":
+            multis.append(effect("PlayerStart", 1000, (120, 120), [
+                {**script_track(track, ""), "script": {"text": "", "rect": [0, 0, 0, 0], "delay": 500}}
+                for track in ("spaceship_c_back", "spaceship_c_front")]))
+        write(os.path.join(HERE, "spr", file), [still("mark")], multis)
+    marks = [effect("%s%d" % (kind, side), 500, (80, 50)) for kind in ("Block_Start", "Block_Monopoly", "Block_select_start")
+             for side in range(1, 5)]
+    marks += [effect("Block_select_ing%d" % side, 1000, (80, 50)) for side in range(1, 5)]
+    write(os.path.join(HERE, "spr", "GameEffectMonopoly.q7spr"), [still("mark")], marks)
+    write(os.path.join(HERE, "spr", "GameEffectOlympicBlock.q7spr"), [still("spark")], [effect("Fireworks", 1000, (80, 80))])
+    write(os.path.join(HERE, "spr", "Block_RecomEasymode.q7spr"), [still("arrow")],
+          [effect(name, 1000, (80, 80)) for name in ("Eft_Arrow_01", "RecomEasy_Block1", "RecomEasy_Block2",
+                                                     "RecomEasy_Block3", "eft_Recom_OK")])
+    write(os.path.join(HERE, "spr", "GameEffectArrivalMark.q7spr"), [still("mark")], [effect("arrival mark", 1000, (40, 40))])
+    banners = [("Festival", "Festival!"), ("Festival2", "Tolls up!"), ("Worldcup", "Festival!"), ("ColorMonopoly", "Monopoly!"),
+               ("Blackhole", "Black hole"), ("Whitehole", "White hole"), ("bubble_start", "Trapped"), ("bubble_end", "Free")]
+    write(os.path.join(HERE, "spr", "GameEffectTextBase.q7spr"),
+          [labelled("banner_%d" % i, 200, 40, i + 1) for i in range(len(banners))],
+          [effect(name, 1000, (200, 40), [scene_track("banner", i, -100, 0)]) for i, (name, _) in enumerate(banners)],
+          len(banners) + 1, [""] + [label for _, label in banners])
+    write(os.path.join(HERE, "spr", "GameEffectMyturn.q7spr"), [labelled("banner", 400, 80, 1)],
+          [effect("myturn", 1000, tracks=[scene_track("banner", 0, 440, 420)])], 2, ["", "Your turn"])
+
+
+def question_panel(title, title_text=""):
+    """The tracks every notice of "spr/pop_notice_base.q7spr" starts with: its touch on the whole screen, the panel
+    and its title."""
+    return [bound_track(), scene_track("panel", 0, 340, 120),
+            text_track(title, 360, 550, 920, 510, title_text)]
+
+
+def game_notices():
+    """The game's notices and questions ("spr/pop_notice_base.q7spr", each on a whole screen, panel and title):
+    the tax ("Tax": the tax, its discount, what is paid and the money left; any button answers), the island's
+    escape ("EscapeIsland": three rows, the dice, a payment and the escape card, each in its three forms: normal,
+    preferred and unavailable), a takeover ("TakeOver") and its deed notice ("TakeOver_N"), the sale for a toll
+    ("MustSellForToll" with its balloons), the loan and the bankruptcy ("BankLoan", "Bankrupt"), the exchange
+    ("Change"), the defences ("Defence_1", "Defence_2", "popRpDefence3_N"), the black hole, the centre tip and
+    its balloon, the island balloons over a token ("pop_Island_1" with the turns left, "islandnum_N";
+    "pop_Island_2") and the board's dimmed backgrounds ("BackRhombusN", nothing drawn). The answer that says yes
+    (OK, the tax, a takeover) takes the place of the build question's OK, at the bottom edge."""
+    ok = [scene_track("<btn>ok", 1, 540, 0), text_track("<text>label_ok", 550, 70, 730, 10, "OK")]
+    cancel = [scene_track("<btn>cancel", 2, 940, 480), text_track("<text>label_cancel", 945, 535, 1025, 485, "No")]
+    def texts(*rows):
+        return [text_track(name, 380, 470 - 45 * i, 900, 440 - 45 * i, text) for i, (name, text) in enumerate(rows)]
+    tax = question_panel("<text>title", "Tax") + texts(("<text>subNum_1", ""), ("<text>taxdiscountValue", ""),
+                                                       ("<_text>tax", ""), ("<text>tarnelvalue", "")) + ok
+    island = question_panel("<text>titlename", "Stuck on ##BLOCKNAME##")
+    # A row: its label, its value (the dice bonus, the charge) and its button in the three forms (one shows);
+    # the explanations and the card's name and picture come from the map's escape row.
+    for row, (label, values) in enumerate((("Throw a double", ["<_text>itemValue_1_0"]),
+                                           ("Pay to leave", ["<_text>itemValue_2_0", "<_text>itemValue_2_1"]),
+                                           ("Use the escape card", [])), start=1):
+        y = 430 - 95 * (row - 1)
+        island.append(text_track("<text>row_%d" % row, 380, y + 60, 700, y + 20, label))
+        island += [text_track(value, 380, y + 20, 700, y - 10, "") for value in values]
+        for version in range(3):
+            island += [scene_track("<btn>btn_%d_%d" % (row, version), 3 + version, 720, y),
+                       text_track("<_text>itemExplain_%d_%d" % (row, version), 380, y + 20, 700, y - 10, "")]
+    for version in range(3):
+        island += [text_track("<_text>itemName_3_%d" % version, 380, 170, 700, 140, ""),
+                   scene_track("<_scene>itemCard_3_%d" % version, 6, 900, 150)]
+    takeover = question_panel("<text>1", "Take over ##BLOCKNAME##?") + texts(
+        ("<text>takeovercostValue", ""), ("<text>gold", ""), ("<_text>okCost", "")) + [
+        layer_track(name, 560, 320, 720, 210) for name in ("<_layer>building", "<_layer>villa", "<_layer>hotel", "<_layer>resort")] + ok + cancel
+    deeds = [ms("TakeOver_%d" % kind, [scene_track("panel", 7, 440, 560), text_track("<text>description", 450, 620, 830, 570,
+                                                                                     "##USERNAME1## and ##USERNAME2## swap")] +
+                [layer_track("<layer>borad_block_%d" % n, 460 + 180 * (n - 1), 560, 640 + 180 * (n - 1), 500) for n in (1, 2)])
+             for kind in range(1, 5)]
+    sell = question_panel("<text>title", "Sell to pay the toll") + texts(
+        ("<text>subNum_1", ""), ("<text>subNum_2", ""), ("<text>the sale of", "Tap the cities to sell"),
+        ("<_text>coinchancevalue", ""), ("<_text>coinchancevalue_d", "")) + [
+        scene_track("<btn>sellok", 1, 540, 0), text_track("<text>label_sellok", 550, 70, 730, 10, "Sell"),
+        scene_track("<btn>autosell", 1, 300, 0), scene_track("<btn>autosell_d", 5, 300, 0),
+        text_track("<text>label_autosell", 310, 70, 490, 10, "Choose for me"),
+        scene_track("<btn>bankrupt", 1, 780, 0), text_track("<text>label_bankrupt", 790, 70, 970, 10, "Bankrupt"),
+        scene_track("<btn>coinchance", 3, 920, 250), scene_track("<btn>coinchance_d", 5, 920, 250),
+        scene_track("<scene>bg_vip_loan_14", 6, 380, 120), scene_track("<scene>bg_vip_loan_29", 6, 380, 120),
+        layer_track("<layer>recom_ok", 540, 80, 740, 0), layer_track("<layer>balloon", 900, 340, 1100, 300),
+        layer_track("<layer>balloon1", 900, 340, 1100, 300)] + [
+        layer_track("<layer>recom_btn%d" % n, 300 + 240 * (n - 1), 80, 500 + 240 * (n - 1), 0) for n in (1, 2, 3)]
+    balloon = [scene_track("balloon", 8, -100, 0), text_track("<text>text", -95, 38, 95, 2, "")]
+    loan = question_panel("<text>title", "A loan for the toll") + texts(
+        ("<text>subNum_2", ""), ("<text>subNum_3", ""), ("<_text>okCost", ""), ("<text>maxGold", ""), ("<text>gold", "")) + [
+        layer_track("<layer>pop_luckyitem_loan", 380, 200, 460, 120), scene_track("<scene>bg_vip_loan_14", 6, 380, 120),
+        scene_track("<scene>bg_vip_loan_29", 6, 380, 120)] + ok + cancel
+    bankrupt = question_panel("<text>title", "Go bankrupt?") + texts(("<text>subNum_1", "")) + [
+        scene_track("<btn>ok", 1, 780, 0), text_track("<text>label_bankrupt", 790, 70, 970, 10, "Bankrupt"),
+        scene_track("<btn>closeBtn", 2, 940, 480)]
+    change = question_panel("<text>title", "Exchange cities") + texts(
+        ("<text>1", "Pick one of your cities"), ("<text>2", "Pick a city to take"), ("<text>3", "Pick one of your cities"),
+        ("<text>4", "Pick a city to take")) + [
+        scene_track(name, 6, 380 + 60 * i, 150) for i, name in enumerate(("<scene>step1", "<scene>step1_d", "<scene>step2",
+                                                                          "<scene>step2_d"))] + cancel
+    defence = question_panel("<text>1", "Use your shield?") + texts(("<text>2", "")) + ok + cancel
+    defence2 = question_panel("<text>1", "##EFFECT## on ##BLOCK##") + ok + cancel
+    guard = question_panel("<text>title", "Shielded") + ok + [scene_track("<btn>closeBtn", 2, 940, 480)]
+    black = question_panel("<text>title", "Black hole") + [scene_track("<btn>close", 2, 940, 480)]
+    tip = [scene_track("panel", 7, 440, 560), text_track("<text>titlename", 450, 620, 830, 595, "")] + [
+        text_track(name % n, 450, 595 - 20 * n, 830, 575 - 20 * n, "") for n in (1, 2, 3) for name in ("<text>%d", "<_text>%d")]
+    stuck = [scene_track("balloon", 8, -100, 0), layer_track("<layer>num", 60, 40, 96, 4),
+             text_track("<text>smallText", -95, 38, 55, 2, "Turns left"), text_track("<text>largeText", -95, 38, 55, 2, "")]
+    free = [scene_track("balloon", 8, -100, 0), text_track("<text>smallText", -95, 38, 95, 20, "Free!"),
+            text_track("<text>largeText", -95, 20, 95, 2, "")]
+    turns = [ms("islandnum_%d" % n, [scene_track("turns", 9 + n - 1, -12, -12)], (24, 24)) for n in (1, 2, 3)]
+    write(os.path.join(HERE, "spr", "pop_notice_base.q7spr"),
+          [box("panel", 600, 440), box("okButton", 200, 80), box("cancelButton", 90, 60), box("choice", 160, 70),
+           box("preferred", 160, 70), labelled("unavailable", 160, 70, 4), box("mark", 50, 50), box("notice", 400, 70),
+           box("balloon", 200, 40)] + [labelled("turns_%d" % n, 24, 24, n) for n in (1, 2, 3)],
+          [ms("Tax", tax), ms("EscapeIsland", island), ms("TakeOver", takeover)] + deeds +
+          [ms("MustSellForToll", sell), ms("MustSellForToll_Balloon", balloon, (200, 40)),
+           ms("MustSellForToll_Balloon1", balloon, (200, 40)), ms("BankLoan", loan), ms("Bankrupt", bankrupt),
+           ms("Change", change), ms("Defence_1", defence), ms("Defence_2", defence2), ms("popRpDefence3_N", guard),
+           ms("Pop_BlackHole", black), ms("CenterTip", tip), ms("center_balloon", balloon, (200, 40)),
+           ms("pop_Island_1", stuck, (200, 40)), ms("pop_Island_2", free, (200, 40))] + turns +
+          [effect("BackRhombus%d" % n, 1000) for n in (1, 2, 3, 4)],
+          5, ["", "1", "2", "3", "Not now"])
+
+
+def chance_cards():
+    """The chance cards ("spr/GameChanceCardBase.q7spr"): the draw ("Chance", a second, nothing drawn), the card
+    of the player who drew it to use or pass ("UseCard"), to keep ("GetCard"), to take note of ("OkCard") and as
+    another player's ("CloseCard", with that player's name), each with its category's back and front ("BackGround_N",
+    "FrontGround_N"), its title and text; the name plate ("Name")."""
+    card = [bound_track(), scene_track("<scene>back", 0, 490, 170), scene_track("<scene>front", 4, 490, 170),
+            layer_track("<layer>card", 510, 520, 790, 300), text_track("<text>Subject", 510, 560, 790, 530, ""),
+            text_track("<text>Contents", 510, 290, 790, 200, ""), layer_track("<layer>Name", 490, 620, 790, 580)]
+    buttons = {"UseCard": [("<btn>use", "Use", 540), ("<btn>pass", "Pass", 780)], "GetCard": [("<btn>get", "Keep", 540)],
+               "OkCard": [("<btn>ok", "OK", 540)], "CloseCard": [("<btn>close", "OK", 540)]}
+    multis = []
+    for name, rows in buttons.items():
+        tracks = list(card)
+        for control, label, x in rows:
+            tracks += [scene_track(control, 8, x, 0), text_track("<text>label_" + control[5:], x + 10, 70, x + 190, 10, label)]
+        if name == "CloseCard":
+            tracks.append(text_track("<_text>closeGoldBtnText", 550, 70, 730, 10, ""))
+        multis.append(ms(name, tracks))
+    name_plate = [scene_track("plate", 9, 0, 0), text_track("<text>Name", 40, 38, 290, 2, "##USERNAME##"),
+                  layer_track("<layer>card", 0, 40, 36, 0), layer_track("<layer>DotAnimation", 250, 40, 290, 0)]
+    write(os.path.join(HERE, "spr", "GameChanceCardBase.q7spr"),
+          [box("BackGround_%d" % n, 300, 400) for n in range(4)] + [still("FrontGround_%d" % n) for n in range(4)] +
+          [box("button", 200, 80), box("plate", 300, 40)],
+          multis + [ms("Name", name_plate, (300, 40)), effect("DotAnimation", 1000, (40, 40)), effect("Chance", 1000)])
+
+
+def auto_play_notices():
+    """The auto-play notices ("spr/GameBtnAuto.q7spr", placed at the screen's lower right): the own auto play
+    ("Auto_me", whose button ends it) and the one coming before it ("Auto", placed below the screen), a strip
+    above the own HUD with its button clear of the road's taps."""
+    tracks = [scene_track("strip", 0, -420, 250), text_track("<text>label", -410, 300, -200, 260, "Auto play"),
+              scene_track("<btn>autoPlay", 1, -190, 255), text_track("<text>label_autoPlay", -185, 295, -35, 260, "Stop")]
+    write(os.path.join(HERE, "spr", "GameBtnAuto.q7spr"), [box("strip", 400, 60), box("button", 160, 50)],
+          [ms("Auto_me", tracks), ms("Auto", tracks)])
+
+
+def chat_window():
+    """The chat of the game and the room ("spr/ChatUI.q7spr"), a window at the screen's left over the dimmed
+    board: its frame ("chatBody"), the log and the quick chat's lists ("chat_List"), the input bar ("chat_input":
+    the input field, send (a disabled form while chat is off), chat off and on, cancel, OK and erase, report, the
+    channel's mark: room, clan or friends, the quick chat's add, close and done), a log row ("chat_field"), a quick
+    chat row ("autokey"), the tips ("Qchat_tip", "Qchat_tip2", "Qchat_tip3", "Qchat_alert") and the report popup
+    with its rows ("pop_112", "pop_112slot")."""
+    scenes = [box("window", 600, 560), box("button", 90, 50), box("row", 560, 34), labelled("off", 90, 50, 1),
+              box("tip", 300, 60), box("popup", 500, 400)]
+    WINDOW, BUTTON, ROW, OFF, TIP, POPUP = range(len(scenes))
+    body = [scene_track("window", WINDOW, 20, 100), bound_of(20, 660, 620, 100)]
+    lists = [script_track("<scroll>chatList", "", (40, 640, 600, 200)),
+             script_track("<scroll>chatMacroList", "", (40, 640, 600, 200))]
+    bar = [text_track("<text>chat", 40, 175, 390, 115, "")]
+    # The buttons along the bar (left to right): send or its disabled form, chat off / on, cancel / OK / erase,
+    # report; the channel's mark over the input's left end; the quick chat's buttons over the list.
+    for name, scene, x, label in (("<btn>send", BUTTON, 400, "Send"), ("<scene>ds_send", OFF, 400, ""),
+                                  ("<btn>chatoff", BUTTON, 500, "Chat on"), ("<btn>chaton", BUTTON, 500, "Chat off"),
+                                  ("<btn>cancle", BUTTON, 400, "Cancel"), ("<btn>ok", BUTTON, 400, "OK"),
+                                  ("<btn>erase", BUTTON, 400, "Erase"), ("<btn>112", BUTTON, 500, "Report"),
+                                  ("<scene>112", OFF, 500, "")):
+        bar.append(scene_track(name, scene, x, 120))
+        if label:
+            bar.append(text_track("<text>label_" + name[name.index(">") + 1:], x + 5, 165, x + 85, 125, label))
+    for name, label in (("<btn>player", "Room"), ("<btn>clan", "Clan"), ("<btn>friend", "Friends")):
+        bar += [scene_track(name, BUTTON, 40, 590), text_track("<text>label_" + name[5:], 45, 635, 125, 595, label)]
+    for name, x, label in (("<btn>Qcahtadd", 430, "Add"), ("<btn>closeMacro", 530, "Close"), ("<btn>complete", 530, "Done")):
+        bar += [scene_track(name, BUTTON, x, 590), text_track("<text>label_" + name[5:], x + 5, 635, x + 85, 595, label)]
+    row = [scene_track("row", ROW, 0, 0), text_track("<text>chatfield", 10, 32, 550, 2, "")]
+    quick = [scene_track("<btn>autokey", ROW, 0, 0), scene_track("<btn>Qautokey", ROW, 0, 0),
+             text_track("<text>autokey", 10, 32, 450, 2, ""), text_track("<text>fullString", 10, 32, 450, 2, ""),
+             scene_track("<btn>add_macro", BUTTON, 470, -8)]
+    def tip(key):
+        return [scene_track("tip", TIP, 0, 0), text_track("<text>text", 10, 55, 290, 5, key)]
+    report = [bound_track(), scene_track("popup", POPUP, 390, 160), text_track("<text>title", 410, 550, 870, 510, ""),
+              layer_track("<layer>List", 410, 500, 870, 260), scene_track("<btn>yesBtn", BUTTON, 500, 180),
+              text_track("<text>label_yesBtn", 505, 225, 585, 185, "Report"), scene_track("<btn>close", BUTTON, 700, 180),
+              text_track("<text>label_close", 705, 225, 785, 185, "Close")]
+    slot = [scene_track("<btn>112slot", ROW, 0, 0), text_track("<text>id", 10, 32, 550, 2, "")]
+    write(os.path.join(HERE, "spr", "ChatUI.q7spr"), scenes,
+          [ms("chatBody", body), ms("chat_List", lists), ms("chat_input", bar), ms("chat_field", row, (560, 34)),
+           ms("autokey", quick, (560, 34)), ms("Qchat_tip", [scene_track("<scene>bg", TIP, 320, 200)]),
+           ms("Qchat_tip2", tip("It is your turn: the chat waits."), (300, 60)),
+           ms("Qchat_tip3", tip("A city of yours is under attack."), (300, 60)), ms("Qchat_alert", tip(""), (300, 60)),
+           ms("pop_112", report), ms("pop_112slot", slot, (560, 34))], 2, ["", "Off"])
+
+
+def bonus_game():
+    """The bonus game after a win (its window "Gamebg" of "spr/GameWinBonusgameBase.q7spr": title, stake, prize,
+    the three rounds' marks, stop, the timer's place, the player's name and card, the game's layers and tips; the
+    stake menu "BettingMenu" with three coins and OK; the results "Result_Lose", "Result_StopWin",
+    "Result_WinMini", "Result_WinYou" with the money won; the tips "CenterTip" and "BottomTip") and its game
+    ("spr/GameWinBonusgame.q7spr": the looping grounds, the two bet buttons "SelectButton", the rounds' animations
+    "ready", "ready_restart", "left_success" ..., a second each)."""
+    scenes = [box("window", 800, 520), box("button", 160, 60), box("mark", 30, 30), box("strip", 300, 40)]
+    WINDOW, BUTTON, MARK, STRIP = range(len(scenes))
+    window = [bound_track(), scene_track("window", WINDOW, 240, 100), text_track("<text>title", 260, 610, 1020, 570, "Bonus game"),
+              layer_track("<layer>PlayGround", 260, 560, 1020, 260), layer_track("<layer>BackGround", 260, 560, 1020, 260),
+              layer_track("<layer>ForeGround", 260, 560, 1020, 260), layer_track("<layer>GamePlayer", 260, 560, 1020, 260),
+              layer_track("<layer>Select", 260, 250, 1020, 180), layer_track("<layer>BettingMenu", 260, 250, 1020, 110),
+              text_track("<text>bet", 260, 170, 600, 140, ""), number_track("<imgNum>prize", 660, 170, 1000, 140),
+              scene_track("<btn>BtnStop", BUTTON, 840, 110), text_track("<text>label_BtnStop", 845, 165, 995, 115, "Stop"),
+              layer_track("<layer>dTimer", 960, 610, 1020, 550), scene_track("<scene>BG_UserName", STRIP, 260, 520),
+              text_track("<_text>UserName", 265, 555, 555, 525, ""), layer_track("<_layer>token", 570, 560, 610, 520),
+              layer_track("<layer>BottomTip", 260, 140, 1020, 100), layer_track("<layer>CenterTip", 260, 420, 1020, 380),
+              layer_track("<layer>result", 260, 560, 1020, 260)]
+    for n in (1, 2, 3):
+        window += [scene_track("<scene>%dWin" % n, MARK, 260 + 40 * (n - 1), 570),
+                   scene_track("<scene>%dGame" % n, MARK, 260 + 40 * (n - 1), 570)]
+    menu = [scene_track("<btn>ok", BUTTON, 580, 0), text_track("<text>label_ok", 585, 55, 735, 5, "OK")]
+    for n in (1, 2, 3):
+        x = 60 * (n - 1)
+        menu += [scene_track("<btn>coin%d" % n, MARK, x, 80), scene_track("<_scene>coin%d" % n, MARK, x, 80),
+                 scene_track("<_scene>check%d" % n, MARK, x, 80), text_track("<_text>bet%d" % n, x, 78, x + 56, 58, "")]
+    results = [effect(name, 1000, tracks=[text_track("<text>title", 260, 420, 1020, 380, label),
+                                          number_track("<_imgNum>MoneyWin", 400, 370, 880, 340),
+                                          layer_track("<layer>luckyitem", 400, 330, 880, 300)])
+               for name, label in (("Result_Lose", "Lost"), ("Result_StopWin", "Stopped"), ("Result_WinMini", "Won"),
+                                   ("Result_WinYou", "Won it all"))]
+    tips = [effect("CenterTip", 1000, tracks=[text_track("<_text>text", 260, 420, 1020, 380, "")]),
+            effect("BottomTip", 1000, tracks=[text_track("<_text>gametip", 260, 140, 1020, 100, "")])]
+    write(os.path.join(HERE, "spr", "GameWinBonusgameBase.q7spr"), scenes,
+          [ms("Gamebg", window), ms("BettingMenu", menu, (760, 140))] + results + tips)
+    select = []
+    for n, label in ((1, "High"), (2, "Low")):
+        x = 100 + 300 * (n - 1)
+        select += [scene_track("<btn>BtnSel%d" % n, 0, x, 0), scene_track("<scene>BtnSel%d" % n, 0, x, 0),
+                   text_track("<text>label_BtnSel%d" % n, x + 5, 55, x + 155, 5, label)]
+    write(os.path.join(HERE, "spr", "GameWinBonusgame.q7spr"), [box("button", 160, 60)],
+          [effect(name, 1000) for name in ("PlayGround", "BackGround", "ForeGround")] +
+          [ms("SelectButton", select, (760, 70))] +
+          [effect(name, 1000) for name in ("ready", "ready_restart", "left_success", "left_fail", "right_success",
+                                           "right_fail")])
+
+
+def story_mission_box():
+    """The story game's mission box ("spr/StoryMode.q7spr", "storymode_game" at the screen's left edge: the open
+    button, the box with the stage's goal and its three bonus lines, done or not, their stars, close and guide;
+    the stars won in the closed form, "star_NN") and its effects, and the talk box of the story's dialogues
+    ("storymode_talkbase"). The box slides open to the right by its width; the open button stays clear of the
+    road's taps."""
+    scenes = [box("box", 420, 260), box("button", 60, 60), box("star", 24, 24), box("talk", 800, 200)]
+    BOX, BUTTON, STAR, TALK = range(len(scenes))
+    # It stays on the board: it takes the touches of the open box and of its button only.
+    game = [bound_of(0, 660, 420, 400), scene_track("<scene>bg", BOX, -420, 400), scene_track("<btn>open", BUTTON, 0, 560),
+            scene_track("<_btn>close", BUTTON, 0, 560), scene_track("<_btn>guide", BUTTON, -70, 420),
+            layer_track("<_layer>star", 0, 620, 60, 560), layer_track("<_layer>visibleeffect", -420, 660, 0, 400),
+            text_track("<_text>explain_win", -410, 650, -10, 615, "")]
+    for n in (1, 2, 3):
+        y = 600 - 55 * n
+        game += [scene_track("<scene>star%02d_s" % n, STAR, -410, y), text_track("<_text>win_%02d" % n, -380, y + 26, -10, y, ""),
+                 text_track("<_text>win_%02d_not" % n, -380, y + 26, -10, y, ""),
+                 layer_track("<_layer>eft_success%02d" % n, -410, y + 26, -10, y)]
+    talk = [bound_track(), scene_track("talk", TALK, 240, 20), layer_track("<layer>character", 250, 300, 450, 20),
+            layer_track("<layer>content", 460, 210, 1030, 30), scene_track("<scene>speechbubble", TALK, 240, 20),
+            text_track("<_text>content", 470, 200, 1020, 60, ""), scene_track("<scene>TaptheContinue", STAR, 990, 30),
+            scene_track("<scene>touch", STAR, 990, 30), text_track("<text>touch", 800, 60, 980, 30, ""),
+            scene_track("<btn>skip", BUTTON, 1040, 160)]
+    write(os.path.join(HERE, "spr", "StoryMode.q7spr"), scenes,
+          [ms("storymode_game", game), ms("storymode_talkbase", talk)] +
+          [effect("star_%02d" % n, 1000, (60, 60), [scene_track("star", STAR, 18, 18)]) for n in (1, 2, 3)] +
+          [effect(name, 500, (60, 60)) for name in ("storymode_success", "Storymode_QuestClose_eft_icon", "STAR")])
+
+
 def font():
     """The default font of the screens: the stand-in's fonts cover every code point with fixed metrics."""
     with open(os.path.join(HERE, "font", "tovi.ttf"), "w") as out:
@@ -1073,6 +1738,78 @@ TEXTS = {
     "mg3203": "Unranked",
     # The bonus game's stake.
     "s1501": "Stake ##COST##",
+    # The loading scene, the reconnect screens and the cards.
+    "Looking for players": "Looking for players",
+    "Loading the board": "Loading the board",
+    "Cancel": "Cancel",
+    "Loading": "Loading",
+    "Ready": "Ready",
+    "mg11051": "Players found: the game starts",
+    "mg11191": "No clan",
+    "mgi1514": "Best rank ##mycurrentgrade## ##mycurrenttier##",
+    "mgi2229": "Lv. ##CARDLEVEL##",
+    # The game's panel, the money over the blocks, the deed.
+    "mg3951": "##RemainingTime## left, ##RemainingTurn## turns",
+    "mg3960": "##RemainingTurn## turns",
+    "-##PASSMONEY##": "-##PASSMONEY##",
+    "+##GETSALARY##": "+##GETSALARY##",
+    "##BLOCKNAME##": "##BLOCKNAME##",
+    # The game's notices and questions.
+    "Tax": "Tax",
+    "mg4101": "Money left: ##REMAININGCOIN##",
+    "Stuck on ##BLOCKNAME##": "Stuck on ##BLOCKNAME##",
+    "Throw a double": "Throw a double",
+    "s6327": "A double sets you free",
+    "Pay to leave": "Pay to leave",
+    "Use the escape card": "Use the escape card",
+    "Take over ##BLOCKNAME##?": "Take over ##BLOCKNAME##?",
+    "mg5085": "Free",
+    "##USERNAME1## and ##USERNAME2## swap": "##USERNAME1## and ##USERNAME2## swap",
+    "Sell to pay the toll": "Sell to pay the toll",
+    "Tap the cities to sell": "Tap the cities to sell",
+    "Sell": "Sell",
+    "Choose for me": "Choose for me",
+    "A loan for the toll": "A loan for the toll",
+    "Go bankrupt?": "Go bankrupt?",
+    "Exchange cities": "Exchange cities",
+    "Pick one of your cities": "Pick one of your cities",
+    "Pick a city to take": "Pick a city to take",
+    "Use your shield?": "Use your shield?",
+    "##EFFECT## on ##BLOCK##": "##EFFECT## on ##BLOCK##",
+    "Shielded": "Shielded",
+    "Black hole": "Black hole",
+    "Turns left": "Turns left",
+    "Free!": "Free!",
+    "Use": "Use",
+    "Pass": "Pass",
+    "Keep": "Keep",
+    "##USERNAME##": "##USERNAME##",
+    "Auto play": "Auto play",
+    "Stop": "Stop",
+    # The chat.
+    "s1668": "Type a message",
+    "s2741": "Chat",
+    "s2742": "Send",
+    "Send": "Send",
+    "Chat on": "Chat on",
+    "Chat off": "Chat off",
+    "Erase": "Erase",
+    "Report": "Report",
+    "Room": "Room",
+    "Friends": "Friends",
+    "Add": "Add",
+    "Close": "Close",
+    "Done": "Done",
+    "It is your turn: the chat waits.": "It is your turn: the chat waits.",
+    "A city of yours is under attack.": "A city of yours is under attack.",
+    # The bonus game.
+    "Bonus game": "Bonus game",
+    "Lost": "Lost",
+    "Stopped": "Stopped",
+    "Won": "Won",
+    "Won it all": "Won it all",
+    "High": "High",
+    "Low": "Low",
     # The computer players of the game-server stand-in (their nicknames are keys).
     "aiplayer_name_1": "Computer Tova",
     "aiplayer_name_2": "Computer Brin",
@@ -1568,7 +2305,7 @@ def tables():
 
 
 if __name__ == "__main__":
-    for folder in ("spr", "font", "Data"):
+    for folder in ("spr", "charspr", "font", "Data"):
         os.makedirs(os.path.join(HERE, folder), exist_ok=True)
     loading()
     lobby()
@@ -1582,6 +2319,21 @@ if __name__ == "__main__":
     tokens()
     huds()
     profile()
+    intro_logos()
+    scene_backgrounds()
+    loading_scene()
+    reconnect_screens()
+    lobby_pieces()
+    board_pieces()
+    dice_pieces()
+    money_pieces()
+    board_effects()
+    game_notices()
+    chance_cards()
+    auto_play_notices()
+    chat_window()
+    bonus_game()
+    story_mission_box()
     font()
     string_table()
     tables()
