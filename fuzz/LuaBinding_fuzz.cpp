@@ -565,6 +565,14 @@ ORVITH_FUZZ_SEEDS(seeds) {
     }
 }
 
+// An object a script makes with `new` is the script's to delete (only `new_local` ones are collected); one it never
+// deletes outlives the state by the binding's contract, so the leak check leaves the bound constructors' allocations
+// out (those of `new_local`, and every other allocation, still count).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_new00(lua_State\nleak:_new01(lua_State\nleak:_new02(lua_State\nleak:_new03(lua_State\n"
+           "leak:_new00$\nleak:_new01$\nleak:_new02$\nleak:_new03$\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0 || size > 4096) return 0;
     std::string first, main, step;
