@@ -4,9 +4,9 @@
 // steps, its event notices and its breakdown popup.
 //
 // Input: a flags byte (bit 0: the player left during the game, bit 1: a team game, bit 2: 18028 arrives, bit 3: the
-// 20008 body is cut short), the map kind byte, the collection rates (3 x i32), the boss options (4 x i64), the
-// temple multiplier (double), the 18028 value (i64), the 68-byte body of 20008, then the 3,196-byte record (19010's
-// body); what the input lacks is zero.
+// 20008 body is cut short, bit 4: the figures only, no player result), the map kind byte, the collection rates
+// (3 x i32), the boss options (4 x i64), the temple multiplier (double), the 18028 value (i64), the 68-byte body of
+// 20008, then the 3,196-byte record (19010's body); what the input lacks is zero.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -150,13 +150,14 @@ public:
         }
         checkFigures(in, data);
 
+        if ((in.flags & 16) != 0) return;  // the figures only: many inputs a second
         std::memcpy(static_cast<void*>(&data.m_GOR), &in.record, sizeof data.m_GOR);
         cResult* view = showResult(&data.m_GOR);
         view->showEventNotice();
-        advance(300);
+        coarse(300);
         for (int skip = 0; skip < 5; ++skip) {
             view->OnCommand(nullptr, const_cast<char*>("<btn>close"));
-            advance(2000);
+            coarse(2000);
         }
         gfx::RefPtr<cGameRewardBonusPopup> popup(cGameRewardBonusPopup::create());
         popup.reset();
@@ -164,6 +165,14 @@ public:
     }
 
 private:
+    /// `ms` of queue time in frames of 250 ms: the count-ups and reward steps go by time, not by frame.
+    static void coarse(int ms) {
+        for (; ms > 0; ms -= 250) {
+            const int step = ms < 250 ? ms : 250;
+            gfx::Clock::advanceMilliseconds(step);
+            gfx::test::stepFrame(static_cast<float>(step) / 1000.0f + 0.0001f);
+        }
+    }
     void receive(int id, const std::string& body) {
         std::string bytes = std::string(16, '\0') + body;
         scene->OnReceive(&bytes[0], id, static_cast<int>(bytes.size()));
