@@ -231,6 +231,23 @@ local function rewrite(code)
   -- The error raised for a null self does not come back; the return says so to the optimiser, which would
   -- otherwise follow the call on with a null self (and warn of writes through it).
   code = string.gsub(code, "(\n%s*)if %(!self%) (tolua_error%(tolua_S,[^\n]-%);)\n", "%1if (!self) { %2 return 0; }\n")
+  -- A Lua error leaves a bound function by a long jump, past the destructors of its locals: the text arguments
+  -- (std::string) are made last, after every check that raises (the self check, object arguments of the wrong
+  -- class), so that a refused call leaks nothing.
+  code = string.gsub(code, "(int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    local _, open = string.find(body, "\n {\n", 1, true)
+    if not open then return head .. body end
+    local call = string.find(body, "\n  {\n", open, true)
+    if not call then return head .. body end
+    local texts, others = {}, {}
+    for line in string.gmatch(string.sub(body, open + 1, call), "[^\n]*\n") do
+      if string.find(line, "^  [%w_: ]*std::string [%w_]+ = %(%([%w_: ]*std::string%)  toLua[%w_]+Arg%(") then
+        texts[#texts + 1] = line
+      else others[#others + 1] = line end
+    end
+    if #texts == 0 then return head .. body end
+    return head .. string.sub(body, 1, open) .. table.concat(others) .. table.concat(texts) .. string.sub(body, call + 1)
+  end)
   -- Fixed text buffers: bounded, terminated copy (nil stores "").
   code = string.gsub(code,
     "strncpy%(%(char%*%)%s*([^,]-),%(const char%*%)tolua_tostring%(tolua_S,(%d+),0%),([^;]-)%-1%);",
