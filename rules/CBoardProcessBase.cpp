@@ -129,7 +129,7 @@ void CBoardProcessBase::ClearBoardProcess() {
 }
 
 void CBoardProcessBase::StartGame() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     ROOMINFO* info = room->GetRoomInfo();
     const int seed = info->seedType;
@@ -218,7 +218,7 @@ void CBoardProcessBase::StartGame() {
 // ---- The tick ----
 
 void CBoardProcessBase::ProcessBoardProcess() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     if (room->GetRoomInfo()->State != 1) return;
 
@@ -247,7 +247,7 @@ void CBoardProcessBase::ProcessBoardProcess() {
 // ---- Entering a state ----
 
 int CBoardProcessBase::GetTurnStateTime(stTURN_STATE_DATA row, int state, int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return 0;
     PLAYSTATE* play = GetPlayState(pnum);
     const int base = play->bAIPlayer ? row.iAiTime : row.iTime;
@@ -269,7 +269,7 @@ int CBoardProcessBase::GetTurnStateTime(stTURN_STATE_DATA row, int state, int pn
 void CBoardProcessBase::SetTurnState(int state, int pnum, bool bStopTimeCheckFlag, bool bDontSendFalg,
                                      int iForceLimitSec) {
     m_bSkipEscalation = 0;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return;
 
     stTURN_STATE_DATA row = {};
@@ -317,7 +317,7 @@ void CBoardProcessBase::SendTurnStatePacket(int pnum, int state, int seconds, in
 void CBoardProcessBase::ProcessTurnState(bool timedOut) {
     if (m_iTurnState == TURN_STATE_NONE) return;
     // Started by the tick: its room read (once; a processing this one starts asks again).
-    CRoomBase* room = m_pTickRoom ? m_pTickRoom : GetRoom();
+    CRoomBase* room = m_pTickRoom ? m_pTickRoom : EngineRoom();
     m_pTickRoom = nullptr;
     if (!room) return;
     TURN_LOG(timedOut);
@@ -424,7 +424,7 @@ void CBoardProcessBase::SetLimitTurnTime(uint32_t tick) {
 const stRgnBlockInfo* CBoardProcessBase::GetRgnInfo(int pos) { return ScanRgnInfo(RgnScanBoard(), pos); }
 
 const stMapRgnInfo* CBoardProcessBase::RgnScanBoard() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !room->HaveChan()) return nullptr;
     return GetMapRgnInfo();
 }
@@ -432,37 +432,37 @@ const stMapRgnInfo* CBoardProcessBase::RgnScanBoard() {
 const stRgnBlockInfo* CBoardProcessBase::BlankRgnBlock() { return BlankRgnInfo(); }
 
 CRgnInfo* CBoardProcessBase::GetMainRgnInfo() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     return room ? room->GetRgnInfo() : nullptr;
 }
 
 int CBoardProcessBase::GetMapKind() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return -1;
     const int kind = room->GetRoomInfo()->mapKind;
     return (kind >= 0 && kind < MapKind_Max) ? kind : -1;
 }
 
 CGamePlayInfo* CBoardProcessBase::GetGamePlayInfo(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return nullptr;
     return room->GetGamePlayInfo(pnum);
 }
 
 int CBoardProcessBase::GetPNum(int unum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     return room ? room->GetPNum(unum) : -1;
 }
 
 USERINFO* CBoardProcessBase::GetUserInfo(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return BlankUserInfo();
     USERINFO* user = room->GetUserInfo(pnum);
     return user ? user : BlankUserInfo();
 }
 
 PLAYSTATE* CBoardProcessBase::GetPlayState(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return BlankPlayState();
     PLAYSTATE* play = room->GetPlayState(pnum);
     return play ? play : BlankPlayState();
@@ -475,7 +475,7 @@ bool CBoardProcessBase::IsPlay(int pnum) {
     return play->PlayState != 0 && play->bBankruptFlag == 0;
 }
 
-bool CBoardProcessBase::IsInGame(int pnum) { return IsInGameIn(GetRoom(), pnum); }
+bool CBoardProcessBase::IsInGame(int pnum) { return IsInGameIn(EngineRoom(), pnum); }
 
 // Without a room the blank play record (join state 0) gives false.
 bool CBoardProcessBase::IsInGameIn(CRoomBase* room, int pnum) {
@@ -485,7 +485,7 @@ bool CBoardProcessBase::IsInGameIn(CRoomBase* room, int pnum) {
 }
 
 void CBoardProcessBase::GetTurnList(int32_t out[4]) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) {
         for (int i = 0; i < 4; ++i) out[i] = -1;
         return;
@@ -498,7 +498,7 @@ int CBoardProcessBase::GetThrowDiceCount(int pnum) {
 }
 
 int CBoardProcessBase::set_action_play(int actionType, int* out) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !room->m_bReadyAction) return 0;
     int values[3] = {0, 0, 0};
     const int given = GetPlayState(GetNowTurnPNum())->bAIPlayer
@@ -513,7 +513,7 @@ int CBoardProcessBase::set_action_play(int actionType, int* out) {
 // ---- Sends ----
 
 bool CBoardProcessBase::SendPacketToAll(int id, const void* body, int length) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return false;
     CCommMsg msg;
     if (!msg.SetMessage(id, body, length > 0 ? length : 0)) return false;  // no body for a length below 1
@@ -522,7 +522,7 @@ bool CBoardProcessBase::SendPacketToAll(int id, const void* body, int length) {
 }
 
 void CBoardProcessBase::SendGameNotify(int pnum, int code, int value) {
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return;
+    if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
     SScGameNotify packet;
     packet.iSvrPNum = pnum;
     packet.iGameNotifyKind = code;
@@ -532,7 +532,7 @@ void CBoardProcessBase::SendGameNotify(int pnum, int code, int value) {
 
 void CBoardProcessBase::SendDotoThrowDice(int diceCount, bool throwAgain, bool islandEscape,
                                           ACTIVE_SKILL_INFO& skill) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     const int pnum = GetNowTurnPNum();
     if (!IsPlayerNumber(pnum)) return;
     SetTurnState(TURN_STATE_THROW_DICE, pnum, false, false, 0);
