@@ -222,17 +222,14 @@ void CBoardProcessBase::ProcessBoardProcess() {
     if (!room) return;
     if (room->GetRoomInfo()->State != 1) return;
 
-    m_bIdleTickNowValid = 0;
-    // One room read a tick: the state processing the tick starts takes this one.
-    m_pTickRoom = room;
+    m_uIdleTickNow = 0;
     ProcessTurnState(true);
-    m_pTickRoom = nullptr;
 
     if (m_iTurnState <= TURN_STATE_DECISION_PLAY_TURN) return;  // no game clock during the opening
 
-    // A tick that found its deadline ahead did nothing since its clock read: the game clock takes that read.
-    const uint64_t now = m_bIdleTickNowValid ? m_uIdleTickNow : GetNowTick();
-    m_bIdleTickNowValid = 0;
+    // A tick that found its deadline ahead did nothing since its clock read: the game clock takes that read
+    // (the clock never answers 0).
+    const uint64_t now = m_uIdleTickNow != 0 ? m_uIdleTickNow : GetNowTick();
     if (m_uGameTimeBase != 0 && now < m_uGameTimeBase + 1000) return;  // within the current game second
     ROOMINFO* info = room->GetRoomInfo();
     if (m_uGameTimeBase == 0) m_uGameTimeBase = now;
@@ -316,9 +313,7 @@ void CBoardProcessBase::SendTurnStatePacket(int pnum, int state, int seconds, in
 
 void CBoardProcessBase::ProcessTurnState(bool timedOut) {
     if (m_iTurnState == TURN_STATE_NONE) return;
-    // Started by the tick: its room read (once; a processing this one starts asks again).
-    CRoomBase* room = m_pTickRoom ? m_pTickRoom : EngineRoom();
-    m_pTickRoom = nullptr;
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     TURN_LOG(timedOut);
 
@@ -327,7 +322,6 @@ void CBoardProcessBase::ProcessTurnState(bool timedOut) {
         const uint64_t now = GetNowTick();
         if (now < m_uLimitTurnTime) {
             m_uIdleTickNow = now;
-            m_bIdleTickNowValid = 1;
             CheckAIProcess(static_cast<unsigned long>(m_uLimitTurnTime - now));
             return;
         }

@@ -1126,9 +1126,7 @@ protected:
     int32_t m_iFirstPlayerPNum = 0;      ///< first player of the game
     int32_t m_iMaxValidBlockNum = 0;     ///< valid blocks of the board
     uint64_t m_uGameTimeBase = 0;        ///< engine tick at which the game clock last advanced; 0 = not started
-    uint64_t m_uIdleTickNow = 0;         ///< the clock read of a tick whose deadline had not passed yet
-    uint8_t m_bIdleTickNowValid = 0;     ///< m_uIdleTickNow belongs to the tick running now
-    CRoomBase* m_pTickRoom = nullptr;    ///< the tick's room read, for the state processing it starts
+    uint64_t m_uIdleTickNow = 0;         ///< the clock read of the running tick whose deadline had not passed, 0 none
     uint8_t m_bNextTurnRequest = 0;      ///< the next processing ends the turn instead
     uint8_t m_bSkipEscalation = 0;       ///< a missed deadline does not raise the automatic level
     uint8_t m_bFinishWarningPending = 0; ///< a game-finish warning waits for the build effect
