@@ -21,6 +21,7 @@
 #include "host/engine/EngineTestHooks.h"
 #include "items/cMyItemMain.h"
 #include "net/cNet.h"
+#include "support/SentRecord.h"
 #include "tests/items/MileageFixture.h"
 #include "tests/net/WireBytes.h"
 #include "ui/CCQ7ScrollLayer.h"

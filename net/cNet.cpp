@@ -147,12 +147,25 @@ void cNet::ForceCloseAllSocket() {
 
 // --- sending ---
 
+namespace {
+bool recordingSent = false;  ///< the switch of `cNet::setRecordSent`
+}  // namespace
+
+void cNet::setRecordSent(bool record) { recordingSent = record; }
+
+bool cNet::recordsSent() { return recordingSent; }
+
+void cNet::recordSent(int id, bool master, const void* message, int length) {
+    if (!recordingSent) return;
+    m_sent.push_back({id, master, m_bRecordSentBytes ? std::string(static_cast<const char*>(message), length)
+                                                     : std::string()});
+}
+
 bool cNet::sendToGamePacket(const void* message, int length) {
     if (!message || length < CCommMsg::kHeaderSize) return false;
     const int id = headerId(message, length);
     m_nLastSendId = static_cast<uint16_t>(id);
-    m_sent.push_back({id, false, m_bRecordSentBytes ? std::string(static_cast<const char*>(message), length)
-                                              : std::string()});
+    recordSent(id, false, message, length);
     if (StoryModeServices().RelayGameMessage(message, length, id)) return false;
     if (id != kHeartbeatAnswerId) startTimeOutProcess();
     if (!m_pGameSocket) {
@@ -182,8 +195,7 @@ int cNet::sendToMasterPacket(const void* message, int length) {
     if (!message || length < CCommMsg::kHeaderSize) return 0;
     const int id = headerId(message, length);
     m_nLastSendId = static_cast<uint16_t>(id);
-    m_sent.push_back({id, true, m_bRecordSentBytes ? std::string(static_cast<const char*>(message), length)
-                                             : std::string()});
+    recordSent(id, true, message, length);
     if (id != kHeartbeatAnswerId) startTimeOutProcess();
     if (!m_pMasterSocket) {
         if (!m_bFakeMasterConnected) return 0;

@@ -747,9 +747,13 @@ public:
     // --- test seam ---
     void setServerConnected(bool connected) { m_bFakeServerConnected = connected; }
     void setMasterConnected(bool connected) { m_bFakeMasterConnected = connected; }
+    /// Keep a record of every message handed to a send operation, read by `getSentMessages()`, in every
+    /// instance (off by default: in the game the record would grow with every message of the run).
+    static void setRecordSent(bool record);
+    static bool recordsSent();
     const std::vector<SentMessage>& getSentMessages() const { return m_sent; }
     void clearSentMessages() { m_sent.clear(); }
-    /// Also keep each sent message's bytes in `getSentMessages()` (off by default).
+    /// Also keep each sent message's bytes in `getSentMessages()` while the record is on (off by default).
     void setRecordSentBytes(bool record) { m_bRecordSentBytes = record; }
     int getCloseAllSocketCount() const { return m_closeAllCount; }
     int getDisconnectBoxCount() const { return m_disconnectBoxCount; }
@@ -774,6 +778,8 @@ private:
     /// Runs `step` after 0.1 s on the current scene, or at once without a current scene.
     void runOnCurrentSceneLater(float delay, std::function<void()> step, bool runNowWithoutScene);
     void deleteSocket(std::unique_ptr<clProxySocket>& socket);
+    /// Adds a message handed to a send operation to `m_sent` while the record is on.
+    void recordSent(int id, bool master, const void* message, int length);
 
     int m_nRcvPacketSizeSum = 0;          ///< bytes of dispatched messages
     int m_nSndPacketSizeSum = 0;          ///< bytes handed to the sockets
@@ -795,7 +801,7 @@ private:
     DisconnectBox m_LastBox;               ///< what the last disconnect box showed
     bool m_bFakeServerConnected = false;   ///< test: a game connection without socket
     bool m_bFakeMasterConnected = false;   ///< test: a master connection without socket
-    std::vector<SentMessage> m_sent;       ///< every message handed to a send operation, in order
+    std::vector<SentMessage> m_sent;       ///< the messages handed to a send operation while recording, in order
     bool m_bRecordSentBytes = false;       ///< test: keep the bytes of each sent message
     int m_closeAllCount = 0;               ///< CloseAllSocket calls
     int m_disconnectBoxCount = 0;          ///< ShowMessageBoxDisconnect calls

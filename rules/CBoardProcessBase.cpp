@@ -129,7 +129,7 @@ void CBoardProcessBase::ClearBoardProcess() {
 }
 
 void CBoardProcessBase::StartGame() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     ROOMINFO* info = room->GetRoomInfo();
     const int seed = info->seedType;
@@ -218,21 +218,18 @@ void CBoardProcessBase::StartGame() {
 // ---- The tick ----
 
 void CBoardProcessBase::ProcessBoardProcess() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     if (room->GetRoomInfo()->State != 1) return;
 
-    m_bIdleTickNowValid = 0;
-    // One room read a tick: the state processing the tick starts takes this one.
-    m_pTickRoom = room;
+    m_uIdleTickNow = 0;
     ProcessTurnState(true);
-    m_pTickRoom = nullptr;
 
     if (m_iTurnState <= TURN_STATE_DECISION_PLAY_TURN) return;  // no game clock during the opening
 
-    // A tick that found its deadline ahead did nothing since its clock read: the game clock takes that read.
-    const uint64_t now = m_bIdleTickNowValid ? m_uIdleTickNow : GetNowTick();
-    m_bIdleTickNowValid = 0;
+    // A tick that found its deadline ahead did nothing since its clock read: the game clock takes that read
+    // (the clock never answers 0).
+    const uint64_t now = m_uIdleTickNow != 0 ? m_uIdleTickNow : GetNowTick();
     if (m_uGameTimeBase != 0 && now < m_uGameTimeBase + 1000) return;  // within the current game second
     ROOMINFO* info = room->GetRoomInfo();
     if (m_uGameTimeBase == 0) m_uGameTimeBase = now;
@@ -247,7 +244,7 @@ void CBoardProcessBase::ProcessBoardProcess() {
 // ---- Entering a state ----
 
 int CBoardProcessBase::GetTurnStateTime(stTURN_STATE_DATA row, int state, int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return 0;
     PLAYSTATE* play = GetPlayState(pnum);
     const int base = play->bAIPlayer ? row.iAiTime : row.iTime;
@@ -269,7 +266,7 @@ int CBoardProcessBase::GetTurnStateTime(stTURN_STATE_DATA row, int state, int pn
 void CBoardProcessBase::SetTurnState(int state, int pnum, bool bStopTimeCheckFlag, bool bDontSendFalg,
                                      int iForceLimitSec) {
     m_bSkipEscalation = 0;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return;
 
     stTURN_STATE_DATA row = {};
@@ -316,9 +313,7 @@ void CBoardProcessBase::SendTurnStatePacket(int pnum, int state, int seconds, in
 
 void CBoardProcessBase::ProcessTurnState(bool timedOut) {
     if (m_iTurnState == TURN_STATE_NONE) return;
-    // Started by the tick: its room read (once; a processing this one starts asks again).
-    CRoomBase* room = m_pTickRoom ? m_pTickRoom : GetRoom();
-    m_pTickRoom = nullptr;
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     TURN_LOG(timedOut);
 
@@ -327,7 +322,6 @@ void CBoardProcessBase::ProcessTurnState(bool timedOut) {
         const uint64_t now = GetNowTick();
         if (now < m_uLimitTurnTime) {
             m_uIdleTickNow = now;
-            m_bIdleTickNowValid = 1;
             CheckAIProcess(static_cast<unsigned long>(m_uLimitTurnTime - now));
             return;
         }
@@ -424,7 +418,7 @@ void CBoardProcessBase::SetLimitTurnTime(uint32_t tick) {
 const stRgnBlockInfo* CBoardProcessBase::GetRgnInfo(int pos) { return ScanRgnInfo(RgnScanBoard(), pos); }
 
 const stMapRgnInfo* CBoardProcessBase::RgnScanBoard() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !room->HaveChan()) return nullptr;
     return GetMapRgnInfo();
 }
@@ -432,37 +426,37 @@ const stMapRgnInfo* CBoardProcessBase::RgnScanBoard() {
 const stRgnBlockInfo* CBoardProcessBase::BlankRgnBlock() { return BlankRgnInfo(); }
 
 CRgnInfo* CBoardProcessBase::GetMainRgnInfo() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     return room ? room->GetRgnInfo() : nullptr;
 }
 
 int CBoardProcessBase::GetMapKind() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return -1;
     const int kind = room->GetRoomInfo()->mapKind;
     return (kind >= 0 && kind < MapKind_Max) ? kind : -1;
 }
 
 CGamePlayInfo* CBoardProcessBase::GetGamePlayInfo(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return nullptr;
     return room->GetGamePlayInfo(pnum);
 }
 
 int CBoardProcessBase::GetPNum(int unum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     return room ? room->GetPNum(unum) : -1;
 }
 
 USERINFO* CBoardProcessBase::GetUserInfo(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return BlankUserInfo();
     USERINFO* user = room->GetUserInfo(pnum);
     return user ? user : BlankUserInfo();
 }
 
 PLAYSTATE* CBoardProcessBase::GetPlayState(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return BlankPlayState();
     PLAYSTATE* play = room->GetPlayState(pnum);
     return play ? play : BlankPlayState();
@@ -475,7 +469,7 @@ bool CBoardProcessBase::IsPlay(int pnum) {
     return play->PlayState != 0 && play->bBankruptFlag == 0;
 }
 
-bool CBoardProcessBase::IsInGame(int pnum) { return IsInGameIn(GetRoom(), pnum); }
+bool CBoardProcessBase::IsInGame(int pnum) { return IsInGameIn(EngineRoom(), pnum); }
 
 // Without a room the blank play record (join state 0) gives false.
 bool CBoardProcessBase::IsInGameIn(CRoomBase* room, int pnum) {
@@ -485,7 +479,7 @@ bool CBoardProcessBase::IsInGameIn(CRoomBase* room, int pnum) {
 }
 
 void CBoardProcessBase::GetTurnList(int32_t out[4]) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) {
         for (int i = 0; i < 4; ++i) out[i] = -1;
         return;
@@ -498,7 +492,7 @@ int CBoardProcessBase::GetThrowDiceCount(int pnum) {
 }
 
 int CBoardProcessBase::set_action_play(int actionType, int* out) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !room->m_bReadyAction) return 0;
     int values[3] = {0, 0, 0};
     const int given = GetPlayState(GetNowTurnPNum())->bAIPlayer
@@ -513,7 +507,7 @@ int CBoardProcessBase::set_action_play(int actionType, int* out) {
 // ---- Sends ----
 
 bool CBoardProcessBase::SendPacketToAll(int id, const void* body, int length) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return false;
     CCommMsg msg;
     if (!msg.SetMessage(id, body, length > 0 ? length : 0)) return false;  // no body for a length below 1
@@ -522,7 +516,7 @@ bool CBoardProcessBase::SendPacketToAll(int id, const void* body, int length) {
 }
 
 void CBoardProcessBase::SendGameNotify(int pnum, int code, int value) {
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return;
+    if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
     SScGameNotify packet;
     packet.iSvrPNum = pnum;
     packet.iGameNotifyKind = code;
@@ -532,7 +526,7 @@ void CBoardProcessBase::SendGameNotify(int pnum, int code, int value) {
 
 void CBoardProcessBase::SendDotoThrowDice(int diceCount, bool throwAgain, bool islandEscape,
                                           ACTIVE_SKILL_INFO& skill) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     const int pnum = GetNowTurnPNum();
     if (!IsPlayerNumber(pnum)) return;
     SetTurnState(TURN_STATE_THROW_DICE, pnum, false, false, 0);

@@ -79,8 +79,8 @@ int calAniMoneyInt(int* target, int* current, int step);
 /// records: it reads and writes the room's records through GetUserInfo, GetPlayState and GetGamePlayInfo.
 ///
 /// Invariants: the turn state changes only through SetTurnState (or ResetBoardProcess); SetTurnState
-/// refuses player numbers outside 0..3 and then changes nothing; every operation first asks GetRoom() and
-/// does nothing without a room.
+/// refuses player numbers outside 0..3 and then changes nothing; every operation first asks for the room
+/// (EngineRoom: the host's fixed room, else GetRoom()) and does nothing without one.
 ///
 /// --- Points of attention ---
 /// - Every call from one step to another goes through the virtual table below (in its slot order), so a
@@ -540,6 +540,8 @@ public:
     virtual const stMapRgnInfo* GetMapRgnInfo() = 0;
     /// Host: the room, or null.
     virtual CRoomBase* GetRoom() = 0;
+    /// The room the engine works on: the one its host fixed (SetFixedRoom), read without a call, else GetRoom().
+    CRoomBase* EngineRoom() { return m_pFixedRoom ? m_pFixedRoom : GetRoom(); }
     /// Asked after a block change at turn end; false in the base class.
     virtual bool CheckStoryModeGameEnd();
     virtual ~CBoardProcessBase();
@@ -915,6 +917,9 @@ public:
 
     // ---- Engine state accessors ----
 
+    /// For a host whose GetRoom() answers `room` for the engine's whole life: the engine reads it without
+    /// asking (the room is not owned and must outlive the engine; null asks GetRoom() again).
+    void SetFixedRoom(CRoomBase* room) { m_pFixedRoom = room; }
     /// Hands the engine its tick source (not owned; null selects the process-wide default).
     void SetTickSource(CRulesTickSource* source) { m_pTickSource = source; }
     /// The engine's monotonic millisecond tick (reads the tick source).
@@ -1121,9 +1126,7 @@ protected:
     int32_t m_iFirstPlayerPNum = 0;      ///< first player of the game
     int32_t m_iMaxValidBlockNum = 0;     ///< valid blocks of the board
     uint64_t m_uGameTimeBase = 0;        ///< engine tick at which the game clock last advanced; 0 = not started
-    uint64_t m_uIdleTickNow = 0;         ///< the clock read of a tick whose deadline had not passed yet
-    uint8_t m_bIdleTickNowValid = 0;     ///< m_uIdleTickNow belongs to the tick running now
-    CRoomBase* m_pTickRoom = nullptr;    ///< the tick's room read, for the state processing it starts
+    uint64_t m_uIdleTickNow = 0;         ///< the clock read of the running tick whose deadline had not passed, 0 none
     uint8_t m_bNextTurnRequest = 0;      ///< the next processing ends the turn instead
     uint8_t m_bSkipEscalation = 0;       ///< a missed deadline does not raise the automatic level
     uint8_t m_bFinishWarningPending = 0; ///< a game-finish warning waits for the build effect
@@ -1312,5 +1315,6 @@ private:
     void SellAndPay(CGamePlayInfo& info, const TollSale& sale);
 
     CRulesTickSource* m_pTickSource = nullptr; ///< the tick source, not owned (null: the default)
+    CRoomBase* m_pFixedRoom = nullptr;         ///< the host's room for the engine's life, not owned (null: ask)
     CRulesMonotonicClock m_clock;              ///< 64-bit monotonic extension of the tick
 };

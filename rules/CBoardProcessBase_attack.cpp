@@ -42,7 +42,7 @@ bool RemoveHighest(stSTRUCT_INFO* record) {
 // ---- Target rules ----
 
 bool CBoardProcessBase::CanUseChanceCard(int pnum, int kind, bool check) {
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return false;
+    if (!EngineRoom() || !IsPlayerNumber(pnum)) return false;
     bool own = false;        // a block of the player without landmark (city change)
     bool opponent = false;   // an opponent block without landmark (city change)
     bool usable = false;
@@ -114,7 +114,7 @@ bool CBoardProcessBase::CanUseChanceCard(int pnum, int kind, bool check) {
 // ---- Defences ----
 
 int CBoardProcessBase::AttackShieldSkill(int target, int block) {
-    if (!GetRoom() || !IsPlayerNumber(target)) return 0;
+    if (!EngineRoom() || !IsPlayerNumber(target)) return 0;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     const int chance = GetApplySkill(kSkillAttackShield, target, skill, -1);
     if (chance < 1 || DrawPercent() > chance) return 0;
@@ -197,7 +197,7 @@ void CBoardProcessBase::ProcessAttack() {
     CRgnInfo* tables = nullptr;
     CGamePlayInfo* info = BeginTurnStep(tables);
     if (!info) return;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     const int card = info->m_iChanceCardKind;
     // 1.
@@ -250,7 +250,7 @@ void CBoardProcessBase::ProcessAttack() {
 }
 
 int CBoardProcessBase::GetCheapestTransferBlock(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     if (!room || !tables) return -1;
     const double rate = GetApplyAbility(Ability_Kind_Build_Discount, pnum) / 1000.0;
@@ -358,7 +358,7 @@ void CBoardProcessBase::ApplyAttackCard(int pnum, int card, int ownBlock, int ta
 void CBoardProcessBase::DotoBlackOut(int block, int target, int attacker) {
     CRgnInfo* tables = GetMainRgnInfo();
     stSTRUCT_INFO* record = GetStructInfo(block);
-    if (!GetRoom() || !record || !IsPlayerNumber(target) || !IsPlayerNumber(attacker) ||
+    if (!EngineRoom() || !record || !IsPlayerNumber(target) || !IsPlayerNumber(attacker) ||
         !IsLandKind(GetRgnInfo(block)->ePosType))
         return;
     record->cBossCounterCnt = 0;
@@ -392,7 +392,7 @@ void CBoardProcessBase::ApplyCharacterPassive(int owner, int block, int sender) 
 
 void CBoardProcessBase::DotoCityChange(int pnum, int ownBlock, int targetBlock, int target, bool bySkill) {
     (void)bySkill;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     stSTRUCT_INFO* own = GetStructInfo(ownBlock);
     stSTRUCT_INFO* other = GetStructInfo(targetBlock);
@@ -446,7 +446,7 @@ void CBoardProcessBase::DotoCityChange(int pnum, int ownBlock, int targetBlock, 
 }
 
 void CBoardProcessBase::DotoTransferCity(int pnum, int block, int receiver) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     stSTRUCT_INFO* record = GetStructInfo(block);
     // 1.
     if (!room || !record || !record->bOwnerFlag || record->OwnerServPNum != pnum ||
@@ -491,7 +491,7 @@ void CBoardProcessBase::DotoTransferCity(int pnum, int block, int receiver) {
 }
 
 int CBoardProcessBase::set_action_play_ProcessAttack() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     if (!room || !info || !GetPlayState(pnum)->bAIPlayer) return 0;

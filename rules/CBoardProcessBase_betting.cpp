@@ -64,7 +64,7 @@ void CBoardProcessBase::ShuffleMacauDeck() {
 
 int64_t CBoardProcessBase::GetBettingMoney(int pnum, int level) {
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom() || !info) return 0;
+    if (!EngineRoom() || !info) return 0;
     if (info->m_iBettingCount == 0) {
         info->m_iBettingFixedType = level;
         if (info->m_iBettingMacauSelect != 0) info->m_iBettingFixedType = info->m_iBettingMacauSelect;
@@ -178,7 +178,7 @@ bool CBoardProcessBase::set_action_play_AcadeGame(int state, bool& win, bool& st
 // ---- Settlement ----
 
 void CBoardProcessBase::SettleBettingTotals(int pnum, bool won, int64_t amount, int64_t refund) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     if (!room || !info) return;
     stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
@@ -204,7 +204,7 @@ void CBoardProcessBase::SettleBettingTotals(int pnum, bool won, int64_t amount, 
 
 void CBoardProcessBase::ProcessMacauTotWinGainMoney(int pnum, bool won, int64_t amount, bool refund, double fraction) {
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom() || !info) return;
+    if (!EngineRoom() || !info) return;
     int64_t paid = 0;
     if (!won && refund) {
         const int bets = info->m_iBettingCount;
@@ -291,7 +291,7 @@ void CBoardProcessBase::DotoBettingMacau() {
 void CBoardProcessBase::ProcessBettingMacau() {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     SCsBettingMacau& answer = info->m_stBettingMacau;
     const int bets = info->m_iBettingCount;
@@ -472,7 +472,7 @@ void CBoardProcessBase::ProcessBettingKangwon() {
 
 void CBoardProcessBase::DotoBettingPinball() {
     if (!BeginTurnStep()) return;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     const int seed = room->GetRoomInfo()->seedType;
     if (GetPlayState(pnum)->tPlayMoney < GetOptionData(seed, Type_BettingPinball_Money_Low)) {
@@ -487,7 +487,7 @@ void CBoardProcessBase::DotoBettingPinball() {
 
 int CBoardProcessBase::GetRandomPinballHole(int hole, bool& lucky) {
     lucky = false;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || hole < 0 || hole > 2) return hole;
     const int pnum = GetNowTurnPNum();
     const int seed = room->GetRoomInfo()->seedType;
@@ -506,7 +506,7 @@ int CBoardProcessBase::GetRandomPinballHole(int hole, bool& lucky) {
 }
 
 bool CBoardProcessBase::GetRandomPinballAbilityMacauWin(int hole) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return false;
     const int seed = room->GetRoomInfo()->seedType;
     const double ability = GetApplyAbility(Ability_Kind_Macau_Win, GetNowTurnPNum());
@@ -538,7 +538,7 @@ int CBoardProcessBase::GetRandomDetailHole(int hole) {
 void CBoardProcessBase::ProcessBettingPinball() {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     SCsBettingPinball& answer = info->m_stBettingPinball;
     // The hole and the stake level come from the player: anything else than a hole 0..2 or a pinball

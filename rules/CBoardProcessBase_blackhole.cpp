@@ -23,7 +23,7 @@ void CBoardProcessBase::ClearBlackHoles() {
 // ---- Black holes ----
 
 void CBoardProcessBase::SendBlackHoleChoice(int pnum, ACTIVE_SKILL_INFO skill, int block, int extra) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     m_bBlackHoleSelect = 0;
     SetTurnState(TURN_STATE_BLACKHOLE_CHOOSE, pnum, false, false, 0);
     SScBlackHoleChoose packet;
@@ -35,7 +35,7 @@ void CBoardProcessBase::SendBlackHoleChoice(int pnum, ACTIVE_SKILL_INFO skill, i
 }
 
 void CBoardProcessBase::ProcessBlackHoleChoose() {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     const int pnum = GetNowTurnPNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     const int chosen = info ? info->m_stBlackHoleChoose.iRgnNum : -1;
@@ -64,7 +64,7 @@ void CBoardProcessBase::ProcessBlackHoleChoose() {
 
 int CBoardProcessBase::CheckBlackHole(int block) {
     const stSTRUCT_INFO* record = GetStructInfo(block);
-    if (!GetRoom() || !record || record->cBlackHole != 1) return 0;
+    if (!EngineRoom() || !record || record->cBlackHole != 1) return 0;
     int white = -1;
     for (int b = 0; b < GetMaxValidBlockNum(); ++b) {
         if (GetStructInfo(b)->cBlackHole == 2) {
@@ -88,7 +88,7 @@ int CBoardProcessBase::CheckBlackHole(int block) {
 // ---- Region choices ----
 
 bool CBoardProcessBase::DotoMoveSpecialRgnChoice(int pnum, int extra, bool offer) {
-    if (!offer || !GetRoom()) return false;
+    if (!offer || !EngineRoom()) return false;
     SetTurnState(TURN_STATE_MOVE_SPECIAL_RGN_CHOICE_DONE, GetNowTurnPNum(), false, false, 0);
     SScMoveSpecialRgnChoice packet;
     packet.iGKNum = extra;
@@ -99,7 +99,7 @@ bool CBoardProcessBase::DotoMoveSpecialRgnChoice(int pnum, int extra, bool offer
 
 int CBoardProcessBase::ProcessMoveSpecialRgnChoise(int pnum) {
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom() || !info) return 0;
+    if (!EngineRoom() || !info) return 0;
     const SCsMoveSpecialRgnChoiseDone& answer = info->m_stMoveSpecialRgnChoiseDone;
     const int block = answer.iRgnNum;
     if (answer.bCancel != 1 || block < 0 || block >= GetMaxValidBlockNum()) return 0;
@@ -120,7 +120,7 @@ int CBoardProcessBase::ProcessMoveSpecialRgnChoise(int pnum) {
 void CBoardProcessBase::SetAutoSpecialRgnChoice() {
     const int pnum = GetNowTurnPNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom() || !info) return;
+    if (!EngineRoom() || !info) return;
     std::vector<int> candidates;
     for (int block = 0; block < GetMaxValidBlockNum(); ++block) {
         const int kind = GetRgnInfo(block)->ePosType;
@@ -145,7 +145,7 @@ void CBoardProcessBase::SetAutoSpecialRgnChoice() {
 // ---- The sand hell ----
 
 int CBoardProcessBase::ProcessSandHell(int pnum, int block) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     stSTRUCT_INFO* record = GetStructInfo(block);
     if (!room || !record || block > 39 || record->cSandHell != 1 || room->GetRoomInfo()->State != 1 ||
         !IsPlayerNumber(pnum) || !IsPropertyKind(GetRgnInfo(block)->ePosType) || !GetGamePlayInfo(pnum))
@@ -171,7 +171,7 @@ void CBoardProcessBase::SendOriginalMovePos(int, int distance, bool backwards) {
     const int blocks = GetMaxValidBlockNum();
     const int pnum = GetNowTurnPNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom() || !info || blocks <= 0) return;
+    if (!EngineRoom() || !info || blocks <= 0) return;
     if (distance > blocks) distance %= blocks;
     int destination = backwards ? info->m_iPos - distance : info->m_iPos + distance;
     if (destination < 0) destination += blocks;
@@ -183,7 +183,7 @@ void CBoardProcessBase::SendOriginalMovePos(int, int distance, bool backwards) {
 }
 
 void CBoardProcessBase::Send_SC_TRAVEL_MYLAND_MOVE_CHOICE(int pnum) {
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return;
+    if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
     const int32_t player = pnum;
     SendPacketToAll(SC_TRAVEL_MYLAND_MOVE_CHOICE, &player, sizeof(player));
 }

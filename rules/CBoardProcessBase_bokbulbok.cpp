@@ -115,7 +115,7 @@ void CBoardProcessBase::ClearBokbulbokCard() {
 void CBoardProcessBase::ProcessBokbulbok() {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     if (GetRgnInfo(info->m_iPos)->ePosType != PosType_Bokbulbok) {
         DotoNextTurn();
@@ -175,7 +175,7 @@ void CBoardProcessBase::ProcessBokbulbokCardOpen() {
 // ---- The card's effect ----
 
 void CBoardProcessBase::ProcessBokbulbokTarget() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     const int pnum = GetNowTurnPNum();
     const int card = m_iBokbulbokCard;
@@ -359,7 +359,7 @@ void CBoardProcessBase::ReturnBokbulbokTurn() {
 }
 
 bool CBoardProcessBase::ProcessBokbulbok_DotoNextTurn() {
-    if (!GetRoom()) return false;
+    if (!EngineRoom()) return false;
     switch (m_iBokbulbokSequence) {
     case kSequenceIdle:
         return false;

@@ -129,7 +129,7 @@ int CBoardProcessBase::GetRgnNumNearTop(int pos) {
 }
 
 void CBoardProcessBase::ProcessTop() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     const int pnum = GetNowTurnPNum();
     const int block = GetPlayerBlock(pnum);
@@ -169,7 +169,7 @@ void CBoardProcessBase::BossLevelUp(int pnum, int64_t add, int kind) {
 }
 
 void CBoardProcessBase::ProcessTopCountEffect() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     const int pnum = GetNowTurnPNum();
     const int block = GetPlayerBlock(pnum);
@@ -183,7 +183,7 @@ void CBoardProcessBase::ProcessTopCountEffect() {
 }
 
 void CBoardProcessBase::DotoBossRegen(int pnum, int block) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     const BOSS_ATT* boss = tables ? tables->GetBossAtt(block) : nullptr;
     if (!room || !boss) {
@@ -217,7 +217,7 @@ void CBoardProcessBase::DotoBossRegen(int pnum, int block) {
 // ---- Hit points ----
 
 void CBoardProcessBase::DotoBossHpChange() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     if (!room || !tables || !room->IsAdventureMap() || !room->m_bBossExist || room->IsBossDie()) return;
     if (room->m_iBossHealCount >= m_tBossOption0[5]) return;
@@ -239,7 +239,7 @@ void CBoardProcessBase::DotoBossHpChange() {
 }
 
 int CBoardProcessBase::CalcBossHP(int damage) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return 0;
     room->m_tBossHP = std::max<int64_t>(0, room->m_tBossHP - damage);
     return static_cast<int>(room->m_tBossHP);
@@ -251,7 +251,7 @@ int CBoardProcessBase::ProcessAttackDice(int pnum, int* dice, bool& controlled, 
     controlled = false;
     gathered = false;
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom() || !info || pnum != GetNowTurnPNum() || !dice) return 0;
+    if (!EngineRoom() || !info || pnum != GetNowTurnPNum() || !dice) return 0;
     const PLAYSTATE* play = GetPlayState(pnum);
     const bool human = !play->bAIPlayer && play->cAutoPlay == 0;
     int chance = std::min(GetApplyAbility(Ability_Kind_Dice_Gage, pnum) + GetDefaultDiceGamePro(), GetMaxDefaultDiceGamePro());
@@ -355,7 +355,7 @@ void CBoardProcessBase::ProcessAttackBossDice(int* forcedDice) {
     CRgnInfo* tables = nullptr;
     CGamePlayInfo* info = BeginTurnStep(tables);
     if (!info) return;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     // 1.
     int dice[2] = {1, 1};
@@ -417,7 +417,7 @@ void CBoardProcessBase::ProcessAttackBossDice(int* forcedDice) {
 // ---- Rewards and counter-attacks ----
 
 bool CBoardProcessBase::ProcessBossAttackReward(const BOSS_SKILL* skill) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !skill) return false;
     const int pnum = GetNowTurnPNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
@@ -468,7 +468,7 @@ bool CBoardProcessBase::ProcessBossAttackReward(const BOSS_SKILL* skill) {
 }
 
 bool CBoardProcessBase::ProcessBossAttackCounter(const BOSS_SKILL* skill) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !skill) return false;
     const int pnum = GetNowTurnPNum();
     auto ownBlocks = [&](bool cityOnly, auto accept) {
@@ -590,7 +590,7 @@ bool CBoardProcessBase::IsLevelMax(int add) {
 }
 
 int CBoardProcessBase::ProcessCatchLevelUp() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !room->IsAdventureMap()) return 0;
     const int pnum = GetNowTurnPNum();
     if (!room->IsCatchLevelup(pnum) || IsLevelMax(1)) return 0;

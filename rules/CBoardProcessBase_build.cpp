@@ -57,7 +57,7 @@ bool AnyCell(const stSTRUCT_CELL& cells) {
 double CBoardProcessBase::GetAbilityRate(int kind, int pnum) { return GetApplyAbility(kind, pnum) / 1000.0; }
 
 int64_t CBoardProcessBase::GetKindConPrice(int block, int kind, double rate) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     if (!room || !tables) return 0;
     stSTRUCT_INFO record;
@@ -79,7 +79,7 @@ void CBoardProcessBase::SendChangeStruct(int id, int pnum, int block, const ACTI
 
 void CBoardProcessBase::SendRgnChanged(int pnum, int block, int kind) {
     const stSTRUCT_INFO* record = GetStructInfo(block);
-    if (!GetRoom() || !record) return;
+    if (!EngineRoom() || !record) return;
     SScRgnChanged packet;
     packet.iSvrPNum = pnum;
     packet.iRgnNum = block;
@@ -112,7 +112,7 @@ void CBoardProcessBase::FillBuildRequest(int pnum, int block, const stSTRUCT_CEL
 // ---- The question ----
 
 int CBoardProcessBase::DotoAskStructBuild(int block, int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return 0;
     stSTRUCT_INFO* record = GetStructInfo(block);
     // 1. Invalid numbers end the turn here; a landmark leaves nothing to ask.
@@ -154,7 +154,7 @@ int CBoardProcessBase::DotoAskStructBuild(int block, int pnum) {
 }
 
 void CBoardProcessBase::SendChangeStructAsk(int pnum, int block) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     SetTurnState(TURN_STATE_CHANGE_STRUCT_ASK, pnum, false, false, 0);
     const stSTRUCT_INFO* record = GetStructInfo(block);
     if (m_iBuildOfferKind == kOfferHammer && !CheckLandMarkPrice(pnum, block)) m_iBuildOfferKind = 0;
@@ -171,7 +171,7 @@ void CBoardProcessBase::SendChangeStructAsk(int pnum, int block) {
 }
 
 bool CBoardProcessBase::CheckLandMarkPrice(int pnum, int block) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const stSTRUCT_INFO* record = GetStructInfo(block);
     CRgnInfo* tables = GetMainRgnInfo();
     if (!room || !record || !tables || !IsPlayerNumber(pnum)) return false;
@@ -191,7 +191,7 @@ bool CBoardProcessBase::CheckLandMarkPrice(int pnum, int block) {
 // ---- The build ----
 
 void CBoardProcessBase::DotoBuildStruct(bool free) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     m_bNewOwner = 0;
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
@@ -287,7 +287,7 @@ bool CBoardProcessBase::BuildWantedKinds(const SCsChangeStruct& request, bool fr
 bool CBoardProcessBase::PayBuild(int pnum, int block, const stSTRUCT_CELL& wanted, int64_t& price) {
     // 6. The price of the requested kinds, discounted.
     const int mapKind = GetMapKind();
-    const int seed = GetRoom()->GetRoomInfo()->seedType;
+    const int seed = EngineRoom()->GetRoomInfo()->seedType;
     CRgnInfo* tables = GetMainRgnInfo();
     stSTRUCT_INFO priced;
     std::memset(&priced, 0, sizeof(priced));
@@ -322,7 +322,7 @@ void CBoardProcessBase::PlaceBuild(int pnum, const stSTRUCT_CELL& wanted, int64_
     for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind)
         if (wanted.cCell[kind]) SetStructBuild(&work, kind);
     if (wanted.cCell[PROPERTY_KIND_LANDMARK] && GetMapKind() == MapKind_ThemePark &&
-        GetRoom()->GetEtcRoomInfo()->bThemeParkOpenNight)
+        EngineRoom()->GetEtcRoomInfo()->bThemeParkOpenNight)
         work.bOpenNight = 1;
     if (!work.bOwnerFlag) {
         work.bOwnerFlag = 1;
@@ -370,7 +370,7 @@ void CBoardProcessBase::AfterBuild(int pnum, int block, const stSTRUCT_CELL& wan
 
 int CBoardProcessBase::DotoBuildStructAfterCheckWinGame(bool& next) {
     next = true;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return 0;
     const int pnum = GetNowTurnPNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
@@ -464,7 +464,7 @@ void CBoardProcessBase::DotoBuildStruct_Auto(int block, bool free) {
 }
 
 int CBoardProcessBase::set_action_play_Build_struct(int block, bool free) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return 0;
     const int pnum = GetNowTurnPNum();
     if (!IsPlayerNumber(pnum)) {
@@ -520,7 +520,7 @@ int CBoardProcessBase::set_action_play_Build_struct(int block, bool free) {
 // ---- The free build from the start block ----
 
 void CBoardProcessBase::DotoFreeChangeStruct(int pnum, bool notify) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     if (!CanUseChanceCard(pnum, kCardFreeChangeStruct, false)) {
         DotoNextTurn();
         return;
@@ -546,7 +546,7 @@ void CBoardProcessBase::ProcessChangeStructFree() {
 }
 
 void CBoardProcessBase::ProcessChangeStructFree_Auto() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     if (!room || !tables) return;
     const int pnum = GetNowTurnPNum();
@@ -582,7 +582,7 @@ void CBoardProcessBase::ProcessChangeStructFree_Auto() {
 }
 
 int CBoardProcessBase::set_action_play_Build_struct_free() {
-    if (!GetRoom()) return 0;
+    if (!EngineRoom()) return 0;
     const int pnum = GetNowTurnPNum();
     if (!GetPlayState(pnum)->bAIPlayer) return 0;
     int recorded[3] = {0, 0, 0};
@@ -607,7 +607,7 @@ int CBoardProcessBase::set_action_play_Build_struct_free() {
 int CBoardProcessBase::ProcessAutoBuild(int pnum, int block, int skillKind, int mode, int count,
                                         std::vector<stChangeStructInfo>* changeOut, ACTIVE_SKILL_INFO& skill,
                                         bool allowTour, int extra) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     stSTRUCT_INFO* record = GetStructInfo(block);
     if (!room || !record || !IsPlayerNumber(pnum)) return 0;
     const int posType = GetRgnInfo(block)->ePosType;
@@ -704,7 +704,7 @@ int CBoardProcessBase::ProcessAutoBuild(int pnum, int block, int skillKind, int 
 // ---- The land-up-or-build choice of the rule-change board ----
 
 int CBoardProcessBase::Auto_Statue_Land_up_or_Build_Choice() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     const stMapRgnInfo* board = GetMapRgnInfo();
     if (!room || !tables || !board) return 0;

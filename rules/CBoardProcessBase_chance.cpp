@@ -51,7 +51,7 @@ bool CBoardProcessBase::SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool 
 }
 
 int CBoardProcessBase::GetParadeCardBlock(int) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const stETC_ROOM_INFO* extra = room ? room->GetEtcRoomInfo() : nullptr;
     return extra && extra->bParadeCar ? extra->iParadeCarPos : -1;
 }
@@ -59,7 +59,7 @@ int CBoardProcessBase::GetParadeCardBlock(int) {
 void CBoardProcessBase::InitRankGkNum(int column, int phaseRow) {
     std::memset(m_iGkLottery, 0, sizeof(m_iGkLottery));
     std::memset(m_iAiGkLottery, 0, sizeof(m_iAiGkLottery));
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     if (!room || !tables || column < 0 || column > 3 || phaseRow < 0 || phaseRow >= GKPRO_PHASE_ROWS) return;
     const ROOMINFO* info = room->GetRoomInfo();
@@ -77,7 +77,7 @@ const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum, int rank) {
 }
 
 bool CBoardProcessBase::IsChanceCardExcluded(int pnum, int card) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return true;
     const stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
     if (card == GKType_BlackHoleExplore_Space && extra->bParadeCar && GetPlayerBlock(pnum) == extra->iParadeCarPos)
@@ -170,7 +170,7 @@ void CBoardProcessBase::ProcessChanceCardOpen(int forcedCard) {
 }
 
 int CBoardProcessBase::set_action_play_ProcessChanceCardOpen() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     if (!room || !room->m_bReadyAction || !IsPlayerNumber(pnum)) return 0;
     int recorded[3] = {0, 0, 0};
@@ -284,7 +284,7 @@ void CBoardProcessBase::ProcessChanceCardCheck() {
 }
 
 void CBoardProcessBase::ApplyChanceCardEffect(int pnum, int card, const stGkTypeData& record) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     PLAYSTATE* play = GetPlayState(pnum);
     const int mapKind = GetMapKind();
@@ -426,7 +426,7 @@ void CBoardProcessBase::CheckChanceCardCnt(int pnum) { SetMission_ChanceCardCnt(
 // ---- Block counters ----
 
 void CBoardProcessBase::ProcessRgnGkTurnDec(int pnum) {
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return;
+    if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
     const int team = GetMyTeamPNum(pnum);
     for (int block = 0; block < GetMaxValidBlockNum(); ++block) {
         stSTRUCT_INFO* record = GetStructInfo(block);

@@ -50,7 +50,7 @@ int64_t Money(double amount) { return TruncateToInt64(amount); }
 // ---- The throw request ----
 
 void CBoardProcessBase::DotoThrowDice(bool throwAgain) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     const int pnum = GetNowTurnPNum();
     if (CGamePlayInfo* info = GetGamePlayInfo(pnum)) info->ResetChangeTurn(pnum, throwAgain);
     ParadeCarMove();
@@ -140,7 +140,7 @@ SScDoneThrowDice CBoardProcessBase::EmptyThrowResult() {
 void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, bool noControl) {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     // 1. Validation.
     if (GetPNum(info->m_stDoneThrowDice.iUserNum) != pnum || !CheckUNum(GetUserInfo(pnum)->iUserNum)) {
@@ -259,7 +259,7 @@ void CBoardProcessBase::DrawThrowDice(int pnum, int parity, int* forcedDice, boo
 }
 
 bool CBoardProcessBase::DrawComputerWeakThrow(int pnum, int parity, int* dice) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     PLAYSTATE* play = GetPlayState(pnum);
     const int blocks = GetMaxValidBlockNum();
@@ -316,7 +316,7 @@ void CBoardProcessBase::ApplyThrowDoubles(int pnum, int parity, bool computerCho
 
 void CBoardProcessBase::SetThrowResultKind(int pnum, bool islandThrow, bool abilityDouble, int total, bool isDouble,
                                            SScDoneThrowDice& result) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     PLAYSTATE* play = GetPlayState(pnum);
     // 10. Kind of walk and the skills shown with it.

@@ -38,7 +38,7 @@ constexpr float kPiggyBankDelay = 4.0f;
 // ---- The paid festival ----
 
 void CBoardProcessBase::DotoCreateOlympicChoose(int pnum) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     // An invalid player cannot choose: the turn goes on rather than waiting for nobody.
     if (!info || !CanUseChanceCard(pnum, kCardOlympicOpen, false)) {
@@ -158,7 +158,7 @@ void CBoardProcessBase::ProcessCreateOlympic() {
 }
 
 void CBoardProcessBase::ProcessCreateOlympic_Auto() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     const int pnum = GetNowTurnPNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
@@ -196,7 +196,7 @@ void CBoardProcessBase::ProcessCreateOlympic_Auto() {
 }
 
 int CBoardProcessBase::set_action_play_ProcessCreateOlympic_Auto() {
-    if (!GetRoom()) return 0;
+    if (!EngineRoom()) return 0;
     const int pnum = GetNowTurnPNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     if (!info || !GetPlayState(pnum)->bAIPlayer) return 0;
@@ -221,7 +221,7 @@ int CBoardProcessBase::set_action_play_ProcessCreateOlympic_Auto() {
 // ---- The free festivals of the game start ----
 
 int CBoardProcessBase::set_action_play_CreateFestival(std::vector<int>& blocksOut) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !room->m_bReadyAction) return 0;
     const int32_t* script = room->m_iFestivalScriptRgn;
     bool given = false;
@@ -241,7 +241,7 @@ int CBoardProcessBase::set_action_play_CreateFestival(std::vector<int>& blocksOu
 }
 
 void CBoardProcessBase::DotoCreateFestival(stETC_ROOM_INFO* roomExtra) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !roomExtra) return;
     // 2. The multiples of the board's setting (read first: without any there is nothing to place, and
     // no random draw is spent on the candidates).
@@ -281,7 +281,7 @@ void CBoardProcessBase::DotoCreateFestival(stETC_ROOM_INFO* roomExtra) {
 }
 
 int CBoardProcessBase::GetFestivalCount(int pnum) {
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return 0;
+    if (!EngineRoom() || !IsPlayerNumber(pnum)) return 0;
     int count = 0;
     for (int block = 0; block < GetMaxValidBlockNum(); ++block) {
         const stSTRUCT_INFO* record = GetStructInfo(block);
@@ -294,7 +294,7 @@ int CBoardProcessBase::GetFestivalCount(int pnum) {
 
 void CBoardProcessBase::DotoTax(int pnum) {
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     if (!info) {
         DotoNextTurn();
         return;
@@ -360,7 +360,7 @@ void CBoardProcessBase::ProcessTax() {
 }
 
 int CBoardProcessBase::DotoGetRecvTax() {
-    if (!GetRoom() || GetMapKind() != MapKind_Space) return 0;
+    if (!EngineRoom() || GetMapKind() != MapKind_Space) return 0;
     const stMapRgnInfo* board = GetMapRgnInfo();
     stSTRUCT_INFO* pot = board ? GetStructInfo(board->iTaxBlockNum) : nullptr;
     const int pnum = GetNowTurnPNum();
@@ -379,7 +379,7 @@ int CBoardProcessBase::DotoGetRecvTax() {
 // ---- The piggy bank ----
 
 int CBoardProcessBase::DotoPiggyBank() {
-    if (!GetRoom()) return 0;
+    if (!EngineRoom()) return 0;
     const int pnum = GetNowTurnPNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     if (!info) return 0;

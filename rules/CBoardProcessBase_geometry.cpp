@@ -74,7 +74,7 @@ int CBoardProcessBase::GetRgnNumNearPosType(int pos, int posType) {
 }
 
 int CBoardProcessBase::GetNear_by_EnemyUserPos(bool forwards) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int me = GetNowTurnPNum();
     CGamePlayInfo* mine = GetGamePlayInfo(me);
     if (!room || !mine) return -1;

@@ -9,7 +9,7 @@ bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
 }  // namespace
 
 void CBoardProcessBase::DotoRgnChangeInitVariable(int pnum, int block, bool send, int a, int b) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     if (block < 0 || block >= GetMaxValidBlockNum()) return;
     stSTRUCT_INFO* record = GetStructInfo(block);
     if (!record) return;
@@ -24,7 +24,7 @@ void CBoardProcessBase::DotoRgnChangeInitVariable(int pnum, int block, bool send
 
 int CBoardProcessBase::GetTurnCycleFirstPnum() {
     const int first = GetFirstPlayerPNum();
-    if (!GetRoom() || !IsPlayerNumber(first) || IsInGame(first)) return first;
+    if (!EngineRoom() || !IsPlayerNumber(first) || IsInGame(first)) return first;
     int32_t list[4];
     GetTurnList(list);
     int at = -1;

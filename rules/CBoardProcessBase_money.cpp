@@ -19,7 +19,7 @@ bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
 
 void CBoardProcessBase::SendPlayMoneyState(int src, int dst, int64_t amount, int state, float delay,
                                            ACTIVE_SKILL_INFO& skill, int skillPnum) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     SScPlayMoneyState packet;
     packet.iSrcSvrPNum = IsPlayerNumber(src) ? src : -1;
     packet.tSrcPlayMoney = IsPlayerNumber(src) ? GetPlayState(src)->tPlayMoney : 0;
@@ -35,7 +35,7 @@ void CBoardProcessBase::SendPlayMoneyState(int src, int dst, int64_t amount, int
 
 void CBoardProcessBase::SendUserMoneyState(int pnum, int64_t changedPlay, int64_t changedUser, int kind, bool effect,
                                            float delay, bool booster, ACTIVE_SKILL_INFO& skill) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return;
     WithDrawMoneyAcc(pnum, changedUser, kind);
     SScUserMoneyState packet;
@@ -54,7 +54,7 @@ void CBoardProcessBase::SendUserMoneyState(int pnum, int64_t changedPlay, int64_
 }
 
 void CBoardProcessBase::WithDrawMoneyAcc(int pnum, int64_t amount, int kind) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return;
     PLAYSTATE* play = GetPlayState(pnum);
     play->tTotWithDrawMoney = SaturatingAdd(play->tTotWithDrawMoney, amount);
@@ -68,7 +68,7 @@ void CBoardProcessBase::WithDrawMoneyAcc(int pnum, int64_t amount, int kind) {
 
 void CBoardProcessBase::SendTotalPlayMoneyInfo(std::vector<MoneyInfo>& list, int dst, int state,
                                                ACTIVE_SKILL_INFO& skill, bool take, float delay, int skillPnum) {
-    if (!GetRoom() || !IsPlayerNumber(dst)) return;
+    if (!EngineRoom() || !IsPlayerNumber(dst)) return;
     SScTotalPlayMoneyInfo packet;
     std::memset(&packet, 0, sizeof(packet));
     for (MoneyInfo& entry : packet.stMoneyInfo) entry.iSvrPNum = -1;
@@ -97,7 +97,7 @@ void CBoardProcessBase::SendTotalPlayMoneyInfo(std::vector<MoneyInfo>& list, int
 }
 
 void CBoardProcessBase::SendGkState(int pnum) {
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return;
+    if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
     SScSendGKState packet;
     packet.iSvrPNum = pnum;
     packet.stGKState = GetPlayState(pnum)->stGKState;

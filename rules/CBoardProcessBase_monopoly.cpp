@@ -25,7 +25,7 @@ constexpr int kMonopolyMultiple = 2;
 
 int CBoardProcessBase::CheckMonopoly(int pnum, int block, bool set) {
     stSTRUCT_INFO* record = GetStructInfo(block);
-    if (!GetRoom() || !record || GetRgnInfo(block)->ePosType != PosType_State) return 0;
+    if (!EngineRoom() || !record || GetRgnInfo(block)->ePosType != PosType_State) return 0;
     const int group = GetRgnInfo(block)->cGroupNo;
     const int blocks = GetMaxValidBlockNum();
     const stMapRgnInfo* board = RgnScanBoard();
@@ -73,7 +73,7 @@ int CBoardProcessBase::CheckMonopoly(int pnum, int block, bool set) {
 }
 
 void CBoardProcessBase::MonoPolyMultipleCheck(int pnum, const SScMonopoly* extra) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     const int blocks = GetMaxValidBlockNum();
     std::vector<SScMonopoly> elements;
     std::vector<int> groups;
@@ -108,7 +108,7 @@ void CBoardProcessBase::MonoPolyMultipleCheck(int pnum, const SScMonopoly* extra
 
 int CBoardProcessBase::CheckAllTour(int pnum, int block, bool set) {
     stSTRUCT_INFO* record = GetStructInfo(block);
-    if (!GetRoom() || !record || !IsTourKind(GetRgnInfo(block)->ePosType)) return 0;
+    if (!EngineRoom() || !record || !IsTourKind(GetRgnInfo(block)->ePosType)) return 0;
     if (!set) {
         record->bAllTourFlag = 0;
         return 0;
@@ -120,7 +120,7 @@ int CBoardProcessBase::CheckAllTour(int pnum, int block, bool set) {
 }
 
 int CBoardProcessBase::CheckWinGame(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return 0;
     const int blocks = GetMaxValidBlockNum();
     // The room is there: an own block is the team's without asking IsMyAndTeamStruct.
@@ -178,16 +178,16 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
 }
 
 void CBoardProcessBase::CheckLandMarkCnt(int pnum, int block) {
-    if (GetRoom() && GetStructInfo(block) && GetRgnInfo(block)->ePosType == PosType_State) SetMission_LandMarkCnt(pnum);
+    if (EngineRoom() && GetStructInfo(block) && GetRgnInfo(block)->ePosType == PosType_State) SetMission_LandMarkCnt(pnum);
 }
 
 void CBoardProcessBase::CheckTakeOverDecideCnt(int pnum, int block) {
-    if (GetRoom() && GetStructInfo(block) && GetRgnInfo(block)->ePosType == PosType_State)
+    if (EngineRoom() && GetStructInfo(block) && GetRgnInfo(block)->ePosType == PosType_State)
         SetMission_TakeOverDecideCnt(pnum);
 }
 
 void CBoardProcessBase::SetAchievementLandMark(int pnum, int block) {
-    if (!GetRoom() || !GetStructInfo(block) || GetRgnInfo(block)->ePosType != PosType_State) return;
+    if (!EngineRoom() || !GetStructInfo(block) || GetRgnInfo(block)->ePosType != PosType_State) return;
     SetAchievement_LandMarkCnt(pnum, GetMapKind(), GetRgnInfo(block)->iStoryValue);
 }
 
@@ -195,7 +195,7 @@ void CBoardProcessBase::GetMonopolyBlock(int pnum, int& tourOut, int& lineOut, i
     tourOut = -1;
     lineOut = -1;
     tripleOut = -1;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const stMapRgnInfo* board = GetMapRgnInfo();
     if (!room || !board || !IsPlayerNumber(pnum)) return;
     const int blocks = GetMaxValidBlockNum();

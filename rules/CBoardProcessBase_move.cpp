@@ -151,7 +151,7 @@ void CBoardProcessBase::ReportWalk(const CGamePlayInfo& info, int pnum, int kind
     const int blocks = GetMaxValidBlockNum();
     const int laps = blocks > 0 && reported >= blocks ? reported / blocks : 0;
     CRgnInfo* tables = GetMainRgnInfo();
-    const int seed = GetRoom()->GetRoomInfo()->seedType;
+    const int seed = EngineRoom()->GetRoomInfo()->seedType;
     const int moveTime = tables ? tables->GetTurnStateEffectMoveTime(seed, reported, throughGate, passedStart) : 1;
     const int state = throughGate ? TURN_STATE_MOVE_PLAYER_GATE : TURN_STATE_MOVE_PLAYER;
     if (GetPlayState(pnum)->cAutoPlay == 2)
@@ -169,7 +169,7 @@ void CBoardProcessBase::ReportWalk(const CGamePlayInfo& info, int pnum, int kind
 }
 
 void CBoardProcessBase::DotoMovePlayer(int pnum, int block, int moveKind) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     const int blocks = GetMaxValidBlockNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     if (!IsPlayerNumber(pnum) || !info || block < 0 || block >= blocks) return;
@@ -189,7 +189,7 @@ void CBoardProcessBase::DotoMovePlayer(int pnum, int block, int moveKind) {
 }
 
 void CBoardProcessBase::DotoMovePlayerToFixedRgn(int pnum, int block, int moveKind, bool backwardsAllowed) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     const int blocks = GetMaxValidBlockNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     if (!IsPlayerNumber(pnum) || !info || block < 0 || block >= blocks) return;
@@ -208,7 +208,7 @@ void CBoardProcessBase::DotoMovePlayerToFixedRgn(int pnum, int block, int moveKi
 
 bool CBoardProcessBase::DoMovePlayerToPosType(int pnum, EPosType posType) {
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom() || !info) return false;
+    if (!EngineRoom() || !info) return false;
     const int block = GetRgnNumNearPosType(info->m_iPos, posType);
     if (block < 0 || block >= GetMaxValidBlockNum()) return false;
     DotoMovePlayer(pnum, block, 1);
@@ -245,7 +245,7 @@ void CBoardProcessBase::DotoForceMovePlayer(int pnum, int block, int kind) {
 }
 
 int64_t CBoardProcessBase::ProcessGetTakeSalary(int pnum) {
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return 0;
+    if (!EngineRoom() || !IsPlayerNumber(pnum)) return 0;
     int64_t salary = m_tWithdrawMoney;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     bool doubled = false;
@@ -325,7 +325,7 @@ void CBoardProcessBase::ProcessBoardBlock(bool arrival) {
 }
 
 bool CBoardProcessBase::ArrivalTakenOver(int pnum, int block, bool arrival) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int mapKind = GetMapKind();
     CSkillActiveManager* skills = GetSkillActiveManager();
     // 2-4. Map events, skills and the black hole.
@@ -397,7 +397,7 @@ void CBoardProcessBase::ArriveOnIsland(CGamePlayInfo& info, int pnum, bool arriv
 void CBoardProcessBase::ArriveOnMacau(CGamePlayInfo& info, int pnum) {
     info.m_iBettingMacauSelect = 0;
     CRgnInfo* tables = GetMainRgnInfo();
-    const ROOMINFO* roomInfo = GetRoom()->GetRoomInfo();
+    const ROOMINFO* roomInfo = EngineRoom()->GetRoomInfo();
     const stChannelGuideInfo* guide = tables ? tables->GetChannelGuideInfo(roomInfo->seedType, roomInfo->mapKind) : nullptr;
     if (guide) {
         const int level = guide->iBettingOnOff > 0 ? kBettingLevelLow : kBettingLevelMiddle;
@@ -416,7 +416,7 @@ int CBoardProcessBase::ProcessPosTypeState(int pnum, int block, bool reprocessin
                                            bool& nextTurn, bool& askBuild, bool arrival) {
     nextTurn = false;
     askBuild = false;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || room->GetRoomInfo()->State != 1) return 0;
     stSTRUCT_INFO* record = GetStructInfo(block);
     if (!IsPlayerNumber(pnum) || !record) {

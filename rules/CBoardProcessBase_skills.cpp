@@ -201,7 +201,7 @@ void CBoardProcessBase::AddSkillLimitCount(int pnum, ACTIVE_SKILL_INFO& info) {
 
 void CBoardProcessBase::SendSkillEffect(int pnum, ACTIVE_SKILL_INFO& skill, float delay, int targetPNum,
                                         int targetRgnNum, int applyValue) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     SScSkillEffect packet;
     packet.iSvrPNum = pnum;
     packet.stSkill = skill;
@@ -216,7 +216,7 @@ void CBoardProcessBase::SendSkillEffect(int pnum, ACTIVE_SKILL_INFO& skill, floa
 // ---- Growth ----
 
 int CBoardProcessBase::GetTurnsPlayed() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return 0;
     const ROOMINFO* info = room->GetRoomInfo();
     return int(info->shMAXGameTurnCount) - int(info->shLeftGameTurnCount);
@@ -285,7 +285,7 @@ bool CBoardProcessBase::SendClearGrowItem(int pnum, const ACTIVE_SKILL_INFO& fir
 
 void CBoardProcessBase::SendSkillGrowItem(int pnum, int landmarkIndex) {
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom() || !info) return;
+    if (!EngineRoom() || !info) return;
     SkillManager* skills = GetSkillManager();
     const int played = GetTurnsPlayed();
     // A copy: announcing must not depend on the map staying as it is.
@@ -306,7 +306,7 @@ void CBoardProcessBase::SendSkillGrowItem(int pnum, int landmarkIndex) {
 
 void CBoardProcessBase::SendSkillCountingGrowItem(int pnum, int skillType, int growKind, int landmarkIndex) {
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom() || !info) return;
+    if (!EngineRoom() || !info) return;
     SkillManager* skills = GetSkillManager();
     const HaveSkillMap held = info->m_mapHaveSkill;
     for (const auto& entry : held) {
@@ -327,7 +327,7 @@ void CBoardProcessBase::SendSkillCountingGrowItem(int pnum, int skillType, int g
 }
 
 void CBoardProcessBase::SendSkillGrowEffect(int pnum, int skillUID, int growValue, int source, int value) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     SScSkillGrowEffect packet;
     packet.iSvrPNum = pnum;
     packet.iSkillUID = skillUID;
@@ -349,7 +349,7 @@ void CBoardProcessBase::SetDebugSkill(int pnum, int skillType, int skillUID, int
 // ---- Skills of the rule-change board ----
 
 void CBoardProcessBase::SendHephaestosHemmer(int pnum) {
-    if (!GetRoom() || !CanUseChanceCard(pnum, 1, false)) return;
+    if (!EngineRoom() || !CanUseChanceCard(pnum, 1, false)) return;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     if (GetApplySkill(SKILL_TYPE_HEPHAESTOS_HAMMER_EX, pnum, skill, -1) > 0) {
         if (SkillActiveCheck(pnum, SKILL_TYPE_HEPHAESTOS_HAMMER_EX, skill, -1, true, true, 0, nullptr))
@@ -360,13 +360,13 @@ void CBoardProcessBase::SendHephaestosHemmer(int pnum) {
 }
 
 bool CBoardProcessBase::SendHermesShose(int pnum) {
-    if (!GetRoom()) return false;
+    if (!EngineRoom()) return false;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     return SkillActiveCheck(pnum, SKILL_TYPE_HERMES_SHOES, skill, -1, true, true, 0, nullptr);
 }
 
 bool CBoardProcessBase::SendChangeLandUpRange(int pnum) {
-    if (!GetRoom()) return false;
+    if (!EngineRoom()) return false;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     return SkillActiveCheck(pnum, SKILL_TYPE_CHANGE_LAND_UP_RANGE, skill, -1, true, true, 0, nullptr);
 }

@@ -5,7 +5,7 @@
 #include "rules/CRoomBase.h"
 
 int64_t CBoardProcessBase::GetTotEstate(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return 0;
     return BOARD_BASE_UTILITIES::GetTotEstate(GetMainRgnInfo(), m_stStructInfo, m_iMaxValidBlockNum, pnum, GetMapKind(),
                                               room->GetRoomInfo()->seedType);
@@ -16,13 +16,13 @@ int CBoardProcessBase::CheckSetMission(int pnum, int block, bool set) {
     return monopoly;
 }
 int CBoardProcessBase::GetExpensiveConRgnNumExceptLandMark(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return -1;
     return BOARD_BASE_UTILITIES::GetExpensiveConRgnNumExceptLandMark(GetMainRgnInfo(), m_stStructInfo, m_iMaxValidBlockNum,
                                                                      pnum, GetMapKind(), room->GetRoomInfo()->seedType);
 }
 int CBoardProcessBase::GetExpensiveTollRgnNum(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return -1;
     return BOARD_BASE_UTILITIES::GetExpensiveTollRgnNum(
         GetMainRgnInfo(), m_stStructInfo, m_iMaxValidBlockNum, pnum, GetMapKind(), room->GetRoomInfo()->seedType,

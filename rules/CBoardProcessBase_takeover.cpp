@@ -28,7 +28,7 @@ constexpr int64_t kNoDefence = -1;
 }  // namespace
 
 int64_t CBoardProcessBase::GetTakeMoney(int, int block) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     const stSTRUCT_INFO* record = GetStructInfo(block);
     if (!room || !tables || !record) return 0;
@@ -45,7 +45,7 @@ int CBoardProcessBase::set_action_play_TakeOver(int kind, bool& found) {
 }
 
 int CBoardProcessBase::DotoAskTakeOver(int block, int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return 0;
     const stSTRUCT_INFO* record = GetStructInfo(block);
     // 1.
@@ -102,7 +102,7 @@ int CBoardProcessBase::DotoAskTakeOver(int block, int pnum) {
 }
 
 void CBoardProcessBase::ProcessTakeOver(bool remote) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     // 1. The defence price of the skill engine (-1 none).
     CSkillActiveManager* skills = GetSkillActiveManager();

@@ -27,7 +27,7 @@ constexpr int kOfferLandUp = 3;
 
 int CBoardProcessBase::ProcessTemple(int pnum, bool wide) {
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom() || !info) return 0;
+    if (!EngineRoom() || !info) return 0;
     SetTurnState(TURN_STATE_LAND_UP_OR_BUILD_CHOICE, pnum, false, false, 0);
     m_iLandUpRange = static_cast<int>(GetOptionData(0, Type_Temple_Choice_Land_Up_Range));
     m_iBuildUpRange = static_cast<int>(GetOptionData(0, Type_Temple_Choice_Build_Up_Range));
@@ -57,7 +57,7 @@ int CBoardProcessBase::GetRingDistance(int a, int b) {
 
 void CBoardProcessBase::ProcessTempleLandUp(int pnum) {
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom() || !info) {
+    if (!EngineRoom() || !info) {
         DotoNextTurn();
         return;
     }
@@ -83,7 +83,7 @@ void CBoardProcessBase::ProcessTempleLandUp(int pnum) {
 
 void CBoardProcessBase::TempleLandUp(int pnum, int block) {
     stSTRUCT_INFO* record = GetStructInfo(block);
-    if (!GetRoom() || !record) return;
+    if (!EngineRoom() || !record) return;
     if (m_stRaisedBlock.bActive) {
         if (stSTRUCT_INFO* old = GetStructInfo(m_stRaisedBlock.iBlock)) {
             old->bIsLandUp = 0;
@@ -99,7 +99,7 @@ void CBoardProcessBase::TempleLandUp(int pnum, int block) {
 }
 
 void CBoardProcessBase::TempleLandDown(int block) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     SetTurnState(TURN_STATE_LAND_UP_DOWN_EFFECT, GetNowTurnPNum(), false, false, 0);
     if (stSTRUCT_INFO* record = GetStructInfo(block)) {
         record->bIsLandUp = 0;
@@ -133,7 +133,7 @@ bool CBoardProcessBase::TempleTurnChange(int next) {
 // ---- Rule changes ----
 
 bool CBoardProcessBase::DotoChageRule(int current, int next, int players, bool flag) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || GetMapKind() != MapKind_TempleMap) return false;
     const ROOMINFO* info = room->GetRoomInfo();
     const int limit = info->shMAXGameTurnCount;
@@ -150,7 +150,7 @@ bool CBoardProcessBase::DotoChageRule(int current, int next, int players, bool f
 }
 
 bool CBoardProcessBase::SendChangeRule(int pnum, int rule) {
-    if (!GetRoom()) return false;
+    if (!EngineRoom()) return false;
     uint8_t& done = rule == 0 ? m_bLandUpEnabled : m_bSecondRuleDone;
     if (done || (rule != 0 && rule != 1)) return false;
     done = 1;
@@ -193,7 +193,7 @@ void CBoardProcessBase::ProcessLandUpDownEffect(int pnum) {
 int CBoardProcessBase::LandUpChanceCardCheck(int moveKind, int distance) {
     CGamePlayInfo* info = GetGamePlayInfo(GetNowTurnPNum());
     const int pnum = GetNowTurnPNum();
-    if (!GetRoom() || !info || m_bSkipRaisedBlockOnce || !m_stRaisedBlock.bActive) return 0;
+    if (!EngineRoom() || !info || m_bSkipRaisedBlockOnce || !m_stRaisedBlock.bActive) return 0;
     if (moveKind != 0 && moveKind != 2) return 0;
     // Would the rest of the walk run into the raised land?
     const int blocks = GetMaxValidBlockNum();
@@ -234,7 +234,7 @@ int CBoardProcessBase::LandUpChanceCardCheck(int moveKind, int distance) {
 void CBoardProcessBase::LandUpChanceCardUsed() {
     const int pnum = GetNowTurnPNum();
     PLAYSTATE* play = GetPlayState(pnum);
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return;
+    if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
     if (play->cChanceCardNo == GKType_Hermes) {
         const int state = GetKeepChanceCardUseState();
         const bool spend = (state == kKeptChosen && m_iKeepChanceCardUseNo == play->cChanceCardNo) ||

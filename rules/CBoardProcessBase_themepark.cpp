@@ -56,7 +56,7 @@ void CBoardProcessBase::ProcessThemeParkGateSelect(bool automatic) {
 
 void CBoardProcessBase::ProcessGateErase() {
     const stMapRgnInfo* board = GetMapRgnInfo();
-    if (!GetRoom() || !board || GetMapKind() != MapKind_ThemePark) return;
+    if (!EngineRoom() || !board || GetMapKind() != MapKind_ThemePark) return;
     for (int gate : board->iGateBlockNum) {
         stSTRUCT_INFO* record = GetStructInfo(gate);
         if (!record || record->iGateBlock == 0) continue;
@@ -78,7 +78,7 @@ void CBoardProcessBase::ProcessGateErase() {
 // ---- The parade car ----
 
 void CBoardProcessBase::ParadeCarMove() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int blocks = GetMaxValidBlockNum();
     if (!room || blocks <= 0) return;
     stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
@@ -93,7 +93,7 @@ void CBoardProcessBase::ParadeCarMove() {
 void CBoardProcessBase::ParadeCarMove(int) { ParadeCarMove(); }
 
 int CBoardProcessBase::GetParadeBlock() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     return room ? room->GetEtcRoomInfo()->iParadeCarPos : 0;
 }
 
@@ -102,7 +102,7 @@ void CBoardProcessBase::SendParadeArrival(const SScThemeparkParadeCarArrival& pa
 }
 
 int CBoardProcessBase::GetParadeCarryDistance(int block) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const stMapRgnInfo* board = GetMapRgnInfo();
     if (!room || !board) return 0;
     const int blocks = GetMaxValidBlockNum();
@@ -114,7 +114,7 @@ int CBoardProcessBase::GetParadeCarryDistance(int block) {
 }
 
 int CBoardProcessBase::DotoParadeCarTurn() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || m_iParadePhase == 0) return 0;
     const int current = GetNowTurnPNum();
 

@@ -33,12 +33,12 @@ constexpr float kPayDelayAfterSale = 2.5f;
 // ---- The toll ----
 
 int CBoardProcessBase::GetTollBossId() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     return room && room->IsAdventureMap() ? room->m_iBossLevel : 0;
 }
 
 int64_t CBoardProcessBase::GetBlockToll(int block) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     const stSTRUCT_INFO* record = GetStructInfo(block);
     if (!room || !tables || !record) return 0;
@@ -46,7 +46,7 @@ int64_t CBoardProcessBase::GetBlockToll(int block) {
 }
 
 int CBoardProcessBase::ProcessPassMoney(int block, int payer, int receiver) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return 1;
     const stSTRUCT_INFO* record = GetStructInfo(block);
     CGamePlayInfo* payerInfo = GetGamePlayInfo(payer);
@@ -192,7 +192,7 @@ bool CBoardProcessBase::KeptCardTollStep(int block, int payer, int receiver, int
 void CBoardProcessBase::DotoMustSell(int64_t need, int receiver, int payer) {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     // Only the current player pays (its record is the step's).
     if (payer != GetNowTurnPNum()) {
@@ -268,7 +268,7 @@ void CBoardProcessBase::ProcessMustForSell() {
 }
 
 bool CBoardProcessBase::CheckAutoSellFlag(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return false;
     const PLAYSTATE* play = GetPlayState(pnum);
     STORYMODE::CStoryMode_AIPlayer* ai = room->GetAIPlayer(play->nAi_number);
@@ -310,7 +310,7 @@ void CBoardProcessBase::ProcessSellForToll() {
     CRgnInfo* tables = nullptr;
     CGamePlayInfo* info = BeginTurnStep(tables);
     if (!info) return;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     TollSale sale;
     sale.pnum = GetNowTurnPNum();
     PLAYSTATE* play = GetPlayState(sale.pnum);
@@ -447,7 +447,7 @@ void CBoardProcessBase::SendSellForToll(int pnum) {
 int64_t CBoardProcessBase::DotoSellStruct(int pnum, bool all, int64_t* bonus) {
     if (bonus) *bonus = 0;
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!GetRoom() || !info) return 0;
+    if (!EngineRoom() || !info) return 0;
     const int blocks = std::min(GetMaxValidBlockNum(), MAX_STRUCT_INFO_NUM);
     const uint8_t* chosen = info->m_stSellForToll.bStructSellFlag;
     auto owns = [&](int block) {
@@ -484,7 +484,7 @@ int64_t CBoardProcessBase::DotoSellStruct(int pnum, bool all, int64_t* bonus) {
 
 int64_t CBoardProcessBase::DotoSellRgnStruct(int pnum, int block, int64_t* bonus) {
     if (bonus) *bonus = 0;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     stSTRUCT_INFO* record = GetStructInfo(block);
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
@@ -512,7 +512,7 @@ int64_t CBoardProcessBase::DotoSellRgnStruct(int pnum, int block, int64_t* bonus
 void CBoardProcessBase::DotoForceSell(int pnum, int block, float delay, int) {
     const int posType = GetRgnInfo(block)->ePosType;
     const stSTRUCT_INFO* record = GetStructInfo(block);
-    if (!GetRoom() || !record || !IsPlayerNumber(pnum) ||
+    if (!EngineRoom() || !record || !IsPlayerNumber(pnum) ||
         !(posType == PosType_State || posType == PosType_Tour || posType == PosType_Beach))
         return;
     int64_t bonus = 0;
@@ -533,7 +533,7 @@ void CBoardProcessBase::DotoForceSell(int pnum, int block, float delay, int) {
 void CBoardProcessBase::ProcessAddLoan() {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     PLAYSTATE* play = GetPlayState(pnum);
     USERINFO* user = GetUserInfo(pnum);
@@ -583,7 +583,7 @@ void CBoardProcessBase::ProcessAddLoan() {
 // ---- Bankruptcy ----
 
 int CBoardProcessBase::ProcessBankruptcy(int pnum, int receiver, int64_t need) {
-    if (!GetRoom()) return 0;
+    if (!EngineRoom()) return 0;
     if (!IsPlayerNumber(pnum)) {
         if (pnum == GetNowTurnPNum()) DotoNextTurn();
         return 0;
@@ -616,7 +616,7 @@ int CBoardProcessBase::ProcessBankruptcy(int pnum, int receiver, int64_t need) {
 }
 
 void CBoardProcessBase::ProcessBankruptcyGameOver() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     const int pnum = m_iBankruptPNum;
     m_bBankruptcyPending = 0;

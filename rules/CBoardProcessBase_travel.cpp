@@ -30,7 +30,7 @@ int64_t Discounted(int64_t price, int discount) {
 // ---- Travel ----
 
 bool CBoardProcessBase::ProcessTravel() {
-    if (!GetRoom()) return false;
+    if (!EngineRoom()) return false;
     const int pnum = GetNowTurnPNum();
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
     if (!info || !IsTravelKind(GetRgnInfo(info->m_iPos)->ePosType) || info->m_bTravelUsed) return false;
@@ -136,7 +136,7 @@ void CBoardProcessBase::ProcessSpaceTravelChoose() {
 void CBoardProcessBase::ProcessSpaceTravelChoose_Auto() {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     const PLAYSTATE* play = GetPlayState(pnum);
     info->m_stSpaceTravel.iUserNum = GetUserInfo(pnum)->iUserNum;
@@ -154,7 +154,7 @@ void CBoardProcessBase::ProcessSpaceTravelChoose_Auto() {
 }
 
 bool CBoardProcessBase::TakeComputerRecording(int state, int* recorded) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !GetGamePlayInfo(GetNowTurnPNum()) || !GetPlayState(GetNowTurnPNum())->bAIPlayer) return false;
     if (set_action_play(state, recorded)) return true;
     if (room->IsDebugSwitchOn()) Send_debug_message(state);
@@ -178,7 +178,7 @@ int CBoardProcessBase::set_action_play_ProcessSpaceTravelChoose_Auto() {
 }
 
 int CBoardProcessBase::GetAISpaceTravel_BuildPos(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const stMapRgnInfo* board = GetMapRgnInfo();
     const int blocks = GetMaxValidBlockNum();
     if (!room || !board || blocks <= 0) return -1;
@@ -264,7 +264,7 @@ void CBoardProcessBase::ProcessIslandChargePay() {
 void CBoardProcessBase::ProcessIslandChargePay_Auto() {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     const PLAYSTATE* play = GetPlayState(pnum);
     int choice = 0;
@@ -294,7 +294,7 @@ int CBoardProcessBase::set_action_play_ProcessIslandChargePay_Auto() {
 // ---- Tour count ----
 
 void CBoardProcessBase::ProcessTour(int pnum) {
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return;
+    if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
     std::vector<int> held;
     for (int block = 0; block < GetMaxValidBlockNum(); ++block) {
         const stSTRUCT_INFO* record = GetStructInfo(block);

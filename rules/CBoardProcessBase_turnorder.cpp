@@ -23,12 +23,12 @@ bool HasOneTimeTollBoost(const stSTRUCT_INFO& record) {
 }  // namespace
 
 void CBoardProcessBase::DotoNextTurn() {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     if (DotoNextTurn_TurnChanged1()) DotoNextTurn_TurnChanged2();
 }
 
 bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
-    if (!GetRoom()) return false;
+    if (!EngineRoom()) return false;
     int current = GetNowTurnPNum();
 
     // 1. A finish warning goes out first; the turn resumes when its state is processed. Without a
@@ -63,7 +63,7 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
 }
 
 bool CBoardProcessBase::TurnEndStandingBlock(int current) {
-    if (GetRoom()->GetRoomInfo()->State != 1) return true;
+    if (EngineRoom()->GetRoomInfo()->State != 1) return true;
     CGamePlayInfo* info = GetGamePlayInfo(current);
     const int block = info ? static_cast<int>(info->m_iPos) : -1;
     stSTRUCT_INFO* record = (block >= 0 && block < GetMaxValidBlockNum()) ? GetStructInfo(block) : nullptr;
@@ -171,7 +171,7 @@ int CBoardProcessBase::TurnEndResetPlayers(int current) {
 }
 
 bool CBoardProcessBase::TurnEndChangePlayer(int current, int next, int count) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     ROOMINFO* roomInfo = room->GetRoomInfo();
     // 14. Change of player.
     m_bTurnEndCounted = 0;
@@ -200,7 +200,7 @@ bool CBoardProcessBase::TurnEndChangePlayer(int current, int next, int count) {
 }
 
 void CBoardProcessBase::DotoNextTurn_TurnChanged2() {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     const int current = GetNowTurnPNum();
     if (const int warning = CheckWarningTurnMassage(false)) {
         SetTurnState(warning, current, false, false, 0);
@@ -272,7 +272,7 @@ void CBoardProcessBase::ProcessStartTurn(int posType) {
 }
 
 void CBoardProcessBase::SendTurnChanged(bool bIsMyTurnEffect) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     room->SetTurnChangedTime();
     room->ClearTurnMarks();
@@ -285,7 +285,7 @@ void CBoardProcessBase::SendTurnChanged(bool bIsMyTurnEffect) {
 }
 
 int CBoardProcessBase::GetNextTurnPnum(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return 0;
     int32_t list[4];  // the packed record's list may be misaligned
     std::memcpy(list, room->GetEtcRoomInfo()->iTurnListServerPnum, sizeof(list));
@@ -309,7 +309,7 @@ int CBoardProcessBase::GetNextTurnPnum(int pnum) {
 }
 
 int CBoardProcessBase::ProcessTurnVauleDec(int playerCount) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return 0;
     ROOMINFO* info = room->GetRoomInfo();
     ++m_iTurnCycleCount;
@@ -429,12 +429,12 @@ int CBoardProcessBase::CheckWarningTurnMassage(bool atTurnEnd) {
 // ---- Ranks and teams ----
 
 int64_t CBoardProcessBase::GetTotAssets(int pnum) {
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return 0;
+    if (!EngineRoom() || !IsPlayerNumber(pnum)) return 0;
     return SaturatingAdd(GetPlayState(pnum)->tPlayMoney, GetTotEstate(pnum));
 }
 
 int CBoardProcessBase::GetRank(int pnum) {
-    if (!GetRoom() || !IsPlayerNumber(pnum)) return 0;
+    if (!EngineRoom() || !IsPlayerNumber(pnum)) return 0;
     const int64_t mine = GetTotAssets(pnum);
     int rank = 0;
     for (int other = 0; other < 4; ++other)
@@ -479,7 +479,7 @@ int CBoardProcessBase::GetLastRankPNum(int, int) {
 }
 
 int CBoardProcessBase::GetMyTeamPNum(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum) || room->GetRoomInfo()->cTeamFlag != 1) return -1;
     const uint8_t team = GetPlayState(pnum)->Team;
     for (int other = 0; other < 4; ++other) {
@@ -491,7 +491,7 @@ int CBoardProcessBase::GetMyTeamPNum(int pnum) {
 }
 
 bool CBoardProcessBase::IsMyAndTeamStruct(const stSTRUCT_INFO* record, int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room || !record) return false;
     if (record->OwnerServPNum == pnum) return true;
     if (room->GetRoomInfo()->cTeamFlag != 1 || !IsPlayerNumber(pnum) || !IsPlayerNumber(record->OwnerServPNum))
@@ -502,7 +502,7 @@ bool CBoardProcessBase::IsMyAndTeamStruct(const stSTRUCT_INFO* record, int pnum)
 // ---- Finish warning ----
 
 void CBoardProcessBase::sendGameFinishWarnning(int pnum, int block) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const stMapRgnInfo* board = GetMapRgnInfo();
     if (!room || !board || !IsPlayerNumber(pnum)) return;
     const int blocks = static_cast<int>(board->iBlockNum < MAX_STRUCT_INFO_NUM ? board->iBlockNum : MAX_STRUCT_INFO_NUM);

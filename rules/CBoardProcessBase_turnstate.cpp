@@ -93,7 +93,7 @@ CBoardProcessBase::TurnStateHandler CBoardProcessBase::GetTurnStateHandler(int s
 }
 
 void CBoardProcessBase::ProcessTurnStateBody(int state, int pnum, bool timedOut) {
-    if (!GetRoom()) return;
+    if (!EngineRoom()) return;
     if (const TurnStateHandler handler = GetTurnStateHandler(state)) {
         (this->*handler)(pnum, timedOut);
         return;
@@ -111,7 +111,7 @@ void CBoardProcessBase::NotifyTimeOver(int pnum, bool timedOut) {
 
 void CBoardProcessBase::ApplyReservedDiceFunc(int pnum) {
     CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (room && info && info->m_iReserveDiceFuncKind != 0)
         room->RecvUseDiceFunc(GetUserInfo(pnum)->iUserNum, info->m_iReserveDiceFuncKind);
 }
@@ -123,7 +123,7 @@ CGamePlayInfo* CBoardProcessBase::GetTurnPlayInfoOrEndTurn() {
 }
 
 CGamePlayInfo* CBoardProcessBase::BeginTurnStep() {
-    return GetRoom() ? GetTurnPlayInfoOrEndTurn() : nullptr;
+    return EngineRoom() ? GetTurnPlayInfoOrEndTurn() : nullptr;
 }
 
 CGamePlayInfo* CBoardProcessBase::BeginTurnStep(CRgnInfo*& tables) {
@@ -137,7 +137,7 @@ CGamePlayInfo* CBoardProcessBase::BeginTurnStep(CRgnInfo*& tables) {
 }
 
 STORYMODE::CStoryMode_AIPlayer* CBoardProcessBase::GetComputerPlayer(int pnum) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     const PLAYSTATE* play = GetPlayState(pnum);
     if (!room || !play->bAIPlayer || play->nAi_number < 0 || play->nAi_number > 3) return nullptr;
     return room->GetAIPlayer(play->nAi_number);
@@ -157,7 +157,7 @@ void CBoardProcessBase::ProcessStateCharacterSelect(int, bool) { ProcessCharacte
 void CBoardProcessBase::ProcessStateDecisionPlayTurn(int, bool) { ProcessDecisionPlayTurnTimeout(); }
 
 void CBoardProcessBase::ProcessStateDecisionPlayTurnDoneEffect(int, bool) {
-    DotoCreateFestival(GetRoom()->GetEtcRoomInfo());
+    DotoCreateFestival(EngineRoom()->GetEtcRoomInfo());
     SetTurnState(TURN_STATE_FESTIVAL_EFFECT, 0, true, false, 0);
 }
 
@@ -246,7 +246,7 @@ void CBoardProcessBase::ProcessStateMustSellForToll(int pnum, bool) {
         info->m_stAddLoan.bAddLoanFlag = 0;
         info->m_stSellForToll.bSellFlag = 0;
         if (play->nAi_number >= 0 && play->nAi_number <= 3 && !CheckAutoSellFlag(pnum)) {
-            STORYMODE::CStoryMode_AIPlayer* ai = GetRoom()->GetAIPlayer(play->nAi_number);
+            STORYMODE::CStoryMode_AIPlayer* ai = EngineRoom()->GetAIPlayer(play->nAi_number);
             if (ai && ai->GetUseCoinChance())
                 info->m_stAddLoan.bAddLoanFlag = 1;
             else
@@ -345,7 +345,7 @@ void CBoardProcessBase::ProcessStateBossAttack(int pnum, bool timedOut) {
 }
 
 void CBoardProcessBase::ProcessStateBossAttackEffect(int pnum, bool) {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (room->IsBossDie()) {
         CRgnInfo* tables = GetMainRgnInfo();
         const BOSS_ATT* boss = tables ? tables->GetBossAtt(room->m_iBossLevel) : nullptr;
@@ -383,8 +383,8 @@ void CBoardProcessBase::ProcessStateBossRegenEffect(int pnum, bool) {
     }
     SetTopOwner(info->m_iPos, pnum);
     SetTurnState(TURN_STATE_BOSS_ATTACK, pnum, false, false, 0);
-    GetRoom()->m_iBossDicePercent = GetBossDicePercent();
-    SendAttackBossAddUpdate(pnum, GetRoom()->m_iBossDicePercent, info->m_iPos);
+    EngineRoom()->m_iBossDicePercent = GetBossDicePercent();
+    SendAttackBossAddUpdate(pnum, EngineRoom()->m_iBossDicePercent, info->m_iPos);
 }
 
 void CBoardProcessBase::ProcessStateLevelUpTopEffect(int, bool) { ProcessTopCountEffect(); }
@@ -413,13 +413,13 @@ void CBoardProcessBase::ProcessStateBankruptcyEffect(int pnum, bool) {
     }
     GetPlayState(pnum)->PlayState = 0;
     // A room that does not end the game leaves the rest of the players to go on.
-    if (!GetRoom()->DoToGameOver(FinishType_Normal, 0)) DotoNextTurn();
+    if (!EngineRoom()->DoToGameOver(FinishType_Normal, 0)) DotoNextTurn();
 }
 
 void CBoardProcessBase::ProcessStateFestivalEffect(int, bool timedOut) {
     ProcessStartGameEffects();
     if (timedOut) {
-        const int64_t total = GetRoom()->GetEtcRoomInfo()->tWinTotGainMoney;
+        const int64_t total = EngineRoom()->GetEtcRoomInfo()->tWinTotGainMoney;
         SendPacketToAll(SC_CHANGE_WIN_TOT_GAIN_MONAY, &total, sizeof(total));
     }
     CSkillActiveManager* skills = GetSkillActiveManager();
@@ -501,7 +501,7 @@ void CBoardProcessBase::ProcessStateMoveSpecialRgnChoiceDone(int pnum, bool) {
 }
 
 void CBoardProcessBase::ProcessCharacterSelect() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
 
     std::vector<int> candidates;
@@ -562,7 +562,7 @@ void CBoardProcessBase::ProcessCharacterSelect() {
 }
 
 void CBoardProcessBase::ProcessDecisionPlayTurnTimeout() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     int decided = 0;
     for (int slot = 0; slot < 4; ++slot)
@@ -595,7 +595,7 @@ void CBoardProcessBase::ProcessDecisionPlayTurnTimeout() {
 }
 
 void CBoardProcessBase::ProcessStartGameEffects() {
-    CRoomBase* room = GetRoom();
+    CRoomBase* room = EngineRoom();
     if (!room) return;
     for (int pnum = 0; pnum < 4; ++pnum) {
         CGamePlayInfo* info = GetGamePlayInfo(pnum);

@@ -60,7 +60,7 @@ int CSkillActiveManager::GetMaxBoardBlockNum() { return m_pBoardProcess ? m_pBoa
 
 // ---- Helpers ----
 
-CRoomBase* CSkillActiveManager::Room() { return m_pBoardProcess ? m_pBoardProcess->GetRoom() : nullptr; }
+CRoomBase* CSkillActiveManager::Room() { return m_pBoardProcess ? m_pBoardProcess->EngineRoom() : nullptr; }
 
 bool CSkillActiveManager::IsFreeOfBorrowedTurns(int pnum) {
     if (!m_pBoardProcess) return false;

@@ -169,6 +169,7 @@ private:
 class GameRoomStandIn::Engine : public StandInRulesHost {
 public:
     Engine(const RoomRules& rules, GameRoomStandIn& owner) : room(*this, owner) {
+        SetFixedRoom(&room);
         room.SetRgnInfo(&tables);
         board = stMapRgnInfo();
         for (int i = 0; i < 4; ++i) room.GetEtcRoomInfo()->iTurnListServerPnum[i] = i;

@@ -21,6 +21,7 @@
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7FileUtils.h"
 #include "net/cNet.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/cPopUpManager.h"

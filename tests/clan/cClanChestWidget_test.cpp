@@ -12,6 +12,7 @@
 #include "clan/cClanInfoRewardLayer.h"
 #include "core/cSceneManager.h"
 #include "data/cDataFileManager.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/CCQ7Sprite.h"

@@ -10,6 +10,7 @@
 #include "clan/cClanSelectEmblemPopup.h"
 #include "clan/cClanSettingPopup.h"
 #include "net/WireBytes.h"
+#include "support/SentRecord.h"
 #include "text/StringTableFileWriter.h"
 #include "ui/CCQ7ScrollLayer.h"
 

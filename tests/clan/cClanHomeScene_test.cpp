@@ -23,6 +23,7 @@
 #include "host/server/cLoginStandIn.h"
 #include "support/LoopbackServer.h"
 #include "net/WireBytes.h"
+#include "support/SentRecord.h"
 #include "text/cUtil.h"
 #include "text/CLocalizeManager.h"
 #include "progress/cCollectionBalloon.h"

@@ -12,6 +12,7 @@
 #include "clan/cClanInfoRewardLayer.h"
 #include "clan/cClanMemberGradeSetPopup.h"
 #include "net/WireBytes.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/cFamilyMessageBox.h"
 

@@ -13,6 +13,7 @@
 #include "net/WireBytes.h"
 #include "room/ranking/RankListDisplayObject.h"
 #include "room/ranking/RankingRules.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/cFamilyMessageBox.h"
 

@@ -15,6 +15,7 @@
 #include "rules/TarnelItemRecords_clan.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "net/WireBytes.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/cFamilyMessageBox.h"

@@ -18,6 +18,7 @@
 #include "clan/cClanSearchPopup.h"
 #include "data/cBookMarkFriendInfo.h"
 #include "net/WireBytes.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/PopupSequenceTypes.h"

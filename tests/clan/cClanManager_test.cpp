@@ -9,6 +9,7 @@
 
 #include "clan/ClanManagerFixture.h"
 #include "data/cCardTarnelItem.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7Font.h"
 #include "ui/cFamilyMessageBox.h"
 #include "rules/TarnelItemRecords.h"

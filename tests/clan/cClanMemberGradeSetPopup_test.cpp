@@ -9,6 +9,7 @@
 #include "clan/ClanManagerFixture.h"
 #include "clan/cClanMemberGradeSetPopup.h"
 #include "net/WireBytes.h"
+#include "support/SentRecord.h"
 #include "ui/cFamilyMessageBox.h"
 
 using namespace clantest;

@@ -18,6 +18,7 @@
 #include "net/WireBytes.h"
 #include "rules/TarnelItemRecords_clan.h"
 #include "rules/TarnelItemRecords_rewards.h"
+#include "support/SentRecord.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7ScrollLayer.h"

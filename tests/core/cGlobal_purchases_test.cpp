@@ -19,6 +19,7 @@
 #include "shop/cIAPNoticeBox.h"
 #include "shop/smartPurchasingGuidance.h"
 #include "support/GuidancePackages.h"
+#include "support/SentRecord.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7Popup.h"
 

@@ -28,6 +28,7 @@
 #include "support/Q7SprWriter.h"
 #include "shop/cGachaScene.h"
 #include "shop/cGachaView.h"
+#include "support/SentRecord.h"
 #include "text/cUtil.h"
 #include "support/ProbeRecorder.h"
 

@@ -10,6 +10,7 @@
 #include "host/engine/EngineTestHooks.h"
 #include "items/cCubeMessage.h"
 #include "net/cReconnectIndicatorScene.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7FontEx.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/cMessageBox.h"

@@ -11,6 +11,7 @@
 #include "host/engine/EngineTestHooks.h"
 #include "net/WireBytes.h"
 #include "net/cNet.h"
+#include "support/SentRecord.h"
 #include "support/TestJvm.h"
 #include "text/UtilSceneFixture.h"
 #include "text/cUtil.h"

@@ -30,6 +30,7 @@
 #include "social/cFriendInvitePopup.h"
 #include "net/HttpTestFixture.h"
 #include "support/HttpsTestServer.h"
+#include "support/SentRecord.h"
 #include "support/ZipWriter.h"
 #include "tests/data/TutorialRows.h"
 #include "text/CLocalizeManager.h"

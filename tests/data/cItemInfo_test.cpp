@@ -13,6 +13,7 @@
 #include "data/cInventory.h"
 #include "host/render/Q7Log.h"
 #include "net/cNet.h"
+#include "support/SentRecord.h"
 #include "tests/data/ModelFixture.h"
 #include "tests/net/WireBytes.h"
 

@@ -20,6 +20,7 @@
 #include "script/cScriptSystem.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
+#include "support/SentRecord.h"
 #include "tests/text/StringTableFileWriter.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"

@@ -12,6 +12,7 @@
 #include "ingame/scene/CSceneGame.h"
 #include "ingame/scene/CUIHud.h"
 #include "support/ProbeRecorder.h"
+#include "support/SentRecord.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "ingame/controller/cTervaniaMap.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "support/Q7SprWriter.h"
+#include "support/SentRecord.h"
 #include "text/RandomValue.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7PopupX.h"

@@ -22,6 +22,7 @@
 #include "story/STORYMODE.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
+#include "support/SentRecord.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupX.h"

@@ -26,6 +26,7 @@
 #include "rules/CRgnInfo.h"
 #include "script/cScriptSystem.h"
 #include "support/Q7SprWriter.h"
+#include "support/SentRecord.h"
 #include "tests/text/StringTableFileWriter.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"

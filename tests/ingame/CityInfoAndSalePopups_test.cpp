@@ -25,6 +25,7 @@
 #include "rules/TarnelItemRecords_shop.h"
 #include "story/CStorySpecialStageModeManager.h"
 #include "support/Q7SprWriter.h"
+#include "support/SentRecord.h"
 #include "tests/text/StringTableFileWriter.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"

@@ -14,6 +14,7 @@
 #include "ingame/scene/CSceneGame.h"
 #include "script/CScriptMgr.h"
 #include "script/cScriptSystem.h"
+#include "support/SentRecord.h"
 
 namespace ingame_test {
 

@@ -40,6 +40,7 @@
 #include "story/CStorySpecialStageModeManager.h"
 #include "story/STORYMODE.h"
 #include "support/LoopbackServer.h"
+#include "support/SentRecord.h"
 #include "tests/rules/ComputerGame.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/cNavigationSystem.h"

@@ -25,6 +25,7 @@
 #include "story/STORYMODE.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7MenuItemSprite.h"
 #include "ui/CCQ7UILayer.h"
 #include "support/StoryModeState.h"

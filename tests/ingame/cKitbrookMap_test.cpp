@@ -5,6 +5,7 @@
 #include "GameFlowFixture.h"
 #include "ingame/board/INGAME_DATA.h"
 #include "ingame/controller/cKitbrookMap.h"
+#include "support/SentRecord.h"
 
 namespace ingame_test {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "ControllerFixture.h"
 #include "ingame/controller/TelegramIds.h"
+#include "support/SentRecord.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "ingame/scene/CSceneGame.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
+#include "support/SentRecord.h"
 #include "text/cStringTable.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "ui/CCQ7Sprite.h"

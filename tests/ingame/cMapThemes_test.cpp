@@ -16,6 +16,7 @@
 #include "ingame/controller/cRimevaMap.h"
 #include "ingame/controller/cSpaceMap.h"
 #include "ingame/controller/cTervaniaMap.h"
+#include "support/SentRecord.h"
 
 namespace ingame_test {
 namespace {

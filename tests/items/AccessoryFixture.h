@@ -16,6 +16,7 @@
 #include "data/cSkillItem.h"
 #include "net/CCommMsg.h"
 #include "net/cNet.h"
+#include "support/SentRecord.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"

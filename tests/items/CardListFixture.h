@@ -12,6 +12,7 @@
 #include "core/cGlobal.h"
 #include "net/CCommMsg.h"
 #include "rules/TarnelItemManager.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7Font.h"
 #include "ui/UILayerFixture.h"
 

@@ -11,6 +11,7 @@
 #include "items/CardPopupHelpers.h"
 #include "data/cRoom.h"
 #include "rules/TarnelItemRecords_story.h"
+#include "support/SentRecord.h"
 #include "tests/net/WireBytes.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 

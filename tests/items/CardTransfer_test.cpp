@@ -7,6 +7,7 @@
 #include "CardListFixture.h"
 #include "items/CardPopupHelpers.h"
 #include "rules/TarnelItemRecords_clan.h"
+#include "support/SentRecord.h"
 #include "text/CLocalizeManager.h"
 #include "tests/net/WireBytes.h"
 

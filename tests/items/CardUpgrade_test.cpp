@@ -7,6 +7,7 @@
 #include "data/cPlayer.h"
 #include "items/cCharacterInfoPopup.h"
 #include "story/CStoryModeManager.h"
+#include "support/SentRecord.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Sprite.h"
 #include "tests/net/WireBytes.h"

@@ -22,6 +22,7 @@
 #include "net/WireBytes.h"
 #include "script/CScriptMgr.h"
 #include "social/cNameInputPopup.h"
+#include "support/SentRecord.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/CCQ7Font.h"
 #include "ui/MessageBoxFixture.h"

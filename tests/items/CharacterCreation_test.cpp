@@ -13,6 +13,7 @@
 #include "script/CScriptMgr.h"
 #include "social/cGreetingInputPopup.h"
 #include "social/cNameInputPopup.h"
+#include "support/SentRecord.h"
 #include "tests/net/WireBytes.h"
 #include "ui/CTextField.h"
 #include "ui/CTextFieldTTFExt.h"

@@ -20,6 +20,7 @@
 #include "net/WireBytes.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords_events.h"
+#include "support/SentRecord.h"
 #include "text/UtilTablesFixture.h"
 
 namespace itemstest {

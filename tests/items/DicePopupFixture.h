@@ -18,6 +18,7 @@
 #include "data/cTarnelItem.h"
 #include "net/CCommMsg.h"
 #include "net/cNet.h"
+#include "support/SentRecord.h"
 #include "text/CLocalizeManager.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/CCQ7Font.h"

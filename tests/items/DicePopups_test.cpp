@@ -20,6 +20,7 @@
 #include "items/cMyItemDiceEquipPopup.h"
 #include "items/cMyItemDiceInventory.h"
 #include "items/cMyItemDiceUpgradePopup.h"
+#include "support/SentRecord.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7ClippingLayer.h"
 #include "ui/CCQ7ScrollLayerEx.h"

@@ -20,6 +20,7 @@
 #include "progress/cRollNoticeBox.h"
 #include "support/ScopeExit.h"
 #include "script/CScriptMgr.h"
+#include "support/SentRecord.h"
 #include "tests/data/TutorialRows.h"
 #include "text/cUtil.h"
 #include "ui/cPopUpManager.h"

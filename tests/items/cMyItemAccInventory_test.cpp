@@ -15,6 +15,7 @@
 #include "items/cMyItemAccEnchantPopups.h"
 #include "items/cMyItemAccEquipPopups.h"
 #include "script/CScriptMgr.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7Popup.h"
 #include "ui/CCQ7ScrollLayer.h"
 #include "ui/CCQ7Sprite.h"

@@ -9,6 +9,7 @@
 #include "items/cMyItemAccDetailPopup.h"
 #include "items/cMyItemAccEnchantPopups.h"
 #include "items/cMyItemAccEquipPopups.h"
+#include "support/SentRecord.h"
 
 namespace {
 

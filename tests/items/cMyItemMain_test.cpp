@@ -25,6 +25,7 @@
 #include "progress/cNoticeBox.h"
 #include "rules/RgnTableRecords.h"
 #include "rules/SkillRecords.h"
+#include "support/SentRecord.h"
 #include "support/ShownPlayBar.h"
 #include "tests/items/CardWidgetFixture.h"
 #include "tests/items/RevealFiles.h"

@@ -19,6 +19,7 @@
 #include "items/cExchangeSystem.h"
 #include "items/cMyItemMain.h"
 #include "platform/BluetoothInterface.h"
+#include "support/SentRecord.h"
 #include "text/CLocalizeManager.h"
 #include "lobby/cLobbyScene.h"
 #include "net/WireBytes.h"

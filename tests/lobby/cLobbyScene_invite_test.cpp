@@ -9,6 +9,7 @@
 #include "data/cBookMarkFriendInfo.h"
 #include "net/CCommMsg.h"
 #include "script/CScriptMgr.h"
+#include "support/SentRecord.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "lobby/LobbyRankRecords.h"
 #include "room/ranking/RankingRecords.h"
 #include "support/Q7SprWriter.h"
+#include "support/SentRecord.h"
 #include "text/cUtil.h"
 #include "text/cUtilRank.h"
 #include "ui/CCQ7Font.h"

@@ -10,6 +10,7 @@
 #include "net/WireBytes.h"
 #include "progress/cNoticeBox.h"
 #include "script/CScriptMgr.h"
+#include "support/SentRecord.h"
 #include "ui/cMessageBox.h"
 #include "support/ProbeRecorder.h"
 

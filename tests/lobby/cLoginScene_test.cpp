@@ -31,6 +31,7 @@
 #include "platform/cKZLog.h"
 #include "support/LoopbackServer.h"
 #include "support/ProbeRecorder.h"
+#include "support/SentRecord.h"
 #include "support/TestPaths.h"
 #include "text/md5.h"
 

@@ -13,6 +13,7 @@
 #include "data/cDataFileManager.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/UserDefault.h"
+#include "support/SentRecord.h"
 #include "ui/cJSONObject.h"
 #include "data/cPlayer.h"
 #include "lobby/cOptionButtonView.h"

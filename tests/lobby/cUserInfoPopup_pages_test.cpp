@@ -17,6 +17,7 @@
 #include "net/WireBytes.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords_rewards.h"
+#include "support/SentRecord.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"

@@ -17,6 +17,7 @@
 #include "ingame/board/CObjectBoard.h"
 #include "ingame/scene/CSceneGame.h"
 #include "ingame/scene/CUIHud.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7PopupX.h"
 #include "ingame/scene/cResult.h"
 #include "lobby/cGameResultHistoryLayer.h"

@@ -12,6 +12,7 @@
 #include "WireBytes.h"
 #include "core/cGlobal.h"
 #include "host/render/Q7Log.h"
+#include "support/SentRecord.h"
 
 namespace buildertest {
 

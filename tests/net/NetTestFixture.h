@@ -17,6 +17,7 @@
 #include "net/cStaticScheduler.h"
 #include "support/LoopbackServer.h"
 #include "support/Q7SprWriter.h"
+#include "support/SentRecord.h"
 #include "support/TempPath.h"
 
 namespace net_test {

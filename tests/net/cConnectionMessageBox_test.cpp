@@ -8,6 +8,7 @@
 #include "core/cCallTrace.h"
 #include "core/cGlobal.h"
 #include "core/cZoneManager.h"
+#include "support/SentRecord.h"
 #include "ui/MessageBoxFixture.h"
 #include "support/ProbeRecorder.h"
 

@@ -9,6 +9,7 @@
 #include "core/cGlobal.h"
 #include "net/cNet.h"
 #include "rules/GamePacketRecords.h"
+#include "support/SentRecord.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "data/cInventory.h"
 #include "data/cRoom.h"
 #include "net/cNet.h"
+#include "support/SentRecord.h"
 
 namespace {
 

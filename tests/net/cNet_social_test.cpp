@@ -23,6 +23,7 @@
 #include "rules/TarnelItemRecords.h"
 #include "social/cBookMarkNoticeBox.h"
 #include "social/cMailBox.h"
+#include "support/SentRecord.h"
 #include "text/StringTableFileWriter.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"

@@ -235,6 +235,40 @@ TEST_F(NetFixture, SendingWithoutAGameSocketAsksForTheDisconnectBox) {
     EXPECT_EQ(1, net->getLastDisconnectBox().code);
 }
 
+// The record of sent messages is a test hook: off, sends on both sockets leave it empty (the game's
+// setting, where it would grow for the whole run); on, each send adds its id, socket and, when asked, bytes.
+TEST_F(NetFixture, SentMessagesAreRecordedOnlyWhileTheRecordIsOn) {
+    ASSERT_TRUE(cNet::recordsSent()) << "switched on by the program's fixtures";
+    net->setServerConnected(true);
+    net->setMasterConnected(true);
+    net->setRecordSentBytes(true);
+    const std::string game = loopback::plainMessage(10017, "ab");
+    const std::string master = loopback::plainMessage(10018);
+    auto sendBoth = [&] {
+        EXPECT_TRUE(net->sendToGamePacket(game.data(), static_cast<int>(game.size())));
+        EXPECT_EQ(1, net->sendToMasterPacket(master.data(), static_cast<int>(master.size())));
+    };
+    net->clearSentMessages();
+    cNet::setRecordSent(false);
+    for (int i = 0; i < 3; ++i) sendBoth();
+    cNet::setRecordSent(true);
+    EXPECT_TRUE(net->getSentMessages().empty());
+    EXPECT_EQ(static_cast<int>(3 * (game.size() + master.size())), net->getSndPacketSizeSum())
+        << "the sends went out all the same";
+    sendBoth();
+    const std::vector<cNet::SentMessage>& record = net->getSentMessages();
+    ASSERT_EQ(2u, record.size());
+    EXPECT_EQ(10017, record[0].id);
+    EXPECT_FALSE(record[0].master);
+    EXPECT_EQ(game, record[0].bytes);
+    EXPECT_EQ(10018, record[1].id);
+    EXPECT_TRUE(record[1].master);
+    EXPECT_EQ(master, record[1].bytes);
+    net->setRecordSentBytes(false);
+    net->setServerConnected(false);
+    net->setMasterConnected(false);
+}
+
 TEST_F(NetFixture, ARingMessageWithABadHeaderIsTakenOutAndDropped) {
     std::string plain = loopback::plainMessage(18030, "x");  // state 1: not a received message
     EXPECT_FALSE(net->recvPacket(plain.data(), static_cast<int>(plain.size())));

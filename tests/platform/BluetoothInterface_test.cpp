@@ -21,6 +21,7 @@
 #include "host/engine/Scheduler.h"
 #include "net/WireBytes.h"
 #include "net/cNet.h"
+#include "support/SentRecord.h"
 #include "text/UtilSceneFixture.h"
 #include "support/ProbeRecorder.h"
 #include "progress/cNoticeBox.h"

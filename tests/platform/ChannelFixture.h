@@ -22,6 +22,7 @@
 #include "platform/cKZResult.h"
 #include "support/ProbeRecorder.h"
 #include "support/Q7SprWriter.h"
+#include "support/SentRecord.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/cNavigationSystem.h"
 

@@ -15,6 +15,7 @@
 #include "platform/cKZFacebook.h"
 #include "platform/cKZOSSocial.h"
 #include "platform/cOSSocialMessagePopup.h"
+#include "support/SentRecord.h"
 #include "support/TestJvm.h"
 #include "ui/cMessageBox.h"
 

@@ -20,6 +20,7 @@
 #include "platform/cCoppaconfirmPopup.h"
 #include "platform/cPolicyPopup.h"
 #include "support/ProbeRecorder.h"
+#include "support/SentRecord.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSprite.h"

@@ -12,6 +12,7 @@
 #include "data/cPlayer.h"
 #include "platform/cSelectCountryPopup.h"
 #include "platform/cServerSelectPopup.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7ScrollLayer.h"
 

@@ -18,6 +18,7 @@
 #include "platform/cOSSocialMessagePopup.h"
 #include "platform/cOTPCodeMessagePopup.h"
 #include "support/ProbeRecorder.h"
+#include "support/SentRecord.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "progress/cCollectionLandMarkBoxItem.h"
 #include "progress/cCollectionLandmarkSlot.h"
 #include "rules/CRgnInfo.h"
+#include "support/SentRecord.h"
 #include "tests/net/WireBytes.h"
 #include "tests/rules/RulesDataSet.h"
 

@@ -14,6 +14,7 @@
 #include "progress/cCollectionCharacterBuffinterface.h"
 #include "progress/cUserBuffBalloon.h"
 #include "rules/TarnelItemRecords_clan.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Layer.h"
 #include "ui/CCQ7MenuItemSprite.h"

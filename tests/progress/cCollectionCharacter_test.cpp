@@ -11,6 +11,7 @@
 #include "host/engine/Touch.h"
 #include "items/cCharacterInfoPopup.h"
 #include "items/cMyItemMain.h"
+#include "support/SentRecord.h"
 #include "text/StringTableFileWriter.h"
 #include "ui/CCQ7CharacterToken.h"
 #include "ui/CCQ7Font.h"

@@ -12,6 +12,7 @@
 #include "host/render/Q7Log.h"
 #include "progress/cLandmarkCollectionObject.h"
 #include "script/CScriptMgr.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/cSimpleBalloon.h"

@@ -11,6 +11,7 @@
 #include "progress/cCumulativeLoginTimePopup.h"
 #include "progress/cLevelupRewardBalloon.h"
 #include "script/CScriptMgr.h"
+#include "support/SentRecord.h"
 #include "text/UtilSceneFixture.h"
 #include "support/ProbeRecorder.h"
 

@@ -17,6 +17,7 @@
 #include "net/cNet.h"
 #include "progress/MISSION.h"
 #include "script/CScriptMgr.h"
+#include "support/SentRecord.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/cPopUpManager.h"
 #include "support/ProbeRecorder.h"

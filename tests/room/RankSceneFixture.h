@@ -13,6 +13,7 @@
 #include "net/WireBytes.h"
 #include "room/cRankScene.h"
 #include "support/Q7SprWriter.h"
+#include "support/SentRecord.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7UILayer.h"

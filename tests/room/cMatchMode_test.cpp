@@ -31,6 +31,7 @@
 #include "rules/TarnelItemRecords_shop.h"
 #include "script/CScriptMgr.h"
 #include "story/CStoryModeManager.h"
+#include "support/SentRecord.h"
 #include "text/CLocalizeManager.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"

@@ -28,6 +28,7 @@
 #include "rules/TarnelItemRecords_events.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "rules/TarnelItemRecords_shop.h"
+#include "support/SentRecord.h"
 #include "text/UtilTablesFixture.h"
 #include "clan/cClanManager.h"
 #include "core/cCallTrace.h"

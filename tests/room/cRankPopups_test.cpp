@@ -23,6 +23,7 @@
 #include "room/ranking/cRankPopups.h"
 #include "support/Q7SprWriter.h"
 #include "support/ScopedTempDir.h"
+#include "support/SentRecord.h"
 #include "tests/lobby/LobbyMessageFixture.h"
 #include "text/CLocalizeManager.h"
 #include "text/cStringTable.h"

@@ -9,6 +9,7 @@
 #include "clan/cClanManager.h"
 #include "core/SceneManagerTestSupport.h"
 #include "host/engine/UserDefault.h"
+#include "support/SentRecord.h"
 #include "ui/cUiPopupLayer.h"
 #include "core/cOption.h"
 #include "core/cSoundManager.h"

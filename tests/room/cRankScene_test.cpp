@@ -23,6 +23,7 @@
 #include "room/ranking/RankingRecords.h"
 #include "room/ranking/cRankPopups.h"
 #include "script/CScriptMgr.h"
+#include "support/SentRecord.h"
 #include "text/CLocalizeManager.h"
 #include "ui/cMessageBox.h"
 #include "ui/cNavigationSystem.h"

@@ -30,6 +30,7 @@
 #include "rules/TarnelItemRecords.h"
 #include "social/cInviteSelectPopup.h"
 #include "support/ProbeRecorder.h"
+#include "support/SentRecord.h"
 #include "text/UtilTablesFixture.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"

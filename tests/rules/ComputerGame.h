@@ -164,6 +164,7 @@ public:
     /// blocks 8 and 24 and the rule-change board a temple on block 16.
     explicit ComputerGameHost(const std::string& dir, bool economy = false, int mapKind = MapKind_World_8)
         : room(*this), m_dir(dir), m_economy(economy), m_mapKind(mapKind) {
+        SetFixedRoom(&room);
         room.SetRgnInfo(&tables);
         MakeTestBoard(board);
         bool economyLoaded = true;

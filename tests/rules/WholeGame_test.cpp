@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/rules/ComputerGame.h"
@@ -292,6 +293,32 @@ TEST(WholeGame, SeededEconomyGamesAllFinishByMonopolyBankruptcyOrTheTurnLimit) {
     host.NewGame(4, 20, 3600, false);
     host.Play(33, 200000);
     EXPECT_EQ(digests[7], host.room.digest);
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+}
+
+// The host's fixed room is read without asking; an engine that asks GetRoom() on every read plays the same
+// economy games packet for packet.
+TEST(WholeGame, AFixedRoomPlaysTheSameGamesAsARoomAskedOnEveryRead) {
+    RowDir dir("fixedroom");
+    ComputerGameHost host(dir.path, true);
+    ASSERT_TRUE(host.rowsLoaded);
+    ASSERT_EQ(&host.room, host.EngineRoom());
+    auto play = [&host](long seed) {
+        ComputerGameHost::SeedEverything(seed);
+        host.NewGame(4, 20, 3600, false);
+        const int frames = host.Play(33, 200000);
+        EXPECT_EQ(1u, host.room.gameOvers.size()) << seed;
+        return std::make_pair(frames, host.room.packets);
+    };
+    std::vector<std::pair<int, std::vector<std::vector<uint8_t>>>> fixed;
+    for (long seed = 1; seed <= 6; ++seed) fixed.push_back(play(seed));
+    host.SetFixedRoom(nullptr);
+    for (long seed = 1; seed <= 6; ++seed) {
+        const auto asked = play(seed);
+        EXPECT_EQ(fixed[seed - 1].first, asked.first) << "seed " << seed;
+        EXPECT_GT(asked.second.size(), 100u) << "seed " << seed;
+        EXPECT_TRUE(fixed[seed - 1].second == asked.second) << "seed " << seed;
+    }
     RANDOM_VALUE::SetSeedSourceForTest(nullptr);
 }
 

@@ -19,6 +19,7 @@
 #include "shop/cIAPNoticeBox.h"
 #include "shop/cShopPopUp.h"
 #include "support/Q7SprWriter.h"
+#include "support/SentRecord.h"
 #include "text/CLocalizeManager.h"
 #include "text/UtilSceneFixture.h"
 #include "ui/CCQ7Font.h"

@@ -14,6 +14,7 @@
 #include "shop/ShopFixture.h"
 #include "shop/cRemainNoticeBox.h"
 #include "support/ProbeRecorder.h"
+#include "support/SentRecord.h"
 #include "support/TestJvm.h"
 #include "ui/cPopUpManager.h"
 

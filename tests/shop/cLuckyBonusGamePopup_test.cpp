@@ -13,6 +13,7 @@
 #include "shop/ShopUi.h"
 #include "shop/cLuckyBonusGamePopup.h"
 #include "social/cMailBox.h"
+#include "support/SentRecord.h"
 #include "ui/cNavigationSystem.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "items/RevealFiles.h"
 #include "net/WireBytes.h"
 #include "net/cNet.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
 

@@ -13,6 +13,7 @@
 #include "shop/StoreFixture.h"
 #include "shop/cShopLuckyGacha.h"
 #include "shop/cShopLuckyGachaResetEffect.h"
+#include "support/SentRecord.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/cSimpleBalloon.h"
 #include "ui/cUiPopupLayer.h"

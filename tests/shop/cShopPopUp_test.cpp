@@ -11,6 +11,7 @@
 #include "script/CScriptMgr.h"
 #include "shop/cFreeGachaEvent.h"
 #include "support/ProbeRecorder.h"
+#include "support/SentRecord.h"
 
 using nettest::Fields;
 

@@ -15,6 +15,7 @@
 #include "ingame/scene/cResult.h"
 #include "script/CScriptMgr.h"
 #include "social/InviteFixture.h"
+#include "support/SentRecord.h"
 #include "ui/cProfileScene.h"
 #include "support/ProbeRecorder.h"
 

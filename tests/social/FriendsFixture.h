@@ -12,6 +12,7 @@
 #include "social/cFriendBaseScene.h"
 #include "social/cFriendListItem.h"
 #include "social/cMailBox.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7ScrollLayer.h"
 
 namespace friendstest {

@@ -13,6 +13,7 @@
 #include "social/cMailBox.h"
 #include "social/cMailBoxReceiver.h"
 #include "social/InviteFixture.h"
+#include "support/SentRecord.h"
 
 namespace mailtest {
 

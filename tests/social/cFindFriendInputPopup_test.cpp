@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "social/InviteFixture.h"
+#include "support/SentRecord.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "net/cNet.h"
 #include "social/InviteFixture.h"
+#include "support/SentRecord.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "room/cUserSlotDelegate.h"
 #include "social/CInviteGameModeSelectPopup.h"
 #include "social/InviteFixture.h"
+#include "support/SentRecord.h"
 #include "ui/create_func.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "host/engine/Clock.h"
 #include "host/engine/EngineTestHooks.h"
 #include "social/cMailBox.h"
+#include "support/SentRecord.h"
 
 namespace {
 

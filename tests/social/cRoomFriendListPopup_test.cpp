@@ -19,6 +19,7 @@
 #include "social/cInviteWaitPopup.h"
 #include "support/LoopbackServer.h"
 #include "support/ProbeRecorder.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7ScrollLayerEx.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "story/CChannelClient.h"
 #include "story/CNetworkManager.h"
 #include "story/CStoryModeWorldMap.h"
+#include "support/SentRecord.h"
 #include "tests/story/StoryFixture.h"
 
 using namespace STORYMODE;

@@ -12,6 +12,7 @@
 #include "data/cTarnelItemManager.h"
 #include "rules/StoryPacketRecords.h"
 #include "support/ScopedTempDir.h"
+#include "support/SentRecord.h"
 #include "tests/rules/ComputerGame.h"
 #include "tests/story/ComputerSeatRows.h"
 #include "tests/story/LocalServerFixture.h"

@@ -17,6 +17,7 @@
 #include "story/CStoryModeWorldMap.h"
 #include "story/StoryStagePopups.h"
 #include "support/Q7SprWriter.h"
+#include "support/SentRecord.h"
 #include "tests/story/StoryFixture.h"
 
 using namespace STORYMODE;

@@ -14,6 +14,7 @@
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/UserDefault.h"
 #include "net/CCommMsg.h"
+#include "support/SentRecord.h"
 #include "tests/net/WireBytes.h"
 #include "net/cNet.h"
 #include "rules/TarnelItemRecords.h"

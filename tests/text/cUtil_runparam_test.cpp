@@ -22,6 +22,7 @@
 #include "net/cNet.h"
 #include "social/cBookMarkNoticeBox.h"
 #include "social/cInviteWaitPopup.h"
+#include "support/SentRecord.h"
 #include "text/cUtil.h"
 #include "ui/cMessageBox.h"
 #include "support/ProbeRecorder.h"

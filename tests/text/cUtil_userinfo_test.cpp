@@ -21,6 +21,7 @@
 #include "net/cNet.h"
 #include "rules/CRgnInfo.h"
 #include "support/ProbeRecorder.h"
+#include "support/SentRecord.h"
 #include "text/cUtil.h"
 
 namespace {

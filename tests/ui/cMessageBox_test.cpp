@@ -18,6 +18,7 @@
 #include "host/render/Q7Log.h"
 #include "script/CScriptMgr.h"
 #include "social/cMailBox.h"
+#include "support/SentRecord.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/cInputErrorPopup.h"

@@ -21,6 +21,7 @@
 #include "net/WireBytes.h"
 #include "rules/TarnelItemRecords_rewards.h"
 #include "shop/cDirectGetGoodsPopup.h"
+#include "support/SentRecord.h"
 #include "text/cStringTable.h"
 #include "ingame/controller/CInGameData.h"
 #include "ui/CCQ7Font.h"

@@ -26,6 +26,7 @@
 #include "shop/cShopNotices.h"
 #include "shop/cShopRotationItemPopup.h"
 #include "shop/cShopSpecialPricePopup.h"
+#include "support/SentRecord.h"
 #include "text/UtilTablesFixture.h"
 #include "ui/CCQ7UILayerEx.h"
 #include "ui/cUiPopupLayer.h"
