@@ -16,13 +16,12 @@ Paths (the folder part before the file name is ignored, so any zone and version 
   /world                           GET or POST: the world of every player is "w01"
 With ORVITH_CONFIG_DELAY_MS set, every answer waits that many milliseconds first (a slow server).
 """
-import json
+# Only what the start needs is imported here, so the port is told the sooner: json, subprocess, shutil, tempfile
+# and socket (with enum) took some 30 ms of the start; each is imported where it is used, and the listener is
+# made with _socket, the C module under socket.
+import _socket
 import os
-import shutil
-import socket
-import subprocess
 import sys
-import tempfile
 import time
 
 
@@ -46,6 +45,8 @@ def make_certificates(folder):
     csr = os.path.join(folder, "server.csr")
     pem = os.path.join(folder, "server.pem")
     ext = os.path.join(folder, "server.ext")
+    import subprocess
+
     quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL, "check": True}
     ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
     subprocess.run(["openssl", "req", "-x509"] + ec + ["-keyout", ca_key, "-out", ca_pem,
@@ -76,6 +77,9 @@ def kept_certificates(folder):
         except OSError:
             fresh = False
         if not fresh:
+            import shutil
+            import tempfile
+
             staging = tempfile.mkdtemp(prefix="new-", dir=folder)
             make_certificates(staging)
             retired = tempfile.mkdtemp(prefix="old-", dir=folder)
@@ -91,6 +95,7 @@ def kept_certificates(folder):
 def handler_class():
     """The request handler (http.server is imported here: the port is told before, see main)."""
     import http.server
+    import json
 
     class Handler(http.server.BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
@@ -165,13 +170,15 @@ def main():
         ca_pem, pem, key = make_certificates(folder)
     # The port is told as soon as it listens: the rest of the start-up (the web modules, TLS) runs while the
     # caller starts its program, and an early request waits in the listen queue.
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener = _socket.socket(_socket.AF_INET, _socket.SOCK_STREAM)
     listener.bind(("127.0.0.1", 0))
     listener.listen(64)
     port = listener.getsockname()[1]
     print("PORT %d %s" % (port, ca_pem), flush=True)
     import http.server
+    import socket
     import ssl
+    listener = socket.socket(fileno=listener.detach())
     Handler = handler_class()
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler, bind_and_activate=False)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)

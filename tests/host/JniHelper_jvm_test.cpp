@@ -609,6 +609,39 @@ TEST_F(JniBridge, SdkAnswersArriveOneAtATimeInOrderWithTheirState) {
     env_->DeleteLocalRef(resultClass);
 }
 
+// An answer that asks again, as a scene's next step does: the sign-in's answer requests the profile.
+void JNICALL captureAndAskAgain(JNIEnv* env, jclass self, jint state, jint result, jstring code, jstring message,
+                                jstring json) {
+    captureSdkAnswer(env, self, state, result, code, message, json);
+    if (state == 0x1002) StaticCall("com/velmora/Y4/VelmoraS/VelmoraS", "requestMyProfile", "(I)V").callVoid(0x1005);
+}
+
+TEST_F(JniBridge, AFramesDeliveryRunsTheAnswersPendingBeforeItAndLeavesThoseTheyPost) {
+    jclass resultClass = JniHelper::findClass("com/velmora/Y4/VelmoraS/KZResult");
+    ASSERT_NE(resultClass, nullptr);
+    JNINativeMethod capture{const_cast<char*>("NativeOnResult"),
+                            const_cast<char*>("(IILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+                            reinterpret_cast<void*>(&captureAndAskAgain)};
+    ASSERT_EQ(env_->RegisterNatives(resultClass, &capture, 1), JNI_OK);
+    g_sdkAnswers.clear();
+
+    StaticCall("com/velmora/Y4/VelmoraS/VelmoraS", "signIn", "(I)V").callVoid(0x1002);
+    StaticCall("com/velmora/Y4/VelmoraS/VelmoraS", "setWorld", "(ILjava/lang/String;)V")
+        .callVoid(0x100B, LocalString(env_, "w01").get());
+    EXPECT_EQ(testjvm::deliverPendingAnswers(), 2);
+    ASSERT_EQ(g_sdkAnswers.size(), 2u);
+    EXPECT_EQ(g_sdkAnswers[0].state, 0x1002);
+    EXPECT_EQ(g_sdkAnswers[1].state, 0x100B);
+    EXPECT_EQ(testjvm::pendingAnswers().size(), 1u) << "the profile asked for by an answer waits a frame";
+    EXPECT_EQ(testjvm::deliverPendingAnswers(), 1);
+    ASSERT_EQ(g_sdkAnswers.size(), 3u);
+    EXPECT_EQ(g_sdkAnswers[2].state, 0x1005);
+    EXPECT_EQ(testjvm::deliverPendingAnswers(), 0);
+
+    env_->UnregisterNatives(resultClass);
+    env_->DeleteLocalRef(resultClass);
+}
+
 TEST_F(JniBridge, PictureTableKeepsClampedCopies) {
     const char* cls = "kr/co/ravnio/utils/UrlImageHelper";
     LocalString key(env_, "pic:1");

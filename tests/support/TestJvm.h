@@ -283,6 +283,8 @@ inline std::vector<std::string> pendingAnswers() {
 
 /// Runs the oldest queued answer on this thread; false when none was queued.
 inline bool deliverNextAnswer() { return StaticCall("org/orvith/host/AnswerQueue", "deliverNext", "()Z").callBool(); }
+/// Runs the answers queued before the call (the frame loop's delivery); answers how many ran.
+inline int deliverPendingAnswers() { return StaticCall("org/orvith/host/AnswerQueue", "deliverPending", "()I").callInt(); }
 
 /// Answers that failed when delivered (e.g. a native that is not bound).
 inline int answerFailures() { return StaticCall("org/orvith/host/AnswerQueue", "failures", "()I").callInt(); }

@@ -18,7 +18,7 @@ import org.orvith.host.StandInConfig;
 
 /**
  * Command-line stand-in of the Android activity. The main thread is the GL thread: it creates a
- * 1280x720 headless surface, then per frame delivers one queued Java answer and renders, pausing
+ * 1280x720 headless surface, then per frame delivers the queued Java answers and renders, pausing
  * and resuming once (as the application going to the background and back; by default half-way).
  * Prints one line per scene change and per Java call (repeats folded).
  *
@@ -498,7 +498,7 @@ public final class DesktopActivity {
                 printer.note("resume");
                 GfxRenderer.nativeOnResume();
             }
-            AnswerQueue.deliverNext();
+            AnswerQueue.deliverPending();
             tapIn(printer, taps, current, i - sceneFrom, tapTurns, verbose);
             float dt = (float) interval;
             if (!fast) {

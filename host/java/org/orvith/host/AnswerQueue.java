@@ -10,8 +10,9 @@ import java.util.List;
  * thread may post, the frame loop takes them on the GL thread at the start of a frame.
  *
  * Points of attention:
- * - deliverNext() runs exactly one answer, so an answer posted during frame N runs at frame N+1 at
- *   the earliest, and answers never overlap.
+ * - deliverNext() runs exactly one answer; deliverPending() (the frame loop's) runs those pending when it
+ *   is called, as a GL thread runs its queued events before a frame. An answer posted during frame N runs
+ *   at frame N+1 at the earliest (also one posted by an answer), and answers never overlap.
  * - A failing answer (e.g. a native the library does not export yet) is reported on stderr and
  *   counted in failures(); it never stops the loop.
  */
@@ -59,6 +60,19 @@ public final class AnswerQueue {
             System.err.println("answer " + answer.name + " failed: " + t);
         }
         return true;
+    }
+
+    /**
+     * Runs the answers pending at the call, oldest first, on the calling thread; those posted meanwhile (also
+     * by these answers) wait for the next call. Answers how many ran.
+     */
+    public static int deliverPending() {
+        int count = pending();
+        int ran = 0;
+        while (ran < count && deliverNext()) {
+            ++ran;
+        }
+        return ran;
     }
 
     public static int pending() {
