@@ -567,7 +567,8 @@ ORVITH_FUZZ_SEEDS(seeds) {
 
 // Two leaks the leak check leaves out, both by the binding's nature:
 // - an object a script makes with `new` is the script's to delete (only `new_local` ones are collected); one it never
-//   deletes outlives the state (the bound constructors' allocations; those of `new_local` still count);
+//   deletes outlives the state (the bound constructors' allocations, so a leak inside such a constructor is not
+//   seen here either; those of `new_local` still count);
 // - a Lua error leaves a bound function by a long jump, past the destructors of its locals: the binding makes its
 //   text arguments after every check that refuses a call, so what remains is an error inside the call itself (the
 //   state's allocation cap reached while the answer is pushed), which leaks the call's argument texts.
