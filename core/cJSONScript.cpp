@@ -45,7 +45,7 @@ bool configure(CURL* curl, const std::string& url, std::string* buffer, const cJ
     ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
     ok = ok && httptransfer::restrictSchemes(curl, url, httptransfer::Schemes::HttpsOnly);
-    if (ok && !test.caInfo.empty()) ok = curl_easy_setopt(curl, CURLOPT_CAINFO, test.caInfo.c_str()) == CURLE_OK;
+    if (ok && !test.caInfo.empty()) ok = httptransfer::trustOnly(curl, test.caInfo);
     if (ok && abort) {
         ok = curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &AbortWhenAsked) == CURLE_OK &&
              curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(abort)) == CURLE_OK &&

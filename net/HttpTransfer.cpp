@@ -128,8 +128,12 @@ bool applyCommonOptions(CURL* curl, const std::string& url, Schemes schemes, lon
 
 bool applyTestCertificates(CURL* curl) {
     const cJSONScript::TransferTestHooks hooks = cJSONScript::getTransferTestHooks();
-    if (hooks.caInfo.empty()) return true;
-    return curl_easy_setopt(curl, CURLOPT_CAINFO, hooks.caInfo.c_str()) == CURLE_OK;
+    return hooks.caInfo.empty() || trustOnly(curl, hooks.caInfo);
+}
+
+bool trustOnly(CURL* curl, const std::string& caFile) {
+    return curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_CAPATH, static_cast<const char*>(nullptr)) == CURLE_OK;
 }
 
 long lowSpeedTime(long seconds) {

@@ -32,8 +32,12 @@ bool restrictSchemes(CURL* curl, const std::string& url, Schemes schemes);
 /// False when libcurl refuses an option.
 bool applyCommonOptions(CURL* curl, const std::string& url, Schemes schemes, long maxRedirects);
 
-/// Applies the test CA bundle when a test set one. False when libcurl refuses it.
+/// Applies the test CA bundle when a test (or the desktop run) set one. False when libcurl refuses it.
 bool applyTestCertificates(CURL* curl);
+
+/// Peers are verified against the CA bundle `caFile` alone: the system's certificate folder is not searched
+/// (each handle would read it while it verifies). False when libcurl refuses an option.
+bool trustOnly(CURL* curl, const std::string& caFile);
 
 /// The low-speed time to use: a test's shorter value, else `seconds`.
 long lowSpeedTime(long seconds);

@@ -86,4 +86,29 @@ TEST_F(HttpTransferTest, ATransferCountsAsRunningFromItsStartToItsEndHoweverItEn
     }
 }
 
+// A named CA bundle is the only trust: its peer passes, and the same handle set-up still refuses a peer it did
+// not sign, a certificate for another host and, without the bundle, the test CA that the system lacks.
+TEST_F(HttpTransferTest, ANamedCaIsTheOnlyTrustAndUntrustedPeersAreStillRefused) {
+    put("t.txt", "trusted");
+    const struct {
+        const char* name;
+        const char* caFile;  ///< null: the system store
+        bool wrongName;
+        CURLcode result;
+    } rows[] = {
+        {"the peer the bundle signed", "ca.pem", false, CURLE_OK},
+        {"a peer of another CA", "otherca.pem", false, CURLE_PEER_FAILED_VERIFICATION},
+        {"a certificate for another host", "ca.pem", true, CURLE_PEER_FAILED_VERIFICATION},
+        {"no bundle: the system store lacks the test CA", nullptr, false, CURLE_PEER_FAILED_VERIFICATION},
+        {"the bundle again after the refusals", "ca.pem", false, CURLE_OK},
+    };
+    for (const auto& row : rows) {
+        trustTestCA(row.caFile);
+        std::string body;
+        const std::string url = row.wrongName ? server().wrongNameUrl("/files/t.txt") : server().url("/files/t.txt");
+        EXPECT_EQ(get(url, &body), row.result) << row.name;
+        EXPECT_EQ(body, row.result == CURLE_OK ? "trusted" : "") << row.name;
+    }
+}
+
 }  // namespace
