@@ -183,6 +183,9 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler, bind_and_activate=False)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(pem, key)
+    # The key exchange on P-256, the curve of the certificates: the default choice took the server some 5 ms of
+    # every handshake, and the client opens a connection per document.
+    context.set_ecdh_curve("prime256v1")
     server.socket.close()
     server.socket = context.wrap_socket(listener, server_side=True)
     Handler.port = port
