@@ -39,6 +39,9 @@ bool LuaEngine::init(lua_CFunction binding) {
     if (L_) return true;
     L_ = newGuardedState("first Lua state");
     if (!L_) return false;
+    // The collector rests while the libraries and the binding are registered: nothing they build is garbage
+    // yet, and its steps would walk the growing tables again and again.
+    lua_gc(L_, LUA_GCSTOP, 0);
     LuaEntry entry(L_, "opening the libraries");
     entry.run([this, binding](lua_State* L) {
         openLibraries(L);
@@ -49,6 +52,7 @@ bool LuaEngine::init(lua_CFunction binding) {
         }
         pushHandlerTable(L);
     });
+    lua_gc(L_, LUA_GCRESTART, 0);
     return true;
 }
 
