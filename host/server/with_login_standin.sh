@@ -11,7 +11,7 @@ shift
 # The stand-in is a program of its own: a sanitizer runtime preloaded for the command is not for it.
 read -r -a standin_args <<<"${ORVITH_STANDIN_ARGS:-}"
 if [ -n "${ORVITH_CLOCK_FILE:-}" ]; then standin_args+=(--clock "$ORVITH_CLOCK_FILE"); fi
-coproc STANDIN { exec env -u LD_PRELOAD "$program" ${standin_args[@]+"${standin_args[@]}"}; }
+coproc STANDIN { unset LD_PRELOAD; exec "$program" ${standin_args[@]+"${standin_args[@]}"}; }
 standin_pid=$STANDIN_PID
 cleanup() {
   kill "$standin_pid" 2>/dev/null || true

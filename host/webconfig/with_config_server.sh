@@ -5,7 +5,8 @@
 # (scripts/run keeps them in its build folder); without it each start makes its own.
 # Usage: with_config_server.sh COMMAND [ARGS...]
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+case $0 in */*) here=${0%/*} ;; *) here=. ;; esac
+here=$(cd "$here" && pwd)
 web=$(mktemp -d)
 # Debian's python3 (scripts/deps.sh's package) when it is there: it starts at once, where a version manager's
 # wrapper first in PATH can take a good part of a second. -I: no user site or PYTHON* settings.
