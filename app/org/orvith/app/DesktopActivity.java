@@ -10,6 +10,7 @@ import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
+import java.util.concurrent.locks.LockSupport;
 import org.orvith.host.AnswerQueue;
 import org.orvith.host.CallLog;
 import org.orvith.host.GfxRenderer;
@@ -589,15 +590,17 @@ public final class DesktopActivity {
         }
     }
 
+    /**
+     * Sleeps until `deadline` (System.nanoTime) and no longer: a frame starts as soon as it is due (Thread.sleep
+     * rounds to whole milliseconds, up to half a millisecond past it or before it).
+     */
     private static void sleepUntil(long deadline) {
-        long wait = deadline - System.nanoTime();
-        if (wait <= 0) {
-            return;
-        }
-        try {
-            Thread.sleep(wait / 1000000L, (int) (wait % 1000000L));
-        } catch (InterruptedException e) {
-            Thread.currentThread().interrupt();
+        for (long wait = deadline - System.nanoTime(); wait > 0; wait = deadline - System.nanoTime()) {
+            LockSupport.parkNanos(wait);
+            if (Thread.interrupted()) {
+                Thread.currentThread().interrupt();
+                return;
+            }
         }
     }
 
