@@ -12,7 +12,8 @@ web=$(mktemp -d)
 # wrapper first in PATH can take a good part of a second. -I: no user site or PYTHON* settings.
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
-coproc WEB { exec "$python" -I "$here/config_server.py" "$web" ${ORVITH_CONFIG_CERT_DIR:+"$ORVITH_CONFIG_CERT_DIR"}; }
+# -S: the server needs nothing beyond the standard library, so the site module (a few ms) is not loaded.
+coproc WEB { exec "$python" -I -S "$here/config_server.py" "$web" ${ORVITH_CONFIG_CERT_DIR:+"$ORVITH_CONFIG_CERT_DIR"}; }
 web_pid=$WEB_PID
 cleanup() {
   kill "$web_pid" 2>/dev/null || true
