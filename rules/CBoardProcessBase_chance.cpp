@@ -73,7 +73,7 @@ const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum) { return GetGkLotter
 
 const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum, int rank) {
     if (!IsPlayerNumber(pnum) || rank < 0 || rank >= GKPRO_RANKS) return nullptr;
-    return GetPlayState(pnum)->bAIPlayer ? m_iAiGkLottery[rank] : m_iGkLottery[rank];
+    return EnginePlayState(pnum)->bAIPlayer ? m_iAiGkLottery[rank] : m_iGkLottery[rank];
 }
 
 bool CBoardProcessBase::IsChanceCardExcluded(int pnum, int card) {
@@ -255,7 +255,7 @@ void CBoardProcessBase::ProcessChanceCardCheck() {
     // 1. A keepable card goes to the slot (replacing the card kept before) or is dropped.
     if (record.cKeep) {
         if (answer.bKeep) {
-            GetPlayState(pnum)->cChanceCardNo = static_cast<uint8_t>(card);
+            EnginePlayState(pnum)->cChanceCardNo = static_cast<uint8_t>(card);
             SScChanceCardGet packet;
             packet.iSvrPNum = pnum;
             packet.iChanceCardNo = card;
@@ -286,7 +286,7 @@ void CBoardProcessBase::ProcessChanceCardCheck() {
 void CBoardProcessBase::ApplyChanceCardEffect(int pnum, int card, const stGkTypeData& record) {
     CRoomBase* room = EngineRoom();
     if (!room) return;
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     const int mapKind = GetMapKind();
     if (IsChanceCardMove(card)) {
         const int block = GetChanceCardTargetBlock(card);
@@ -375,7 +375,7 @@ void CBoardProcessBase::DotoChanceCardDonation(int pnum) {
         MoneyInfo entry;
         entry.iSvrPNum = seat;
         entry.tPlayMoney = 0;
-        const int64_t money = GetPlayState(seat)->tPlayMoney;
+        const int64_t money = EnginePlayState(seat)->tPlayMoney;
         entry.tChangedPlayMoney = money < m_tDonation ? (money > 0 ? money : 0) : m_tDonation;
         list.push_back(entry);
     }
@@ -396,9 +396,9 @@ void CBoardProcessBase::ProcessChanceCardCheck_Auto() {
         return;
     }
     const stGkTypeData record = tables->GetGkTypeData(card);
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     SCsChanceCardCheck& answer = info->m_stChanceCardCheck;
-    answer.iUserNum = GetUserInfo(pnum)->iUserNum;
+    answer.iUserNum = EngineUserInfo(pnum)->iUserNum;
     answer.bKeep = 0;
     answer.bUseFlag = 0;
     if (record.cKeep) {
