@@ -867,9 +867,13 @@ public:
     /// The scripted card of state 11: opened in place of a draw when it is 1..41, in the player's
     /// lottery row and not excluded (else the debug hook hears of it); 1 when it opened a card.
     int set_action_play_ProcessChanceCardOpen();
-    /// Fills one lottery (four rank rows of 100 slots) from a probability table; false (empty) for table
-    /// -1, a missing table or a bad column or row.
-    bool SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool ai, int table, int column, int phaseRow);
+    /// The weights of one player-count column and phase row of a probability table: card weights by rank.
+    using GkWeights = int32_t[GKPRO_RANKS][MAX_GK_TYPE];
+    /// The weights of a lottery in a probability table; null for table -1, a missing table or a bad
+    /// column or row.
+    static const GkWeights* GkLotteryWeights(CRgnInfo* tables, bool ai, int table, int column, int phaseRow);
+    /// Fills one lottery (four rank rows of 100 slots) by the weights in card order; empty without them.
+    static void FillGkLottery(int32_t (*lottery)[GK_LOTTERY_SLOTS], const GkWeights* weights);
     /// The lottery row of the player's rank (the computer players' lottery for one), null without one.
     const int32_t* GetGkLotteryRow(int pnum);
     /// The same for the player's rank already known.
@@ -1165,6 +1169,9 @@ protected:
     std::vector<int> m_vecChanceCardDeck; ///< the preferred chance cards of this game
     int32_t m_iGkLottery[4][GK_LOTTERY_SLOTS] = {};   ///< players' lottery by rank
     int32_t m_iAiGkLottery[4][GK_LOTTERY_SLOTS] = {}; ///< computer players' lottery by rank
+    bool m_bGkLotteryBuilt = false;   ///< InitRankGkNum built the two lotteries from the weights below
+    bool m_bGkWeightsKept[2] = {};    ///< the players' [0] and computer players' [1] lottery had weights
+    GkWeights m_gkWeights[2] = {};    ///< the weights of the last build, when it had them
     int32_t m_iTurnCycleCount = 0;       ///< turns ended since the last completed game turn
     std::map<int, stWARNING_TURN_INFO> m_mapWarningTurn; ///< warnings by warning state
     int32_t m_iLastBeachRgn = -1;        ///< last beach block counted, -1 none
