@@ -57,7 +57,7 @@ static_assert(sizeof(stSpecialBonusReport) == 17, "the special-bonus report is 1
 }  // namespace
 
 CBoardProcessClient::CBoardProcessClient(CRoomClient& room) : m_room(room) {
-    SetFixedHostRoom(this, &m_room);
+    SetFixedRoom(&m_room);
     m_skills.SetBoardProcess(this);
 }
 

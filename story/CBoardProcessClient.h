@@ -53,7 +53,7 @@ struct stStoryModeReserveEvent {
 /// - During the player's own turn missed deadlines do nothing unless he is on full auto-play (level 2).
 /// - In a special stage its process (CBoardSpecialStageProcess) takes the turn states 81 to 96.
 /// - Main thread only.
-class CBoardProcessClient final : public CBoardProcessBase {
+class CBoardProcessClient : public CBoardProcessBase {
 public:
     using OccurEvent = stStoryModeReserveEvent;
 
