@@ -243,17 +243,17 @@ void CBoardProcessBase::ProcessBoardProcess() {
 
 // ---- Entering a state ----
 
-int CBoardProcessBase::GetTurnStateTime(stTURN_STATE_DATA row, int state, int pnum) {
+int CBoardProcessBase::GetTurnStateTime(const stTURN_STATE_DATA& row, int state, int pnum) {
     CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return 0;
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     const int base = play->bAIPlayer ? row.iAiTime : row.iTime;
     if (row.bNoEscalation == 0) {
         if (play->cAutoPlay == 1) return row.iLevel1Time;
         if (play->cAutoPlay == 2) return row.iLevel2Time;
         return base;
     }
-    if (play->cAutoPlay == 2 && CheckUNum(GetUserInfo(pnum)->iUserNum)) {
+    if (play->cAutoPlay == 2 && CheckUNum(EngineUserInfo(pnum)->iUserNum)) {
         if (room->IsAdventureMap() &&
             (state == TURN_STATE_BOSS_ATTACK_EFFECT || state == TURN_STATE_BETTING_PINBALL_EFFECT ||
              state == TURN_STATE_BOSS_REGEN_EFFECT || state == TURN_STATE_LEVELUP_TOP_EFFECT))
@@ -269,8 +269,9 @@ void CBoardProcessBase::SetTurnState(int state, int pnum, bool bStopTimeCheckFla
     CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return;
 
-    stTURN_STATE_DATA row = {};
-    if (CRgnInfo* tables = GetMainRgnInfo()) row = tables->GetTurnStateData(state, room->GetRoomInfo()->seedType);
+    static const stTURN_STATE_DATA noRow = {};
+    CRgnInfo* tables = GetMainRgnInfo();
+    const stTURN_STATE_DATA& row = tables ? tables->TurnStateRow(state, room->GetRoomInfo()->seedType) : noRow;
 
     m_iTurnState = state;
 
@@ -295,7 +296,7 @@ void CBoardProcessBase::SetTurnState(int state, int pnum, bool bStopTimeCheckFla
     m_bLimitTurnTimeCheck = 1;
 
     if (bDontSendFalg) return;
-    if (GetPlayState(pnum)->bAIPlayer) time = tableTime;
+    if (EnginePlayState(pnum)->bAIPlayer) time = tableTime;
     SendTurnStatePacket(pnum, state, time, tableTime, bStopTimeCheckFlag);
 }
 
@@ -341,7 +342,7 @@ void CBoardProcessBase::ProcessDueTurnState(CRoomBase* room, bool timedOut) {
     }
     const int state = GetTurnState();
     if (state != TURN_STATE_CHARACTER_SELECT) {
-        if (GetUserInfo(pnum)->userUID != -1 && GetPlayState(pnum)->PlayState != 1) {
+        if (EngineUserInfo(pnum)->userUID != -1 && EnginePlayState(pnum)->PlayState != 1) {
             DotoNextTurn();
             return;
         }
@@ -349,16 +350,15 @@ void CBoardProcessBase::ProcessDueTurnState(CRoomBase* room, bool timedOut) {
 
     // Automatic-play bookkeeping.
     if (state > TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT) {
-        stTURN_STATE_DATA row = {};
-        if (CRgnInfo* tables = GetMainRgnInfo()) row = tables->GetTurnStateData(state, room->GetRoomInfo()->seedType);
-        if (row.bNoEscalation == 0) {
-            PLAYSTATE* play = GetPlayState(pnum);
+        CRgnInfo* tables = GetMainRgnInfo();
+        if (!tables || tables->TurnStateRow(state, room->GetRoomInfo()->seedType).bNoEscalation == 0) {
+            PLAYSTATE* play = EnginePlayState(pnum);
             if (timedOut) {
                 if (play->cAutoPlay <= 1 && !m_bSkipEscalation) {
                     ++play->cAutoPlay;
                     if (play->cAutoPlay > 1) {
                         play->cAutoPlay = 2;
-                        InitBadNetWorkTime(GetUserInfo(pnum)->iUserNum);
+                        InitBadNetWorkTime(EngineUserInfo(pnum)->iUserNum);
                     }
                     SScAutoPlay packet;
                     packet.iSvrPNum = pnum;
@@ -437,6 +437,20 @@ int CBoardProcessBase::GetMapKind() {
     return (kind >= 0 && kind < MapKind_Max) ? kind : -1;
 }
 
+void CBoardProcessBase::SetFixedRoom(CRoomBase* room) {
+    m_pFixedRoom = room;
+    ReadRoomRecords(nullptr);
+}
+
+void CBoardProcessBase::ReadRoomRecords(CRoomBase* room) {
+    m_bRoomRecords = room != nullptr;
+    for (int pnum = 0; pnum < 4; ++pnum) {
+        m_apRoomPlayInfo[pnum] = room ? room->GetGamePlayInfo(pnum) : nullptr;
+        m_apRoomPlayState[pnum] = room ? room->GetPlayState(pnum) : nullptr;
+        m_apRoomUserInfo[pnum] = room ? room->GetUserInfo(pnum) : nullptr;
+    }
+}
+
 CGamePlayInfo* CBoardProcessBase::GetGamePlayInfo(int pnum) {
     CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return nullptr;
@@ -465,7 +479,7 @@ PLAYSTATE* CBoardProcessBase::GetPlayState(int pnum) {
 // Without a room the blank records (play state 0, user id -1) give false.
 bool CBoardProcessBase::IsPlay(int pnum) {
     if (!IsPlayerNumber(pnum)) return false;
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     return play->PlayState != 0 && play->bBankruptFlag == 0;
 }
 
@@ -488,14 +502,14 @@ void CBoardProcessBase::GetTurnList(int32_t out[4]) {
 }
 
 int CBoardProcessBase::GetThrowDiceCount(int pnum) {
-    return GetPlayState(pnum)->stGKState.cAccidentTurn != 0 ? 1 : 2;
+    return EnginePlayState(pnum)->stGKState.cAccidentTurn != 0 ? 1 : 2;
 }
 
 int CBoardProcessBase::set_action_play(int actionType, int* out) {
     CRoomBase* room = EngineRoom();
     if (!room || !room->m_bReadyAction) return 0;
     int values[3] = {0, 0, 0};
-    const int given = GetPlayState(GetNowTurnPNum())->bAIPlayer
+    const int given = EnginePlayState(GetNowTurnPNum())->bAIPlayer
                           ? room->m_AIReadyAction.set_action_play(room->m_mapAIReadyAction, actionType, values)
                           : room->m_UserReadyAction.set_action_play(room->m_mapUserReadyAction, actionType, values);
     if (given && out) {
@@ -535,7 +549,7 @@ void CBoardProcessBase::SendDotoThrowDice(int diceCount, bool throwAgain, bool i
     packet.bIslandEscape = islandEscape ? 1 : 0;
     packet.bThrowAgain = throwAgain ? 1 : 0;
     packet.iDiceCount = diceCount;
-    const CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    const CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     packet.iGatherCount = info ? info->m_iDiceGatherCount : 0;
     packet.stSkill = skill;
     SendPacketToAll(SC_DO_TO_THROW_DICE, &packet, sizeof(packet));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -345,7 +346,7 @@ public:
     virtual void SetAchievement_LandMarkCnt(int pnum, int mapKind, int value);
     virtual int GetTurnState();
     /// The time in seconds of `state` for player `pnum` from its table row.
-    virtual int GetTurnStateTime(stTURN_STATE_DATA row, int state, int pnum);
+    virtual int GetTurnStateTime(const stTURN_STATE_DATA& row, int state, int pnum);
     /// Enters a state for a player (see the .cpp for the steps).
     virtual void SetTurnState(int state, int pnum, bool bStopTimeCheckFlag, bool bDontSendFalg, int iForceLimitSec);
     virtual int GetNowTurnPNum();
@@ -866,9 +867,13 @@ public:
     /// The scripted card of state 11: opened in place of a draw when it is 1..41, in the player's
     /// lottery row and not excluded (else the debug hook hears of it); 1 when it opened a card.
     int set_action_play_ProcessChanceCardOpen();
-    /// Fills one lottery (four rank rows of 100 slots) from a probability table; false (empty) for table
-    /// -1, a missing table or a bad column or row.
-    bool SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool ai, int table, int column, int phaseRow);
+    /// The weights of one player-count column and phase row of a probability table: card weights by rank.
+    using GkWeights = int32_t[GKPRO_RANKS][MAX_GK_TYPE];
+    /// The weights of a lottery in a probability table; null for table -1, a missing table or a bad
+    /// column or row.
+    static const GkWeights* GkLotteryWeights(CRgnInfo* tables, bool ai, int table, int column, int phaseRow);
+    /// Fills one lottery (four rank rows of 100 slots) by the weights in card order; empty without them.
+    static void FillGkLottery(int32_t (*lottery)[GK_LOTTERY_SLOTS], const GkWeights* weights);
     /// The lottery row of the player's rank (the computer players' lottery for one), null without one.
     const int32_t* GetGkLotteryRow(int pnum);
     /// The same for the player's rank already known.
@@ -918,8 +923,31 @@ public:
     // ---- Engine state accessors ----
 
     /// For a host whose GetRoom() answers `room` for the engine's whole life: the engine reads it without
-    /// asking (the room is not owned and must outlive the engine; null asks GetRoom() again).
-    void SetFixedRoom(CRoomBase* room) { m_pFixedRoom = room; }
+    /// asking (the room is not owned and must outlive the engine; null asks GetRoom() again). The records
+    /// are read through the virtual accessors again (see SetFixedHostRoom).
+    void SetFixedRoom(CRoomBase* room);
+    /// SetFixedRoom by the host `host` (this engine) of the final class `Host`. When `Host` keeps the
+    /// engine's own GetGamePlayInfo, GetPlayState and GetUserInfo, those can answer nothing but the room's
+    /// records, so the engine's own reads (EngineGamePlayInfo, EnginePlayState, EngineUserInfo) take them
+    /// from the room without the virtual calls.
+    template <class Host>
+    void SetFixedHostRoom(Host* host, CRoomBase* room) {
+        static_assert(std::is_final<Host>::value, "the host class must be the engine's most derived class");
+        SetFixedRoom(room);
+        if (static_cast<CBoardProcessBase*>(host) == this && KeepsRecordAccessors<Host>()) ReadRoomRecords(room);
+    }
+    /// GetGamePlayInfo, read from the fixed room's records when the host keeps the engine's accessor.
+    CGamePlayInfo* EngineGamePlayInfo(int pnum) {
+        return m_bRoomRecords && static_cast<unsigned>(pnum) < 4u ? m_apRoomPlayInfo[pnum] : GetGamePlayInfo(pnum);
+    }
+    /// GetPlayState, read from the fixed room's records when the host keeps the engine's accessor.
+    PLAYSTATE* EnginePlayState(int pnum) {
+        return m_bRoomRecords && static_cast<unsigned>(pnum) < 4u ? m_apRoomPlayState[pnum] : GetPlayState(pnum);
+    }
+    /// GetUserInfo, read from the fixed room's records when the host keeps the engine's accessor.
+    USERINFO* EngineUserInfo(int pnum) {
+        return m_bRoomRecords && static_cast<unsigned>(pnum) < 4u ? m_apRoomUserInfo[pnum] : GetUserInfo(pnum);
+    }
     /// Hands the engine its tick source (not owned; null selects the process-wide default).
     void SetTickSource(CRulesTickSource* source) { m_pTickSource = source; }
     /// The engine's monotonic millisecond tick (reads the tick source).
@@ -1141,6 +1169,9 @@ protected:
     std::vector<int> m_vecChanceCardDeck; ///< the preferred chance cards of this game
     int32_t m_iGkLottery[4][GK_LOTTERY_SLOTS] = {};   ///< players' lottery by rank
     int32_t m_iAiGkLottery[4][GK_LOTTERY_SLOTS] = {}; ///< computer players' lottery by rank
+    bool m_bGkLotteryBuilt = false;   ///< InitRankGkNum built the two lotteries from the weights below
+    bool m_bGkWeightsKept[2] = {};    ///< the players' [0] and computer players' [1] lottery had weights
+    GkWeights m_gkWeights[2] = {};    ///< the weights of the last build, when it had them
     int32_t m_iTurnCycleCount = 0;       ///< turns ended since the last completed game turn
     std::map<int, stWARNING_TURN_INFO> m_mapWarningTurn; ///< warnings by warning state
     int32_t m_iLastBeachRgn = -1;        ///< last beach block counted, -1 none
@@ -1315,6 +1346,20 @@ private:
     void SellAndPay(CGamePlayInfo& info, const TollSale& sale);
 
     CRulesTickSource* m_pTickSource = nullptr; ///< the tick source, not owned (null: the default)
+    /// `Host` declares none of the record accessors of the engine's own (their members stay the engine's).
+    template <class Host>
+    static constexpr bool KeepsRecordAccessors() {
+        return std::is_same<decltype(&Host::GetGamePlayInfo), CGamePlayInfo* (CBoardProcessBase::*)(int)>::value &&
+               std::is_same<decltype(&Host::GetPlayState), PLAYSTATE* (CBoardProcessBase::*)(int)>::value &&
+               std::is_same<decltype(&Host::GetUserInfo), USERINFO* (CBoardProcessBase::*)(int)>::value;
+    }
+    /// Takes the record arrays of `room` (null: none) for EngineGamePlayInfo, EnginePlayState, EngineUserInfo.
+    void ReadRoomRecords(CRoomBase* room);
+
     CRoomBase* m_pFixedRoom = nullptr;         ///< the host's room for the engine's life, not owned (null: ask)
+    bool m_bRoomRecords = false;               ///< the three record arrays below are the fixed room's (else: ask)
+    CGamePlayInfo* m_apRoomPlayInfo[4] = {};   ///< the fixed room's engine records of seats 0..3
+    PLAYSTATE* m_apRoomPlayState[4] = {};      ///< the fixed room's play records of seats 0..3
+    USERINFO* m_apRoomUserInfo[4] = {};        ///< the fixed room's user records of seats 0..3
     CRulesMonotonicClock m_clock;              ///< 64-bit monotonic extension of the tick
 };

@@ -131,7 +131,7 @@ int CBoardProcessBase::AttackShieldSkill(int target, int block) {
 }
 
 int CBoardProcessBase::AttackDefence(int pnum, int card, int target, int block) {
-    PLAYSTATE* defender = GetPlayState(target);
+    PLAYSTATE* defender = EnginePlayState(target);
     const int state = GetKeepChanceCardUseState();
     if (state == kKeptIdle) {
         if (AttackShieldSkill(target, block)) return -1;
@@ -493,8 +493,8 @@ void CBoardProcessBase::DotoTransferCity(int pnum, int block, int receiver) {
 int CBoardProcessBase::set_action_play_ProcessAttack() {
     CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!room || !info || !GetPlayState(pnum)->bAIPlayer) return 0;
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
+    if (!room || !info || !EnginePlayState(pnum)->bAIPlayer) return 0;
     const int card = info->m_iChanceCardKind;
     if (card == GKType_TransferCity) return 0;
     int recorded[3] = {0, 0, 0};
@@ -503,7 +503,7 @@ int CBoardProcessBase::set_action_play_ProcessAttack() {
     const stSTRUCT_INFO* record = GetStructInfo(block);
     int target = -1;
     for (int seat = 0; seat < 4 && record && record->bOwnerFlag; ++seat)
-        if (record->OwnerServPNum == seat && !GetPlayState(seat)->bAIPlayer) {
+        if (record->OwnerServPNum == seat && !EnginePlayState(seat)->bAIPlayer) {
             target = seat;
             break;
         }
@@ -517,7 +517,7 @@ int CBoardProcessBase::set_action_play_ProcessAttack() {
         return 0;
     }
     SCsAttack& answer = info->m_stAttack;
-    answer.iUserNum = GetUserInfo(pnum)->iUserNum;
+    answer.iUserNum = EngineUserInfo(pnum)->iUserNum;
     answer.bAttackFlag = 1;
     answer.iGKNum = card;
     answer.iRgnNum = ownBlock;

@@ -63,7 +63,7 @@ void CBoardProcessBase::ShuffleMacauDeck() {
 // ---- Stakes, prizes and the messages ----
 
 int64_t CBoardProcessBase::GetBettingMoney(int pnum, int level) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info) return 0;
     if (info->m_iBettingCount == 0) {
         info->m_iBettingFixedType = level;
@@ -75,7 +75,7 @@ int64_t CBoardProcessBase::GetBettingMoney(int pnum, int level) {
         if (stake > 0) return stake;
     }
     info->m_iBettingFixedType = Type_BettingMacau_Mid;
-    if (GetPlayState(GetNowTurnPNum())->tPlayMoney < m_tOption23) {
+    if (EnginePlayState(GetNowTurnPNum())->tPlayMoney < m_tOption23) {
         info->m_iBettingFixedType = Type_BettingMacau_Low;
         return m_tOption22;
     }
@@ -90,10 +90,10 @@ int64_t CBoardProcessBase::GetBettingStakeOfLevel(int level) const {
 }
 
 int64_t CBoardProcessBase::StartBettingStake(int pnum, int level) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return 0;
     int64_t stake = GetBettingMoney(pnum, level);
-    const int64_t money = GetPlayState(pnum)->tPlayMoney;
+    const int64_t money = EnginePlayState(pnum)->tPlayMoney;
     // A level the player cannot pay gives the middle level, or the low one when even that is too dear.
     if (money < stake && info->m_iBettingFixedType > Type_BettingMacau_Low) {
         info->m_iBettingFixedType =
@@ -107,14 +107,14 @@ int64_t CBoardProcessBase::StartBettingStake(int pnum, int level) {
 }
 
 void CBoardProcessBase::TakeBettingStake(int pnum, int64_t stake) {
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     play->tPlayMoney = std::max<int64_t>(0, SaturatingSub(play->tPlayMoney, stake));
     ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
     SendPlayMoneyState(pnum, -1, stake, 0, 0.0f, empty, -1);
 }
 
 void CBoardProcessBase::PayBettingPrize(int pnum, int64_t gain, float delay, ACTIVE_SKILL_INFO& skill) {
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     play->tPlayMoney = SaturatingAdd(play->tPlayMoney, gain);
     SendPlayMoneyState(-1, pnum, gain, 1, delay, skill, pnum);
 }
@@ -179,7 +179,7 @@ bool CBoardProcessBase::set_action_play_AcadeGame(int state, bool& win, bool& st
 
 void CBoardProcessBase::SettleBettingTotals(int pnum, bool won, int64_t amount, int64_t refund) {
     CRoomBase* room = EngineRoom();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!room || !info) return;
     stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
     if (won) {
@@ -188,7 +188,7 @@ void CBoardProcessBase::SettleBettingTotals(int pnum, bool won, int64_t amount, 
         extra->tWinTotGainMoney = SaturatingAdd(extra->tWinTotGainMoney, amount);
     } else {
         if (refund > 0) {
-            PLAYSTATE* play = GetPlayState(pnum);
+            PLAYSTATE* play = EnginePlayState(pnum);
             play->tPlayMoney = SaturatingAdd(play->tPlayMoney, refund);
             ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
             SendPlayMoneyState(-1, pnum, refund, 1, 5.5f, empty, -1);
@@ -203,7 +203,7 @@ void CBoardProcessBase::SettleBettingTotals(int pnum, bool won, int64_t amount, 
 }
 
 void CBoardProcessBase::ProcessMacauTotWinGainMoney(int pnum, bool won, int64_t amount, bool refund, double fraction) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info) return;
     int64_t paid = 0;
     if (!won && refund) {
@@ -222,7 +222,7 @@ void CBoardProcessBase::ProcessPinballTotWinGainMoney(int pnum, bool won, int64_
 
 int64_t CBoardProcessBase::StartBettingGame(int pnum, int level) {
     const int64_t stake = StartBettingStake(pnum, level);
-    if (GetPlayState(pnum)->tPlayMoney >= stake) return stake;
+    if (EnginePlayState(pnum)->tPlayMoney >= stake) return stake;
     SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_SEED_MONEY, -1);
     DotoNextTurn();
     return -1;
@@ -231,7 +231,7 @@ int64_t CBoardProcessBase::StartBettingGame(int pnum, int level) {
 bool CBoardProcessBase::ReadBettingAnswer(int pnum, int state, SCsBetting& answer, int& choice) {
     choice = (answer.iBettingKind == 1 || answer.iBettingKind == 2) ? answer.iBettingKind : 2;
     bool scriptedWin = false;
-    if (GetPlayState(pnum)->bAIPlayer) {
+    if (EnginePlayState(pnum)->bAIPlayer) {
         // A computer player collects after a win unless its script says otherwise.
         answer.bUseFlag = 0;
         bool stop = false;
@@ -328,7 +328,7 @@ void CBoardProcessBase::ProcessBettingMacau() {
 
     // 6. The guaranteed win of the first bet of the turn.
     if (info->m_iMacauResolvedCount == 0 && bets == 0 && room->m_iArcadeMostWinValue > 0) {
-        USERINFO* user = GetUserInfo(pnum);
+        USERINFO* user = EngineUserInfo(pnum);
         CRgnInfo* tables = GetMainRgnInfo();
         const int userLevel = tables ? tables->GetExpToLevel(GetUserInfoInt32(*user, USERINFO_OFFSET_EXP)) : 0;
         int left = GetUserInfoInt32(*user, USERINFO_OFFSET_ARCADE_MOST_WIN_LEFT);
@@ -408,7 +408,7 @@ void CBoardProcessBase::ProcessBettingKangwon() {
     const int64_t stake = GetBettingMoney(pnum, answer.iBettingMoneyType);
     const int level = info->m_iBettingFixedType;
     if (bets == 0) {
-        if (GetPlayState(pnum)->tPlayMoney < stake) {
+        if (EnginePlayState(pnum)->tPlayMoney < stake) {
             SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_SEED_MONEY, -1);
             DotoNextTurn();
             return;
@@ -475,7 +475,7 @@ void CBoardProcessBase::DotoBettingPinball() {
     CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     const int seed = room->GetRoomInfo()->seedType;
-    if (GetPlayState(pnum)->tPlayMoney < GetOptionData(seed, Type_BettingPinball_Money_Low)) {
+    if (EnginePlayState(pnum)->tPlayMoney < GetOptionData(seed, Type_BettingPinball_Money_Low)) {
         SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_SEED_MONEY, -1);
         DotoNextTurn();
         return;
@@ -551,7 +551,7 @@ void CBoardProcessBase::ProcessBettingPinball() {
 
     // 1-2. The stake, the low one when the chosen one is too dear.
     const int seed = room->GetRoomInfo()->seedType;
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     int64_t stake = GetOptionData(seed, level);
     if (play->tPlayMoney < stake) {
         level = Type_BettingPinball_Money_Low;

@@ -37,7 +37,7 @@ void CBoardProcessBase::SendBlackHoleChoice(int pnum, ACTIVE_SKILL_INFO skill, i
 void CBoardProcessBase::ProcessBlackHoleChoose() {
     if (!EngineRoom()) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     const int chosen = info ? info->m_stBlackHoleChoose.iRgnNum : -1;
     if (!IsPlayerNumber(pnum) || !info || !m_bBlackHoleSelect || chosen < 0 || chosen >= GetMaxValidBlockNum()) {
         m_iSkillWhiteHoleRgn = -1;
@@ -98,7 +98,7 @@ bool CBoardProcessBase::DotoMoveSpecialRgnChoice(int pnum, int extra, bool offer
 }
 
 int CBoardProcessBase::ProcessMoveSpecialRgnChoise(int pnum) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info) return 0;
     const SCsMoveSpecialRgnChoiseDone& answer = info->m_stMoveSpecialRgnChoiseDone;
     const int block = answer.iRgnNum;
@@ -119,7 +119,7 @@ int CBoardProcessBase::ProcessMoveSpecialRgnChoise(int pnum) {
 
 void CBoardProcessBase::SetAutoSpecialRgnChoice() {
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info) return;
     std::vector<int> candidates;
     for (int block = 0; block < GetMaxValidBlockNum(); ++block) {
@@ -148,7 +148,7 @@ int CBoardProcessBase::ProcessSandHell(int pnum, int block) {
     CRoomBase* room = EngineRoom();
     stSTRUCT_INFO* record = GetStructInfo(block);
     if (!room || !record || block > 39 || record->cSandHell != 1 || room->GetRoomInfo()->State != 1 ||
-        !IsPlayerNumber(pnum) || !IsPropertyKind(GetRgnInfo(block)->ePosType) || !GetGamePlayInfo(pnum))
+        !IsPlayerNumber(pnum) || !IsPropertyKind(GetRgnInfo(block)->ePosType) || !EngineGamePlayInfo(pnum))
         return 0;
     const int top = GetRgnNumNearTop(block);
     stSTRUCT_INFO* topRecord = top > 0 ? GetStructInfo(top) : nullptr;
@@ -170,7 +170,7 @@ int CBoardProcessBase::ProcessSandHell(int pnum, int block) {
 void CBoardProcessBase::SendOriginalMovePos(int, int distance, bool backwards) {
     const int blocks = GetMaxValidBlockNum();
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info || blocks <= 0) return;
     if (distance > blocks) distance %= blocks;
     int destination = backwards ? info->m_iPos - distance : info->m_iPos + distance;

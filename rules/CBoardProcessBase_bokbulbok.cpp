@@ -146,7 +146,7 @@ void CBoardProcessBase::ProcessBokbulbok() {
     m_vecBokbulbokTargets = CollectBokbulbokTargets(pnum, target);
     m_iBokbulbokCard = card;
     m_iBokbulbokTarget = target;
-    SetTurnState(TURN_STATE_BOKBULBOK_CARD_OPEN, pnum, false, false, GetPlayState(pnum)->cAutoPlay ? 5 : 0);
+    SetTurnState(TURN_STATE_BOKBULBOK_CARD_OPEN, pnum, false, false, EnginePlayState(pnum)->cAutoPlay ? 5 : 0);
     SScBokbulbokCardOpen packet;
     std::memset(&packet, 0, sizeof(packet));
     packet.iSvrPNum = pnum;
@@ -166,7 +166,7 @@ void CBoardProcessBase::ProcessBokbulbokCardOpen() {
         DotoNextTurn();
         return;
     }
-    SetTurnState(TURN_STATE_BOKBULBOK_TARGET_MAKE_START_OK, pnum, false, false, GetPlayState(pnum)->cAutoPlay ? 7 : 8);
+    SetTurnState(TURN_STATE_BOKBULBOK_TARGET_MAKE_START_OK, pnum, false, false, EnginePlayState(pnum)->cAutoPlay ? 7 : 8);
     SScBokbulbokTargetMakeStart packet;
     packet.iSvrPNum = pnum;
     SendPacketToAll(SC_BOKBULBOK_TARGET_MAKE_START, &packet, sizeof(packet));
@@ -232,7 +232,7 @@ void CBoardProcessBase::DropQueuedBokbulbokMoves() {
     if (m_dequeBokbulbokPlayers.empty()) return;
     m_dequeBokbulbokPlayers.clear();
     for (int other = 0; other < 4; ++other)
-        if (IsInGame(other) && ClearPendingMoves(*GetPlayState(other))) SendGkState(other);
+        if (IsInGame(other) && ClearPendingMoves(*EnginePlayState(other))) SendGkState(other);
 }
 
 void CBoardProcessBase::BokbulbokMoveTargets(CRoomBase* room, int pnum, int card, const std::vector<int>& targets) {
@@ -245,7 +245,7 @@ void CBoardProcessBase::BokbulbokMoveTargets(CRoomBase* room, int pnum, int card
     for (int32_t& pos : packet.iNewPos) pos = -1;
     bool spinnerMoved = false;
     for (int t : targets) {
-        CGamePlayInfo* moved = GetGamePlayInfo(t);
+        CGamePlayInfo* moved = EngineGamePlayInfo(t);
         if (!moved || block < 0 || block >= blocks) continue;
         if (skills) skills->DotoStunBubbleDeActive(t, moved->m_iPos, 2);
         moved->DotoForceMovePlayer(block, blocks);
@@ -288,7 +288,7 @@ void CBoardProcessBase::BokbulbokRipoffPrices(int pnum, const std::vector<int>& 
         ACTIVE_SKILL_INFO spared = ACTIVE_SKILL_INFO::Empty();
         if (SkillActiveCheck(t, SKILL_TYPE_BROKEN_RIPOFF, spared, -1, true, true, -1, nullptr)) continue;
         const int length = t == pnum ? turns - 1 : turns;
-        GetPlayState(t)->stGKState.cRipoffPricesTurn = static_cast<uint8_t>(std::max(0, std::min(255, length)));
+        EnginePlayState(t)->stGKState.cRipoffPricesTurn = static_cast<uint8_t>(std::max(0, std::min(255, length)));
         SendGkState(t);
     }
 }
@@ -296,9 +296,9 @@ void CBoardProcessBase::BokbulbokRipoffPrices(int pnum, const std::vector<int>& 
 bool CBoardProcessBase::BokbulbokQueueMoves(int card, const std::vector<int>& targets) {
     CSkillActiveManager* skills = GetSkillActiveManager();
     for (int t : targets) {
-        CGamePlayInfo* moved = GetGamePlayInfo(t);
+        CGamePlayInfo* moved = EngineGamePlayInfo(t);
         if (!moved) continue;
-        stGK_STATE& gk = GetPlayState(t)->stGKState;
+        stGK_STATE& gk = EnginePlayState(t)->stGKState;
         if (card == BokbulbokCard_Move_Reverse || card == BokbulbokCard_Move_X2) {
             if (IsIslandKind(GetRgnInfo(moved->m_iPos)->ePosType)) continue;
             (card == BokbulbokCard_Move_Reverse ? gk.cMoveReverse : gk.cMoveX2) = 1;
@@ -321,7 +321,7 @@ void CBoardProcessBase::BokbulbokPaySalary(int card, const std::vector<int>& tar
     const int64_t amount = m_tWithdrawMoney * (card - BokbulbokCard_Withdraw_X1 + 1);
     float delay = 0.0f;
     for (int t : targets) {
-        PLAYSTATE* play = GetPlayState(t);
+        PLAYSTATE* play = EnginePlayState(t);
         play->tPlayMoney = SaturatingAdd(play->tPlayMoney, amount);
         SendPlayMoneyState(-1, t, amount, 1, delay, empty, -1);
         SendUserMoneyState(t, amount, amount, WithDrawKind_Salary_Bokbulbok, true, delay, false, empty);
@@ -333,7 +333,7 @@ void CBoardProcessBase::BokbulbokTax(const std::vector<int>& targets) {
     ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
     float delay = 0.0f;
     for (int t : targets) {
-        PLAYSTATE* play = GetPlayState(t);
+        PLAYSTATE* play = EnginePlayState(t);
         const int ability = GetApplyAbility(Ability_Kind_Func_Discount, t);
         const int64_t due = LessPerMille(m_tWithdrawMoney, ability);
         const int64_t money = play->tPlayMoney;
@@ -386,8 +386,8 @@ bool CBoardProcessBase::ProcessBokbulbok_DotoNextTurn() {
         const int t = m_dequeBokbulbokPlayers.front();
         m_dequeBokbulbokPlayers.pop_front();
         if (!IsPlay(t)) continue;
-        CGamePlayInfo* info = GetGamePlayInfo(t);
-        PLAYSTATE* play = GetPlayState(t);
+        CGamePlayInfo* info = EngineGamePlayInfo(t);
+        PLAYSTATE* play = EnginePlayState(t);
         stGK_STATE& gk = play->stGKState;
         if (!info || !(gk.cMoveStart || gk.cMoveChanceCard || gk.cMoveX2 || gk.cMoveReverse)) continue;
         if (!IsPlayerNumber(m_iBokbulbokSavedPNum)) m_iBokbulbokSavedPNum = GetNowTurnPNum();

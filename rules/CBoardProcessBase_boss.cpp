@@ -154,7 +154,7 @@ void CBoardProcessBase::ProcessTop() {
 }
 
 void CBoardProcessBase::BossLevelUp(int pnum, int64_t add, int kind) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return;
     LevelUp(pnum, static_cast<int>(add));
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
@@ -201,7 +201,7 @@ void CBoardProcessBase::DotoBossRegen(int pnum, int block) {
     for (int b = 0; b < GetMaxValidBlockNum(); ++b)
         if (GetRgnInfo(b)->ePosType == PosType_Top) GetStructInfo(b)->topCount = 0;
     const int64_t reward = TruncateToInt64(boss->iRegenRewardPer * static_cast<double>(m_tWithdrawMoney) * 0.01);
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     play->tPlayMoney = SaturatingAdd(play->tPlayMoney, reward);
     SScRegenBossUpdate packet;
     std::memset(&packet, 0, sizeof(packet));
@@ -250,9 +250,9 @@ int CBoardProcessBase::CalcBossHP(int damage) {
 int CBoardProcessBase::ProcessAttackDice(int pnum, int* dice, bool& controlled, ACTIVE_SKILL_INFO& skill, bool& gathered) {
     controlled = false;
     gathered = false;
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info || pnum != GetNowTurnPNum() || !dice) return 0;
-    const PLAYSTATE* play = GetPlayState(pnum);
+    const PLAYSTATE* play = EnginePlayState(pnum);
     const bool human = !play->bAIPlayer && play->cAutoPlay == 0;
     int chance = std::min(GetApplyAbility(Ability_Kind_Dice_Gage, pnum) + GetDefaultDiceGamePro(), GetMaxDefaultDiceGamePro());
     const int gatherMax = GetMaxDiceGatherCount();
@@ -305,13 +305,13 @@ int CBoardProcessBase::GetItemAttack(int pnum) {
 int CBoardProcessBase::CalcAttackDamage(bool weak, int sum, ACTIVE_SKILL_INFO& skill) {
     CRgnInfo* tables = GetMainRgnInfo();
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!tables) {
         globallog_error("CalcAttackDamage without board data");
         return 1;
     }
     if (!info || !IsPlayerNumber(pnum)) return 1;
-    const stCHARINFO& card = GetUserInfo(pnum)->stCharInfo;
+    const stCHARINFO& card = EngineUserInfo(pnum)->stCharInfo;
     TarnelItemManager* items = GetItemManager();
     const _ITEM_INFO* item = items ? items->GetItemInfo(card.itemInfoUID) : nullptr;
     if (!item) return 0;
@@ -382,7 +382,7 @@ void CBoardProcessBase::ProcessAttackBossDice(int* forcedDice) {
     const GlobalDataManager* balance = tables->GetGlobalDataManager();
     const double scale = balance ? balance->GetSeedCfg(seed).iSeedRatio * 0.01 : 1.0;
     const int64_t gain = TruncateToInt64(static_cast<double>(m_tBossOption0[4]) * damage * scale);
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     play->tPlayMoney = SaturatingAdd(play->tPlayMoney, gain);
     SScAttackBossUpdate packet;
     std::memset(&packet, 0, sizeof(packet));
@@ -420,13 +420,13 @@ bool CBoardProcessBase::ProcessBossAttackReward(const BOSS_SKILL* skill) {
     CRoomBase* room = EngineRoom();
     if (!room || !skill) return false;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return false;
     switch (skill->iSkillId) {
     case 11:
     case 12: {
         const int64_t gain = TruncateToInt64(static_cast<double>(m_tWithdrawMoney) * skill->iValue1 * 0.01);
-        PLAYSTATE* play = GetPlayState(pnum);
+        PLAYSTATE* play = EnginePlayState(pnum);
         play->tPlayMoney = SaturatingAdd(play->tPlayMoney, gain);
         SScPlayMoneyState state;
         ACTIVE_SKILL_INFO none = ACTIVE_SKILL_INFO::Empty();
@@ -521,7 +521,7 @@ bool CBoardProcessBase::ProcessBossAttackCounter(const BOSS_SKILL* skill) {
         return true;
     }
     case 3: {
-        PLAYSTATE* play = GetPlayState(pnum);
+        PLAYSTATE* play = EnginePlayState(pnum);
         const int64_t loss = TruncateToInt64(static_cast<double>(play->tPlayMoney) * skill->iValue1 * 0.01);
         play->tPlayMoney = SaturatingSub(play->tPlayMoney, loss);
         SScPlayMoneyState state;
@@ -554,7 +554,7 @@ bool CBoardProcessBase::ProcessBossAttackCounter(const BOSS_SKILL* skill) {
 // ---- Levels ----
 
 int CBoardProcessBase::GetItemLevelExt(int pnum) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     return info ? std::max(0, info->m_iItemLevelExt) : 0;
 }
 
@@ -566,7 +566,7 @@ int CBoardProcessBase::GetDesignedMaxLevel() {
 }
 
 bool CBoardProcessBase::LevelUp(int pnum, int add) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return false;
     const int designed = GetDesignedMaxLevel();
     if (info->m_iLevel + add >= designed) {
@@ -584,7 +584,7 @@ bool CBoardProcessBase::LevelUp(int pnum, int add) {
 
 bool CBoardProcessBase::IsLevelMax(int add) {
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return true;
     return info->m_iLevel + add >= GetDesignedMaxLevel() || info->m_iLevel + add > GetMaxLevel(pnum);
 }
@@ -616,7 +616,7 @@ void CBoardProcessBase::SendAttackBossAddUpdate(int pnum, int weakPoint, int blo
 }
 
 void CBoardProcessBase::SendLevelUpPlayerUpdate(int pnum, bool maxFlag, int kind, ACTIVE_SKILL_INFO& skill) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return;
     SScLevelUpPlayUpdate packet;
     packet.iSvrPNum = pnum;
@@ -644,9 +644,9 @@ void CBoardProcessBase::SetBossPlayMoneyState(SScPlayMoneyState& record, int fro
                                               float delay, ACTIVE_SKILL_INFO& skill, int extra) {
     std::memset(&record, 0, sizeof(record));
     record.iSrcSvrPNum = IsPlayerNumber(from) ? from : -1;
-    record.tSrcPlayMoney = IsPlayerNumber(from) ? GetPlayState(from)->tPlayMoney : 0;
+    record.tSrcPlayMoney = IsPlayerNumber(from) ? EnginePlayState(from)->tPlayMoney : 0;
     record.iDstSvrPNum = IsPlayerNumber(to) ? to : -1;
-    record.tDstPlayMoney = IsPlayerNumber(to) ? GetPlayState(to)->tPlayMoney : 0;
+    record.tDstPlayMoney = IsPlayerNumber(to) ? EnginePlayState(to)->tPlayMoney : 0;
     record.tChangedPlayMoney = amount;
     record.iMoneyState = kind;
     record.fDelaySec = delay;

@@ -101,9 +101,9 @@ void CBoardProcessBase::ReportNegativePrice(const char* head, int block, const c
 }
 
 void CBoardProcessBase::FillBuildRequest(int pnum, int block, const stSTRUCT_CELL& cells) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return;
-    info->m_stChangeStruct.iUserNum = GetUserInfo(pnum)->iUserNum;
+    info->m_stChangeStruct.iUserNum = EngineUserInfo(pnum)->iUserNum;
     info->m_stChangeStruct.iRgnNum = block;
     info->m_stChangeStruct.bBuildFlag = 1;
     info->m_stChangeStruct.stSturctCell = cells;
@@ -131,7 +131,7 @@ int CBoardProcessBase::DotoAskStructBuild(int block, int pnum) {
         price = tables->GetRealConPrice(GetMapKind(), room->GetRoomInfo()->seedType, block, &candidates, nullptr,
                                         GetAbilityRate(Ability_Kind_Build_Discount, pnum), true);
     // 4. Not enough money.
-    if (GetPlayState(pnum)->tPlayMoney < price) {
+    if (EnginePlayState(pnum)->tPlayMoney < price) {
         SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_BUILD_MONEY, -1);
         return 0;
     }
@@ -142,8 +142,8 @@ int CBoardProcessBase::DotoAskStructBuild(int block, int pnum) {
     // 6. The land-up rule answers at once for a player on automatic play.
     const int current = GetNowTurnPNum();
     if (m_iBuildOfferKind == kOfferLandUp && IsAutoLevel2(current)) {
-        if (CGamePlayInfo* info = GetGamePlayInfo(current)) {
-            info->m_stChangeStruct.iUserNum = GetUserInfo(current)->iUserNum;
+        if (CGamePlayInfo* info = EngineGamePlayInfo(current)) {
+            info->m_stChangeStruct.iUserNum = EngineUserInfo(current)->iUserNum;
             info->m_stChangeStruct.iRgnNum = block;
             info->m_stChangeStruct.bBuildFlag = 1;
         }
@@ -185,7 +185,7 @@ bool CBoardProcessBase::CheckLandMarkPrice(int pnum, int block) {
     if (!GetCanBuildStruct(&raised, GetRgnInfo(block)->ePosType, &candidates.stStruct)) return false;
     const int64_t price = tables->GetRealConPrice(GetMapKind(), room->GetRoomInfo()->seedType, block, &candidates,
                                                   nullptr, GetAbilityRate(Ability_Kind_Build_Discount, pnum), false);
-    return GetPlayState(pnum)->tPlayMoney >= price;
+    return EnginePlayState(pnum)->tPlayMoney >= price;
 }
 
 // ---- The build ----
@@ -242,7 +242,7 @@ bool CBoardProcessBase::BuildAllowedAt(int pnum, int block, const stSTRUCT_INFO&
     const bool team = record.bOwnerFlag && IsMyAndTeamStruct(&record, pnum);
     if (record.bOwnerFlag && !team) return false;
     // 5. Where the player may build.
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     const int pos = info->m_iPos;
     const int standsOn = GetRgnInfo(pos)->ePosType;
     if (free || block == pos) return true;
@@ -277,7 +277,7 @@ bool CBoardProcessBase::BuildWantedKinds(const SCsChangeStruct& request, bool fr
     if (free) return true;
     if (wanted.cCell[PROPERTY_KIND_LANDMARK] && !CanBuildLandMark(&work)) return false;
     CRgnInfo* tables = GetMainRgnInfo();
-    const int lapCount = GetGamePlayInfo(GetNowTurnPNum())->m_iLapCount;
+    const int lapCount = EngineGamePlayInfo(GetNowTurnPNum())->m_iLapCount;
     for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind) {
         if (wanted.cCell[kind] && !(tables && tables->CheckLimitBuild(GetMapKind(), lapCount, kind))) return false;
     }
@@ -304,7 +304,7 @@ bool CBoardProcessBase::PayBuild(int pnum, int block, const stSTRUCT_CELL& wante
         price = 0;
     }
     // 7-8. Payment.
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     if (play->tPlayMoney < price) {
         SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_BUILD_MONEY, -1);
         return false;
@@ -331,7 +331,7 @@ void CBoardProcessBase::PlaceBuild(int pnum, const stSTRUCT_CELL& wanted, int64_
     }
     record = work;
     // 11. Spending on the player's own block or a team mate's.
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (record.OwnerServPNum == pnum)
         info->m_tOwnBuildSpend = SaturatingAdd(info->m_tOwnBuildSpend, price);
     else
@@ -351,7 +351,7 @@ void CBoardProcessBase::AfterBuild(int pnum, int block, const stSTRUCT_CELL& wan
     // 13. The landmark hooks.
     if (wanted.cCell[PROPERTY_KIND_LANDMARK] || landmarkBuilt) {
         CheckLandMarkCnt(GetNowTurnPNum(), block);
-        if (!GetPlayState(pnum)->bAIPlayer) SetAchievementLandMark(pnum, block);
+        if (!EnginePlayState(pnum)->bAIPlayer) SetAchievementLandMark(pnum, block);
     }
     // 14. The character passive skill of a new owner.
     if (m_bNewOwner) {
@@ -373,7 +373,7 @@ int CBoardProcessBase::DotoBuildStructAfterCheckWinGame(bool& next) {
     CRoomBase* room = EngineRoom();
     if (!room) return 0;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info || GetPNum(info->m_stChangeStruct.iUserNum) != pnum) return 0;
     const int block = info->m_stChangeStruct.iRgnNum;
     if (!GetStructInfo(block)) return 0;
@@ -403,7 +403,7 @@ void CBoardProcessBase::DotoBuildStruct_Auto(int block, bool free) {
         DotoNextTurn();
         return;
     }
-    const PLAYSTATE* play = GetPlayState(pnum);
+    const PLAYSTATE* play = EnginePlayState(pnum);
     STORYMODE::CStoryMode_AIPlayer* ai = GetComputerPlayer(pnum);
     // 1. A computer player may not build at all.
     if (ai && !ai->GetRandResult(1)) {
@@ -471,7 +471,7 @@ int CBoardProcessBase::set_action_play_Build_struct(int block, bool free) {
         DotoNextTurn();
         return 1;
     }
-    if (!GetPlayState(pnum)->bAIPlayer) return 0;
+    if (!EnginePlayState(pnum)->bAIPlayer) return 0;
     int recorded[3] = {0, 0, 0};
     if (!TakeComputerRecording(kScriptBuild, recorded)) return 0;
     const int mask = recorded[0];
@@ -480,7 +480,7 @@ int CBoardProcessBase::set_action_play_Build_struct(int block, bool free) {
         return 1;
     }
     const stSTRUCT_INFO* record = GetStructInfo(block);
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     CRgnInfo* tables = GetMainRgnInfo();
     auto fail = [this]() {
         Send_debug_message(kScriptBuild);
@@ -496,7 +496,7 @@ int CBoardProcessBase::set_action_play_Build_struct(int block, bool free) {
     const bool landmarkBit = (mask & kMaskLandmarkOnly) != 0;
     if (landmarkBit && record->bOwnerFlag && LowerCount(*record) < 4) return fail();
     const double rate = GetAbilityRate(Ability_Kind_Build_Discount, pnum);
-    int64_t remaining = GetPlayState(pnum)->tPlayMoney;
+    int64_t remaining = EnginePlayState(pnum)->tPlayMoney;
     for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind) {
         if (!(mask & (1 << kind)) || IsStructBuild(record, kind)) continue;
         const int64_t price = GetKindConPrice(block, kind, rate);
@@ -568,7 +568,7 @@ void CBoardProcessBase::ProcessChangeStructFree_Auto() {
     std::stable_sort(list.begin(), list.end(),
                      [](const SELL_PRICE_TYP& a, const SELL_PRICE_TYP& b) { return a.tConMoney > b.tConMoney; });
     const double rate = GetAbilityRate(Ability_Kind_Build_Discount, pnum);
-    const int64_t money = GetPlayState(pnum)->tPlayMoney;
+    const int64_t money = EnginePlayState(pnum)->tPlayMoney;
     for (const SELL_PRICE_TYP& entry : list) {
         const stSTRUCT_INFO* record = GetStructInfo(entry.iRgnNum);
         for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind) {
@@ -584,7 +584,7 @@ void CBoardProcessBase::ProcessChangeStructFree_Auto() {
 int CBoardProcessBase::set_action_play_Build_struct_free() {
     if (!EngineRoom()) return 0;
     const int pnum = GetNowTurnPNum();
-    if (!GetPlayState(pnum)->bAIPlayer) return 0;
+    if (!EnginePlayState(pnum)->bAIPlayer) return 0;
     int recorded[3] = {0, 0, 0};
     if (!TakeComputerRecording(kScriptFreeBuild, recorded)) return 0;
     const int block = recorded[0];
@@ -694,7 +694,7 @@ int CBoardProcessBase::ProcessAutoBuild(int pnum, int block, int skillKind, int 
     if (landmarkSet && record->bOwnerFlag && record->OwnerServPNum == pnum) {
         if (skillKind != 0 && skills) result = skills->DotoBuildEndSkillActive(pnum, block, skillKind);
         CheckLandMarkCnt(pnum, block);
-        if (!GetPlayState(pnum)->bAIPlayer) SetAchievementLandMark(pnum, block);
+        if (!EnginePlayState(pnum)->bAIPlayer) SetAchievementLandMark(pnum, block);
     }
     // 7. A new owner: monopoly and win checks, the finish warning.
     if (ownerChanged) afterOwnerChange();
@@ -709,13 +709,13 @@ int CBoardProcessBase::Auto_Statue_Land_up_or_Build_Choice() {
     const stMapRgnInfo* board = GetMapRgnInfo();
     if (!room || !tables || !board) return 0;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     const int blocks = GetMaxValidBlockNum();
     if (!info || blocks <= 0) return 0;
     const int pos = info->m_iPos;
     int first = 0;
     if (!GetLineNum(pos, &first)) return 0;
-    const int64_t money = GetPlayState(pnum)->tPlayMoney;
+    const int64_t money = EnginePlayState(pnum)->tPlayMoney;
     const double rate = GetAbilityRate(Ability_Kind_Build_Discount, pnum);
     const int mapKind = GetMapKind();
     const int seed = room->GetRoomInfo()->seedType;

@@ -29,25 +29,28 @@ constexpr int kSkillRipoffGuard = 11;
 
 // ---- Lotteries ----
 
-bool CBoardProcessBase::SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool ai, int table, int column, int phaseRow) {
-    std::memset(lottery, 0, sizeof(int32_t) * GKPRO_RANKS * GK_LOTTERY_SLOTS);
-    CRgnInfo* tables = GetMainRgnInfo();
+const CBoardProcessBase::GkWeights* CBoardProcessBase::GkLotteryWeights(CRgnInfo* tables, bool ai, int table,
+                                                                        int column, int phaseRow) {
     if (table == -1 || !tables || column < 0 || column >= GKPRO_PLAYER_COLUMNS || phaseRow < 0 ||
         phaseRow >= GKPRO_PHASE_ROWS)
-        return false;
+        return nullptr;
     const stGKProInfo* weights = tables->GetGKProInfobyGKProIndexType(table, ai);
-    if (!weights) return false;
+    return weights ? &weights->iWeight[phaseRow][column] : nullptr;
+}
+
+void CBoardProcessBase::FillGkLottery(int32_t (*lottery)[GK_LOTTERY_SLOTS], const GkWeights* weights) {
+    std::memset(lottery, 0, sizeof(int32_t) * GKPRO_RANKS * GK_LOTTERY_SLOTS);
+    if (!weights) return;
     for (int rank = 0; rank < GKPRO_RANKS; ++rank) {
         int slot = 0;
         for (int card = 0; card < MAX_GK_TYPE && slot < GK_LOTTERY_SLOTS; ++card) {
-            const int32_t weight = weights->iWeight[phaseRow][column][rank][card];
+            const int32_t weight = (*weights)[rank][card];
             if (weight <= 0) continue;
             const int count = weight < GK_LOTTERY_SLOTS - slot ? weight : GK_LOTTERY_SLOTS - slot;
             std::fill_n(lottery[rank] + slot, count, card);
             slot += count;
         }
     }
-    return true;
 }
 
 int CBoardProcessBase::GetParadeCardBlock(int) {
@@ -57,23 +60,39 @@ int CBoardProcessBase::GetParadeCardBlock(int) {
 }
 
 void CBoardProcessBase::InitRankGkNum(int column, int phaseRow) {
-    std::memset(m_iGkLottery, 0, sizeof(m_iGkLottery));
-    std::memset(m_iAiGkLottery, 0, sizeof(m_iAiGkLottery));
     CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
-    if (!room || !tables || column < 0 || column > 3 || phaseRow < 0 || phaseRow >= GKPRO_PHASE_ROWS) return;
-    const ROOMINFO* info = room->GetRoomInfo();
-    const stChannelGuideInfo* guide = tables->GetChannelGuideInfo(info->seedType, info->mapKind);
-    if (!guide) return;
-    if (SetGKProData(m_iGkLottery, false, guide->iGkProIndex, column, phaseRow))
-        SetGKProData(m_iAiGkLottery, true, guide->iAiGkProIndex, column, phaseRow);
+    const stChannelGuideInfo* guide = nullptr;
+    if (room && tables && column >= 0 && column <= 3 && phaseRow >= 0 && phaseRow < GKPRO_PHASE_ROWS) {
+        const ROOMINFO* info = room->GetRoomInfo();
+        guide = tables->GetChannelGuideInfo(info->seedType, info->mapKind);
+    }
+    // The computer players' lottery is filled only when the players' one is; a missing one stays empty.
+    const GkWeights* weights = guide ? GkLotteryWeights(tables, false, guide->iGkProIndex, column, phaseRow) : nullptr;
+    const GkWeights* aiWeights =
+        weights ? GkLotteryWeights(tables, true, guide->iAiGkProIndex, column, phaseRow) : nullptr;
+    // The lotteries are a function of the weights alone: the same weights as the last build (every game
+    // turn asks again) leave them as they are.
+    auto same = [](const GkWeights* weights, bool kept, const GkWeights& copy) {
+        return weights ? kept && std::memcmp(weights, &copy, sizeof(copy)) == 0 : !kept;
+    };
+    if (m_bGkLotteryBuilt && same(weights, m_bGkWeightsKept[0], m_gkWeights[0]) &&
+        same(aiWeights, m_bGkWeightsKept[1], m_gkWeights[1]))
+        return;
+    FillGkLottery(m_iGkLottery, weights);
+    FillGkLottery(m_iAiGkLottery, aiWeights);
+    m_bGkLotteryBuilt = true;
+    m_bGkWeightsKept[0] = weights != nullptr;
+    m_bGkWeightsKept[1] = aiWeights != nullptr;
+    if (weights) std::memcpy(&m_gkWeights[0], weights, sizeof(m_gkWeights[0]));
+    if (aiWeights) std::memcpy(&m_gkWeights[1], aiWeights, sizeof(m_gkWeights[1]));
 }
 
 const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum) { return GetGkLotteryRow(pnum, GetRank(pnum)); }
 
 const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum, int rank) {
     if (!IsPlayerNumber(pnum) || rank < 0 || rank >= GKPRO_RANKS) return nullptr;
-    return GetPlayState(pnum)->bAIPlayer ? m_iAiGkLottery[rank] : m_iGkLottery[rank];
+    return EnginePlayState(pnum)->bAIPlayer ? m_iAiGkLottery[rank] : m_iGkLottery[rank];
 }
 
 bool CBoardProcessBase::IsChanceCardExcluded(int pnum, int card) {
@@ -255,7 +274,7 @@ void CBoardProcessBase::ProcessChanceCardCheck() {
     // 1. A keepable card goes to the slot (replacing the card kept before) or is dropped.
     if (record.cKeep) {
         if (answer.bKeep) {
-            GetPlayState(pnum)->cChanceCardNo = static_cast<uint8_t>(card);
+            EnginePlayState(pnum)->cChanceCardNo = static_cast<uint8_t>(card);
             SScChanceCardGet packet;
             packet.iSvrPNum = pnum;
             packet.iChanceCardNo = card;
@@ -286,7 +305,7 @@ void CBoardProcessBase::ProcessChanceCardCheck() {
 void CBoardProcessBase::ApplyChanceCardEffect(int pnum, int card, const stGkTypeData& record) {
     CRoomBase* room = EngineRoom();
     if (!room) return;
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     const int mapKind = GetMapKind();
     if (IsChanceCardMove(card)) {
         const int block = GetChanceCardTargetBlock(card);
@@ -375,7 +394,7 @@ void CBoardProcessBase::DotoChanceCardDonation(int pnum) {
         MoneyInfo entry;
         entry.iSvrPNum = seat;
         entry.tPlayMoney = 0;
-        const int64_t money = GetPlayState(seat)->tPlayMoney;
+        const int64_t money = EnginePlayState(seat)->tPlayMoney;
         entry.tChangedPlayMoney = money < m_tDonation ? (money > 0 ? money : 0) : m_tDonation;
         list.push_back(entry);
     }
@@ -396,9 +415,9 @@ void CBoardProcessBase::ProcessChanceCardCheck_Auto() {
         return;
     }
     const stGkTypeData record = tables->GetGkTypeData(card);
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     SCsChanceCardCheck& answer = info->m_stChanceCardCheck;
-    answer.iUserNum = GetUserInfo(pnum)->iUserNum;
+    answer.iUserNum = EngineUserInfo(pnum)->iUserNum;
     answer.bKeep = 0;
     answer.bUseFlag = 0;
     if (record.cKeep) {

@@ -52,7 +52,7 @@ int64_t Money(double amount) { return TruncateToInt64(amount); }
 void CBoardProcessBase::DotoThrowDice(bool throwAgain) {
     if (!EngineRoom()) return;
     const int pnum = GetNowTurnPNum();
-    if (CGamePlayInfo* info = GetGamePlayInfo(pnum)) info->ResetChangeTurn(pnum, throwAgain);
+    if (CGamePlayInfo* info = EngineGamePlayInfo(pnum)) info->ResetChangeTurn(pnum, throwAgain);
     ParadeCarMove();
     DotoBossHpChange();
     ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
@@ -143,7 +143,7 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
     CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
     // 1. Validation.
-    if (GetPNum(info->m_stDoneThrowDice.iUserNum) != pnum || !CheckUNum(GetUserInfo(pnum)->iUserNum)) {
+    if (GetPNum(info->m_stDoneThrowDice.iUserNum) != pnum || !CheckUNum(EngineUserInfo(pnum)->iUserNum)) {
         DotoNextTurn();
         return;
     }
@@ -202,8 +202,8 @@ void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, 
 
 void CBoardProcessBase::DrawThrowDice(int pnum, int parity, int* forcedDice, bool islandThrow, bool noControl,
                                       SScDoneThrowDice& result, ThrowDraw& draw) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    PLAYSTATE* play = GetPlayState(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     int* dice = draw.dice;
     int sum = 0;
 
@@ -260,8 +260,8 @@ void CBoardProcessBase::DrawThrowDice(int pnum, int parity, int* forcedDice, boo
 
 bool CBoardProcessBase::DrawComputerWeakThrow(int pnum, int parity, int* dice) {
     CRoomBase* room = EngineRoom();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    PLAYSTATE* play = GetPlayState(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     const int blocks = GetMaxValidBlockNum();
     if (!play->bAIPlayer || play->nAi_number < 0 || play->nAi_number > 3 || blocks <= 0) return false;
     STORYMODE::CStoryMode_AIPlayer* ai = room->GetAIPlayer(play->nAi_number);
@@ -283,9 +283,9 @@ bool CBoardProcessBase::DrawComputerWeakThrow(int pnum, int parity, int* dice) {
 
 void CBoardProcessBase::ApplyThrowDoubles(int pnum, int parity, bool computerChose, SScDoneThrowDice& result,
                                           int* dice) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    PLAYSTATE* play = GetPlayState(pnum);
-    USERINFO* user = GetUserInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
+    USERINFO* user = EngineUserInfo(pnum);
     // 7. The default double chance.
     const int doubleChance = GetDefaultDoubleGamePro(play->bAIPlayer != 0);
     if (!computerChose && doubleChance > 0 && DrawPercent() <= doubleChance) ForceDouble(dice);
@@ -317,8 +317,8 @@ void CBoardProcessBase::ApplyThrowDoubles(int pnum, int parity, bool computerCho
 void CBoardProcessBase::SetThrowResultKind(int pnum, bool islandThrow, bool abilityDouble, int total, bool isDouble,
                                            SScDoneThrowDice& result) {
     CRoomBase* room = EngineRoom();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    PLAYSTATE* play = GetPlayState(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     // 10. Kind of walk and the skills shown with it.
     result.bDoubleFlag = isDouble ? 1 : 0;
     result.iThrowDiceState = 1;
@@ -355,7 +355,7 @@ void CBoardProcessBase::SetThrowResultKind(int pnum, bool islandThrow, bool abil
 }
 
 void CBoardProcessBase::ApplyThrowAgain(int pnum, bool isDouble) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (isDouble) {
         int other = pnum;
         for (int step = 0; step < 4; ++step) {

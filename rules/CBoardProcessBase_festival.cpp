@@ -39,7 +39,7 @@ constexpr float kPiggyBankDelay = 4.0f;
 
 void CBoardProcessBase::DotoCreateOlympicChoose(int pnum) {
     if (!EngineRoom()) return;
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     // An invalid player cannot choose: the turn goes on rather than waiting for nobody.
     if (!info || !CanUseChanceCard(pnum, kCardOlympicOpen, false)) {
         DotoNextTurn();
@@ -63,7 +63,7 @@ void CBoardProcessBase::DotoCreateOlympicChoose(int pnum) {
         info->m_stFreeFestivalSkill.Clear();
     }
     // 4-5.
-    if (GetPlayState(pnum)->tPlayMoney < fee) {
+    if (EnginePlayState(pnum)->tPlayMoney < fee) {
         SendGameNotify(GetNowTurnPNum(), GAME_NOTIFY_KIND_OLYMPIC_NOT_ENOUGH_MONEY, -1);
         DotoNextTurn();
         return;
@@ -115,7 +115,7 @@ void CBoardProcessBase::ProcessCreateOlympic() {
         discount = SaturatingSub(m_tEventCreatePrice, fee);
     }
     // 5.
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     if (play->tPlayMoney < fee) {
         SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_SEED_MONEY, -1);
         DotoNextTurn();
@@ -161,7 +161,7 @@ void CBoardProcessBase::ProcessCreateOlympic_Auto() {
     CRoomBase* room = EngineRoom();
     if (!room) return;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     auto none = [&]() {
         SScCreateOlympic packet = {};
         packet.iSvrPNum = pnum;
@@ -189,7 +189,7 @@ void CBoardProcessBase::ProcessCreateOlympic_Auto() {
         none();
         return;
     }
-    info->m_stCreateOlympic.iUserNum = GetUserInfo(pnum)->iUserNum;
+    info->m_stCreateOlympic.iUserNum = EngineUserInfo(pnum)->iUserNum;
     info->m_stCreateOlympic.iRgnNum = best;
     info->m_stCreateOlympic.bUseFlag = 1;
     ProcessCreateOlympic();
@@ -198,8 +198,8 @@ void CBoardProcessBase::ProcessCreateOlympic_Auto() {
 int CBoardProcessBase::set_action_play_ProcessCreateOlympic_Auto() {
     if (!EngineRoom()) return 0;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    if (!info || !GetPlayState(pnum)->bAIPlayer) return 0;
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
+    if (!info || !EnginePlayState(pnum)->bAIPlayer) return 0;
     int recorded[3] = {0, 0, 0};
     if (!TakeComputerRecording(kScriptFestival, recorded)) return 0;
     const int block = recorded[0];
@@ -207,11 +207,11 @@ int CBoardProcessBase::set_action_play_ProcessCreateOlympic_Auto() {
     const int64_t fee = IsStored(info->m_stFreeFestivalSkill)
                             ? 0
                             : LessPerMille(m_tEventCreatePrice, GetApplyAbility(Ability_Kind_Func_Discount, pnum));
-    if (!record || !record->bOwnerFlag || !IsMyAndTeamStruct(record, pnum) || GetPlayState(pnum)->tPlayMoney < fee) {
+    if (!record || !record->bOwnerFlag || !IsMyAndTeamStruct(record, pnum) || EnginePlayState(pnum)->tPlayMoney < fee) {
         Send_debug_message(kScriptFestival);
         return 0;
     }
-    info->m_stCreateOlympic.iUserNum = GetUserInfo(pnum)->iUserNum;
+    info->m_stCreateOlympic.iUserNum = EngineUserInfo(pnum)->iUserNum;
     info->m_stCreateOlympic.iRgnNum = block;
     info->m_stCreateOlympic.bUseFlag = 1;
     ProcessCreateOlympic();
@@ -293,7 +293,7 @@ int CBoardProcessBase::GetFestivalCount(int pnum) {
 // ---- Tax ----
 
 void CBoardProcessBase::DotoTax(int pnum) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom()) return;
     if (!info) {
         DotoNextTurn();
@@ -333,7 +333,7 @@ void CBoardProcessBase::ProcessTax() {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
     const int pnum = GetNowTurnPNum();
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     const int64_t tax = info->m_tTaxDue;
     if (play->tPlayMoney < tax) {
         DotoMustSell(tax, -1, pnum);
@@ -366,7 +366,7 @@ int CBoardProcessBase::DotoGetRecvTax() {
     const int pnum = GetNowTurnPNum();
     if (!pot || pot->tSaveTaxMoney == 0 || !IsPlayerNumber(pnum)) return 0;
     const int64_t amount = pot->tSaveTaxMoney;
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     play->tPlayMoney = SaturatingAdd(play->tPlayMoney, amount);
     ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
     SendPlayMoneyState(-1, pnum, amount, MONEY_STATE_RECV_TAX, 0.0f, empty, -1);
@@ -381,13 +381,13 @@ int CBoardProcessBase::DotoGetRecvTax() {
 int CBoardProcessBase::DotoPiggyBank() {
     if (!EngineRoom()) return 0;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return 0;
     bool happened = false;
     if (IsStored(info->m_stPiggyBankSkill)) {
         ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
         const int rate = GetApplySkill(SKILL_TYPE_SEED_MONEY_BOOSTER, pnum, skill, -1);
-        PLAYSTATE* play = GetPlayState(pnum);
+        PLAYSTATE* play = EnginePlayState(pnum);
         const int64_t interest = PercentOf(play->tPlayMoney, rate);
         play->tPlayMoney = SaturatingAdd(play->tPlayMoney, interest);
         SendPlayMoneyState(-1, pnum, interest, MONEY_STATE_NORMAL, kPiggyBankDelay, skill, pnum);

@@ -76,19 +76,19 @@ int CBoardProcessBase::GetRgnNumNearPosType(int pos, int posType) {
 int CBoardProcessBase::GetNear_by_EnemyUserPos(bool forwards) {
     CRoomBase* room = EngineRoom();
     const int me = GetNowTurnPNum();
-    CGamePlayInfo* mine = GetGamePlayInfo(me);
+    CGamePlayInfo* mine = EngineGamePlayInfo(me);
     if (!room || !mine) return -1;
     const int position = mine->m_iPos;
     const bool teams = room->GetRoomInfo()->cTeamFlag == 1;
-    const uint8_t myTeam = GetPlayState(me)->Team;
+    const uint8_t myTeam = EnginePlayState(me)->Team;
     // Only positions are answered, so equal positions need no tie rule.
     int best = -1;
     int fallback = -1;
     for (int seat = 0; seat < 4; ++seat) {
-        if (seat == me || GetUserInfo(seat)->userUID == -1 || GetPlayState(seat)->PlayState != 1 || !IsPlay(seat))
+        if (seat == me || EngineUserInfo(seat)->userUID == -1 || EnginePlayState(seat)->PlayState != 1 || !IsPlay(seat))
             continue;
-        if (teams && GetPlayState(seat)->Team == myTeam) continue;
-        const CGamePlayInfo* other = GetGamePlayInfo(seat);
+        if (teams && EnginePlayState(seat)->Team == myTeam) continue;
+        const CGamePlayInfo* other = EngineGamePlayInfo(seat);
         if (!other) continue;
         const int at = other->m_iPos;
         if (forwards) {
@@ -109,7 +109,7 @@ int CBoardProcessBase::GetNear_by_EnemyUserPos(bool forwards) {
 }
 
 int CBoardProcessBase::FindMyLand(int pnum, std::vector<int>* list) {
-    CGamePlayInfo* current = GetGamePlayInfo(GetNowTurnPNum());
+    CGamePlayInfo* current = EngineGamePlayInfo(GetNowTurnPNum());
     if (!current) return -1;
     for (int block = 0; block < GetMaxValidBlockNum(); ++block) {
         const stSTRUCT_INFO* record = GetStructInfo(block);
@@ -123,7 +123,7 @@ int CBoardProcessBase::FindMyLand(int pnum, std::vector<int>* list) {
 
 int CBoardProcessBase::CheckMoveChange(int pnum, int moveKind, bool gateAllowed, int& start, int& distance,
                                        bool& backwards) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return 0;
     distance = info->m_iMoveDistance;
     start = info->m_iPos;
@@ -134,7 +134,7 @@ int CBoardProcessBase::CheckMoveChange(int pnum, int moveKind, bool gateAllowed,
         throughGate = IsLinkedGate(start, &gateLink);
     }
     if (moveKind == 0 || moveKind == 1) {
-        const PLAYSTATE* play = GetPlayState(pnum);
+        const PLAYSTATE* play = EnginePlayState(pnum);
         if (play->stGKState.cMoveReverse) {
             backwards = true;
         } else if (play->stGKState.cMoveX2) {
@@ -153,7 +153,7 @@ int CBoardProcessBase::CheckMoveChange(int pnum, int moveKind, bool gateAllowed,
 
 bool CBoardProcessBase::UpLandCollision(int moveKind, bool backwards, int& distance, bool* hit) {
     if (moveKind != 0 && moveKind != 2) return false;
-    CGamePlayInfo* info = GetGamePlayInfo(GetNowTurnPNum());
+    CGamePlayInfo* info = EngineGamePlayInfo(GetNowTurnPNum());
     if (!m_stRaisedBlock.bActive || !info) return false;
     const int blocks = GetMaxValidBlockNum();
     const int raised = m_stRaisedBlock.iBlock;

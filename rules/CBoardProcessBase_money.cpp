@@ -22,9 +22,9 @@ void CBoardProcessBase::SendPlayMoneyState(int src, int dst, int64_t amount, int
     if (!EngineRoom()) return;
     SScPlayMoneyState packet;
     packet.iSrcSvrPNum = IsPlayerNumber(src) ? src : -1;
-    packet.tSrcPlayMoney = IsPlayerNumber(src) ? GetPlayState(src)->tPlayMoney : 0;
+    packet.tSrcPlayMoney = IsPlayerNumber(src) ? EnginePlayState(src)->tPlayMoney : 0;
     packet.iDstSvrPNum = IsPlayerNumber(dst) ? dst : -1;
-    packet.tDstPlayMoney = IsPlayerNumber(dst) ? GetPlayState(dst)->tPlayMoney : 0;
+    packet.tDstPlayMoney = IsPlayerNumber(dst) ? EnginePlayState(dst)->tPlayMoney : 0;
     packet.tChangedPlayMoney = amount;
     packet.iMoneyState = state;
     packet.fDelaySec = delay;
@@ -40,8 +40,8 @@ void CBoardProcessBase::SendUserMoneyState(int pnum, int64_t changedPlay, int64_
     WithDrawMoneyAcc(pnum, changedUser, kind);
     SScUserMoneyState packet;
     packet.iSvrPNum = pnum;
-    packet.tUserMoney = GetUserMoney(*GetUserInfo(pnum));
-    packet.tPlayMoney = GetPlayState(pnum)->tPlayMoney;
+    packet.tUserMoney = GetUserMoney(*EngineUserInfo(pnum));
+    packet.tPlayMoney = EnginePlayState(pnum)->tPlayMoney;
     packet.tChangedPlayMoney = changedPlay;
     packet.tChangedUserMoney = changedUser;
     packet.bEffectFlag = effect ? 1 : 0;
@@ -56,10 +56,10 @@ void CBoardProcessBase::SendUserMoneyState(int pnum, int64_t changedPlay, int64_
 void CBoardProcessBase::WithDrawMoneyAcc(int pnum, int64_t amount, int kind) {
     CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return;
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     play->tTotWithDrawMoney = SaturatingAdd(play->tTotWithDrawMoney, amount);
     if (kind >= 0 && kind < Max_WithDrawKind) {
-        if (CGamePlayInfo* info = GetGamePlayInfo(pnum)) info->m_tWithDraw[kind] = SaturatingAdd(info->m_tWithDraw[kind], amount);
+        if (CGamePlayInfo* info = EngineGamePlayInfo(pnum)) info->m_tWithDraw[kind] = SaturatingAdd(info->m_tWithDraw[kind], amount);
         room->m_tWithDrawTotal[kind] = SaturatingAdd(room->m_tWithDrawTotal[kind], amount);
     }
     stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
@@ -76,14 +76,14 @@ void CBoardProcessBase::SendTotalPlayMoneyInfo(std::vector<MoneyInfo>& list, int
     for (size_t i = 0; i < list.size() && i < 4; ++i) {
         MoneyInfo& element = list[i];
         if (!IsPlayerNumber(element.iSvrPNum)) continue;
-        PLAYSTATE* play = GetPlayState(element.iSvrPNum);
+        PLAYSTATE* play = EnginePlayState(element.iSvrPNum);
         play->tPlayMoney = take ? SaturatingSub(play->tPlayMoney, element.tChangedPlayMoney)
                                 : SaturatingAdd(play->tPlayMoney, element.tChangedPlayMoney);
         element.tPlayMoney = play->tPlayMoney;
         packet.stMoneyInfo[i] = element;
         sum = SaturatingAdd(sum, element.tChangedPlayMoney);
     }
-    PLAYSTATE* main = GetPlayState(dst);
+    PLAYSTATE* main = EnginePlayState(dst);
     main->tPlayMoney = take ? SaturatingAdd(main->tPlayMoney, sum) : SaturatingSub(main->tPlayMoney, sum);
     packet.bIsDstHaveMoney = take ? 1 : 0;
     packet.iDstSvrPNum = dst;
@@ -100,7 +100,7 @@ void CBoardProcessBase::SendGkState(int pnum) {
     if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
     SScSendGKState packet;
     packet.iSvrPNum = pnum;
-    packet.stGKState = GetPlayState(pnum)->stGKState;
+    packet.stGKState = EnginePlayState(pnum)->stGKState;
     SendPacketToAll(SC_SEND_GK_STATE, &packet, sizeof(packet));
 }
 

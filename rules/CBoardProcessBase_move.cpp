@@ -96,7 +96,7 @@ void CBoardProcessBase::DotoMovePlayer(int moveKind, bool gateAllowed) {
 
 bool CBoardProcessBase::ApplyWalkModifiers(CGamePlayInfo& info, int pnum, int kind, int& distance) {
     if (!TakesWalkModifiers(kind)) return false;
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     bool backwards = false;
     if (play->stGKState.cMoveReverse) {
         play->stGKState.cMoveReverse = 0;
@@ -154,7 +154,7 @@ void CBoardProcessBase::ReportWalk(const CGamePlayInfo& info, int pnum, int kind
     const int seed = EngineRoom()->GetRoomInfo()->seedType;
     const int moveTime = tables ? tables->GetTurnStateEffectMoveTime(seed, reported, throughGate, passedStart) : 1;
     const int state = throughGate ? TURN_STATE_MOVE_PLAYER_GATE : TURN_STATE_MOVE_PLAYER;
-    if (GetPlayState(pnum)->cAutoPlay == 2)
+    if (EnginePlayState(pnum)->cAutoPlay == 2)
         SetTurnState(state, pnum, true, false, moveTime);
     else
         SetTurnState(state, pnum, false, false, 0);
@@ -171,11 +171,11 @@ void CBoardProcessBase::ReportWalk(const CGamePlayInfo& info, int pnum, int kind
 void CBoardProcessBase::DotoMovePlayer(int pnum, int block, int moveKind) {
     if (!EngineRoom()) return;
     const int blocks = GetMaxValidBlockNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!IsPlayerNumber(pnum) || !info || block < 0 || block >= blocks) return;
     int distance = block - info->m_iPos;
     // On the theme park a walk from a gate counts from the gate's link.
-    CGamePlayInfo* current = GetGamePlayInfo(GetNowTurnPNum());
+    CGamePlayInfo* current = EngineGamePlayInfo(GetNowTurnPNum());
     if (GetMapKind() == MapKind_ThemePark && current && GetRgnInfo(current->m_iPos)->ePosType == PosType_Gate) {
         const stSTRUCT_INFO* record = GetStructInfo(current->m_iPos);
         int link = record ? static_cast<int>(record->iGateBlock) : 0;
@@ -191,9 +191,9 @@ void CBoardProcessBase::DotoMovePlayer(int pnum, int block, int moveKind) {
 void CBoardProcessBase::DotoMovePlayerToFixedRgn(int pnum, int block, int moveKind, bool backwardsAllowed) {
     if (!EngineRoom()) return;
     const int blocks = GetMaxValidBlockNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!IsPlayerNumber(pnum) || !info || block < 0 || block >= blocks) return;
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     play->stGKState.cMoveReverse = 0;
     int distance = ((block - info->m_iPos) % blocks + blocks) % blocks;
     const int back = ((info->m_iPos - block) % blocks + blocks) % blocks;
@@ -207,7 +207,7 @@ void CBoardProcessBase::DotoMovePlayerToFixedRgn(int pnum, int block, int moveKi
 }
 
 bool CBoardProcessBase::DoMovePlayerToPosType(int pnum, EPosType posType) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info) return false;
     const int block = GetRgnNumNearPosType(info->m_iPos, posType);
     if (block < 0 || block >= GetMaxValidBlockNum()) return false;
@@ -250,7 +250,7 @@ int64_t CBoardProcessBase::ProcessGetTakeSalary(int pnum) {
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     bool doubled = false;
     if (CSkillActiveManager* skills = GetSkillActiveManager()) skills->SkillActiveMoveStartPass(pnum, salary, skill, doubled);
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     play->tPlayMoney = SaturatingAdd(play->tPlayMoney, salary);
     SendUserMoneyState(pnum, salary, salary, 1, true, 0.0f, doubled, skill);
     return salary;
@@ -401,7 +401,7 @@ void CBoardProcessBase::ArriveOnMacau(CGamePlayInfo& info, int pnum) {
     const stChannelGuideInfo* guide = tables ? tables->GetChannelGuideInfo(roomInfo->seedType, roomInfo->mapKind) : nullptr;
     if (guide) {
         const int level = guide->iBettingOnOff > 0 ? kBettingLevelLow : kBettingLevelMiddle;
-        if (GetBettingMoney(pnum, level) > GetPlayState(pnum)->tPlayMoney) {
+        if (GetBettingMoney(pnum, level) > EnginePlayState(pnum)->tPlayMoney) {
             SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_SEED_MONEY, -1);
             DotoNextTurn();
             return;
@@ -468,7 +468,7 @@ int CBoardProcessBase::ProcessPosTypeState(int pnum, int block, bool reprocessin
         return 0;
     }
     if (ProcessPassMoney(block, pnum, owner)) return 0;
-    if (CGamePlayInfo* info = GetGamePlayInfo(pnum)) info->m_bHealingTravelToll = 0;
+    if (CGamePlayInfo* info = EngineGamePlayInfo(pnum)) info->m_bHealingTravelToll = 0;
     if (skills) skills->SkillActivePassMoneyEnd(pnum, block);
     SetTurnState(TURN_STATE_PASS_MONEY_EFFECT, GetNowTurnPNum(), false, false, 0);
     state = TURN_STATE_PASS_MONEY_EFFECT;

@@ -48,20 +48,20 @@ int CBoardProcessBase::DrawPercent() { return 1 + GetUniformRandomIndex(100); }
 // ---- Abilities ----
 
 int CBoardProcessBase::GetApplyAbility_char(int kind, int pnum) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!IsAbilityKind(kind) || !IsPlayerNumber(pnum) || !info) return 0;
     return ClampToInt32(int64_t(info->m_iCardAbility[kind]) + info->m_iBuffAbility[kind]);
 }
 
 int CBoardProcessBase::GetApplyAbility_skillSlot(int kind, int pnum) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!IsAbilityKind(kind) || !IsPlayerNumber(pnum) || !info) return 0;
     return info->m_iSkillSlotAbility[kind];
 }
 
 int CBoardProcessBase::GetApplyAbilityNotCorrect(int kind, int pnum) {
     if (!IsAbilityKind(kind) || !IsPlayerNumber(pnum)) return 0;
-    const stCHARINFO& equipped = GetUserInfo(pnum)->stCharInfo;
+    const stCHARINFO& equipped = EngineUserInfo(pnum)->stCharInfo;
     const float sum = static_cast<float>(int64_t(equipped.Ability[kind]) + equipped.EnchantAbility[kind] +
                                          GetApplyAbility_char(kind, pnum));
     return ClampToInt32(TruncateToInt64(static_cast<double>(sum) * 10.0));
@@ -74,7 +74,7 @@ int CBoardProcessBase::GetApplyAbility(int kind, int pnum) {
     auto correct = [&](int64_t value) -> int64_t {
         return items ? items->GetCorrectAbility(kind, ClampToInt32(value)) : value;
     };
-    const USERINFO* user = GetUserInfo(pnum);
+    const USERINFO* user = EngineUserInfo(pnum);
     int64_t total = correct(int64_t(user->stCharInfo.Ability[kind]) + user->stCharInfo.EnchantAbility[kind]);
     total += correct(GetApplyAbility_char(kind, pnum));
     total += correct(GetApplyAbility_skillSlot(kind, pnum));
@@ -100,7 +100,7 @@ void CBoardProcessBase::SetActiveSkillInfo(const HAVE_SKILL_INFO& held, ACTIVE_S
 int CBoardProcessBase::GetApplySkill(int skillType, int pnum, ACTIVE_SKILL_INFO& out, int landmarkIndex) {
     if (skillType < SKILL_TYPE_Begin || skillType >= SKILL_TYPE_MAX || !IsPlayerNumber(pnum)) return 0;
     out.Clear();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return 0;
     SkillManager* skills = GetSkillManager();
     int best = 0;
@@ -141,7 +141,7 @@ int CBoardProcessBase::GetApplySkill(int skillType, int pnum, ACTIVE_SKILL_INFO&
 bool CBoardProcessBase::SkillActiveCheck(int pnum, int skillType, ACTIVE_SKILL_INFO& out, int landmarkIndex,
                                          bool sendEffect, bool countUse, int chanceOverride, int* valueOut) {
     if (EndsInMove(skillType) && IsPlayerNumber(pnum)) {
-        const CGamePlayInfo* info = GetGamePlayInfo(pnum);
+        const CGamePlayInfo* info = EngineGamePlayInfo(pnum);
         if (info && info->IsReserveActiveSkillMove()) {
             out.Clear();
             return false;
@@ -163,7 +163,7 @@ bool CBoardProcessBase::SkillActiveCheck(int pnum, int skillType, ACTIVE_SKILL_I
 
 bool CBoardProcessBase::SkillLimitCountCheck(int pnum, int lowLevel, int level, int maxLevel, bool accessoryScale,
                                              int skillUID) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     SkillManager* skills = GetSkillManager();
     const SKILL_UID_INFO* record = skills ? skills->GetSkillUIDInfo(skillUID) : nullptr;
     if (!info || !record) return true;
@@ -187,7 +187,7 @@ bool CBoardProcessBase::SkillLimitCountCheck(int pnum, int lowLevel, int level, 
 }
 
 void CBoardProcessBase::AddSkillLimitCount(int pnum, ACTIVE_SKILL_INFO& info) {
-    CGamePlayInfo* play = GetGamePlayInfo(pnum);
+    CGamePlayInfo* play = EngineGamePlayInfo(pnum);
     SkillManager* skills = GetSkillManager();
     const SKILL_UID_INFO* record = skills ? skills->GetSkillUIDInfo(info.iSkillUID) : nullptr;
     if (!play || !record || record->skillactivecount_Min <= 0 || record->skillactivecount_Max <= 0) return;
@@ -236,28 +236,28 @@ bool CBoardProcessBase::CalcSKillGrowMaxValue(int pnum, const HAVE_SKILL_INFO* h
         value = ClampToInt32(int64_t(value) + bonus);
         return true;
     }
-    const CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    const CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (held->iGrowSkillType == GROW_SKILL_TYPE_DICE_FUNC && info && info->m_iUseDiceFuncKind != 0)
         value = ClampToInt32(int64_t(value) + held->iGrowValue);
     return false;
 }
 
 int CBoardProcessBase::GetGrowActiveCount(int pnum, int skillUID) {
-    const CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    const CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return 0;
     const auto found = info->m_mapGrowActiveCount.find(skillUID);
     return found == info->m_mapGrowActiveCount.end() ? 0 : found->second;
 }
 
 void CBoardProcessBase::SetGrowActiveCount(int pnum, int skillUID, int count) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return;
     const auto found = info->m_mapGrowActiveCount.find(skillUID);
     if (found != info->m_mapGrowActiveCount.end()) found->second = count;
 }
 
 bool CBoardProcessBase::AddGrowActiveCount(int pnum, int skillUID) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     SkillManager* skills = GetSkillManager();
     const SKILL_UID_INFO* record = skills ? skills->GetSkillUIDInfo(skillUID) : nullptr;
     if (!info || !record || !IsCountedGrowth(record->growSkillType)) return false;
@@ -284,7 +284,7 @@ bool CBoardProcessBase::SendClearGrowItem(int pnum, const ACTIVE_SKILL_INFO& fir
 }
 
 void CBoardProcessBase::SendSkillGrowItem(int pnum, int landmarkIndex) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info) return;
     SkillManager* skills = GetSkillManager();
     const int played = GetTurnsPlayed();
@@ -305,7 +305,7 @@ void CBoardProcessBase::SendSkillGrowItem(int pnum, int landmarkIndex) {
 }
 
 void CBoardProcessBase::SendSkillCountingGrowItem(int pnum, int skillType, int growKind, int landmarkIndex) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info) return;
     SkillManager* skills = GetSkillManager();
     const HaveSkillMap held = info->m_mapHaveSkill;

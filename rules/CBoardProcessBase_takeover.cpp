@@ -54,7 +54,7 @@ int CBoardProcessBase::DotoAskTakeOver(int block, int pnum) {
         return 1;
     }
     const int posType = GetRgnInfo(block)->ePosType;
-    const PLAYSTATE* play = GetPlayState(pnum);
+    const PLAYSTATE* play = EnginePlayState(pnum);
     const int current = GetNowTurnPNum();
     CSkillActiveManager* skills = GetSkillActiveManager();
     // 2. A player who answers himself is asked.
@@ -93,7 +93,7 @@ int CBoardProcessBase::DotoAskTakeOver(int block, int pnum) {
         return 1;
     }
     SCsTakeOver answer;
-    answer.iUserNum = GetUserInfo(pnum)->iUserNum;
+    answer.iUserNum = EngineUserInfo(pnum)->iUserNum;
     answer.iRgnNum = block;
     answer.bTakeOverFlag = 1;
     SetTurnState(TURN_STATE_TAKE_OVER_DECIDE, current, false, false, 0);
@@ -126,12 +126,12 @@ void CBoardProcessBase::ProcessTakeOver(bool remote) {
     // 4-5. The price, paid to the owner.
     int64_t price = defence != kNoDefence ? defence : GetTakeMoney(taker, block);
     if (price < 0) price = 0;
-    PLAYSTATE* takerPlay = GetPlayState(taker);
+    PLAYSTATE* takerPlay = EnginePlayState(taker);
     if (takerPlay->tPlayMoney < price) {
         DotoNextTurn();
         return;
     }
-    PLAYSTATE* ownerPlay = GetPlayState(owner);
+    PLAYSTATE* ownerPlay = EnginePlayState(owner);
     ownerPlay->tPlayMoney = SaturatingAdd(ownerPlay->tPlayMoney, price);
     takerPlay->tPlayMoney = SaturatingSub(takerPlay->tPlayMoney, price);
     stTURN_STATE_DATA row = {};

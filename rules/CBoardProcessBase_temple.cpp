@@ -26,7 +26,7 @@ constexpr int kOfferLandUp = 3;
 // ---- Temple choice ----
 
 int CBoardProcessBase::ProcessTemple(int pnum, bool wide) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info) return 0;
     SetTurnState(TURN_STATE_LAND_UP_OR_BUILD_CHOICE, pnum, false, false, 0);
     m_iLandUpRange = static_cast<int>(GetOptionData(0, Type_Temple_Choice_Land_Up_Range));
@@ -56,7 +56,7 @@ int CBoardProcessBase::GetRingDistance(int a, int b) {
 }
 
 void CBoardProcessBase::ProcessTempleLandUp(int pnum) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info) {
         DotoNextTurn();
         return;
@@ -191,20 +191,20 @@ void CBoardProcessBase::ProcessLandUpDownEffect(int pnum) {
 // ---- The Hermes card ----
 
 int CBoardProcessBase::LandUpChanceCardCheck(int moveKind, int distance) {
-    CGamePlayInfo* info = GetGamePlayInfo(GetNowTurnPNum());
+    CGamePlayInfo* info = EngineGamePlayInfo(GetNowTurnPNum());
     const int pnum = GetNowTurnPNum();
     if (!EngineRoom() || !info || m_bSkipRaisedBlockOnce || !m_stRaisedBlock.bActive) return 0;
     if (moveKind != 0 && moveKind != 2) return 0;
     // Would the rest of the walk run into the raised land?
     const int blocks = GetMaxValidBlockNum();
     if (blocks <= 0) return 0;
-    const bool backwards = GetPlayState(pnum)->stGKState.cMoveReverse != 0;
+    const bool backwards = EnginePlayState(pnum)->stGKState.cMoveReverse != 0;
     const int raised = m_stRaisedBlock.iBlock;
     int ahead = backwards ? info->m_iPos - raised : raised - info->m_iPos;
     if (ahead < 0) ahead += blocks;
     if (ahead == 0 || distance < ahead) return 0;
 
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     if (GetKeepChanceCardUseState() != 0 || play->cChanceCardNo != GKType_Hermes) {
         if (play->cChanceCardNo != GKType_Hermes && SendHermesShose(pnum)) m_bSkipRaisedBlockOnce = 1;
         return 0;
@@ -233,7 +233,7 @@ int CBoardProcessBase::LandUpChanceCardCheck(int moveKind, int distance) {
 
 void CBoardProcessBase::LandUpChanceCardUsed() {
     const int pnum = GetNowTurnPNum();
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
     if (play->cChanceCardNo == GKType_Hermes) {
         const int state = GetKeepChanceCardUseState();

@@ -62,8 +62,8 @@ void CBoardProcessBase::ProcessGateErase() {
         if (!record || record->iGateBlock == 0) continue;
         bool occupied = false;
         for (int pnum = 0; pnum < 4; ++pnum) {
-            const PLAYSTATE* play = GetPlayState(pnum);
-            const CGamePlayInfo* info = GetGamePlayInfo(pnum);
+            const PLAYSTATE* play = EnginePlayState(pnum);
+            const CGamePlayInfo* info = EngineGamePlayInfo(pnum);
             if (info && play->JoinState == 1 && play->PlayState == 1 && info->m_iPos == gate) occupied = true;
         }
         if (occupied) continue;
@@ -126,7 +126,7 @@ int CBoardProcessBase::DotoParadeCarTurn() {
         for (int step = 0; step < 4; ++step) {
             other = GetNextTurnPnum(other);
             if (other == current) break;
-            const CGamePlayInfo* info = GetGamePlayInfo(other);
+            const CGamePlayInfo* info = EngineGamePlayInfo(other);
             if (!info || info->m_iPos == car || !IsSameLine(info->m_iPos, car)) continue;
             if (std::find(m_dequeParadePlayers.begin(), m_dequeParadePlayers.end(), other) == m_dequeParadePlayers.end())
                 m_dequeParadePlayers.push_back(other);
@@ -156,20 +156,20 @@ int CBoardProcessBase::DotoParadeCarTurn() {
         for (int look = 0; look < 4 && !m_dequeParadePlayers.empty(); ++look) {
             const int entry = m_dequeParadePlayers.front();
             m_dequeParadePlayers.pop_front();
-            if (IsPlayerNumber(entry) && GetPlayState(entry)->PlayState == 1 && GetGamePlayInfo(entry)) {
+            if (IsPlayerNumber(entry) && EnginePlayState(entry)->PlayState == 1 && EngineGamePlayInfo(entry)) {
                 carried = entry;
                 break;
             }
         }
         if (carried != -1) {
-            CGamePlayInfo* info = GetGamePlayInfo(carried);
+            CGamePlayInfo* info = EngineGamePlayInfo(carried);
             SetNowTurnPNum(carried);
             SendTurnChanged(false);
             if (GetRgnInfo(info->m_iPos)->ePosType == PosType_SpaceTravel) info->m_bTravelUsed = 0;
             int distance = GetParadeCarryDistance(info->m_iPos);
             if (distance < 0) {
                 distance = -distance;
-                GetPlayState(carried)->stGKState.cMoveReverse = 1;
+                EnginePlayState(carried)->stGKState.cMoveReverse = 1;
             }
             info->m_iMovePNum = carried;
             info->m_iMoveDistance = distance;

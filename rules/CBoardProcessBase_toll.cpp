@@ -49,14 +49,14 @@ int CBoardProcessBase::ProcessPassMoney(int block, int payer, int receiver) {
     CRoomBase* room = EngineRoom();
     if (!room) return 1;
     const stSTRUCT_INFO* record = GetStructInfo(block);
-    CGamePlayInfo* payerInfo = GetGamePlayInfo(payer);
-    CGamePlayInfo* receiverInfo = GetGamePlayInfo(receiver);
+    CGamePlayInfo* payerInfo = EngineGamePlayInfo(payer);
+    CGamePlayInfo* receiverInfo = EngineGamePlayInfo(receiver);
     // 1.
     if (!record || !payerInfo || !receiverInfo) {
         DotoNextTurn();
         return 1;
     }
-    PLAYSTATE* pay = GetPlayState(payer);
+    PLAYSTATE* pay = EnginePlayState(payer);
     // 2. The toll as it stands; a negative one is a data fault.
     int64_t toll = GetBlockToll(block);
     if (toll < 0) {
@@ -64,8 +64,8 @@ int CBoardProcessBase::ProcessPassMoney(int block, int payer, int receiver) {
         std::snprintf(head, sizeof(head), "tTollMoney:%lld map:%d seed:%d Rgn:%d", static_cast<long long>(toll),
                       GetMapKind(), room->GetRoomInfo()->seedType, block);
         char who[96];
-        std::snprintf(who, sizeof(who), "DBConnectID:%d userUID:%lld", GetUserInfo(payer)->iUserNum,
-                      static_cast<long long>(GetUserInfo(payer)->userUID));
+        std::snprintf(who, sizeof(who), "DBConnectID:%d userUID:%lld", EngineUserInfo(payer)->iUserNum,
+                      static_cast<long long>(EngineUserInfo(payer)->userUID));
         ReportNegativePrice(head, block, who);
         toll = 0;
     }
@@ -86,7 +86,7 @@ int CBoardProcessBase::ProcessPassMoney(int block, int payer, int receiver) {
         toll = SaturatingSub(toll, PerMilleOf(toll, GetApplyAbility(Ability_Kind_PassMoney_Discount, GetNowTurnPNum())));
         if (toll < 0) {
             globallog_error("tTollMoney:%lld, DBConnectID:%d userUID:%lld", static_cast<long long>(toll),
-                            GetUserInfo(payer)->iUserNum, static_cast<long long>(GetUserInfo(payer)->userUID));
+                            EngineUserInfo(payer)->iUserNum, static_cast<long long>(EngineUserInfo(payer)->userUID));
             toll = 0;
         }
     }
@@ -95,7 +95,7 @@ int CBoardProcessBase::ProcessPassMoney(int block, int payer, int receiver) {
         DotoMustSell(toll, receiver, payer);
         return 1;
     }
-    PLAYSTATE* receive = GetPlayState(receiver);
+    PLAYSTATE* receive = EnginePlayState(receiver);
     pay->tPlayMoney = SaturatingSub(pay->tPlayMoney, toll);
     receive->tPlayMoney = SaturatingAdd(receive->tPlayMoney, toll);
     payerInfo->m_tNetToll = SaturatingSub(payerInfo->m_tNetToll, toll);
@@ -107,8 +107,8 @@ int CBoardProcessBase::ProcessPassMoney(int block, int payer, int receiver) {
 }
 
 bool CBoardProcessBase::KeptCardTollStep(int block, int payer, int receiver, int64_t& toll, bool noToll) {
-    PLAYSTATE* play = GetPlayState(payer);
-    CGamePlayInfo* info = GetGamePlayInfo(payer);
+    PLAYSTATE* play = EnginePlayState(payer);
+    CGamePlayInfo* info = EngineGamePlayInfo(payer);
     if (!info) return false;
     const bool autoPlay = play->cAutoPlay == 2;
     const int state = GetKeepChanceCardUseState();
@@ -199,7 +199,7 @@ void CBoardProcessBase::DotoMustSell(int64_t need, int receiver, int payer) {
         DotoNextTurn();
         return;
     }
-    PLAYSTATE* play = GetPlayState(payer);
+    PLAYSTATE* play = EnginePlayState(payer);
     // 1. What a sale of every block would bring.
     const double conRate = GetAbilityRate(Ability_Kind_Build_Discount, payer);
     const double sellRate = GetAbilityRate(Ability_Kind_Func_Discount, payer);
@@ -222,7 +222,7 @@ void CBoardProcessBase::DotoMustSell(int64_t need, int receiver, int payer) {
     }
     // 3. Neither a sale nor a loan can cover it.
     if (SaturatingAdd(play->tPlayMoney, sales) < need &&
-        (play->cLoanCount == 0 || GetUserGold(*GetUserInfo(payer)) < loanGold)) {
+        (play->cLoanCount == 0 || GetUserGold(*EngineUserInfo(payer)) < loanGold)) {
         ProcessBankruptcy(payer, receiver, need);
         return;
     }
@@ -270,7 +270,7 @@ void CBoardProcessBase::ProcessMustForSell() {
 bool CBoardProcessBase::CheckAutoSellFlag(int pnum) {
     CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return false;
-    const PLAYSTATE* play = GetPlayState(pnum);
+    const PLAYSTATE* play = EnginePlayState(pnum);
     STORYMODE::CStoryMode_AIPlayer* ai = room->GetAIPlayer(play->nAi_number);
     if (!ai) return false;
     const int limit = ai->GetAIInfo().iAutoSellFlag;
@@ -313,7 +313,7 @@ void CBoardProcessBase::ProcessSellForToll() {
     CRoomBase* room = EngineRoom();
     TollSale sale;
     sale.pnum = GetNowTurnPNum();
-    PLAYSTATE* play = GetPlayState(sale.pnum);
+    PLAYSTATE* play = EnginePlayState(sale.pnum);
     sale.need = info->m_tNeedMoney;
     sale.receiver = info->m_iNeedReceiver;
     // 1. What is missing, and whether a computer player would pay with coins.
@@ -413,7 +413,7 @@ bool CBoardProcessBase::ChooseBlocksToSell(TollSale& sale) {
 
 void CBoardProcessBase::SellAndPay(CGamePlayInfo& info, const TollSale& sale) {
     const int pnum = sale.pnum;
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     // 4. The sale.
     int64_t bonus = 0;
     const int64_t proceeds = DotoSellStruct(pnum, false, &bonus);
@@ -446,7 +446,7 @@ void CBoardProcessBase::SendSellForToll(int pnum) {
 
 int64_t CBoardProcessBase::DotoSellStruct(int pnum, bool all, int64_t* bonus) {
     if (bonus) *bonus = 0;
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info) return 0;
     const int blocks = std::min(GetMaxValidBlockNum(), MAX_STRUCT_INFO_NUM);
     const uint8_t* chosen = info->m_stSellForToll.bStructSellFlag;
@@ -487,10 +487,10 @@ int64_t CBoardProcessBase::DotoSellRgnStruct(int pnum, int block, int64_t* bonus
     CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     stSTRUCT_INFO* record = GetStructInfo(block);
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!room || !tables || !record || !info || !record->bOwnerFlag || record->OwnerServPNum != pnum) return 0;
     // A landmark is sold only by a player who is bankrupt or owes a payment.
-    if (IsStructBuild(record, PROPERTY_KIND_LANDMARK) && !GetPlayState(pnum)->bBankruptFlag && info->m_tNeedMoney <= 0)
+    if (IsStructBuild(record, PROPERTY_KIND_LANDMARK) && !EnginePlayState(pnum)->bBankruptFlag && info->m_tNeedMoney <= 0)
         return 0;
     const int64_t proceeds =
         tables->GetRealSellPrice(GetMapKind(), room->GetRoomInfo()->seedType, block, record, bonus,
@@ -520,7 +520,7 @@ void CBoardProcessBase::DotoForceSell(int pnum, int block, float delay, int) {
     if (posType == PosType_Tour) ProcessTour(pnum);
     ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
     SendChangeStruct(SC_FORCE_SELL, pnum, block, empty);
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     play->tPlayMoney = SaturatingAdd(play->tPlayMoney, proceeds);
     SendPlayMoneyState(-1, pnum, proceeds, MONEY_STATE_STRUCT_SALE, delay, empty, -1);
     if (bonus > 0) SendAbilityDiscount(pnum, Ability_Kind_Func_Discount, GetApplyAbility(Ability_Kind_Func_Discount, pnum), bonus);
@@ -535,8 +535,8 @@ void CBoardProcessBase::ProcessAddLoan() {
     if (!info) return;
     CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
-    PLAYSTATE* play = GetPlayState(pnum);
-    USERINFO* user = GetUserInfo(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
+    USERINFO* user = EngineUserInfo(pnum);
     const int64_t need = info->m_tNeedMoney;
     const int receiver = info->m_iNeedReceiver;
     // 1-2.
@@ -588,7 +588,7 @@ int CBoardProcessBase::ProcessBankruptcy(int pnum, int receiver, int64_t need) {
         if (pnum == GetNowTurnPNum()) DotoNextTurn();
         return 0;
     }
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     // 1-2. Every block back to the bank.
     play->bBankruptFlag = 1;
     int64_t bonus = 0;
@@ -600,14 +600,14 @@ int CBoardProcessBase::ProcessBankruptcy(int pnum, int receiver, int64_t need) {
         const int64_t unpaid = need > had ? SaturatingSub(need, had) : 0;
         play->tPlayMoney = 0;
         if (IsPlayerNumber(receiver)) {
-            PLAYSTATE* receive = GetPlayState(receiver);
+            PLAYSTATE* receive = EnginePlayState(receiver);
             receive->tPlayMoney = SaturatingAdd(receive->tPlayMoney, need);
         }
         ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
         SendPlayMoneyState(pnum, receiver, need, MONEY_STATE_TOLL, 0.0f, empty, -1);
         SendUserMoneyState(pnum, 0, unpaid, WithDrawKind_Bankrupt, false, 0.0f, false, empty);
     }
-    if (CGamePlayInfo* info = GetGamePlayInfo(pnum)) info->m_tNeedMoney = 0;
+    if (CGamePlayInfo* info = EngineGamePlayInfo(pnum)) info->m_tNeedMoney = 0;
     // 4.
     SetTurnState(TURN_STATE_BANKRUPTCY_EFFECT, pnum, false, false, 0);
     m_iBankruptPNum = pnum;
@@ -626,7 +626,7 @@ void CBoardProcessBase::ProcessBankruptcyGameOver() {
         return;
     }
     // 1-2. Out of the game; the next player in the turn order opens the game turns.
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     play->PlayState = 0;
     play->bBankruptFlag = 1;
     if (pnum == GetFirstPlayerPNum()) SetFirstPlayerPNum(GetNextTurnPnum(pnum));
@@ -641,7 +641,7 @@ void CBoardProcessBase::ProcessBankruptcyGameOver() {
         return;
     }
     // 4. The host lets him go; his turn passes on.
-    UserDisconnectProccess(GetUserInfo(pnum)->iUserNum);
+    UserDisconnectProccess(EngineUserInfo(pnum)->iUserNum);
     if (pnum == GetNowTurnPNum() && GetTurnState() < TURN_STATE_THROW_DICE) {
         const int next = GetNextTurnPnum(pnum);
         SetNowTurnPNum(IsPlayerNumber(next) ? next : 0);

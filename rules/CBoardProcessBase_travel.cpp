@@ -32,7 +32,7 @@ int64_t Discounted(int64_t price, int discount) {
 bool CBoardProcessBase::ProcessTravel() {
     if (!EngineRoom()) return false;
     const int pnum = GetNowTurnPNum();
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info || !IsTravelKind(GetRgnInfo(info->m_iPos)->ePosType) || info->m_bTravelUsed) return false;
     const int discount = GetApplyAbility(Ability_Kind_Func_Discount, pnum);
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
@@ -45,7 +45,7 @@ bool CBoardProcessBase::ProcessTravel() {
         info->m_stTravelSkill.Clear();
     }
     bool offered = false;
-    if (GetPlayState(pnum)->tPlayMoney < price) {
+    if (EnginePlayState(pnum)->tPlayMoney < price) {
         SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_MONEY_TRAVEL, -1);
     } else {
         SetTurnState(TURN_STATE_SPACE_TRAVEL_CHOOSE, pnum, false, false, 0);
@@ -115,7 +115,7 @@ void CBoardProcessBase::ProcessSpaceTravelChoose() {
         price = Discounted(m_tSpaceTravelPrice, discount);
         saved = m_tSpaceTravelPrice - price;
     }
-    PLAYSTATE* play = GetPlayState(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     if (play->tPlayMoney < price) {
         SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_MONEY_TRAVEL, -1);
         DotoNextTurn();
@@ -138,8 +138,8 @@ void CBoardProcessBase::ProcessSpaceTravelChoose_Auto() {
     if (!info) return;
     CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
-    const PLAYSTATE* play = GetPlayState(pnum);
-    info->m_stSpaceTravel.iUserNum = GetUserInfo(pnum)->iUserNum;
+    const PLAYSTATE* play = EnginePlayState(pnum);
+    info->m_stSpaceTravel.iUserNum = EngineUserInfo(pnum)->iUserNum;
     info->m_bTravelUsed = 1;
     info->m_stSpaceTravel.bUseFlag = 0;
     if (play->bAIPlayer && play->nAi_number >= 0 && play->nAi_number <= 3) {
@@ -155,7 +155,7 @@ void CBoardProcessBase::ProcessSpaceTravelChoose_Auto() {
 
 bool CBoardProcessBase::TakeComputerRecording(int state, int* recorded) {
     CRoomBase* room = EngineRoom();
-    if (!room || !GetGamePlayInfo(GetNowTurnPNum()) || !GetPlayState(GetNowTurnPNum())->bAIPlayer) return false;
+    if (!room || !EngineGamePlayInfo(GetNowTurnPNum()) || !EnginePlayState(GetNowTurnPNum())->bAIPlayer) return false;
     if (set_action_play(state, recorded)) return true;
     if (room->IsDebugSwitchOn()) Send_debug_message(state);
     return false;
@@ -165,12 +165,12 @@ int CBoardProcessBase::set_action_play_ProcessSpaceTravelChoose_Auto() {
     const int pnum = GetNowTurnPNum();
     int recorded[3] = {0, 0, 0};
     if (!TakeComputerRecording(TURN_STATE_SPACE_TRAVEL_CHOOSE, recorded)) return 0;
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (recorded[0] < 0 || recorded[0] >= GetMaxValidBlockNum()) {
         Send_debug_message(TURN_STATE_SPACE_TRAVEL_CHOOSE);
         return 0;
     }
-    info->m_stSpaceTravel.iUserNum = GetUserInfo(pnum)->iUserNum;
+    info->m_stSpaceTravel.iUserNum = EngineUserInfo(pnum)->iUserNum;
     info->m_stSpaceTravel.bUseFlag = 1;
     info->m_stSpaceTravel.iRgnNum = GetAISpaceTravel_BuildPos(pnum);
     ProcessSpaceTravelChoose();
@@ -205,8 +205,8 @@ void CBoardProcessBase::ProcessIslandChargePay() {
     CGamePlayInfo* info = BeginTurnStep();
     if (!info) return;
     const int pnum = GetNowTurnPNum();
-    PLAYSTATE* play = GetPlayState(pnum);
-    const int ownUserNum = GetUserInfo(pnum)->iUserNum;
+    PLAYSTATE* play = EnginePlayState(pnum);
+    const int ownUserNum = EngineUserInfo(pnum)->iUserNum;
     auto prepareThrow = [&]() {
         info->m_stDoneThrowDice.fDiceGageCount = 0.0f;
         info->m_stDoneThrowDice.iUserNum = ownUserNum;
@@ -266,7 +266,7 @@ void CBoardProcessBase::ProcessIslandChargePay_Auto() {
     if (!info) return;
     CRoomBase* room = EngineRoom();
     const int pnum = GetNowTurnPNum();
-    const PLAYSTATE* play = GetPlayState(pnum);
+    const PLAYSTATE* play = EnginePlayState(pnum);
     int choice = 0;
     if (play->cChanceCardNo == kEscapeCard) {
         choice = 2;
@@ -283,9 +283,9 @@ int CBoardProcessBase::set_action_play_ProcessIslandChargePay_Auto() {
     const int pnum = GetNowTurnPNum();
     int recorded[3] = {0, 0, 0};
     if (!TakeComputerRecording(TURN_STATE_ISLAND_CHARGE_CHOOSE, recorded)) return 0;
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     int choice = recorded[0];
-    if (!(choice == 1 || (choice == 2 && GetPlayState(pnum)->cChanceCardNo == kEscapeCard))) choice = 0;
+    if (!(choice == 1 || (choice == 2 && EnginePlayState(pnum)->cChanceCardNo == kEscapeCard))) choice = 0;
     info->m_stIslandChargePay.iUseState = choice;
     ProcessIslandChargePay();
     return 1;

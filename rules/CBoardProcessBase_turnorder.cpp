@@ -64,7 +64,7 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
 
 bool CBoardProcessBase::TurnEndStandingBlock(int current) {
     if (EngineRoom()->GetRoomInfo()->State != 1) return true;
-    CGamePlayInfo* info = GetGamePlayInfo(current);
+    CGamePlayInfo* info = EngineGamePlayInfo(current);
     const int block = info ? static_cast<int>(info->m_iPos) : -1;
     stSTRUCT_INFO* record = (block >= 0 && block < GetMaxValidBlockNum()) ? GetStructInfo(block) : nullptr;
     SetKeepChanceCardUseState(0);
@@ -135,7 +135,7 @@ void CBoardProcessBase::TurnEndCounters(int current) {
     // count the same turn twice.
     if (!IsPlayerNumber(current) || m_bTurnEndCounted) return;
     m_bTurnEndCounted = 1;
-    PLAYSTATE* play = GetPlayState(current);
+    PLAYSTATE* play = EnginePlayState(current);
     bool changed = false;
     if (play->stGKState.cRipoffPricesTurn > 0) {
         --play->stGKState.cRipoffPricesTurn;
@@ -149,7 +149,7 @@ void CBoardProcessBase::TurnEndCounters(int current) {
 }
 
 bool CBoardProcessBase::TurnEndThrowAgain(int current) {
-    CGamePlayInfo* currentInfo = GetGamePlayInfo(current);
+    CGamePlayInfo* currentInfo = EngineGamePlayInfo(current);
     if (!currentInfo || !IsPlay(current) || !currentInfo->m_bThrowAgain) return false;
     currentInfo->m_bThrowAgain = 0;
     currentInfo->ResetChangeTurn(current, true);
@@ -164,7 +164,7 @@ int CBoardProcessBase::TurnEndResetPlayers(int current) {
     int count = 0;
     for (int pnum = 0; pnum < 4; ++pnum) {
         if (!IsInGame(pnum)) continue;
-        if (CGamePlayInfo* info = GetGamePlayInfo(pnum)) info->ResetChangeTurn(current, false);
+        if (CGamePlayInfo* info = EngineGamePlayInfo(pnum)) info->ResetChangeTurn(current, false);
         ++count;
     }
     return count;
@@ -208,12 +208,12 @@ void CBoardProcessBase::DotoNextTurn_TurnChanged2() {
     }
     CSkillActiveManager* skills = GetSkillActiveManager();
     if (skills && skills->SkillActiveTurnStart(current)) return;
-    CGamePlayInfo* info = GetGamePlayInfo(current);
+    CGamePlayInfo* info = EngineGamePlayInfo(current);
     ProcessStartTurn(info ? GetRgnInfo(info->m_iPos)->ePosType : PosType_None);
 }
 
 bool CBoardProcessBase::DotoNextTurn_OnceMoreDoDice(int pnum) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info || !info->m_bOnceMore) return false;
     int32_t list[4];
     GetTurnList(list);
@@ -221,7 +221,7 @@ bool CBoardProcessBase::DotoNextTurn_OnceMoreDoDice(int pnum) {
     for (int i = 0; i < 4; ++i)
         if (list[i] == pnum) start = i;
     for (int k = 0; k < 4; ++k)
-        if (CGamePlayInfo* other = GetGamePlayInfo(list[(start + k) % 4])) other->m_bOnceMore = 0;
+        if (CGamePlayInfo* other = EngineGamePlayInfo(list[(start + k) % 4])) other->m_bOnceMore = 0;
     const int posType = GetRgnInfo(info->m_iPos)->ePosType;
     if (posType == PosType_SpaceTravel || posType == PosType_TrainTravel || posType == PosType_DesertedIsland ||
         posType == PosType_Prison)
@@ -349,7 +349,7 @@ int CBoardProcessBase::ProcessTurnVauleDec(int playerCount) {
 
 bool CBoardProcessBase::ProcessGlobalTurnVauleDec(int prev, int next) {
     if (!IsPlayerNumber(prev)) return false;
-    if (CGamePlayInfo* info = GetGamePlayInfo(prev)) {
+    if (CGamePlayInfo* info = EngineGamePlayInfo(prev)) {
         info->m_stPendingSkill[PENDING_SKILL_TURN_1].Clear();
         info->m_stPendingSkill[PENDING_SKILL_TURN_2].Clear();
     }
@@ -370,7 +370,7 @@ int CBoardProcessBase::DotoInitVariable(int pnum) {
     CSkillActiveManager* skills = GetSkillActiveManager();
     const int answer = skills ? skills->DotoSkillInitVariable(pnum) : 0;
     if (answer == 0) {
-        if (CGamePlayInfo* info = GetGamePlayInfo(pnum)) {
+        if (CGamePlayInfo* info = EngineGamePlayInfo(pnum)) {
             info->m_iTargetRgn1 = -1;
             info->m_iTargetRgn2 = -1;
             info->m_iSkillTarget = -1;
@@ -430,7 +430,7 @@ int CBoardProcessBase::CheckWarningTurnMassage(bool atTurnEnd) {
 
 int64_t CBoardProcessBase::GetTotAssets(int pnum) {
     if (!EngineRoom() || !IsPlayerNumber(pnum)) return 0;
-    return SaturatingAdd(GetPlayState(pnum)->tPlayMoney, GetTotEstate(pnum));
+    return SaturatingAdd(EnginePlayState(pnum)->tPlayMoney, GetTotEstate(pnum));
 }
 
 int CBoardProcessBase::GetRank(int pnum) {
@@ -449,7 +449,7 @@ int CBoardProcessBase::GetFirstRankPNum() {
     for (int pnum = 0; pnum < 4; ++pnum) {
         if (!IsInGame(pnum)) continue;
         const int64_t assets = GetTotAssets(pnum);
-        CGamePlayInfo* info = GetGamePlayInfo(pnum);
+        CGamePlayInfo* info = EngineGamePlayInfo(pnum);
         const int order = info ? static_cast<int>(info->m_iPlayOrder) : 0;
         if (best == -1 || assets > bestAssets || (assets == bestAssets && order < bestOrder)) {
             best = pnum;
@@ -467,7 +467,7 @@ int CBoardProcessBase::GetLastRankPNum(int, int) {
     for (int pnum = 0; pnum < 4; ++pnum) {
         if (!IsInGame(pnum)) continue;
         const int64_t assets = GetTotAssets(pnum);
-        CGamePlayInfo* info = GetGamePlayInfo(pnum);
+        CGamePlayInfo* info = EngineGamePlayInfo(pnum);
         const int order = info ? static_cast<int>(info->m_iPlayOrder) : 0;
         if (worst == -1 || assets < worstAssets || (assets == worstAssets && order > worstOrder)) {
             worst = pnum;
@@ -481,11 +481,11 @@ int CBoardProcessBase::GetLastRankPNum(int, int) {
 int CBoardProcessBase::GetMyTeamPNum(int pnum) {
     CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum) || room->GetRoomInfo()->cTeamFlag != 1) return -1;
-    const uint8_t team = GetPlayState(pnum)->Team;
+    const uint8_t team = EnginePlayState(pnum)->Team;
     for (int other = 0; other < 4; ++other) {
         if (other == pnum) continue;
-        const int64_t uid = GetUserInfo(other)->userUID;
-        if (uid != 0 && uid != -1 && GetPlayState(other)->Team == team) return other;
+        const int64_t uid = EngineUserInfo(other)->userUID;
+        if (uid != 0 && uid != -1 && EnginePlayState(other)->Team == team) return other;
     }
     return -1;
 }
@@ -496,7 +496,7 @@ bool CBoardProcessBase::IsMyAndTeamStruct(const stSTRUCT_INFO* record, int pnum)
     if (record->OwnerServPNum == pnum) return true;
     if (room->GetRoomInfo()->cTeamFlag != 1 || !IsPlayerNumber(pnum) || !IsPlayerNumber(record->OwnerServPNum))
         return false;
-    return GetPlayState(record->OwnerServPNum)->Team == GetPlayState(pnum)->Team;
+    return EnginePlayState(record->OwnerServPNum)->Team == EnginePlayState(pnum)->Team;
 }
 
 // ---- Finish warning ----
@@ -557,9 +557,9 @@ void CBoardProcessBase::sendGameFinishWarnning(int pnum, int block) {
     if (!warn) return;
 
     if (room->GetRoomInfo()->cTeamFlag == 1) {
-        const uint8_t team = GetPlayState(pnum)->Team;
+        const uint8_t team = EnginePlayState(pnum)->Team;
         for (int player = 0; player < 4; ++player)
-            if (IsPlay(player) && GetPlayState(player)->Team == team)
+            if (IsPlay(player) && EnginePlayState(player)->Team == team)
                 SendSkillCountingGrowItem(player, SKILL_TYPE_DICE_ACCURACY, GROW_SKILL_TYPE_MONOPOLY_UP, -1);
     } else {
         SendSkillCountingGrowItem(pnum, SKILL_TYPE_DICE_ACCURACY, GROW_SKILL_TYPE_MONOPOLY_UP, -1);

@@ -110,14 +110,14 @@ void CBoardProcessBase::NotifyTimeOver(int pnum, bool timedOut) {
 }
 
 void CBoardProcessBase::ApplyReservedDiceFunc(int pnum) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     CRoomBase* room = EngineRoom();
     if (room && info && info->m_iReserveDiceFuncKind != 0)
-        room->RecvUseDiceFunc(GetUserInfo(pnum)->iUserNum, info->m_iReserveDiceFuncKind);
+        room->RecvUseDiceFunc(EngineUserInfo(pnum)->iUserNum, info->m_iReserveDiceFuncKind);
 }
 
 CGamePlayInfo* CBoardProcessBase::GetTurnPlayInfoOrEndTurn() {
-    CGamePlayInfo* info = GetGamePlayInfo(GetNowTurnPNum());
+    CGamePlayInfo* info = EngineGamePlayInfo(GetNowTurnPNum());
     if (!info) DotoNextTurn();
     return info;
 }
@@ -138,17 +138,17 @@ CGamePlayInfo* CBoardProcessBase::BeginTurnStep(CRgnInfo*& tables) {
 
 STORYMODE::CStoryMode_AIPlayer* CBoardProcessBase::GetComputerPlayer(int pnum) {
     CRoomBase* room = EngineRoom();
-    const PLAYSTATE* play = GetPlayState(pnum);
+    const PLAYSTATE* play = EnginePlayState(pnum);
     if (!room || !play->bAIPlayer || play->nAi_number < 0 || play->nAi_number > 3) return nullptr;
     return room->GetAIPlayer(play->nAi_number);
 }
 
 int CBoardProcessBase::GetPlayerBlock(int pnum) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     return info ? static_cast<int>(info->m_iPos) : -1;
 }
 
-bool CBoardProcessBase::IsAutoLevel2(int pnum) { return GetPlayState(pnum)->cAutoPlay == 2; }
+bool CBoardProcessBase::IsAutoLevel2(int pnum) { return EnginePlayState(pnum)->cAutoPlay == 2; }
 
 void CBoardProcessBase::ProcessStateNextTurn(int, bool) { DotoNextTurn(); }
 
@@ -162,9 +162,9 @@ void CBoardProcessBase::ProcessStateDecisionPlayTurnDoneEffect(int, bool) {
 }
 
 void CBoardProcessBase::ProcessStateThrowDice(int pnum, bool timedOut) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (timedOut && info) {
-        info->m_stDoneThrowDice.iUserNum = GetUserInfo(pnum)->iUserNum;
+        info->m_stDoneThrowDice.iUserNum = EngineUserInfo(pnum)->iUserNum;
         info->m_stDoneThrowDice.fDiceGageCount = 0.0f;
         ApplyReservedDiceFunc(pnum);
     }
@@ -173,7 +173,7 @@ void CBoardProcessBase::ProcessStateThrowDice(int pnum, bool timedOut) {
 }
 
 void CBoardProcessBase::ProcessStateThrowDiceEffect(int pnum, bool) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     // A player without a record or off the board cannot go on: end the turn rather than stall.
     if (!info) {
         DotoNextTurn();
@@ -231,7 +231,7 @@ void CBoardProcessBase::ProcessStateChangeStructAsk(int pnum, bool timedOut) {
     if (!IsAutoLevel2(pnum)) {
         DotoBuildStruct(false);
     } else {
-        CGamePlayInfo* info = GetGamePlayInfo(pnum);
+        CGamePlayInfo* info = EngineGamePlayInfo(pnum);
         const int block = (info && info->m_bBuildElsewhere) ? info->m_iBuildElsewhereRgn : GetPlayerBlock(pnum);
         if (!set_action_play_Build_struct(block, false)) DotoBuildStruct_Auto(block, false);
     }
@@ -240,8 +240,8 @@ void CBoardProcessBase::ProcessStateChangeStructAsk(int pnum, bool timedOut) {
 }
 
 void CBoardProcessBase::ProcessStateMustSellForToll(int pnum, bool) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
-    PLAYSTATE* play = GetPlayState(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
+    PLAYSTATE* play = EnginePlayState(pnum);
     if (info && play->bAIPlayer) {
         info->m_stAddLoan.bAddLoanFlag = 0;
         info->m_stSellForToll.bSellFlag = 0;
@@ -334,7 +334,7 @@ void CBoardProcessBase::ProcessStateStartPos(int pnum, bool) { DotoFreeChangeStr
 void CBoardProcessBase::ProcessStateThemeParkGateSelect(int, bool timedOut) { ProcessThemeParkGateSelect(timedOut); }
 
 void CBoardProcessBase::ProcessStateBossAttack(int pnum, bool timedOut) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (timedOut && info) {
         info->m_stAttackBoss.iSvrPNum = pnum;
         info->m_stAttackBoss.fDiceGageCount = static_cast<float>(GetBigRandomValue(200, 1200) * 0.001);
@@ -359,7 +359,7 @@ void CBoardProcessBase::ProcessStateBossAttackEffect(int pnum, bool) {
 }
 
 void CBoardProcessBase::ProcessStateBettingPinball(int pnum, bool timedOut) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (timedOut && info) {
         info->m_stBettingPinball.iSvrPNum = pnum;
         info->m_stBettingPinball.iHoleNum = GetUniformRandomIndex(3);  // each of the three holes alike
@@ -371,7 +371,7 @@ void CBoardProcessBase::ProcessStateBettingPinball(int pnum, bool timedOut) {
 }
 
 void CBoardProcessBase::ProcessStateBossRegenEffect(int pnum, bool) {
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) {
         globallog_error("boss regen effect without a play record (player %d)", pnum);
         DotoNextTurn();
@@ -411,7 +411,7 @@ void CBoardProcessBase::ProcessStateBankruptcyEffect(int pnum, bool) {
         ProcessBankruptcyGameOver();
         return;
     }
-    GetPlayState(pnum)->PlayState = 0;
+    EnginePlayState(pnum)->PlayState = 0;
     // A room that does not end the game leaves the rest of the players to go on.
     if (!EngineRoom()->DoToGameOver(FinishType_Normal, 0)) DotoNextTurn();
 }
@@ -452,7 +452,7 @@ void CBoardProcessBase::ProcessStateBeginGameEffect(int, bool) {
 
 void CBoardProcessBase::ProcessStateLandUpOrBuildChoice(int pnum, bool timedOut) {
     bool check = false;
-    if (GetPlayState(pnum)->bAIPlayer) {
+    if (EnginePlayState(pnum)->bAIPlayer) {
         if (Auto_Statue_Land_up_or_Build_Choice() == 0) {
             SendGameNotify(pnum, GAME_NOTIFY_KIND_TIME_OVER, -1);
             DotoNextTurn();
@@ -466,7 +466,7 @@ void CBoardProcessBase::ProcessStateLandUpOrBuildChoice(int pnum, bool timedOut)
         check = true;
     }
     if (!check) return;
-    CGamePlayInfo* info = GetGamePlayInfo(pnum);
+    CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     const int choice = info ? info->m_stLandUpOrBuildUpChoice.iChoiceType : 0;
     if (choice == 1 || choice == 2) {
         SetTurnState(TURN_STATE_RGNPOS_CHOICE, pnum, false, false, 0);
@@ -478,7 +478,7 @@ void CBoardProcessBase::ProcessStateLandUpOrBuildChoice(int pnum, bool timedOut)
 }
 
 void CBoardProcessBase::ProcessStateRgnPosChoice(int pnum, bool timedOut) {
-    if (!timedOut || GetPlayState(pnum)->bAIPlayer) {
+    if (!timedOut || EnginePlayState(pnum)->bAIPlayer) {
         ProcessTempleLandUp(pnum);
     } else {
         NotifyTimeOver(pnum, timedOut);
@@ -489,7 +489,7 @@ void CBoardProcessBase::ProcessStateRgnPosChoice(int pnum, bool timedOut) {
 void CBoardProcessBase::ProcessStateLandUpDownEffect(int pnum, bool) { ProcessLandUpDownEffect(pnum); }
 
 void CBoardProcessBase::ProcessStateChanceCardChecked(int pnum, bool) {
-    if (GetPlayState(pnum)->cChanceCardNo == 32)
+    if (EnginePlayState(pnum)->cChanceCardNo == 32)
         LandUpChanceCardUsed();
     else
         DotoNextTurn();
@@ -507,8 +507,8 @@ void CBoardProcessBase::ProcessCharacterSelect() {
     std::vector<int> candidates;
     int preferred = -1;
     for (int pnum = 0; pnum < 4; ++pnum) {
-        const int64_t uid = GetUserInfo(pnum)->userUID;
-        const PLAYSTATE* play = GetPlayState(pnum);
+        const int64_t uid = EngineUserInfo(pnum)->userUID;
+        const PLAYSTATE* play = EnginePlayState(pnum);
         if (uid == 0 || uid == -1 || play->JoinState != 1 || play->PlayState != 1) continue;
         candidates.push_back(pnum);
         if (!play->bAIPlayer && uid < kAiUserIdLowest) preferred = pnum;
@@ -557,7 +557,7 @@ void CBoardProcessBase::ProcessCharacterSelect() {
     for (int k = 0; k < 4; ++k) {
         const int entry = list[(start + k) % 4];
         if (!IsPlayerNumber(entry)) break;
-        if (CGamePlayInfo* info = GetGamePlayInfo(entry)) info->m_iPlayOrder = k;
+        if (CGamePlayInfo* info = EngineGamePlayInfo(entry)) info->m_iPlayOrder = k;
     }
 }
 
@@ -569,8 +569,8 @@ void CBoardProcessBase::ProcessDecisionPlayTurnTimeout() {
         if (room->m_iDecidedSlot[slot] != -1) ++decided;
     if (decided != room->m_iPlayerCount) {
         for (int pnum = 0; pnum < 4; ++pnum) {
-            CGamePlayInfo* info = GetGamePlayInfo(pnum);
-            PLAYSTATE* play = GetPlayState(pnum);
+            CGamePlayInfo* info = EngineGamePlayInfo(pnum);
+            PLAYSTATE* play = EnginePlayState(pnum);
             if (!info || play->JoinState != 1 || play->PlayState != 1 || info->m_bOrderCardDecided) continue;
             int slot = 0;
             while (slot < 4 && room->m_iDecidedSlot[slot] != -1) ++slot;
@@ -598,9 +598,9 @@ void CBoardProcessBase::ProcessStartGameEffects() {
     CRoomBase* room = EngineRoom();
     if (!room) return;
     for (int pnum = 0; pnum < 4; ++pnum) {
-        CGamePlayInfo* info = GetGamePlayInfo(pnum);
+        CGamePlayInfo* info = EngineGamePlayInfo(pnum);
         if (!info) continue;
-        PLAYSTATE* play = GetPlayState(pnum);
+        PLAYSTATE* play = EnginePlayState(pnum);
 
         ACTIVE_SKILL_INFO record = ACTIVE_SKILL_INFO::Empty();
         ACTIVE_SKILL_INFO& startMoney = info->m_stPendingSkill[PENDING_SKILL_START_MONEY];

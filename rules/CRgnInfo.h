@@ -176,6 +176,8 @@ public:
 
     /// The row of a state 1..73 for seed 0..6 (both tested unsigned); an all-zero row otherwise.
     stTURN_STATE_DATA GetTurnStateData(int state, int seed) const;
+    /// GetTurnStateData's row read in place: the table's row, or a shared all-zero row.
+    const stTURN_STATE_DATA& TurnStateRow(int state, int seed) const;
     /// The key's duration in ms for the seed; 0 for a seed outside 0..6 or an absent key.
     int GetTurnStateEffectTime(int seed, int key) const;
     /// Whole seconds a token move of `hops` blocks takes on the clients.

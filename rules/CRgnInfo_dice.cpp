@@ -50,6 +50,20 @@ int CRgnInfo::DrawDiceImproved(const stStoryDicePercent* table, int min, int max
     if (!first || !second) return 0;
     if (parity < 0 || parity > 2) return 0;  // no pair has such a parity
     const stStoryDicePercent& weights = table ? *table : EqualDiceWeights();
+    if (min <= 2 && max >= 12 && parity == 0) {
+        // Every pair is admitted: the running total of pair i telescopes to its cumulative weight.
+        const int32_t total = weights.iWeight[STORY_DICE_PAIRS - 1];
+        if (total < 1) return 0;
+        const int r = GetRandomValue(1, total);
+        for (int i = 0; i < STORY_DICE_PAIRS; ++i) {
+            if (weights.iWeight[i] >= r) {
+                *first = FirstDie(i);
+                *second = SecondDie(i);
+                return *first + *second;
+            }
+        }
+        return 0;
+    }
     struct PairSums {
         int8_t of[STORY_DICE_PAIRS];
         constexpr PairSums() : of() {

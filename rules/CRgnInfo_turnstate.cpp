@@ -35,13 +35,14 @@ bool CRgnInfo::LoadTurnStateEffect(const char* path) {
     return true;
 }
 
-stTURN_STATE_DATA CRgnInfo::GetTurnStateData(int state, int seed) const {
-    stTURN_STATE_DATA row;
-    std::memset(&row, 0, sizeof(row));
+stTURN_STATE_DATA CRgnInfo::GetTurnStateData(int state, int seed) const { return TurnStateRow(state, seed); }
+
+const stTURN_STATE_DATA& CRgnInfo::TurnStateRow(int state, int seed) const {
+    static const stTURN_STATE_DATA zero = {};
     if (static_cast<unsigned>(state) - 1u < static_cast<unsigned>(MAX_TURN_STATE - 1) &&
         static_cast<unsigned>(seed) < static_cast<unsigned>(MAX_RULES_SEED))
-        row = m_turnState[seed][state];
-    return row;
+        return m_turnState[seed][state];
+    return zero;
 }
 
 int CRgnInfo::GetTurnStateEffectTime(int seed, int key) const {

@@ -52,10 +52,6 @@ void CSkillActiveManager::Init() {
     m_iStunTrapState = -1;
 }
 
-CGamePlayInfo* CSkillActiveManager::GetPlayerInfo(int pnum) {
-    return m_pBoardProcess && IsPlayerNumber(pnum) ? m_pBoardProcess->GetGamePlayInfo(pnum) : nullptr;
-}
-
 int CSkillActiveManager::GetMaxBoardBlockNum() { return m_pBoardProcess ? m_pBoardProcess->GetMaxValidBlockNum() : 0; }
 
 // ---- Helpers ----
@@ -79,7 +75,7 @@ bool CSkillActiveManager::IsTeamRoom() {
 
 bool CSkillActiveManager::IsSameTeam(int a, int b) {
     return IsTeamRoom() && IsPlayerNumber(a) && IsPlayerNumber(b) &&
-           m_pBoardProcess->GetPlayState(a)->Team == m_pBoardProcess->GetPlayState(b)->Team;
+           m_pBoardProcess->EnginePlayState(a)->Team == m_pBoardProcess->EnginePlayState(b)->Team;
 }
 
 bool CSkillActiveManager::IsSeatedAndPlaying(int pnum) {
@@ -138,7 +134,7 @@ bool CSkillActiveManager::HasLandmark(const stSTRUCT_INFO* record) {
 void CSkillActiveManager::GainMoney(int pnum, int64_t amount, bool announce) {
     CRoomBase* room = Room();
     if (!room || !IsPlayerNumber(pnum)) return;
-    PLAYSTATE* play = m_pBoardProcess->GetPlayState(pnum);
+    PLAYSTATE* play = m_pBoardProcess->EnginePlayState(pnum);
     play->tPlayMoney = SaturatingAdd(play->tPlayMoney, amount);
     stETC_ROOM_INFO* extra = room->GetEtcRoomInfo();
     extra->tWinTotGainMoney = SaturatingAdd(extra->tWinTotGainMoney, amount);

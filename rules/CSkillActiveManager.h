@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/ACTIVE_SKILL_INFO.h"
+#include "rules/CBoardProcessBase.h"
 
 class CBoardProcessBase;
 class CGamePlayInfo;
@@ -45,7 +46,9 @@ public:
     virtual void SetBoardProcess(CBoardProcessBase* engine) { m_pBoardProcess = engine; }
     CBoardProcessBase* GetBoardProcess() const { return m_pBoardProcess; }
     /// The engine's play record of a player, null without an engine or for a bad number.
-    CGamePlayInfo* GetPlayerInfo(int pnum);
+    CGamePlayInfo* GetPlayerInfo(int pnum) {
+        return m_pBoardProcess && static_cast<unsigned>(pnum) < 4u ? m_pBoardProcess->EngineGamePlayInfo(pnum) : nullptr;
+    }
     /// The engine's valid block count, 0 without an engine.
     int GetMaxBoardBlockNum();
 

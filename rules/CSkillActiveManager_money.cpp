@@ -42,8 +42,8 @@ int64_t ShareOf(int64_t money, int percent) {
 
 /// Moves `percent` per cent of `from`'s money (at most all of it) to `to` and announces it as a plain payment.
 void TakeShare(CBoardProcessBase& engine, int from, int to, int percent) {
-    PLAYSTATE* payer = engine.GetPlayState(from);
-    PLAYSTATE* receiver = engine.GetPlayState(to);
+    PLAYSTATE* payer = engine.EnginePlayState(from);
+    PLAYSTATE* receiver = engine.EnginePlayState(to);
     const int64_t amount = ShareOf(payer->tPlayMoney, percent);
     payer->tPlayMoney = SaturatingSub(payer->tPlayMoney, amount);
     receiver->tPlayMoney = SaturatingAdd(receiver->tPlayMoney, amount);
@@ -122,7 +122,7 @@ void CSkillActiveManager::SkillActivePassMoneyEnd(int payer, int block) {
 }
 
 bool CSkillActiveManager::DotoBeDrowned(int payer) {
-    if (!GetPlayerInfo(payer) || m_pBoardProcess->GetPlayState(payer)->PlayState != 1) return false;
+    if (!GetPlayerInfo(payer) || m_pBoardProcess->EnginePlayState(payer)->PlayState != 1) return false;
     std::vector<int> blocks;
     for (int block = 0; block < GetMaxBoardBlockNum(); ++block)
         if (OwnedBy(m_pBoardProcess->GetStructInfo(block), payer)) blocks.push_back(block);
@@ -242,7 +242,7 @@ int CSkillActiveManager::SkillActiveMoveStartPass(int pnum, int64_t& salary, ACT
     if (!info) return 0;
     CBoardProcessBase& engine = *m_pBoardProcess;
     const int64_t base = engine.GetSalary();
-    USERINFO* user = engine.GetUserInfo(pnum);
+    USERINFO* user = engine.EngineUserInfo(pnum);
     // 1. The account's salary booster.
     doubled = false;
     if (GetWithDrawBoosterCount(*user) == 1) {
@@ -304,10 +304,10 @@ bool CSkillActiveManager::CheckSalaryBonus(int pnum) {
     CGamePlayInfo* info = GetPlayerInfo(pnum);
     if (!info) return false;
     CBoardProcessBase& engine = *m_pBoardProcess;
-    const int64_t money = engine.GetPlayState(pnum)->tPlayMoney;
+    const int64_t money = engine.EnginePlayState(pnum)->tPlayMoney;
     bool poorer = false;
     for (int other : NextInTurnOrder(pnum, 4))
-        if (GetPlayerInfo(other) && engine.GetPlayState(other)->tPlayMoney > money) poorer = true;
+        if (GetPlayerInfo(other) && engine.EnginePlayState(other)->tPlayMoney > money) poorer = true;
     if (!poorer || info->m_stPendingSalaryBonus.iSkillUID < 1) return false;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     if (!Check(pnum, SKILL_TYPE_SALARY_BONUS, skill, false, true)) return false;
@@ -367,7 +367,7 @@ bool CSkillActiveManager::DotoLootingPassMoney(int pnum, int steps, bool backwar
         MoneyInfo entry;
         entry.iSvrPNum = other;
         entry.tPlayMoney = 0;
-        entry.tChangedPlayMoney = ShareOf(engine.GetPlayState(other)->tPlayMoney, value);
+        entry.tChangedPlayMoney = ShareOf(engine.EnginePlayState(other)->tPlayMoney, value);
         victims.push_back(entry);
     }
     if (victims.empty()) return false;

@@ -409,7 +409,7 @@ bool CSkillActiveManager::DotoTravelNowMove(int pnum) {
             ? 0
             : TruncateToInt64(static_cast<double>(engine.GetSpaceTravelPrice()) *
                               (1000 - engine.GetApplyAbility(Ability_Kind_Func_Discount, pnum)) / 1000.0);
-    if (engine.GetPlayState(pnum)->tPlayMoney < cost) return false;
+    if (engine.EnginePlayState(pnum)->tPlayMoney < cost) return false;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     if (!Check(pnum, SKILL_TYPE_TRAVEL_NOW_MOVE, skill)) return false;
     info->m_bFreeTravelMark = 0;

@@ -166,10 +166,10 @@ private:
 };
 
 /// The turn engine of the room, on a stepped tick; it owns the room and the package's tables it plays with.
-class GameRoomStandIn::Engine : public StandInRulesHost {
+class GameRoomStandIn::Engine final : public StandInRulesHost {
 public:
     Engine(const RoomRules& rules, GameRoomStandIn& owner) : room(*this, owner) {
-        SetFixedRoom(&room);
+        SetFixedHostRoom(this, &room);
         room.SetRgnInfo(&tables);
         board = stMapRgnInfo();
         for (int i = 0; i < 4; ++i) room.GetEtcRoomInfo()->iTurnListServerPnum[i] = i;

@@ -81,6 +81,47 @@ TEST(ChanceCards, LotteriesAreFilledByWeightInCardOrderUpToAHundredSlots) {
     EXPECT_EQ(host.GetGkLottery(true, 0)[99], 0);
 }
 
+TEST(ChanceCards, LotteriesAreRebuiltWhenTheirWeightsChangeAndKeptWhenTheyDoNot) {
+    EconomyHost host("gk_rebuild", [](RulesDataSet& set) {
+        PlainCards(set);
+        Weights(set.gkPro, {{5, 30}});
+        set.aiGkPro->iWeight[0][1][0][7] = 40;
+    });
+    Open(host);
+    auto expectRows = [&](int card, int cards, int aiCard, int aiCards, const char* step) {
+        const int32_t* row = host.GetGkLottery(false, 0);
+        const int32_t* aiRow = host.GetGkLottery(true, 0);
+        for (int slot = 0; slot < GK_LOTTERY_SLOTS; ++slot) {
+            EXPECT_EQ(slot < cards ? card : 0, row[slot]) << step << ", slot " << slot;
+            EXPECT_EQ(slot < aiCards ? aiCard : 0, aiRow[slot]) << step << ", computer slot " << slot;
+        }
+    };
+    expectRows(5, 30, 7, 40, "first build");
+    host.InitRankGkNum(1, 0);
+    expectRows(5, 30, 7, 40, "the same weights");
+
+    // The tables' weights change in place: the same build takes the new ones.
+    const ROOMINFO* info = host.room.GetRoomInfo();
+    const stChannelGuideInfo* guide = host.tables.GetChannelGuideInfo(info->seedType, info->mapKind);
+    ASSERT_NE(guide, nullptr);
+    auto* weights = const_cast<stGKProInfo*>(host.tables.GetGKProInfobyGKProIndexType(guide->iGkProIndex, false));
+    auto* aiWeights = const_cast<stGKProInfo*>(host.tables.GetGKProInfobyGKProIndexType(guide->iAiGkProIndex, true));
+    ASSERT_NE(weights, nullptr);
+    ASSERT_NE(aiWeights, nullptr);
+    weights->iWeight[0][1][0][5] = 60;
+    host.InitRankGkNum(1, 0);
+    expectRows(5, 60, 7, 40, "players' weights changed");
+    aiWeights->iWeight[0][1][0][7] = 10;
+    host.InitRankGkNum(1, 0);
+    expectRows(5, 60, 7, 10, "computer players' weights changed");
+
+    // A build without weights empties both; the same weights as before it fill them again.
+    host.InitRankGkNum(4, 0);
+    expectRows(0, 0, 0, 0, "no such player count");
+    host.InitRankGkNum(1, 0);
+    expectRows(5, 60, 7, 10, "the weights again");
+}
+
 TEST(ChanceCards, MissingPlayersTableLeavesBothLotteriesEmptyAndTheDrawEndsTheTurn) {
     EconomyHost host("gk_missing", [](RulesDataSet& set) {
         PlainCards(set);

@@ -148,7 +148,7 @@ private:
 /// - NewGame() reseats the computer players and resets the room, so one host plays many games.
 /// - Everything random goes through GetRandomValue / GetBigRandomValue and the personality draws through
 ///   RANDOM_VALUE's seed source: seed both (SeedEverything) to replay.
-class ComputerGameHost : public standin::StandInRulesHost {
+class ComputerGameHost final : public standin::StandInRulesHost {
 public:
     static constexpr int kBlocks = kTestBoardBlocks;
     static constexpr int kIsland = kTestBoardIsland;
@@ -164,7 +164,7 @@ public:
     /// blocks 8 and 24 and the rule-change board a temple on block 16.
     explicit ComputerGameHost(const std::string& dir, bool economy = false, int mapKind = MapKind_World_8)
         : room(*this), m_dir(dir), m_economy(economy), m_mapKind(mapKind) {
-        SetFixedRoom(&room);
+        SetFixedHostRoom(this, &room);
         room.SetRgnInfo(&tables);
         MakeTestBoard(board);
         bool economyLoaded = true;
