@@ -68,27 +68,29 @@ int CCommMsg::SetHeader(int id, int reserve) {
 int CCommMsg::SetMessage(int id, const void* body, int length) {
     Destroy();
     if (length < 0 || (length > 0 && !body) || length > INT_MAX - kHeaderSize) return 0;
-    // Every byte up to the total is written here, so only what an earlier holder left past it is zeroed.
+    // Every byte up to the total is written here. What an earlier holder left past it stays: the unit's
+    // dirty mark keeps covering it (Destroy), so the unit's next zero-filled hand-out clears it.
     CBufferUnit* unit = GetMsgBuildPool().GetFreeBuf(false);
     if (!unit) {
         Q7Log("CCommMsg: no free building buffer for message %d", id);
         return 0;
     }
+    // A unit given memory now (Prepare) is zero-filled; growth keeps the old bytes and zero-fills the rest.
+    const int stale = !unit->m_pData ? 0 : unit->m_nDirty < unit->m_nSize ? unit->m_nDirty : unit->m_nSize;
     const int total = kHeaderSize + length;
     char* data = unit->Prepare(total);
     if (!data) {
         CMsgBuffer::Release(unit);
         return 0;
     }
-    const int dirty = unit->m_nDirty < unit->m_nSize ? unit->m_nDirty : unit->m_nSize;
-    if (dirty > total) std::memset(data + total, 0, static_cast<size_t>(dirty - total));
     WritePlainHeader(data, id, length);
     if (length > 0) std::memcpy(data + kHeaderSize, body, static_cast<size_t>(length));
-    unit->m_nDirty = unit->m_nSize;  // lowered to the total when the message is destroyed
+    unit->m_nDirty = unit->m_nSize;  // lowered to what was written when the message is destroyed
     m_pUnit = unit;
     m_pData = data;
     m_nTotalSize = total;
     m_nCursor = total;
+    m_nWrittenEnd = stale;
     return 1;
 }
 
@@ -153,6 +155,7 @@ int CCommMsg::PushSTDData(const std::string& bytes) {
 
 void CCommMsg::DropTo(int total) {
     if (!m_pData || total < kHeaderSize || total > m_nTotalSize) return;
+    if (m_nWrittenEnd < m_nTotalSize) m_nWrittenEnd = m_nTotalSize;  // the bytes taken back stay written
     m_nTotalSize = total;
     m_nCursor = total;
     WriteBodyLength(m_pData, total - kHeaderSize);
@@ -269,21 +272,11 @@ int CCommMsg::CheckInfo(const char* header, int* id, int* bodyLength) {
     return 1;
 }
 
-void CCommMsg::Destroy() {
-    if (m_pUnit) {
-        // A building message writes only inside its total size: the next hand-out zero-fills just that.
-        m_pUnit->m_nDirty = m_nTotalSize;
-        CMsgBuffer::Release(m_pUnit);
-    }
-    ClearMember();
-}
-
-void CCommMsg::ClearMember() {
-    m_nTotalSize = 0;
-    m_pData = nullptr;
-    m_pUnit = nullptr;
-    m_nCursor = 0;
-    m_bFaulted = false;
+void CCommMsg::ReleaseUnit() {
+    // A building message writes only inside its total size (and what it took back): the next hand-out
+    // zero-fills just that, and what an earlier holder left.
+    m_pUnit->m_nDirty = m_nTotalSize > m_nWrittenEnd ? m_nTotalSize : m_nWrittenEnd;
+    CMsgBuffer::Release(m_pUnit);
 }
 
 int CCommMsg::GetMsgID() const {

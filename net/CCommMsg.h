@@ -65,8 +65,10 @@ public:
     int SetHeader(int id);
     /// The same, preparing the unit for `reserve` bytes.
     int SetHeader(int id, int reserve);
-    /// SetHeader then PushData of `length` bytes from `body` in one step (the same bytes). 1, or 0 for a
-    /// negative length, a null body with a positive length or no free unit (the message stays empty).
+    /// SetHeader then PushData of `length` bytes from `body` in one step (the same bytes up to the total;
+    /// the unit is not zero-filled: bytes past the total may hold an earlier message's, which the unit's
+    /// next zero-filled hand-out clears). 1, or 0 for a negative length, a null body with a positive length
+    /// or no free unit (the message stays empty).
     int SetMessage(int id, const void* body, int length);
     /// Appends n bytes from src; `*where` gets their address in the message. For n ≤ 0, a null source or
     /// an empty message: `*where` null, nothing changes, 0.
@@ -152,9 +154,19 @@ public:
     static int CheckInfo(const char* header, int* id, int* bodyLength);
 
     /// Releases the owning unit (if any) and clears every member; the destructor calls it.
-    void Destroy();
+    void Destroy() {
+        if (m_pUnit) ReleaseUnit();
+        ClearMember();
+    }
     /// Clears the members without releasing the unit.
-    void ClearMember();
+    void ClearMember() {
+        m_nTotalSize = 0;
+        m_pData = nullptr;
+        m_pUnit = nullptr;
+        m_nCursor = 0;
+        m_nWrittenEnd = 0;
+        m_bFaulted = false;
+    }
 
     // --- state ---
 
@@ -218,6 +230,8 @@ public:
     static int DecodeAll(char* message, int length);
 
 private:
+    // Marks what the building message wrote dirty and gives its unit back to the pool.
+    void ReleaseUnit();
     // Next n bytes of the open message, or null (logged, message faulted) when they are not there.
     const char* TakeBytes(int n);
     void MarkFault(int n);
@@ -265,5 +279,8 @@ private:
     char* m_pData = nullptr;          ///< the message bytes (unit memory, or the received buffer)
     CBufferUnit* m_pUnit = nullptr;   ///< the building unit held, null while parsing
     int m_nCursor = 0;                ///< offset of the next field to push or take
+    /// While building: leading bytes of the unit that may be non-zero besides those below the total (what
+    /// an earlier holder left, what a failed push took back); Destroy marks them dirty.
+    int m_nWrittenEnd = 0;
     bool m_bFaulted = false;          ///< a take ran past the end
 };

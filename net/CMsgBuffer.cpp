@@ -30,7 +30,7 @@ char* CBufferUnit::Resize(int n) {
     return m_pData;
 }
 
-char* CBufferUnit::Prepare(int n) {
+char* CBufferUnit::PrepareMore(int n) {
     if (n < 0) return nullptr;
     if (!m_pData) return Init(n);
     if (m_nSize >= n) return m_pData;
@@ -50,9 +50,10 @@ CMsgBuffer::CMsgBuffer() {
 
 CMsgBuffer::~CMsgBuffer() {}
 
-CBufferUnit* CMsgBuffer::GetFreeBuf(bool zeroFill) {
+CBufferUnit* CMsgBuffer::FindFreeBuf(bool zeroFill) {
+    int index = m_nLast;
     for (int step = 1; step <= kUnitCount; ++step) {
-        const int index = (m_nLast + step) % kUnitCount;
+        index = index + 1 < kUnitCount ? index + 1 : 0;
         CBufferUnit& unit = m_Units[index];
         if (unit.m_bUse) continue;
         if (unit.m_pData) {
@@ -85,14 +86,4 @@ int CMsgBuffer::GetUsedCount() const {
 CBufferUnit* CMsgBuffer::GetUnit(int index) {
     if (index < 0 || index >= kUnitCount) return nullptr;
     return &m_Units[index];
-}
-
-CMsgBuffer& GetMsgBuildPool() {
-    static CMsgBuffer pool;
-    return pool;
-}
-
-CMsgBuffer& GetMsgRecvPool() {
-    static CMsgBuffer pool;
-    return pool;
 }

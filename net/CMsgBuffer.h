@@ -18,7 +18,10 @@ public:
 
     /// Gives a unit without memory max(n, 51,200) zero-filled bytes; grows a smaller unit to 2 × n,
     /// keeping the contents. Returns the memory, or null for n < 0 or n too large to double.
-    char* Prepare(int n);
+    char* Prepare(int n) {
+        if (n >= 0 && m_pData && n <= m_nSize) return m_pData;  // already large enough: the usual case
+        return PrepareMore(n);
+    }
     /// Allocates max(n, 51,200) zero-filled bytes (frees the old memory).
     char* Init(int n);
     /// Grows to n bytes keeping the contents (the new part is zero); does nothing when n ≤ size.
@@ -32,6 +35,10 @@ public:
     /// Leading bytes that may be non-zero: the next hand-out zero-fills only these. A unit handed out
     /// counts as dirty over its whole size; a holder that knows it wrote less may lower it before release.
     int m_nDirty = 0;
+
+private:
+    /// Prepare for a unit without memory, one too small or a negative n.
+    char* PrepareMore(int n);
 };
 
 /// A pool of 20 units handed out in rotation. Two process-wide pools exist (`GetMsgBuildPool`,
@@ -55,7 +62,18 @@ public:
     CBufferUnit* GetFreeBuf() { return GetFreeBuf(true); }
     /// The same; `zeroFill` false skips the zero-fill for a scratch unit: its holder must then raise
     /// `m_nDirty` to cover what it wrote before releasing it.
-    CBufferUnit* GetFreeBuf(bool zeroFill);
+    CBufferUnit* GetFreeBuf(bool zeroFill) {
+        // The unit after the last one handed out is free in the usual rotation: a scratch hand-out takes it
+        // as it is.
+        const int next = m_nLast + 1 < kUnitCount ? m_nLast + 1 : 0;
+        CBufferUnit& unit = m_Units[next];
+        if (!zeroFill && !unit.m_bUse && unit.m_pData) {
+            unit.m_bUse = true;
+            m_nLast = next;
+            return &unit;
+        }
+        return FindFreeBuf(zeroFill);
+    }
     /// Marks a unit free again; null does nothing.
     static void Release(CBufferUnit* unit);
     /// Units in use now.
@@ -64,11 +82,20 @@ public:
     CBufferUnit* GetUnit(int index);
 
 private:
+    /// GetFreeBuf's search of the rotation, zero-filling when asked.
+    CBufferUnit* FindFreeBuf(bool zeroFill);
+
     int m_nLast = kUnitCount - 1;        ///< index of the unit handed out last
     CBufferUnit m_Units[kUnitCount];     ///< the units
 };
 
 /// The pool of messages under construction (and of the temporary inflate buffer).
-CMsgBuffer& GetMsgBuildPool();
+inline CMsgBuffer& GetMsgBuildPool() {
+    static CMsgBuffer pool;
+    return pool;
+}
 /// The pool of received copies (one per framed message).
-CMsgBuffer& GetMsgRecvPool();
+inline CMsgBuffer& GetMsgRecvPool() {
+    static CMsgBuffer pool;
+    return pool;
+}

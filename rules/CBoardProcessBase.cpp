@@ -55,7 +55,7 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
     m_uLimitTurnTime = 0;
     m_bLimitTurnTimeCheck = 0;
     m_iFirstPlayerPNum = 0;
-    m_uGameTimeBase = 0;
+    m_uNextGameSecond = 0;
     m_iTurnState = TURN_STATE_NONE;
     m_bNextTurnRequest = 0;
     m_bSkipEscalation = 0;
@@ -222,20 +222,25 @@ void CBoardProcessBase::ProcessBoardProcess() {
     if (!room) return;
     if (room->GetRoomInfo()->State != 1) return;
 
-    m_uIdleTickNow = 0;
+    m_uIdleTickNow = kNoIdleRead;
     ProcessTurnState(true);
 
+    // A tick that found its deadline ahead did nothing since its clock read: the game clock takes that read.
+    // Most ticks end here, within the current game second (no read is before the clock's first second, and
+    // kNoIdleRead is after every second; the opening, when the game clock does not run, ends here too).
+    const uint64_t idleNow = m_uIdleTickNow;
+    if (__builtin_expect(idleNow < m_uNextGameSecond, 1)) return;
     if (m_iTurnState <= TURN_STATE_DECISION_PLAY_TURN) return;  // no game clock during the opening
 
-    // A tick that found its deadline ahead did nothing since its clock read: the game clock takes that read
-    // (the clock never answers 0).
-    const uint64_t now = m_uIdleTickNow != 0 ? m_uIdleTickNow : GetNowTick();
-    if (m_uGameTimeBase != 0 && now < m_uGameTimeBase + 1000) return;  // within the current game second
+    const uint64_t now = idleNow != kNoIdleRead ? idleNow : GetNowTick();
+    if (now < m_uNextGameSecond) return;  // within the current game second
+    if (m_uNextGameSecond == 0) {         // the game clock starts: its first second ends 1 s from now
+        m_uNextGameSecond = now + 1000;
+        return;
+    }
     ROOMINFO* info = room->GetRoomInfo();
-    if (m_uGameTimeBase == 0) m_uGameTimeBase = now;
-    for (int step = 0; step < 2; ++step) {
-        if (now < m_uGameTimeBase + 1000) break;
-        m_uGameTimeBase += 1000;
+    for (int step = 0; step < 2 && now >= m_uNextGameSecond; ++step) {
+        m_uNextGameSecond += 1000;
         if (info->shLeftGameTimeSec > 0) --info->shLeftGameTimeSec;
         if (info->shLeftGameTimeSec < 0) info->shLeftGameTimeSec = 0;
     }
@@ -321,7 +326,7 @@ void CBoardProcessBase::ProcessTurnState(bool timedOut) {
     if (timedOut) {
         if (!m_bLimitTurnTimeCheck) return;
         const uint64_t now = GetNowTick();
-        if (now < m_uLimitTurnTime) {
+        if (__builtin_expect(now < m_uLimitTurnTime, 1)) {
             m_uIdleTickNow = now;
             CheckAIProcess(static_cast<unsigned long>(m_uLimitTurnTime - now));
             return;

@@ -949,9 +949,12 @@ public:
         return m_bRoomRecords && static_cast<unsigned>(pnum) < 4u ? m_apRoomUserInfo[pnum] : GetUserInfo(pnum);
     }
     /// Hands the engine its tick source (not owned; null selects the process-wide default).
-    void SetTickSource(CRulesTickSource* source) { m_pTickSource = source; }
-    /// The engine's monotonic millisecond tick (reads the tick source).
-    uint64_t GetNowTick() { return m_clock.Now(m_pTickSource); }
+    void SetTickSource(CRulesTickSource* source) {
+        m_pTickSource = source;
+        m_pSteppedTick = source && source->IsStepped() ? static_cast<CSteppedTickSource*>(source)->NowAddress() : nullptr;
+    }
+    /// The engine's monotonic millisecond tick (reads the tick source: a stepped one without a call).
+    uint64_t GetNowTick() { return m_pSteppedTick ? m_clock.Count(*m_pSteppedTick) : m_clock.Now(m_pTickSource); }
     /// The 64-bit deadline of the current state (engine tick, ms).
     uint64_t GetLimitTurnTime64() const { return m_uLimitTurnTime; }
     bool IsLimitTurnTimeArmed() const { return m_bLimitTurnTimeCheck != 0; }
@@ -1153,8 +1156,10 @@ protected:
     uint8_t m_bLimitTurnTimeCheck = 0;   ///< the deadline is armed
     int32_t m_iFirstPlayerPNum = 0;      ///< first player of the game
     int32_t m_iMaxValidBlockNum = 0;     ///< valid blocks of the board
-    uint64_t m_uGameTimeBase = 0;        ///< engine tick at which the game clock last advanced; 0 = not started
-    uint64_t m_uIdleTickNow = 0;         ///< the clock read of the running tick whose deadline had not passed, 0 none
+    uint64_t m_uNextGameSecond = 0;      ///< engine tick at which the game clock next advances; 0 = not started
+    /// The clock read of the running tick whose deadline had not passed, kNoIdleRead none.
+    uint64_t m_uIdleTickNow = kNoIdleRead;
+    static constexpr uint64_t kNoIdleRead = UINT64_MAX; ///< m_uIdleTickNow of no read (the clock never gets there)
     uint8_t m_bNextTurnRequest = 0;      ///< the next processing ends the turn instead
     uint8_t m_bSkipEscalation = 0;       ///< a missed deadline does not raise the automatic level
     uint8_t m_bFinishWarningPending = 0; ///< a game-finish warning waits for the build effect
@@ -1346,6 +1351,7 @@ private:
     void SellAndPay(CGamePlayInfo& info, const TollSale& sale);
 
     CRulesTickSource* m_pTickSource = nullptr; ///< the tick source, not owned (null: the default)
+    const uint32_t* m_pSteppedTick = nullptr;  ///< the tick of m_pTickSource when it is a stepped source, else null
     /// `Host` declares none of the record accessors of the engine's own (their members stay the engine's).
     template <class Host>
     static constexpr bool KeepsRecordAccessors() {

@@ -93,10 +93,7 @@ void CRoomBase::RealStartGame() {
     m_stRoomInfo.State = 1;
     // The block is the room block the host kept when it prepared the start (all zero until then).
     CCommMsg msg;
-    if (msg.SetHeader(SC_STARTINFO, GAME_START_INFO_SIZE)) {
-        void* where = nullptr;
-        if (msg.PushData(&where, m_cGameStartInfo, GAME_START_INFO_SIZE)) SendMsgToAll(msg);
-    }
+    if (msg.SetMessage(SC_STARTINFO, m_cGameStartInfo, GAME_START_INFO_SIZE)) SendMsgToAll(msg);
 
     // The number of players of this game: the seats in play.
     m_iPlayerCount = 0;

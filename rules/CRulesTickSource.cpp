@@ -19,9 +19,22 @@ CRulesTickSource* CRulesTickSource::Default() {
     return &source;
 }
 
-uint64_t CRulesMonotonicClock::Start(uint32_t raw) {
-    m_started = true;
+uint64_t CRulesMonotonicClock::CountSlow(uint32_t raw) {
+    uint64_t count = 0;
+    if (m_lastRaw == kNotStarted) {
+        count = m_offset != 0 ? m_offset : (raw != 0 ? raw : 1);
+    } else {
+        const uint32_t step = raw - static_cast<uint32_t>(m_lastRaw);  // modulo 2^32: a wrap is a normal step
+        count = m_offset + m_lastRaw;
+        if (step < 0x80000000u) count += step;  // else the source jumped back: hold
+    }
+    m_offset = count - raw;
     m_lastRaw = raw;
-    if (m_now == 0) m_now = raw != 0 ? raw : 1;
-    return m_now;
+    return count;
+}
+
+void CRulesMonotonicClock::Reset() {
+    if (m_lastRaw == kNotStarted) return;
+    m_offset += m_lastRaw;  // the count to resume from
+    m_lastRaw = kNotStarted;
 }

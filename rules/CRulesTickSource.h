@@ -40,6 +40,8 @@ public:
     uint32_t GetTickCount() override { return m_now; }
     /// The tick, as GetTickCount answers it.
     uint32_t Now() const { return m_now; }
+    /// The tick's storage: a reader that keeps it reads the tick without asking (it must not outlive this).
+    const uint32_t* NowAddress() const { return &m_now; }
     /// Moves the tick forward (wrapping modulo 2^32).
     void Advance(uint32_t milliseconds) { m_now += milliseconds; }
     /// Sets the tick to any value (a backward value models a clock change).
@@ -56,6 +58,9 @@ private:
 /// (a clock change): it adds nothing, and counting resumes from the new value. So deadlines measured on
 /// this count neither fire early after a wrap nor stall after a backward jump.
 ///
+/// The count is kept as an offset to the source value, so a read that neither wraps nor jumps back (every
+/// read but a few) adds nothing up: it answers offset + value and notes the value.
+///
 /// --- Points of attention ---
 /// - A forward jump of 2^31 ms (about 24.8 days) or more between two reads is taken as a backward jump.
 /// - Now() starts at the source's value on the first read (1 when that is 0, which is kept free as
@@ -65,22 +70,28 @@ public:
     /// Reads the source once and answers the 64-bit count in milliseconds.
     uint64_t Now(CRulesTickSource* source) {
         CRulesTickSource* from = source ? source : CRulesTickSource::Default();
-        const uint32_t raw =
-            from->IsStepped() ? static_cast<const CSteppedTickSource*>(from)->Now() : from->GetTickCount();
-        if (!m_started) return Start(raw);
-        const uint32_t step = raw - m_lastRaw;  // modulo 2^32: a wrap is a normal step
-        m_lastRaw = raw;
-        if (step < 0x80000000u) m_now += step;  // else the source jumped back: hold
-        return m_now;
+        return Count(from->IsStepped() ? static_cast<const CSteppedTickSource*>(from)->Now() : from->GetTickCount());
+    }
+    /// Counts `raw`, a value the caller read from the source, as Now() counts its read.
+    uint64_t Count(uint32_t raw) {
+        // Below 2^31 only for a started clock whose source moved forward without wrapping.
+        if (static_cast<uint64_t>(raw) - m_lastRaw < 0x80000000u) {
+            m_lastRaw = raw;
+            return m_offset + raw;
+        }
+        return CountSlow(raw);
     }
     /// Forgets the previous read (the next Now() starts counting from its read).
-    void Reset() { m_started = false; }
+    void Reset();
 
 private:
-    /// The first read: counting starts from it.
-    uint64_t Start(uint32_t raw);
+    static constexpr uint64_t kNotStarted = 1ull << 63; ///< m_lastRaw before the first read
 
-    bool m_started = false; ///< a first read was made
-    uint32_t m_lastRaw = 0; ///< the source value of the previous read
-    uint64_t m_now = 0;     ///< the count at the previous read
+    /// The first read, a wrap of the source or a backward jump.
+    uint64_t CountSlow(uint32_t raw);
+
+    uint64_t m_lastRaw = kNotStarted; ///< the source value of the previous read; kNotStarted before the first
+    /// The count minus the source value of the previous read (modulo 2^64); before the first read, the count
+    /// to resume from (0: start at the source's value).
+    uint64_t m_offset = 0;
 };

@@ -65,7 +65,7 @@ TEST(CCommMsg, HeaderAndEveryFieldEncodingHaveTheirBytes) {
     EXPECT_EQ(16 + static_cast<int>(body.size()), msg.GetTotalSize());
 }
 
-TEST(CCommMsg, AWholeMessageInOneStepHasTheBytesOfHeaderAndPushAndZerosPastIt) {
+TEST(CCommMsg, AWholeMessageInOneStepHasTheBytesOfHeaderAndPush) {
     // Every unit of the pool first holds a longer message of 0xFF bytes.
     const std::vector<uint8_t> filler(64, 0xFF);
     for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) {
@@ -83,10 +83,12 @@ TEST(CCommMsg, AWholeMessageInOneStepHasTheBytesOfHeaderAndPushAndZerosPastIt) {
     ASSERT_EQ(1, whole.SetMessage(25102, &body, sizeof(body)));
     EXPECT_EQ(BytesOf(stepwise), BytesOf(whole));
     EXPECT_EQ(whole.GetTotalSize(), whole.GetCursor());
-    EXPECT_EQ(Bytes(64, 0), Bytes(whole.GetData() + whole.GetTotalSize(), whole.GetData() + whole.GetTotalSize() + 64))
-        << "what the longer message left past the total is zero";
     whole.PushValue<uint8_t>(7);
     EXPECT_EQ(4, whole.GetBodyLength()) << "the message still grows";
+    Bytes grown = BytesOf(stepwise);
+    grown.push_back(7);
+    grown[4] = 4;
+    EXPECT_EQ(grown, BytesOf(whole)) << "a push after it writes over what the longer message left";
 
     struct Case {
         const char* name;
@@ -104,6 +106,41 @@ TEST(CCommMsg, AWholeMessageInOneStepHasTheBytesOfHeaderAndPushAndZerosPastIt) {
         CCommMsg msg;
         EXPECT_EQ(row.result, msg.SetMessage(7, row.body, row.length)) << row.name;
         EXPECT_EQ(row.total, msg.GetTotalSize()) << row.name;
+    }
+}
+
+TEST(CCommMsg, WholeMessagesInReusedUnitsHaveTheBytesOfFreshOnesAndLeaveNothingToLaterHandOuts) {
+    // Every unit first holds a long whole message; then each holds a short one, which must read as a short
+    // message built in a fresh unit; then every unit handed out zero-filled must be zero past its header.
+    const std::vector<uint8_t> longBody(3000, 0xEE);
+    const std::vector<uint8_t> shortBody = {1, 2, 3, 4, 5};
+    CCommMsg fresh;
+    ASSERT_EQ(1, fresh.SetHeader(21013, 64));
+    void* where = nullptr;
+    ASSERT_EQ(1, fresh.PushData(&where, shortBody.data(), static_cast<int>(shortBody.size())));
+    const Bytes expected = BytesOf(fresh);
+    fresh.Destroy();
+    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) {
+        CCommMsg longer;
+        ASSERT_EQ(1, longer.SetMessage(9, longBody.data(), static_cast<int>(longBody.size())));
+    }
+    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) {
+        CCommMsg shorter;
+        ASSERT_EQ(1, shorter.SetMessage(21013, shortBody.data(), static_cast<int>(shortBody.size())));
+        EXPECT_EQ(expected, BytesOf(shorter)) << "message " << i;
+    }
+    // Units another test's message still holds keep their bytes: only the units handed out here are checked.
+    CMsgBuffer& pool = GetMsgBuildPool();
+    std::vector<bool> usedBefore(static_cast<size_t>(CMsgBuffer::kUnitCount));
+    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) usedBefore[static_cast<size_t>(i)] = pool.GetUnit(i)->m_bUse;
+    std::vector<CCommMsg> held(static_cast<size_t>(CMsgBuffer::kUnitCount - pool.GetUsedCount()));
+    for (CCommMsg& msg : held) ASSERT_EQ(1, msg.SetHeader(2));
+    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) {
+        const CBufferUnit* unit = pool.GetUnit(i);
+        if (!unit->m_bUse || usedBefore[static_cast<size_t>(i)]) continue;
+        int nonZero = 0;
+        for (int at = 16; at < unit->m_nSize; ++at) nonZero += unit->m_pData[at] != 0;
+        EXPECT_EQ(0, nonZero) << "unit " << i;
     }
 }
 

@@ -29,6 +29,33 @@ TEST(CMsgBuffer, UnitsAreZeroFilledAndGrowToTwiceTheNeed) {
     EXPECT_EQ(nullptr, pool.GetFreeBuf());
 }
 
+TEST(CMsgBuffer, ScratchHandOutsTakeTheNextFreeUnitInRotation) {
+    CMsgBuffer pool;
+    std::vector<CBufferUnit*> units;
+    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) units.push_back(pool.GetFreeBuf(false));
+    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) EXPECT_EQ(pool.GetUnit(i), units[static_cast<size_t>(i)]);
+    EXPECT_EQ(nullptr, pool.GetFreeBuf(false)) << "all in use";
+    // After the last unit the rotation goes on from the first; a unit in use is skipped.
+    struct Step {
+        const char* name;
+        std::vector<int> release;  // units given back before the hand-out
+        int expect;                // unit handed out (-1: none)
+    };
+    const Step steps[] = {
+        {"the only free unit, found by the search", {5}, 5},
+        {"the unit after the last one", {6, 7}, 6},
+        {"and the next", {}, 7},
+        {"none left", {}, -1},
+        {"past the end of the pool the first", {0, 19}, 19},
+        {"then round to the first", {}, 0},
+    };
+    for (const Step& step : steps) {
+        for (int index : step.release) CMsgBuffer::Release(units[static_cast<size_t>(index)]);
+        EXPECT_EQ(step.expect < 0 ? nullptr : pool.GetUnit(step.expect), pool.GetFreeBuf(false)) << step.name;
+    }
+    EXPECT_EQ(CMsgBuffer::kUnitCount, pool.GetUsedCount());
+}
+
 TEST(CMsgBuffer, EveryHandOutIsZeroAfterLargeAndScratchUse) {
     {
         CCommMsg big;  // grows a unit and fills it

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "host/engine/Clock.h"
+#include "rules/CRulesTickSource.h"
 #include "tests/rules/RecordingHost.h"
 #include "tests/rules/RulesDataSet.h"
 
@@ -105,6 +107,106 @@ TEST(CBoardProcessBase, DeadlineIsDueExactlyAtItsTick) {
     host.Frame(1);
     EXPECT_EQ(TURN_STATE_THROW_DICE, host.GetTurnState());  // processed: the turn went on
     EXPECT_EQ(1, host.GetNowTurnPNum());
+}
+
+/// A tick source the engine must call for every read (not a stepped one), counting the reads.
+class CountingTickSource : public CRulesTickSource {
+public:
+    explicit CountingTickSource(uint32_t start) : now(start) {}
+    uint32_t GetTickCount() override {
+        ++reads;
+        return now;
+    }
+    uint32_t now;   ///< the tick answered
+    int reads = 0;  ///< GetTickCount calls
+};
+
+/// The recording host, also counting the timed processing hook.
+class LoggingHost : public RecordingHost {
+public:
+    using RecordingHost::RecordingHost;
+    void TURN_LOG(bool timedOut) override { timedLogs += timedOut ? 1 : 0; }
+    int timedLogs = 0; ///< TURN_LOG(true) calls
+};
+
+TEST(CBoardProcessBase, FramesBeforeTheDeadlineCallTheHooksReadTheTickOnceAndRunTheGameClock) {
+    // A 4 s state entered at tick T, then frames: each before the deadline reads the tick once, logs and
+    // tells the computer-player hook the time left; the game clock starts at the first frame and counts
+    // whole seconds from it, at most two a frame; a tick set back holds the count. The last frame is due.
+    struct Frame {
+        const char* name;
+        int64_t stepMs;                 // tick step before the frame (negative: set back)
+        std::vector<unsigned long> ai;  // CheckAIProcess calls of the frame
+        short seconds;                  // game seconds left after the frame
+        int reads;                      // tick reads of the frame (a source that is called)
+    };
+    const Frame frames[] = {
+        {"first frame: the game clock starts", 0, {4000}, 1800, 1},
+        {"within its first second", 999, {3001}, 1800, 1},
+        {"the second is over", 1, {3000}, 1799, 1},
+        {"tick set back an hour: the count holds", -3600000, {3000}, 1799, 1},
+        {"two and a half seconds: two game seconds", 2500, {500}, 1797, 1},
+        {"just before the deadline", 499, {1}, 1797, 1},
+        {"due: processed (the turn change reads it too), one more game second", 1, {}, 1796, 4},
+    };
+    struct Source {
+        const char* name;
+        uint32_t start;
+        bool stepped;
+    };
+    const Source sources[] = {
+        {"stepped", 1000, true},
+        {"stepped across the wrap", 0xFFFFF000u, true},
+        {"called", 1000, false},
+        {"called across the wrap", 0xFFFFF000u, false},
+    };
+    for (const Source& source : sources) {
+        LoggingHost host("idle_frames", source.start);
+        CountingTickSource counting(source.start);
+        if (!source.stepped) host.SetTickSource(&counting);
+        PlayWithoutOpening(host, {false, false});
+        host.SetTurnState(TURN_STATE_TAX, 0, true, true, 4);  // 4 s, no extras, no broadcast
+        for (const Frame& frame : frames) {
+            host.aiChecks.clear();
+            host.timedLogs = 0;
+            counting.reads = 0;
+            const uint32_t step = static_cast<uint32_t>(frame.stepMs);
+            host.tick.Advance(step);
+            counting.now += step;
+            host.ProcessBoardProcess();
+            const std::string where = std::string(source.name) + ": " + frame.name;
+            EXPECT_EQ(frame.ai, host.aiChecks) << where;
+            EXPECT_EQ(1, host.timedLogs) << where;
+            EXPECT_EQ(frame.seconds, +(host.room.GetRoomInfo()->shLeftGameTimeSec)) << where;
+            if (!source.stepped) {
+                EXPECT_EQ(frame.reads, counting.reads) << where;
+            }
+        }
+        EXPECT_EQ(TURN_STATE_THROW_DICE, host.GetTurnState()) << source.name;
+        EXPECT_EQ(1, host.GetNowTurnPNum()) << source.name;
+    }
+}
+
+TEST(CBoardProcessBase, TheTickComesFromTheSourceHandedLast) {
+    RecordingHost host("tick_source", 1000);
+    CountingTickSource counting(1500);
+    EXPECT_EQ(1000u, host.GetNowTick());
+    host.SetTickSource(&counting);
+    EXPECT_EQ(1500u, host.GetNowTick()) << "the count goes on from the new source's value";
+    EXPECT_EQ(1, counting.reads);
+    host.tick.Advance(5000);
+    EXPECT_EQ(1500u, host.GetNowTick()) << "the stepped source handed before is not read";
+    host.SetTickSource(&host.tick);
+    EXPECT_EQ(6000u, host.GetNowTick());
+    EXPECT_EQ(2, counting.reads);
+    gfx::Clock::advanceMilliseconds(0);  // the default source's tick stands still until moved
+    host.SetTickSource(nullptr);
+    const uint64_t before = host.GetNowTick();
+    host.tick.Advance(700);
+    gfx::Clock::advanceMilliseconds(250);
+    EXPECT_EQ(before + 250, host.GetNowTick()) << "null: the default source";
+    gfx::Clock::clearOverride();
+    EXPECT_EQ(2, counting.reads);
 }
 
 TEST(CBoardProcessBase, EnteringAStateAddsTheTableExtras) {
