@@ -874,6 +874,9 @@ public:
     static const GkWeights* GkLotteryWeights(CRgnInfo* tables, bool ai, int table, int column, int phaseRow);
     /// Fills one lottery (four rank rows of 100 slots) by the weights in card order; empty without them.
     static void FillGkLottery(int32_t (*lottery)[GK_LOTTERY_SLOTS], const GkWeights* weights);
+    /// Fills one lottery (four rank rows of 100 slots) from a probability table; false (empty) for table
+    /// -1, a missing table or a bad column or row.
+    bool SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool ai, int table, int column, int phaseRow);
     /// The lottery row of the player's rank (the computer players' lottery for one), null without one.
     const int32_t* GetGkLotteryRow(int pnum);
     /// The same for the player's rank already known.

@@ -53,6 +53,12 @@ void CBoardProcessBase::FillGkLottery(int32_t (*lottery)[GK_LOTTERY_SLOTS], cons
     }
 }
 
+bool CBoardProcessBase::SetGKProData(int32_t (*lottery)[GK_LOTTERY_SLOTS], bool ai, int table, int column, int phaseRow) {
+    const GkWeights* weights = GkLotteryWeights(GetMainRgnInfo(), ai, table, column, phaseRow);
+    FillGkLottery(lottery, weights);
+    return weights != nullptr;
+}
+
 int CBoardProcessBase::GetParadeCardBlock(int) {
     CRoomBase* room = EngineRoom();
     const stETC_ROOM_INFO* extra = room ? room->GetEtcRoomInfo() : nullptr;

@@ -81,6 +81,33 @@ TEST(ChanceCards, LotteriesAreFilledByWeightInCardOrderUpToAHundredSlots) {
     EXPECT_EQ(host.GetGkLottery(true, 0)[99], 0);
 }
 
+TEST(ChanceCards, SetGKProDataFillsOneLotteryOrLeavesItEmpty) {
+    EconomyHost host("gk_set", [](RulesDataSet& set) {
+        PlainCards(set);
+        Weights(set.gkPro, {{3, 25}});
+    });
+    Open(host);
+    const ROOMINFO* info = host.room.GetRoomInfo();
+    const stChannelGuideInfo* guide = host.tables.GetChannelGuideInfo(info->seedType, info->mapKind);
+    ASSERT_NE(guide, nullptr);
+    int32_t lottery[GKPRO_RANKS][GK_LOTTERY_SLOTS];
+    std::memset(lottery, 0x7f, sizeof(lottery));
+    EXPECT_TRUE(host.SetGKProData(lottery, false, guide->iGkProIndex, 1, 0));
+    EXPECT_EQ(lottery[0][0], 3);
+    EXPECT_EQ(lottery[0][24], 3);
+    EXPECT_EQ(lottery[0][25], 0);
+    EXPECT_EQ(lottery[3][99], 0);
+    // Table -1, a bad column or a bad row: false, and the lottery is emptied.
+    const int cases[][3] = {
+        {-1, 1, 0}, {guide->iGkProIndex, GKPRO_PLAYER_COLUMNS, 0}, {guide->iGkProIndex, 1, GKPRO_PHASE_ROWS}};
+    for (const auto& bad : cases) {
+        std::memset(lottery, 0x7f, sizeof(lottery));
+        EXPECT_FALSE(host.SetGKProData(lottery, false, bad[0], bad[1], bad[2]));
+        EXPECT_EQ(lottery[0][0], 0);
+        EXPECT_EQ(lottery[3][99], 0);
+    }
+}
+
 TEST(ChanceCards, LotteriesAreRebuiltWhenTheirWeightsChangeAndKeptWhenTheyDoNot) {
     EconomyHost host("gk_rebuild", [](RulesDataSet& set) {
         PlainCards(set);
