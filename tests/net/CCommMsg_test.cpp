@@ -10,6 +10,7 @@
 #include "net/CCommListMsg.h"
 #include "net/CCommMsg.h"
 #include "net/CMsgBuffer.h"
+#include "tests/net/PoolHandOuts.h"
 #include "tests/net/WireBytes.h"
 
 namespace {
@@ -129,19 +130,7 @@ TEST(CCommMsg, WholeMessagesInReusedUnitsHaveTheBytesOfFreshOnesAndLeaveNothingT
         ASSERT_EQ(1, shorter.SetMessage(21013, shortBody.data(), static_cast<int>(shortBody.size())));
         EXPECT_EQ(expected, BytesOf(shorter)) << "message " << i;
     }
-    // Units another test's message still holds keep their bytes: only the units handed out here are checked.
-    CMsgBuffer& pool = GetMsgBuildPool();
-    std::vector<bool> usedBefore(static_cast<size_t>(CMsgBuffer::kUnitCount));
-    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) usedBefore[static_cast<size_t>(i)] = pool.GetUnit(i)->m_bUse;
-    std::vector<CCommMsg> held(static_cast<size_t>(CMsgBuffer::kUnitCount - pool.GetUsedCount()));
-    for (CCommMsg& msg : held) ASSERT_EQ(1, msg.SetHeader(2));
-    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) {
-        const CBufferUnit* unit = pool.GetUnit(i);
-        if (!unit->m_bUse || usedBefore[static_cast<size_t>(i)]) continue;
-        int nonZero = 0;
-        for (int at = 16; at < unit->m_nSize; ++at) nonZero += unit->m_pData[at] != 0;
-        EXPECT_EQ(0, nonZero) << "unit " << i;
-    }
+    nettest::ExpectFreeUnitsHandedOutZeroFilled();
 }
 
 TEST(CCommMsg, EmptyPushesChangeNothing) {

@@ -6,6 +6,7 @@
 
 #include "net/CCommMsg.h"
 #include "net/CMsgBuffer.h"
+#include "tests/net/PoolHandOuts.h"
 
 namespace {
 
@@ -70,18 +71,7 @@ TEST(CMsgBuffer, EveryHandOutIsZeroAfterLargeAndScratchUse) {
     std::memset(scratch->m_pData, 0x7E, 3000);
     scratch->m_nDirty = 3000;
     CMsgBuffer::Release(scratch);
-    // Units another test's message still holds keep their bytes: only the units handed out here are checked.
-    std::vector<bool> usedBefore(static_cast<size_t>(CMsgBuffer::kUnitCount));
-    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) usedBefore[static_cast<size_t>(i)] = pool.GetUnit(i)->m_bUse;
-    std::vector<CCommMsg> held(static_cast<size_t>(CMsgBuffer::kUnitCount - pool.GetUsedCount()));
-    for (CCommMsg& msg : held) ASSERT_EQ(1, msg.SetHeader(2));
-    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) {
-        const CBufferUnit* unit = pool.GetUnit(i);
-        if (!unit->m_bUse || usedBefore[static_cast<size_t>(i)]) continue;
-        int nonZero = 0;
-        for (int at = 16; at < unit->m_nSize; ++at) nonZero += unit->m_pData[at] != 0;
-        EXPECT_EQ(0, nonZero) << "unit " << i << " of " << unit->m_nSize << " bytes";
-    }
+    nettest::ExpectFreeUnitsHandedOutZeroFilled();
 }
 
 }  // namespace
