@@ -815,6 +815,12 @@ public:
     /// The skills that end in a move do not fire while a skill-driven move is pending.
     bool SkillActiveCheck(int pnum, int skillType, ACTIVE_SKILL_INFO& out, int landmarkIndex, bool sendEffect,
                           bool countUse, int chanceOverride, int* valueOut);
+    /// True when no skill of the player can apply: the host fixed its room with SetFixedHostRoom and keeps
+    /// the engine's own GetApplySkill, GetNextTurnPnum and IsMyAndTeamStruct, the debug skill table is off
+    /// and the player's play record holds no skill. Then GetApplySkill answers 0 and SkillActiveCheck
+    /// false for every skill type of the player, clearing `out` and doing nothing else. Asked anew at
+    /// every call (a skill gained or lost mid-game counts at once).
+    bool HoldsNoSkill(int pnum) const;
     /// True while the use limit of the skill UID allows another use; creates the limit on first use.
     bool SkillLimitCountCheck(int pnum, int lowLevel, int level, int maxLevel, bool accessoryScale, int skillUID);
     /// Counts one use of a limited skill and writes the uses left and the limit into `info`.
@@ -938,6 +944,7 @@ public:
         static_assert(std::is_final<Host>::value, "the host class must be the engine's most derived class");
         SetFixedRoom(room);
         if (static_cast<CBoardProcessBase*>(host) == this && KeepsRecordAccessors<Host>()) ReadRoomRecords(room);
+        m_bOwnSkillReads = static_cast<CBoardProcessBase*>(host) == this && KeepsSkillReads<Host>();
     }
     /// GetGamePlayInfo, read from the fixed room's records when the host keeps the engine's accessor.
     CGamePlayInfo* EngineGamePlayInfo(int pnum) {
@@ -1245,6 +1252,16 @@ protected:
     int32_t m_iFuncOn58 = 0;         ///< function switch 58
     uint8_t m_bDebugSkillSwitch = 0; ///< the debug skill table overrides held skills (off in every build)
     std::map<int, ACTIVE_SKILL_CHEAT_INFO> m_mapSkillCheat[4]; ///< the debug skill table by player, by type
+    /// The host keeps the engine's own skill answers and the reads behind them (see HoldsNoSkill).
+    bool m_bOwnSkillReads = false;
+    template <class Host>
+    static constexpr bool KeepsSkillReads() {
+        return std::is_same<decltype(&Host::GetApplySkill),
+                            int (CBoardProcessBase::*)(int, int, ACTIVE_SKILL_INFO&, int)>::value &&
+               std::is_same<decltype(&Host::GetNextTurnPnum), int (CBoardProcessBase::*)(int)>::value &&
+               std::is_same<decltype(&Host::IsMyAndTeamStruct),
+                            bool (CBoardProcessBase::*)(const stSTRUCT_INFO*, int)>::value;
+    }
 
 private:
     // The steps of DotoNextTurn_TurnChanged1; a false (or, for the throw again, a true) stops the turn change.

@@ -102,10 +102,11 @@ int CBoardProcessBase::GetApplySkill(int skillType, int pnum, ACTIVE_SKILL_INFO&
     out.Clear();
     CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!info) return 0;
+    const auto range = info->m_mapHaveSkill.equal_range(skillType);
+    if (range.first == range.second && !m_bDebugSkillSwitch) return 0;
     SkillManager* skills = GetSkillManager();
     int best = 0;
     const HAVE_SKILL_INFO* chosen = nullptr;
-    const auto range = info->m_mapHaveSkill.equal_range(skillType);
     for (auto it = range.first; it != range.second; ++it) {
         const HAVE_SKILL_INFO& held = it->second;
         const bool eligible = held.iGroupIdx == -1 ||
@@ -136,6 +137,12 @@ int CBoardProcessBase::GetApplySkill(int skillType, int pnum, ACTIVE_SKILL_INFO&
         }
     }
     return best;
+}
+
+bool CBoardProcessBase::HoldsNoSkill(int pnum) const {
+    if (!m_bOwnSkillReads || !m_bRoomRecords || m_bDebugSkillSwitch || !IsPlayerNumber(pnum)) return false;
+    const CGamePlayInfo* info = m_apRoomPlayInfo[pnum];
+    return info && info->m_mapHaveSkill.empty();
 }
 
 bool CBoardProcessBase::SkillActiveCheck(int pnum, int skillType, ACTIVE_SKILL_INFO& out, int landmarkIndex,

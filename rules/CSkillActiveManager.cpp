@@ -103,6 +103,20 @@ CSkillActiveManager::SeatList CSkillActiveManager::NextInTurnOrder(int pnum, int
     return players;
 }
 
+bool CSkillActiveManager::NoSkillAtAnySeat(int pnum) {
+    for (int seat = 0; seat < 4; ++seat)
+        if (!HoldsNoSkill(seat)) return false;
+    return InTurnList(pnum);
+}
+
+bool CSkillActiveManager::InTurnList(int pnum) {
+    CRoomBase* room = Room();
+    if (!room) return false;
+    int32_t list[4];  // the packed record's list may be misaligned
+    std::memcpy(list, room->GetEtcRoomInfo()->iTurnListServerPnum, sizeof(list));
+    return list[0] == pnum || list[1] == pnum || list[2] == pnum || list[3] == pnum;
+}
+
 bool CSkillActiveManager::Check(int pnum, int type, ACTIVE_SKILL_INFO& out, bool sendEffect, bool countUse,
                                 int chanceOverride, int* value, int landmarkIndex) {
     if (!m_pBoardProcess) return false;

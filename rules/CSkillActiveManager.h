@@ -253,6 +253,14 @@ private:
     /// The players after `pnum` in turn order (at most `count`, at most four), stopping when the order
     /// comes back.
     SeatList NextInTurnOrder(int pnum, int count);
+    /// The player holds no skill that can apply (the engine's HoldsNoSkill): every Check of his answers
+    /// false and every Held 0, clearing the record and nothing else.
+    bool HoldsNoSkill(int pnum) { return m_pBoardProcess && m_pBoardProcess->HoldsNoSkill(pnum); }
+    /// No seat holds a skill and `pnum` stands in the room's turn list (NextInTurnOrder from him then
+    /// only reads): a walk over the other players that asks their skills fires nothing.
+    bool NoSkillAtAnySeat(int pnum);
+    /// `pnum` stands in the room's turn list (false without a room).
+    bool InTurnList(int pnum);
     /// A skill check with the conventions of the skills (landmark -1, effect, count, no override).
     bool Check(int pnum, int type, ACTIVE_SKILL_INFO& out, bool sendEffect = true, bool countUse = true,
                int chanceOverride = 0, int* value = nullptr, int landmarkIndex = -1);

@@ -160,26 +160,37 @@ bool CSkillActiveManager::DotoExtendBuildSkill(int pnum, int block, int type, in
         info->m_bReserveSkillMove[RESERVE_SKILL_MOVE_BUILD_START])
         return false;
     const int mate = engine.GetMyTeamPNum(pnum);
-    std::vector<int>& own = m_vecExtendBuildBlocks[0];
-    std::vector<int>& mates = m_vecExtendBuildBlocks[1];
-    std::vector<int>& free = m_vecExtendBuildBlocks[2];
-    own.clear();
-    mates.clear();
-    free.clear();
     const stMapRgnInfo* board = engine.RgnScanBoard();
     const int blocks = GetMaxBoardBlockNum();
-    for (int other = 0; other < blocks; ++other) {
+    // The list a city goes to: 0 one's own without a landmark, 1 the team-mate's, 2 free; -1 none.
+    auto listOf = [&](int other) {
         const stSTRUCT_INFO* record = engine.GetStructInfo(other);
         if (other == block || !record || CBoardProcessBase::ScanRgnInfo(board, other)->ePosType != PosType_State)
-            continue;
-        if (!record->bOwnerFlag)
-            free.push_back(other);
-        else if (!HasLandmark(record) && record->OwnerServPNum == pnum)
-            own.push_back(other);
-        else if (!HasLandmark(record) && mate != -1 && record->OwnerServPNum == mate)
-            mates.push_back(other);
+            return -1;
+        if (!record->bOwnerFlag) return 2;
+        if (!HasLandmark(record) && record->OwnerServPNum == pnum) return 0;
+        if (!HasLandmark(record) && mate != -1 && record->OwnerServPNum == mate) return 1;
+        return -1;
+    };
+    if (HoldsNoSkill(pnum)) {
+        // Nothing can fire: only the target's draw is left, over the chosen list's size.
+        int sizes[3] = {};
+        for (int other = 0; other < blocks; ++other) {
+            const int list = listOf(other);
+            if (list >= 0) ++sizes[list];
+        }
+        const int size = sizes[0] ? sizes[0] : (sizes[1] ? sizes[1] : sizes[2]);
+        if (size > 0) GetUniformRandomIndex(size);
+        return false;
     }
-    const std::vector<int>& chosen = !own.empty() ? own : (!mates.empty() ? mates : free);
+    for (std::vector<int>& list : m_vecExtendBuildBlocks) list.clear();
+    for (int other = 0; other < blocks; ++other) {
+        const int list = listOf(other);
+        if (list >= 0) m_vecExtendBuildBlocks[list].push_back(other);
+    }
+    const std::vector<int>& own = m_vecExtendBuildBlocks[0];
+    const std::vector<int>& mates = m_vecExtendBuildBlocks[1];
+    const std::vector<int>& chosen = !own.empty() ? own : (!mates.empty() ? mates : m_vecExtendBuildBlocks[2]);
     if (chosen.empty()) return false;
     const int target = chosen[static_cast<size_t>(GetUniformRandomIndex(static_cast<int>(chosen.size())))];
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();

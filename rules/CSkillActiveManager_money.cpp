@@ -302,7 +302,7 @@ bool CSkillActiveManager::DotoPassStartRandRgnX2(int pnum) {
 
 bool CSkillActiveManager::CheckSalaryBonus(int pnum) {
     CGamePlayInfo* info = GetPlayerInfo(pnum);
-    if (!info) return false;
+    if (!info || (HoldsNoSkill(pnum) && InTurnList(pnum))) return false;
     CBoardProcessBase& engine = *m_pBoardProcess;
     const int64_t money = engine.EnginePlayState(pnum)->tPlayMoney;
     bool poorer = false;
@@ -345,7 +345,7 @@ bool CSkillActiveManager::ProcessFindTreasureSkill(int pnum, int block) {
 
 bool CSkillActiveManager::DotoLootingPassMoney(int pnum, int steps, bool backward) {
     CGamePlayInfo* info = GetPlayerInfo(pnum);
-    if (!info) return false;
+    if (!info || HoldsNoSkill(pnum)) return false;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     const int value = Held(pnum, SKILL_TYPE_OTHER_PLAYER_TO_LOOTING_PASS, skill);
     if (value <= 0 || !Check(pnum, SKILL_TYPE_OTHER_PLAYER_TO_LOOTING_PASS, skill, false, false, 50)) return false;
@@ -386,6 +386,7 @@ int CSkillActiveManager::ProcessJackKnifeSkill(int pnum) {
         return 0;
     }
     if (m_stMagnetSkill.iSkillType != 0 && m_stMagnetSkill.iSkillType != SKILL_TYPE_ATTRACTIVE_INVITATION) return 0;
+    if (HoldsNoSkill(pnum)) return 0;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     int type = SKILL_TYPE_PERFECT_JACKKNIFE;
     int value = Held(pnum, type, skill);
@@ -418,6 +419,7 @@ int CSkillActiveManager::ProcessAntiJackknife(int mover) {
         info->m_bAntiJackKnifeSkip = 0;
         return 0;
     }
+    if (NoSkillAtAnySeat(mover)) return 0;
     CBoardProcessBase& engine = *m_pBoardProcess;
     const int block = info->m_iPos;
     bool fired = false;

@@ -48,6 +48,7 @@ int SpecialRegion(CBoardProcessBase& engine, int block) { return engine.GetRgnIn
 // ---- Line moves (157, 116, 102) ----
 
 bool CSkillActiveManager::LineWantMoveActive(int pnum, int type) {
+    if (HoldsNoSkill(pnum)) return false;
     CGamePlayInfo* info = GetPlayerInfo(pnum);
     if (!info || !IsFreeOfBorrowedTurns(pnum) || info->m_iShadowState != 0) return false;
     if (info->m_iLineMoveState != 0 && info->m_iLineMoveSkillType != SKILL_TYPE_MYTURN_LINE_WANT_MOVE) return false;
@@ -524,7 +525,7 @@ int CSkillActiveManager::SkillActiveMoveEnd(int pnum, int block, bool skip, int 
 
 bool CSkillActiveManager::DotoOneMomentStop(int mover, int& steps, bool backward, int, bool collision) {
     CGamePlayInfo* info = GetPlayerInfo(mover);
-    if (!info || steps <= 0) return false;
+    if (!info || steps <= 0 || NoSkillAtAnySeat(mover)) return false;
     CBoardProcessBase& engine = *m_pBoardProcess;
     const int blocks = GetMaxBoardBlockNum();
     struct Candidate {
@@ -569,7 +570,7 @@ void CSkillActiveManager::DotoIncorrectGuidBook(int mover, int block) {
     }
     CBoardProcessBase& engine = *m_pBoardProcess;
     const stSTRUCT_INFO* record = engine.GetStructInfo(block);
-    if (!record || record->cBlackHole != 0) return;
+    if (!record || record->cBlackHole != 0 || NoSkillAtAnySeat(mover)) return;
     for (int owner : NextInTurnOrder(mover, 4)) {
         if (!IsOpponent(mover, owner) || PlayerPos(owner) != block) continue;
         ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();

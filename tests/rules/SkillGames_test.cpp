@@ -128,3 +128,107 @@ TEST(SkillGames, SeededGamesWithSkillsFinishAndEveryBorrowedTurnComesBack) {
     EXPECT_GT(effects.size(), 15u);
     RANDOM_VALUE::SetSeedSourceForTest(nullptr);
 }
+
+namespace {
+
+/// Puts seats 0 and 1 on block 5 and seats 2 and 3 on block 20, every seat with the same money.
+void PlaceOnBlocks(CBoardProcessBase& host) {
+    for (int seat = 0; seat < 4; ++seat) {
+        host.EngineGamePlayInfo(seat)->m_iPos = seat < 2 ? 5 : 20;
+        host.EnginePlayState(seat)->tPlayMoney = 10000;
+        host.EngineGamePlayInfo(seat)->m_bJackKnifeSkip = 0;
+        host.EngineGamePlayInfo(seat)->m_bAntiJackKnifeSkip = 0;
+    }
+}
+
+/// A final host that fixes its room but answers the skills itself: seat 1 holds the anti-jackknife at 100.
+class AnsweringHost final : public standin::StandInRulesHost {
+public:
+    AnsweringHost() : room(*this) {
+        skills.SetBoardProcess(this);
+        SetFixedHostRoom(this, &room);
+        board.iBlockNum = 32;
+        SetMaxValidBlockNum(32);
+        for (int seat = 0; seat < 4; ++seat) {
+            room.GetEtcRoomInfo()->iTurnListServerPnum[seat] = seat;
+            room.GetUserInfo(seat)->userUID = 100 + seat;
+            room.GetPlayState(seat)->JoinState = 1;
+            room.GetPlayState(seat)->PlayState = 1;
+        }
+    }
+    CRoomBase* GetRoom() override { return &room; }
+    int GetApplySkill(int type, int pnum, ACTIVE_SKILL_INFO& out, int landmarkIndex) override {
+        const int value = CBoardProcessBase::GetApplySkill(type, pnum, out, landmarkIndex);
+        if (pnum != 1 || type != SKILL_TYPE_ANTI_JACKKNIFE) return value;
+        out.iSkillUID = 7;
+        out.iSkillType = type;
+        return 100;
+    }
+    rulestest::ComputerGameRoom room;
+};
+
+}  // namespace
+
+// The skill engine's hooks pass over players whose records hold no skill on a host that keeps the engine's
+// skill answers; a skill given in the middle of a game fires at once, and one taken away no longer does.
+TEST(SkillGames, HooksAskAPlayerWhoGainsOrLosesASkillMidGame) {
+    testsupport::ScopedTempDir dir("skillgain");
+    ComputerGameHost host(dir.path(), true);
+    ASSERT_TRUE(host.rowsLoaded);
+    SkillTable table;
+    host.skillTable = &table;
+    ComputerGameHost::SeedEverything(3);
+    host.NewGame(4, 20, 3600, false);
+    host.room.RealStartGame();
+    for (int frame = 0; frame < 300; ++frame) {
+        host.tick.Advance(33);
+        host.ProcessBoardProcess();
+    }
+    ASSERT_EQ(1, host.room.GetRoomInfo()->State);
+    struct Case {
+        int type;
+        int holder;
+        int (*hook)(ComputerGameHost&);  ///< nonzero when the skill fired
+    };
+    const Case cases[] = {
+        {SKILL_TYPE_ANTI_JACKKNIFE, 1, [](ComputerGameHost& h) { return h.skills.ProcessAntiJackknife(0); }},
+        {SKILL_TYPE_PERFECT_JACKKNIFE, 1, [](ComputerGameHost& h) { return h.skills.ProcessAntiJackknife(0); }},
+        {SKILL_TYPE_JACKKNIFE, 0, [](ComputerGameHost& h) { return h.skills.ProcessJackKnifeSkill(0); }},
+        {SKILL_TYPE_3DOUBLE_LINE_WANT_MOVE, 0, [](ComputerGameHost& h) { return h.skills.SkillActive3DoubleDice(0); }},
+        {SKILL_TYPE_SALARY_BONUS, 0,
+         [](ComputerGameHost& h) {
+             h.EnginePlayState(0)->tPlayMoney = 10;  // poorer than the others
+             h.EngineGamePlayInfo(0)->m_stPendingSalaryBonus.iSkillUID = 1;
+             h.skills.SkillActiveTurnStart(0);
+             return int(h.EnginePlayState(0)->tPlayMoney != 10);
+         }},
+    };
+    int uid = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        CGamePlayInfo* info = host.EngineGamePlayInfo(c.holder);
+        for (int phase = 0; phase < 3; ++phase) {  // not held, gained, lost
+            PlaceOnBlocks(host);
+            info->m_iLineMoveState = 0;
+            info->m_iLineMoveSkillType = 0;
+            if (phase == 1) {
+                SKILL_UID_INFO& record = table.Add(uid, c.type, 100);
+                host.room.SetHaveSkillInfoInsert(c.holder, 100, c.type, 0, 1, 2, &record, false);
+                ++uid;
+            }
+            if (phase == 2) info->m_mapHaveSkill.erase(c.type);
+            for (int seat = 0; seat < 4; ++seat)
+                EXPECT_EQ(phase != 1 || seat != c.holder, host.HoldsNoSkill(seat)) << "phase " << phase;
+            EXPECT_EQ(phase == 1, c.hook(host) != 0) << "phase " << phase;
+        }
+    }
+    host.skillTable = nullptr;
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+    // A host that answers the skills itself is asked though the records hold none.
+    AnsweringHost answering;
+    PlaceOnBlocks(answering);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_FALSE(answering.HoldsNoSkill(seat));
+    EXPECT_EQ(1, answering.skills.ProcessAntiJackknife(0));
+    EXPECT_EQ(0, +answering.EnginePlayState(0)->tPlayMoney);
+    EXPECT_EQ(20000, +answering.EnginePlayState(1)->tPlayMoney);
+}
