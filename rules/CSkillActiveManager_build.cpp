@@ -95,7 +95,7 @@ int CSkillActiveManager::SkillActiveBuildChance(int pnum, int block, int countBe
 
 bool CSkillActiveManager::DotoBuildGoToStart(int pnum, int, int countBefore, int count) {
     CGamePlayInfo* info = GetPlayerInfo(pnum);
-    if (!info) return false;
+    if (!info || HoldsNoSkill(pnum)) return false;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     if (Held(pnum, SKILL_TYPE_MARSTER_BUILD, skill) > 0 || info->m_iLineMoveState == 1 || info->m_iLandMoveState == 1 ||
         info->m_bReserveSkillMove[RESERVE_SKILL_MOVE_BUILD_START] || countBefore > 3 || count != 4)
@@ -107,7 +107,8 @@ bool CSkillActiveManager::DotoBuildGoToStart(int pnum, int, int countBefore, int
 
 bool CSkillActiveManager::DotoLineBuildLandMark(int pnum, int block, bool& landmarkBuilt, bool& done) {
     CGamePlayInfo* info = GetPlayerInfo(pnum);
-    if (!info || info->m_iTakeOverContractState == 2 || PosType(block) != PosType_State) return false;
+    if (!info || info->m_iTakeOverContractState == 2 || PosType(block) != PosType_State || HoldsNoSkill(pnum))
+        return false;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     if (!Check(pnum, SKILL_TYPE_LINE_BUILD_LANDMARK, skill, true, true, 0, nullptr, 0)) return false;
     CBoardProcessBase& engine = *m_pBoardProcess;
@@ -141,7 +142,7 @@ bool CSkillActiveManager::DotoLineBuildLandMark(int pnum, int block, bool& landm
 
 bool CSkillActiveManager::DotoMarsterBuildSkill(int pnum, int block, bool& landmarkBuilt) {
     stSTRUCT_INFO* record = m_pBoardProcess ? m_pBoardProcess->GetStructInfo(block) : nullptr;
-    if (!GetPlayerInfo(pnum) || !record) return false;
+    if (!GetPlayerInfo(pnum) || !record || HoldsNoSkill(pnum)) return false;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     if (Held(pnum, SKILL_TYPE_MARSTER_BUILD, skill) <= 0 || !Check(pnum, SKILL_TYPE_MARSTER_BUILD, skill)) return false;
     if (record->ucPassMoneyMultiCnt < 255) ++record->ucPassMoneyMultiCnt;
@@ -214,7 +215,7 @@ int CSkillActiveManager::DotoBuildEndSkillActive(int pnum, int block, int landma
 // ---- Passing one's own land (121) ----
 
 void CSkillActiveManager::DotoPassMyLandOneBuild(int pnum, bool backward, int startBlock, int steps) {
-    if (!GetPlayerInfo(pnum) || !IsStrictlyFreeOfBorrowedTurns()) return;
+    if (!GetPlayerInfo(pnum) || !IsStrictlyFreeOfBorrowedTurns() || HoldsNoSkill(pnum)) return;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     if (Held(pnum, SKILL_TYPE_PASS_LAND_ONE_BUILD, skill) <= 0) return;
     CBoardProcessBase& engine = *m_pBoardProcess;

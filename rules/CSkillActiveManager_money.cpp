@@ -251,7 +251,9 @@ int CSkillActiveManager::SkillActiveMoveStartPass(int pnum, int64_t& salary, ACT
         doubled = true;
     }
     // 2. The first pass: 35, else a draw of 1 (neither is counted nor announced).
-    if (info->m_iLapCount == 1) {
+    if (info->m_iLapCount == 1 && HoldsNoSkill(pnum)) {
+        out.Clear();
+    } else if (info->m_iLapCount == 1) {
         const int bonus = Held(pnum, SKILL_TYPE_WITHDRAW_DOUBLE2, out);
         if (bonus > 0) {
             salary = SaturatingAdd(salary, TruncateToInt64(static_cast<double>(base) * bonus / 100.0));
@@ -266,7 +268,7 @@ int CSkillActiveManager::SkillActiveMoveStartPass(int pnum, int64_t& salary, ACT
     // 3.
     engine.AddMission_PassStartPosCount(pnum);
     // 4. The cross salary when no salary skill applied.
-    if (out.iSkillUID == 0) {
+    if (out.iSkillUID == 0 && !HoldsNoSkill(pnum)) {
         ACTIVE_SKILL_INFO cross = ACTIVE_SKILL_INFO::Empty();
         const int value = Held(pnum, SKILL_TYPE_CROSS_GET_WITHDRAW, cross);
         if (value > 0) {
@@ -282,11 +284,13 @@ int CSkillActiveManager::SkillActiveMoveStartPass(int pnum, int64_t& salary, ACT
 
 bool CSkillActiveManager::DotoPassStartRandRgnX2(int pnum) {
     if (!GetPlayerInfo(pnum)) return false;
-    std::vector<int> blocks;
+    int blocks[MAX_STRUCT_INFO_NUM];  // the owned blocks (a block past the records has none)
+    int owned = 0;
     for (int block = 0; block < GetMaxBoardBlockNum(); ++block)
-        if (OwnedBy(m_pBoardProcess->GetStructInfo(block), pnum)) blocks.push_back(block);
-    if (blocks.empty() || !m_pBoardProcess->CanUseChanceCard(pnum, kCardFestival, false)) return false;
-    const int block = blocks[static_cast<size_t>(GetUniformRandomIndex(static_cast<int>(blocks.size())))];
+        if (OwnedBy(m_pBoardProcess->GetStructInfo(block), pnum)) blocks[owned++] = block;
+    if (owned == 0 || !m_pBoardProcess->CanUseChanceCard(pnum, kCardFestival, false)) return false;
+    const int block = blocks[GetUniformRandomIndex(owned)];
+    if (HoldsNoSkill(pnum)) return false;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     int add = 0;
     if (Held(pnum, SKILL_TYPE_PASS_START_RNAD_RGN_X4, skill) > 0) {
