@@ -816,8 +816,8 @@ public:
     bool SkillActiveCheck(int pnum, int skillType, ACTIVE_SKILL_INFO& out, int landmarkIndex, bool sendEffect,
                           bool countUse, int chanceOverride, int* valueOut);
     /// True when no skill of the player can apply: the host fixed its room with SetFixedHostRoom and keeps
-    /// the engine's own GetApplySkill, GetNextTurnPnum and IsMyAndTeamStruct, the debug skill table is off
-    /// and the player's play record holds no skill. Then GetApplySkill answers 0 and SkillActiveCheck
+    /// the engine's own GetApplySkill, GetNextTurnPnum, IsMyAndTeamStruct and GetRgnInfo, the debug skill
+    /// table is off and the player's play record holds no skill. Then GetApplySkill answers 0 and SkillActiveCheck
     /// false for every skill type of the player, clearing `out` and doing nothing else. Asked anew at
     /// every call (a skill gained or lost mid-game counts at once).
     bool HoldsNoSkill(int pnum) const;
@@ -1252,7 +1252,8 @@ protected:
     int32_t m_iFuncOn58 = 0;         ///< function switch 58
     uint8_t m_bDebugSkillSwitch = 0; ///< the debug skill table overrides held skills (off in every build)
     std::map<int, ACTIVE_SKILL_CHEAT_INFO> m_mapSkillCheat[4]; ///< the debug skill table by player, by type
-    /// The host keeps the engine's own skill answers and the reads behind them (see HoldsNoSkill).
+    /// The host keeps the engine's own skill answers and the reads behind them (see HoldsNoSkill); reads
+    /// without side effects, so a scan may stop once its answer is known.
     bool m_bOwnSkillReads = false;
     template <class Host>
     static constexpr bool KeepsSkillReads() {
@@ -1260,7 +1261,8 @@ protected:
                             int (CBoardProcessBase::*)(int, int, ACTIVE_SKILL_INFO&, int)>::value &&
                std::is_same<decltype(&Host::GetNextTurnPnum), int (CBoardProcessBase::*)(int)>::value &&
                std::is_same<decltype(&Host::IsMyAndTeamStruct),
-                            bool (CBoardProcessBase::*)(const stSTRUCT_INFO*, int)>::value;
+                            bool (CBoardProcessBase::*)(const stSTRUCT_INFO*, int)>::value &&
+               std::is_same<decltype(&Host::GetRgnInfo), const stRgnBlockInfo* (CBoardProcessBase::*)(int)>::value;
     }
 
 private:

@@ -46,7 +46,9 @@ bool CBoardProcessBase::CanUseChanceCard(int pnum, int kind, bool check) {
     bool own = false;        // a block of the player without landmark (city change)
     bool opponent = false;   // an opponent block without landmark (city change)
     bool usable = false;
-    for (int block = 0; block < GetMaxValidBlockNum(); ++block) {
+    // Usable stays usable; with the engine's own reads the rest of the board is not asked.
+    const bool stopWhenUsable = m_bOwnSkillReads && m_bRoomRecords;
+    for (int block = 0; block < GetMaxValidBlockNum() && !(usable && stopWhenUsable); ++block) {
         const stSTRUCT_INFO* record = GetStructInfo(block);
         if (!record || !record->bOwnerFlag) continue;
         const bool mine = IsMyAndTeamStruct(record, pnum);
