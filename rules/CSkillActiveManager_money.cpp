@@ -563,7 +563,7 @@ static bool HasContractCity(CBoardProcessBase& engine, int pnum, int position) {
 bool CSkillActiveManager::DotoTakeOverContract(int pnum) {
     CGamePlayInfo* info = GetPlayerInfo(pnum);
     if (!info || !IsFreeOfBorrowedTurns(pnum) || m_pBoardProcess->GetTakeOverTarget() != -1 ||
-        info->m_iTakeOverContractState != 0)
+        info->m_iTakeOverContractState != 0 || HoldsNoSkill(pnum))
         return false;
     if (!HasContractCity(*m_pBoardProcess, pnum, info->m_iPos)) return false;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();

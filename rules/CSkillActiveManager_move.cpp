@@ -516,6 +516,7 @@ int CSkillActiveManager::SkillActiveMoveEnd(int pnum, int block, bool skip, int 
         info->m_iGuideBookRgn = -1;
         info->m_stGuideBookSkill.Clear();
     }
+    if (HoldsNoSkill(pnum)) return 0;
     if (IsIslandKind(PosType(block))) DotoDesertIslandToAllPassMoneyX2(pnum);
     CheckSpaecialRgnMove(pnum);
     return 0;
