@@ -7,6 +7,8 @@
 
 #include "tests/rules/EconomyHost.h"
 #include "tests/rules/SkillHost.h"
+#include "tests/rules/ComputerGame.h"
+#include "tests/support/ScopedTempDir.h"
 
 using rulestest::EconomyHost;
 using rulestest::RecordedPacket;
@@ -327,4 +329,52 @@ TEST(AttackCards, TheMagnetDoesNotPullAPlayerProtectedByTheAttackShield) {
     EXPECT_EQ(shield.iRgnNum, 3);
     EXPECT_EQ(shield.iAttackSvrPNum, 0);
     EXPECT_EQ(static_cast<int>(shield.stSkill.iSkillType), SKILL_TYPE_ATTACK_SHIELD);
+}
+
+// On a host that keeps the engine's reads the scan stops at the first block that makes a card usable: the
+// answers stay those of the whole board, the city change still needing both an own and an opponent city.
+TEST(AttackCards, AScanThatStopsOnceUsableAnswersForTheWholeBoard) {
+    testsupport::ScopedTempDir dir("cardscan");
+    rulestest::ComputerGameHost host(dir.path(), true);
+    ASSERT_TRUE(host.rowsLoaded);
+    host.NewGame(4, 20, 3600, false);
+    host.room.RealStartGame();
+    ASSERT_TRUE(host.HoldsNoSkill(0));
+    struct City {
+        int block;
+        int owner;
+        bool landmark;
+    };
+    struct Case {
+        int card;
+        std::vector<City> cities;
+        bool usable;
+    };
+    const Case cases[] = {
+        {GKType_ChangeCity, {{1, 0, false}, {30, 1, false}}, true},
+        {GKType_ChangeCity, {{1, 1, false}, {30, 0, false}}, true},
+        {GKType_ChangeCity, {{1, 0, false}, {3, 0, false}}, false},
+        {GKType_ChangeCity, {{1, 0, false}, {30, 1, true}}, false},
+        {GKType_ForceSell, {{1, 0, false}, {30, 1, false}}, true},
+        {GKType_ForceSell, {{1, 0, false}, {30, 1, true}}, false},
+        {GKType_TransferCity, {{1, 1, false}, {30, 0, false}}, true},
+        {GKType_TransferCity, {{1, 1, false}, {30, 0, true}}, false},
+    };
+    for (const Case& c : cases) {
+        for (int block = 0; block < host.GetMaxValidBlockNum(); ++block) {
+            stSTRUCT_INFO* record = host.GetStructInfo(block);
+            record->bOwnerFlag = 0;
+            for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind) SetStructEmpty(record, kind);
+        }
+        for (const City& city : c.cities) {
+            stSTRUCT_INFO* record = host.GetStructInfo(city.block);
+            record->bOwnerFlag = 1;
+            record->OwnerServPNum = city.owner;
+            SetStructBuild(record, PROPERTY_KIND_LAND);
+            if (city.landmark) SetStructBuild(record, PROPERTY_KIND_LANDMARK);
+        }
+        EXPECT_EQ(c.usable, host.CanUseChanceCard(0, c.card, false))
+            << "card " << c.card << " cities at " << c.cities[0].block << ", " << c.cities[1].block;
+    }
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
 }
