@@ -141,8 +141,9 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
     int sideOwned[MAX_STRUCT_INFO_NUM] = {};
     bool held[kMonopolyGroups] = {};
     int monopolies = 0;
-    int at = 0;        // b / side
-    int sideLeft = side;  // blocks left in side `at`
+    // The side of block b (b / side) and the blocks left in it; without sides no block is counted.
+    int at = side > 0 ? 0 : MAX_STRUCT_INFO_NUM;
+    int sideLeft = side > 0 ? side : -1;
     for (int b = 0; b < blocks; ++b) {
         const stRgnBlockInfo* info = b < onBoard ? &scan->stRgn[b] : blank;
         const stSTRUCT_INFO* record = b < MAX_STRUCT_INFO_NUM ? &m_stStructInfo[b] : nullptr;
@@ -153,18 +154,17 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
             ++tours;
             if (owned) ++toursOwned;
         }
-        if (side > 0) {
-            if (at < MAX_STRUCT_INFO_NUM && IsLineKind(kind)) {
-                ++sideTotal[at];
-                if (owned) ++sideOwned[at];
-            }
-            if (--sideLeft == 0) {
-                ++at;
-                sideLeft = side;
-            }
+        if (at < MAX_STRUCT_INFO_NUM && IsLineKind(kind)) {
+            ++sideTotal[at];
+            if (owned) ++sideOwned[at];
         }
+        if (--sideLeft == 0) {
+            ++at;
+            sideLeft = side;
+        }
+        if (!owned) continue;
         const int group = info->cGroupNo;
-        if (group >= kMonopolyGroups || held[group] || !owned || !record->bMonopolyFlag) continue;
+        if (group >= kMonopolyGroups || held[group] || !record->bMonopolyFlag) continue;
         held[group] = true;
         ++monopolies;
     }
