@@ -945,6 +945,7 @@ public:
         SetFixedRoom(room);
         if (static_cast<CBoardProcessBase*>(host) == this && KeepsRecordAccessors<Host>()) ReadRoomRecords(room);
         m_bOwnSkillReads = static_cast<CBoardProcessBase*>(host) == this && KeepsSkillReads<Host>();
+        m_bOwnTeamStruct = static_cast<CBoardProcessBase*>(host) == this && KeepsTeamStruct<Host>();
     }
     /// GetGamePlayInfo, read from the fixed room's records when the host keeps the engine's accessor.
     CGamePlayInfo* EngineGamePlayInfo(int pnum) {
@@ -1383,9 +1384,23 @@ private:
     }
     /// Takes the record arrays of `room` (null: none) for EngineGamePlayInfo, EnginePlayState, EngineUserInfo.
     void ReadRoomRecords(CRoomBase* room);
+    /// `Host` declares no IsMyAndTeamStruct of its own.
+    template <class Host>
+    static constexpr bool KeepsTeamStruct() {
+        return std::is_same<decltype(&Host::IsMyAndTeamStruct), bool (CBoardProcessBase::*)(const stSTRUCT_INFO*, int)>::value;
+    }
+    /// Whether `record` is a block of `pnum` or of its team (IsMyAndTeamStruct on an owned record), where
+    /// `plainOwner` (see PlainOwnerOnly) answers it by the owner alone.
+    bool OwnedByTeamOf(const stSTRUCT_INFO* record, int pnum, bool plainOwner) {
+        return record->bOwnerFlag && (record->OwnerServPNum == pnum || (!plainOwner && IsMyAndTeamStruct(record, pnum)));
+    }
+    /// IsMyAndTeamStruct is the engine's own and `room`'s game has no teams: a block is a player's team's
+    /// only when the player owns it.
+    bool PlainOwnerOnly(CRoomBase* room);
 
     CRoomBase* m_pFixedRoom = nullptr;         ///< the host's room for the engine's life, not owned (null: ask)
     bool m_bRoomRecords = false;               ///< the three record arrays below are the fixed room's (else: ask)
+    bool m_bOwnTeamStruct = false;             ///< the most derived class keeps the engine's IsMyAndTeamStruct
     CGamePlayInfo* m_apRoomPlayInfo[4] = {};   ///< the fixed room's engine records of seats 0..3
     PLAYSTATE* m_apRoomPlayState[4] = {};      ///< the fixed room's play records of seats 0..3
     USERINFO* m_apRoomUserInfo[4] = {};        ///< the fixed room's user records of seats 0..3

@@ -123,14 +123,14 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
     CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return 0;
     const int blocks = GetMaxValidBlockNum();
-    // The room is there: an own block is the team's without asking IsMyAndTeamStruct.
-    auto teamOwned = [&](int b) {
-        const stSTRUCT_INFO* record = GetStructInfo(b);
-        return record && record->bOwnerFlag && (record->OwnerServPNum == pnum || IsMyAndTeamStruct(record, pnum));
-    };
+    const bool plainOwner = PlainOwnerOnly(room);
     const stMapRgnInfo* scan = RgnScanBoard();
     const stMapRgnInfo* board = GetMapRgnInfo();
     const int side = board ? board->iSideBlockNum : 0;
+    // Blocks below `onBoard` read their board record in place, the others the blank record.
+    const int64_t boardMax = MAX_BOARD_BLOCK_NUM;
+    const int onBoard = scan ? static_cast<int>(scan->iBlockNum < boardMax ? scan->iBlockNum : boardMax) : 0;
+    const stRgnBlockInfo* blank = BlankRgnBlock();
 
     // One scan counts what the three checks below need; a refused game over changes no block.
     int tours = 0;
@@ -141,19 +141,30 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
     int sideOwned[MAX_STRUCT_INFO_NUM] = {};
     bool held[kMonopolyGroups] = {};
     int monopolies = 0;
+    // The side of block b (b / side) and the blocks left in it; without sides no block is counted.
+    int at = side > 0 ? 0 : MAX_STRUCT_INFO_NUM;
+    int sideLeft = side > 0 ? side : -1;
     for (int b = 0; b < blocks; ++b) {
-        const stRgnBlockInfo* info = ScanRgnInfo(scan, b);
-        const bool owned = teamOwned(b);
-        if (IsTourKind(info->ePosType)) {
+        const stRgnBlockInfo* info = b < onBoard ? &scan->stRgn[b] : blank;
+        const stSTRUCT_INFO* record = b < MAX_STRUCT_INFO_NUM ? &m_stStructInfo[b] : nullptr;
+        // The room is there: an own block is the team's without asking IsMyAndTeamStruct.
+        const bool owned = record && OwnedByTeamOf(record, pnum, plainOwner);
+        const int kind = info->ePosType;
+        if (IsTourKind(kind)) {
             ++tours;
             if (owned) ++toursOwned;
         }
-        if (side > 0 && b / side < MAX_STRUCT_INFO_NUM && IsLineKind(info->ePosType)) {
-            ++sideTotal[b / side];
-            if (owned) ++sideOwned[b / side];
+        if (at < MAX_STRUCT_INFO_NUM && IsLineKind(kind)) {
+            ++sideTotal[at];
+            if (owned) ++sideOwned[at];
         }
+        if (--sideLeft == 0) {
+            ++at;
+            sideLeft = side;
+        }
+        if (!owned) continue;
         const int group = info->cGroupNo;
-        if (group >= kMonopolyGroups || held[group] || !owned || !GetStructInfo(b)->bMonopolyFlag) continue;
+        if (group >= kMonopolyGroups || held[group] || !record->bMonopolyFlag) continue;
         held[group] = true;
         ++monopolies;
     }
@@ -164,8 +175,8 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
     // 2. Every city, tour and beach block of one side.
     if (side > 0) {
         for (int first = 0; first < blocks && first / side < MAX_STRUCT_INFO_NUM; first += side) {
-            const int at = first / side;
-            if (sideTotal[at] > 0 && sideOwned[at] == sideTotal[at]) {
+            const int line = first / side;
+            if (sideTotal[line] > 0 && sideOwned[line] == sideTotal[line]) {
                 if (room->DoToGameOver(FinishType_LineMonopoly, pnum)) return 1;
                 break;
             }

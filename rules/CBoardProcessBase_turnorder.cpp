@@ -499,6 +499,10 @@ bool CBoardProcessBase::IsMyAndTeamStruct(const stSTRUCT_INFO* record, int pnum)
     return EnginePlayState(record->OwnerServPNum)->Team == EnginePlayState(pnum)->Team;
 }
 
+bool CBoardProcessBase::PlainOwnerOnly(CRoomBase* room) {
+    return m_bOwnTeamStruct && room->GetRoomInfo()->cTeamFlag != 1;
+}
+
 // ---- Finish warning ----
 
 void CBoardProcessBase::sendGameFinishWarnning(int pnum, int block) {
@@ -507,10 +511,13 @@ void CBoardProcessBase::sendGameFinishWarnning(int pnum, int block) {
     if (!room || !board || !IsPlayerNumber(pnum)) return;
     const int blocks = static_cast<int>(board->iBlockNum < MAX_STRUCT_INFO_NUM ? board->iBlockNum : MAX_STRUCT_INFO_NUM);
     if (block < 0 || block >= blocks) return;
+    // Blocks below `blocks` are on the board; those below `records` have an ownership record.
+    const int records = blocks < GetMaxValidBlockNum() ? blocks : GetMaxValidBlockNum();
+    const bool plainOwner = PlainOwnerOnly(room);
     auto owned = [&](int b) {  // the room is there: an own block is the team's
-        const stSTRUCT_INFO* record = GetStructInfo(b);
-        return record && record->bOwnerFlag && (record->OwnerServPNum == pnum || IsMyAndTeamStruct(record, pnum));
+        return b < records && OwnedByTeamOf(&m_stStructInfo[b], pnum, plainOwner);
     };
+    auto kindOf = [board](int b) { return static_cast<int>(board->stRgn[b].ePosType); };
     auto isLineKind = [](int kind) { return kind == PosType_State || kind == PosType_Tour || kind == PosType_Beach; };
     auto isTourKind = [](int kind) { return kind == PosType_Tour || kind == PosType_Beach; };
 
@@ -522,19 +529,19 @@ void CBoardProcessBase::sendGameFinishWarnning(int pnum, int block) {
         int total = 0;
         int mine = 0;
         for (int b = first; b < first + side && b < blocks; ++b) {
-            if (!isLineKind(board->GetPosType(b))) continue;
+            if (!isLineKind(kindOf(b))) continue;
             ++total;
             if (owned(b)) ++mine;
         }
         warn = mine >= 1 && total == mine + 1;
     }
-    const int kind = board->GetPosType(block);
+    const int kind = kindOf(block);
     if (!warn && isTourKind(kind)) {
         // 2. One block short of the whole tour set.
         int total = 0;
         int mine = 0;
         for (int b = 0; b < blocks; ++b) {
-            if (!isTourKind(board->GetPosType(b))) continue;
+            if (!isTourKind(kindOf(b))) continue;
             ++total;
             if (owned(b)) ++mine;
         }
@@ -543,11 +550,9 @@ void CBoardProcessBase::sendGameFinishWarnning(int pnum, int block) {
         // 3. Exactly two colour groups held as monopolies.
         bool group[20] = {};
         int groups = 0;
-        for (int b = 0; b < blocks; ++b) {
-            const stSTRUCT_INFO* record = GetStructInfo(b);
-            const stRgnBlockInfo* rgn = board->GetBlock(b);
-            if (!rgn || !record) continue;
-            const int number = rgn->cGroupNo;
+        for (int b = 0; b < records; ++b) {
+            const stSTRUCT_INFO* record = &m_stStructInfo[b];
+            const int number = board->stRgn[b].cGroupNo;
             if (!owned(b) || !record->bMonopolyFlag || number >= 20 || group[number]) continue;
             group[number] = true;
             ++groups;
