@@ -11,8 +11,8 @@ extern "C" {
 namespace {
 
 /// Registry key (the address of this byte) of the pattern while types are registered: a table holding
-/// [1] the events every metatable shares (name -> the value itself), [2] the events each metatable gets a closure
-/// of its own for (name -> a closure of the C function), [3] the bases table of the registry.
+/// [1] the events every metatable shares (a list of name, value), [2] the events each metatable gets a closure
+/// of its own for (a list of name, a closure of the C function), [3] the bases table of the registry.
 const char kPattern = 0;
 
 /// Fields a type's metatable holds in the end: its events, its box cache, its guard, its collector and its
@@ -44,6 +44,7 @@ void makePattern(lua_State* L, const char* type) {
     const int pattern = lua_gettop(L);
     lua_newtable(L);  // shared
     lua_newtable(L);  // own closures
+    int counts[2] = {0, 0};
     lua_pushnil(L);
     while (lua_next(L, made) != 0) {
         lua_pushvalue(L, -2);
@@ -54,9 +55,11 @@ void makePattern(lua_State* L, const char* type) {
             lua_settop(L, top);  // a value this registration cannot make again: tolua_usertype does every type
             return;
         }
+        const int list = shared ? pattern + 1 : pattern + 2;
+        int& count = counts[shared ? 0 : 1];
         lua_pushvalue(L, -2);
-        lua_insert(L, -2);
-        lua_rawset(L, shared ? pattern + 1 : pattern + 2);
+        lua_rawseti(L, list, ++count);
+        lua_rawseti(L, list, ++count);
     }
     lua_rawseti(L, pattern, 2);
     lua_rawseti(L, pattern, 1);
@@ -85,23 +88,24 @@ bool newMetatable(lua_State* L, int nameIndex, int pattern) {
     lua_pushvalue(L, nameIndex);
     lua_rawset(L, LUA_REGISTRYINDEX);
     lua_rawgeti(L, pattern, 1);
-    lua_pushnil(L);
-    while (lua_next(L, -2) != 0) {
-        lua_pushvalue(L, -2);
-        lua_insert(L, -2);
+    const int shared = lua_gettop(L);
+    const int sharedCount = static_cast<int>(lua_objlen(L, shared));
+    for (int i = 1; i < sharedCount; i += 2) {
+        lua_rawgeti(L, shared, i);
+        lua_rawgeti(L, shared, i + 1);
         lua_rawset(L, mt);
     }
-    lua_pop(L, 1);
     lua_rawgeti(L, pattern, 2);
-    lua_pushnil(L);
-    while (lua_next(L, -2) != 0) {
-        lua_CFunction event = lua_tocfunction(L, -1);
-        lua_pop(L, 1);
-        lua_pushvalue(L, -1);
-        lua_pushcfunction(L, event);
+    const int own = lua_gettop(L);
+    const int ownCount = static_cast<int>(lua_objlen(L, own));
+    for (int i = 1; i < ownCount; i += 2) {
+        lua_rawgeti(L, own, i);
+        lua_rawgeti(L, own, i + 1);
+        lua_pushcfunction(L, lua_tocfunction(L, -1));
+        lua_replace(L, -2);
         lua_rawset(L, mt);
     }
-    lua_pop(L, 1);
+    lua_settop(L, mt);
     return true;
 }
 
