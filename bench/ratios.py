@@ -51,6 +51,7 @@ ABSOLUTE = [
     ("a frame to PNG (draw a recorded frame, write it)", "BM_PictureOfBoard_DrawRecordedAndWritePng", 5.0, True),
     ("a frame to PNG (draw a recorded frame, write it)", "BM_PictureOfBoard_DrawRecordedAndWritePng", 5.0, False),
     ("board frame", "BM_BoardFrame", None, False),
+    ("first Lua state (built and released)", "BM_FirstLuaState", None, False),
 ]
 
 UNIT = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

@@ -4,7 +4,26 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <unordered_set>
 #include <utility>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVITH_POOL_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVITH_POOL_POISON 1
+#endif
+#endif
+#ifdef ORVITH_POOL_POISON
+#include <sanitizer/asan_interface.h>
+#define POOL_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define POOL_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#else
+#define POOL_POISON(block, size) ((void)(block), (void)(size))
+#define POOL_UNPOISON(block, size) ((void)(block), (void)(size))
+#endif
 
 extern "C" {
 #include <lauxlib.h>
@@ -18,8 +37,82 @@ namespace detail {
 
 using Clock = std::chrono::steady_clock;
 
+/// The small blocks of one state (Lua's strings, tables, closures and their parts): blocks of up to
+/// kLargest bytes in steps of kStep, cut from slabs and kept on a free list per size once Lua frees them; the
+/// slabs go with the state. Larger blocks come from the C library.
+class BlockPool {
+public:
+    static constexpr std::size_t kStep = 16;
+    static constexpr std::size_t kLargest = 256;
+    static constexpr std::size_t kSlab = 64 * 1024;
+
+    BlockPool() = default;
+    BlockPool(const BlockPool&) = delete;
+    BlockPool& operator=(const BlockPool&) = delete;
+    ~BlockPool() {
+        for (char* slab : m_slabs) {
+            POOL_UNPOISON(slab, kSlab);
+            std::free(slab);
+        }
+        for (void* block : m_foreign) std::free(block);
+    }
+
+    static bool small(std::size_t size) { return size <= kLargest; }
+    static std::size_t sizeClass(std::size_t size) { return (size + kStep - 1) / kStep; }
+
+    /// A block of `size` (1 to kLargest) bytes; null when no slab can be had.
+    void* take(std::size_t size) {
+        const std::size_t cls = sizeClass(size);
+        if (Free* block = m_free[cls]) {
+            POOL_UNPOISON(block, cls * kStep);
+            m_free[cls] = block->next;
+            return block;
+        }
+        const std::size_t bytes = cls * kStep;
+        if (static_cast<std::size_t>(m_end - m_next) < bytes) {
+            char* slab = static_cast<char*>(std::malloc(kSlab));
+            if (!slab) return nullptr;
+            m_slabs.push_back(slab);
+            POOL_POISON(slab, kSlab);
+            m_next = slab;
+            m_end = slab + kSlab;
+        }
+        void* block = m_next;
+        m_next += bytes;
+        POOL_UNPOISON(block, bytes);
+        return block;
+    }
+
+    /// Gives back a block of `size` bytes that take answered (or one of the C library's, see keepForeign).
+    void give(void* block, std::size_t size) {
+        if (!m_foreign.empty() && m_foreign.erase(block) != 0) {
+            std::free(block);
+            return;
+        }
+        const std::size_t cls = sizeClass(size);
+        Free* free = static_cast<Free*>(block);
+        free->next = m_free[cls];
+        m_free[cls] = free;
+        POOL_POISON(block, cls * kStep);
+    }
+
+    /// A block of the C library now known by a small size (a shrink that found no slab): freed when given back.
+    void keepForeign(void* block) { m_foreign.insert(block); }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    Free* m_free[kLargest / kStep + 1] = {};
+    char* m_next = nullptr;
+    char* m_end = nullptr;
+    std::vector<char*> m_slabs;
+    std::unordered_set<void*> m_foreign;
+};
+
 struct GuardedState {
     std::string name;                ///< log prefix
+    BlockPool pool;                  ///< the state's small blocks
     LuaLimits limits;
     std::size_t used = 0;            ///< bytes held now
     std::size_t peak = 0;            ///< most bytes held so far
@@ -41,6 +134,7 @@ struct GuardedState {
 namespace {
 
 using detail::Clock;
+using detail::BlockPool;
 using detail::GuardedState;
 
 /// Instructions between two calls of the count hook.
@@ -56,10 +150,38 @@ int trampoline(lua_State* L) {
     return 0;
 }
 
+/// Moves the block `ptr` of `osize` bytes (null: none) to one of `nsize` (not 0) bytes: pooled while small, the C
+/// library's beyond. Null when no memory is left (the old block is then untouched).
+void* resizeBlock(BlockPool& pool, void* ptr, std::size_t osize, std::size_t nsize) {
+    const bool wasSmall = ptr && BlockPool::small(osize);
+    if (BlockPool::small(nsize)) {
+        if (wasSmall && BlockPool::sizeClass(osize) == BlockPool::sizeClass(nsize)) return ptr;
+        void* block = pool.take(nsize);
+        if (!block) return nullptr;
+        if (ptr) {
+            std::memcpy(block, ptr, osize < nsize ? osize : nsize);
+            if (wasSmall) pool.give(ptr, osize);
+            else std::free(ptr);
+        }
+        return block;
+    }
+    if (ptr && !wasSmall) return std::realloc(ptr, nsize);
+    void* block = std::malloc(nsize);
+    if (!block) return nullptr;
+    if (ptr) {
+        std::memcpy(block, ptr, osize);
+        pool.give(ptr, osize);
+    }
+    return block;
+}
+
 void* guardedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
     auto* state = static_cast<GuardedState*>(ud);
     if (nsize == 0) {
-        std::free(ptr);
+        if (ptr) {
+            if (BlockPool::small(osize)) state->pool.give(ptr, osize);
+            else std::free(ptr);
+        }
         state->used -= osize;
         return nullptr;
     }
@@ -71,8 +193,13 @@ void* guardedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
         }
         return nullptr;  // Lua raises its out-of-memory error
     }
-    void* block = std::realloc(ptr, nsize);
-    if (!block) return nsize <= osize ? ptr : nullptr;  // a shrink never fails for Lua
+    void* block = resizeBlock(state->pool, ptr, osize, nsize);
+    if (!block) {
+        if (nsize > osize) return nullptr;
+        // A shrink never fails for Lua: the block stays as it is, known by its new size from now on.
+        if (ptr && !BlockPool::small(osize) && BlockPool::small(nsize)) state->pool.keepForeign(ptr);
+        block = ptr;
+    }
     state->used = state->used - osize + nsize;
     if (state->used > state->peak) state->peak = state->used;
     return block;

@@ -3,7 +3,6 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 extern "C" {
 #include <lauxlib.h>
@@ -302,39 +301,76 @@ void pushFaceMeta(lua_State* L) {
     lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
-/// Makes (once) and pushes the face of the type `name` whose metatable is at `mt`.
-void pushFace(lua_State* L, const char* name, int mt) {
-    mt = absolute(L, mt);
-    pushFaceOf(L, mt);
+/// What the guard of every type reuses, pushed once: the keys it sets and the registry's tables it fills.
+struct GuardTables {
+    int ubox = 0;       ///< "tolua_ubox"
+    int mode = 0;       ///< "__mode"
+    int weak = 0;       ///< "v"
+    int index = 0;      ///< "__index"
+    int newindex = 0;   ///< "__newindex"
+    int metatable = 0;  ///< "__metatable"
+    int get = 0;        ///< ".get"
+    int super = 0;      ///< the registry's bases table (nil when there is none)
+    int faces = 0;      ///< metatable -> face
+    int faceOf = 0;     ///< face -> metatable
+    int faceMeta = 0;   ///< the metatable every face shares
+};
+
+GuardTables pushGuardTables(lua_State* L) {
+    GuardTables t;
+    const auto push = [L](const char* text) {
+        lua_pushstring(L, text);
+        return lua_gettop(L);
+    };
+    t.ubox = push("tolua_ubox");
+    t.mode = push("__mode");
+    t.weak = push("v");
+    t.index = push("__index");
+    t.newindex = push("__newindex");
+    t.metatable = push("__metatable");
+    t.get = push(".get");
+    lua_pushliteral(L, "tolua_super");
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    t.super = lua_gettop(L);
+    pushRegistryTable(L, &kFaces);
+    t.faces = lua_gettop(L);
+    pushFaceMeta(L);
+    t.faceMeta = lua_gettop(L);
+    pushRegistryTable(L, &kFaceOf);
+    t.faceOf = lua_gettop(L);
+    return t;
+}
+
+/// Makes (once) and pushes the face of the type named by the string at `name` whose metatable is at `mt`.
+void pushFace(lua_State* L, const GuardTables& t, int name, int mt) {
+    lua_pushvalue(L, mt);
+    lua_rawget(L, t.faces);
     if (!lua_isnil(L, -1)) return;
     lua_pop(L, 1);
     lua_newtable(L);
     const int face = lua_gettop(L);
-    pushFaceMeta(L);
+    lua_pushvalue(L, t.faceMeta);
     lua_setmetatable(L, face);
     lua_pushvalue(L, face);
-    lua_pushstring(L, name);
+    lua_pushvalue(L, name);
     lua_rawset(L, LUA_REGISTRYINDEX);  // tolua++ knows a class table by its name in the registry
-    pushRegistryTable(L, &kFaces);
     lua_pushvalue(L, mt);
     lua_pushvalue(L, face);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
-    pushRegistryTable(L, &kFaceOf);
+    lua_rawset(L, t.faces);
     lua_pushvalue(L, face);
     lua_pushvalue(L, mt);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
+    lua_rawset(L, t.faceOf);
 }
 
-/// Every table value of the table at `index` that is an array's table gets a protected metatable.
-void protectArrays(lua_State* L, int index) {
+/// Every table value of the table at `index` that is an array's table gets a protected metatable (the string
+/// "__metatable" at `key`).
+void protectArrays(lua_State* L, int index, int key) {
     index = absolute(L, index);
     if (!lua_istable(L, index)) return;
     lua_pushnil(L);
     while (lua_next(L, index) != 0) {
         if (lua_istable(L, -1)) {
-            lua_pushliteral(L, "__metatable");
+            lua_pushvalue(L, key);
             lua_pushboolean(L, 0);
             lua_rawset(L, -3);
         }
@@ -342,83 +378,71 @@ void protectArrays(lua_State* L, int index) {
     }
 }
 
-/// The guard of one type (its metatable at `mt`, registered as `name`).
-void guard(lua_State* L, const char* name, int mt) {
-    mt = absolute(L, mt);
+/// The guard of one type: its metatable at `mt`, registered under the string at `name`.
+void guard(lua_State* L, const GuardTables& t, int name, int mt) {
     // Its own box cache.
-    lua_pushliteral(L, "tolua_ubox");
+    lua_pushvalue(L, t.ubox);
     lua_newtable(L);
     lua_createtable(L, 0, 1);
-    lua_pushliteral(L, "v");
-    lua_setfield(L, -2, "__mode");
+    lua_pushvalue(L, t.mode);
+    lua_pushvalue(L, t.weak);
+    lua_rawset(L, -3);
     lua_setmetatable(L, -2);
     lua_rawset(L, mt);
     // An entry in the bases table (tolua++ reads one whenever it pushes a cached box).
-    lua_pushliteral(L, "tolua_super");
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) {
+    if (lua_istable(L, t.super)) {
         lua_pushvalue(L, mt);
-        lua_rawget(L, -2);
+        lua_rawget(L, t.super);
         const bool has = lua_istable(L, -1);
         lua_pop(L, 1);
         if (!has) {
             lua_pushvalue(L, mt);
             lua_newtable(L);
-            lua_rawset(L, -3);
+            lua_rawset(L, t.super);
         }
     }
-    lua_pop(L, 1);
+    lua_pushvalue(L, t.index);
     lua_pushcfunction(L, objectIndex);
-    rawSetField(L, mt, "__index");
+    lua_rawset(L, mt);
+    lua_pushvalue(L, t.newindex);
     lua_pushcfunction(L, objectNewindex);
-    rawSetField(L, mt, "__newindex");
+    lua_rawset(L, mt);
     // The face: a "const " type shows its class's.
-    int faceMt = mt;
-    if (std::strncmp(name, "const ", 6) == 0) {
-        luaL_getmetatable(L, name + 6);
-        if (typeMetatable(L, -1)) {
-            faceMt = lua_gettop(L);
-            pushFace(L, name + 6, faceMt);
-        } else {
-            pushFace(L, name, mt);
-        }
-        lua_remove(L, -2);
+    const char* text = lua_tostring(L, name);
+    if (std::strncmp(text, "const ", 6) == 0) {
+        lua_pushstring(L, text + 6);
+        const int className = lua_gettop(L);
+        lua_pushvalue(L, className);
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        if (typeMetatable(L, -1)) pushFace(L, t, className, className + 1);
+        else pushFace(L, t, name, mt);
+        lua_replace(L, className);
+        lua_settop(L, className);
     } else {
-        pushFace(L, name, faceMt);
+        pushFace(L, t, name, mt);
     }
-    rawSetField(L, mt, "__metatable");
-    lua_pushliteral(L, ".get");
+    lua_pushvalue(L, t.metatable);
+    lua_insert(L, -2);
+    lua_rawset(L, mt);
+    lua_pushvalue(L, t.get);
     lua_rawget(L, mt);
-    protectArrays(L, -1);
+    protectArrays(L, -1, t.metatable);
     lua_pop(L, 1);
 }
 
-/// The type names of the registry.
-std::vector<std::string> typeNames(lua_State* L) {
-    std::vector<std::string> names;
-    lua_pushnil(L);
-    while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
-        if (lua_type(L, -2) == LUA_TSTRING && typeMetatable(L, -1)) names.emplace_back(lua_tostring(L, -2));
-        lua_pop(L, 1);
-    }
-    return names;
-}
-
-/// In the table at `module`, every class table becomes its face.
-void showFaces(lua_State* L, int module) {
+/// In the table at `module`, every class table becomes its face (faces are looked up in the table at `faces`).
+void showFaces(lua_State* L, int module, int faces) {
     module = absolute(L, module);
-    std::vector<std::string> keys;
     lua_pushnil(L);
     while (lua_next(L, module) != 0) {
-        if (lua_type(L, -2) == LUA_TSTRING && typeMetatable(L, -1)) keys.emplace_back(lua_tostring(L, -2));
-        lua_pop(L, 1);
-    }
-    for (const std::string& key : keys) {
-        lua_pushstring(L, key.c_str());
-        lua_rawget(L, module);
-        pushFaceOf(L, -1);
-        rawSetField(L, module, key.c_str());
-        lua_pop(L, 1);
+        if (lua_type(L, -2) == LUA_TSTRING && typeMetatable(L, -1)) {
+            lua_rawget(L, faces);
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+            lua_rawset(L, module);  // an existing field: the traversal goes on
+        } else {
+            lua_pop(L, 1);
+        }
     }
 }
 
@@ -466,7 +490,9 @@ void guardGlobals(lua_State* L) {
         lua_pop(L, 1);
         lua_newtable(L);
     }
-    protectArrays(L, -1);
+    lua_pushliteral(L, "__metatable");
+    protectArrays(L, -2, lua_gettop(L));
+    lua_pop(L, 1);
     lua_pushliteral(L, ".set");
     lua_rawget(L, LUA_GLOBALSINDEX);
     if (!lua_istable(L, -1)) {
@@ -575,44 +601,61 @@ void guardToluaFunctions(lua_State* L) {
 
 void tolua_guardtype2(lua_State* L, const char* name) {
     if (!name) return;
+    const int top = lua_gettop(L);
     for (const std::string& each : {std::string(name), "const " + std::string(name)}) {
-        luaL_getmetatable(L, each.c_str());
+        lua_pushstring(L, each.c_str());
+        const int typeName = lua_gettop(L);
+        lua_pushvalue(L, typeName);
+        lua_rawget(L, LUA_REGISTRYINDEX);
         if (typeMetatable(L, -1)) {
             lua_pushliteral(L, "__metatable");
             lua_rawget(L, -2);
             const bool guarded = !lua_isnil(L, -1);
             lua_pop(L, 1);
-            if (!guarded) guard(L, each.c_str(), -1);
+            if (!guarded) {
+                const GuardTables t = pushGuardTables(L);
+                guard(L, t, typeName, typeName + 1);
+            }
         }
-        lua_pop(L, 1);
+        lua_settop(L, top);
     }
 }
 
 void tolua_lockdown_open2(lua_State* L) {
     const int top = lua_gettop(L);
-    for (const std::string& name : typeNames(L)) {
-        luaL_getmetatable(L, name.c_str());
-        guard(L, name.c_str(), -1);
-        lua_pop(L, 1);
+    // The types (name and metatable), gathered first: their guards add registry entries.
+    lua_newtable(L);
+    const int types = lua_gettop(L);
+    int count = 0;
+    lua_pushnil(L);
+    while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
+        if (lua_type(L, -2) == LUA_TSTRING && typeMetatable(L, -1)) {
+            lua_pushvalue(L, -2);
+            lua_rawseti(L, types, ++count);
+            lua_rawseti(L, types, ++count);
+        } else {
+            lua_pop(L, 1);
+        }
     }
-    showFaces(L, LUA_GLOBALSINDEX);
+    const GuardTables t = pushGuardTables(L);
+    for (int i = 1; i < count; i += 2) {
+        lua_rawgeti(L, types, i);
+        lua_rawgeti(L, types, i + 1);
+        guard(L, t, lua_gettop(L) - 1, lua_gettop(L));
+        lua_pop(L, 2);
+    }
+    showFaces(L, LUA_GLOBALSINDEX, t.faces);
     // Modules of the globals (namespaces that are not flattened) hold class tables too.
-    std::vector<std::string> modules;
     lua_pushnil(L);
     while (lua_next(L, LUA_GLOBALSINDEX) != 0) {
-        if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1) && !typeMetatable(L, -1)) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1) && !typeMetatable(L, -1) &&
+            !lua_rawequal(L, -1, LUA_GLOBALSINDEX) && !lua_rawequal(L, -1, LUA_REGISTRYINDEX)) {
             lua_pushvalue(L, -1);
             lua_rawget(L, LUA_REGISTRYINDEX);
             const bool face = !lua_isnil(L, -1);
             lua_pop(L, 1);
-            if (!face) modules.emplace_back(lua_tostring(L, -2));
+            if (!face) showFaces(L, -1, t.faces);
         }
-        lua_pop(L, 1);
-    }
-    for (const std::string& module : modules) {
-        lua_pushstring(L, module.c_str());
-        lua_rawget(L, LUA_GLOBALSINDEX);
-        if (!lua_rawequal(L, -1, LUA_GLOBALSINDEX) && !lua_rawequal(L, -1, LUA_REGISTRYINDEX)) showFaces(L, -1);
         lua_pop(L, 1);
     }
     guardGlobals(L);

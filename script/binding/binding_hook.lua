@@ -493,6 +493,13 @@ local function rewrite(code)
     if space ~= "gfx" and space ~= "q7" then return nil end
     return line .. "\n" .. indent .. "tolua_classcasts2<" .. name .. ">(tolua_S,\"" .. name .. "\");"
   end)
+  -- The types' metatables are made at their final size (LuaTypeTables).
+  code, n = string.gsub(code, "(\nstatic void tolua_reg_types %(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    body = string.gsub(body, "\n( *)tolua_usertype%(tolua_S,", "\n%1tolua_usertype2(tolua_S,")
+    return head .. string.gsub(body, "\n}$", "\n tolua_usertypes_done2(tolua_S);\n}")
+  end)
+  assert(n == 1, "the type registration was not found")
+  code = string.gsub(code, '#include "tolua%+%+%.h"', '%0\n#include "script/binding/LuaTypeTables.h"', 1)
   -- Unchecked first forms: everything still under TOLUA_RELEASE goes.
   code = string.gsub(code, '#include "tolua%+%+%.h"', "#define TOLUA_RELEASE\n%0", 1)
   return code

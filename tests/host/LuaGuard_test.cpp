@@ -119,6 +119,25 @@ TEST_F(LuaGuardTest, AllocationsPastTheCapFailAsOutOfMemoryAndTheMemoryComesBack
     EXPECT_EQ(number("ok"), 1 << 20);
 }
 
+TEST_F(LuaGuardTest, BlocksKeepTheirBytesAsTheyGrowAndShrinkAcrossEverySize) {
+    // A table's array part grows from one slot to a thousand and shrinks again at a rehash (small blocks of
+    // several sizes, the border to large ones, large ones); strings of 1 to 600 bytes; all of it read back.
+    ASSERT_EQ(engine.executeString("local t, ok = {}, true "
+                                   "for i = 1, 1000 do t[i] = i * 3 end "
+                                   "for i = 1000, 9, -1 do t[i] = nil end "
+                                   "for k = 1, 40 do t['k' .. k] = k end "
+                                   "for i = 1, 8 do ok = ok and t[i] == i * 3 end "
+                                   "for k = 1, 40 do ok = ok and t['k' .. k] == k end "
+                                   "local texts = {} "
+                                   "for n = 1, 600 do texts[n] = string.rep(string.char(65 + n % 26), n) end "
+                                   "for n = 1, 600 do ok = ok and #texts[n] == n and texts[n]:byte(n) == 65 + n % 26 end "
+                                   "same = ok and 1 or 0"),
+              0);
+    EXPECT_EQ(number("same"), 1);
+    EXPECT_EQ(engine.executeString("collectgarbage('collect') same = #string.rep('y', 300)"), 0);
+    EXPECT_EQ(number("same"), 300) << "freed blocks are taken again";
+}
+
 TEST_F(LuaGuardTest, AStateClosedInsideAnEntryClosesWhenTheLastEntryReturns) {
     static gfx::LuaEngine* s_inner = nullptr;
     static int s_closed = 0;
