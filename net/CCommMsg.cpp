@@ -33,6 +33,35 @@ void WritePlainHeader(char* data, int id, int32_t length) {
     std::memset(data + 10, 0, 6);
 }
 
+// Copies n bytes (N <= n <= 2N) as a head and a tail of N bytes that may overlap.
+template <size_t N>
+void CopyChunks(char* to, const char* from, size_t n) {
+    char head[N];
+    char tail[N];
+    std::memcpy(head, from, N);
+    std::memcpy(tail, from + n - N, N);
+    std::memcpy(to, head, N);
+    std::memcpy(to + n - N, tail, N);
+}
+// Copies n bytes; a short run (most message bodies) in such chunks, without the library call.
+void CopyBody(char* to, const void* body, size_t n) {
+    const char* from = static_cast<const char*>(body);
+    if (n > 64) {
+        std::memcpy(to, from, n);
+    } else if (n > 32) {
+        CopyChunks<16>(to, from, 32);                    // the first 32
+        CopyChunks<16>(to + n - 32, from + n - 32, 32);  // the last 32
+    } else if (n >= 16) {
+        CopyChunks<16>(to, from, n);
+    } else if (n >= 8) {
+        CopyChunks<8>(to, from, n);
+    } else if (n >= 4) {
+        CopyChunks<4>(to, from, n);
+    } else {
+        for (size_t i = 0; i < n; ++i) to[i] = from[i];
+    }
+}
+
 bool HasMagic(const char* header) { return header[0] == 'P' && header[1] == 'T'; }
 
 // True when the header's body fits in the `len` bytes given.
@@ -84,7 +113,7 @@ int CCommMsg::SetMessage(int id, const void* body, int length) {
         return 0;
     }
     WritePlainHeader(data, id, length);
-    if (length > 0) std::memcpy(data + kHeaderSize, body, static_cast<size_t>(length));
+    if (length > 0) CopyBody(data + kHeaderSize, body, static_cast<size_t>(length));
     unit->m_nDirty = unit->m_nSize;  // lowered to what was written when the message is destroyed
     m_pUnit = unit;
     m_pData = data;
@@ -270,13 +299,6 @@ int CCommMsg::CheckInfo(const char* header, int* id, int* bodyLength) {
     if (id) *id = static_cast<int16_t>(static_cast<uint16_t>(wireId - shift));
     if (bodyLength) *bodyLength = ReadBodyLength(header);
     return 1;
-}
-
-void CCommMsg::ReleaseUnit() {
-    // A building message writes only inside its total size (and what it took back): the next hand-out
-    // zero-fills just that, and what an earlier holder left.
-    m_pUnit->m_nDirty = m_nTotalSize > m_nWrittenEnd ? m_nTotalSize : m_nWrittenEnd;
-    CMsgBuffer::Release(m_pUnit);
 }
 
 int CCommMsg::GetMsgID() const {

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "net/CMsgBuffer.h"
 #include "net/WireValue.h"
-
-class CBufferUnit;
 
 /// One message between the client and a server: a 16-byte header and a body of fields written one after
 /// another, little-endian, without tags or padding. The same object builds a message (`SetHeader`, then
@@ -231,7 +230,12 @@ public:
 
 private:
     // Marks what the building message wrote dirty and gives its unit back to the pool.
-    void ReleaseUnit();
+    void ReleaseUnit() {
+        // A building message writes only inside its total size (and what it took back): the next hand-out
+        // zero-fills just that, and what an earlier holder left.
+        m_pUnit->m_nDirty = m_nTotalSize > m_nWrittenEnd ? m_nTotalSize : m_nWrittenEnd;
+        CMsgBuffer::Release(m_pUnit);
+    }
     // Next n bytes of the open message, or null (logged, message faulted) when they are not there.
     const char* TakeBytes(int n);
     void MarkFault(int n);

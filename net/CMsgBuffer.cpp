@@ -73,10 +73,6 @@ CBufferUnit* CMsgBuffer::FindFreeBuf(bool zeroFill) {
     return nullptr;
 }
 
-void CMsgBuffer::Release(CBufferUnit* unit) {
-    if (unit) unit->m_bUse = false;
-}
-
 int CMsgBuffer::GetUsedCount() const {
     int used = 0;
     for (const CBufferUnit& unit : m_Units) used += unit.m_bUse ? 1 : 0;

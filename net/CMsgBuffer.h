@@ -75,7 +75,9 @@ public:
         return FindFreeBuf(zeroFill);
     }
     /// Marks a unit free again; null does nothing.
-    static void Release(CBufferUnit* unit);
+    static void Release(CBufferUnit* unit) {
+        if (unit) unit->m_bUse = false;
+    }
     /// Units in use now.
     int GetUsedCount() const;
     /// The unit at `index` (0..19), for tests and diagnostics; null outside.

@@ -217,7 +217,7 @@ void CBoardProcessBase::StartGame() {
 
 // ---- The tick ----
 
-void CBoardProcessBase::ProcessBoardProcess() {
+void CBoardProcessBase::TickFrame() {
     CRoomBase* room = EngineRoom();
     if (!room) return;
     if (room->GetRoomInfo()->State != 1) return;
@@ -445,6 +445,13 @@ int CBoardProcessBase::GetMapKind() {
 void CBoardProcessBase::SetFixedRoom(CRoomBase* room) {
     m_pFixedRoom = room;
     ReadRoomRecords(nullptr);
+    UpdatePlainIdleTick();
+}
+
+void CBoardProcessBase::UpdatePlainIdleTick() {
+    const bool plain = m_bPlainTickHooks && m_pFixedRoom && m_pSteppedTick;
+    m_pPlainIdleTick = plain ? m_pSteppedTick : nullptr;
+    m_pPlainRoomState = plain ? &m_pFixedRoom->GetRoomInfo()->State : nullptr;
 }
 
 void CBoardProcessBase::ReadRoomRecords(CRoomBase* room) {

@@ -127,7 +127,9 @@ public:
     /// Empties the engine's queues and the four per-player maps.
     virtual void ClearBoardProcess();
     /// The per-frame tick: processes a due state and runs the game clock (at most 2 s per call).
-    virtual void ProcessBoardProcess();
+    virtual void ProcessBoardProcess() {
+        if (!PlainIdleFrame()) TickFrame();
+    }
     /// Processes the current state: `timedOut` true from the tick (acts only once the deadline passed),
     /// false from a request handler (acts at once).
     virtual void ProcessTurnState(bool timedOut);
@@ -942,6 +944,7 @@ public:
     template <class Host>
     void SetFixedHostRoom(Host* host, CRoomBase* room) {
         static_assert(std::is_final<Host>::value, "the host class must be the engine's most derived class");
+        m_bPlainTickHooks = static_cast<CBoardProcessBase*>(host) == this && KeepsTickHooks<Host>();
         SetFixedRoom(room);
         if (static_cast<CBoardProcessBase*>(host) == this && KeepsRecordAccessors<Host>()) ReadRoomRecords(room);
         m_bOwnSkillReads = static_cast<CBoardProcessBase*>(host) == this && KeepsSkillReads<Host>();
@@ -963,7 +966,11 @@ public:
     void SetTickSource(CRulesTickSource* source) {
         m_pTickSource = source;
         m_pSteppedTick = source && source->IsStepped() ? static_cast<CSteppedTickSource*>(source)->NowAddress() : nullptr;
+        UpdatePlainIdleTick();
     }
+    /// Idle frames take the short way of PlainIdleFrame (a final host keeping the tick's hooks, with its
+    /// room fixed and a stepped tick).
+    bool HasPlainIdleFrames() const { return m_pPlainIdleTick != nullptr; }
     /// The engine's monotonic millisecond tick (reads the tick source: a stepped one without a call).
     uint64_t GetNowTick() { return m_pSteppedTick ? m_clock.Count(*m_pSteppedTick) : m_clock.Now(m_pTickSource); }
     /// The 64-bit deadline of the current state (engine tick, ms).
@@ -1397,6 +1404,33 @@ private:
     /// IsMyAndTeamStruct is the engine's own and `room`'s game has no teams: a block is a player's team's
     /// only when the player owns it.
     bool PlainOwnerOnly(CRoomBase* room);
+    /// `Host` declares none of the hooks an idle frame calls (the engine's own do nothing).
+    template <class Host>
+    static constexpr bool KeepsTickHooks() {
+        return std::is_same<decltype(&Host::ProcessTurnState), void (CBoardProcessBase::*)(bool)>::value &&
+               std::is_same<decltype(&Host::TURN_LOG), void (CBoardProcessBase::*)(bool)>::value &&
+               std::is_same<decltype(&Host::CheckAIProcess), void (CBoardProcessBase::*)(unsigned long)>::value;
+    }
+    /// Sets m_pPlainIdleTick and m_pPlainRoomState from the hooks' flag, the fixed room and the tick.
+    void UpdatePlainIdleTick();
+    /// A frame of a host with plain idle frames (HasPlainIdleFrames) that ProcessBoardProcess would end
+    /// having called only empty hooks: the room does not play, or the armed deadline is ahead and the game
+    /// clock within its second (or not running during the opening). Such a frame reads the clock as the
+    /// whole tick does, notes the read and answers true; false leaves the frame to TickFrame (which reads
+    /// the same value again: the stepped tick did not move).
+    bool PlainIdleFrame() {
+        const uint32_t* tick = m_pPlainIdleTick;
+        if (!tick) return false;
+        if (*m_pPlainRoomState != 1) return true;
+        if (m_iTurnState == TURN_STATE_NONE || !m_bLimitTurnTimeCheck) return false;
+        const uint64_t now = m_clock.Count(*tick);
+        if (now >= m_uLimitTurnTime) return false;
+        if (now >= m_uNextGameSecond && m_iTurnState > TURN_STATE_DECISION_PLAY_TURN) return false;
+        m_uIdleTickNow = now;
+        return true;
+    }
+    /// The whole per-frame tick (ProcessBoardProcess).
+    void TickFrame();
 
     CRoomBase* m_pFixedRoom = nullptr;         ///< the host's room for the engine's life, not owned (null: ask)
     bool m_bRoomRecords = false;               ///< the three record arrays below are the fixed room's (else: ask)
@@ -1405,4 +1439,7 @@ private:
     PLAYSTATE* m_apRoomPlayState[4] = {};      ///< the fixed room's play records of seats 0..3
     USERINFO* m_apRoomUserInfo[4] = {};        ///< the fixed room's user records of seats 0..3
     CRulesMonotonicClock m_clock;              ///< 64-bit monotonic extension of the tick
+    bool m_bPlainTickHooks = false;            ///< the host's class keeps the idle frame's hooks (SetFixedHostRoom)
+    const uint32_t* m_pPlainIdleTick = nullptr; ///< m_pSteppedTick for plain idle frames, else null
+    const uint8_t* m_pPlainRoomState = nullptr; ///< the fixed room's play state, with m_pPlainIdleTick
 };

@@ -1,6 +1,7 @@
 // @file Tests of the message format: header and field bytes, bounded takes, VSTRING, containers, lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <list>
@@ -131,6 +132,26 @@ TEST(CCommMsg, WholeMessagesInReusedUnitsHaveTheBytesOfFreshOnesAndLeaveNothingT
         EXPECT_EQ(expected, BytesOf(shorter)) << "message " << i;
     }
     nettest::ExpectFreeUnitsHandedOutZeroFilled();
+}
+
+TEST(CCommMsg, WholeMessagesCopyBodiesOfEveryLengthAndNothingPastThem) {
+    // Every unit first holds a long message of 0xEE bytes; then bodies of 0 to 140 bytes (across every
+    // copy size) must arrive whole, and the bytes after them must still be the long message's.
+    const std::vector<uint8_t> filler(200, 0xEE);
+    for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) {
+        CCommMsg longer;
+        ASSERT_EQ(1, longer.SetMessage(9, filler.data(), static_cast<int>(filler.size())));
+    }
+    std::vector<uint8_t> body(140);
+    for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i * 7 + 1);
+    for (int length = 0; length <= 140; ++length) {
+        CCommMsg msg;
+        ASSERT_EQ(1, msg.SetMessage(21013, body.data(), length));
+        ASSERT_EQ(16 + length, msg.GetTotalSize());
+        const uint8_t* data = reinterpret_cast<const uint8_t*>(msg.GetData());
+        EXPECT_TRUE(std::equal(body.begin(), body.begin() + length, data + 16)) << length;
+        EXPECT_TRUE(std::all_of(data + 16 + length, data + 16 + 200, [](uint8_t b) { return b == 0xEE; })) << length;
+    }
 }
 
 TEST(CCommMsg, EmptyPushesChangeNothing) {

@@ -116,12 +116,21 @@ public:
     std::vector<ComputerThrow> throws;              ///< every throw of the current game
 
 private:
+    static constexpr int kThrowSize = CCommMsg::kHeaderSize + static_cast<int>(sizeof(SScDoneThrowDice));
+    // Counts the packet; the rest of the record only when something else is asked of it.
     void Record(const char* data, int length) {
         if (!data || length <= 0) return;
         ++packetCount;
+        if (digestPackets || keepPackets || (length >= kThrowSize && IdOf(data) == SC_DONE_THROW_DICE))
+            RecordBytes(data, length);
+    }
+    static uint16_t IdOf(const char* data) {
         uint16_t id = 0;
-        if (length >= CCommMsg::kHeaderSize) std::memcpy(&id, data + 2, sizeof(id));
-        if (id == SC_DONE_THROW_DICE && length >= CCommMsg::kHeaderSize + static_cast<int>(sizeof(SScDoneThrowDice))) {
+        std::memcpy(&id, data + 2, sizeof(id));
+        return id;
+    }
+    __attribute__((noinline)) void RecordBytes(const char* data, int length) {
+        if (length >= kThrowSize && IdOf(data) == SC_DONE_THROW_DICE) {
             SScDoneThrowDice result;
             std::memcpy(&result, data + CCommMsg::kHeaderSize, sizeof(result));
             throws.push_back(ComputerThrow{result.iSvrPNum, result.iDice[0], result.iDice[1]});

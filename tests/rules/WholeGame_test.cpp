@@ -371,3 +371,92 @@ TEST(WholeGame, SeededTakeoversThatCompleteAGroupEnterTheMonopolyEffect) {
     EXPECT_GE(plain, 2);
     RANDOM_VALUE::SetSeedSourceForTest(nullptr);
 }
+
+namespace {
+
+/// A final stand-in host that logs its timed processing: its idle frames must call the hook.
+class LoggingStandInHost final : public standin::StandInRulesHost {
+public:
+    LoggingStandInHost() : room(*this) { SetFixedHostRoom(this, &room); }
+    CRoomBase* GetRoom() override { return &room; }
+    void TURN_LOG(bool timedOut) override { logs += timedOut ? 1 : 0; }
+    rulestest::ComputerGameRoom room;
+    int logs = 0;
+};
+
+/// A tick source that is called for every read.
+class CalledTickSource : public CRulesTickSource {
+public:
+    uint32_t GetTickCount() override { return now; }
+    uint32_t now = 0;
+};
+
+}  // namespace
+
+// A final host that keeps the hooks of an idle frame ends such frames without them; every frame still gives
+// the game seconds, deadline processing and later states of the whole tick (a room asked at every read, a
+// called source), across the wrap, a tick set back and frames while the room does not play.
+TEST(WholeGame, IdleFramesOfAFinalHostKeepingTheHooksTickAsTheWholeTickDoes) {
+    LoggingStandInHost logging;
+    EXPECT_FALSE(logging.HasPlainIdleFrames()) << "a host with its own TURN_LOG";
+
+    struct Frame {
+        int64_t stepMs;  // tick step before the frame (negative: set back)
+        short seconds;   // game seconds left after the frame
+        bool playing;    // the room plays during the frame
+    };
+    const Frame frames[] = {
+        {0, 1800, true},    {999, 1800, true}, {1, 1799, true},     {-3600000, 1799, true}, {2500, 1797, true},
+        {400, 1797, false}, {99, 1797, true},  {1500, 1797, false}, {1, 1795, true},        {0, 1795, true},
+    };
+    enum Variant { kPlain, kAskedRoom, kCalledSource };
+    struct Seen {
+        int state, pnum;
+        uint32_t limit;
+        short seconds;
+        bool operator==(const Seen& o) const {
+            return state == o.state && pnum == o.pnum && limit == o.limit && seconds == o.seconds;
+        }
+    };
+    RowDir dir("plainidle");
+    for (uint32_t start : {1000u, 0xFFFFF000u}) {
+        std::vector<Seen> plain;
+        for (Variant variant : {kPlain, kAskedRoom, kCalledSource}) {
+            ComputerGameHost host(dir.path);
+            ASSERT_TRUE(host.rowsLoaded);
+            CalledTickSource called;
+            if (variant == kAskedRoom) host.SetFixedRoom(nullptr);
+            if (variant == kCalledSource) host.SetTickSource(&called);
+            EXPECT_EQ(variant == kPlain, host.HasPlainIdleFrames()) << variant;
+            host.tick.Set(start);
+            called.now = start;
+            ComputerGameHost::SeedEverything(3);
+            host.NewGame(4, 20, 1800, false);
+            host.room.RealStartGame();
+            host.SetTurnState(TURN_STATE_TAX, 0, true, true, 4);  // 4 s, no extras, no broadcast
+            std::vector<Seen> seen;
+            for (const Frame& frame : frames) {
+                host.room.GetRoomInfo()->State = frame.playing ? 1 : 0;
+                host.tick.Advance(static_cast<uint32_t>(frame.stepMs));
+                called.now += static_cast<uint32_t>(frame.stepMs);
+                host.ProcessBoardProcess();
+                host.room.GetRoomInfo()->State = 1;
+                seen.push_back({host.GetTurnState(), host.GetNowTurnPNum(), host.GetLimitTurnTime(),
+                                host.room.GetRoomInfo()->shLeftGameTimeSec});
+                EXPECT_EQ(frame.seconds, seen.back().seconds) << variant << " frame " << seen.size();
+                const bool due = &frame >= &frames[8];  // 4 s of playing frames after the tick set back
+                EXPECT_EQ(due, seen.back().state != TURN_STATE_TAX) << variant << " frame " << seen.size();
+            }
+            for (int frame = 0; frame < 3000 && host.room.GetRoomInfo()->State == 1; ++frame) {
+                host.tick.Advance(33);
+                called.now += 33;
+                host.ProcessBoardProcess();
+                seen.push_back({host.GetTurnState(), host.GetNowTurnPNum(), host.GetLimitTurnTime(),
+                                host.room.GetRoomInfo()->shLeftGameTimeSec});
+            }
+            if (variant == kPlain) plain = seen;
+            EXPECT_TRUE(plain == seen) << variant << " start " << start;
+            EXPECT_GT(host.room.packetCount, 50) << variant;
+        }
+    }
+}
