@@ -420,12 +420,18 @@ void CBoardProcessBase::SetLimitTurnTime(uint32_t tick) {
     m_uLimitTurnTime = deadline > 0 ? static_cast<uint64_t>(deadline) : 0;  // the armed flag is left as it is
 }
 
-const stRgnBlockInfo* CBoardProcessBase::GetRgnInfo(int pos) { return ScanRgnInfo(RgnScanBoard(), pos); }
+const stRgnBlockInfo* CBoardProcessBase::GetRgnInfo(int pos) {
+    const stMapRgnInfo* board = m_pKeptBoard;  // only with a fixed room
+    if (!board) return AskedRgnInfo(pos);
+    return m_pFixedRoom->HaveChan() ? ScanRgnInfo(board, pos) : BlankRgnBlock();
+}
+
+const stRgnBlockInfo* CBoardProcessBase::AskedRgnInfo(int pos) { return ScanRgnInfo(RgnScanBoard(), pos); }
 
 const stMapRgnInfo* CBoardProcessBase::RgnScanBoard() {
     CRoomBase* room = EngineRoom();
     if (!room || !room->HaveChan()) return nullptr;
-    return GetMapRgnInfo();
+    return EngineMapRgnInfo();
 }
 
 const stRgnBlockInfo* CBoardProcessBase::BlankRgnBlock() { return BlankRgnInfo(); }
@@ -445,7 +451,21 @@ int CBoardProcessBase::GetMapKind() {
 void CBoardProcessBase::SetFixedRoom(CRoomBase* room) {
     m_pFixedRoom = room;
     ReadRoomRecords(nullptr);
+    KeepEngineReads(nullptr, false);
     UpdatePlainIdleTick();
+}
+
+static_assert(std::is_same<decltype(CGamePlayInfo::m_mapHaveSkill), HaveSkillMap>::value,
+              "HoldsNoSkill reads the held skills as a HaveSkillMap");
+
+void CBoardProcessBase::KeepEngineReads(const stMapRgnInfo* board, bool ownNextTurn) {
+    const bool fixed = m_pFixedRoom != nullptr;
+    m_pKeptBoard = fixed ? board : nullptr;
+    m_bOwnNextTurn = fixed && ownNextTurn && m_bRoomRecords;
+    for (int pnum = 0; pnum < 4; ++pnum) {
+        const CGamePlayInfo* info = m_bOwnSkillReads && m_bRoomRecords ? m_apRoomPlayInfo[pnum] : nullptr;
+        m_apHeldSkills[pnum] = info ? &info->m_mapHaveSkill : nullptr;
+    }
 }
 
 void CBoardProcessBase::UpdatePlainIdleTick() {
@@ -494,8 +514,6 @@ bool CBoardProcessBase::IsPlay(int pnum) {
     PLAYSTATE* play = EnginePlayState(pnum);
     return play->PlayState != 0 && play->bBankruptFlag == 0;
 }
-
-bool CBoardProcessBase::IsInGame(int pnum) { return IsInGameIn(EngineRoom(), pnum); }
 
 // Without a room the blank play record (join state 0) gives false.
 bool CBoardProcessBase::IsInGameIn(CRoomBase* room, int pnum) {

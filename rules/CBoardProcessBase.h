@@ -365,6 +365,61 @@ public:
     }
     /// The shared blank block record GetRgnInfo gives outside the board.
     static const stRgnBlockInfo* BlankRgnBlock();
+
+    // ---- Reads a fixed host answers without a call (SetFixedHostRoom) ----
+
+    /// A host class that declares `static constexpr stMapRgnInfo C::*kAnsweredBoard = &C::member;` beside
+    /// its GetMapRgnInfo states that GetMapRgnInfo answers that member: one address for the host's life,
+    /// whose contents may change (SetMapRgnInfo, a test writing the board).
+    template <class C, class = void>
+    struct NamesAnsweredBoard : std::false_type {};
+    template <class C>
+    struct NamesAnsweredBoard<
+        C, std::enable_if_t<std::is_same<decltype(C::kAnsweredBoard), stMapRgnInfo C::* const>::value>>
+        : std::true_type {};
+    template <class M>
+    struct MemberClass;
+    template <class C, class R>
+    struct MemberClass<R (C::*)()> {
+        using type = C;
+    };
+    /// The board `host`'s GetMapRgnInfo answers when the class declaring `Host`'s GetMapRgnInfo (its final
+    /// overrider) names it; null otherwise (the answer is asked at every read).
+    template <class Host>
+    static const stMapRgnInfo* AnsweredBoardOf(Host* host) {
+        using Declaring = typename MemberClass<decltype(&Host::GetMapRgnInfo)>::type;
+        if constexpr (NamesAnsweredBoard<Declaring>::value)
+            return &(static_cast<Declaring*>(host)->*Declaring::kAnsweredBoard);
+        else
+            return nullptr;
+    }
+    /// GetMapRgnInfo, without the call when SetFixedHostRoom kept its answer.
+    const stMapRgnInfo* EngineMapRgnInfo() { return m_pKeptBoard ? m_pKeptBoard : GetMapRgnInfo(); }
+    /// `Host` declares no GetNextTurnPnum of its own.
+    template <class Host>
+    static constexpr bool KeepsNextTurn() {
+        return std::is_same<decltype(&Host::GetNextTurnPnum), int (CBoardProcessBase::*)(int)>::value;
+    }
+    /// GetNextTurnPnum, without the virtual call when the host keeps the engine's and the room's records
+    /// (SetFixedHostRoom).
+    int EngineNextTurnPnum(int pnum) { return m_bOwnNextTurn ? KeptNextTurnPnum(pnum) : GetNextTurnPnum(pnum); }
+    /// EngineNextTurnPnum reads the fixed room's turn list and IsInGame (the host keeps GetNextTurnPnum).
+    bool KeepsTurnOrder() const { return m_bOwnNextTurn; }
+
+private:
+    using HeldSkillMap = std::multimap<int, HAVE_SKILL_INFO>;
+    /// The engine's GetNextTurnPnum on the fixed room's turn list and kept records.
+    int KeptNextTurnPnum(int pnum);
+    /// GetRgnInfo on the board RgnScanBoard asks for (the way without a kept board).
+    __attribute__((noinline)) const stRgnBlockInfo* AskedRgnInfo(int pos);
+    /// The kept reads of SetFixedHostRoom: the board its host answers (null: none), whether the host keeps
+    /// GetNextTurnPnum, and the held skills behind HoldsNoSkill (from the records and flags already set).
+    void KeepEngineReads(const stMapRgnInfo* board, bool ownNextTurn);
+    const stMapRgnInfo* m_pKeptBoard = nullptr;  ///< the fixed host's GetMapRgnInfo answer, else null (ask)
+    bool m_bOwnNextTurn = false;                 ///< the fixed host keeps GetNextTurnPnum and the room's records
+    const HeldSkillMap* m_apHeldSkills[4] = {};  ///< the held skills of seats 0..3 where HoldsNoSkill may read them
+
+public:
     /// The board tables held by the room, or null.
     virtual CRgnInfo* GetMainRgnInfo();
     /// The room's map kind when it is 0..8, else -1.
@@ -598,8 +653,14 @@ public:
 
     /// True when pnum is 0..3, in play and not bankrupt.
     bool IsPlay(int pnum);
-    /// True when the player is in the game: user id not -1, JoinState 1 and PlayState 1.
-    bool IsInGame(int pnum);
+    /// True when the player is in the game: user id not -1, JoinState 1 and PlayState 1 (read from the records
+    /// SetFixedHostRoom kept, else from the room).
+    bool IsInGame(int pnum) {
+        if (!m_bRoomRecords) return IsInGameIn(EngineRoom(), pnum);
+        if (static_cast<unsigned>(pnum) >= 4u) return false;
+        const PLAYSTATE* play = m_apRoomPlayState[pnum];
+        return play->JoinState == 1 && play->PlayState == 1 && m_apRoomUserInfo[pnum]->userUID != -1;
+    }
     /// IsInGame with the room already looked up (false without one).
     static bool IsInGameIn(CRoomBase* room, int pnum);
     /// The next scripted choice of the acting side (computer or human); 0 when the room's
@@ -822,7 +883,10 @@ public:
     /// table is off and the player's play record holds no skill. Then GetApplySkill answers 0 and SkillActiveCheck
     /// false for every skill type of the player, clearing `out` and doing nothing else. Asked anew at
     /// every call (a skill gained or lost mid-game counts at once).
-    bool HoldsNoSkill(int pnum) const;
+    bool HoldsNoSkill(int pnum) const {
+        const HeldSkillMap* held = static_cast<unsigned>(pnum) < 4u ? m_apHeldSkills[pnum] : nullptr;
+        return held && !m_bDebugSkillSwitch && held->empty();
+    }
     /// True while the use limit of the skill UID allows another use; creates the limit on first use.
     bool SkillLimitCountCheck(int pnum, int lowLevel, int level, int maxLevel, bool accessoryScale, int skillUID);
     /// Counts one use of a limited skill and writes the uses left and the limit into `info`.
@@ -949,6 +1013,8 @@ public:
         if (static_cast<CBoardProcessBase*>(host) == this && KeepsRecordAccessors<Host>()) ReadRoomRecords(room);
         m_bOwnSkillReads = static_cast<CBoardProcessBase*>(host) == this && KeepsSkillReads<Host>();
         m_bOwnTeamStruct = static_cast<CBoardProcessBase*>(host) == this && KeepsTeamStruct<Host>();
+        const bool self = static_cast<CBoardProcessBase*>(host) == this;
+        KeepEngineReads(self ? AnsweredBoardOf(host) : nullptr, self && KeepsNextTurn<Host>());
     }
     /// GetGamePlayInfo, read from the fixed room's records when the host keeps the engine's accessor.
     CGamePlayInfo* EngineGamePlayInfo(int pnum) {

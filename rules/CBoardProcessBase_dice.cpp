@@ -299,7 +299,7 @@ void CBoardProcessBase::ApplyThrowDoubles(int pnum, int parity, bool computerCho
     }
     if (!IsStored(result.stSkillDiceFirstDouble) && info->m_iDoubleCount == 0) {
         ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
-        const int percent = GetApplySkill(SKILL_TYPE_DICE_ABILITY_UP, pnum, skill, -1);
+        const int percent = HoldsNoSkill(pnum) ? 0 : GetApplySkill(SKILL_TYPE_DICE_ABILITY_UP, pnum, skill, -1);
         if (percent > 0 && DrawPercent() <= percent) {
             AddSkillLimitCount(pnum, skill);
             ForceDouble(dice);
@@ -359,7 +359,7 @@ void CBoardProcessBase::ApplyThrowAgain(int pnum, bool isDouble) {
     if (isDouble) {
         int other = pnum;
         for (int step = 0; step < 4; ++step) {
-            other = GetNextTurnPnum(other);
+            other = EngineNextTurnPnum(other);
             if (other == pnum) break;
             SendSkillCountingGrowItem(other, SKILL_TYPE_DICE_ACCURACY, GROW_SKILL_TYPE_OTHER_DOUBLE_UP, -1);
         }

@@ -26,7 +26,7 @@ constexpr int kBettingLevelMiddle = 23;
 }  // namespace
 
 bool CBoardProcessBase::IsLinkedGate(int block, int* link) {
-    const stMapRgnInfo* board = GetMapRgnInfo();
+    const stMapRgnInfo* board = EngineMapRgnInfo();
     const stSTRUCT_INFO* record = GetStructInfo(block);
     if (!board || !record || GetRgnInfo(block)->ePosType != PosType_Gate) return false;
     const int target = record->iGateBlock;
@@ -136,7 +136,7 @@ bool CBoardProcessBase::WalkAndPaySalary(CGamePlayInfo& info, int pnum, int dist
     bool passedStart = false;
     info.DotoMovePlayer(distance, backwards, &passedStart, GetMaxValidBlockNum());
     if (passedStart) {
-        const stMapRgnInfo* board = GetMapRgnInfo();
+        const stMapRgnInfo* board = EngineMapRgnInfo();
         const int startBlock = board ? board->iStartBlockNum : -1;
         const stSTRUCT_INFO* startRecord = GetStructInfo(startBlock);
         const bool blackHoleOnStart = GetMapKind() == MapKind_Space && info.m_iPos == startBlock && startRecord &&

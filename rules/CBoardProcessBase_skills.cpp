@@ -139,14 +139,13 @@ int CBoardProcessBase::GetApplySkill(int skillType, int pnum, ACTIVE_SKILL_INFO&
     return best;
 }
 
-bool CBoardProcessBase::HoldsNoSkill(int pnum) const {
-    if (!m_bOwnSkillReads || !m_bRoomRecords || m_bDebugSkillSwitch || !IsPlayerNumber(pnum)) return false;
-    const CGamePlayInfo* info = m_apRoomPlayInfo[pnum];
-    return info && info->m_mapHaveSkill.empty();
-}
-
 bool CBoardProcessBase::SkillActiveCheck(int pnum, int skillType, ACTIVE_SKILL_INFO& out, int landmarkIndex,
                                          bool sendEffect, bool countUse, int chanceOverride, int* valueOut) {
+    // GetApplySkill would clear the record and answer 0.
+    if (skillType >= SKILL_TYPE_Begin && skillType < SKILL_TYPE_MAX && HoldsNoSkill(pnum)) {
+        out.Clear();
+        return false;
+    }
     if (EndsInMove(skillType) && IsPlayerNumber(pnum)) {
         const CGamePlayInfo* info = EngineGamePlayInfo(pnum);
         if (info && info->IsReserveActiveSkillMove()) {
@@ -312,6 +311,7 @@ void CBoardProcessBase::SendSkillGrowItem(int pnum, int landmarkIndex) {
 }
 
 void CBoardProcessBase::SendSkillCountingGrowItem(int pnum, int skillType, int growKind, int landmarkIndex) {
+    if (HoldsNoSkill(pnum)) return;  // nothing to count
     CGamePlayInfo* info = EngineGamePlayInfo(pnum);
     if (!EngineRoom() || !info) return;
     SkillManager* skills = GetSkillManager();

@@ -20,6 +20,30 @@ bool HasOneTimeTollBoost(const stSTRUCT_INFO& record) {
            record.ucPassMoneyMultiCnt || record.cStillPassMulti || record.cTakeOverMoneyDefX2;
 }
 
+/// The entry after `pnum` in the room's turn list (copied out of the packed record, which may be
+/// misaligned) that `inGame` admits, else the entry four steps on (pnum itself); `found` false when pnum is
+/// not in the list.
+template <class InGame>
+int NextInTurnList(CRoomBase* room, int pnum, bool& found, InGame inGame) {
+    int32_t list[4];
+    std::memcpy(list, room->GetEtcRoomInfo()->iTurnListServerPnum, sizeof(list));
+    int at = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (list[i] == pnum) {
+            at = i;
+            break;
+        }
+    }
+    found = at != -1;
+    if (!found) return 0;
+    int entry = pnum;
+    for (int step = 1; step <= 4; ++step) {
+        entry = list[(at + step) % 4];
+        if (inGame(entry)) return entry;
+    }
+    return entry;
+}
+
 }  // namespace
 
 void CBoardProcessBase::DotoNextTurn() {
@@ -287,25 +311,18 @@ void CBoardProcessBase::SendTurnChanged(bool bIsMyTurnEffect) {
 int CBoardProcessBase::GetNextTurnPnum(int pnum) {
     CRoomBase* room = EngineRoom();
     if (!room) return 0;
-    int32_t list[4];  // the packed record's list may be misaligned
-    std::memcpy(list, room->GetEtcRoomInfo()->iTurnListServerPnum, sizeof(list));
-    int at = -1;
-    for (int i = 0; i < 4; ++i) {
-        if (list[i] == pnum) {
-            at = i;
-            break;
-        }
-    }
-    if (at == -1) {
-        LogFile("GameLog.txt", "GetNextTurnPnum Error!");
-        return 0;
-    }
-    int entry = pnum;
-    for (int step = 1; step <= 4; ++step) {
-        entry = list[(at + step) % 4];
-        if (IsInGameIn(room, entry)) return entry;
-    }
-    return entry;
+    bool found = false;
+    const int next = NextInTurnList(room, pnum, found, [room](int entry) { return IsInGameIn(room, entry); });
+    if (!found) LogFile("GameLog.txt", "GetNextTurnPnum Error!");
+    return next;
+}
+
+// The fixed room's records are the room's: IsInGame reads them as IsInGameIn reads the room.
+int CBoardProcessBase::KeptNextTurnPnum(int pnum) {
+    bool found = false;
+    const int next = NextInTurnList(m_pFixedRoom, pnum, found, [this](int entry) { return IsInGame(entry); });
+    if (!found) LogFile("GameLog.txt", "GetNextTurnPnum Error!");
+    return next;
 }
 
 int CBoardProcessBase::ProcessTurnVauleDec(int playerCount) {

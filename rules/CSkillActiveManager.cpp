@@ -96,7 +96,7 @@ CSkillActiveManager::SeatList CSkillActiveManager::NextInTurnOrder(int pnum, int
     if (!m_pBoardProcess || !IsPlayerNumber(pnum)) return players;
     int other = pnum;
     for (int step = 0; step < count && players.size < 4; ++step) {
-        other = m_pBoardProcess->GetNextTurnPnum(other);
+        other = m_pBoardProcess->EngineNextTurnPnum(other);
         if (other == pnum || !IsPlayerNumber(other)) break;
         players.seats[players.size++] = other;
     }
@@ -107,6 +107,16 @@ bool CSkillActiveManager::NoSkillAtAnySeat(int pnum) {
     for (int seat = 0; seat < 4; ++seat)
         if (!HoldsNoSkill(seat)) return false;
     return InTurnList(pnum);
+}
+
+bool CSkillActiveManager::EverySeatOnceInTurnList() {
+    if (!m_pBoardProcess || !m_pBoardProcess->KeepsTurnOrder()) return false;
+    int32_t list[4];  // the packed record's list may be misaligned
+    std::memcpy(list, Room()->GetEtcRoomInfo()->iTurnListServerPnum, sizeof(list));
+    unsigned seats = 0;
+    for (int entry : list)
+        if (IsPlayerNumber(entry)) seats |= 1u << entry;
+    return seats == 0xFu;
 }
 
 bool CSkillActiveManager::InTurnList(int pnum) {
@@ -276,8 +286,15 @@ int CSkillActiveManager::DotoSkillInitVariable(int pnum) {
 int CSkillActiveManager::DotoGlobalSkillTurnVauleDec(int pnum, int) {
     if (!GetPlayerInfo(pnum)) return 0;
     SeatList players;
-    players.seats[players.size++] = pnum;
-    for (int other : NextInTurnOrder(pnum, 3)) players.seats[players.size++] = other;  // at most three
+    if (EverySeatOnceInTurnList()) {
+        // The players after pnum in turn order are then every other seat in the game (each once; the
+        // clearing below does not depend on their order).
+        for (int seat = 0; seat < 4; ++seat)
+            if (seat == pnum || m_pBoardProcess->IsInGame(seat)) players.seats[players.size++] = seat;
+    } else {
+        players.seats[players.size++] = pnum;
+        for (int other : NextInTurnOrder(pnum, 3)) players.seats[players.size++] = other;  // at most three
+    }
     for (int player : players) {
         CGamePlayInfo* info = GetPlayerInfo(player);
         if (!info) continue;

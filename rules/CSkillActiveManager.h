@@ -261,6 +261,9 @@ private:
     bool NoSkillAtAnySeat(int pnum);
     /// `pnum` stands in the room's turn list (false without a room).
     bool InTurnList(int pnum);
+    /// The engine keeps its turn order (KeepsTurnOrder) and each of the seats 0..3 stands once in the turn
+    /// list: the players after a seat in turn order are then the other seats in the game.
+    bool EverySeatOnceInTurnList();
     /// A skill check with the conventions of the skills (landmark -1, effect, count, no override).
     bool Check(int pnum, int type, ACTIVE_SKILL_INFO& out, bool sendEffect = true, bool countUse = true,
                int chanceOverride = 0, int* value = nullptr, int landmarkIndex = -1);

@@ -70,6 +70,8 @@ public:
     SkillManager* skillTable = nullptr;  ///< the skill table (none: nobody holds skills)
     CRgnInfo tables;                     ///< the rules tables (turn-state rows)
     stMapRgnInfo board;                  ///< the board
+    /// GetMapRgnInfo answers `board` (the engine reads it without the call: SetFixedHostRoom).
+    static constexpr stMapRgnInfo StandInRulesHost::*kAnsweredBoard = &StandInRulesHost::board;
     CSteppedTickSource tick;             ///< game time
     int64_t options[256] = {};           ///< balance options by number (any seed) without `balance`
     const GlobalDataManager* balance = nullptr;  ///< balance options by seed and number (not owned)

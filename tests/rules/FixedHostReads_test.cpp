@@ -1,0 +1,224 @@
+// @file Reads a final host with a fixed room answers without the virtual calls: the board its GetMapRgnInfo
+// answers, the next player in turn order and whether a player is in the game, each read anew every time.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/server/cStandInRulesHost.h"
+#include "rules/CGamePlayInfo.h"
+#include "tests/rules/ComputerGame.h"
+#include "tests/support/ScopedTempDir.h"
+
+using rulestest::ComputerGameHost;
+
+namespace {
+
+/// A computer-game room whose channel can be switched off.
+class ChannelRoom : public rulestest::ComputerGameRoom {
+public:
+    using ComputerGameRoom::ComputerGameRoom;
+    bool HaveChan() override { return channel; }
+    bool channel = true;
+};
+
+/// Four seats in the game on a 32-block board of cities; `Host` the final class.
+template <class Host>
+class SeatedHost : public standin::StandInRulesHost {
+public:
+    SeatedHost() : room(*this) {
+        skills.SetBoardProcess(this);
+        standin::MakeCityBoard(board, 32, 8);
+        SetMaxValidBlockNum(32);
+        for (int seat = 0; seat < 4; ++seat) {
+            room.m_stUserInfo[seat].userUID = 100 + seat;
+            room.m_stPlayState[seat].JoinState = 1;
+            room.m_stPlayState[seat].PlayState = 1;
+            room.GetEtcRoomInfo()->iTurnListServerPnum[seat] = seat;
+        }
+    }
+    CRoomBase* GetRoom() override { return &room; }
+    void LogFile(const char* file, const char* text) override { logs.push_back(std::string(file) + ":" + text); }
+    ChannelRoom room;
+    std::vector<std::string> logs;
+};
+
+/// Keeps every read of the engine and the stand-in's board.
+class PlainHost final : public SeatedHost<PlainHost> {
+public:
+    PlainHost() { SetFixedHostRoom(this, &room); }
+};
+
+/// Answers another board and its own turn order.
+class OwnReadsHost final : public SeatedHost<OwnReadsHost> {
+public:
+    OwnReadsHost() {
+        standin::MakeCityBoard(other, 32, 16);
+        SetFixedHostRoom(this, &room);
+    }
+    const stMapRgnInfo* GetMapRgnInfo() override { return &other; }
+    int GetNextTurnPnum(int pnum) override { return pnum == 0 ? 3 : CBoardProcessBase::GetNextTurnPnum(pnum); }
+    stMapRgnInfo other;
+};
+
+/// `answered` is the board the host answers; a change of `other` (another board, or null) is not seen.
+template <class Host>
+void ExpectBoardFollowed(Host& host, stMapRgnInfo& answered, stMapRgnInfo* other) {
+    EXPECT_EQ(&answered.stRgn[8], host.GetRgnInfo(8));
+    EXPECT_EQ(&answered, host.RgnScanBoard());
+    // A block changed in place is read at once, by a single read and by a scan.
+    answered.stRgn[3].ePosType = PosType_Tour;
+    if (other) other->stRgn[2].ePosType = PosType_Tour;
+    EXPECT_EQ(+PosType_Tour, +host.GetRgnInfo(3)->ePosType);
+    EXPECT_EQ(3, host.GetRgnNumNearPosType(0, PosType_Tour));
+    // Without a channel every read is the blank record; outside the board too.
+    host.room.channel = false;
+    EXPECT_EQ(CBoardProcessBase::BlankRgnBlock(), host.GetRgnInfo(3));
+    EXPECT_EQ(nullptr, host.RgnScanBoard());
+    host.room.channel = true;
+    EXPECT_EQ(CBoardProcessBase::BlankRgnBlock(), host.GetRgnInfo(32));
+    EXPECT_EQ(CBoardProcessBase::BlankRgnBlock(), host.GetRgnInfo(-1));
+}
+
+}  // namespace
+
+// The engine reads the board the host's GetMapRgnInfo answers: the stand-in's own board when the final class
+// keeps its GetMapRgnInfo, the other board when it answers that one.
+TEST(FixedHostReads, EveryBoardReadFollowsTheHostsAnswer) {
+    {
+        SCOPED_TRACE("plain");
+        PlainHost host;
+        ExpectBoardFollowed(host, host.board, nullptr);
+    }
+    {
+        SCOPED_TRACE("own board");
+        OwnReadsHost host;
+        ExpectBoardFollowed(host, host.other, &host.board);
+        EXPECT_EQ(+PosType_DesertedIsland, +host.GetRgnInfo(16)->ePosType);
+    }
+    {
+        SCOPED_TRACE("room no longer fixed");
+        PlainHost host;
+        stMapRgnInfo before = host.board;
+        host.SetFixedRoom(nullptr);
+        ExpectBoardFollowed(host, host.board, &before);
+    }
+}
+
+// A board set anew in the middle of a game (SetMapRgnInfo after the host's board changed) is the one the
+// next reads and the rest of the game see.
+TEST(FixedHostReads, ABoardSetMidGameIsReadAtOnce) {
+    testsupport::ScopedTempDir dir("fixedreads");
+    ComputerGameHost host(dir.path(), true);
+    ASSERT_TRUE(host.rowsLoaded);
+    ComputerGameHost::SeedEverything(5);
+    host.NewGame(4, 20, 3600, false);
+    host.room.RealStartGame();
+    for (int frame = 0; frame < 600; ++frame) {
+        host.tick.Advance(33);
+        host.ProcessBoardProcess();
+    }
+    ASSERT_EQ(1, host.room.GetRoomInfo()->State);
+    stMapRgnInfo board = host.board;
+    for (int block = 1; block < board.iBlockNum; ++block)
+        if (block != board.iIslandBlockNum) board.stRgn[block].ePosType = PosType_Tour;
+    host.board = board;
+    host.SetMapRgnInfo(nullptr);
+    for (int block = 0; block < board.iBlockNum; ++block)
+        EXPECT_EQ(+board.stRgn[block].ePosType, +host.GetRgnInfo(block)->ePosType) << block;
+    int frames = 0;
+    while (host.room.GetRoomInfo()->State == 1 && frames < 300000) {
+        host.tick.Advance(33);
+        host.ProcessBoardProcess();
+        ++frames;
+    }
+    EXPECT_EQ(1u, host.room.gameOvers.size());
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+}
+
+// The next player in turn order and whether a seat is in the game, read from the kept records, answer as
+// the room's records do as they change: a player leaving, a seat emptied, another turn list, a seat not in
+// the list (logged). A host with its own turn order is asked.
+TEST(FixedHostReads, TurnOrderFollowsTheRecordsAsTheyChange) {
+    struct Case {
+        const char* what;
+        int list[4];
+        int outSeat;      ///< a seat made to leave (PlayState 0), -1 none
+        int emptySeat;    ///< a seat without a user (-1), -1 none
+        int pnum;
+        int next;
+        bool inGame;      ///< IsInGame(pnum)
+    };
+    const Case cases[] = {
+        {"all in", {0, 1, 2, 3}, -1, -1, 0, 1, true},
+        {"wraps", {0, 1, 2, 3}, -1, -1, 3, 0, true},
+        {"one left", {0, 1, 2, 3}, 1, -1, 0, 2, true},
+        {"the leaver", {0, 1, 2, 3}, 1, -1, 1, 2, false},
+        {"no user", {0, 1, 2, 3}, -1, 2, 1, 3, true},
+        {"other order", {2, 0, 3, 1}, -1, -1, 1, 2, true},
+        {"gaps", {0, -1, 2, -1}, -1, -1, 2, 0, true},
+        {"not listed", {0, 1, 2, -1}, -1, -1, 3, 0, true},
+        {"no player", {0, 1, 2, 3}, -1, -1, -1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlainHost host;
+        OwnReadsHost own;
+        for (CBoardProcessBase* engine : {static_cast<CBoardProcessBase*>(&host), static_cast<CBoardProcessBase*>(&own)}) {
+            CRoomBase* room = engine->EngineRoom();
+            std::memcpy(room->GetEtcRoomInfo()->iTurnListServerPnum, c.list, sizeof(c.list));
+            if (c.outSeat >= 0) room->GetPlayState(c.outSeat)->PlayState = 0;
+            if (c.emptySeat >= 0) room->GetUserInfo(c.emptySeat)->userUID = -1;
+        }
+        EXPECT_EQ(c.next, host.EngineNextTurnPnum(c.pnum));
+        EXPECT_EQ(c.next, host.GetNextTurnPnum(c.pnum));
+        EXPECT_EQ(c.inGame, host.IsInGame(c.pnum));
+        const bool listed = c.list[0] == c.pnum || c.list[1] == c.pnum || c.list[2] == c.pnum ||
+                            c.list[3] == c.pnum;
+        EXPECT_EQ(listed ? 0u : 2u, host.logs.size());
+        EXPECT_EQ(c.pnum == 0 ? 3 : c.next, own.EngineNextTurnPnum(c.pnum));
+    }
+}
+
+// At a change of player the turn-based skill flags of the player and of the players after him in turn order
+// are cleared: every other seat in the game when each seat stands once in the turn list, only the seats the
+// turn order reaches otherwise.
+TEST(FixedHostReads, TurnFlagsAreClearedForThePlayersTheTurnOrderReaches) {
+    constexpr int kOwnTurnType = 10;  // a flag cleared on its owner's turn change
+    constexpr int kAnyTurnType = 11;  // a flag cleared on every turn change
+    struct Case {
+        int list[4];
+        int outSeat;  ///< a seat that left (PlayState 0), -1 none
+        int pnum;
+        unsigned cleared;  ///< the seats whose any-turn flag is cleared
+    };
+    const Case cases[] = {
+        {{0, 1, 2, 3}, -1, 1, 0xF},
+        {{0, 1, 2, 3}, 2, 0, 0xB},
+        {{0, 1, 2, 3}, 1, 1, 0xF},
+        {{2, 0, 3, 1}, 3, 2, 0x7},
+        {{0, -1, 2, -1}, -1, 0, 0x5},
+        {{0, 0, 2, 3}, -1, 2, 0xD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pnum);
+        PlainHost host;
+        std::memcpy(host.room.GetEtcRoomInfo()->iTurnListServerPnum, c.list, sizeof(c.list));
+        if (c.outSeat >= 0) host.room.GetPlayState(c.outSeat)->PlayState = 0;
+        for (int seat = 0; seat < 4; ++seat) {
+            CGamePlayInfo* info = host.EngineGamePlayInfo(seat);
+            info->SetSkillFlag(1, kOwnTurnType, 2, -1, -1);
+            info->SetSkillFlag(1, kAnyTurnType, 3, -1, -1);
+            info->m_iSkillMoveState = 5;
+        }
+        EXPECT_EQ(1, host.skills.DotoGlobalSkillTurnVauleDec(c.pnum, -1));
+        for (int seat = 0; seat < 4; ++seat) {
+            const CGamePlayInfo* info = host.EngineGamePlayInfo(seat);
+            const bool cleared = (c.cleared >> seat) & 1u;
+            EXPECT_EQ(cleared ? 0u : 1u, info->GetSkillFlags().count(kAnyTurnType)) << "seat " << seat;
+            EXPECT_EQ(seat == c.pnum ? 0u : 1u, info->GetSkillFlags().count(kOwnTurnType)) << "seat " << seat;
+            EXPECT_EQ(cleared ? 0 : 5, info->m_iSkillMoveState) << "seat " << seat;
+        }
+    }
+}
