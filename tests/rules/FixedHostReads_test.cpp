@@ -23,8 +23,7 @@ public:
     bool channel = true;
 };
 
-/// Four seats in the game on a 32-block board of cities; `Host` the final class.
-template <class Host>
+/// Four seats in the game on a 32-block board of cities.
 class SeatedHost : public standin::StandInRulesHost {
 public:
     SeatedHost() : room(*this) {
@@ -45,13 +44,13 @@ public:
 };
 
 /// Keeps every read of the engine and the stand-in's board.
-class PlainHost final : public SeatedHost<PlainHost> {
+class PlainHost final : public SeatedHost {
 public:
     PlainHost() { SetFixedHostRoom(this, &room); }
 };
 
 /// Answers another board and its own turn order.
-class OwnReadsHost final : public SeatedHost<OwnReadsHost> {
+class OwnReadsHost final : public SeatedHost {
 public:
     OwnReadsHost() {
         standin::MakeCityBoard(other, 32, 16);
