@@ -6,6 +6,7 @@
 # The server answers with the master server of ORVITH_MASTER_SERVER ("host:port"). With ORVITH_MASTER_SERVER_FD
 # set (host/server/with_login_standin.sh's pipe), the master's address is that descriptor's line instead: the
 # server starts before it is known and is told it on its input, and the command gets it as ORVITH_MASTER_SERVER.
+# With ORVITH_PROGRAM_START_FILE set, the wall clock's milliseconds when the command starts are written there.
 # Usage: with_config_server.sh COMMAND [ARGS...]
 set -euo pipefail
 case $0 in */*) here=${0%/*} ;; *) here=. ;; esac
@@ -45,4 +46,9 @@ fi
 read -r _ port authority <&"${WEB[0]}"
 export ORVITH_CONFIG_BASE_URL="https://127.0.0.1:$port/##ZONE##"
 export ORVITH_CONFIG_CA_FILE="$authority"
+if [ -n "${ORVITH_PROGRAM_START_FILE:-}" ]; then
+  micros=${EPOCHREALTIME//[.,]/}
+  echo $((micros / 1000)) >"$ORVITH_PROGRAM_START_FILE"
+  unset ORVITH_PROGRAM_START_FILE
+fi
 "$@"
