@@ -6,7 +6,10 @@
 # The server answers with the master server of ORVITH_MASTER_SERVER ("host:port"). With ORVITH_MASTER_SERVER_FD
 # set (host/server/with_login_standin.sh's pipe), the master's address is that descriptor's line instead: the
 # server starts before it is known and is told it on its input, and the command gets it as ORVITH_MASTER_SERVER.
-# With ORVITH_PROGRAM_START_FILE set, the wall clock's milliseconds when the command starts are written there.
+# With ORVITH_SETTINGS_ON_INPUT=1 the command (the desktop activity) starts at once, beside the servers, and gets
+# those three settings on its input once both listen (lines NAME=VALUE, then an empty line).
+# With ORVITH_PROGRAM_START_FILE set, the wall clock's milliseconds when the command starts (with
+# ORVITH_SETTINGS_ON_INPUT, when its settings go out) are written there.
 # Usage: with_config_server.sh COMMAND [ARGS...]
 set -euo pipefail
 case $0 in */*) here=${0%/*} ;; *) here=. ;; esac
@@ -28,12 +31,23 @@ if [ -n "${ORVITH_MASTER_SERVER_FD:-}" ]; then told=(--master-on-input); fi
 # -S: the server needs nothing beyond the standard library, so the site module (a few ms) is not loaded.
 coproc WEB { exec "$python" -I -S "$here/config_server.py" ${told[@]+"${told[@]}"} "${folders[@]}"; }
 web_pid=$WEB_PID
+program_pid=""
+told_program=0
 cleanup() {
+  # A program still waiting for its settings ends with the script.
+  if [ -n "$program_pid" ] && [ "$told_program" = 0 ]; then
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  fi
   kill "$web_pid" 2>/dev/null || true
   wait "$web_pid" 2>/dev/null || true
   if [ -n "$web" ]; then rm -rf "$web"; fi
 }
 trap cleanup EXIT
+if [ "${ORVITH_SETTINGS_ON_INPUT:-}" = 1 ]; then
+  exec {settings}> >(unset ORVITH_MASTER_SERVER_FD ORVITH_PROGRAM_START_FILE; exec "$@")
+  program_pid=$!
+fi
 if [ -n "${ORVITH_MASTER_SERVER_FD:-}" ]; then
   # (bounded: the login stand-in listens within a second or ends, which ends its line too)
   read -r -t 60 ORVITH_MASTER_SERVER <&"$ORVITH_MASTER_SERVER_FD" && [ -n "$ORVITH_MASTER_SERVER" ] ||
@@ -51,4 +65,12 @@ if [ -n "${ORVITH_PROGRAM_START_FILE:-}" ]; then
   echo $((micros / 1000)) >"$ORVITH_PROGRAM_START_FILE"
   unset ORVITH_PROGRAM_START_FILE
 fi
-"$@"
+if [ -z "$program_pid" ]; then
+  "$@"
+  exit
+fi
+printf '%s\n' ${ORVITH_MASTER_SERVER:+"ORVITH_MASTER_SERVER=$ORVITH_MASTER_SERVER"} \
+  "ORVITH_CONFIG_BASE_URL=$ORVITH_CONFIG_BASE_URL" "ORVITH_CONFIG_CA_FILE=$ORVITH_CONFIG_CA_FILE" "" >&"$settings"
+exec {settings}>&-
+told_program=1
+wait "$program_pid"

@@ -35,7 +35,8 @@ for i in 1 2 3 4; do
   for _ in $(seq 600); do [ -s "$work/line$i" ] && break; sleep 0.05; done
   read -r word port authority <"$work/line$i" || { fail "server $i told no port"; continue; }
   [ "$word" = PORT ] || { fail "server $i: '$word $port $authority'"; continue; }
-  answer=$(server_state "$port" "$authority" AllServerState) || { fail "server $i did not answer over TLS: $answer"; continue; }
+  answer=$(server_state "$port" "$authority" AllServerState) ||
+    { fail "server $i did not answer over TLS: $answer"; continue; }
   [ "$answer" = "sent"$'\n'"on" ] || fail "server $i answered '$answer'"
 done
 [ "$(ls "$work/certs" | grep -c -v '^lock$')" = 1 ] || fail "more than one set: $(ls "$work/certs")"
@@ -43,7 +44,9 @@ done
 # ends without a line leaves the fallback.
 for told in "127.0.0.1:4321 4321" "- 9000"; do
   read -r line want <<<"$told"
-  coproc SERVER { ORVITH_MASTER_SERVER=127.0.0.1:1 exec "$python" -I "$server" --master-on-input "$work/web" "$work/certs"; }
+  coproc SERVER {
+    ORVITH_MASTER_SERVER=127.0.0.1:1 exec "$python" -I "$server" --master-on-input "$work/web" "$work/certs"
+  }
   pids+=("$SERVER_PID")
   read -r _ port authority <&"${SERVER[0]}" || { fail "the told server told no port"; continue; }
   exec {answer}< <(server_state "$port" "$authority" MasterPort)
