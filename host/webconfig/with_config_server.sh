@@ -12,8 +12,8 @@
 # ORVITH_SETTINGS_ON_INPUT, when its settings go out) are written there.
 # Usage: with_config_server.sh COMMAND [ARGS...]
 set -euo pipefail
+# (the folder as given: the script changes no folder, and a subshell for its absolute name costs a fork)
 case $0 in */*) here=${0%/*} ;; *) here=. ;; esac
-here=$(cd "$here" && pwd)
 # Debian's python3 (scripts/deps.sh's package) when it is there: it starts at once, where a version manager's
 # wrapper first in PATH can take a good part of a second. -I: no user site or PYTHON* settings.
 python=/usr/bin/python3
