@@ -1,7 +1,10 @@
-// @file The JNI exports of the engine's renderer class: start-up, frames, touches, keys, pause, resume.
+// @file The JNI exports of the engine's renderer class: start-up (and its settings), frames, touches, keys, pause,
+// resume.
 #include <jni.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "host/engine/Director.h"
@@ -77,6 +80,18 @@ JNIEXPORT jboolean JNICALL Java_org_orvith_host_GfxRenderer_nativeInit(JNIEnv* e
     }
     gfx::entry::setSceneChangeListener(&notifySceneChanged);
     return gfx::entry::init(width, height) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jboolean JNICALL Java_org_orvith_host_GfxRenderer_nativeSetSetting(JNIEnv* env, jclass, jstring name,
+                                                                              jstring value) {
+    if (name == nullptr || value == nullptr) return JNI_FALSE;
+    const char* key = env->GetStringUTFChars(name, nullptr);
+    const char* text = env->GetStringUTFChars(value, nullptr);
+    const bool set = key != nullptr && text != nullptr && std::strncmp(key, "ORVITH_", 7) == 0 && key[7] != '\0' &&
+                     std::strchr(key, '=') == nullptr && ::setenv(key, text, 1) == 0;
+    if (text) env->ReleaseStringUTFChars(value, text);
+    if (key) env->ReleaseStringUTFChars(name, key);
+    return set ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_org_orvith_host_GfxRenderer_nativeRender(JNIEnv*, jclass, jfloat dt) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Stand-in of the configuration web server for the desktop run, listening on 127.0.0.1 only.
 
-Usage: config_server.py FOLDER [CERT_FOLDER]
+Usage: config_server.py [--master-on-input] FOLDER [CERT_FOLDER]
 Makes its own certificate authority and server certificate (openssl, EC P-256 keys) in FOLDER, or
 takes them from CERT_FOLDER, where they are made once and kept (renewed when older than 20 days;
 they are valid for 30), then prints "PORT <port> <ca file>" once it listens and serves until it is
@@ -10,7 +10,10 @@ terminated.
 Paths (the folder part before the file name is ignored, so any zone and version folder works):
   .../<zone>.GameConfig.json      the zone's game configuration (patch lists and world request beside it)
   .../<zone>.ServerState.json     the service open, one server "w01": the master server of
-                                   ORVITH_MASTER_SERVER ("host:port", the login stand-in), else 127.0.0.1:9000
+                                   ORVITH_MASTER_SERVER ("host:port", the login stand-in), else 127.0.0.1:9000;
+                                   with --master-on-input the first line of the input instead (the server
+                                   starts before the login stand-in listens): an answer waits for it, at most
+                                   MASTER_WAIT_SECONDS, and without one names 127.0.0.1:9000
   .../<zone>.ServerConfig.<code>.json   an empty server configuration
   .../shared.json, .../lang_<language>.json   patch lists with nothing to install
   /world                           GET or POST: the world of every player is "w01"
@@ -25,12 +28,41 @@ import sys
 import time
 
 
-def master_server():
-    """The master server named by ORVITH_MASTER_SERVER ("host:port"), else 127.0.0.1:9000."""
-    host, _, port = os.environ.get("ORVITH_MASTER_SERVER", "").rpartition(":")
+MASTER_WAIT_SECONDS = 30
+
+
+def parse_master(text):
+    """(host, port) of "host:port", else 127.0.0.1:9000."""
+    host, _, port = text.strip().rpartition(":")
     if host and port.isdigit() and 0 < int(port) < 65536:
         return host, int(port)
     return "127.0.0.1", 9000
+
+
+class Master:
+    """The master server the answers name: ORVITH_MASTER_SERVER's, or the input's first line (told_on_input)."""
+    address = parse_master(os.environ.get("ORVITH_MASTER_SERVER", ""))
+    told = None  # with --master-on-input: a threading.Event set once the line (or the input's end) came
+
+    @classmethod
+    def told_on_input(cls):
+        import threading
+
+        cls.told = threading.Event()
+
+        def read():
+            try:
+                cls.address = parse_master(sys.stdin.readline())
+            finally:
+                cls.told.set()
+
+        threading.Thread(target=read, daemon=True).start()
+
+    @classmethod
+    def get(cls):
+        if cls.told is not None:
+            cls.told.wait(MASTER_WAIT_SECONDS)
+        return cls.address
 
 
 CERT_FILES = ("ca.pem", "server.pem", "server.key")
@@ -144,7 +176,7 @@ def handler_class():
                                            "joinedCountryCode": "##JOINEDCOUNTRY##", "time": "##TIME##"}},
                 })
             elif name.endswith(".ServerState.json"):
-                host, port = master_server()
+                host, port = Master.get()
                 self.send_json(200, {"AllServerState": "on",
                                      "ServerList": [{"ServerCode": "w01", "MasterIP": host,
                                                      "MasterPort": port, "ServerState": "on"}]})
@@ -159,13 +191,17 @@ def handler_class():
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        sys.stderr.write("usage: config_server.py FOLDER [CERT_FOLDER]\n")
+    args = sys.argv[1:]
+    on_input = args[:1] == ["--master-on-input"]
+    if on_input:
+        args = args[1:]
+    if len(args) not in (1, 2):
+        sys.stderr.write("usage: config_server.py [--master-on-input] FOLDER [CERT_FOLDER]\n")
         return 2
-    folder = sys.argv[1]
+    folder = args[0]
     os.makedirs(folder, exist_ok=True)
-    if len(sys.argv) == 3:
-        ca_pem, pem, key = kept_certificates(sys.argv[2])
+    if len(args) == 2:
+        ca_pem, pem, key = kept_certificates(args[1])
     else:
         ca_pem, pem, key = make_certificates(folder)
     # The port is told as soon as it listens: the rest of the start-up (the web modules, TLS) runs while the
@@ -175,6 +211,8 @@ def main():
     listener.listen(64)
     port = listener.getsockname()[1]
     print("PORT %d %s" % (port, ca_pem), flush=True)
+    if on_input:
+        Master.told_on_input()
     import http.server
     import socket
     import ssl

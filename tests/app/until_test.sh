@@ -5,11 +5,14 @@
 # With --pause, of the activity's --pause instead: the library is paused and resumed once, by default half-way
 # through the frame budget, before the budget's frame N, once a scene has run F frames, or never; a bad value is
 # a bad argument.
-# Usage: until_test.sh [--pause] SCENE COMMAND [ARGS...]  (SCENE: the first scene of the start-up; COMMAND: the
-# activity)
+# With --settings, of the settings that come on the activity's input (ORVITH_SETTINGS_ON_INPUT=1): they reach the
+# library before it starts; an input that ends before the empty line, or a line that is no ORVITH_ setting, ends
+# the run with status 1 before the library starts.
+# Usage: until_test.sh [--pause|--settings] SCENE COMMAND [ARGS...]  (SCENE: the first scene of the start-up;
+# COMMAND: the activity)
 set -u
 table=until
-if [ "$1" = --pause ]; then table=pause; shift; fi
+if [ "$1" = --pause ] || [ "$1" = --settings ]; then table=${1#--}; shift; fi
 first=$1
 shift
 failed=0
@@ -18,12 +21,13 @@ out=$(mktemp -d) || exit 1
 trap 'rm -rf "$out"' EXIT
 
 # A row: the activity's options | status | lines of the output (stdout and stderr), ";" between them | a line
-# that must not be there (or nothing).
+# that must not be there (or nothing) | the activity's input (printf's format; none: nothing).
 run_rows() {
-  while IFS='|' read -r options status lines absent; do
+  while IFS='|' read -r options status lines absent input; do
     [ -n "$options" ] || continue
     read -r -a words <<<"$options"
-    TMPDIR=$out "$@" "${words[@]}" </dev/null >"$out/log" 2>&1
+    # shellcheck disable=SC2059
+    printf "$input" | TMPDIR=$out "$@" "${words[@]}" >"$out/log" 2>&1
     got=$?
     [ "$got" = "$status" ] || fail "$options: status $got, expected $status"
     IFS=';' read -r -a expected <<<"$lines"
@@ -42,6 +46,14 @@ run_rows "$@" <<ROWS
 --frames 30 --fast --until $first#2|3|^until $first#2: not reached in 30 frames\$;^done: 30 frames|
 --frames 5 --fast --until $first#0|2|^bad scene $first#0\$|
 ROWS
+elif [ "$table" = settings ]; then
+ORVITH_SETTINGS_ON_INPUT=1 run_rows "$@" <<ROWS
+--frames 5 --fast|0|^cGameApp: the random source is seeded with 7\$;^scene $first\$|settings did not come|ORVITH_SEED=7\\n\\n
+--frames 5 --fast|1|^the settings did not come on the input|^scene |ORVITH_SEED=7\\n
+--frames 5 --fast|1|^the settings did not come on the input|^scene |PATH=/\\n\\n
+--frames 5 --fast|1|^the settings did not come on the input|^scene |ORVITH_SEED\\n\\n
+ROWS
+  [ "$failed" = 0 ] && echo "settings rows: all passed"
 else
 run_rows "$@" <<ROWS
 --frames 30 --fast|0|after 15 frames\$;^pause\$;^resume\$|

@@ -1,8 +1,11 @@
 // @file The desktop host: loads the native library and drives its frame loop on a headless surface.
 package org.orvith.app;
 
+import java.io.BufferedReader;
 import java.io.File;
 import java.io.IOException;
+import java.io.InputStreamReader;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Paths;
 import java.util.ArrayList;
@@ -51,6 +54,10 @@ import org.orvith.host.StandInConfig;
  * - --pause: when the library is paused and resumed: before the budget's frame N (default: half the budget),
  *   once the scene SCENE has run F frames ("SCENE@F", its first start), or never ("off").
  *
+ * With ORVITH_SETTINGS_ON_INPUT=1 the library's settings (ORVITH_... variables it reads as it starts) come on the
+ * standard input after the library was loaded, up to an empty line: a run can start the JVM before the servers
+ * those settings name listen.
+ *
  * At the end it prints, per scene in the order first shown, its frames and the wall time they took without the
  * sleeps between them (with --fast: the scene's own frame rate); with ORVITH_TIMINGS_FROM_MS set (wall-clock
  * milliseconds: scripts/run's start of the stand-ins), a line per scene start telling when it came after that.
@@ -69,6 +76,8 @@ public final class DesktopActivity {
     static final double UNTIL_BUDGET_SECONDS = 60.0;
     static final int EXIT_UNTIL_MISSED = 3;
     static final long TRANSFER_POLL_NANOS = 1000000L;
+    /** With this environment variable "1", the library's settings come on the standard input (readSettings). */
+    static final String SETTINGS_ON_INPUT = "ORVITH_SETTINGS_ON_INPUT";
 
     /** A scripted tap: the scene it waits for and the frame pixel it taps. */
     static final class Tap {
@@ -310,6 +319,12 @@ public final class DesktopActivity {
             return 1;
         }
 
+        if ("1".equals(System.getenv(SETTINGS_ON_INPUT)) && !readSettings()) {
+            System.err.println("the settings did not come on the input (" + SETTINGS_ON_INPUT + "=1: lines"
+                + " ORVITH_NAME=VALUE, then an empty line)");
+            return 1;
+        }
+
         Printer printer = new Printer();
         CallLog.addListener(printer);
         SceneWatch scenes = new SceneWatch();
@@ -363,6 +378,29 @@ public final class DesktopActivity {
             return EXIT_UNTIL_MISSED;
         }
         return 0;
+    }
+
+    /**
+     * The library's settings from the standard input (SETTINGS_ON_INPUT): lines "ORVITH_NAME=VALUE", each set for
+     * the library's start, up to an empty line. False when the input ends before it or a line is no setting.
+     */
+    static boolean readSettings() {
+        try {
+            BufferedReader input = new BufferedReader(new InputStreamReader(System.in, StandardCharsets.UTF_8));
+            for (String line = input.readLine(); line != null; line = input.readLine()) {
+                if (line.isEmpty()) {
+                    return true;
+                }
+                int equals = line.indexOf('=');
+                if (equals < 0
+                    || !GfxRenderer.nativeSetSetting(line.substring(0, equals), line.substring(equals + 1))) {
+                    return false;
+                }
+            }
+        } catch (IOException e) {
+            // reported as not come
+        }
+        return false;
     }
 
     /** The --until scene: its name and which of its starts ends the run ("SCENE" or "SCENE#N", N from 1). */

@@ -17,6 +17,11 @@ public final class GfxRenderer {
     private GfxRenderer() {}
 
     public static native boolean nativeInit(int width, int height);
+    /**
+     * Sets the library's setting `name` (an environment variable starting with "ORVITH_") to `value`, for the
+     * start-up to read: called before nativeInit. False for another name or a null.
+     */
+    public static native boolean nativeSetSetting(String name, String value);
     public static native void nativeRender(float dt);
     /** The engine clock moves only with the frames (by each frame's dt); a non-null file gets its tick. */
     public static native void nativeSetSteppedClock(boolean on, String clockFile);
