@@ -51,6 +51,8 @@ void CBoardProcessBase::SetMaxValidBlockNum(int count) { m_iMaxValidBlockNum = c
 
 int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
     std::memset(m_stStructInfo, 0, sizeof(m_stStructInfo));
+    // The board is the next game's (SetMapRgnInfo at its start): until then no block is valid, as in a new engine.
+    m_iMaxValidBlockNum = 0;
     m_iNowTurnPNum = 0;
     m_uLimitTurnTime = 0;
     m_bLimitTurnTimeCheck = 0;

@@ -51,6 +51,8 @@ void CGamePlayInfo::ResetGamePlayInfo() {
     m_tLoanTotal = 0;
     m_iGameDoubleCount = 0;
     for (int64_t& total : m_tWithDraw) total = 0;
+    m_tMiniGameWinMoney = 0;
+    m_tMiniGameLoseMoney = 0;
     m_tNetToll = 0;
     m_tOwnBuildSpend = 0;
     m_tTeamBuildSpend = 0;

@@ -294,6 +294,8 @@ void CRoomBase::ResetGame() {
         m_GamePlayInfo[seat].SetRoom(seat);
         m_GamePlayInfo[seat].ResetGamePlayInfo();
         m_iDecidedSlot[seat] = -1;
+        // The computer players keep their parameters; the last game's blunder turn means nothing in this one.
+        m_AIPlayer[seat].ForgetLastBlunder();
     }
     ClearTurnMarks();
     m_iLastTurnPNum = -1;

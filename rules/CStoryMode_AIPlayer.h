@@ -92,6 +92,8 @@ public:
     void SetAIPlayer(const _STORYMODE_AI_INFO* info);
     /// Does nothing (the parameters come from SetAIPlayer).
     void InitAIPlayer() {}
+    /// Forgets the last blunder, keeping the parameters: a new game counts its turns from the start.
+    void ForgetLastBlunder() { m_iLastDumbAssTurn = -1; }
 
     /// Yes with the kind's percentage for decision kinds 0..4; other kinds no.
     bool GetRandResult(int kind);

@@ -978,6 +978,10 @@ TEST(CBoardProcessBase, ResetReturnsTheEngineToIdle) {
         EXPECT_EQ(0u, host.GetLimitTurnTime());
         EXPECT_EQ(0, host.GetNowTurnPNum());
         EXPECT_EQ(0, host.GetFirstPlayerPNum());
+        // No block is valid until the next game hands over its board; then the records are blank.
+        EXPECT_EQ(nullptr, host.GetStructInfo(0));
+        host.SetMapRgnInfo(nullptr);
+        ASSERT_NE(nullptr, host.GetStructInfo(3));
         EXPECT_EQ(0, +(host.GetStructInfo(3)->bOwnerFlag));
         EXPECT_EQ(0, host.CheckWarningTurnMassage(false));
         EXPECT_EQ(keepSkillEngine ? nullptr : static_cast<CBoardProcessBase*>(&host), host.skills.GetBoardProcess());

@@ -95,7 +95,11 @@ TEST(CGamePlayInfo, ResetGamePlayInfoGivesAFreshGame) {
     info.m_iTargetRgn1 = 4;
     info.m_stPendingSkill[PENDING_SKILL_START_MONEY].iSkillUID = 9;
     info.SetSkillFlag(1, 40, 3, -1, -1);
+    info.m_tMiniGameWinMoney = 700;
+    info.m_tMiniGameLoseMoney = 300;
     info.ResetGamePlayInfo();
+    EXPECT_EQ(0, info.m_tMiniGameWinMoney);
+    EXPECT_EQ(0, info.m_tMiniGameLoseMoney);
     EXPECT_EQ(0, info.m_iPos);
     EXPECT_EQ(0, info.m_iLapCount);
     EXPECT_EQ(1, info.m_iLevel);

@@ -743,10 +743,21 @@ TEST(CRoomBase, ResetGameKeepsTheSeatsForAnotherGame) {
     RequestHost host("reset");
     host.Seat(0, false);
     host.Seat(1, true);
+    // The computer blunders at every turn from the first, once per turn.
+    STORYMODE::_STORYMODE_AI_INFO personality;
+    std::memset(&personality, 0, sizeof(personality));
+    personality.iDumbAssKind = 2;
+    personality.iDumbAssStep = 1;
+    personality.iDumbAssBasePer = 10000;
+    STORYMODE::CStoryMode_AIPlayer* computer = host.room.GetAIPlayer(0);
+    computer->SetAIPlayer(&personality);
     host.room.RealStartGame();
+    const int blocks = host.GetMaxValidBlockNum();
+    ASSERT_GT(blocks, 0);
     SCsDecidedPlayTurn pick = {500, 3};
     host.room.RecvDecidedPlayTurn(0, &pick);
     host.room.m_GamePlayInfo[0].m_iPos = 12;
+    ASSERT_TRUE(computer->GetDumbAss(15));
     host.room.ResetGame();
 
     EXPECT_EQ(0, +(host.room.GetRoomInfo()->State));
@@ -759,6 +770,11 @@ TEST(CRoomBase, ResetGameKeepsTheSeatsForAnotherGame) {
     EXPECT_EQ(0, +(host.room.m_GamePlayInfo[0].m_bOrderCardDecided));
     for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(-1, +(host.room.m_iDecidedSlot[slot])) << slot;
     EXPECT_EQ(1, host.room.m_GamePlayInfo[1].GetRoomPNum());
+    // No block is valid before the next game's board; the computer keeps its personality, not its last blunder.
+    EXPECT_EQ(0, host.GetMaxValidBlockNum());
+    EXPECT_EQ(nullptr, host.GetStructInfo(0));
+    EXPECT_EQ(2, computer->GetDumbAssKind());
+    EXPECT_EQ(-1, computer->GetLastDumbAssTurn());
 
     // The seats play again once the host marks them in play.
     host.room.m_stPlayState[0].PlayState = 1;
@@ -767,6 +783,8 @@ TEST(CRoomBase, ResetGameKeepsTheSeatsForAnotherGame) {
     host.room.RealStartGame();
     EXPECT_EQ(TURN_STATE_DECISION_PLAY_TURN, host.GetTurnState());
     EXPECT_EQ(2, +(host.room.m_iPlayerCount));
+    EXPECT_EQ(blocks, host.GetMaxValidBlockNum());
+    EXPECT_TRUE(computer->GetDumbAss(3));
 }
 
 // Small room queries.

@@ -283,6 +283,7 @@ public:
     CRoomBase* GetRoom() override { return &room; }
 
     ComputerGameRoom room;      ///< the room
+    const uint32_t firstTick = tick.Now(); ///< the tick of the new host; it runs on through the games played
     bool rowsLoaded = false;    ///< the turn-state rows were written and loaded
     int64_t startMoney = 2000000; ///< every computer player's money at the start
     GlobalDataManager balance;  ///< the balance options of the economy's tables

@@ -28,10 +28,12 @@ struct Trace {
 
 /// Plays one seeded game frame by frame and folds into the trace: the packets' digest, each change of (turn
 /// state, player, armed deadline, remaining game time) with the frame it happened in, the frame count, the
-/// game over and every player's money, position and flags at the end.
+/// game over and every player's money, position and flags at the end. Deadlines are traced as on a fresh
+/// host: a host that played earlier games has its tick that much further on.
 uint64_t PlayTraced(ComputerGameHost& host, long seed, uint32_t stepMs, int turns) {
     ComputerGameHost::SeedEverything(seed);
     host.NewGame(4, turns, 3600, false);
+    const uint32_t played = host.tick.Now() - host.firstTick;
     host.room.RealStartGame();
     Trace trace;
     int frames = 0;
@@ -44,7 +46,8 @@ uint64_t PlayTraced(ComputerGameHost& host, long seed, uint32_t stepMs, int turn
                              static_cast<uint64_t>(static_cast<uint8_t>(host.GetNowTurnPNum())) << 32 |
                              static_cast<uint64_t>(static_cast<uint16_t>(host.room.GetRoomInfo()->shLeftGameTimeSec))
                                  << 40;
-        const uint64_t deadline = host.GetLimitTurnTime();
+        const uint32_t limit = host.GetLimitTurnTime();
+        const uint64_t deadline = limit != 0 ? limit - played : 0;
         if ((now ^ deadline) != last) {
             last = now ^ deadline;
             trace.add(static_cast<uint64_t>(frames));
@@ -141,5 +144,44 @@ TEST(GameTraceDigestTest, FoldedZeroRunsGiveTheByteWiseValue) {
                     << "lead " << lead << " zeros " << zeros << " tail " << tail;
             }
         }
+    }
+}
+
+// A host plays game after game as a room does: a seed played after other games traces as on a fresh host
+// (on the boss-raid board the last game's board and towers once leaked into the next start).
+TEST_F(GameTraceTest, ASeedPlayedAfterOtherGamesTracesAsOnAFreshHost) {
+    struct Replay {
+        bool economy;
+        int mapKind;
+        uint32_t stepMs;
+        int turns;
+        long seed;
+        std::vector<long> before;  ///< seeds the reused host plays first
+    };
+    const Replay games[] = {
+        {true, MapKind_World_8, 33, 20, 1, {5}},
+        {true, MapKind_World_8, 1000, 20, 2, {3, 4}},
+        {false, MapKind_World_8, 33, 12, 3, {10}},
+        {false, MapKind_World_8, 1000, 12, 4, {1, 2}},
+        {true, MapKind_Adventure, 33, 12, 8, {1}},
+        {true, MapKind_Adventure, 1000, 12, 9, {2, 3}},
+        {true, MapKind_TempleMap, 33, 12, 9, {4}},
+    };
+    for (const Replay& game : games) {
+        uint64_t fresh = 0;
+        {
+            ComputerGameHost host(dir, game.economy, game.mapKind);
+            ASSERT_TRUE(host.rowsLoaded);
+            host.room.keepPackets = false;
+            fresh = PlayTraced(host, game.seed, game.stepMs, game.turns);
+        }
+        ComputerGameHost host(dir, game.economy, game.mapKind);
+        ASSERT_TRUE(host.rowsLoaded);
+        host.room.keepPackets = false;
+        for (long seed : game.before) PlayTraced(host, seed, game.stepMs, game.turns);
+        EXPECT_EQ(fresh, PlayTraced(host, game.seed, game.stepMs, game.turns))
+            << "map " << game.mapKind << " step " << game.stepMs << " seed " << game.seed << " after "
+            << game.before.size() << " games";
+        ASSERT_EQ(1u, host.room.gameOvers.size()) << "seed " << game.seed;
     }
 }
