@@ -21,47 +21,6 @@ int32_t ReadBodyLength(const char* header) {
 
 void WriteBodyLength(char* header, int32_t length) { std::memcpy(header + 4, &length, sizeof(length)); }
 
-// The plain, uncompressed header of message `id` with a body of `length` bytes.
-void WritePlainHeader(char* data, int id, int32_t length) {
-    const int16_t wireId = static_cast<int16_t>(id);
-    data[0] = 'P';
-    data[1] = 'T';
-    std::memcpy(data + 2, &wireId, sizeof(wireId));
-    WriteBodyLength(data, length);
-    data[8] = static_cast<char>(CCommMsg::kStatePlain);
-    data[9] = static_cast<char>(CCommMsg::kCompressNone);
-    std::memset(data + 10, 0, 6);
-}
-
-// Copies n bytes (N <= n <= 2N) as a head and a tail of N bytes that may overlap.
-template <size_t N>
-void CopyChunks(char* to, const char* from, size_t n) {
-    char head[N];
-    char tail[N];
-    std::memcpy(head, from, N);
-    std::memcpy(tail, from + n - N, N);
-    std::memcpy(to, head, N);
-    std::memcpy(to + n - N, tail, N);
-}
-// Copies n bytes; a short run (most message bodies) in such chunks, without the library call.
-void CopyBody(char* to, const void* body, size_t n) {
-    const char* from = static_cast<const char*>(body);
-    if (n > 64) {
-        std::memcpy(to, from, n);
-    } else if (n > 32) {
-        CopyChunks<16>(to, from, 32);                    // the first 32
-        CopyChunks<16>(to + n - 32, from + n - 32, 32);  // the last 32
-    } else if (n >= 16) {
-        CopyChunks<16>(to, from, n);
-    } else if (n >= 8) {
-        CopyChunks<8>(to, from, n);
-    } else if (n >= 4) {
-        CopyChunks<4>(to, from, n);
-    } else {
-        for (size_t i = 0; i < n; ++i) to[i] = from[i];
-    }
-}
-
 bool HasMagic(const char* header) { return header[0] == 'P' && header[1] == 'T'; }
 
 // True when the header's body fits in the `len` bytes given.
@@ -94,33 +53,25 @@ int CCommMsg::SetHeader(int id, int reserve) {
     return 1;
 }
 
-int CCommMsg::SetMessage(int id, const void* body, int length) {
+char* CCommMsg::SetMessageBodyMore(int id, int length) {
     Destroy();
-    if (length < 0 || (length > 0 && !body) || length > INT_MAX - kHeaderSize) return 0;
-    // Every byte up to the total is written here. What an earlier holder left past it stays: the unit's
-    // dirty mark keeps covering it (Destroy), so the unit's next zero-filled hand-out clears it.
+    if (length < 0 || length > INT_MAX - kHeaderSize) return nullptr;
+    // Every byte up to the total is the caller's to write. What an earlier holder left past it stays: the
+    // unit's dirty mark keeps covering it (Destroy), so the unit's next zero-filled hand-out clears it.
     CBufferUnit* unit = GetMsgBuildPool().GetFreeBuf(false);
     if (!unit) {
         Q7Log("CCommMsg: no free building buffer for message %d", id);
-        return 0;
+        return nullptr;
     }
-    // A unit given memory now (Prepare) is zero-filled; growth keeps the old bytes and zero-fills the rest.
-    const int stale = !unit->m_pData ? 0 : unit->m_nDirty < unit->m_nSize ? unit->m_nDirty : unit->m_nSize;
+    // A unit given memory now (Prepare) is zero-filled and has nothing stale; growth keeps the old bytes
+    // and zero-fills the rest.
+    const int stale = unit->m_pData ? StaleBytes(*unit) : 0;
     const int total = kHeaderSize + length;
-    char* data = unit->Prepare(total);
-    if (!data) {
+    if (!unit->Prepare(total)) {
         CMsgBuffer::Release(unit);
-        return 0;
+        return nullptr;
     }
-    WritePlainHeader(data, id, length);
-    if (length > 0) CopyBody(data + kHeaderSize, body, static_cast<size_t>(length));
-    unit->m_nDirty = unit->m_nSize;  // lowered to what was written when the message is destroyed
-    m_pUnit = unit;
-    m_pData = data;
-    m_nTotalSize = total;
-    m_nCursor = total;
-    m_nWrittenEnd = stale;
-    return 1;
+    return StartBody(unit, id, total, stale);
 }
 
 int CCommMsg::PushData(void** where, const void* src, int n) {

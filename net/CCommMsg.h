@@ -68,7 +68,53 @@ public:
     /// the unit is not zero-filled: bytes past the total may hold an earlier message's, which the unit's
     /// next zero-filled hand-out clears). 1, or 0 for a negative length, a null body with a positive length
     /// or no free unit (the message stays empty).
-    int SetMessage(int id, const void* body, int length);
+    int SetMessage(int id, const void* body, int length) {
+        if (length < 0 || (length > 0 && !body)) {
+            Destroy();
+            return 0;
+        }
+        char* at = SetMessageBody(id, length);
+        if (!at) return 0;
+        CopyBody(at, body, static_cast<size_t>(length));
+        return 1;
+    }
+    /// SetMessage for a body its caller writes in place: the header of message `id` with a body of
+    /// `length` bytes, and the body's address. The body holds what an earlier holder of the unit left (its
+    /// next zero-filled hand-out clears it): the caller writes every byte of it. Null for a negative length
+    /// or no free unit (the message stays empty).
+    char* SetMessageBody(int id, int length) {
+        Destroy();
+        // The usual case: the unit after the last hand-out is free and already large enough.
+        if (length >= 0 && length <= kMaxInPlaceBody) {
+            if (CBufferUnit* unit = GetMsgBuildPool().TakeNextAsIs(kHeaderSize + length))
+                return StartBody(unit, id, kHeaderSize + length, StaleBytes(*unit));
+        }
+        return SetMessageBodyMore(id, length);
+    }
+    /// SetMessageBody of one record: `sizeof(R)` body bytes as an R to fill in place (every field).
+    template <class R>
+    R* SetRecord(int id) {
+        static_assert(alignof(R) == 1, "a record in a message body is packed");
+        return reinterpret_cast<R*>(SetMessageBody(id, static_cast<int>(sizeof(R))));
+    }
+    /// Copies n bytes; a short run (most message bodies) in overlapping chunks, without the library call.
+    static void CopyBody(char* to, const void* body, size_t n) {
+        const char* from = static_cast<const char*>(body);
+        if (n > 64) {
+            std::memcpy(to, from, n);
+        } else if (n > 32) {
+            CopyChunks<16>(to, from, 32);                    // the first 32
+            CopyChunks<16>(to + n - 32, from + n - 32, 32);  // the last 32
+        } else if (n >= 16) {
+            CopyChunks<16>(to, from, n);
+        } else if (n >= 8) {
+            CopyChunks<8>(to, from, n);
+        } else if (n >= 4) {
+            CopyChunks<4>(to, from, n);
+        } else {
+            for (size_t i = 0; i < n; ++i) to[i] = from[i];
+        }
+    }
     /// Appends n bytes from src; `*where` gets their address in the message. For n ≤ 0, a null source or
     /// an empty message: `*where` null, nothing changes, 0.
     int PushData(void** where, const void* src, int n);
@@ -229,6 +275,51 @@ public:
     static int DecodeAll(char* message, int length);
 
 private:
+    /// Bodies up to this length are taken from a unit of its initial size without the general checks.
+    static constexpr int kMaxInPlaceBody = CBufferUnit::kInitialSize - kHeaderSize;
+
+    // Copies n bytes (N <= n <= 2N) as a head and a tail of N bytes that may overlap.
+    template <size_t N>
+    static void CopyChunks(char* to, const char* from, size_t n) {
+        char head[N];
+        char tail[N];
+        std::memcpy(head, from, N);
+        std::memcpy(tail, from + n - N, N);
+        std::memcpy(to, head, N);
+        std::memcpy(to + n - N, tail, N);
+    }
+    // The plain, uncompressed header of message `id` with a body of `length` bytes, in two stores:
+    // "PT", the id and the length; state 1, compression 0, sequence and check word 0.
+    static void WritePlainHeader(char* data, int id, int32_t length) {
+        const uint64_t head = uint64_t{0x5450} | uint64_t{static_cast<uint16_t>(id)} << 16 |
+                              uint64_t{static_cast<uint32_t>(length)} << 32;
+        const uint64_t tail = kStatePlain;
+        std::memcpy(data, &head, sizeof(head));
+        std::memcpy(data + 8, &tail, sizeof(tail));
+    }
+    // Leading bytes of a unit with memory that an earlier holder may have left non-zero.
+    static int StaleBytes(const CBufferUnit& unit) {
+        return unit.m_nDirty < unit.m_nSize ? unit.m_nDirty : unit.m_nSize;
+    }
+    // Holds `unit` (taken as it is, at least `total` bytes, `stale` leading bytes left by earlier holders)
+    // as a message of `total` bytes with its header written; the body's address.
+    char* StartBody(CBufferUnit* unit, int id, int total, int stale) {
+        char* data = unit->m_pData;
+        // What an earlier holder left stays dirty; while held the unit counts as dirty over its whole size
+        // (lowered to what was written when the message is destroyed).
+        m_nWrittenEnd = stale;
+        unit->m_nDirty = unit->m_nSize;
+        WritePlainHeader(data, id, total - kHeaderSize);
+        m_pUnit = unit;
+        m_pData = data;
+        m_nTotalSize = total;
+        m_nCursor = total;
+        return data + kHeaderSize;
+    }
+    // SetMessageBody when the next unit is in use, has no memory or is too small, or the length is out of
+    // the usual range.
+    char* SetMessageBodyMore(int id, int length);
+
     // Marks what the building message wrote dirty and gives its unit back to the pool.
     void ReleaseUnit() {
         // A building message writes only inside its total size (and what it took back): the next hand-out

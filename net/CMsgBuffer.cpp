@@ -44,7 +44,8 @@ void CBufferUnit::Clear() {
     m_nDirty = 0;
 }
 
-CMsgBuffer::CMsgBuffer() {
+// Out of line: the pools' first use (a guarded static) stays out of every hand-out's path.
+__attribute__((noinline)) CMsgBuffer::CMsgBuffer() {
     for (CBufferUnit& unit : m_Units) unit.Init(CBufferUnit::kInitialSize);
 }
 

@@ -74,6 +74,16 @@ public:
         }
         return FindFreeBuf(zeroFill);
     }
+    /// The unit after the one handed out last when it is free and holds at least n bytes (n ≥ 1): taken
+    /// as it is, as GetFreeBuf(false) takes it; null otherwise (nothing changes).
+    CBufferUnit* TakeNextAsIs(int n) {
+        const int next = m_nLast + 1 < kUnitCount ? m_nLast + 1 : 0;
+        CBufferUnit& unit = m_Units[next];
+        if (unit.m_bUse || n > unit.m_nSize) return nullptr;  // a unit without memory has size 0
+        unit.m_bUse = true;
+        m_nLast = next;
+        return &unit;
+    }
     /// Marks a unit free again; null does nothing.
     static void Release(CBufferUnit* unit) {
         if (unit) unit->m_bUse = false;

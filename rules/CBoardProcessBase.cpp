@@ -9,6 +9,7 @@
 #include "rules/CRgnInfo.h"
 #include "rules/CRoomBase.h"
 #include "rules/CSkillActiveManager.h"
+#include "rules/EngineSend.h"
 #include "rules/GamePacketRecords.h"
 
 namespace {
@@ -308,13 +309,13 @@ void CBoardProcessBase::SetTurnState(int state, int pnum, bool bStopTimeCheckFla
 }
 
 void CBoardProcessBase::SendTurnStatePacket(int pnum, int state, int seconds, int tableSeconds, bool noExtra) {
-    SScTurnState packet;
-    packet.iSvrPNum = pnum;
-    packet.iTurnState = state;
-    packet.iTurnLimitSec = seconds;
-    packet.iTurnOriSec = tableSeconds;
-    packet.bStopTimeCheckFlag = noExtra ? 1 : 0;
-    SendPacketToAll(SC_TURN_STATE, &packet, sizeof(packet));
+    SendRecordToAll<SScTurnState>(SC_TURN_STATE, [&](SScTurnState& packet) {
+        packet.iSvrPNum = pnum;
+        packet.iTurnState = state;
+        packet.iTurnLimitSec = seconds;
+        packet.iTurnOriSec = tableSeconds;
+        packet.bStopTimeCheckFlag = noExtra ? 1 : 0;
+    });
 }
 
 // ---- Processing a state ----
@@ -563,11 +564,11 @@ bool CBoardProcessBase::SendPacketToAll(int id, const void* body, int length) {
 
 void CBoardProcessBase::SendGameNotify(int pnum, int code, int value) {
     if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
-    SScGameNotify packet;
-    packet.iSvrPNum = pnum;
-    packet.iGameNotifyKind = code;
-    packet.iGameNotifyExtra = value;
-    SendPacketToAll(SC_GAME_NOTIFY, &packet, sizeof(packet));
+    SendRecordToAll<SScGameNotify>(SC_GAME_NOTIFY, [&](SScGameNotify& packet) {
+        packet.iSvrPNum = pnum;
+        packet.iGameNotifyKind = code;
+        packet.iGameNotifyExtra = value;
+    });
 }
 
 void CBoardProcessBase::SendDotoThrowDice(int diceCount, bool throwAgain, bool islandEscape,
@@ -576,15 +577,16 @@ void CBoardProcessBase::SendDotoThrowDice(int diceCount, bool throwAgain, bool i
     const int pnum = GetNowTurnPNum();
     if (!IsPlayerNumber(pnum)) return;
     SetTurnState(TURN_STATE_THROW_DICE, pnum, false, false, 0);
-    stScDotoThrowDice packet;
-    packet.iSvrPNum = pnum;
-    packet.bIslandEscape = islandEscape ? 1 : 0;
-    packet.bThrowAgain = throwAgain ? 1 : 0;
-    packet.iDiceCount = diceCount;
     const CGamePlayInfo* info = EngineGamePlayInfo(pnum);
-    packet.iGatherCount = info ? info->m_iDiceGatherCount : 0;
-    packet.stSkill = skill;
-    SendPacketToAll(SC_DO_TO_THROW_DICE, &packet, sizeof(packet));
+    const int gathered = info ? info->m_iDiceGatherCount : 0;
+    SendRecordToAll<stScDotoThrowDice>(SC_DO_TO_THROW_DICE, [&](stScDotoThrowDice& packet) {
+        packet.iSvrPNum = pnum;
+        packet.bIslandEscape = islandEscape ? 1 : 0;
+        packet.bThrowAgain = throwAgain ? 1 : 0;
+        packet.iDiceCount = diceCount;
+        packet.iGatherCount = gathered;
+        packet.stSkill = skill;
+    });
 }
 
 // ---- Hooks of the base class ----

@@ -761,6 +761,10 @@ public:
     int GetThrowDiceCount(int pnum);
     /// Broadcasts one game packet body to the room (builds the message with the id).
     bool SendPacketToAll(int id, const void* body, int length);
+    /// The same for a body of one record R, which `fill(R&)` writes field by field in the message itself
+    /// (every byte of it; not run without a room or a free unit). Defined in rules/EngineSend.h.
+    template <class R, class Fill>
+    bool SendRecordToAll(int id, Fill&& fill);
     /// A throw result (21013) with no dice and every skill record cleared.
     static SScDoneThrowDice EmptyThrowResult();
     /// Broadcasts the turn state (21008): player, state, its seconds, the table's seconds, the no-extra flag.

@@ -7,6 +7,7 @@
 #include "rules/CBoardProcessBase.h"
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRoomBase.h"
+#include "rules/EngineSend.h"
 #include "rules/GamePacketRecords.h"
 #include "rules/UserInfoMoney.h"
 #include "text/SaturatingMath.h"
@@ -20,17 +21,19 @@ bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
 void CBoardProcessBase::SendPlayMoneyState(int src, int dst, int64_t amount, int state, float delay,
                                            ACTIVE_SKILL_INFO& skill, int skillPnum) {
     if (!EngineRoom()) return;
-    SScPlayMoneyState packet;
-    packet.iSrcSvrPNum = IsPlayerNumber(src) ? src : -1;
-    packet.tSrcPlayMoney = IsPlayerNumber(src) ? EnginePlayState(src)->tPlayMoney : 0;
-    packet.iDstSvrPNum = IsPlayerNumber(dst) ? dst : -1;
-    packet.tDstPlayMoney = IsPlayerNumber(dst) ? EnginePlayState(dst)->tPlayMoney : 0;
-    packet.tChangedPlayMoney = amount;
-    packet.iMoneyState = state;
-    packet.fDelaySec = delay;
-    packet.stSkill = skill;
-    packet.iSkillSvrPNum = skillPnum;
-    SendPacketToAll(SC_PLAY_MONEY_STATE, &packet, sizeof(packet));
+    const int64_t srcMoney = IsPlayerNumber(src) ? EnginePlayState(src)->tPlayMoney : 0;
+    const int64_t dstMoney = IsPlayerNumber(dst) ? EnginePlayState(dst)->tPlayMoney : 0;
+    SendRecordToAll<SScPlayMoneyState>(SC_PLAY_MONEY_STATE, [&](SScPlayMoneyState& packet) {
+        packet.iSrcSvrPNum = IsPlayerNumber(src) ? src : -1;
+        packet.tSrcPlayMoney = srcMoney;
+        packet.iDstSvrPNum = IsPlayerNumber(dst) ? dst : -1;
+        packet.tDstPlayMoney = dstMoney;
+        packet.tChangedPlayMoney = amount;
+        packet.iMoneyState = state;
+        packet.fDelaySec = delay;
+        packet.stSkill = skill;
+        packet.iSkillSvrPNum = skillPnum;
+    });
 }
 
 void CBoardProcessBase::SendUserMoneyState(int pnum, int64_t changedPlay, int64_t changedUser, int kind, bool effect,
@@ -38,19 +41,22 @@ void CBoardProcessBase::SendUserMoneyState(int pnum, int64_t changedPlay, int64_
     CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return;
     WithDrawMoneyAcc(pnum, changedUser, kind);
-    SScUserMoneyState packet;
-    packet.iSvrPNum = pnum;
-    packet.tUserMoney = GetUserMoney(*EngineUserInfo(pnum));
-    packet.tPlayMoney = EnginePlayState(pnum)->tPlayMoney;
-    packet.tChangedPlayMoney = changedPlay;
-    packet.tChangedUserMoney = changedUser;
-    packet.bEffectFlag = effect ? 1 : 0;
-    packet.iUserMoneyKind = kind;
-    packet.useWithDrawBooster = booster ? 1 : 0;
-    packet.fDelaySec = delay;
-    packet.tWinTotGainMoney = room->GetEtcRoomInfo()->tWinTotGainMoney;
-    packet.stSkill = skill;
-    SendPacketToAll(SC_USER_MONEY_STATE, &packet, sizeof(packet));
+    const int64_t userMoney = GetUserMoney(*EngineUserInfo(pnum));
+    const int64_t playMoney = EnginePlayState(pnum)->tPlayMoney;
+    const int64_t winGain = room->GetEtcRoomInfo()->tWinTotGainMoney;
+    SendRecordToAll<SScUserMoneyState>(SC_USER_MONEY_STATE, [&](SScUserMoneyState& packet) {
+        packet.iSvrPNum = pnum;
+        packet.tUserMoney = userMoney;
+        packet.tPlayMoney = playMoney;
+        packet.tChangedPlayMoney = changedPlay;
+        packet.tChangedUserMoney = changedUser;
+        packet.bEffectFlag = effect ? 1 : 0;
+        packet.iUserMoneyKind = kind;
+        packet.useWithDrawBooster = booster ? 1 : 0;
+        packet.fDelaySec = delay;
+        packet.tWinTotGainMoney = winGain;
+        packet.stSkill = skill;
+    });
 }
 
 void CBoardProcessBase::WithDrawMoneyAcc(int pnum, int64_t amount, int kind) {

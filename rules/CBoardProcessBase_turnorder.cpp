@@ -6,6 +6,7 @@
 #include "rules/CGamePlayInfo.h"
 #include "rules/CRoomBase.h"
 #include "rules/CSkillActiveManager.h"
+#include "rules/EngineSend.h"
 #include "rules/GamePacketRecords.h"
 #include "text/RandomValue.h"
 #include "text/SaturatingMath.h"
@@ -300,12 +301,14 @@ void CBoardProcessBase::SendTurnChanged(bool bIsMyTurnEffect) {
     if (!room) return;
     room->SetTurnChangedTime();
     room->ClearTurnMarks();
-    SScTurnChanged packet;
-    packet.iSvrPNum = GetNowTurnPNum();
-    packet.iLeftTurnToTheEnd = room->GetRoomInfo()->shLeftGameTurnCount;
-    packet.iLeftTime = room->GetRoomInfo()->shLeftGameTimeSec;
-    packet.bIsMyTurnEffect = bIsMyTurnEffect ? 1 : 0;
-    SendPacketToAll(SC_TURN_CHANGED, &packet, sizeof(packet));
+    const int pnum = GetNowTurnPNum();
+    const auto* roomInfo = room->GetRoomInfo();
+    SendRecordToAll<SScTurnChanged>(SC_TURN_CHANGED, [&](SScTurnChanged& packet) {
+        packet.iSvrPNum = pnum;
+        packet.iLeftTurnToTheEnd = roomInfo->shLeftGameTurnCount;
+        packet.iLeftTime = roomInfo->shLeftGameTimeSec;
+        packet.bIsMyTurnEffect = bIsMyTurnEffect ? 1 : 0;
+    });
 }
 
 int CBoardProcessBase::GetNextTurnPnum(int pnum) {

@@ -154,6 +154,76 @@ TEST(CCommMsg, WholeMessagesCopyBodiesOfEveryLengthAndNothingPastThem) {
     }
 }
 
+TEST(CCommMsg, BodiesWrittenInPlaceHaveTheirBytesAndKeepTheDirtyMarks) {
+    // Every unit first holds a message of 4,000 0xEE bytes; a body of each length written in place must
+    // read as that plain message, leave the stale bytes after it as they were, mark what the unit holds
+    // dirty when released, and let every later zero-filled hand-out be zero past its header. The lengths
+    // span every copy size, the engine's records, a unit filled to its size and one grown past it.
+    constexpr int kStale = 16 + 4000;
+    const std::vector<uint8_t> filler(kStale - 16, 0xEE);
+    const int lengths[] = {0, 1, 3, 4, 9, 17, 42, 64, 65, 141, 201, 3244, kStale - 16, kStale,
+                           CBufferUnit::kInitialSize - 16, CBufferUnit::kInitialSize - 15};
+    for (int length : lengths) {
+        for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) {
+            CCommMsg longer;
+            ASSERT_EQ(1, longer.SetMessage(9, filler.data(), static_cast<int>(filler.size())));
+        }
+        Bytes body(static_cast<size_t>(length));
+        for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i * 7 + 1);
+        CCommMsg msg;
+        char* at = msg.SetMessageBody(-3, length);
+        ASSERT_NE(nullptr, at) << length;
+        if (length > 0) std::memcpy(at, body.data(), body.size());
+        const std::string plain = Plain(-3, body);
+        EXPECT_EQ(Bytes(plain.begin(), plain.end()), BytesOf(msg)) << length;
+        EXPECT_EQ(msg.GetTotalSize(), msg.GetCursor()) << length;
+        const uint8_t* data = reinterpret_cast<const uint8_t*>(msg.GetData());
+        EXPECT_TRUE(std::all_of(data + 16 + length, data + std::max(kStale, 16 + length),
+                                [](uint8_t b) { return b == 0xEE; }))
+            << "what the long message left is not written over: " << length;
+        CBufferUnit* unit = nullptr;
+        for (int i = 0; i < CMsgBuffer::kUnitCount; ++i) {
+            if (GetMsgBuildPool().GetUnit(i)->m_pData == msg.GetData()) unit = GetMsgBuildPool().GetUnit(i);
+        }
+        ASSERT_NE(nullptr, unit);
+        EXPECT_EQ(unit->m_nSize, unit->m_nDirty) << "held: dirty over the whole unit";
+        msg.Destroy();
+        EXPECT_EQ(std::max(kStale, 16 + length), unit->m_nDirty) << length;
+        EXPECT_FALSE(unit->m_bUse);
+        nettest::ExpectFreeUnitsHandedOutZeroFilled();
+    }
+}
+
+TEST(CCommMsg, RecordsWrittenInPlaceTakeUnitsAsWholeMessagesDo) {
+    // A record filled in place has the bytes of the same record sent whole.
+    const Rec3 record = {1, 0x0302};
+    CCommMsg whole;
+    ASSERT_EQ(1, whole.SetMessage(21008, &record, sizeof(record)));
+    CCommMsg msg;
+    Rec3* at = msg.SetRecord<Rec3>(21008);
+    ASSERT_NE(nullptr, at);
+    *at = record;
+    EXPECT_EQ(BytesOf(whole), BytesOf(msg));
+    whole.Destroy();
+
+    // Refusals leave the message empty and take no unit; with every unit held there is none to take.
+    CMsgBuffer& pool = GetMsgBuildPool();
+    const int used = pool.GetUsedCount();
+    EXPECT_EQ(nullptr, msg.SetMessageBody(7, -1));
+    EXPECT_EQ(0, msg.GetTotalSize());
+    EXPECT_FALSE(msg.IsBuilding());
+    EXPECT_EQ(used - 1, pool.GetUsedCount()) << "the unit held before is given back";
+    std::vector<CCommMsg> held(static_cast<size_t>(CMsgBuffer::kUnitCount - pool.GetUsedCount()));
+    for (CCommMsg& one : held) ASSERT_NE(nullptr, one.SetRecord<Rec3>(2));
+    EXPECT_EQ(nullptr, msg.SetRecord<Rec3>(2));
+    EXPECT_EQ(0, msg.GetTotalSize());
+    ASSERT_GE(held.size(), 2u);
+    const char* given = held[1].GetData();
+    held[1].Destroy();
+    ASSERT_NE(nullptr, msg.SetRecord<Rec3>(2)) << "the unit given back is found past the next one, in use";
+    EXPECT_EQ(given, msg.GetData());
+}
+
 TEST(CCommMsg, EmptyPushesChangeNothing) {
     CCommMsg msg;
     void* where = &msg;
