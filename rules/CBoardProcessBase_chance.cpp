@@ -453,9 +453,12 @@ void CBoardProcessBase::CheckChanceCardCnt(int pnum) { SetMission_ChanceCardCnt(
 void CBoardProcessBase::ProcessRgnGkTurnDec(int pnum) {
     if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
     const int team = GetMyTeamPNum(pnum);
-    for (int block = 0; block < GetMaxValidBlockNum(); ++block) {
-        stSTRUCT_INFO* record = GetStructInfo(block);
-        if (!record || !record->bOwnerFlag) continue;
+    for (int block = 0; block < m_iMaxValidBlockNum && block < MAX_STRUCT_INFO_NUM; ++block) {
+        stSTRUCT_INFO* record = &m_stStructInfo[block];
+        // Only an owned block with an effect counter or a drowned mark changes (most hold neither).
+        if (!record->bOwnerFlag || !(record->cBlackOutCnt | record->cDiseaseWideCnt | record->cYellowSandCnt |
+                                     record->cBossCounterCnt | record->cBeDrowned))
+            continue;
         bool changed = false;
         // 1. An effect whose applier left passes to the next player; one without a seat is cleared.
         if (record->cBlackOutCnt || record->cDiseaseWideCnt || record->cYellowSandCnt) {

@@ -494,3 +494,37 @@ TEST(ChanceCards, BlockEffectsCountDownOnTheAppliersTurnsAndFollowTheNextPlayer)
     host.ProcessRgnGkTurnDec(2);
     EXPECT_EQ(record->cBeDrowned, 0);
 }
+
+// Each effect counter alone counts down on its applier's turn (and only then); a block without an owner keeps
+// its counters.
+TEST(ChanceCards, EachBlockCounterAloneCountsDownOnItsAppliersTurn) {
+    EconomyHost host("gk_counters", [](RulesDataSet& set) { PlainCards(set); });
+    ASSERT_TRUE(host.loaded);
+    host.StartPlaying({false, false, false});
+    host.Own(9, 0, {0});
+    stSTRUCT_INFO* record = host.GetStructInfo(9);
+    stSTRUCT_INFO* unowned = host.GetStructInfo(10);
+    const struct {
+        const char* name;
+        uint8_t stSTRUCT_INFO::*counter;
+    } counters[] = {{"blackout", &stSTRUCT_INFO::cBlackOutCnt},
+                    {"disease", &stSTRUCT_INFO::cDiseaseWideCnt},
+                    {"yellow sand", &stSTRUCT_INFO::cYellowSandCnt},
+                    {"boss counter", &stSTRUCT_INFO::cBossCounterCnt}};
+    for (const auto& c : counters) {
+        for (stSTRUCT_INFO* block : {record, unowned}) {
+            block->*c.counter = 2;
+            block->cGKApplyServerPnum = 1;
+        }
+        host.Clear();
+        host.ProcessRgnGkTurnDec(0);
+        EXPECT_EQ(2, record->*c.counter) << c.name;
+        EXPECT_TRUE(host.Of(SC_RGN_CHANGED).empty()) << c.name;
+        host.ProcessRgnGkTurnDec(1);
+        EXPECT_EQ(1, record->*c.counter) << c.name;
+        EXPECT_EQ(1u, host.Of(SC_RGN_CHANGED).size()) << c.name;
+        EXPECT_EQ(2, unowned->*c.counter) << c.name;
+        record->*c.counter = 0;
+        unowned->*c.counter = 0;
+    }
+}
