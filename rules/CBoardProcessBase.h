@@ -950,6 +950,7 @@ public:
         if (static_cast<CBoardProcessBase*>(host) == this && KeepsRecordAccessors<Host>()) ReadRoomRecords(room);
         m_bOwnSkillReads = static_cast<CBoardProcessBase*>(host) == this && KeepsSkillReads<Host>();
         m_bOwnTeamStruct = static_cast<CBoardProcessBase*>(host) == this && KeepsTeamStruct<Host>();
+        m_bOwnTurnStateReads = static_cast<CBoardProcessBase*>(host) == this && KeepsTurnStateReads<Host>();
     }
     /// GetGamePlayInfo, read from the fixed room's records when the host keeps the engine's accessor.
     CGamePlayInfo* EngineGamePlayInfo(int pnum) {
@@ -1015,6 +1016,17 @@ protected:
     /// ProcessTurnState from step 3 on (the state is due): kept out of line so that a tick before the
     /// deadline runs only the short head.
     __attribute__((noinline)) void ProcessDueTurnState(CRoomBase* room, bool timedOut);
+    /// The host keeps the engine's GetMainRgnInfo and GetTurnStateTime (SetFixedHostRoom), so entering and
+    /// processing a state take the room's tables and the state's time without the virtual calls.
+    bool m_bOwnTurnStateReads = false;
+    template <class Host>
+    static constexpr bool KeepsTurnStateReads() {
+        return std::is_same<decltype(&Host::GetMainRgnInfo), CRgnInfo* (CBoardProcessBase::*)()>::value &&
+               std::is_same<decltype(&Host::GetTurnStateTime),
+                            int (CBoardProcessBase::*)(const stTURN_STATE_DATA&, int, int)>::value;
+    }
+    /// GetMainRgnInfo where `room` is the engine's room.
+    CRgnInfo* TurnStateTables(CRoomBase* room);
     /// A member that processes one turn state for the current player.
     using TurnStateHandler = void (CBoardProcessBase::*)(int pnum, bool timedOut);
     /// The member of a state in the state table; null for a state without processing of its own.
