@@ -249,7 +249,7 @@ void CBoardProcessBase::TickFrame() {
 // ---- Entering a state ----
 
 CRgnInfo* CBoardProcessBase::TurnStateTables(CRoomBase* room) {
-    return m_bOwnTurnStateReads ? room->GetRgnInfo() : GetMainRgnInfo();
+    return m_bOwnTurnReads ? room->GetRgnInfo() : GetMainRgnInfo();
 }
 
 int CBoardProcessBase::GetTurnStateTime(const stTURN_STATE_DATA& row, int state, int pnum) {
@@ -290,7 +290,7 @@ void CBoardProcessBase::SetTurnState(int state, int pnum, bool bStopTimeCheckFla
         time = iForceLimitSec;
         tableTime = iForceLimitSec;
     } else {
-        time = m_bOwnTurnStateReads ? CBoardProcessBase::GetTurnStateTime(row, state, pnum)
+        time = m_bOwnTurnReads ? CBoardProcessBase::GetTurnStateTime(row, state, pnum)
                                     : GetTurnStateTime(row, state, pnum);
         tableTime = row.iTime;
     }

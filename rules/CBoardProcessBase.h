@@ -950,7 +950,7 @@ public:
         if (static_cast<CBoardProcessBase*>(host) == this && KeepsRecordAccessors<Host>()) ReadRoomRecords(room);
         m_bOwnSkillReads = static_cast<CBoardProcessBase*>(host) == this && KeepsSkillReads<Host>();
         m_bOwnTeamStruct = static_cast<CBoardProcessBase*>(host) == this && KeepsTeamStruct<Host>();
-        m_bOwnTurnStateReads = static_cast<CBoardProcessBase*>(host) == this && KeepsTurnStateReads<Host>();
+        m_bOwnTurnReads = static_cast<CBoardProcessBase*>(host) == this && KeepsTurnReads<Host>();
     }
     /// GetGamePlayInfo, read from the fixed room's records when the host keeps the engine's accessor.
     CGamePlayInfo* EngineGamePlayInfo(int pnum) {
@@ -1016,14 +1016,18 @@ protected:
     /// ProcessTurnState from step 3 on (the state is due): kept out of line so that a tick before the
     /// deadline runs only the short head.
     __attribute__((noinline)) void ProcessDueTurnState(CRoomBase* room, bool timedOut);
-    /// The host keeps the engine's GetMainRgnInfo and GetTurnStateTime (SetFixedHostRoom), so entering and
-    /// processing a state take the room's tables and the state's time without the virtual calls.
-    bool m_bOwnTurnStateReads = false;
+    /// The host keeps the engine's GetMainRgnInfo, GetTurnStateTime, GetRgnInfo and IsMyAndTeamStruct
+    /// (SetFixedHostRoom), reads without side effects: entering and processing a state take the room's tables
+    /// and the state's time without the virtual calls, and the turn end tests a block's own fields first.
+    bool m_bOwnTurnReads = false;
     template <class Host>
-    static constexpr bool KeepsTurnStateReads() {
+    static constexpr bool KeepsTurnReads() {
         return std::is_same<decltype(&Host::GetMainRgnInfo), CRgnInfo* (CBoardProcessBase::*)()>::value &&
                std::is_same<decltype(&Host::GetTurnStateTime),
-                            int (CBoardProcessBase::*)(const stTURN_STATE_DATA&, int, int)>::value;
+                            int (CBoardProcessBase::*)(const stTURN_STATE_DATA&, int, int)>::value &&
+               std::is_same<decltype(&Host::GetRgnInfo), const stRgnBlockInfo* (CBoardProcessBase::*)(int)>::value &&
+               std::is_same<decltype(&Host::IsMyAndTeamStruct),
+                            bool (CBoardProcessBase::*)(const stSTRUCT_INFO*, int)>::value;
     }
     /// GetMainRgnInfo where `room` is the engine's room.
     CRgnInfo* TurnStateTables(CRoomBase* room);
