@@ -251,6 +251,10 @@ void CBoardProcessBase::TickFrame() {
 
 // ---- Entering a state ----
 
+CRgnInfo* CBoardProcessBase::TurnStateTables(CRoomBase* room) {
+    return m_bOwnTurnReads ? room->GetRgnInfo() : GetMainRgnInfo();
+}
+
 int CBoardProcessBase::GetTurnStateTime(const stTURN_STATE_DATA& row, int state, int pnum) {
     CRoomBase* room = EngineRoom();
     if (!room || !IsPlayerNumber(pnum)) return 0;
@@ -278,7 +282,7 @@ void CBoardProcessBase::SetTurnState(int state, int pnum, bool bStopTimeCheckFla
     if (!room || !IsPlayerNumber(pnum)) return;
 
     static const stTURN_STATE_DATA noRow = {};
-    CRgnInfo* tables = GetMainRgnInfo();
+    CRgnInfo* tables = TurnStateTables(room);
     const stTURN_STATE_DATA& row = tables ? tables->TurnStateRow(state, room->GetRoomInfo()->seedType) : noRow;
 
     m_iTurnState = state;
@@ -289,7 +293,8 @@ void CBoardProcessBase::SetTurnState(int state, int pnum, bool bStopTimeCheckFla
         time = iForceLimitSec;
         tableTime = iForceLimitSec;
     } else {
-        time = GetTurnStateTime(row, state, pnum);
+        time = m_bOwnTurnReads ? CBoardProcessBase::GetTurnStateTime(row, state, pnum)
+                                    : GetTurnStateTime(row, state, pnum);
         tableTime = row.iTime;
     }
 
@@ -358,7 +363,7 @@ void CBoardProcessBase::ProcessDueTurnState(CRoomBase* room, bool timedOut) {
 
     // Automatic-play bookkeeping.
     if (state > TURN_STATE_DECISION_PLAY_TURN_DONE_EFFECT) {
-        CRgnInfo* tables = GetMainRgnInfo();
+        CRgnInfo* tables = TurnStateTables(room);
         if (!tables || tables->TurnStateRow(state, room->GetRoomInfo()->seedType).bNoEscalation == 0) {
             PLAYSTATE* play = EnginePlayState(pnum);
             if (timedOut) {
@@ -390,8 +395,9 @@ void CBoardProcessBase::ProcessDueTurnState(CRoomBase* room, bool timedOut) {
         return;
     }
 
+    // The room's own map event manager (a member of its class, so the call is that class's).
     if (CMapEventManager* events = room->GetMapEventManager()) {
-        if (events->ProcessTurnState(pnum, timedOut, state)) return;
+        if (events->CMapEventManager::ProcessTurnState(pnum, timedOut, state)) return;
     }
     if (CSkillActiveManager* skills = GetSkillActiveManager()) {
         if (skills->SkillActiveProcessTurnState(pnum, timedOut, state)) return;

@@ -970,7 +970,8 @@ public:
     void DotoChanceCardDonation(int pnum);
     /// A lottery row of a rank (0 leader .. 3); for tests and tools.
     const int32_t* GetGkLottery(bool ai, int rank) const {
-        return rank >= 0 && rank < 4 ? (ai ? m_iAiGkLottery[rank] : m_iGkLottery[rank]) : nullptr;
+        return rank >= 0 && rank < 4 ? (ai ? m_gkBuilds[m_iGkBuild].aiLottery[rank] : m_gkBuilds[m_iGkBuild].lottery[rank])
+                                     : nullptr;
     }
     /// The stake of the card or dice game: before the first bet the asked level (or the one chosen in state
     /// 54) becomes the game's fixed level; a fixed level 22..24 with a stake above 0 gives its stake,
@@ -1017,6 +1018,7 @@ public:
         if (static_cast<CBoardProcessBase*>(host) == this && KeepsRecordAccessors<Host>()) ReadRoomRecords(room);
         m_bOwnSkillReads = static_cast<CBoardProcessBase*>(host) == this && KeepsSkillReads<Host>();
         m_bOwnTeamStruct = static_cast<CBoardProcessBase*>(host) == this && KeepsTeamStruct<Host>();
+        m_bOwnTurnReads = static_cast<CBoardProcessBase*>(host) == this && KeepsTurnReads<Host>();
         const bool self = static_cast<CBoardProcessBase*>(host) == this;
         KeepEngineReads(self ? AnsweredBoardOf(host) : nullptr, self && KeepsNextTurn<Host>());
     }
@@ -1084,6 +1086,21 @@ protected:
     /// ProcessTurnState from step 3 on (the state is due): kept out of line so that a tick before the
     /// deadline runs only the short head.
     __attribute__((noinline)) void ProcessDueTurnState(CRoomBase* room, bool timedOut);
+    /// The host keeps the engine's GetMainRgnInfo, GetTurnStateTime, GetRgnInfo and IsMyAndTeamStruct
+    /// (SetFixedHostRoom), reads without side effects: entering and processing a state take the room's tables
+    /// and the state's time without the virtual calls, and the turn end tests a block's own fields first.
+    bool m_bOwnTurnReads = false;
+    template <class Host>
+    static constexpr bool KeepsTurnReads() {
+        return std::is_same<decltype(&Host::GetMainRgnInfo), CRgnInfo* (CBoardProcessBase::*)()>::value &&
+               std::is_same<decltype(&Host::GetTurnStateTime),
+                            int (CBoardProcessBase::*)(const stTURN_STATE_DATA&, int, int)>::value &&
+               std::is_same<decltype(&Host::GetRgnInfo), const stRgnBlockInfo* (CBoardProcessBase::*)(int)>::value &&
+               std::is_same<decltype(&Host::IsMyAndTeamStruct),
+                            bool (CBoardProcessBase::*)(const stSTRUCT_INFO*, int)>::value;
+    }
+    /// GetMainRgnInfo where `room` is the engine's room.
+    CRgnInfo* TurnStateTables(CRoomBase* room);
     /// A member that processes one turn state for the current player.
     using TurnStateHandler = void (CBoardProcessBase::*)(int pnum, bool timedOut);
     /// The member of a state in the state table; null for a state without processing of its own.
@@ -1260,11 +1277,18 @@ protected:
     int32_t m_iKeepChanceCardUseNo = 0;  ///< kept chance card number
     uint8_t m_bBlackHoleSelect = 0;      ///< the black-hole answer chose a block
     std::vector<int> m_vecChanceCardDeck; ///< the preferred chance cards of this game
-    int32_t m_iGkLottery[4][GK_LOTTERY_SLOTS] = {};   ///< players' lottery by rank
-    int32_t m_iAiGkLottery[4][GK_LOTTERY_SLOTS] = {}; ///< computer players' lottery by rank
-    bool m_bGkLotteryBuilt = false;   ///< InitRankGkNum built the two lotteries from the weights below
-    bool m_bGkWeightsKept[2] = {};    ///< the players' [0] and computer players' [1] lottery had weights
-    GkWeights m_gkWeights[2] = {};    ///< the weights of the last build, when it had them
+    /// The two lotteries InitRankGkNum built from a pair of weights, with the weights they were built from.
+    struct GkLotteryBuild {
+        int32_t lottery[4][GK_LOTTERY_SLOTS] = {};   ///< players' lottery by rank
+        int32_t aiLottery[4][GK_LOTTERY_SLOTS] = {}; ///< computer players' lottery by rank
+        bool built = false;      ///< built from the weights below
+        bool kept[2] = {};       ///< the players' [0] and computer players' [1] lottery had weights
+        GkWeights weights[2] = {}; ///< the weights of the build, when it had them
+    };
+    /// The current build and the one before it (a game asks for two phase rows in turn; a build whose
+    /// weights come back is taken again instead of filled again).
+    GkLotteryBuild m_gkBuilds[2];
+    int m_iGkBuild = 0;                  ///< the current build of m_gkBuilds
     int32_t m_iTurnCycleCount = 0;       ///< turns ended since the last completed game turn
     std::map<int, stWARNING_TURN_INFO> m_mapWarningTurn; ///< warnings by warning state
     int32_t m_iLastBeachRgn = -1;        ///< last beach block counted, -1 none

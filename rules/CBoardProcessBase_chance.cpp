@@ -77,28 +77,34 @@ void CBoardProcessBase::InitRankGkNum(int column, int phaseRow) {
     const GkWeights* weights = guide ? GkLotteryWeights(tables, false, guide->iGkProIndex, column, phaseRow) : nullptr;
     const GkWeights* aiWeights =
         weights ? GkLotteryWeights(tables, true, guide->iAiGkProIndex, column, phaseRow) : nullptr;
-    // The lotteries are a function of the weights alone: the same weights as the last build (every game
-    // turn asks again) leave them as they are.
+    // The lotteries are a function of the weights alone: a build from the same weights (every game turn asks
+    // again; a game asks for two phase rows in turn) is taken as it is.
     auto same = [](const GkWeights* weights, bool kept, const GkWeights& copy) {
         return weights ? kept && std::memcmp(weights, &copy, sizeof(copy)) == 0 : !kept;
     };
-    if (m_bGkLotteryBuilt && same(weights, m_bGkWeightsKept[0], m_gkWeights[0]) &&
-        same(aiWeights, m_bGkWeightsKept[1], m_gkWeights[1]))
-        return;
-    FillGkLottery(m_iGkLottery, weights);
-    FillGkLottery(m_iAiGkLottery, aiWeights);
-    m_bGkLotteryBuilt = true;
-    m_bGkWeightsKept[0] = weights != nullptr;
-    m_bGkWeightsKept[1] = aiWeights != nullptr;
-    if (weights) std::memcpy(&m_gkWeights[0], weights, sizeof(m_gkWeights[0]));
-    if (aiWeights) std::memcpy(&m_gkWeights[1], aiWeights, sizeof(m_gkWeights[1]));
+    auto builtFrom = [&](const GkLotteryBuild& build) {
+        return build.built && same(weights, build.kept[0], build.weights[0]) &&
+               same(aiWeights, build.kept[1], build.weights[1]);
+    };
+    if (builtFrom(m_gkBuilds[m_iGkBuild])) return;
+    m_iGkBuild = 1 - m_iGkBuild;
+    GkLotteryBuild& build = m_gkBuilds[m_iGkBuild];
+    if (builtFrom(build)) return;
+    FillGkLottery(build.lottery, weights);
+    FillGkLottery(build.aiLottery, aiWeights);
+    build.built = true;
+    build.kept[0] = weights != nullptr;
+    build.kept[1] = aiWeights != nullptr;
+    if (weights) std::memcpy(&build.weights[0], weights, sizeof(build.weights[0]));
+    if (aiWeights) std::memcpy(&build.weights[1], aiWeights, sizeof(build.weights[1]));
 }
 
 const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum) { return GetGkLotteryRow(pnum, GetRank(pnum)); }
 
 const int32_t* CBoardProcessBase::GetGkLotteryRow(int pnum, int rank) {
     if (!IsPlayerNumber(pnum) || rank < 0 || rank >= GKPRO_RANKS) return nullptr;
-    return EnginePlayState(pnum)->bAIPlayer ? m_iAiGkLottery[rank] : m_iGkLottery[rank];
+    const GkLotteryBuild& build = m_gkBuilds[m_iGkBuild];
+    return EnginePlayState(pnum)->bAIPlayer ? build.aiLottery[rank] : build.lottery[rank];
 }
 
 bool CBoardProcessBase::IsChanceCardExcluded(int pnum, int card) {
@@ -453,9 +459,12 @@ void CBoardProcessBase::CheckChanceCardCnt(int pnum) { SetMission_ChanceCardCnt(
 void CBoardProcessBase::ProcessRgnGkTurnDec(int pnum) {
     if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
     const int team = GetMyTeamPNum(pnum);
-    for (int block = 0; block < GetMaxValidBlockNum(); ++block) {
-        stSTRUCT_INFO* record = GetStructInfo(block);
-        if (!record || !record->bOwnerFlag) continue;
+    for (int block = 0; block < m_iMaxValidBlockNum && block < MAX_STRUCT_INFO_NUM; ++block) {
+        stSTRUCT_INFO* record = &m_stStructInfo[block];
+        // Only an owned block with an effect counter or a drowned mark changes (most hold neither).
+        if (!record->bOwnerFlag || !(record->cBlackOutCnt | record->cDiseaseWideCnt | record->cYellowSandCnt |
+                                     record->cBossCounterCnt | record->cBeDrowned))
+            continue;
         bool changed = false;
         // 1. An effect whose applier left passes to the next player; one without a seat is cleared.
         if (record->cBlackOutCnt || record->cDiseaseWideCnt || record->cYellowSandCnt) {

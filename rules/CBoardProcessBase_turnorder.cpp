@@ -100,13 +100,18 @@ bool CBoardProcessBase::TurnEndStandingBlock(int current) {
     if (DotoInitVariable(current) != 0) return false;
     if (!record) return true;
     bool changed = false;
+    // A host that keeps the engine's IsMyAndTeamStruct and GetRgnInfo (reads without side effects): the
+    // record's own fields are tested before them.
+    const bool readsFirst = m_bOwnTurnReads;
     // A toll charged on another team's block used up the block's one-time toll boosts. (On the
     // player's own block they were set for the next visitor and stay.)
-    if (record->bOwnerFlag && !IsMyAndTeamStruct(record, current) && HasOneTimeTollBoost(*record)) {
+    if (record->bOwnerFlag && (!readsFirst || HasOneTimeTollBoost(*record)) && !IsMyAndTeamStruct(record, current) &&
+        HasOneTimeTollBoost(*record)) {
         DotoRgnChangeInitVariable(current, block, false, 1, 0);
         changed = true;
     }
-    if (GetRgnInfo(block)->ePosType == PosType_Beach && block != m_iLastBeachRgn && record->bOwnerFlag) {
+    if ((!readsFirst || (record->bOwnerFlag && block != m_iLastBeachRgn)) &&
+        GetRgnInfo(block)->ePosType == PosType_Beach && block != m_iLastBeachRgn && record->bOwnerFlag) {
         // Remembered until the change of player, so a turn end that stops and is entered again
         // does not count the same beach twice.
         m_iLastBeachRgn = block;

@@ -135,27 +135,11 @@ void CGamePlayInfo::ResetGamePlayInfo() {
 }
 
 void CGamePlayInfo::ResetChangeTurn(int /*pnum*/, bool keepDouble) {
-    // From the throw answer up to and including the 9-byte slot after the pinball answer.
-    Zero(m_stDoneThrowDice);
-    Zero(m_slotAfterThrow);
-    Zero(m_stChangeStruct);
-    Zero(m_stSellForToll);
-    Zero(m_stAddLoan);
-    Zero(m_stBankruptcy);
-    Zero(m_stTakeOver);
-    Zero(m_stChanceCardCheck);
-    Zero(m_stAttack);
-    Zero(m_stChangeStructShow);
-    Zero(m_stSpaceTravel);
-    Zero(m_stCreateOlympic);
-    Zero(m_stIslandChargePay);
-    Zero(m_stBettingMacau);
-    Zero(m_stBettingKangwon);
-    Zero(m_stBlackHoleChoose);
-    Zero(m_stThemeparkGateSelect);
-    Zero(m_stAttackBoss);
-    Zero(m_stBettingPinball);
-    Zero(m_slotAfterPinball);
+    // From the throw answer up to and including the 9-byte slot after the pinball answer: plain records that
+    // follow each other, cleared as one run of bytes.
+    char* const first = reinterpret_cast<char*>(&m_stDoneThrowDice);
+    char* const end = reinterpret_cast<char*>(&m_slotAfterPinball) + sizeof(m_slotAfterPinball);
+    std::memset(first, 0, static_cast<size_t>(end - first));
     m_iBettingMacauSelect = 0;
     m_iBettingCount = 0;
     m_iBettingFixedType = 0;

@@ -102,7 +102,8 @@ public:
     void EraseSkillFlagInInitType(int initType);
     const std::map<int, stSKILL_FLAG_INFO>& GetSkillFlags() const { return m_mapSkillFlag; }
 
-    // 1. Answer slots of the current turn (request records as received).
+    // 1. Answer slots of the current turn (request records as received). ResetChangeTurn clears those from
+    // the throw answer to the slot after the pinball answer as one run of bytes: plain records only there.
     SCsDoneThrowDice m_stDoneThrowDice;            ///< throw answer
     uint8_t m_slotAfterThrow[8];                   ///< 8-byte slot after the throw answer
     SCsChangeStruct m_stChangeStruct;              ///< build answer

@@ -15,6 +15,13 @@ namespace {
 
 bool IsPlayerNumber(int pnum) { return static_cast<unsigned>(pnum) < 4u; }
 
+/// The states whose answer the skill engine processes (SkillActiveProcessTurnState).
+bool IsSkillTurnState(int state) {
+    return state == TURN_STATE_SHADOW_WANT_MOVE || state == TURN_STATE_REMOTE_TAKE_OVER ||
+           state == TURN_STATE_TRAVLE_MYLAND_MOVE || state == TURN_STATE_LINE_WANT_MOVE ||
+           state == TURN_STATE_SPACIAL_RGN_MOVE;
+}
+
 /// Skill flag 109 (the deferred black hole) and the init types of the skill flags.
 constexpr int kFlagInitTurnEnd = 1;
 constexpr int kFlagInitOwnTurn = 2;
@@ -182,7 +189,8 @@ bool CSkillActiveManager::SendChangeList(int pnum, const ACTIVE_SKILL_INFO& skil
 // ---- The answers of the skill states ----
 
 int CSkillActiveManager::SkillActiveProcessTurnState(int pnum, bool timedOut, int state) {
-    if (!m_pBoardProcess || !Room()) return 0;
+    // Every other state (asked at each state processing) is the turn engine's, with or without a room.
+    if (!IsSkillTurnState(state) || !m_pBoardProcess || !Room()) return 0;
     CBoardProcessBase& engine = *m_pBoardProcess;
     switch (state) {
     case TURN_STATE_SHADOW_WANT_MOVE: {
@@ -203,9 +211,6 @@ int CSkillActiveManager::SkillActiveProcessTurnState(int pnum, bool timedOut, in
         }
         if (!ProcessTakeOverContract(pnum)) engine.DotoNextTurn();
         return 1;
-    case TURN_STATE_MAP_EVENT_EFFECT:
-    case TURN_STATE_MAP_EVENT_GETGOLD_EFFECT:
-        return 0;
     case TURN_STATE_TRAVLE_MYLAND_MOVE: {
         if (ProcessTravelMylandMoveChoice(pnum, timedOut)) return 1;
         CGamePlayInfo* info = GetPlayerInfo(pnum);

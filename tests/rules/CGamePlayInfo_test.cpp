@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 TEST(CGamePlayInfo, MovesWrapAndCountLaps) {
@@ -84,6 +86,44 @@ TEST(CGamePlayInfo, ResetChangeTurnKeepsTheDoubleOnlyWhenAsked) {
         EXPECT_EQ(1, +(info.m_stLandUpOrBuildUpChoice.iChoiceType)) << name;
         EXPECT_EQ(9, info.m_iPos) << name;
     }
+}
+
+// The per-turn answer slots lie next to each other with nothing else between them (the reset clears them as
+// one run), and every byte of each is cleared while the slots around them keep theirs.
+TEST(CGamePlayInfo, ResetChangeTurnClearsEveryByteOfTheAnswerSlotsAndNothingAround) {
+    CGamePlayInfo info;
+    struct Slot {
+        void* at;
+        size_t size;
+    };
+#define SLOT(member) Slot{&info.member, sizeof(info.member)}
+    const Slot slots[] = {SLOT(m_stDoneThrowDice),      SLOT(m_slotAfterThrow),        SLOT(m_stChangeStruct),
+                          SLOT(m_stSellForToll),        SLOT(m_stAddLoan),             SLOT(m_stBankruptcy),
+                          SLOT(m_stTakeOver),           SLOT(m_stChanceCardCheck),     SLOT(m_stAttack),
+                          SLOT(m_stChangeStructShow),   SLOT(m_stSpaceTravel),         SLOT(m_stCreateOlympic),
+                          SLOT(m_stIslandChargePay),    SLOT(m_stBettingMacau),        SLOT(m_stBettingKangwon),
+                          SLOT(m_stBlackHoleChoose),    SLOT(m_stThemeparkGateSelect), SLOT(m_stAttackBoss),
+                          SLOT(m_stBettingPinball),     SLOT(m_slotAfterPinball)};
+    const Slot after = SLOT(m_stLandUpOrBuildUpChoice);
+#undef SLOT
+    size_t total = 0;
+    for (const Slot& slot : slots) {
+        total += slot.size;
+        std::memset(slot.at, 0xA5, slot.size);
+    }
+    const char* first = static_cast<const char*>(slots[0].at);
+    const Slot& last = slots[sizeof(slots) / sizeof(slots[0]) - 1];
+    EXPECT_EQ(total, static_cast<size_t>(static_cast<const char*>(last.at) + last.size - first));
+    std::memset(after.at, 0xA5, after.size);
+    info.SetRoom(3);
+    info.ResetChangeTurn(3, false);
+    for (size_t i = 0; i < sizeof(slots) / sizeof(slots[0]); ++i) {
+        const auto* bytes = static_cast<const unsigned char*>(slots[i].at);
+        for (size_t b = 0; b < slots[i].size; ++b) ASSERT_EQ(0, bytes[b]) << "slot " << i << " byte " << b;
+    }
+    const auto* kept = static_cast<const unsigned char*>(after.at);
+    for (size_t b = 0; b < after.size; ++b) EXPECT_EQ(0xA5, kept[b]) << "byte " << b;
+    EXPECT_EQ(3, info.GetRoomPNum());
 }
 
 TEST(CGamePlayInfo, ResetGamePlayInfoGivesAFreshGame) {

@@ -149,6 +149,53 @@ TEST(ChanceCards, LotteriesAreRebuiltWhenTheirWeightsChangeAndKeptWhenTheyDoNot)
     expectRows(5, 60, 7, 10, "the weights again");
 }
 
+// A game asks for its two phase rows in turn: the build of the row asked before is taken again while its
+// weights stay, and filled again from the new ones once they changed in place while the other row was current.
+TEST(ChanceCards, TheBuildOfTheOtherPhaseRowIsTakenAgainOnlyWhileItsWeightsStay) {
+    EconomyHost host("gk_phases", [](RulesDataSet& set) {
+        PlainCards(set);
+        Weights(set.gkPro, {{5, 30}});
+        set.gkPro->iWeight[1][1][0][9] = 100;
+        set.aiGkPro->iWeight[0][1][0][7] = 40;
+        set.aiGkPro->iWeight[1][1][0][8] = 20;
+    });
+    Open(host);
+    const ROOMINFO* info = host.room.GetRoomInfo();
+    const stChannelGuideInfo* guide = host.tables.GetChannelGuideInfo(info->seedType, info->mapKind);
+    ASSERT_NE(guide, nullptr);
+    auto* weights = const_cast<stGKProInfo*>(host.tables.GetGKProInfobyGKProIndexType(guide->iGkProIndex, false));
+    auto* aiWeights = const_cast<stGKProInfo*>(host.tables.GetGKProInfobyGKProIndexType(guide->iAiGkProIndex, true));
+    ASSERT_NE(weights, nullptr);
+    ASSERT_NE(aiWeights, nullptr);
+    struct Step {
+        int phaseRow;
+        void (*change)(stGKProInfo& weights, stGKProInfo& aiWeights);  ///< before the build, or null
+        int card, cards, aiCard, aiCards;
+    };
+    const Step steps[] = {
+        {1, nullptr, 9, 100, 8, 20},
+        {0, nullptr, 5, 30, 7, 40},
+        {1, nullptr, 9, 100, 8, 20},
+        {0, [](stGKProInfo& w, stGKProInfo&) { w.iWeight[0][1][0][5] = 45; }, 5, 45, 7, 40},
+        {1, [](stGKProInfo&, stGKProInfo& ai) { ai.iWeight[1][1][0][8] = 70; }, 9, 100, 8, 70},
+        {0, [](stGKProInfo&, stGKProInfo& ai) { ai.iWeight[0][1][0][7] = 15; }, 5, 45, 7, 15},
+        {0, nullptr, 5, 45, 7, 15},
+        {1, nullptr, 9, 100, 8, 70},
+    };
+    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
+        const Step& step = steps[i];
+        if (step.change) step.change(*weights, *aiWeights);
+        host.InitRankGkNum(1, step.phaseRow);
+        const int32_t* row = host.GetGkLottery(false, 0);
+        const int32_t* aiRow = host.GetGkLottery(true, 0);
+        for (int slot = 0; slot < GK_LOTTERY_SLOTS; ++slot) {
+            ASSERT_EQ(slot < step.cards ? step.card : 0, row[slot]) << "step " << i << ", slot " << slot;
+            ASSERT_EQ(slot < step.aiCards ? step.aiCard : 0, aiRow[slot]) << "step " << i << ", computer slot " << slot;
+        }
+        EXPECT_EQ(host.GetGkLottery(false, 0), host.GetGkLotteryRow(0, 0)) << "step " << i;
+    }
+}
+
 TEST(ChanceCards, MissingPlayersTableLeavesBothLotteriesEmptyAndTheDrawEndsTheTurn) {
     EconomyHost host("gk_missing", [](RulesDataSet& set) {
         PlainCards(set);
@@ -493,4 +540,38 @@ TEST(ChanceCards, BlockEffectsCountDownOnTheAppliersTurnsAndFollowTheNextPlayer)
     EXPECT_EQ(record->cBeDrowned, 1);
     host.ProcessRgnGkTurnDec(2);
     EXPECT_EQ(record->cBeDrowned, 0);
+}
+
+// Each effect counter alone counts down on its applier's turn (and only then); a block without an owner keeps
+// its counters.
+TEST(ChanceCards, EachBlockCounterAloneCountsDownOnItsAppliersTurn) {
+    EconomyHost host("gk_counters", [](RulesDataSet& set) { PlainCards(set); });
+    ASSERT_TRUE(host.loaded);
+    host.StartPlaying({false, false, false});
+    host.Own(9, 0, {0});
+    stSTRUCT_INFO* record = host.GetStructInfo(9);
+    stSTRUCT_INFO* unowned = host.GetStructInfo(10);
+    const struct {
+        const char* name;
+        uint8_t stSTRUCT_INFO::*counter;
+    } counters[] = {{"blackout", &stSTRUCT_INFO::cBlackOutCnt},
+                    {"disease", &stSTRUCT_INFO::cDiseaseWideCnt},
+                    {"yellow sand", &stSTRUCT_INFO::cYellowSandCnt},
+                    {"boss counter", &stSTRUCT_INFO::cBossCounterCnt}};
+    for (const auto& c : counters) {
+        for (stSTRUCT_INFO* block : {record, unowned}) {
+            block->*c.counter = 2;
+            block->cGKApplyServerPnum = 1;
+        }
+        host.Clear();
+        host.ProcessRgnGkTurnDec(0);
+        EXPECT_EQ(2, record->*c.counter) << c.name;
+        EXPECT_TRUE(host.Of(SC_RGN_CHANGED).empty()) << c.name;
+        host.ProcessRgnGkTurnDec(1);
+        EXPECT_EQ(1, record->*c.counter) << c.name;
+        EXPECT_EQ(1u, host.Of(SC_RGN_CHANGED).size()) << c.name;
+        EXPECT_EQ(2, unowned->*c.counter) << c.name;
+        record->*c.counter = 0;
+        unowned->*c.counter = 0;
+    }
 }

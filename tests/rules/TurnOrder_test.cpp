@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "rules/CBoardProcessBase.h"
@@ -76,8 +77,18 @@ public:
 
 }  // namespace
 
-TEST(TurnOrder, BeachTollCountRisesOncePerVisitEvenWhenTheTurnEndIsEnteredAgain) {
-    ParadeStopHost host("beach");
+/// The host with its room fixed for the engine's life: a final class that keeps the engine's reads, whose
+/// turn end tests a block's own fields before asking them.
+template <class Base>
+class FixedRoomHost final : public Base {
+public:
+    explicit FixedRoomHost(const std::string& name) : Base(name) { this->SetFixedHostRoom(this, &this->room); }
+};
+
+template <class Host>
+void BeachTollCountRisesOncePerVisit(const char* name) {
+    SCOPED_TRACE(name);
+    Host host(name);
     host.board.stRgn[10].ePosType = PosType_Beach;
     Playing(host, {false, false});
     stSTRUCT_INFO* beach = host.GetStructInfo(10);
@@ -98,6 +109,11 @@ TEST(TurnOrder, BeachTollCountRisesOncePerVisitEvenWhenTheTurnEndIsEnteredAgain)
     beach->iPayTollCnt = 0;
     host.DotoNextTurn();  // an unowned beach is not counted
     EXPECT_EQ(0, +(beach->iPayTollCnt));
+}
+
+TEST(TurnOrder, BeachTollCountRisesOncePerVisitEvenWhenTheTurnEndIsEnteredAgain) {
+    BeachTollCountRisesOncePerVisit<ParadeStopHost>("beach");
+    BeachTollCountRisesOncePerVisit<FixedRoomHost<ParadeStopHost>>("beachfixed");
 }
 
 TEST(TurnOrder, GameTurnsStillCountAfterTheFirstPlayerLeft) {
@@ -341,9 +357,11 @@ TEST(TurnOrder, TeamMateOnlyInTeamGames) {
 
 // At the turn end the toll charged on another team's block has used up the block's one-time toll boosts;
 // the boosts on the player's own block (set there for the next visitor) stay.
-TEST(TurnOrder, TurnEndClearsTheOneTimeTollBoostsOfAChargedBlock) {
+template <class Host>
+void TurnEndClearsTheOneTimeTollBoosts(const char* name) {
+    SCOPED_TRACE(name);
     for (int owner : {1, 0}) {
-        RecordingHost host("oneoff");
+        Host host(name);
         Playing(host, {false, false});
         stSTRUCT_INFO* record = host.GetStructInfo(6);
         record->bOwnerFlag = 1;
@@ -365,4 +383,9 @@ TEST(TurnOrder, TurnEndClearsTheOneTimeTollBoostsOfAChargedBlock) {
         EXPECT_EQ(charged ? 1u : 0u, host.Of(SC_RGN_CHANGED).size()) << owner;
         EXPECT_EQ(1, host.GetNowTurnPNum()) << owner;
     }
+}
+
+TEST(TurnOrder, TurnEndClearsTheOneTimeTollBoostsOfAChargedBlock) {
+    TurnEndClearsTheOneTimeTollBoosts<RecordingHost>("oneoff");
+    TurnEndClearsTheOneTimeTollBoosts<FixedRoomHost<RecordingHost>>("oneofffixed");
 }
