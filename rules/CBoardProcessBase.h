@@ -1304,6 +1304,11 @@ private:
     /// Steps 12-15: the build skills and message, the landmark hooks, the passive skill, the four lower structures.
     void AfterBuild(int pnum, int block, const stSTRUCT_CELL& wanted, int lowerBefore);
 
+    // The economy's scans of the board and the ownership records.
+    /// CheckWinGame where every block below `blocks` (at most the board's) is on `board` and a block is the
+    /// player's when he owns it (PlainOwnerOnly); `side` is the board's side length.
+    int WinByOwnBlocks(CRoomBase* room, int pnum, const stMapRgnInfo* board, int blocks, int side);
+
     // The steps of ProcessDoneThrowDice.
     /// The drawn dice before the doubles, and how they were drawn.
     struct ThrowDraw {

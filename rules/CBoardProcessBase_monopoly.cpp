@@ -131,6 +131,8 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
     const int64_t boardMax = MAX_BOARD_BLOCK_NUM;
     const int onBoard = scan ? static_cast<int>(scan->iBlockNum < boardMax ? scan->iBlockNum : boardMax) : 0;
     const stRgnBlockInfo* blank = BlankRgnBlock();
+    // Every block on the board and a block the player's only when he owns it: the checks on bit masks.
+    if (plainOwner && blocks <= onBoard) return WinByOwnBlocks(room, pnum, scan, blocks, side);
 
     // One scan counts what the three checks below need; a refused game over changes no block.
     int tours = 0;
@@ -185,6 +187,43 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
 
     // 3. Three colour groups held as monopolies.
     if (monopolies >= kWinningMonopolies) return room->DoToGameOver(FinishType_3Monopoly, pnum) ? 1 : 0;
+    return 0;
+}
+
+int CBoardProcessBase::WinByOwnBlocks(CRoomBase* room, int pnum, const stMapRgnInfo* board, int blocks, int side) {
+    static_assert(PosType_State == 0 && PosType_Tour == 1 && PosType_Beach == 2, "line kinds are 0..2, tour kinds 1..2");
+    static_assert(MAX_BOARD_BLOCK_NUM <= 64 && kMonopolyGroups <= 32, "a block and a group are a bit of a mask");
+    // One scan: the tour and line blocks, the player's blocks and the groups of his monopolies.
+    uint64_t tours = 0;
+    uint64_t lines = 0;
+    uint64_t owned = 0;
+    uint32_t groups = 0;
+    for (int b = 0; b < blocks; ++b) {
+        const stRgnBlockInfo& info = board->stRgn[b];
+        const unsigned kind = static_cast<unsigned>(info.ePosType);
+        const uint64_t bit = uint64_t{1} << b;
+        if (kind - PosType_Tour < 2u) tours |= bit;
+        if (kind <= unsigned(PosType_Beach)) lines |= bit;
+        const stSTRUCT_INFO& record = m_stStructInfo[b];
+        if (!record.bOwnerFlag || record.OwnerServPNum != pnum) continue;
+        owned |= bit;
+        if (record.bMonopolyFlag && info.cGroupNo < kMonopolyGroups) groups |= uint32_t{1} << info.cGroupNo;
+    }
+    // 1. Every tour and beach block.
+    if (tours != 0 && (tours & ~owned) == 0 && room->DoToGameOver(FinishType_AllTour, pnum)) return 1;
+    // 2. Every city, tour and beach block of one side.
+    if (side > 0) {
+        const uint64_t sideBits = side >= 64 ? ~uint64_t{0} : (uint64_t{1} << side) - 1;
+        for (int64_t first = 0; first < blocks; first += side) {
+            const uint64_t line = lines & (sideBits << first);
+            if (line != 0 && (line & ~owned) == 0) {
+                if (room->DoToGameOver(FinishType_LineMonopoly, pnum)) return 1;
+                break;
+            }
+        }
+    }
+    // 3. Three colour groups held as monopolies.
+    if (__builtin_popcount(groups) >= kWinningMonopolies) return room->DoToGameOver(FinishType_3Monopoly, pnum) ? 1 : 0;
     return 0;
 }
 
