@@ -1013,6 +1013,7 @@ public:
     template <class Host>
     void SetFixedHostRoom(Host* host, CRoomBase* room) {
         static_assert(std::is_final<Host>::value, "the host class must be the engine's most derived class");
+        m_bOwnEconomyReads = static_cast<CBoardProcessBase*>(host) == this && KeepsEconomyReads<Host>();
         m_bPlainTickHooks = static_cast<CBoardProcessBase*>(host) == this && KeepsTickHooks<Host>();
         SetFixedRoom(room);
         if (static_cast<CBoardProcessBase*>(host) == this && KeepsRecordAccessors<Host>()) ReadRoomRecords(room);
@@ -1397,6 +1398,27 @@ private:
     void PlaceBuild(int pnum, const stSTRUCT_CELL& wanted, int64_t price, stSTRUCT_INFO& work, stSTRUCT_INFO& record);
     /// Steps 12-15: the build skills and message, the landmark hooks, the passive skill, the four lower structures.
     void AfterBuild(int pnum, int block, const stSTRUCT_CELL& wanted, int lowerBefore);
+
+    // The economy's scans of the board and the ownership records.
+    /// CheckWinGame where every block below `blocks` (at most the board's) is on `board` and a block is the
+    /// player's when he owns it (PlainOwnerOnly); `side` is the board's side length.
+    int WinByOwnBlocks(CRoomBase* room, int pnum, const stMapRgnInfo* board, int blocks, int side);
+    /// The host keeps the engine's reads behind the economy's scans and prices (SetFixedHostRoom): a block's
+    /// record, the map kind, the tables and the ability terms; reads without side effects, so a scan may
+    /// read a block's record in place from the board it resolved once.
+    bool m_bOwnEconomyReads = false;
+    template <class Host>
+    static constexpr bool KeepsEconomyReads() {
+        return std::is_same<decltype(&Host::GetRgnInfo), const stRgnBlockInfo* (CBoardProcessBase::*)(int)>::value &&
+               std::is_same<decltype(&Host::GetMapKind), int (CBoardProcessBase::*)()>::value &&
+               std::is_same<decltype(&Host::GetMainRgnInfo), CRgnInfo* (CBoardProcessBase::*)()>::value &&
+               std::is_same<decltype(&Host::GetApplyAbility_char), int (CBoardProcessBase::*)(int, int)>::value &&
+               std::is_same<decltype(&Host::GetApplyAbility_skillSlot), int (CBoardProcessBase::*)(int, int)>::value;
+    }
+    /// GetRgnInfo(pos) where the host keeps it, from the board RgnScanBoard answered (`board`).
+    const stRgnBlockInfo* EconomyRgnInfo(const stMapRgnInfo* board, int pos) {
+        return m_bOwnEconomyReads ? ScanRgnInfo(board, pos) : GetRgnInfo(pos);
+    }
 
     // The steps of ProcessDoneThrowDice.
     /// The drawn dice before the doubles, and how they were drawn.

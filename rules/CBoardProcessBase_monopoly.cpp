@@ -2,7 +2,6 @@
 // the mission and achievement hooks of landmarks and takeovers, and the win hints.
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "rules/CBoardProcessBase.h"
 #include "rules/CRoomBase.h"
@@ -25,22 +24,35 @@ constexpr int kMonopolyMultiple = 2;
 
 int CBoardProcessBase::CheckMonopoly(int pnum, int block, bool set) {
     stSTRUCT_INFO* record = GetStructInfo(block);
-    if (!EngineRoom() || !record || GetRgnInfo(block)->ePosType != PosType_State) return 0;
-    const int group = GetRgnInfo(block)->cGroupNo;
+    CRoomBase* room = EngineRoom();
+    if (!room || !record) return 0;
+    // Where the host keeps GetRgnInfo, the block's record is read in place from the board scanned below.
+    const bool inPlace = m_bOwnEconomyReads;
+    const stMapRgnInfo* board = inPlace ? RgnScanBoard() : nullptr;
+    const stRgnBlockInfo* info = inPlace ? ScanRgnInfo(board, block) : GetRgnInfo(block);
+    if (info->ePosType != PosType_State) return 0;
+    const int group = (inPlace ? info : GetRgnInfo(block))->cGroupNo;
     const int blocks = GetMaxValidBlockNum();
-    const stMapRgnInfo* board = RgnScanBoard();
+    if (!inPlace) board = RgnScanBoard();
+    // Blocks below `onBoard` read their board record in place, the others the blank record.
+    const int64_t boardMax = MAX_BOARD_BLOCK_NUM;
+    const int onBoard = board ? static_cast<int>(board->iBlockNum < boardMax ? board->iBlockNum : boardMax) : 0;
+    const stRgnBlockInfo* blank = BlankRgnBlock();
     auto inGroup = [&](int b) {
-        const stRgnBlockInfo* info = ScanRgnInfo(board, b);
-        return info->ePosType == PosType_State && info->cGroupNo == group;
+        const stRgnBlockInfo* other = b < onBoard ? &board->stRgn[b] : blank;
+        return other->ePosType == PosType_State && other->cGroupNo == group;
     };
 
     if (set) {
         if (!record->bOwnerFlag) return 0;
         const int owner = record->OwnerServPNum;
+        const bool plainOwner = PlainOwnerOnly(room);
         for (int b = 0; b < blocks; ++b) {
             if (!inGroup(b)) continue;
             const stSTRUCT_INFO* other = GetStructInfo(b);
-            if (!other->bOwnerFlag || !IsMyAndTeamStruct(other, owner) || other->bMonopolyFlag) return 0;
+            if (!other->bOwnerFlag || !(plainOwner ? other->OwnerServPNum == owner : IsMyAndTeamStruct(other, owner)) ||
+                other->bMonopolyFlag)
+                return 0;
         }
         for (int b = 0; b < blocks; ++b) {
             if (!inGroup(b)) continue;
@@ -73,37 +85,40 @@ int CBoardProcessBase::CheckMonopoly(int pnum, int block, bool set) {
 }
 
 void CBoardProcessBase::MonoPolyMultipleCheck(int pnum, const SScMonopoly* extra) {
-    if (!EngineRoom()) return;
+    CRoomBase* room = EngineRoom();
+    if (!room) return;
     const int blocks = GetMaxValidBlockNum();
-    std::vector<SScMonopoly> elements;
-    std::vector<int> groups;
+    // Where the host keeps GetRgnInfo and a block is the player's only when he owns it, the records are read
+    // in place.
+    const stMapRgnInfo* board = m_bOwnEconomyReads ? RgnScanBoard() : nullptr;
+    const bool plainOwner = PlainOwnerOnly(room);
+    // The groups of the player's monopolies in block order, one element each (a group number is a byte).
+    bool held[256] = {};
+    SScMonopoly elements[256 + 1];
+    int count = 0;
     for (int b = 0; b < blocks; ++b) {
         const stSTRUCT_INFO* record = GetStructInfo(b);
-        if (!record->bOwnerFlag || !record->bMonopolyFlag || !IsMyAndTeamStruct(record, pnum)) continue;
-        const int group = GetRgnInfo(b)->cGroupNo;
-        bool seen = false;
-        for (int known : groups) seen = seen || known == group;
-        if (seen) continue;
-        groups.push_back(group);
-        SScMonopoly element;
+        if (!record->bOwnerFlag || !record->bMonopolyFlag) continue;
+        if (!(plainOwner ? record->OwnerServPNum == pnum : IsMyAndTeamStruct(record, pnum))) continue;
+        const uint8_t group = EconomyRgnInfo(board, b)->cGroupNo;
+        if (held[group]) continue;
+        held[group] = true;
+        SScMonopoly& element = elements[count++];
         element.iMGNum = group;
         element.bMonopoly = 1;
         element.monopolyMulti = kMonopolyMultiple;
-        elements.push_back(element);
     }
     for (int b = 0; b < blocks; ++b) {
-        const int group = GetRgnInfo(b)->cGroupNo;
-        for (int known : groups)
-            if (known == group && GetRgnInfo(b)->ePosType == PosType_State) GetStructInfo(b)->monopolyMultiple = kMonopolyMultiple;
+        if (held[EconomyRgnInfo(board, b)->cGroupNo] && EconomyRgnInfo(board, b)->ePosType == PosType_State)
+            GetStructInfo(b)->monopolyMultiple = kMonopolyMultiple;
     }
-    if (extra) elements.push_back(*extra);
+    if (extra) elements[count++] = *extra;
     // uint16 count, then the 9-byte elements.
-    std::vector<uint8_t> body(sizeof(uint16_t) + elements.size() * sizeof(SScMonopoly));
-    const uint16_t count = static_cast<uint16_t>(elements.size());
-    std::memcpy(body.data(), &count, sizeof(count));
-    if (!elements.empty())
-        std::memcpy(body.data() + sizeof(count), elements.data(), elements.size() * sizeof(SScMonopoly));
-    SendPacketToAll(SC_MONOPOLY, body.data(), static_cast<int>(body.size()));
+    uint8_t body[sizeof(uint16_t) + sizeof(elements)];
+    const uint16_t size = static_cast<uint16_t>(count);
+    std::memcpy(body, &size, sizeof(size));
+    std::memcpy(body + sizeof(size), elements, count * sizeof(SScMonopoly));
+    SendPacketToAll(SC_MONOPOLY, body, static_cast<int>(sizeof(size) + count * sizeof(SScMonopoly)));
 }
 
 int CBoardProcessBase::CheckAllTour(int pnum, int block, bool set) {
@@ -131,6 +146,8 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
     const int64_t boardMax = MAX_BOARD_BLOCK_NUM;
     const int onBoard = scan ? static_cast<int>(scan->iBlockNum < boardMax ? scan->iBlockNum : boardMax) : 0;
     const stRgnBlockInfo* blank = BlankRgnBlock();
+    // Every block on the board and a block the player's only when he owns it: the checks on bit masks.
+    if (plainOwner && blocks <= onBoard) return WinByOwnBlocks(room, pnum, scan, blocks, side);
 
     // One scan counts what the three checks below need; a refused game over changes no block.
     int tours = 0;
@@ -185,6 +202,43 @@ int CBoardProcessBase::CheckWinGame(int pnum) {
 
     // 3. Three colour groups held as monopolies.
     if (monopolies >= kWinningMonopolies) return room->DoToGameOver(FinishType_3Monopoly, pnum) ? 1 : 0;
+    return 0;
+}
+
+int CBoardProcessBase::WinByOwnBlocks(CRoomBase* room, int pnum, const stMapRgnInfo* board, int blocks, int side) {
+    static_assert(PosType_State == 0 && PosType_Tour == 1 && PosType_Beach == 2, "line kinds are 0..2, tour kinds 1..2");
+    static_assert(MAX_BOARD_BLOCK_NUM <= 64 && kMonopolyGroups <= 32, "a block and a group are a bit of a mask");
+    // One scan: the tour and line blocks, the player's blocks and the groups of his monopolies.
+    uint64_t tours = 0;
+    uint64_t lines = 0;
+    uint64_t owned = 0;
+    uint32_t groups = 0;
+    for (int b = 0; b < blocks; ++b) {
+        const stRgnBlockInfo& info = board->stRgn[b];
+        const unsigned kind = static_cast<unsigned>(info.ePosType);
+        const uint64_t bit = uint64_t{1} << b;
+        if (kind - PosType_Tour < 2u) tours |= bit;
+        if (kind <= unsigned(PosType_Beach)) lines |= bit;
+        const stSTRUCT_INFO& record = m_stStructInfo[b];
+        if (!record.bOwnerFlag || record.OwnerServPNum != pnum) continue;
+        owned |= bit;
+        if (record.bMonopolyFlag && info.cGroupNo < kMonopolyGroups) groups |= uint32_t{1} << info.cGroupNo;
+    }
+    // 1. Every tour and beach block.
+    if (tours != 0 && (tours & ~owned) == 0 && room->DoToGameOver(FinishType_AllTour, pnum)) return 1;
+    // 2. Every city, tour and beach block of one side.
+    if (side > 0) {
+        const uint64_t sideBits = side >= 64 ? ~uint64_t{0} : (uint64_t{1} << side) - 1;
+        for (int64_t first = 0; first < blocks; first += side) {
+            const uint64_t line = lines & (sideBits << first);
+            if (line != 0 && (line & ~owned) == 0) {
+                if (room->DoToGameOver(FinishType_LineMonopoly, pnum)) return 1;
+                break;
+            }
+        }
+    }
+    // 3. Three colour groups held as monopolies.
+    if (__builtin_popcount(groups) >= kWinningMonopolies) return room->DoToGameOver(FinishType_3Monopoly, pnum) ? 1 : 0;
     return 0;
 }
 

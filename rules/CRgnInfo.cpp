@@ -63,6 +63,7 @@ void CRgnInfo::ClearTables() {
     m_channelGuide.clear();
     std::memset(&m_buildLimit, 0, sizeof(m_buildLimit));
     m_boards.clear();
+    std::memset(m_boardIndex, 0, sizeof(m_boardIndex));
     std::memset(&m_tourPrice, 0, sizeof(m_tourPrice));
     std::memset(&m_beachPrice, 0, sizeof(m_beachPrice));
     std::memset(m_stGkTypeData, 0, sizeof(m_stGkTypeData));
@@ -287,7 +288,8 @@ bool CRgnInfo::LoadBoards(const char* rgnPrefix) {
             board.iTravelBlockNum = FirstBlockOr(board, PosType_SpaceTravel, PosType_TrainTravel);
             for (int i = 0; i < 2; ++i) board.iBokbulbokBlockNum[i] = NthBlockOfKind(board, PosType_Bokbulbok, i);
             for (int i = 0; i < 4; ++i) board.iGateBlockNum[i] = NthBlockOfKind(board, PosType_Gate, i);
-            m_boards.emplace(MakeRgnKey(seed, mapKind), board);
+            // A pair loaded again keeps its first board, as the map does.
+            m_boardIndex[seed][mapKind] = &m_boards.emplace(MakeRgnKey(seed, mapKind), board).first->second;
         }
     }
     return true;
@@ -351,7 +353,7 @@ bool CRgnInfo::ScalePrices() {
     return true;
 }
 
-const stMapRgnInfo* CRgnInfo::GetMapRgnInfo(int seed, int mapKind) const {
+const stMapRgnInfo* CRgnInfo::FindMapRgnInfo(int seed, int mapKind) const {
     auto it = m_boards.find(MakeRgnKey(seed, mapKind));
     return it == m_boards.end() ? nullptr : &it->second;
 }

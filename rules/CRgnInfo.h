@@ -142,8 +142,13 @@ public:
 
     // ---- Boards ----
 
-    /// The board of a (seed, map kind) pair, null when absent.
-    const stMapRgnInfo* GetMapRgnInfo(int seed, int mapKind) const;
+    /// The board of a (seed, map kind) pair, null when absent. A seed of 0..6 and a map kind of 0..8 are
+    /// read from the index the load keeps beside the board map; other pairs are looked up in the map.
+    const stMapRgnInfo* GetMapRgnInfo(int seed, int mapKind) const {
+        if (static_cast<unsigned>(seed) < unsigned(MAX_RULES_SEED) && static_cast<unsigned>(mapKind) < unsigned(MapKind_Max))
+            return m_boardIndex[seed][mapKind];
+        return FindMapRgnInfo(seed, mapKind);
+    }
     /// The block number of the n-th block (from 0, in block order) of a kind; -1 when none, the board
     /// is null or the seed is outside 0..6.
     int GetPosTypeBlockNum(const stMapRgnInfo* board, int seed, int posType, int n) const;
@@ -367,6 +372,8 @@ private:
     bool LoadFreeCharge(const char* path);
     /// Sets m_error and answers the pointer LoadRgnInfo returns.
     const char* Fail(const std::string& text);
+    /// GetMapRgnInfo by the board map alone.
+    const stMapRgnInfo* FindMapRgnInfo(int seed, int mapKind) const;
 
     GlobalDataManager* m_globalDataManager = nullptr;             ///< balance data, not owned
     std::vector<std::string> m_files;                             ///< files of the last Load
@@ -375,6 +382,8 @@ private:
     std::map<int64_t, stChannelGuideInfo> m_channelGuide;         ///< (channel << 16 | map kind) -> row
     stBuildLimitInfo m_buildLimit;                                ///< build limits
     std::map<int64_t, stMapRgnInfo> m_boards;                     ///< seed x 65536 + map kind -> board
+    /// The boards of m_boards by seed 0..6 and map kind 0..8 (null: none), kept with every change of it.
+    const stMapRgnInfo* m_boardIndex[MAX_RULES_SEED][MapKind_Max] = {};
     stTourPriceInfo m_tourPrice;                                  ///< tour toll rates
     stTourPriceInfo m_beachPrice;                                 ///< beach toll rates
     stGkTypeData m_stGkTypeData[MAX_GK_TYPE];                     ///< chance-card types by kind

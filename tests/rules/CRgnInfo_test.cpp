@@ -17,6 +17,7 @@
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Log.h"
 #include "rules/CStoryModeRgnInfo.h"
+#include "rules/stSTRUCT_INFO.h"
 #include "tests/rules/RulesDataSet.h"
 #include "ui/cMessageBox.h"
 #include "support/ProbeRecorder.h"
@@ -195,6 +196,24 @@ TEST_F(RgnInfoTest, PricesAreScaledOnceWithTheSeedsRates) {
     // A reload of the same instance reads the files again and scales them once.
     ASSERT_EQ("", rules.Load(set.OnlineFiles()));
     ExpectPrices(rules, rows, "reload");
+}
+
+// A load replaces the boards looked up before it: a reload answers the newly scaled board, a load without
+// boards answers none (also through the prices).
+TEST_F(RgnInfoTest, ALoadReplacesTheBoardsOfEveryLookUp) {
+    stSTRUCT_INFO hotel;
+    std::memset(&hotel, 0, sizeof(hotel));
+    SetStructBuild(&hotel, 3);
+    ASSERT_EQ("", rules.Load(set.OnlineFiles()));
+    EXPECT_EQ(5265, rules.GetRealConPrice(MapKind_World_8, 3, 5, &hotel));  // 4050 x 1.3
+    set.seedCfg[3].iStructRatio = 200;
+    ASSERT_TRUE(set.LoadSeedConfig(options));
+    ASSERT_EQ("", rules.Load(set.OnlineFiles()));
+    EXPECT_EQ(8100, rules.GetRealConPrice(MapKind_World_8, 3, 5, &hotel));
+    EXPECT_EQ(8100, rules.GetMapRgnInfo(3, MapKind_World_8)->stRgn[5].GetPrice(3, RgnPrice_Con));
+    ASSERT_EQ("", rules.Load({set.Path("ChannelGuideInfo.dat")}));
+    EXPECT_EQ(nullptr, rules.GetMapRgnInfo(3, MapKind_World_8));
+    EXPECT_EQ(0, rules.GetRealConPrice(MapKind_World_8, 3, 5, &hotel));
 }
 
 TEST_F(RgnInfoTest, ScalingNeedsTheBalanceOptions) {
