@@ -60,6 +60,7 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
     m_iFirstPlayerPNum = 0;
     m_uNextGameSecond = 0;
     m_iTurnState = TURN_STATE_NONE;
+    ForgetIdleBound();
     m_bNextTurnRequest = 0;
     m_bSkipEscalation = 0;
     m_bFinishWarningPending = 0;
@@ -226,6 +227,7 @@ void CBoardProcessBase::TickFrame() {
     if (room->GetRoomInfo()->State != 1) return;
 
     m_uIdleTickNow = kNoIdleRead;
+    ForgetIdleBound();
     ProcessTurnState(true);
 
     // A tick that found its deadline ahead did nothing since its clock read: the game clock takes that read.
@@ -307,6 +309,7 @@ void CBoardProcessBase::SetTurnState(int state, int pnum, bool bStopTimeCheckFla
     const int64_t deadline = static_cast<int64_t>(GetNowTick()) + offsetMs;
     m_uLimitTurnTime = deadline > 0 ? static_cast<uint64_t>(deadline) : 0;
     m_bLimitTurnTimeCheck = 1;
+    ForgetIdleBound();
 
     if (bDontSendFalg) return;
     if (EnginePlayState(pnum)->bAIPlayer) time = tableTime;
@@ -347,6 +350,7 @@ void CBoardProcessBase::ProcessTurnState(bool timedOut) {
 void CBoardProcessBase::ProcessDueTurnState(CRoomBase* room, bool timedOut) {
     m_bLimitTurnTimeCheck = 0;
     m_uLimitTurnTime = 0;
+    ForgetIdleBound();
 
     const int pnum = GetNowTurnPNum();
     if (!IsPlayerNumber(pnum)) {
@@ -427,6 +431,7 @@ void CBoardProcessBase::SetLimitTurnTime(uint32_t tick) {
     const int32_t distance = static_cast<int32_t>(tick - static_cast<uint32_t>(now));
     const int64_t deadline = static_cast<int64_t>(now) + distance;
     m_uLimitTurnTime = deadline > 0 ? static_cast<uint64_t>(deadline) : 0;  // the armed flag is left as it is
+    ForgetIdleBound();
 }
 
 const stRgnBlockInfo* CBoardProcessBase::GetRgnInfo(int pos) {
@@ -478,6 +483,7 @@ void CBoardProcessBase::KeepEngineReads(const stMapRgnInfo* board, bool ownNextT
 }
 
 void CBoardProcessBase::UpdatePlainIdleTick() {
+    ForgetIdleBound();  // it counts the previous source's values
     const bool plain = m_bPlainTickHooks && m_pFixedRoom && m_pSteppedTick;
     m_pPlainIdleTick = plain ? m_pSteppedTick : nullptr;
     m_pPlainRoomState = plain ? &m_pFixedRoom->GetRoomInfo()->State : nullptr;

@@ -1,6 +1,7 @@
 // @file The turn engine of one game: turn state, current player, deadlines and every step of the rules.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -1081,6 +1082,10 @@ protected:
     void SetDebugSkillSwitch(bool on) { m_bDebugSkillSwitch = on ? 1 : 0; }
     void SetDebugSkill(int pnum, int skillType, int skillUID, int value);
 
+    /// Ends the idle frames' bound (PlainIdleFrame): to be called wherever the turn state, its deadline, its
+    /// armed flag or the game clock's next second changes.
+    void ForgetIdleBound() { m_clock.ClearCountBound(); }
+
     /// The processing of a state after the head of ProcessTurnState let it through: the state's own
     /// member from the state table, or the end of the turn for a state without processing.
     void ProcessTurnStateBody(int state, int pnum, bool timedOut);
@@ -1532,18 +1537,34 @@ private:
     /// A frame of a host with plain idle frames (HasPlainIdleFrames) that ProcessBoardProcess would end
     /// having called only empty hooks: the room does not play, or the armed deadline is ahead and the game
     /// clock within its second (or not running during the opening). Such a frame reads the clock as the
-    /// whole tick does, notes the read and answers true; false leaves the frame to TickFrame (which reads
-    /// the same value again: the stepped tick did not move).
+    /// whole tick does and answers true; false leaves the frame to TickFrame (which reads the same value
+    /// again: the stepped tick did not move).
+    /// The first such frame of a state sets the clock's bound to the nearer of the two (SetCountBound), so
+    /// the next ones only compare the tick with it; ForgetIdleBound ends it when either may have moved.
     bool PlainIdleFrame() {
         const uint32_t* tick = m_pPlainIdleTick;
         if (!tick) return false;
         if (*m_pPlainRoomState != 1) return true;
+        if (m_clock.CountBelowBound(*tick)) {
+            assert(IdleBoundHolds(m_clock.Previous()) && "a change of the state's deadline kept the idle bound");
+            return true;
+        }
+        return PlainIdleFrameAt(*tick);
+    }
+    /// PlainIdleFrame without the bound: the whole test, and the bound set when it answers true.
+    bool PlainIdleFrameAt(uint32_t tick) {
         if (m_iTurnState == TURN_STATE_NONE || !m_bLimitTurnTimeCheck) return false;
-        const uint64_t now = m_clock.Count(*tick);
-        if (now >= m_uLimitTurnTime) return false;
-        if (now >= m_uNextGameSecond && m_iTurnState > TURN_STATE_DECISION_PLAY_TURN) return false;
-        m_uIdleTickNow = now;
+        const uint64_t now = m_clock.Count(tick);
+        if (!IdleBoundHolds(now)) return false;
+        m_clock.SetCountBound(m_iTurnState > TURN_STATE_DECISION_PLAY_TURN && m_uNextGameSecond < m_uLimitTurnTime
+                                  ? m_uNextGameSecond
+                                  : m_uLimitTurnTime);
         return true;
+    }
+    /// At the count `now`, the armed deadline is ahead and the game clock within its second (or not running).
+    bool IdleBoundHolds(uint64_t now) const {
+        return m_iTurnState != TURN_STATE_NONE && m_bLimitTurnTimeCheck && now < m_uLimitTurnTime &&
+               (now < m_uNextGameSecond || m_iTurnState <= TURN_STATE_DECISION_PLAY_TURN);
     }
     /// The whole per-frame tick (ProcessBoardProcess).
     void TickFrame();

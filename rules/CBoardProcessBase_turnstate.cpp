@@ -520,6 +520,7 @@ void CBoardProcessBase::ProcessCharacterSelect() {
         if (!room->DoToGameOver(FinishType_Normal, -1)) {
             m_iTurnState = TURN_STATE_NONE;
             m_bLimitTurnTimeCheck = 0;
+            ForgetIdleBound();
         }
         return;
     }

@@ -20,6 +20,7 @@ CRulesTickSource* CRulesTickSource::Default() {
 }
 
 uint64_t CRulesMonotonicClock::CountSlow(uint32_t raw) {
+    m_rawBound = 0;  // the offset moves
     uint64_t count = 0;
     if (m_lastRaw == kNotStarted) {
         count = m_offset != 0 ? m_offset : (raw != 0 ? raw : 1);
@@ -33,7 +34,19 @@ uint64_t CRulesMonotonicClock::CountSlow(uint32_t raw) {
     return count;
 }
 
+void CRulesMonotonicClock::SetCountBound(uint64_t count) {
+    const uint64_t previous = Previous();
+    if (m_lastRaw == kNotStarted || count <= previous) {
+        m_rawBound = 0;
+        return;
+    }
+    // Within 2^31 of the previous read, where Count takes the fast step (the offset does not move).
+    const uint64_t ahead = count - previous;
+    m_rawBound = m_lastRaw + (ahead < 0x80000000u ? ahead : 0x80000000u);
+}
+
 void CRulesMonotonicClock::Reset() {
+    m_rawBound = 0;
     if (m_lastRaw == kNotStarted) return;
     m_offset += m_lastRaw;  // the count to resume from
     m_lastRaw = kNotStarted;

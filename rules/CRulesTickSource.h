@@ -81,6 +81,21 @@ public:
         }
         return CountSlow(raw);
     }
+    /// Counts `raw` as Count does and answers true when it is at or after the previous read and below the
+    /// bound of SetCountBound (the count then stays below that bound); else false, and nothing is noted.
+    bool CountBelowBound(uint32_t raw) {
+        if (raw < m_lastRaw || raw >= m_rawBound) return false;
+        m_lastRaw = raw;
+        return true;
+    }
+    /// Sets the bound of CountBelowBound to the source values that, read after the previous read, count
+    /// below `count` (none when the previous read is not below it, or there was none). A source value that
+    /// wraps, a jump back and Reset end the bound (they move the count's offset).
+    void SetCountBound(uint64_t count);
+    /// Ends the bound of CountBelowBound.
+    void ClearCountBound() { m_rawBound = 0; }
+    /// The count answered by the previous read (0 before the first).
+    uint64_t Previous() const { return m_lastRaw == kNotStarted ? 0 : m_offset + m_lastRaw; }
     /// Forgets the previous read (the next Now() starts counting from its read).
     void Reset();
 
@@ -94,4 +109,6 @@ private:
     /// The count minus the source value of the previous read (modulo 2^64); before the first read, the count
     /// to resume from (0: start at the source's value).
     uint64_t m_offset = 0;
+    /// CountBelowBound's source values are below this one (0: no bound); set only with m_offset unchanged.
+    uint64_t m_rawBound = 0;
 };

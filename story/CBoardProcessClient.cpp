@@ -169,18 +169,21 @@ void CBoardProcessClient::SetTurnStateStoryMode(int state, int pnum, bool noExtr
     const int64_t deadline = static_cast<int64_t>(GetNowTick()) + static_cast<int64_t>(seconds) * 1000;
     m_uLimitTurnTime = deadline > 0 ? static_cast<uint64_t>(deadline) : 0;
     m_bLimitTurnTimeCheck = 1;
+    ForgetIdleBound();
     if (!noSend) SendTurnStatePacket(pnum, state, seconds, seconds, noExtra);
 }
 
 void CBoardProcessClient::SetTurnDeadlineFromNow(int seconds) {
     m_uLimitTurnTime = GetNowTick() + static_cast<uint64_t>(seconds > 0 ? seconds : 0) * 1000;
     m_bLimitTurnTimeCheck = 1;
+    ForgetIdleBound();
 }
 
 void CBoardProcessClient::AddTurnStateTime(int ms) {
     if (!m_bLimitTurnTimeCheck) return;
     const int64_t deadline = static_cast<int64_t>(m_uLimitTurnTime) + ms;
     m_uLimitTurnTime = deadline > 0 ? static_cast<uint64_t>(deadline) : 0;
+    ForgetIdleBound();
 }
 
 void CBoardProcessClient::ProcessBoardProcess() {
@@ -231,6 +234,7 @@ bool CBoardProcessClient::ProcessTurnStatePreProcess(bool timed) {
     if (timed && (!m_bLimitTurnTimeCheck || GetNowTick() < m_uLimitTurnTime)) return false;
     m_bLimitTurnTimeCheck = 0;
     m_uLimitTurnTime = 0;
+    ForgetIdleBound();
     const int seat = GetNowTurnPNum();
     if (!validSeat(seat)) {
         DotoNextTurn();

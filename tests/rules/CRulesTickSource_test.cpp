@@ -66,6 +66,51 @@ TEST(CRulesMonotonicClock, AResetResumesFromTheCountAndACountedReadIsARead) {
     }
 }
 
+// CountBelowBound answers true only for a read that Count would count below the bound, and notes it.
+TEST(CRulesMonotonicClock, ABoundTakesOnlyForwardReadsBelowItAndEndsWhenTheOffsetMoves) {
+    enum Op { kCount, kBound, kBelow, kReset };
+    struct Step {
+        const char* name;
+        Op op;
+        uint64_t value;   // the source value (kCount, kBelow) or the count bound (kBound)
+        bool below;       // kBelow: the answer
+        uint64_t counted; // the count of the previous read after the step
+    };
+    const uint64_t wrapStart = 0xFFFFFF00u;
+    const Step steps[] = {
+        {"no read yet: no bound", kBound, 1500, false, 0},
+        {"", kBelow, 1000, false, 0},
+        {"first read", kCount, 1000, false, 1000},
+        {"bound 500 ms ahead", kBound, 1500, false, 1000},
+        {"a read below it is counted", kBelow, 1499, true, 1499},
+        {"a read before the previous one is left to Count", kBelow, 1200, false, 1499},
+        {"the bound itself is not below", kBelow, 1500, false, 1499},
+        {"a bound not ahead of the previous read is none", kBound, 1499, false, 1499},
+        {"", kBelow, 1499, false, 1499},
+        {"at most 2^31 ahead", kBound, UINT64_MAX, false, 1499},
+        {"", kBelow, 1499 + 0x7FFFFFFFull, true, 1499 + 0x7FFFFFFFull},
+        {"reset ends the bound", kReset, 0, false, 0},
+        {"", kBelow, 1499 + 0x7FFFFFFFull, false, 0},
+        {"a read near the wrap", kCount, wrapStart, false, 1499 + 0x7FFFFFFFull},
+        {"bound past the wrap", kBound, 1499 + 0x7FFFFFFFull + 0x200, false, 1499 + 0x7FFFFFFFull},
+        {"below it before the wrap", kBelow, wrapStart + 0x80, true, 1499 + 0x7FFFFFFFull + 0x80},
+        {"the wrap itself is counted by Count", kBelow, 0x10, false, 1499 + 0x7FFFFFFFull + 0x80},
+        {"", kCount, 0x10, false, 1499 + 0x7FFFFFFFull + 0x110},
+        {"which moved the offset: the bound ended", kBelow, 0x20, false, 1499 + 0x7FFFFFFFull + 0x110},
+        {"nor far beyond it", kBelow, 0x1000, false, 1499 + 0x7FFFFFFFull + 0x110},
+    };
+    CRulesMonotonicClock clock;
+    for (const Step& step : steps) {
+        switch (step.op) {
+        case kCount: clock.Count(static_cast<uint32_t>(step.value)); break;
+        case kBound: clock.SetCountBound(step.value); break;
+        case kBelow: EXPECT_EQ(step.below, clock.CountBelowBound(static_cast<uint32_t>(step.value))) << step.name; break;
+        case kReset: clock.Reset(); break;
+        }
+        if (step.op != kReset) EXPECT_EQ(step.counted, clock.Previous()) << step.name;
+    }
+}
+
 TEST(CRulesMonotonicClock, DefaultSourceNeverGoesBack) {
     CRulesMonotonicClock clock;
     const uint64_t first = clock.Now(nullptr);

@@ -460,3 +460,47 @@ TEST(WholeGame, IdleFramesOfAFinalHostKeepingTheHooksTickAsTheWholeTickDoes) {
         }
     }
 }
+
+// Idle frames keep a bound of the nearer of the deadline and the game second once a state has idled; a
+// change of the state or its deadline between frames (as a request does) ends it, so the plain host still
+// processes each frame as a host asked at every read does.
+TEST(WholeGame, ADeadlineMovedBetweenIdleFramesEndsTheirBound) {
+    struct Change {
+        const char* name;
+        int state;  // the state idling first, 4 s (after the opening the game second bounds it too)
+        void (*apply)(ComputerGameHost& host);
+    };
+    const Change changes[] = {
+        {"nearer deadline", TURN_STATE_TAX,
+         [](ComputerGameHost& h) { h.SetLimitTurnTime(h.GetLimitTurnTime() - 3500); }},
+        {"later deadline", TURN_STATE_DECISION_PLAY_TURN,
+         [](ComputerGameHost& h) { h.SetLimitTurnTime(h.GetLimitTurnTime() + 2000); }},
+        {"another state", TURN_STATE_DECISION_PLAY_TURN,
+         [](ComputerGameHost& h) { h.SetTurnState(TURN_STATE_TAX, 1, true, true, 1); }},
+        {"an engine reset", TURN_STATE_TAX, [](ComputerGameHost& h) { h.ResetBoardProcess(true); }},
+    };
+    RowDir dir("idlebound");
+    for (const Change& change : changes) {
+        std::vector<std::pair<int, int>> asked;
+        for (bool plain : {false, true}) {
+            ComputerGameHost host(dir.path);
+            ASSERT_TRUE(host.rowsLoaded);
+            if (!plain) host.SetFixedRoom(nullptr);
+            ASSERT_EQ(plain, host.HasPlainIdleFrames());
+            ComputerGameHost::SeedEverything(5);
+            host.NewGame(4, 20, 1800, false);
+            host.room.RealStartGame();
+            host.SetTurnState(change.state, 0, true, true, 4);  // 4 s, no extras, no broadcast
+            std::vector<std::pair<int, int>> seen;
+            for (int frame = 0; frame < 600 && host.room.GetRoomInfo()->State == 1; ++frame) {
+                if (frame == 10) change.apply(host);
+                host.tick.Advance(17);
+                host.ProcessBoardProcess();
+                const int seconds = host.room.GetRoomInfo()->shLeftGameTimeSec;
+                seen.emplace_back(host.GetTurnState(), seconds);
+            }
+            if (!plain) asked = seen;
+            EXPECT_TRUE(asked == seen) << change.name;
+        }
+    }
+}
