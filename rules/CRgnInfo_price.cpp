@@ -22,12 +22,6 @@ int64_t AddMoney(int64_t a, int64_t b) {
     return b > 0 ? kMoneyMax : kMoneyMin;
 }
 
-int64_t SubMoney(int64_t a, int64_t b) {
-    int64_t difference = 0;
-    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
-    return b < 0 ? kMoneyMax : kMoneyMin;
-}
-
 int64_t MulMoney(int64_t a, int64_t b) {
     int64_t product = 0;
     if (!__builtin_mul_overflow(a, b, &product)) return product;
