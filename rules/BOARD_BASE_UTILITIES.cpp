@@ -41,10 +41,13 @@ int64_t AddMoney(int64_t a, int64_t b) {
 
 template <typename Record>
 int64_t SumEstate(const CRgnInfo& rgn, const Record* records, int count, int pnum, int mapKind, int seed) {
+    // The board is looked up once: without it every price is 0.
+    const stMapRgnInfo* board = rgn.GetPriceBoard(mapKind, seed);
+    if (!board) return 0;
     int64_t total = 0;
     for (int block = 0; block < count; ++block) {
         if (!IsOwnedBy(records[block], pnum)) continue;
-        total = AddMoney(total, rgn.GetRealConPrice(mapKind, seed, block, &records[block]));
+        total = AddMoney(total, CRgnInfo::BlockConPrice(board->GetBlock(block), &records[block]));
     }
     return total;
 }

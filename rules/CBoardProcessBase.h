@@ -1187,6 +1187,11 @@ protected:
     double GetAbilityRate(int kind, int pnum);
     /// The construction price of one structure kind on the block, less `rate`.
     int64_t GetKindConPrice(int block, int kind, double rate);
+    /// Where the host keeps the engine's economy reads (m_bOwnEconomyReads): the block record GetKindConPrice
+    /// reads for `block`, resolved once for a run of prices (null: every price 0). Null otherwise.
+    const stRgnBlockInfo* EconomyPriceBlock(int block);
+    /// GetKindConPrice, read from `kept` (EconomyPriceBlock of `block`) where the host keeps the economy reads.
+    int64_t KeptKindConPrice(const stRgnBlockInfo* kept, int block, int kind, double rate);
     /// Broadcasts a block's record with a skill (22004, or 23000 for a forced sale).
     void SendChangeStruct(int id, int pnum, int block, const ACTIVE_SKILL_INFO& skill);
     /// Broadcasts the 40 records after a sale (22011).

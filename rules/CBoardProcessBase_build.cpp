@@ -60,10 +60,19 @@ int64_t CBoardProcessBase::GetKindConPrice(int block, int kind, double rate) {
     CRoomBase* room = EngineRoom();
     CRgnInfo* tables = GetMainRgnInfo();
     if (!room || !tables) return 0;
-    stSTRUCT_INFO record;
-    std::memset(&record, 0, sizeof(record));
-    SetStructBuild(&record, kind);
-    return tables->GetRealConPrice(GetMapKind(), room->GetRoomInfo()->seedType, block, &record, nullptr, rate, false);
+    return CRgnInfo::KindConPrice(tables->GetPriceBlock(GetMapKind(), room->GetRoomInfo()->seedType, block), kind, rate);
+}
+
+const stRgnBlockInfo* CBoardProcessBase::EconomyPriceBlock(int block) {
+    if (!m_bOwnEconomyReads) return nullptr;
+    CRoomBase* room = EngineRoom();
+    CRgnInfo* tables = CBoardProcessBase::GetMainRgnInfo();
+    if (!room || !tables) return nullptr;
+    return tables->GetPriceBlock(CBoardProcessBase::GetMapKind(), room->GetRoomInfo()->seedType, block);
+}
+
+int64_t CBoardProcessBase::KeptKindConPrice(const stRgnBlockInfo* kept, int block, int kind, double rate) {
+    return m_bOwnEconomyReads ? CRgnInfo::KindConPrice(kept, kind, rate) : GetKindConPrice(block, kind, rate);
 }
 
 void CBoardProcessBase::SendChangeStruct(int id, int pnum, int block, const ACTIVE_SKILL_INFO& skill) {
@@ -427,27 +436,28 @@ void CBoardProcessBase::DotoBuildStruct_Auto(int block, bool free) {
     stSTRUCT_CELL chosen = {};
     const int posType = GetRgnInfo(block)->ePosType;
     const bool team = record->bOwnerFlag && IsMyAndTeamStruct(record, pnum);
+    const stRgnBlockInfo* prices = EconomyPriceBlock(block);
     if (IsTourKind(posType)) {
         // 3. Land on a free tour or beach block.
         if ((ai && !ai->GetRandResult(0)) || record->bOwnerFlag) {
             DotoNextTurn();
             return;
         }
-        if (GetKindConPrice(block, PROPERTY_KIND_LAND, rate) < remaining) chosen.cCell[PROPERTY_KIND_LAND] = 1;
+        if (KeptKindConPrice(prices, block, PROPERTY_KIND_LAND, rate) < remaining) chosen.cCell[PROPERTY_KIND_LAND] = 1;
     } else if (posType == PosType_State && team) {
         // 4. The team's city: every missing kind below the count, paid or not; else the landmark.
         for (int kind = 0; kind < count && kind < PROPERTY_KIND_LANDMARK; ++kind) {
             if (IsStructBuild(record, kind)) continue;
             chosen.cCell[kind] = 1;
-            remaining = SaturatingSub(remaining, GetKindConPrice(block, kind, rate));
+            remaining = SaturatingSub(remaining, KeptKindConPrice(prices, block, kind, rate));
         }
         if (!AnyCell(chosen) && !IsStructBuild(record, PROPERTY_KIND_LANDMARK) &&
-            GetKindConPrice(block, PROPERTY_KIND_LANDMARK, rate) < remaining)
+            KeptKindConPrice(prices, block, PROPERTY_KIND_LANDMARK, rate) < remaining)
             chosen.cCell[PROPERTY_KIND_LANDMARK] = 1;
     } else if (posType == PosType_State && !record->bOwnerFlag) {
         // 5. A free city: each kind below the count that the money still covers.
         for (int kind = 0; kind < count && kind < PROPERTY_KIND_LANDMARK; ++kind) {
-            const int64_t price = GetKindConPrice(block, kind, rate);
+            const int64_t price = KeptKindConPrice(prices, block, kind, rate);
             if (price < remaining) {
                 chosen.cCell[kind] = 1;
                 remaining = SaturatingSub(remaining, price);
@@ -497,9 +507,10 @@ int CBoardProcessBase::set_action_play_Build_struct(int block, bool free) {
     if (landmarkBit && record->bOwnerFlag && LowerCount(*record) < 4) return fail();
     const double rate = GetAbilityRate(Ability_Kind_Build_Discount, pnum);
     int64_t remaining = EnginePlayState(pnum)->tPlayMoney;
+    const stRgnBlockInfo* prices = EconomyPriceBlock(block);
     for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind) {
         if (!(mask & (1 << kind)) || IsStructBuild(record, kind)) continue;
-        const int64_t price = GetKindConPrice(block, kind, rate);
+        const int64_t price = KeptKindConPrice(prices, block, kind, rate);
         if (!(price < remaining)) return fail();
         remaining = SaturatingSub(remaining, price);
     }

@@ -76,8 +76,16 @@ int CBoardProcessBase::GetApplyAbility(int kind, int pnum) {
     };
     const USERINFO* user = EngineUserInfo(pnum);
     int64_t total = correct(int64_t(user->stCharInfo.Ability[kind]) + user->stCharInfo.EnchantAbility[kind]);
-    total += correct(GetApplyAbility_char(kind, pnum));
-    total += correct(GetApplyAbility_skillSlot(kind, pnum));
+    if (m_bOwnEconomyReads && m_bRoomRecords) {
+        // The host keeps GetApplyAbility_char, GetApplyAbility_skillSlot and the record accessors: the room's
+        // record is read once.
+        const CGamePlayInfo* info = m_apRoomPlayInfo[pnum];
+        total += correct(info ? ClampToInt32(int64_t(info->m_iCardAbility[kind]) + info->m_iBuffAbility[kind]) : 0);
+        total += correct(info ? info->m_iSkillSlotAbility[kind] : 0);
+    } else {
+        total += correct(GetApplyAbility_char(kind, pnum));
+        total += correct(GetApplyAbility_skillSlot(kind, pnum));
+    }
     if (SkillManager* skills = GetSkillManager()) {
         for (int slot = 0; slot < static_cast<int>(USERINFO_SKILL_BUFF_COUNT); ++slot) {
             if (const SKILL_UID_INFO* record = skills->GetSkillUIDInfo(GetSkillBuffUID(*user, slot)))

@@ -11,10 +11,10 @@
 #include "rules/RgnTableRecords.h"
 #include "rules/RulesTypes.h"
 #include "rules/TurnState.h"
+#include "rules/stSTRUCT_INFO.h"
+#include "text/SaturatingMath.h"
 
 class GlobalDataManager;
-struct stSTRUCT_INFO;
-struct stSTRUCT_INFO_PACKET;
 
 /// The number of levels of the level table; set by CRgnInfo::LoadPlayerLv to its row count, 1 before.
 extern int MAX_PLAYER_LEVEL;
@@ -306,6 +306,45 @@ public:
                             int64_t* discountOut = nullptr, double rate = 0.0, bool firstOnly = false) const;
     int64_t GetRealConPrice(int mapKind, int seed, int block, const stSTRUCT_INFO_PACKET* record,
                             int64_t* discountOut = nullptr, double rate = 0.0, bool firstOnly = false) const;
+    /// The board the prices of (map kind, seed) read; null outside map kind 0..8 or seed 0..6, or when absent.
+    const stMapRgnInfo* GetPriceBoard(int mapKind, int seed) const {
+        return static_cast<unsigned>(mapKind) < unsigned(MapKind_Max) && static_cast<unsigned>(seed) < unsigned(MAX_RULES_SEED)
+                   ? m_boardIndex[seed][mapKind]
+                   : nullptr;
+    }
+    /// The block record the prices of (map kind, seed, block) read, null where they answer 0.
+    const stRgnBlockInfo* GetPriceBlock(int mapKind, int seed, int block) const {
+        const stMapRgnInfo* board = GetPriceBoard(mapKind, seed);
+        return board ? board->GetBlock(block) : nullptr;
+    }
+    /// GetRealConPrice on the block record `info` of GetPriceBlock (null, or a null record, answers 0).
+    template <typename Record>
+    static int64_t BlockConPrice(const stRgnBlockInfo* info, const Record* record, int64_t* discountOut = nullptr,
+                                 double rate = 0.0, bool firstOnly = false) {
+        if (!info || !record) return 0;
+        int64_t sum = 0;
+        for (int kind = 0; kind < MAX_STRUCT_KIND; ++kind) {
+            if (!IsStructBuild(record, kind)) continue;
+            int64_t price = info->iPrice[kind][RgnPrice_Con];
+            if (rate != 0.0) {
+                const double full = static_cast<double>(price);
+                const int64_t discounted = TruncateToInt64(full - full * rate);
+                if (discountOut) *discountOut = SaturatingAdd(*discountOut, SaturatingSub(price, discounted));
+                price = discounted;
+            }
+            sum = SaturatingAdd(sum, price);
+            if (firstOnly) break;
+        }
+        return sum;
+    }
+    /// BlockConPrice of a record holding structure `kind` alone.
+    static int64_t KindConPrice(const stRgnBlockInfo* info, int kind, double rate) {
+        if (!info || static_cast<unsigned>(kind) >= unsigned(MAX_STRUCT_KIND)) return 0;
+        const int64_t price = info->iPrice[kind][RgnPrice_Con];
+        if (rate == 0.0) return price;
+        const double full = static_cast<double>(price);
+        return TruncateToInt64(full - full * rate);
+    }
     /// Sale price: the sale columns plus, when `sellRate` is not 0, a bonus of the construction price
     /// (discounted by `conRate`) times `sellRate`; the bonus (or 0) is written to `*bonusOut`.
     int64_t GetRealSellPrice(int mapKind, int seed, int block, const stSTRUCT_INFO* record,

@@ -22,19 +22,11 @@ int64_t AddMoney(int64_t a, int64_t b) {
     return b > 0 ? kMoneyMax : kMoneyMin;
 }
 
-int64_t SubMoney(int64_t a, int64_t b) {
-    int64_t difference = 0;
-    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
-    return b < 0 ? kMoneyMax : kMoneyMin;
-}
-
 int64_t MulMoney(int64_t a, int64_t b) {
     int64_t product = 0;
     if (!__builtin_mul_overflow(a, b, &product)) return product;
     return (a < 0) == (b < 0) ? kMoneyMax : kMoneyMin;
 }
-
-bool IsMapKind(int mapKind) { return mapKind >= 0 && mapKind < MapKind_Max; }
 
 bool IsSeed(int seed) { return seed >= 0 && seed < MAX_RULES_SEED; }
 
@@ -74,44 +66,25 @@ namespace {
 
 /// The block record of (map kind, seed, block), null when any is out of range or absent.
 const stRgnBlockInfo* FindBlock(const CRgnInfo& rgn, int mapKind, int seed, int block) {
-    if (!IsMapKind(mapKind) || !IsSeed(seed)) return nullptr;
-    const stMapRgnInfo* board = rgn.GetMapRgnInfo(seed, mapKind);
-    return board ? board->GetBlock(block) : nullptr;
+    return rgn.GetPriceBlock(mapKind, seed, block);
 }
 
 template <typename Record>
 int64_t ConPrice(const stRgnBlockInfo& block, const Record* record, int64_t* discountOut, double rate,
                  bool firstOnly) {
-    int64_t sum = 0;
-    for (int kind = 0; kind < MAX_STRUCT_KIND; ++kind) {
-        if (!IsStructBuild(record, kind)) continue;
-        int64_t price = block.GetPrice(kind, RgnPrice_Con);
-        if (rate != 0.0) {
-            const double full = static_cast<double>(price);
-            const int64_t discounted = TruncateToInt64(full - full * rate);
-            if (discountOut) *discountOut = AddMoney(*discountOut, SubMoney(price, discounted));
-            price = discounted;
-        }
-        sum = AddMoney(sum, price);
-        if (firstOnly) break;
-    }
-    return sum;
+    return CRgnInfo::BlockConPrice(&block, record, discountOut, rate, firstOnly);
 }
 
 } // namespace
 
 int64_t CRgnInfo::GetRealConPrice(int mapKind, int seed, int block, const stSTRUCT_INFO* record,
                                   int64_t* discountOut, double rate, bool firstOnly) const {
-    const stRgnBlockInfo* info = FindBlock(*this, mapKind, seed, block);
-    if (!info || !record) return 0;
-    return ConPrice(*info, record, discountOut, rate, firstOnly);
+    return BlockConPrice(GetPriceBlock(mapKind, seed, block), record, discountOut, rate, firstOnly);
 }
 
 int64_t CRgnInfo::GetRealConPrice(int mapKind, int seed, int block, const stSTRUCT_INFO_PACKET* record,
                                   int64_t* discountOut, double rate, bool firstOnly) const {
-    const stRgnBlockInfo* info = FindBlock(*this, mapKind, seed, block);
-    if (!info || !record) return 0;
-    return ConPrice(*info, record, discountOut, rate, firstOnly);
+    return BlockConPrice(GetPriceBlock(mapKind, seed, block), record, discountOut, rate, firstOnly);
 }
 
 int64_t CRgnInfo::GetRealSellPrice(int mapKind, int seed, int block, const stSTRUCT_INFO* record,

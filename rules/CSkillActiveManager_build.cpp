@@ -1,5 +1,6 @@
 // @file Building, trap and black-hole skills: free builds after a build or on a walk, landmark skills, the
 // deferred and the dimension-gate black holes, stun bubbles and the bubble trap.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -162,15 +163,22 @@ bool CSkillActiveManager::DotoExtendBuildSkill(int pnum, int block, int type, in
         return false;
     const int mate = engine.GetMyTeamPNum(pnum);
     const stMapRgnInfo* board = engine.RgnScanBoard();
-    const int blocks = GetMaxBoardBlockNum();
+    // Every block below the valid block count has its ownership record; past the board the blank record's
+    // kind counts.
+    const int valid = GetMaxBoardBlockNum();
+    const int blocks = valid < MAX_STRUCT_INFO_NUM ? valid : MAX_STRUCT_INFO_NUM;
+    const stSTRUCT_INFO* records = blocks > 0 ? engine.GetStructInfo(0) : nullptr;
+    const int64_t boardBlocks = board ? std::min<int64_t>(board->iBlockNum, MAX_BOARD_BLOCK_NUM) : 0;
+    const int blankKind = CBoardProcessBase::BlankRgnBlock()->ePosType;
     // The list a city goes to: 0 one's own without a landmark, 1 the team-mate's, 2 free; -1 none.
     auto listOf = [&](int other) {
-        const stSTRUCT_INFO* record = engine.GetStructInfo(other);
-        if (other == block || !record || CBoardProcessBase::ScanRgnInfo(board, other)->ePosType != PosType_State)
+        if (other == block || (other < boardBlocks ? board->stRgn[other].ePosType : blankKind) != PosType_State)
             return -1;
-        if (!record->bOwnerFlag) return 2;
-        if (!HasLandmark(record) && record->OwnerServPNum == pnum) return 0;
-        if (!HasLandmark(record) && mate != -1 && record->OwnerServPNum == mate) return 1;
+        const stSTRUCT_INFO& record = records[other];
+        if (!record.bOwnerFlag) return 2;
+        if (record.stStruct.cCell[PROPERTY_KIND_LANDMARK] == 1) return -1;
+        if (record.OwnerServPNum == pnum) return 0;
+        if (mate != -1 && record.OwnerServPNum == mate) return 1;
         return -1;
     };
     if (HoldsNoSkill(pnum)) {

@@ -13,31 +13,12 @@ stSTRUCT_CELL* CellsOf(stSTRUCT_INFO* record) { return record ? &record->stStruc
 
 } // namespace
 
-void SetStructBuild(stSTRUCT_CELL* cells, int kind) {
-    if (!cells || !IsKind(kind)) return;
-    cells->cCell[kind] = 1;
-}
-
-void SetStructBuild(stSTRUCT_INFO* record, int kind) { SetStructBuild(CellsOf(record), kind); }
-
 void SetStructEmpty(stSTRUCT_CELL* cells, int kind) {
     if (!cells || !IsKind(kind)) return;
     cells->cCell[kind] = 0;
 }
 
 void SetStructEmpty(stSTRUCT_INFO* record, int kind) { SetStructEmpty(CellsOf(record), kind); }
-
-bool IsStructBuild(const stSTRUCT_CELL* cells, int kind) {
-    if (!cells || !IsKind(kind)) return false;
-    return cells->cCell[kind] == 1;
-}
-
-bool IsStructBuild(const stSTRUCT_INFO* record, int kind) { return IsStructBuild(CellsOf(record), kind); }
-
-bool IsStructBuild(const stSTRUCT_INFO_PACKET* record, int kind) {
-    if (!record || !IsKind(kind)) return false;
-    return record->stStruct.cCell[kind] == 1;
-}
 
 bool IsEmptyStruct(const stSTRUCT_CELL* cells) {
     if (!cells) return false;

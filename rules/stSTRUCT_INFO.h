@@ -162,15 +162,23 @@ static_assert(offsetof(stSTRUCT_INFO_PACKET, stStruct) == 12, "stStruct at 12");
 // 0..4 is ignored by the setters and answers false in the queries.
 
 /// Sets cell `kind` to 1.
-void SetStructBuild(stSTRUCT_INFO* record, int kind);
-void SetStructBuild(stSTRUCT_CELL* cells, int kind);
+inline void SetStructBuild(stSTRUCT_CELL* cells, int kind) {
+    if (cells && static_cast<unsigned>(kind) < unsigned(PROPERTY_KIND_MAX)) cells->cCell[kind] = 1;
+}
+inline void SetStructBuild(stSTRUCT_INFO* record, int kind) { SetStructBuild(record ? &record->stStruct : nullptr, kind); }
 /// Sets cell `kind` to 0.
 void SetStructEmpty(stSTRUCT_INFO* record, int kind);
 void SetStructEmpty(stSTRUCT_CELL* cells, int kind);
 /// True when cell `kind` equals 1.
-bool IsStructBuild(const stSTRUCT_INFO* record, int kind);
-bool IsStructBuild(const stSTRUCT_CELL* cells, int kind);
-bool IsStructBuild(const stSTRUCT_INFO_PACKET* record, int kind);
+inline bool IsStructBuild(const stSTRUCT_CELL* cells, int kind) {
+    return cells && static_cast<unsigned>(kind) < unsigned(PROPERTY_KIND_MAX) && cells->cCell[kind] == 1;
+}
+inline bool IsStructBuild(const stSTRUCT_INFO* record, int kind) {
+    return IsStructBuild(record ? &record->stStruct : nullptr, kind);
+}
+inline bool IsStructBuild(const stSTRUCT_INFO_PACKET* record, int kind) {
+    return record && static_cast<unsigned>(kind) < unsigned(PROPERTY_KIND_MAX) && record->stStruct.cCell[kind] == 1;
+}
 /// True when no cell equals 1.
 bool IsEmptyStruct(const stSTRUCT_INFO* record);
 bool IsEmptyStruct(const stSTRUCT_CELL* cells);

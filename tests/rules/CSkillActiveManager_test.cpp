@@ -569,6 +569,51 @@ TEST(SkillEngine, TheExtendedBuildPrefersTheOwnCities) {
     }
 }
 
+// With one city in the list the extended build takes, that city is its target: the own cities without a
+// landmark, else the team mate's, else the free ones; never the block just built, another player's city or a
+// block that is no city.
+TEST(SkillEngine, TheExtendedBuildTakesItsTargetFromTheFirstListThatHasOne) {
+    const int cities[] = {1, 3, 6, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 28, 30, 31};
+    struct Row {
+        const char* name;
+        bool teams;
+        int owner13;  ///< the owner of block 13 (-1 free); every other city but 5 is player 1's
+        int mateOf3;  ///< block 3 is the team mate's (player 2) with a landmark when true, else player 1's
+    };
+    const Row rows[] = {
+        {"own city", false, 0, false},
+        {"the team mate's city", true, 2, true},
+        {"the free city", false, -1, false},
+        {"the free city while the mate's has a landmark", true, -1, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SkillHost host(std::string("extendlist") + (row.teams ? "t" : "") + std::to_string(row.owner13));
+        Start(host, 4);
+        if (row.teams) {
+            host.room.GetRoomInfo()->cTeamFlag = 1;
+            for (int seat = 0; seat < 4; ++seat) host.GetPlayState(seat)->Team = static_cast<uint8_t>(1 + seat % 2);
+        }
+        for (int city : cities) host.Own(city, 1, {0});
+        host.Own(5, 0, {0});
+        host.Own(3, row.mateOf3 ? 2 : 1, {0, 1, 2, 3, 4});
+        if (row.owner13 >= 0)
+            host.Own(13, row.owner13, {0});
+        else
+            *host.GetStructInfo(13) = stSTRUCT_INFO{};
+        host.Give(0, SKILL_TYPE_EXTEND_BUILD_MARK_THREE, 100);
+        host.Stand(0, 5);
+        bool landmark = false;
+        bool done = false;
+        host.active.SkillActiveBuildChance(0, 5, 0, landmark, done);
+        EXPECT_EQ(5, Built(host, 13));
+        EXPECT_EQ(1, Built(host, 5));
+        for (int city : cities) {
+            if (city != 13 && city != 3) EXPECT_EQ(1, Built(host, city)) << city;
+        }
+    }
+}
+
 TEST(SkillEngine, PassingOwnCitiesAddsTheLowestMissingStructure) {
     SkillHost host("passbuild");
     Start(host, 2);

@@ -1,15 +1,18 @@
 // @file The economy's scans of the board and the ownership records on a final host with a fixed room (which
 // take their own short ways) answer exactly as on a host that asks for its room: random boards, ownerships and
-// monopolies through the win check, the finish warning and the monopoly set and clear.
+// monopolies through the win check, the finish warning and the monopoly set and clear; abilities, estates and
+// the automatic build on the priced board of the rules data set.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <vector>
 
+#include "data/GlobalDataManager.h"
 #include "host/server/cStandInRulesHost.h"
 #include "rules/stSTRUCT_INFO.h"
 #include "tests/rules/ComputerGame.h"
+#include "tests/rules/RulesDataSet.h"
 
 namespace {
 
@@ -153,4 +156,121 @@ TEST(EconomyScans, AFixedHostAnswersAsAHostThatAsks) {
     EXPECT_GT(finishes[FinishType_3Monopoly], 0);
     EXPECT_GT(warnings, 0);
     EXPECT_GT(monopolies, 0);
+}
+
+namespace {
+
+/// A random ownership, money, lap count and ability state of the priced board, with the seed it is priced in.
+struct PricedState {
+    int seed = 0;
+    stSTRUCT_INFO records[MAX_STRUCT_INFO_NUM] = {};
+    int64_t money[4] = {};
+    int laps[4] = {};
+    int abilities[4][5][Max_Ability_Kind] = {};  ///< card, dice, card row, buff row, accessories
+};
+
+PricedState RandomPricedState(std::mt19937& random) {
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    PricedState state;
+    state.seed = pick(7);
+    const int density = pick(4);
+    for (stSTRUCT_INFO& record : state.records) {
+        record.bOwnerFlag = pick(4) < density ? 1 : 0;
+        record.OwnerServPNum = pick(4);
+        for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind)
+            if (pick(3) == 0) SetStructBuild(&record, kind);
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        state.money[seat] = pick(4) == 0 ? pick(3000) : pick(40000);
+        state.laps[seat] = pick(5);
+        for (auto& term : state.abilities[seat])
+            for (int& value : term) value = pick(6) == 0 ? -pick(500) : pick(400);
+    }
+    return state;
+}
+
+void ApplyPriced(ScanHost& host, const PricedState& state) {
+    host.room.GetRoomInfo()->seedType = state.seed;
+    host.room.GetRoomInfo()->State = 1;
+    for (int b = 0; b < MAX_STRUCT_INFO_NUM; ++b) host.Record(b) = state.records[b];
+    for (int seat = 0; seat < 4; ++seat) {
+        host.room.GetPlayState(seat)->tPlayMoney = state.money[seat];
+        CGamePlayInfo* info = host.GetGamePlayInfo(seat);
+        info->m_iLapCount = state.laps[seat];
+        stCHARINFO& equipped = host.room.m_stUserInfo[seat].stCharInfo;
+        for (int kind = 0; kind < Max_Ability_Kind; ++kind) {
+            equipped.Ability[kind] = state.abilities[seat][0][kind];
+            equipped.EnchantAbility[kind] = state.abilities[seat][1][kind];
+            info->m_iCardAbility[kind] = state.abilities[seat][2][kind];
+            info->m_iBuffAbility[kind] = state.abilities[seat][3][kind];
+            info->m_iSkillSlotAbility[kind] = state.abilities[seat][4][kind];
+        }
+    }
+    host.room.ForgetPackets();
+}
+
+/// Every ability and estate, then an automatic build of each seat on a few blocks with what it left: the
+/// records, the money and the packets.
+std::vector<int64_t> PricedAnswers(ScanHost& host, const PricedState& state, int builds[2]) {
+    std::vector<int64_t> out;
+    ApplyPriced(host, state);
+    for (int pnum = -1; pnum <= 4; ++pnum) {
+        for (int kind = -1; kind <= Max_Ability_Kind; ++kind) out.push_back(host.GetApplyAbility(kind, pnum));
+        out.push_back(host.GetTotEstate(pnum));
+    }
+    const int blocks = static_cast<int>(host.board.iBlockNum);
+    for (int pnum = 0; pnum < 4; ++pnum) {
+        for (int block : {1, 3, 4, 10, 13, 17, blocks - 1}) {
+            ApplyPriced(host, state);
+            host.SetNowTurnPNum(pnum);
+            host.DotoBuildStruct_Auto(block, block % 2 != 0);
+            const int64_t money = host.room.GetPlayState(pnum)->tPlayMoney;
+            out.push_back(static_cast<int64_t>(host.room.digest));
+            out.push_back(money);
+            for (int b = 0; b < MAX_STRUCT_INFO_NUM; ++b)
+                for (int kind = 0; kind < PROPERTY_KIND_MAX; ++kind) out.push_back(host.Record(b).stStruct.cCell[kind]);
+            ++builds[money != state.money[pnum] ? 0 : 1];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Random states of the rules data set's priced board read alike on both hosts: the abilities (the fixed host
+// reads the room's records once), the estates (the board looked up once) and the automatic build (the block's
+// price row resolved once per build); the seed, records and abilities change in place from state to state.
+TEST(EconomyScans, PricesAbilitiesAndAutomaticBuildsOfAFixedHostAnswerAsAHostThatAsks) {
+    RulesDataSet set("economyscans");
+    set.Write();
+    GlobalDataManager options;
+    ASSERT_TRUE(set.LoadSeedConfig(options));
+    AskingHost asking;
+    FixedHost fixed;
+    for (ScanHost* host : {static_cast<ScanHost*>(&asking), static_cast<ScanHost*>(&fixed)}) {
+        host->tables.SetGlobalDataManager(&options);
+        ASSERT_TRUE(host->tables.Load(set.StoryFiles()).empty());
+        host->room.SetRgnInfo(&host->tables);
+        host->room.GetRoomInfo()->mapKind = MapKind_World_8;
+        const stMapRgnInfo* board = host->tables.GetMapRgnInfo(0, MapKind_World_8);
+        ASSERT_NE(nullptr, board);
+        host->board = *board;
+        host->SetMaxValidBlockNum(static_cast<int>(board->iBlockNum));
+        for (int seat = 0; seat < 4; ++seat) host->room.m_stUserInfo[seat].iUserNum = 700 + seat;
+    }
+    std::mt19937 random(20261231);
+    int builds[2] = {};  // automatic builds that paid, and those that did not
+    int64_t estates = 0;
+    for (int n = 0; n < 200; ++n) {
+        const PricedState state = RandomPricedState(random);
+        int ignored[2] = {};
+        const std::vector<int64_t> expected = PricedAnswers(asking, state, ignored);
+        const std::vector<int64_t> answers = PricedAnswers(fixed, state, builds);
+        ASSERT_EQ(expected.size(), answers.size()) << "state " << n;
+        for (size_t i = 0; i < answers.size(); ++i) ASSERT_EQ(expected[i], answers[i]) << "state " << n << " answer " << i;
+        estates += fixed.GetTotEstate(0);
+    }
+    EXPECT_GT(builds[0], 100);
+    EXPECT_GT(builds[1], 100);
+    EXPECT_GT(estates, 0);
 }
