@@ -82,7 +82,7 @@ public:
     /// `length` bytes, and the body's address. The body holds what an earlier holder of the unit left (its
     /// next zero-filled hand-out clears it): the caller writes every byte of it. Null for a negative length
     /// or no free unit (the message stays empty).
-    char* SetMessageBody(int id, int length) {
+    __attribute__((always_inline)) char* SetMessageBody(int id, int length) {
         if (m_pUnit) ReleaseUnit();
         // The usual case: the unit after the last hand-out is free and already large enough. StartBody
         // sets every member but the fault mark.
