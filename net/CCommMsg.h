@@ -82,13 +82,17 @@ public:
     /// `length` bytes, and the body's address. The body holds what an earlier holder of the unit left (its
     /// next zero-filled hand-out clears it): the caller writes every byte of it. Null for a negative length
     /// or no free unit (the message stays empty).
-    char* SetMessageBody(int id, int length) {
-        Destroy();
-        // The usual case: the unit after the last hand-out is free and already large enough.
+    __attribute__((always_inline)) char* SetMessageBody(int id, int length) {
+        if (m_pUnit) ReleaseUnit();
+        // The usual case: the unit after the last hand-out is free and already large enough. StartBody
+        // sets every member but the fault mark.
         if (length >= 0 && length <= kMaxInPlaceBody) {
-            if (CBufferUnit* unit = GetMsgBuildPool().TakeNextAsIs(kHeaderSize + length))
+            if (CBufferUnit* unit = GetMsgBuildPool().TakeNextAsIs(kHeaderSize + length)) {
+                m_bFaulted = false;
                 return StartBody(unit, id, kHeaderSize + length, StaleBytes(*unit));
+            }
         }
+        ClearMember();
         return SetMessageBodyMore(id, length);
     }
     /// SetMessageBody of one record: `sizeof(R)` body bytes as an R to fill in place (every field).

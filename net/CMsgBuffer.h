@@ -102,7 +102,7 @@ private:
 };
 
 /// The pool of messages under construction (and of the temporary inflate buffer).
-inline CMsgBuffer& GetMsgBuildPool() {
+__attribute__((always_inline)) inline CMsgBuffer& GetMsgBuildPool() {
     static CMsgBuffer pool;
     return pool;
 }

@@ -484,6 +484,9 @@ public:
     virtual void ProcessMacauTotWinGainMoney(int pnum, bool won, int64_t amount, bool refund, double fraction);
     /// The next player after `pnum` in the turn list who is still in the game.
     virtual int GetNextTurnPnum(int pnum);
+    /// EngineGamePlayInfo, EnginePlayState and EngineUserInfo read the fixed room's records (SetFixedHostRoom):
+    /// a seat's record is the same object at every read.
+    bool ReadsRoomRecords() const { return m_bRoomRecords; }
     /// The deadline of the current state (low 32 bits of the engine tick, ms).
     virtual uint32_t GetLimitTurnTime();
     /// Sets the deadline from a 32-bit tick value (read relative to now) and arms it.

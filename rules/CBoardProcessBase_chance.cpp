@@ -459,7 +459,10 @@ void CBoardProcessBase::CheckChanceCardCnt(int pnum) { SetMission_ChanceCardCnt(
 void CBoardProcessBase::ProcessRgnGkTurnDec(int pnum) {
     if (!EngineRoom() || !IsPlayerNumber(pnum)) return;
     const int team = GetMyTeamPNum(pnum);
-    for (int block = 0; block < m_iMaxValidBlockNum && block < MAX_STRUCT_INFO_NUM; ++block) {
+    // The block count is read again after a block that calls out (a call may change it); a block passed
+    // over only reads its record.
+    int blocks = m_iMaxValidBlockNum < MAX_STRUCT_INFO_NUM ? m_iMaxValidBlockNum : MAX_STRUCT_INFO_NUM;
+    for (int block = 0; block < blocks; ++block) {
         stSTRUCT_INFO* record = &m_stStructInfo[block];
         // Only an owned block with an effect counter or a drowned mark changes (most hold neither).
         if (!record->bOwnerFlag || !(record->cBlackOutCnt | record->cDiseaseWideCnt | record->cYellowSandCnt |
@@ -503,5 +506,6 @@ void CBoardProcessBase::ProcessRgnGkTurnDec(int pnum) {
             }
         }
         if (changed) SendRgnChanged(pnum, block, 0);
+        blocks = m_iMaxValidBlockNum < MAX_STRUCT_INFO_NUM ? m_iMaxValidBlockNum : MAX_STRUCT_INFO_NUM;
     }
 }

@@ -55,7 +55,7 @@ void CBoardProcessBase::ProcessThemeParkGateSelect(bool automatic) {
 }
 
 void CBoardProcessBase::ProcessGateErase() {
-    const stMapRgnInfo* board = GetMapRgnInfo();
+    const stMapRgnInfo* board = EngineMapRgnInfo();
     if (!EngineRoom() || !board || GetMapKind() != MapKind_ThemePark) return;
     for (int gate : board->iGateBlockNum) {
         stSTRUCT_INFO* record = GetStructInfo(gate);

@@ -69,7 +69,7 @@ bool CBoardProcessBase::DotoNextTurn_TurnChanged1() {
 
     // 7. Gates and the next player.
     ProcessGateErase();
-    const int next = GetNextTurnPnum(current);
+    const int next = EngineNextTurnPnum(current);
     if (!IsPlayerNumber(next)) return false;
 
     // 8. Beach marker and the two chance-card effect counters.

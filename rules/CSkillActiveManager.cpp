@@ -266,7 +266,15 @@ int CSkillActiveManager::DotoNextTurn_MoveProcess_After(int pnum) {
 int CSkillActiveManager::DotoPostProcessCombine() {
     if (!m_pBoardProcess) return 0;
     const int current = m_pBoardProcess->GetNowTurnPNum();
-    if (!GetPlayerInfo(current)) return 0;
+    CGamePlayInfo* info = GetPlayerInfo(current);
+    if (!info) return 0;
+    // With the room's records every move below reads this record: when none is armed, only the line
+    // move's clearing remains.
+    if (m_pBoardProcess->ReadsRoomRecords() && NoCombinedMoveArmed(*info)) {
+        info->m_iLineMoveState = 0;
+        info->m_iLineMoveSkillType = 0;
+        return 0;
+    }
     if (DotoSpaecialRgnMove(current) || ProcessBuildMoveSkill(current) || DotoShadowInsulzaMove(current) ||
         ProcessMyLandGoTower(current) || DotoLineWantMove(current) || Process3DoubleGoTower(current) ||
         Process3DoubleGoTravel(current) || ProcessHealingTravelSkill(current) || ProcessTravelPartner())

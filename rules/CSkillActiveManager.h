@@ -177,6 +177,9 @@ public:
     bool ProcessIncorrectGuidBook(int mover);
     bool DotoTravelPartnerSkill(int payer, int block);
     bool ProcessTravelPartner();
+    /// None of the combined moves of DotoPostProcessCombine would act for `info` (the current player's
+    /// record): each of them then answers false, the line move only clearing its state and type.
+    bool NoCombinedMoveArmed(const CGamePlayInfo& info) const;
     bool DotoEmergencyCallSkill(int pnum);
     bool ProcessEmergencyCall();
     bool DotoPowerfulMagnet(int pnum, int landmarkIndex);

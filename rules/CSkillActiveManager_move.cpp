@@ -639,6 +639,16 @@ bool CSkillActiveManager::DotoTravelPartnerSkill(int payer, int block) {
     return true;
 }
 
+bool CSkillActiveManager::NoCombinedMoveArmed(const CGamePlayInfo& info) const {
+    // The first test of each move that would act (DotoSpaecialRgnMove .. ProcessTravelPartner).
+    const uint8_t* reserved = info.m_bReserveSkillMove;
+    return info.m_iSkillMoveState != kRegionChosen && info.m_iLandMoveState != 1 && info.m_iShadowState != 1 &&
+           !reserved[RESERVE_SKILL_MOVE_MYLAND_TOWER] && info.m_iLineMoveState != 1 &&
+           !reserved[RESERVE_SKILL_MOVE_3DOUBLE_TOWER] && !reserved[RESERVE_SKILL_MOVE_3DOUBLE_TRAVEL] &&
+           (info.m_iHealingTravelState < kHealingTravel || info.m_iHealingTravelState > kHealingTeam) &&
+           m_iTravelPartnerStep != 1 && m_iTravelPartnerStep != 2 && m_iTravelPartnerStep != 4;
+}
+
 bool CSkillActiveManager::ProcessTravelPartner() {
     CBoardProcessBase* engine = m_pBoardProcess;
     if (!engine) return false;

@@ -206,6 +206,21 @@ TEST(CCommMsg, RecordsWrittenInPlaceTakeUnitsAsWholeMessagesDo) {
     EXPECT_EQ(BytesOf(whole), BytesOf(msg));
     whole.Destroy();
 
+    // A message opened and faulted by a take past its end is, once a record is written in it, a clean
+    // building message.
+    std::string wire = Plain(300, {1});
+    CCommMsg reused;
+    ASSERT_EQ(1, reused.GetHeader(&wire[0], static_cast<int>(wire.size())));
+    WInt32* past = nullptr;
+    EXPECT_EQ(0, reused.TakeData(&past, 4));
+    ASSERT_TRUE(reused.IsFaulted());
+    ASSERT_NE(nullptr, reused.SetRecord<Rec3>(21008));
+    EXPECT_FALSE(reused.IsFaulted());
+    EXPECT_TRUE(reused.IsBuilding());
+    EXPECT_EQ(CCommMsg::kHeaderSize + static_cast<int>(sizeof(Rec3)), reused.GetTotalSize());
+    EXPECT_EQ(reused.GetTotalSize(), reused.GetCursor());
+    reused.Destroy();
+
     // Refusals leave the message empty and take no unit; with every unit held there is none to take.
     CMsgBuffer& pool = GetMsgBuildPool();
     const int used = pool.GetUsedCount();

@@ -575,3 +575,46 @@ TEST(ChanceCards, EachBlockCounterAloneCountsDownOnItsAppliersTurn) {
         unowned->*c.counter = 0;
     }
 }
+
+namespace {
+
+/// Sets the valid block count to `resize` when it announces the first changed block.
+class ResizingHost final : public EconomyHost {
+public:
+    using EconomyHost::EconomyHost;
+    void SendRgnChanged(int pnum, int block, int kind) override {
+        EconomyHost::SendRgnChanged(pnum, block, kind);
+        if (resize >= 0) SetMaxValidBlockNum(resize);
+        resize = -1;
+    }
+    int resize = -1;
+};
+
+}  // namespace
+
+// The block count that bounds the counters' scan is the one in force after each changed block: a count
+// lowered or raised by the announcement of an earlier block stops the scan before a later block or takes it in.
+TEST(ChanceCards, ACountChangedByAnAnnouncedBlockBoundsTheRestOfTheCountersScan) {
+    const struct {
+        int before;
+        int after;
+        int laterCounter;  ///< block 20's blackout counter after the scan
+    } cases[] = {{32, 12, 2}, {12, 32, 1}, {32, 32, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before * 100 + c.after);
+        ResizingHost host("gk_resize", [](RulesDataSet& set) { PlainCards(set); });
+        ASSERT_TRUE(host.loaded);
+        host.StartPlaying({false, false, false});
+        for (int block : {9, 20}) {
+            host.Own(block, 0, {0});
+            host.GetStructInfo(block)->cBlackOutCnt = 2;
+            host.GetStructInfo(block)->cGKApplyServerPnum = 1;
+        }
+        host.SetMaxValidBlockNum(c.before);
+        host.resize = c.after;
+        host.ProcessRgnGkTurnDec(1);
+        host.SetMaxValidBlockNum(32);
+        EXPECT_EQ(1, host.GetStructInfo(9)->cBlackOutCnt);
+        EXPECT_EQ(c.laterCounter, host.GetStructInfo(20)->cBlackOutCnt);
+    }
+}

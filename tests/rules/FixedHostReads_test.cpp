@@ -9,6 +9,7 @@
 #include "host/server/cStandInRulesHost.h"
 #include "rules/CGamePlayInfo.h"
 #include "tests/rules/ComputerGame.h"
+#include "tests/rules/SkillTable.h"
 #include "tests/support/ScopedTempDir.h"
 
 using rulestest::ComputerGameHost;
@@ -60,6 +61,9 @@ public:
     int GetNextTurnPnum(int pnum) override { return pnum == 0 ? 3 : CBoardProcessBase::GetNextTurnPnum(pnum); }
     stMapRgnInfo other;
 };
+
+/// Asks for every record and the board (no fixed room).
+class AskingHost final : public SeatedHost {};
 
 /// `answered` is the board the host answers; a change of `other` (another board, or null) is not seen.
 template <class Host>
@@ -218,6 +222,85 @@ TEST(FixedHostReads, TurnFlagsAreClearedForThePlayersTheTurnOrderReaches) {
             EXPECT_EQ(cleared ? 0u : 1u, info->GetSkillFlags().count(kAnyTurnType)) << "seat " << seat;
             EXPECT_EQ(seat == c.pnum ? 0u : 1u, info->GetSkillFlags().count(kOwnTurnType)) << "seat " << seat;
             EXPECT_EQ(cleared ? 0 : 5, info->m_iSkillMoveState) << "seat " << seat;
+        }
+    }
+}
+
+// The combined moves after a turn's move (DotoPostProcessCombine): a host that keeps the room's records answers
+// a record with no move armed at once, clearing the line move that did not fire; every armed move acts, in the
+// same order, as on a host that asks for the records.
+TEST(FixedHostReads, TheCombinedMovesActAsOnAHostThatAsks) {
+    struct Case {
+        const char* name;
+        void (*arm)(CGamePlayInfo& info);
+        bool partner;  ///< the travel partner's borrowed turn is armed too
+        int answer;    ///< DotoPostProcessCombine's answer
+    };
+    const Case cases[] = {
+        {"nothing armed", [](CGamePlayInfo&) {}, false, 0},
+        {"line move waiting", [](CGamePlayInfo& i) { i.m_iLineMoveState = 2, i.m_iLineMoveSkillType = 157; }, false, 0},
+        {"line move", [](CGamePlayInfo& i) { i.m_iLineMoveState = 1, i.m_iLineMoveSkillType = 157; }, false, 1},
+        {"special region", [](CGamePlayInfo& i) { i.m_iSkillMoveState = 1; }, false, 1},
+        {"special region moved", [](CGamePlayInfo& i) { i.m_iSkillMoveState = 3; }, false, 0},
+        {"own land move", [](CGamePlayInfo& i) { i.m_iLandMoveState = 1; }, false, 1},
+        {"shadow", [](CGamePlayInfo& i) { i.m_iShadowState = 1; }, false, 1},
+        {"tower from own land", [](CGamePlayInfo& i) { i.m_bReserveSkillMove[RESERVE_SKILL_MOVE_MYLAND_TOWER] = 1; },
+         false, 0},
+        {"tower after a third double",
+         [](CGamePlayInfo& i) { i.m_bReserveSkillMove[RESERVE_SKILL_MOVE_3DOUBLE_TOWER] = 1; }, false, 0},
+        {"travel after a third double",
+         [](CGamePlayInfo& i) { i.m_bReserveSkillMove[RESERVE_SKILL_MOVE_3DOUBLE_TRAVEL] = 1; }, false, 1},
+        {"healing travel", [](CGamePlayInfo& i) { i.m_iHealingTravelState = 1; }, false, 1},
+        {"team travel", [](CGamePlayInfo& i) { i.m_iHealingTravelState = 3; }, false, 1},
+        {"healing line move", [](CGamePlayInfo& i) { i.m_iHealingTravelState = 10; }, false, 0},
+        {"travel partner", [](CGamePlayInfo&) {}, true, 1},
+        {"shadow and line move", [](CGamePlayInfo& i) { i.m_iShadowState = 1, i.m_iLineMoveState = 1; }, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlainHost fixed;
+        AskingHost asking;
+        ASSERT_TRUE(fixed.ReadsRoomRecords());
+        ASSERT_FALSE(asking.ReadsRoomRecords());
+        rulestest::SkillTable table;
+        SKILL_UID_INFO& partner = table.Add(1, SKILL_TYPE_TRAVEL_PARTNER, 100);
+        int answers[2];
+        int index = 0;
+        for (SeatedHost* host : {static_cast<SeatedHost*>(&fixed), static_cast<SeatedHost*>(&asking)}) {
+            host->board.iTravelBlockNum = 24;
+            host->board.stRgn[5].cSpecialRgn = 2;  // the start of the special region
+            host->SetNowTurnPNum(0);
+            CGamePlayInfo* info = host->GetGamePlayInfo(0);
+            info->m_iPos = 5;
+            c.arm(*info);
+            if (c.partner) {
+                host->skillTable = &table;
+                host->room.SetHaveSkillInfoInsert(1, 100, SKILL_TYPE_TRAVEL_PARTNER, 0, 1, 2, &partner, false);
+                host->GetStructInfo(5)->bOwnerFlag = 1;
+                host->GetStructInfo(5)->OwnerServPNum = 1;
+                ASSERT_TRUE(host->skills.DotoTravelPartnerSkill(0, 5));
+            }
+            answers[index++] = host->skills.DotoPostProcessCombine();
+        }
+        EXPECT_EQ(c.answer, answers[0]);
+        EXPECT_EQ(answers[1], answers[0]);
+        EXPECT_EQ(asking.GetTurnState(), fixed.GetTurnState());
+        EXPECT_EQ(asking.GetNowTurnPNum(), fixed.GetNowTurnPNum());
+        EXPECT_EQ(asking.skills.GetTravelPartnerStep(), fixed.skills.GetTravelPartnerStep());
+        EXPECT_EQ(asking.room.packetCount, fixed.room.packetCount);
+        EXPECT_EQ(asking.room.digest, fixed.room.digest);
+        const CGamePlayInfo& seen = *fixed.GetGamePlayInfo(0);
+        const CGamePlayInfo& expected = *asking.GetGamePlayInfo(0);
+        EXPECT_EQ(expected.m_iPos, seen.m_iPos);
+        EXPECT_EQ(expected.m_iLineMoveState, seen.m_iLineMoveState);
+        EXPECT_EQ(expected.m_iLineMoveSkillType, seen.m_iLineMoveSkillType);
+        EXPECT_EQ(expected.m_iSkillMoveState, seen.m_iSkillMoveState);
+        EXPECT_EQ(expected.m_iLandMoveState, seen.m_iLandMoveState);
+        EXPECT_EQ(expected.m_iShadowState, seen.m_iShadowState);
+        EXPECT_EQ(expected.m_iHealingTravelState, seen.m_iHealingTravelState);
+        EXPECT_EQ(0, std::memcmp(expected.m_bReserveSkillMove, seen.m_bReserveSkillMove, sizeof(seen.m_bReserveSkillMove)));
+        if (c.answer == 0) {
+            EXPECT_EQ(0, seen.m_iLineMoveState);
         }
     }
 }
