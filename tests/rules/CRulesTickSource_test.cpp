@@ -107,7 +107,9 @@ TEST(CRulesMonotonicClock, ABoundTakesOnlyForwardReadsBelowItAndEndsWhenTheOffse
         case kBelow: EXPECT_EQ(step.below, clock.CountBelowBound(static_cast<uint32_t>(step.value))) << step.name; break;
         case kReset: clock.Reset(); break;
         }
-        if (step.op != kReset) EXPECT_EQ(step.counted, clock.Previous()) << step.name;
+        if (step.op != kReset) {
+            EXPECT_EQ(step.counted, clock.Previous()) << step.name;
+        }
     }
 }
 

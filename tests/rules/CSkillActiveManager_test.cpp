@@ -609,7 +609,9 @@ TEST(SkillEngine, TheExtendedBuildTakesItsTargetFromTheFirstListThatHasOne) {
         EXPECT_EQ(5, Built(host, 13));
         EXPECT_EQ(1, Built(host, 5));
         for (int city : cities) {
-            if (city != 13 && city != 3) EXPECT_EQ(1, Built(host, city)) << city;
+            if (city != 13 && city != 3) {
+                EXPECT_EQ(1, Built(host, city)) << city;
+            }
         }
     }
 }
