@@ -325,13 +325,9 @@ public:
         int64_t sum = 0;
         for (int kind = 0; kind < MAX_STRUCT_KIND; ++kind) {
             if (!IsStructBuild(record, kind)) continue;
-            int64_t price = info->iPrice[kind][RgnPrice_Con];
-            if (rate != 0.0) {
-                const double full = static_cast<double>(price);
-                const int64_t discounted = TruncateToInt64(full - full * rate);
-                if (discountOut) *discountOut = SaturatingAdd(*discountOut, SaturatingSub(price, discounted));
-                price = discounted;
-            }
+            const int64_t price = KindConPrice(info, kind, rate);
+            if (rate != 0.0 && discountOut)
+                *discountOut = SaturatingAdd(*discountOut, SaturatingSub(info->iPrice[kind][RgnPrice_Con], price));
             sum = SaturatingAdd(sum, price);
             if (firstOnly) break;
         }

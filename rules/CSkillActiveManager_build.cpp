@@ -176,7 +176,7 @@ bool CSkillActiveManager::DotoExtendBuildSkill(int pnum, int block, int type, in
             return -1;
         const stSTRUCT_INFO& record = records[other];
         if (!record.bOwnerFlag) return 2;
-        if (record.stStruct.cCell[PROPERTY_KIND_LANDMARK] == 1) return -1;
+        if (IsStructBuild(&record, PROPERTY_KIND_LANDMARK)) return -1;
         if (record.OwnerServPNum == pnum) return 0;
         if (mate != -1 && record.OwnerServPNum == mate) return 1;
         return -1;
