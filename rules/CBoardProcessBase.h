@@ -880,8 +880,8 @@ public:
     // ---- Skills (CBoardProcessBase_skills.cpp) ----
 
     /// Whether the held skill of `skillType` fires now: its value (GetApplySkill, into `*valueOut`) is
-    /// the chance unless `chanceOverride` is above 0; a uniform draw 1..100 at most the chance fires
-    /// (a chance of 100 or more fires without a draw). A failed draw counts one growth event of kind 3;
+    /// the chance unless `chanceOverride` is above 0; a draw 1..100 (DrawSkillPercent) at most the chance
+    /// fires (a chance of 100 or more fires without a draw). A failed draw counts one growth event of kind 3;
     /// a firing counts a use (`countUse`), sends the effect (`sendEffect`) and resets the growth count.
     /// The skills that end in a move do not fire while a skill-driven move is pending.
     bool SkillActiveCheck(int pnum, int skillType, ACTIVE_SKILL_INFO& out, int landmarkIndex, bool sendEffect,
@@ -925,6 +925,9 @@ public:
     bool SendChangeLandUpRange(int pnum);
     /// A draw of the per-cent chances: 1..100, every value equally likely.
     static int DrawPercent();
+    /// The draw of a skill's per-cent chance: GetBigRandomValue(1, 100), so 100 comes only at the generator's
+    /// largest value (a skill of 99 fires unless the draw is exactly 100).
+    static int DrawSkillPercent();
     /// Whether the debug skill table is switched on (never by a game message or a script).
     bool IsDebugSkillTableOn() const { return m_bDebugSkillSwitch != 0; }
 

@@ -300,7 +300,7 @@ void CBoardProcessBase::ApplyThrowDoubles(int pnum, int parity, bool computerCho
     if (!IsStored(result.stSkillDiceFirstDouble) && info->m_iDoubleCount == 0) {
         ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
         const int percent = HoldsNoSkill(pnum) ? 0 : GetApplySkill(SKILL_TYPE_DICE_ABILITY_UP, pnum, skill, -1);
-        if (percent > 0 && DrawPercent() <= percent) {
+        if (percent > 0 && DrawSkillPercent() <= percent) {
             AddSkillLimitCount(pnum, skill);
             ForceDouble(dice);
             result.stSkillDiceAbility = skill;
