@@ -1051,6 +1051,26 @@ public:
     /// Idle frames take the short way of PlainIdleFrame (a final host keeping the tick's hooks, with its
     /// room fixed and a stepped tick).
     bool HasPlainIdleFrames() const { return m_pPlainIdleTick != nullptr; }
+    /// For a host with plain idle frames that steps its tick by `stepMs` before each ProcessBoardProcess: how
+    /// many of the next frames would be idle (the armed deadline ahead and the game clock within its second,
+    /// or not running during the opening), so the host may advance the tick over them at once without calling
+    /// ProcessBoardProcess and count them as played. 0 when the next frame may be due, when the host's idle
+    /// frames are not plain, the room does not play or the clock is at a wrap, a jump back or its first read
+    /// (those frames are stepped). At most 2^30 ms of frames, so the next read is a forward step of the clock.
+    uint32_t IdleFramesAhead(uint32_t stepMs) const {
+        const uint32_t* tick = m_pPlainIdleTick;
+        if (!tick || stepMs == 0 || *m_pPlainRoomState != 1) return 0;
+        if (m_iTurnState == TURN_STATE_NONE || !m_bLimitTurnTimeCheck) return 0;
+        uint64_t now = 0;
+        if (!m_clock.Peek(*tick, now)) return 0;
+        const uint64_t bound = m_iTurnState > TURN_STATE_DECISION_PLAY_TURN && m_uNextGameSecond < m_uLimitTurnTime
+                                   ? m_uNextGameSecond
+                                   : m_uLimitTurnTime;
+        if (bound <= now + stepMs) return 0;
+        const uint64_t frames = (bound - now - 1) / stepMs;  // now + frames x stepMs stays below the bound
+        const uint64_t most = (uint64_t(1) << 30) / stepMs;
+        return static_cast<uint32_t>(frames < most ? frames : most);
+    }
     /// The engine's monotonic millisecond tick (reads the tick source: a stepped one without a call).
     uint64_t GetNowTick() { return m_pSteppedTick ? m_clock.Count(*m_pSteppedTick) : m_clock.Now(m_pTickSource); }
     /// The 64-bit deadline of the current state (engine tick, ms).

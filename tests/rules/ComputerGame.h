@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -268,11 +269,19 @@ public:
         room.m_stPlayState[seat].nAi_number = -1;
     }
 
-    /// Starts the game and plays frames of `stepMs` until it is over or `maxFrames` ran; the frames run.
-    int Play(uint32_t stepMs, int maxFrames) {
+    /// Starts the game and plays frames of `stepMs` until it is over or `maxFrames` ran; the frames run. A
+    /// stretch of idle frames (IdleFramesAhead) is one step of the tick, unless `everyFrame`.
+    int Play(uint32_t stepMs, int maxFrames, bool everyFrame = false) {
         room.RealStartGame();
         int frames = 0;
         while (room.GetRoomInfo()->State == 1 && frames < maxFrames) {
+            const uint32_t idle = everyFrame ? 0 : IdleFramesAhead(stepMs);
+            if (idle > 0) {
+                const uint32_t skipped = std::min<uint32_t>(idle, static_cast<uint32_t>(maxFrames - frames));
+                tick.Advance(skipped * stepMs);
+                frames += static_cast<int>(skipped);
+                continue;
+            }
             tick.Advance(stepMs);
             ProcessBoardProcess();
             ++frames;

@@ -504,3 +504,94 @@ TEST(WholeGame, ADeadlineMovedBetweenIdleFramesEndsTheirBound) {
         }
     }
 }
+
+// A host that steps its tick may skip the idle frames IdleFramesAhead counts: every frame it does step sees what
+// it sees when every frame is stepped (state, player, deadline, game seconds, packets), across tick wraps, frame
+// lengths and boards; a host whose idle frames are not plain, a room that does not play and a state without a
+// deadline are stepped frame by frame (no frames to skip).
+TEST(WholeGame, SkippedIdleFramesLeaveEveryOtherFrameAsSteppedOneByOne) {
+    struct Game {
+        bool economy;
+        int mapKind;
+        uint32_t start;  // the tick of the game's start
+        uint32_t stepMs;
+        long seed;
+    };
+    const Game games[] = {
+        {true, MapKind_World_8, 1000, 33, 3},       {true, MapKind_World_8, 0xFFFF0000u, 33, 4},
+        {true, MapKind_World_8, 0xFFFFFF00u, 1, 5}, {true, MapKind_Adventure, 7, 100, 6},
+        {true, MapKind_TempleMap, 0xFFF00000u, 1000, 7}, {false, MapKind_World_8, 0x7FFFFFF0u, 2500, 8},
+        {true, MapKind_World_8, 0x80000000u, 999, 9},
+    };
+    struct Seen {
+        int frame, state, pnum, packets;
+        uint32_t limit;
+        short seconds;
+        bool operator==(const Seen& o) const {
+            return frame == o.frame && state == o.state && pnum == o.pnum && packets == o.packets &&
+                   limit == o.limit && seconds == o.seconds;
+        }
+    };
+    RowDir dir("skipidle");
+    for (const Game& game : games) {
+        std::vector<Seen> stepped;
+        for (bool skip : {false, true}) {
+            ComputerGameHost host(dir.path, game.economy, game.mapKind);
+            ASSERT_TRUE(host.rowsLoaded);
+            host.room.keepPackets = false;
+            host.tick.Set(game.start);
+            ComputerGameHost::SeedEverything(game.seed);
+            host.NewGame(4, 12, 3600, false);
+            EXPECT_EQ(0u, host.IdleFramesAhead(game.stepMs)) << "a room that does not play";
+            host.room.RealStartGame();
+            std::vector<Seen> seen{{0, host.GetTurnState(), host.GetNowTurnPNum(), host.room.packetCount,
+                                    host.GetLimitTurnTime(), host.room.GetRoomInfo()->shLeftGameTimeSec}};
+            int frames = 0;
+            int calls = 0;
+            while (host.room.GetRoomInfo()->State == 1 && frames < 400000) {
+                const uint32_t idle = skip ? host.IdleFramesAhead(game.stepMs) : 0;
+                if (idle > 0) {
+                    host.tick.Advance(idle * game.stepMs);
+                    frames += static_cast<int>(idle);
+                    continue;
+                }
+                host.tick.Advance(game.stepMs);
+                host.ProcessBoardProcess();
+                ++frames;
+                ++calls;
+                const Seen now{frames, host.GetTurnState(), host.GetNowTurnPNum(), host.room.packetCount,
+                               host.GetLimitTurnTime(), host.room.GetRoomInfo()->shLeftGameTimeSec};
+                if (!(Seen{seen.back().frame, now.state, now.pnum, now.packets, now.limit, now.seconds} ==
+                      seen.back()))
+                    seen.push_back(now);
+            }
+            EXPECT_EQ(1u, host.room.gameOvers.size()) << "seed " << game.seed;
+            if (!skip) {
+                stepped = seen;
+            } else {
+                EXPECT_TRUE(stepped == seen) << "seed " << game.seed << " step " << game.stepMs;
+                EXPECT_LT(calls * (game.stepMs < 100 ? 4 : 1), frames) << "seed " << game.seed << ": nothing skipped";
+            }
+        }
+    }
+    // No frames to skip: a host asked at every read, a state without a deadline.
+    auto idleInTax = [](ComputerGameHost& host) {
+        ComputerGameHost::SeedEverything(1);
+        host.NewGame(4, 12, 3600, false);
+        host.room.RealStartGame();
+        host.SetTurnState(TURN_STATE_TAX, 0, true, true, 4);
+        host.tick.Advance(33);
+        host.ProcessBoardProcess();
+        return host.IdleFramesAhead(33);
+    };
+    ComputerGameHost asked(dir.path);
+    ASSERT_TRUE(asked.rowsLoaded);
+    asked.SetFixedRoom(nullptr);
+    EXPECT_EQ(0u, idleInTax(asked));
+    ComputerGameHost plain(dir.path);
+    ASSERT_TRUE(plain.rowsLoaded);
+    EXPECT_GT(idleInTax(plain), 20u);
+    plain.ResetBoardProcess(true);
+    EXPECT_EQ(0u, plain.IdleFramesAhead(33)) << "no state";
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+}
