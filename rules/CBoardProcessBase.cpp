@@ -133,6 +133,12 @@ void CBoardProcessBase::ClearBoardProcess() {
 }
 
 void CBoardProcessBase::StartGame() {
+    // The reads a host class that may be derived from keeps hold once every constructor has run and the
+    // engine is of that very class.
+    if (const std::type_info* host = m_pPendingHostClass) {
+        m_pPendingHostClass = nullptr;
+        if (typeid(*this) == *host) KeepHostReads(m_pFixedRoom, m_pendingHostReads);
+    }
     CRoomBase* room = EngineRoom();
     if (!room) return;
     ROOMINFO* info = room->GetRoomInfo();
@@ -463,10 +469,22 @@ int CBoardProcessBase::GetMapKind() {
 }
 
 void CBoardProcessBase::SetFixedRoom(CRoomBase* room) {
+    m_pPendingHostClass = nullptr;
     m_pFixedRoom = room;
     ReadRoomRecords(nullptr);
     KeepEngineReads(nullptr, false);
     UpdatePlainIdleTick();
+}
+
+void CBoardProcessBase::KeepHostReads(CRoomBase* room, const HostReads& reads) {
+    m_bOwnEconomyReads = reads.economy;
+    m_bPlainTickHooks = reads.tickHooks;
+    SetFixedRoom(room);
+    if (reads.records) ReadRoomRecords(room);
+    m_bOwnSkillReads = reads.skills;
+    m_bOwnTeamStruct = reads.teamStruct;
+    m_bOwnTurnReads = reads.turn;
+    KeepEngineReads(reads.board, reads.nextTurn);
 }
 
 static_assert(std::is_same<decltype(CGamePlayInfo::m_mapHaveSkill), HaveSkillMap>::value,

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -1013,22 +1014,33 @@ public:
     /// asking (the room is not owned and must outlive the engine; null asks GetRoom() again). The records
     /// are read through the virtual accessors again (see SetFixedHostRoom).
     void SetFixedRoom(CRoomBase* room);
-    /// SetFixedRoom by the host `host` (this engine) of the final class `Host`. When `Host` keeps the
-    /// engine's own GetGamePlayInfo, GetPlayState and GetUserInfo, those can answer nothing but the room's
-    /// records, so the engine's own reads (EngineGamePlayInfo, EnginePlayState, EngineUserInfo) take them
-    /// from the room without the virtual calls.
+    /// SetFixedRoom by the host `host` (this engine) of the class `Host`. When `Host` keeps the engine's own
+    /// GetGamePlayInfo, GetPlayState and GetUserInfo, those can answer nothing but the room's records, so the
+    /// engine's own reads (EngineGamePlayInfo, EnginePlayState, EngineUserInfo) take them from the room
+    /// without the virtual calls; so with the other reads and hooks `Host` keeps (the Keeps* tests).
+    /// The reads hold for an engine whose class is `Host` itself: at once for a final `Host`; for a class that
+    /// may be derived from (the call may come from its constructor, before a derived class's), from the start
+    /// of a game (StartGame) once the engine's dynamic class is `Host`; until then, or for an engine of a
+    /// class derived from `Host`, only the room is fixed.
     template <class Host>
     void SetFixedHostRoom(Host* host, CRoomBase* room) {
-        static_assert(std::is_final<Host>::value, "the host class must be the engine's most derived class");
-        m_bOwnEconomyReads = static_cast<CBoardProcessBase*>(host) == this && KeepsEconomyReads<Host>();
-        m_bPlainTickHooks = static_cast<CBoardProcessBase*>(host) == this && KeepsTickHooks<Host>();
-        SetFixedRoom(room);
-        if (static_cast<CBoardProcessBase*>(host) == this && KeepsRecordAccessors<Host>()) ReadRoomRecords(room);
-        m_bOwnSkillReads = static_cast<CBoardProcessBase*>(host) == this && KeepsSkillReads<Host>();
-        m_bOwnTeamStruct = static_cast<CBoardProcessBase*>(host) == this && KeepsTeamStruct<Host>();
-        m_bOwnTurnReads = static_cast<CBoardProcessBase*>(host) == this && KeepsTurnReads<Host>();
         const bool self = static_cast<CBoardProcessBase*>(host) == this;
-        KeepEngineReads(self ? AnsweredBoardOf(host) : nullptr, self && KeepsNextTurn<Host>());
+        HostReads reads;
+        reads.economy = self && KeepsEconomyReads<Host>();
+        reads.tickHooks = self && KeepsTickHooks<Host>();
+        reads.records = self && KeepsRecordAccessors<Host>();
+        reads.skills = self && KeepsSkillReads<Host>();
+        reads.teamStruct = self && KeepsTeamStruct<Host>();
+        reads.turn = self && KeepsTurnReads<Host>();
+        reads.nextTurn = self && KeepsNextTurn<Host>();
+        reads.board = self ? AnsweredBoardOf(host) : nullptr;
+        if (std::is_final<Host>::value) {
+            KeepHostReads(room, reads);
+            return;
+        }
+        KeepHostReads(room, HostReads());
+        m_pendingHostReads = reads;
+        m_pPendingHostClass = &typeid(Host);
     }
     /// GetGamePlayInfo, read from the fixed room's records when the host keeps the engine's accessor.
     CGamePlayInfo* EngineGamePlayInfo(int pnum) {
@@ -1048,8 +1060,8 @@ public:
         m_pSteppedTick = source && source->IsStepped() ? static_cast<CSteppedTickSource*>(source)->NowAddress() : nullptr;
         UpdatePlainIdleTick();
     }
-    /// Idle frames take the short way of PlainIdleFrame (a final host keeping the tick's hooks, with its
-    /// room fixed and a stepped tick).
+    /// Idle frames take the short way of PlainIdleFrame (a host keeping the tick's hooks, SetFixedHostRoom,
+    /// with its room fixed and a stepped tick).
     bool HasPlainIdleFrames() const { return m_pPlainIdleTick != nullptr; }
     /// For a host with plain idle frames that steps its tick by `stepMs` before each ProcessBoardProcess: how
     /// many of the next frames would be idle (the armed deadline ahead and the game clock within its second,
@@ -1600,6 +1612,23 @@ private:
     /// The whole per-frame tick (ProcessBoardProcess).
     void TickFrame();
 
+    /// What SetFixedHostRoom found `Host` keeps (each false: asked through the virtual call).
+    struct HostReads {
+        bool economy = false;     ///< KeepsEconomyReads
+        bool tickHooks = false;   ///< KeepsTickHooks
+        bool records = false;     ///< KeepsRecordAccessors
+        bool skills = false;      ///< KeepsSkillReads
+        bool teamStruct = false;  ///< KeepsTeamStruct
+        bool turn = false;        ///< KeepsTurnReads
+        bool nextTurn = false;    ///< KeepsNextTurn
+        const stMapRgnInfo* board = nullptr;  ///< AnsweredBoardOf
+    };
+    /// Fixes `room` (SetFixedRoom) with the reads and hooks `reads` says the host keeps.
+    void KeepHostReads(CRoomBase* room, const HostReads& reads);
+    /// The reads SetFixedHostRoom found for a `Host` that may be derived from, kept by StartGame when the
+    /// engine's dynamic class is m_pPendingHostClass (null: none waits).
+    HostReads m_pendingHostReads;
+    const std::type_info* m_pPendingHostClass = nullptr;
     CRoomBase* m_pFixedRoom = nullptr;         ///< the host's room for the engine's life, not owned (null: ask)
     bool m_bRoomRecords = false;               ///< the three record arrays below are the fixed room's (else: ask)
     bool m_bOwnTeamStruct = false;             ///< the most derived class keeps the engine's IsMyAndTeamStruct

@@ -158,7 +158,8 @@ private:
 /// - NewGame() reseats the computer players and resets the room, so one host plays many games.
 /// - Everything random goes through GetRandomValue / GetBigRandomValue and the personality draws through
 ///   RANDOM_VALUE's seed source: seed both (SeedEverything) to replay.
-class ComputerGameHost final : public standin::StandInRulesHost {
+/// - The room is fixed by the classes below (ComputerGameHost, DerivableComputerGameHost).
+class ComputerGameHostBase : public standin::StandInRulesHost {
 public:
     static constexpr int kBlocks = kTestBoardBlocks;
     static constexpr int kIsland = kTestBoardIsland;
@@ -172,9 +173,8 @@ public:
 
     /// `mapKind` picks the board kind of the games; with the economy the boss-raid board gets towers on
     /// blocks 8 and 24 and the rule-change board a temple on block 16.
-    explicit ComputerGameHost(const std::string& dir, bool economy = false, int mapKind = MapKind_World_8)
+    explicit ComputerGameHostBase(const std::string& dir, bool economy = false, int mapKind = MapKind_World_8)
         : room(*this), m_dir(dir), m_economy(economy), m_mapKind(mapKind) {
-        SetFixedHostRoom(this, &room);
         room.SetRgnInfo(&tables);
         MakeTestBoard(board);
         bool economyLoaded = true;
@@ -205,7 +205,7 @@ public:
         rowsLoaded = economyLoaded && WriteAndLoadRows(rows);
         for (int i = 0; i < 4; ++i) room.GetEtcRoomInfo()->iTurnListServerPnum[i] = i;
     }
-    ~ComputerGameHost() override {
+    ~ComputerGameHostBase() override {
         for (int seed = 0; seed < 7; ++seed) std::remove(RowFile(seed).c_str());
     }
 
@@ -315,6 +315,25 @@ private:
     bool m_economy = false; ///< the generated data set's board and balance
     int m_mapKind = MapKind_World_8; ///< the board kind of the games
     std::unique_ptr<RulesDataFiles> m_set; ///< the generated files of the economy
+};
+
+/// The computer-game host of a final class: the engine keeps its reads and hooks from the construction on.
+class ComputerGameHost final : public ComputerGameHostBase {
+public:
+    explicit ComputerGameHost(const std::string& dir, bool economy = false, int mapKind = MapKind_World_8)
+        : ComputerGameHostBase(dir, economy, mapKind) {
+        SetFixedHostRoom(this, &room);
+    }
+};
+
+/// The same host of a class that may be derived from, fixing its room from its constructor as the story
+/// engine does: the engine keeps its reads and hooks once a game starts with an engine of this very class.
+class DerivableComputerGameHost : public ComputerGameHostBase {
+public:
+    explicit DerivableComputerGameHost(const std::string& dir, bool economy = false, int mapKind = MapKind_World_8)
+        : ComputerGameHostBase(dir, economy, mapKind) {
+        SetFixedHostRoom(this, &room);
+    }
 };
 
 }  // namespace rulestest

@@ -595,3 +595,90 @@ TEST(WholeGame, SkippedIdleFramesLeaveEveryOtherFrameAsSteppedOneByOne) {
     EXPECT_EQ(0u, plain.IdleFramesAhead(33)) << "no state";
     RANDOM_VALUE::SetSeedSourceForTest(nullptr);
 }
+
+namespace {
+
+/// A class derived from the derivable host: the engine cannot know what it overrides, so it asks at every read.
+class DerivedGameHost : public rulestest::DerivableComputerGameHost {
+public:
+    using DerivableComputerGameHost::DerivableComputerGameHost;
+    int GetNextTurnPnum(int pnum) override {
+        ++nextTurnAsked;
+        return DerivableComputerGameHost::GetNextTurnPnum(pnum);
+    }
+    int nextTurnAsked = 0;
+};
+
+/// What a frame left: the turn state, player, deadline, game seconds and the packets so far.
+struct FrameSeen {
+    int frame, state, pnum, packets;
+    uint32_t limit;
+    short seconds;
+    uint64_t digest;
+    bool operator==(const FrameSeen& o) const {
+        return frame == o.frame && state == o.state && pnum == o.pnum && packets == o.packets && limit == o.limit &&
+               seconds == o.seconds && digest == o.digest;
+    }
+};
+
+/// Plays a seeded game of 12 game turns frame by frame and notes every frame.
+std::vector<FrameSeen> PlayEveryFrame(rulestest::ComputerGameHostBase& host, long seed, uint32_t stepMs) {
+    rulestest::ComputerGameHostBase::SeedEverything(seed);
+    host.NewGame(4, 12, 3600, false);
+    host.room.RealStartGame();
+    std::vector<FrameSeen> seen;
+    for (int frame = 1; host.room.GetRoomInfo()->State == 1 && frame < 400000; ++frame) {
+        host.tick.Advance(stepMs);
+        host.ProcessBoardProcess();
+        seen.push_back({frame, host.GetTurnState(), host.GetNowTurnPNum(), host.room.packetCount,
+                        host.GetLimitTurnTime(), host.room.GetRoomInfo()->shLeftGameTimeSec, host.room.digest});
+    }
+    return seen;
+}
+
+}  // namespace
+
+// The engine keeps a host's reads whatever the host's class: a final one from its construction, one that may be
+// derived from once its game starts (as the story engine's). Their games are, frame for frame, those of a host
+// asked at every read: a class derived from the derivable one (whose own reads the engine must ask) without a
+// fixed room; so are those of the final host without its room and of the derived one with it.
+TEST(WholeGame, EveryHostClassKeepingTheReadsPlaysFrameForFrameAsOneAskedAtEveryRead) {
+    struct Game {
+        bool economy;
+        int mapKind;
+        uint32_t stepMs;
+        long seed;
+    };
+    const Game games[] = {
+        {true, MapKind_World_8, 33, 1},   {true, MapKind_World_8, 100, 2}, {true, MapKind_World_8, 1000, 3},
+        {true, MapKind_Adventure, 33, 4}, {true, MapKind_TempleMap, 17, 5}, {false, MapKind_World_8, 33, 6},
+    };
+    RowDir dir("hostclasses");
+    for (const Game& game : games) {
+        SCOPED_TRACE(testing::Message() << "map " << game.mapKind << " step " << game.stepMs << " seed " << game.seed);
+        DerivedGameHost asked(dir.path, game.economy, game.mapKind);
+        ASSERT_TRUE(asked.rowsLoaded);
+        asked.SetFixedRoom(nullptr);
+        const std::vector<FrameSeen> expected = PlayEveryFrame(asked, game.seed, game.stepMs);
+        ASSERT_EQ(1u, asked.room.gameOvers.size());
+        EXPECT_FALSE(asked.ReadsRoomRecords() || asked.HasPlainIdleFrames() || asked.KeepsTurnOrder());
+        EXPECT_GT(asked.nextTurnAsked, 0) << "the derived class's own GetNextTurnPnum";
+
+        rulestest::ComputerGameHost finalHost(dir.path, game.economy, game.mapKind);
+        EXPECT_TRUE(finalHost.ReadsRoomRecords() && finalHost.HasPlainIdleFrames() && finalHost.KeepsTurnOrder());
+        EXPECT_TRUE(expected == PlayEveryFrame(finalHost, game.seed, game.stepMs)) << "final host";
+        rulestest::ComputerGameHost finalAsked(dir.path, game.economy, game.mapKind);
+        finalAsked.SetFixedRoom(nullptr);
+        EXPECT_TRUE(expected == PlayEveryFrame(finalAsked, game.seed, game.stepMs)) << "final host, room asked";
+
+        rulestest::DerivableComputerGameHost derivable(dir.path, game.economy, game.mapKind);
+        EXPECT_FALSE(derivable.ReadsRoomRecords() || derivable.HasPlainIdleFrames()) << "before its game starts";
+        EXPECT_TRUE(expected == PlayEveryFrame(derivable, game.seed, game.stepMs)) << "derivable host";
+        EXPECT_TRUE(derivable.ReadsRoomRecords() && derivable.HasPlainIdleFrames() && derivable.KeepsTurnOrder());
+
+        DerivedGameHost derived(dir.path, game.economy, game.mapKind);
+        EXPECT_TRUE(expected == PlayEveryFrame(derived, game.seed, game.stepMs)) << "derived host";
+        EXPECT_FALSE(derived.ReadsRoomRecords() || derived.HasPlainIdleFrames() || derived.KeepsTurnOrder());
+    }
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+}
