@@ -243,7 +243,10 @@ void CBoardProcessBase::TickFrame() {
     if (__builtin_expect(idleNow < m_uNextGameSecond, 1)) return;
     if (m_iTurnState <= TURN_STATE_DECISION_PLAY_TURN) return;  // no game clock during the opening
 
-    const uint64_t now = idleNow != kNoIdleRead ? idleNow : GetNowTick();
+    StepGameClock(room, idleNow != kNoIdleRead ? idleNow : GetNowTick());
+}
+
+void CBoardProcessBase::StepGameClock(CRoomBase* room, uint64_t now) {
     if (now < m_uNextGameSecond) return;  // within the current game second
     if (m_uNextGameSecond == 0) {         // the game clock starts: its first second ends 1 s from now
         m_uNextGameSecond = now + 1000;

@@ -1579,8 +1579,9 @@ private:
     void UpdatePlainIdleTick();
     /// A frame of a host with plain idle frames (HasPlainIdleFrames) that ProcessBoardProcess would end
     /// having called only empty hooks: the room does not play, or the armed deadline is ahead and the game
-    /// clock within its second (or not running during the opening). Such a frame reads the clock as the
-    /// whole tick does and answers true; false leaves the frame to TickFrame (which reads the same value
+    /// clock within its second (or not running during the opening), or ahead with the game second due, when
+    /// the frame steps the game clock as the whole tick does (StepGameClock). Such a frame reads the clock as
+    /// the whole tick does and answers true; false leaves the frame to TickFrame (which reads the same value
     /// again: the stepped tick did not move).
     /// The first such frame of a state sets the clock's bound to the nearer of the two (SetCountBound), so
     /// the next ones only compare the tick with it; ForgetIdleBound ends it when either may have moved.
@@ -1598,7 +1599,10 @@ private:
     bool PlainIdleFrameAt(uint32_t tick) {
         if (m_iTurnState == TURN_STATE_NONE || !m_bLimitTurnTimeCheck) return false;
         const uint64_t now = m_clock.Count(tick);
-        if (!IdleBoundHolds(now)) return false;
+        if (!IdleBoundHolds(now)) {
+            if (now >= m_uLimitTurnTime || m_iTurnState <= TURN_STATE_DECISION_PLAY_TURN) return false;
+            StepGameClock(m_pFixedRoom, now);  // the deadline ahead, the game second due
+        }
         m_clock.SetCountBound(m_iTurnState > TURN_STATE_DECISION_PLAY_TURN && m_uNextGameSecond < m_uLimitTurnTime
                                   ? m_uNextGameSecond
                                   : m_uLimitTurnTime);
@@ -1611,6 +1615,9 @@ private:
     }
     /// The whole per-frame tick (ProcessBoardProcess).
     void TickFrame();
+    /// The game clock of a tick at the count `now` after the opening: started 1 s ahead at its first tick,
+    /// else each game second reached (at most two a tick) takes one off the room's game time.
+    void StepGameClock(CRoomBase* room, uint64_t now);
 
     /// What SetFixedHostRoom found `Host` keeps (each false: asked through the virtual call).
     struct HostReads {
