@@ -1079,9 +1079,10 @@ public:
                                    ? m_uNextGameSecond
                                    : m_uLimitTurnTime;
         if (bound <= now + stepMs) return 0;
-        const uint64_t frames = (bound - now - 1) / stepMs;  // now + frames x stepMs stays below the bound
-        const uint64_t most = (uint64_t(1) << 30) / stepMs;
-        return static_cast<uint32_t>(frames < most ? frames : most);
+        // now + frames x stepMs stays below the bound (a 32-bit division: the distance is cut to 2^30 first).
+        constexpr uint64_t kMost = uint64_t(1) << 30;
+        const uint32_t ahead = static_cast<uint32_t>(bound - now - 1 < kMost ? bound - now - 1 : kMost);
+        return ahead / stepMs;
     }
     /// The engine's monotonic millisecond tick (reads the tick source: a stepped one without a call).
     uint64_t GetNowTick() { return m_pSteppedTick ? m_clock.Count(*m_pSteppedTick) : m_clock.Now(m_pTickSource); }
