@@ -63,9 +63,9 @@ void PlayGames(benchmark::State& state, const std::string& dir, bool economy) {
         state.SkipWithError("rules tables not loaded");
         return;
     }
-    // The packets are counted, not kept nor digested: what is measured is the engine's own cost.
-    host.room.keepPackets = false;
-    host.room.digestPackets = false;
+    // The packets are counted, not kept nor digested (nor built as messages): what is measured is the
+    // engine's own cost.
+    host.room.CountPacketsOnly();
     const uint32_t stepMs = static_cast<uint32_t>(state.range(0));
     long seed = 1;
     int64_t frames = 0;

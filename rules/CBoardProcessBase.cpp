@@ -589,6 +589,11 @@ int CBoardProcessBase::set_action_play(int actionType, int* out) {
 bool CBoardProcessBase::SendPacketToAll(int id, const void* body, int length) {
     CRoomBase* room = EngineRoom();
     if (!room) return false;
+    if (room->TakesPacketBodies()) {
+        if (length > 0 && !body) return false;  // as SetMessage refuses it
+        room->SendPacketBodyToAll(id, body, length > 0 ? length : 0);
+        return true;
+    }
     CCommMsg msg;
     if (!msg.SetMessage(id, body, length > 0 ? length : 0)) return false;  // no body for a length below 1
     room->SendMsgToAll(msg);

@@ -764,10 +764,12 @@ public:
     void GetTurnList(int32_t out[4]);
     /// Dice count of a throw: 1 while the player's single-die counter is set, else 2.
     int GetThrowDiceCount(int pnum);
-    /// Broadcasts one game packet body to the room (builds the message with the id).
+    /// Broadcasts one game packet body to the room (builds the message with the id, or hands the body to a
+    /// room that takes packet bodies: CRoomBase::TakesPacketBodies).
     bool SendPacketToAll(int id, const void* body, int length);
     /// The same for a body of one record R, which `fill(R&)` writes field by field in the message itself
-    /// (every byte of it; not run without a room or a free unit). Defined in rules/EngineSend.h.
+    /// (every byte of it; not run without a room or a free unit), or in a record handed to a room that takes
+    /// packet bodies. Defined in rules/EngineSend.h.
     template <class R, class Fill>
     bool SendRecordToAll(int id, Fill&& fill);
     /// A throw result (21013) with no dice and every skill record cleared.

@@ -99,6 +99,22 @@ public:
     void CheckClearInstanceItem(int, SScReadyState&) override {}
     int DoToSingleGameOver(EFinishType finishType, int pnum) override { return DoToGameOver(finishType, pnum); }
 
+    /// Neither keeps nor digests the packets: the engine's packets of one record reach the room as bodies
+    /// (TakesPacketBodies), counted without a message.
+    void CountPacketsOnly() {
+        keepPackets = false;
+        digestPackets = false;
+        m_bTakesPacketBodies = true;
+    }
+    /// Counts a packet body (and notes a throw); kept or digested, it is the whole message's.
+    void SendPacketBodyToAll(int id, const void* body, int length) override {
+        if (keepPackets || digestPackets) {
+            CRoomBase::SendPacketBodyToAll(id, body, length);
+            return;
+        }
+        ++packetCount;
+        if (id == SC_DONE_THROW_DICE && length >= static_cast<int>(sizeof(SScDoneThrowDice))) NoteThrow(body);
+    }
     /// Forgets the packets, the throws, the digest and the game overs.
     void ForgetPackets() {
         packets.clear();
@@ -130,12 +146,13 @@ private:
         std::memcpy(&id, data + 2, sizeof(id));
         return id;
     }
+    void NoteThrow(const void* body) {
+        SScDoneThrowDice result;
+        std::memcpy(&result, body, sizeof(result));
+        throws.push_back(ComputerThrow{result.iSvrPNum, result.iDice[0], result.iDice[1]});
+    }
     __attribute__((noinline)) void RecordBytes(const char* data, int length) {
-        if (length >= kThrowSize && IdOf(data) == SC_DONE_THROW_DICE) {
-            SScDoneThrowDice result;
-            std::memcpy(&result, data + CCommMsg::kHeaderSize, sizeof(result));
-            throws.push_back(ComputerThrow{result.iSvrPNum, result.iDice[0], result.iDice[1]});
-        }
+        if (length >= kThrowSize && IdOf(data) == SC_DONE_THROW_DICE) NoteThrow(data + CCommMsg::kHeaderSize);
         if (digestPackets) digest = Fnv1a(digest, reinterpret_cast<const uint8_t*>(data), length);
         if (keepPackets) packets.emplace_back(data, data + length);
     }

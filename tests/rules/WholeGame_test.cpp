@@ -682,3 +682,50 @@ TEST(WholeGame, EveryHostClassKeepingTheReadsPlaysFrameForFrameAsOneAskedAtEvery
     }
     RANDOM_VALUE::SetSeedSourceForTest(nullptr);
 }
+
+// A room that only counts takes the engine's single-record packets as bodies, without their messages: it counts
+// the packets and notes the throws of the same games as a room that digests every message; a room taking the
+// bodies through CRoomBase's own SendPacketBodyToAll receives the messages byte for byte.
+TEST(WholeGame, ACountingRoomTakesThePacketBodiesOfTheSameGames) {
+    struct Game {
+        bool economy;
+        int mapKind;
+        long seed;
+    };
+    const Game games[] = {{true, MapKind_World_8, 1}, {true, MapKind_World_8, 2}, {true, MapKind_Adventure, 3},
+                          {true, MapKind_TempleMap, 4}, {false, MapKind_World_8, 5}};
+    RowDir dir("bodies");
+    enum Room { kMessages, kBodies, kRebuilt };
+    for (const Game& game : games) {
+        struct Result {
+            int frames, packets;
+            uint64_t digest;
+            std::vector<ComputerGameHost::Throw> throws;
+            std::vector<std::pair<int, int>> gameOvers;
+        } results[3];
+        for (Room kind : {kMessages, kBodies, kRebuilt}) {
+            ComputerGameHost host(dir.path, game.economy, game.mapKind);
+            ASSERT_TRUE(host.rowsLoaded);
+            host.room.keepPackets = false;
+            if (kind != kMessages) host.room.CountPacketsOnly();
+            if (kind == kRebuilt) host.room.digestPackets = true;
+            EXPECT_EQ(kind != kMessages, host.room.TakesPacketBodies());
+            ComputerGameHost::SeedEverything(game.seed);
+            host.NewGame(4, 12, 3600, false);
+            const int frames = host.Play(33, 400000);
+            results[kind] = {frames, host.room.packetCount, host.room.digest, host.throws, host.room.gameOvers};
+        }
+        const Result& messages = results[kMessages];
+        for (Room kind : {kBodies, kRebuilt}) {
+            const Result& other = results[kind];
+            EXPECT_EQ(messages.frames, other.frames) << "seed " << game.seed << " room " << kind;
+            EXPECT_EQ(messages.packets, other.packets) << "seed " << game.seed << " room " << kind;
+            EXPECT_TRUE(messages.throws == other.throws) << "seed " << game.seed << " room " << kind;
+            EXPECT_EQ(messages.gameOvers, other.gameOvers) << "seed " << game.seed << " room " << kind;
+        }
+        EXPECT_EQ(messages.digest, results[kRebuilt].digest) << "seed " << game.seed;
+        EXPECT_GT(messages.packets, 100) << "seed " << game.seed;
+        EXPECT_FALSE(messages.throws.empty()) << "seed " << game.seed;
+    }
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+}
