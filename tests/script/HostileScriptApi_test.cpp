@@ -1,0 +1,112 @@
+// @file Hostile scripts against the bound API in the first Lua state: constants stay, the globals' machinery is out
+// of reach, no value shows an address, a script's text is never a format.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+#include "host/HostEngineFixture.h"
+#include "script/CLua.h"
+#include "script/cLuaManager.h"
+#include "support/LuaScriptFolder.h"
+
+namespace {
+
+class HostileScriptApiTest : public HostEngineFixture {
+protected:
+    void SetUp() override {
+        HostEngineFixture::SetUp();
+        folder.reset(new testsupport::LuaScriptFolder("hostile"));
+    }
+    void TearDown() override {
+        folder.reset();
+        HostEngineFixture::TearDown();
+    }
+    /// Runs the chunk in the first state; what it returns as a text ("(failed: ...)" when it raised).
+    static std::string answer(const std::string& chunk) {
+        lua_State* L = CLua::sharedClass()->getLuaStack();
+        const bool ran = luaL_loadstring(L, chunk.c_str()) == 0 && lua_pcall(L, 0, 1, 0) == 0;
+        const char* text = lua_tostring(L, -1);
+        const std::string got = ran ? (text ? text : "") : std::string("(failed: ") + (text ? text : "") + ")";
+        lua_settop(L, 0);
+        return got;
+    }
+
+    std::unique_ptr<testsupport::LuaScriptFolder> folder;
+};
+
+TEST_F(HostileScriptApiTest, TheBindingsConstantsAreReadOnlyNumbers) {
+    for (const char* name : {"RC_SUCCESS", "SKILL_TYPE_MAX", "CTEAM_NONE", "ACTION_TAG_COLOR"}) {
+        SCOPED_TRACE(name);
+        const std::string chunk = std::string("local before = ") + name + "\n"
+                                  "assert(type(before) == 'number')\n"
+                                  "local ok, why = pcall(loadstring('" + name + " = 12345'))\n"
+                                  "local ok2 = pcall(function() _G['" + name + "'] = nil end)\n"
+                                  "return tostring(ok) .. ' ' .. tostring(ok2) .. ' ' .. tostring(" + name +
+                                  " == before) .. ' ' .. tostring(why)";
+        const std::string got = answer(chunk);
+        EXPECT_EQ(got.substr(0, 17), "false false true ") << got;
+        EXPECT_NE(got.find(std::string(name) + " is a read-only constant"), std::string::npos) << got;
+    }
+    // Plain globals are still the script's own.
+    EXPECT_EQ(answer("mine = 5 mine = mine + 1 return mine"), "6");
+}
+
+TEST_F(HostileScriptApiTest, TheGlobalsMetatableIsOutOfReach) {
+    EXPECT_EQ(answer("return tostring(getmetatable(_G))"), "false");
+    EXPECT_EQ(answer("local ok = pcall(setmetatable, _G, {__index = function() error('x') end}) "
+                     "return tostring(ok)"),
+              "false");
+    EXPECT_EQ(answer("local ok = pcall(setmetatable, _G, nil) return tostring(ok)"), "false");
+    // The global variables keep their events: a read-only value is read and refused.
+    EXPECT_EQ(answer("return type(REFRESH_FPS)"), "number");
+    EXPECT_NE(answer("REFRESH_FPS = 1").find("(failed"), std::string::npos);
+}
+
+TEST_F(HostileScriptApiTest, NoValueShowsAnAddress) {
+    const std::string got = answer(
+        "local t, u = {}, {}\n"
+        "local texts = {tostring(t), tostring(print), tostring(coroutine.create(function() end)), tostring(newproxy()),\n"
+        "               tostring(cPlayer:new_local()), tostring(CLua:sharedClass()), tostring(cPlayer)}\n"
+        "assert(tostring(t) == texts[1] and tostring(u) ~= texts[1])\n"
+        "return table.concat(texts, ',')");
+    EXPECT_EQ(got.find("0x"), std::string::npos) << got;
+    EXPECT_TRUE(testing::internal::RE::PartialMatch(
+        got, "^table: #[0-9]+,function: #[0-9]+,thread: #[0-9]+,userdata: #[0-9]+,cPlayer,CLua,table: #[0-9]+$"))
+        << got;
+    // A script's own __tostring still speaks for its value; print goes through the same tostring.
+    EXPECT_EQ(answer("return tostring(setmetatable({}, {__tostring = function() return 'mine' end}))"), "mine");
+}
+
+TEST_F(HostileScriptApiTest, ACharacterSpriteFormatIsNoPrintfFormat) {
+    // '%n' wrote to the stack, '%s' x 12 read past the arguments, '%p' printed addresses into the file name.
+    for (const char* format : {"%n%n%n%n", "%s%s%s%s%s%s%s%s%s%s%s%s", "%p.%p.%p", "%d%x%f%ls"}) {
+        SCOPED_TRACE(format);
+        for (const char* function : {"getCharacterCardSprForLevel", "getCharacterTokenSprForLevel"}) {
+            EXPECT_EQ(answer(std::string("return tostring(cUtil:") + function + "(1, 1, '" + format +
+                             "', 'scene', 'name'))"),
+                      "nil");
+        }
+    }
+}
+
+TEST(TutorialStateScripts, TheThreadMapIsOutOfTheScriptsReach) {
+    cLuaManager manager;
+    cLuaScriptPtr script = manager.CreateScript();
+    ASSERT_TRUE(script);
+    lua_State* L = manager.getLuaState();
+    ASSERT_EQ(luaL_dostring(L, "found = 0 for k, v in pairs(_G) do\n"
+                               "  if type(k) == 'userdata' or type(v) == 'userdata' then found = found + 1 end\n"
+                               "end"),
+              0);
+    lua_getglobal(L, "found");
+    EXPECT_EQ(lua_tonumber(L, -1), 0);
+    lua_pop(L, 1);
+}
+
+}  // namespace
