@@ -89,6 +89,7 @@ local value_buffers = {}
 local refused = {}
 
 function preprocess_hook(p)
+  bounds_preprocess(p)
   p.code = string.gsub(p.code, "\n%s*%$after_open%s+([%w_]+)[^\n]*", function(name)
     after_open[#after_open + 1] = name
     return "\n"
@@ -500,10 +501,81 @@ local function rewrite(code)
   end)
   assert(n == 1, "the type registration was not found")
   code = string.gsub(code, '#include "tolua%+%+%.h"', '%0\n#include "script/binding/LuaTypeTables.h"', 1)
+  code = bounds_rewrite(code)
   -- Unchecked first forms: everything still under TOLUA_RELEASE goes.
   code = string.gsub(code, '#include "tolua%+%+%.h"', "#define TOLUA_RELEASE\n%0", 1)
   return code
 end
+
+-- ======== What a script may make the process keep (its own annotations, rewrite and checks) ========
+--   * a setter, adder or constructor (a function named set*, add*, insert*, push*, append*, register*, attach*,
+--     init*, create*, new*) that takes an object pointer, and every writable object-pointer variable, takes the
+--     object through tolua_tokept2 (LuaScriptBounds): an object the script made, or a part of one, is refused, as
+--     the holder would keep a pointer the script may free; the game's own objects and engine objects pass;
+--   * "$keeps_copy CLASS::NAME REASON" lines name such functions that only copy what the pointer points at (or use
+--     it during the call alone): their pointers are taken as any other. A line naming no such function fails the
+--     generation.
+
+-- "CLASS::NAME" of the functions that copy what their pointers point at.
+local keeps_copy = {}
+
+function bounds_preprocess(p)
+  p.code = string.gsub(p.code, "\n%s*%$keeps_copy%s+([%w_]+::[%w_]+)[^\n]*", function(name)
+    keeps_copy[name] = false
+    return "\n"
+  end)
+end
+
+-- Lua names of setters, adders and constructors.
+local function keeps_by_name(name)
+  for _, stem in ipairs({"set", "Set", "add", "Add", "insert", "Insert", "push", "Push", "append", "Append",
+                         "register", "Register", "regist", "attach", "Attach", "init", "Init", "create", "Create",
+                         "new"}) do
+    if string.sub(name, 1, #stem) == stem then return true end
+  end
+  return false
+end
+
+function bounds_rewrite(code)
+  -- C name -> Lua name of every registered function.
+  local lua_names = {}
+  for name, cname in string.gmatch(code, 'tolua_function%(tolua_S,"([%w_]+)",(tolua_[%w_]+)%);') do
+    lua_names[cname] = name
+  end
+  local function copies(cname)
+    for key in pairs(keeps_copy) do
+      local class, name = string.match(key, "([%w_]+)::([%w_]+)")
+      if string.find(cname, "_" .. class .. "_" .. name .. "%d%d$") then
+        keeps_copy[key] = true
+        return true
+      end
+    end
+    return false
+  end
+  local param = "%(%((%s*[^()]-)%*%)%s*tolua_toclass2%(tolua_S,(%d+),(\"[^\"]+\")%)%)"
+  code = string.gsub(code, "(\nstatic int (tolua_[%w_]+) ?%(lua_State%* tolua_S%)\n)(%b{})", function(head, cname, body)
+    local name = lua_names[cname]
+    local variable = string.match(cname, "^tolua_set_.*_ptr$") ~= nil
+    if not variable and not (name and keeps_by_name(name)) then return nil end
+    if not string.find(body, param) or copies(cname) then return nil end
+    local what = name or string.match(cname, "^tolua_set_(.-)_ptr$")
+    local function gate(type, at, quoted)
+      return "((" .. type .. "*) tolua_tokept2<" .. type .. ">(tolua_S," .. at .. "," .. quoted .. ",\"" .. what .. "\"))"
+    end
+    if variable then return head .. string.gsub(body, param, gate) end
+    -- A const reference (tolua++ takes it as a pointer and passes what it points at) is a copy's source.
+    return head .. string.gsub(body, "(\n  [^\n=]-%* ([%w_]+) = )" .. param, function(lead, arg, type, at, quoted)
+      if string.find(type, "^%s*const ") and string.find(body, "[(,]%*" .. arg .. "[,)]") then return nil end
+      return lead .. gate(type, at, quoted)
+    end)
+  end)
+  for key, found in pairs(keeps_copy) do
+    assert(found, "the function of a $keeps_copy line was not found among the setters with an object pointer: " .. key)
+  end
+  code = string.gsub(code, '#include "tolua%+%+%.h"', '%0\n#include "script/binding/LuaScriptBounds.h"', 1)
+  return code
+end
+-- ======== end of what a script may make the process keep ========
 
 -- A stable number of a function name, so a function stays in its part when others come and go.
 local function name_hash(name)

@@ -2,6 +2,7 @@
 // of reach, no value shows an address, a script's text is never a format.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,9 @@ extern "C" {
 #include <lua.h>
 }
 
+#include "core/cSingleton.h"
+#include "data/cDataFileManager.h"
+#include "data/cTarnelItemManager.h"
 #include "host/HostEngineFixture.h"
 #include "script/CLua.h"
 #include "script/cLuaManager.h"
@@ -93,6 +97,46 @@ TEST_F(HostileScriptApiTest, ACharacterSpriteFormatIsNoPrintfFormat) {
                       "nil");
         }
     }
+}
+
+TEST_F(HostileScriptApiTest, NoBoundSetterKeepsOrEndsAnObjectByTheScriptsWord) {
+    cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
+    gDataFileMan = tables;
+    const auto purge = [] {
+        cSingleton<cDataFileManager>::purgeSharedClass();
+        gDataFileMan = nullptr;
+    };
+    struct Purge {
+        std::function<void()> run;
+        ~Purge() { run(); }
+    } purged{purge};
+    cTarnelItemManager* items = tables->getTarnelItem();
+    // Before, the table holder took the script's object as its own (freed by the collector, then again by the next
+    // setter) and nil deleted the tables every holder points at.
+    EXPECT_EQ(answer("local dm = gDataFileMan\n"
+                     "local refused = 0\n"
+                     "local t = cTarnelItemManager:new_local()\n"
+                     "for _, call in ipairs({function() dm:setTarnelItem(t) end, function() dm:setTarnelItem(nil) end,\n"
+                     "                       function() dm:setSkillItem(cSkillManager:new_local()) end,\n"
+                     "                       function() dm:setGlobalData(nil) end}) do\n"
+                     "  local ok, why = pcall(call)\n"
+                     "  if not ok and why:find('table holder owns') then refused = refused + 1 end\n"
+                     "end\n"
+                     "t = nil collectgarbage('collect')\n"
+                     "local ok = pcall(function() dm:setTarnelItem(cTarnelItemManager:new_local()) end)\n"
+                     "return refused .. ' ' .. tostring(ok)"),
+              "4 false");
+    EXPECT_EQ(tables->getTarnelItem(), items);
+    // An inventory keeps a raw pointer: the script's own manager is refused, the table holder's is taken.
+    EXPECT_EQ(answer("local inv = cInventory:new_local()\n"
+                     "local ok, why = pcall(function() inv:setTarnelItemManager(cTarnelItemManager:new_local()) end)\n"
+                     "local ok2 = pcall(function() inv:setGlobalDataManager(GlobalDataManager:new_local()) end)\n"
+                     "collectgarbage('collect')\n"
+                     "inv:setTarnelItemManager(gDataFileMan:getTarnelItem())\n"
+                     "inv:setSkillManager(nil)\n"
+                     "return tostring(ok) .. ' ' .. tostring(ok2) .. ' ' .. why"),
+              "false false [string \"local inv = cInventory:new_local()...\"]:2: setTarnelItemManager keeps the object past "
+              "the call: pass one the game holds, not one the script made");
 }
 
 TEST(TutorialStateScripts, TheThreadMapIsOutOfTheScriptsReach) {
