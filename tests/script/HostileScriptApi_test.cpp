@@ -139,6 +139,24 @@ TEST_F(HostileScriptApiTest, NoBoundSetterKeepsOrEndsAnObjectByTheScriptsWord) {
               "the call: pass one the game holds, not one the script made");
 }
 
+TEST_F(HostileScriptApiTest, AScriptReachesOnlyTheServersTheConfigurationNames) {
+    // Before, the client connected to the port the script chose.
+    EXPECT_EQ(answer("local ok, why = pcall(function() cNet:new_local():connectToMaster('127.0.0.1', 47123) end)\n"
+                     "return tostring(ok) .. ' ' .. why"),
+              "false [string \"local ok, why = pcall(function() cNet:new_l...\"]:1: "
+              "cNet.connectToMaster: 127.0.0.1:47123 is no master server of the game's configuration");
+    const char* const refused[] = {
+        "cNet:new_local():connectToGameServer('127.0.0.1', 47123)",
+        "cZoneManager:sharedClass():setReviewServer('127.0.0.1', 47123)",
+        "cUtil:AddUserPhoto(CCQ7Layer:node(), 'me', 'http://127.0.0.1:47123/a.png')",
+        "CCQ7WebViewLayer:node():updateURL('https://127.0.0.1:47123/')",
+    };
+    for (const char* call : refused) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(answer(std::string("return tostring(pcall(function() ") + call + " end))"), "false");
+    }
+}
+
 TEST(TutorialStateScripts, TheThreadMapIsOutOfTheScriptsReach) {
     cLuaManager manager;
     cLuaScriptPtr script = manager.CreateScript();
