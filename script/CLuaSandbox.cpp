@@ -13,6 +13,7 @@ extern "C" {
 #include "host/engine/LuaGuard.h"
 #include "host/render/Q7FileUtils.h"
 #include "script/LuaPatternGuard.h"
+#include "script/LuaToString.h"
 #include "text/DataFileName.h"
 
 namespace LuaSandbox {
@@ -227,6 +228,7 @@ void openRestrictedLibraries(lua_State* L, ScriptReader reader) {
     openLibrary(L, luaopen_math, LUA_MATHLIBNAME);
     openLibrary(L, luaopen_os, LUA_OSLIBNAME);
     LuaPatternGuard::install(L);  // a pattern call is one C call: its cost is bounded before it runs
+    LuaToString::install(L);      // no value shows its address
 
     static const char* const kOsRemoved[] = {"execute", "exit", "getenv", "remove", "rename", "setlocale", "tmpname",
                                              nullptr};

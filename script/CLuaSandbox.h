@@ -31,7 +31,8 @@ using ScriptReader = bool (*)(const char* name, std::string& text, std::string& 
 /// Opens the library set both states share: base (with coroutine), table, string, math, the time functions of
 /// os (clock, date, difftime, time) and package without C modules (`package.loadlib` and `package.cpath` are
 /// gone and the loaders are `package.preload`'s alone; the caller adds its own). No io, no debug, no process
-/// functions. `dofile` and `loadfile` read through `reader`; `load` and `loadstring` refuse binary chunks.
+/// functions. `dofile` and `loadfile` read through `reader`; `load` and `loadstring` refuse binary chunks; `tostring`
+/// shows no address (LuaToString).
 void openRestrictedLibraries(lua_State* L, ScriptReader reader);
 
 /// Appends to `package.loaders` a loader that reads the module name + ".lua" through `reader` (a compile error

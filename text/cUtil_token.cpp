@@ -28,11 +28,25 @@ const char* const kClanEmblemFile = "spr/clan_emblem.q7spr";
 const char* const kFlagFile = "spr/img_country.q7spr";
 const int kNationalTag = 323;
 
-/// The file of a table's sprite name put into the format ("" when that is not a relative name).
+/// The file of a table's sprite name put into the format's one "%s" ("%%" is a percent sign, every other byte is
+/// kept; the format is never a printf format): "" when that is not a relative name. At most 255 bytes are kept.
 std::string Formatted(const char* format, const std::string& name) {
-    char path[256];
-    std::snprintf(path, sizeof path, format, name.c_str());
-    return DataFileName(std::string(path));
+    std::string path;
+    bool substituted = false;
+    for (const char* at = format; *at; ++at) {
+        if (at[0] == '%' && at[1] == '%') {
+            path += '%';
+            ++at;
+        } else if (at[0] == '%' && at[1] == 's' && !substituted) {
+            path += name;
+            substituted = true;
+            ++at;
+        } else {
+            path += *at;
+        }
+    }
+    if (path.size() > 255) path.resize(255);
+    return DataFileName(path);
 }
 
 gfx::Size BoundsOf(CCQ7Sprite* sprite) {
