@@ -2,7 +2,6 @@
 // four HUDs and four tokens, the update of every scheduled object and the visit that queues the draw commands.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
