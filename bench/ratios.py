@@ -27,12 +27,12 @@ import json
 import statistics
 import sys
 
-# The whole game's cases: each within WHOLE_GAME_GOAL of compress() of 1 KiB in the same run. The fixture's
-# host plays the games; a case that plays them through the client's own story engine joins this list under its
-# benchmark name.
+# The whole game's cases: each within WHOLE_GAME_GOAL of compress() of 1 KiB in the same run: the fixture's
+# final host, and a host class that may be derived from and fixes its room as the client's story engine does.
 WHOLE_GAME_GOAL = 3.0
 WHOLE_GAME_CASES = [
     ("whole game (33 ms frames)", "BM_WholeGame/33"),
+    ("whole game, derivable host as the story engine's (33 ms)", "BM_WholeGameDerivableHost/33"),
 ]
 
 # (what, benchmark, yardstick, goal): the ratio benchmark / yardstick and the most it may be (None: no goal).
