@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "clan/cClanHomeScene.h"
 #include "clan/cClanLobby.h"
@@ -312,7 +313,18 @@ void cClanManager::sendFamilySearch(const std::string& name, int lastIdx, int ty
 // --- ranking rows ---
 
 void cClanManager::addRankList(const stSC_FAMILY_RANK_INFO& row) {
-    m_rankList.emplace(static_cast<int64_t>(row.info.FamilyRank), row);
+    const int64_t rank = row.info.FamilyRank;
+    // A rank just after the row added or found last, or after every row, has its place without a search.
+    RankMap::iterator at = m_rankList.end();
+    if (m_rankCursor != m_rankList.end() && m_rankCursor->first < rank) at = std::next(m_rankCursor);
+    const bool placed = at == m_rankList.end() ? m_rankList.empty() || m_rankList.rbegin()->first < rank
+                                               : at->first >= rank;
+    if (!placed) at = m_rankList.lower_bound(rank);
+    if (at != m_rankList.end() && at->first == rank) {
+        m_rankCursor = at;
+        return;
+    }
+    m_rankCursor = m_rankList.emplace_hint(at, rank, row);
 }
 
 void cClanManager::updateFamilyInfoToRankInfo(const stSC_FAMILY_RANK_INFO& row) {
