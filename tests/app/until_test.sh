@@ -17,6 +17,8 @@ first=$1
 shift
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
+# (a --fast run writes its clock into ORVITH_CLOCK_FILE: not into a caller's)
+unset ORVITH_CLOCK_FILE
 out=$(mktemp -d) || exit 1
 trap 'rm -rf "$out"' EXIT
 
@@ -27,7 +29,8 @@ run_rows() {
     [ -n "$options" ] || continue
     read -r -a words <<<"$options"
     # shellcheck disable=SC2059
-    printf "$input" | TMPDIR=$out "$@" "${words[@]}" >"$out/log" 2>&1
+    # Its own temporary and writable folders (a caller's ORVITH_WRITABLE_DIR would win over TMPDIR's).
+    printf "$input" | TMPDIR=$out ORVITH_WRITABLE_DIR=$out/writable "$@" "${words[@]}" >"$out/log" 2>&1
     got=$?
     [ "$got" = "$status" ] || fail "$options: status $got, expected $status"
     IFS=';' read -r -a expected <<<"$lines"
