@@ -20,7 +20,7 @@ rows=$(cat <<'ROWS'
 default|scripts/run|0|scene SCENE_LOGIN;scene SCENE_LOBBY;until SCENE_LOBBY: 60 more frames;done: |-
 screenshot|scripts/run --screenshot DIR|0|scene SCENE_LOBBY;until SCENE_LOBBY: 60 more frames;done: |frame-*.png
 until|scripts/run --until SCENE_LOBBY|0|scene SCENE_LOBBY;until SCENE_LOBBY: 60 more frames;done: |-
-verbose|scripts/run --verbose|0|java  ;stand-in: master 4001 [(];cPatchScene: state ;scene SCENE_LOBBY;until SCENE_LOBBY: 60 more frames;done: |-
+verbose|scripts/run --verbose|0|java  ;cPatchScene: state ;stand-in: master 4001 [(];scene SCENE_LOBBY;until SCENE_LOBBY: 60 more frames;done: |-
 help|scripts/run --help|0|--road ROAD;--fault close-after N;--fresh;--frames N;--until SCENE|-
 timings|scripts/run --timings|0|scene SCENE_LOBBY;timings: scene SCENE_PATCH started at [0-9]+ ms;timings: scene SCENE_LOBBY started at [0-9]+ ms;timings: package check [0-9]+ ms, .*program [0-9]+ ms, total [0-9]+ ms|-
 quick|scripts/run --road quick --fast --frames 15000 --until 'SCENE_LOBBY#2'|0|scene SCENE_INGAME;pause;resume;\[INGAME\] Game over : ;scene SCENE_GAMERESULT;\[RESULT\] Place [1-4] of 4, .* : Score -?[1-9][0-9,]*, Gold [1-9][0-9,]*, Exp [1-9][0-9,]*, OK = shown;scene SCENE_LOBBY;until SCENE_LOBBY#2: 60 more frames;done: |-
