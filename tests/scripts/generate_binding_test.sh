@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/generate_binding and its cache: the first generation of a package writes the binding and keeps it in the
 # cache (a line with its time); the next one with the same inputs takes the same bytes from the cache, also into
-# another folder; a changed package file is generated again; a package that does not parse fails and is not kept. The cache and the outputs are folders of the test's
-# own, removed at the end.
+# another folder; a changed package file is generated again; a package that does not parse fails and is not
+# kept. The cache and the outputs are folders of the test's own, removed at the end.
 # Usage: generate_binding_test.sh GENERATE_BINDING TOLUA HOOK PACKAGE
 set -u
 script=$1

@@ -684,7 +684,7 @@ public final class DesktopActivity {
         + "                    frame F; SCENE:X,Y! only where a button takes the tap\n"
         + "  --until SCENE     end " + UNTIL_FRAMES + " frames after SCENE started (SCENE#N: its N-th start); exit\n"
         + "                    status " + EXIT_UNTIL_MISSED + " when it does not start within the frame budget\n"
-        + "  --verbose         log every scripted tap (without it only those that hit a button)\n"
+        + "  --verbose         log every scripted tap (without it only those that hit a button) and every Java call\n"
         + "  --pause N|SCENE@F|off\n"
         + "                    pause and resume the library once (the application to the background and back):\n"
         + "                    before the budget's frame N (default: half the budget), once SCENE has run F\n"
