@@ -56,7 +56,8 @@ gfx::Size BoundsOf(CCQ7Sprite* sprite) {
 }
 
 /// The level sprite of the first row of the type whose minimum level is at most `level` (card or token file),
-/// else the default name; the file `format` of that name opened as the multi-scene.
+/// else the default name; the file `format` of that name opened as the multi-scene. An empty name names no file:
+/// nothing is opened for it (a character without a row has none).
 CCQ7SpriteACT* SpriteForLevel(int characterType, int level, const char* format, const char* scene,
                               const char* defaultName, bool card) {
     if (!format || !scene) return nullptr;
@@ -65,12 +66,14 @@ CCQ7SpriteACT* SpriteForLevel(int characterType, int level, const char* format, 
         for (const TokenLevelSpriteInfo& row : tables->getTokenLevelSprInfo()) {
             if (row.tokenIndex != characterType || row.minLevel > level) continue;
             const std::string name = card ? Field(row.tokenCardSprName) : Field(row.tokenSprName);
+            if (name.empty()) break;
             if (CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile(Formatted(format, name).c_str(), scene))
                 return sprite;
             break;
         }
     }
-    return CCQ7SpriteACT::spriteMultiSceneWithFile(Formatted(format, defaultName ? defaultName : "").c_str(), scene);
+    if (!defaultName || !*defaultName) return nullptr;
+    return CCQ7SpriteACT::spriteMultiSceneWithFile(Formatted(format, defaultName).c_str(), scene);
 }
 
 /// Switches the renderer's missing-file popup off while it lives.

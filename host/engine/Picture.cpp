@@ -481,6 +481,9 @@ struct Screenshots {
     int written = 0;
     bool framePending = false;  ///< a frame ran since the last write
     PictureList frame{true};    ///< the director's last frame
+    const Scene* scene = nullptr;  ///< the scene of the last frame (compared only, with its name)
+    std::string sceneName;
+    unsigned sceneFrames = 0;   ///< frames that scene ran so far
 };
 
 Screenshots& screenshots() {
@@ -598,6 +601,9 @@ bool startScreenshots(const std::string& folder, int every) {
     s.every = every;
     s.written = 0;
     s.framePending = false;
+    s.scene = nullptr;
+    s.sceneName.clear();
+    s.sceneFrames = 0;
     s.frame.clear();
     PictureList::setEnabled(true);
     Director::getInstance()->getRenderer()->setPictureList(&s.frame);
@@ -628,7 +634,15 @@ void afterFrame() {
     Screenshots& s = screenshots();
     if (!s.started) return;
     s.framePending = true;
-    if (s.every > 0 && Director::getInstance()->getTotalFrames() % static_cast<unsigned>(s.every) == 0) writeFrame(s);
+    const Scene* running = Director::getInstance()->getRunningScene();
+    const std::string name = running ? running->getName() : std::string();
+    if (running != s.scene || name != s.sceneName) {
+        s.scene = running;
+        s.sceneName = name;
+        s.sceneFrames = 0;
+    }
+    ++s.sceneFrames;
+    if (s.every > 0 && s.sceneFrames % static_cast<unsigned>(s.every) == 0) writeFrame(s);
 }
 
 void finishScreenshots() {
