@@ -12,6 +12,7 @@ extern "C" {
 
 #include "host/engine/LuaGuard.h"
 #include "host/render/Q7FileUtils.h"
+#include "script/LuaLibraryBounds.h"
 #include "script/LuaPatternGuard.h"
 #include "text/DataFileName.h"
 
@@ -175,12 +176,39 @@ bool isSafeScriptName(const char* name, size_t length) {
 
 bool isSafeScriptName(const std::string& name) { return isSafeScriptName(name.c_str(), name.size()); }
 
+namespace {
+
+/// The text of a chunk handed to the compiler in small pieces: each piece counts against the entry's budget,
+/// so a text that compiles slowly (the compiler is quadratic in some constructs) ends with the budget.
+struct ChunkPieces {
+    static constexpr size_t kPiece = 64;
+    const char* next;
+    size_t left;
+
+    static const char* read(lua_State* L, void* data, size_t* size) {
+        auto* pieces = static_cast<ChunkPieces*>(data);
+        if (pieces->left == 0) {
+            *size = 0;
+            return nullptr;
+        }
+        gfx::chargeLuaWork(L, kPiece);
+        *size = pieces->left < kPiece ? pieces->left : kPiece;
+        const char* piece = pieces->next;
+        pieces->next += *size;
+        pieces->left -= *size;
+        return piece;
+    }
+};
+
+}  // namespace
+
 int loadChunk(lua_State* L, const char* text, size_t length, const char* chunkName) {
     if (length > 0 && text[0] == LUA_SIGNATURE[0]) {
         lua_pushstring(L, "binary chunks are not loaded");
         return LUA_ERRSYNTAX;
     }
-    return luaL_loadbuffer(L, text, length, chunkName);
+    ChunkPieces pieces{text, length};
+    return lua_load(L, &ChunkPieces::read, &pieces, chunkName);
 }
 
 int loadModule(lua_State* L, ScriptReader reader) {
@@ -226,7 +254,8 @@ void openRestrictedLibraries(lua_State* L, ScriptReader reader) {
     openLibrary(L, luaopen_string, LUA_STRLIBNAME);
     openLibrary(L, luaopen_math, LUA_MATHLIBNAME);
     openLibrary(L, luaopen_os, LUA_OSLIBNAME);
-    LuaPatternGuard::install(L);  // a pattern call is one C call: its cost is bounded before it runs
+    LuaPatternGuard::install(L);   // a pattern call is one C call: the matcher counts its work
+    LuaLibraryBounds::install(L);  // so do the other functions whose work a script sizes
 
     static const char* const kOsRemoved[] = {"execute", "exit", "getenv", "remove", "rename", "setlocale", "tmpname",
                                              nullptr};

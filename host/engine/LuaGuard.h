@@ -38,6 +38,11 @@ lua_State* newGuardedState(const char* name, const LuaLimits& limits = LuaLimits
 /// the base library is opened): `xpcall` calls its handler after the failed call has unwound, as a plain call,
 /// and `newproxy(true)` hides the proxy's metatable (no script-made collector: Lua runs collectors unhooked).
 void hardenBaseLibrary(lua_State* L);
+/// Counts `steps` units of C work (each about one Lua instruction's time) against the running entry's budget, and
+/// raises "script budget exceeded" on `L` once the budget is spent (its instructions, its wall time or a budget
+/// the entry already spent). A library function whose work a script sizes calls it as it goes. Nothing outside
+/// an entry or in a state that is not guarded.
+void chargeLuaWork(lua_State* L, long long steps);
 /// Closes the state now, or, while an entry into it runs, when the last one returns (nothing may use it after
 /// this call). A state that is not guarded is closed at once.
 void closeGuardedState(lua_State* L);
@@ -94,6 +99,10 @@ public:
     /// left there); logs it as `run` does.
     void failed(lua_State* thread, int status);
 
+    /// The budget of the outermost entry is spent: nothing more runs in it (a caller that resumed a coroutine
+    /// itself treats a yield as a failure then).
+    bool budgetSpent() const;
+
     /// The message of the last failure ("" when none).
     const std::string& message() const { return message_; }
 
@@ -109,6 +118,7 @@ private:
 
     lua_State* L_;
     detail::GuardedState* state_;
+    lua_State* runningBefore_ = nullptr;  ///< the thread a nested entry took over from
     const char* what_;
     std::string message_;
 };
