@@ -755,8 +755,7 @@ int LuaEntry::callProtected(WorkCall& call, int count) {
 bool LuaEntry::finish(int status) {
     if (status == 0 && budgetSpent()) {
         // The work ended, but past the budget (a C call that ran on after it): it fails all the same.
-        message_ = "script budget exceeded";
-        log("%s: %s failed (error): %s", state_->name.c_str(), what_, message_.c_str());
+        failedPastBudget();
         return false;
     }
     if (status == 0) {
@@ -767,6 +766,11 @@ bool LuaEntry::finish(int status) {
     failed(L_, status);
     lua_pop(L_, 1);
     return false;
+}
+
+void LuaEntry::failedPastBudget() {
+    message_ = "script budget exceeded";
+    log("%s: %s failed (error): %s", state_ ? state_->name.c_str() : "Lua", what_, message_.c_str());
 }
 
 bool LuaEntry::budgetSpent() const { return state_ && state_->depth > 0 && spentBudget(*state_); }
