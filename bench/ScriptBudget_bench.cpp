@@ -113,7 +113,7 @@ const HostileCase kHostile[] = {
      "else for j = 1, 200000 do end end end end burn(0)"},
     {"RepEmpty", "for i = 1, 20 do string.rep('', 2^31 - 1) end"},
     {"CollectBigHeap",
-     "local t = {} for i = 1, 800000 do t[i] = {} end for i = 1, 1000 do collectgarbage('collect') end"},
+     "local t = {} for i = 1, 500000 do t[i] = {} end for i = 1, 1000 do collectgarbage('collect') end"},
     {"InsertFront", "local t = {} for i = 1, 2e6 do t[i] = i end for i = 1, 1e4 do table.insert(t, 1, i) end"},
     {"RemoveFront", "local t = {} for i = 1, 2e6 do t[i] = i end for i = 1, 1e4 do table.remove(t, 1) end"},
     {"InsertFarBelow", "table.insert({}, -2^31, 1)"},
@@ -131,6 +131,9 @@ const HostileCase kHostile[] = {
     {"OrChainCompile", "loadstring('local x = ' .. ('a or '):rep(2e5) .. 'a')"},
     {"CollectorStopped", "collectgarbage('stop') for i = 1, 3e6 do local t = {i} end"},
     {"GarbageAtCap", "t = {} pcall(function() for i = 1, 1e8 do t['k' .. i] = true end end) t = nil"},
+    {"GarbageAboveThreshold",
+     "local live = {} for i = 1, 4.5e5 do live[i] = {} end collectgarbage('collect') live = nil "
+     "t = {} pcall(function() for i = 1, 1e8 do t['k' .. i] = true end end) t = nil"},
 };
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
@@ -179,7 +182,7 @@ void runTutorialState(benchmark::State& state, const HostileCase& hostile) {
         const double seconds = secondsSince(start);
         const bool failed = finished(manager) != 1;
         cLuaScriptPtr next = manager.CreateScript();
-        const bool recovered = next->RunString("after = {1, 2, 3}") == 0 && next->RunFile("hook.lua", true) &&
+        const bool recovered = next->RunString("after = {1, 2, 3}") == 0 && next->RunFile("Script/hook.lua", true) &&
                                next->CallFn("OnChangeScene", 4) == 5;
         report(state, seconds, failed, recovered);
     }

@@ -1,6 +1,7 @@
 // @file The restricted libraries of both Lua states and the reading of their script files.
 #include "script/CLuaSandbox.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -178,12 +179,16 @@ bool isSafeScriptName(const std::string& name) { return isSafeScriptName(name.c_
 
 namespace {
 
-/// The text of a chunk handed to the compiler in small pieces: each piece counts against the entry's budget,
-/// so a text that compiles slowly (the compiler is quadratic in some constructs) ends with the budget.
+/// The text of a chunk handed to the compiler in small pieces: each piece counts against the entry's budget
+/// as its bytes or as the instructions the compiler's time since the last piece would have run, whichever is
+/// more, so a text that compiles slowly (the compiler is quadratic in some constructs) ends with the budget.
 struct ChunkPieces {
     static constexpr size_t kPiece = 64;
+    /// Nanoseconds of one Lua instruction, about, on the development machine.
+    static constexpr long long kInstructionNanoseconds = 5;
     const char* next;
     size_t left;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 
     static const char* read(lua_State* L, void* data, size_t* size) {
         auto* pieces = static_cast<ChunkPieces*>(data);
@@ -191,7 +196,12 @@ struct ChunkPieces {
             *size = 0;
             return nullptr;
         }
-        gfx::chargeLuaWork(L, kPiece);
+        const auto now = std::chrono::steady_clock::now();
+        const long long nanoseconds =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(now - pieces->last).count();
+        pieces->last = now;
+        const long long work = nanoseconds / kInstructionNanoseconds;
+        gfx::chargeLuaWork(L, work > static_cast<long long>(kPiece) ? work : static_cast<long long>(kPiece));
         *size = pieces->left < kPiece ? pieces->left : kPiece;
         const char* piece = pieces->next;
         pieces->next += *size;

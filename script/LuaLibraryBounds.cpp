@@ -17,13 +17,16 @@ namespace {
 
 /// Work counted in batches of this many units (one look at the budget each).
 constexpr long long kBatch = 1024;
+/// The work of one call of a script's function from C (beside what the function itself runs).
+constexpr long long kCallWork = 4;
 
 /// Counts units of work in batches against the entry's budget.
 class WorkMeter {
 public:
     explicit WorkMeter(lua_State* L) : L_(L) {}
-    void count() {
-        if (++counted_ == kBatch) {
+    void count(long long work = 1) {
+        counted_ += work;
+        if (counted_ >= kBatch) {
             gfx::chargeLuaWork(L_, counted_);
             counted_ = 0;
         }
@@ -108,8 +111,11 @@ void setTwo(lua_State* L, int i, int j) {
 
 /// a < b for the values at the (negative) indexes, by the order function at 2 or by Lua's `<`.
 bool less(lua_State* L, WorkMeter& meter, int a, int b) {
-    meter.count();
-    if (lua_isnil(L, 2)) return lua_lessthan(L, a, b) != 0;
+    if (lua_isnil(L, 2)) {
+        meter.count();
+        return lua_lessthan(L, a, b) != 0;
+    }
+    meter.count(kCallWork);
     lua_pushvalue(L, 2);
     lua_pushvalue(L, a - 1);
     lua_pushvalue(L, b - 2);
@@ -195,7 +201,7 @@ int foreachi(lua_State* L) {
     luaL_checktype(L, 2, LUA_TFUNCTION);
     WorkMeter meter(L);
     for (int i = 1; i <= n; i++) {
-        meter.count();
+        meter.count(kCallWork);
         lua_pushvalue(L, 2);
         lua_pushinteger(L, i);
         lua_rawgeti(L, 1, i);
@@ -213,7 +219,7 @@ int foreach(lua_State* L) {
     WorkMeter meter(L);
     lua_pushnil(L);
     while (lua_next(L, 1)) {
-        meter.count();
+        meter.count(kCallWork);
         lua_pushvalue(L, 2);
         lua_pushvalue(L, -3);
         lua_pushvalue(L, -3);

@@ -82,8 +82,10 @@ const char* endOfClass(Matcher& m, const char* p) {
 }
 
 bool matchClass(int c, int cl) {
+    // The class letters are ASCII: their case is read without the locale (as tolower and islower read it).
+    const bool upper = cl >= 'A' && cl <= 'Z';
     bool result;
-    switch (std::tolower(cl)) {
+    switch (upper ? cl + ('a' - 'A') : cl) {
         case 'a': result = std::isalpha(c) != 0; break;
         case 'c': result = std::iscntrl(c) != 0; break;
         case 'd': result = std::isdigit(c) != 0; break;
@@ -96,7 +98,7 @@ bool matchClass(int c, int cl) {
         case 'z': result = c == 0; break;
         default: return cl == c;
     }
-    return std::islower(cl) ? result : !result;
+    return upper ? !result : result;
 }
 
 // p at '[', last at its closing ']'.

@@ -238,22 +238,13 @@ public:
         return *watchdog;
     }
 
-    /// A state was made / closed: the thread runs while any state lives.
+    /// A state was made: the thread starts with the first one and then waits for entries for good (a state
+    /// made and closed again and again costs no thread each time).
     void addState() {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_states++ == 0 && !m_thread.joinable()) m_thread = std::thread([this] { watch(); });
-    }
-    void removeState() {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (--m_states > 0 || !m_thread.joinable()) return;
-        m_stopping = true;
-        m_wake.notify_one();
-        std::thread thread = std::move(m_thread);
-        lock.unlock();
-        thread.join();
-        lock.lock();
-        m_stopping = false;
-        if (m_states > 0 && !m_thread.joinable()) m_thread = std::thread([this] { watch(); });
+        if (m_started) return;
+        m_started = true;
+        std::thread([this] { watch(); }).detach();
     }
 
     /// An outermost entry starts on `thread` / ends.
@@ -290,7 +281,7 @@ private:
 
     void watch() {
         std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_stopping) {
+        for (;;) {
             const Clock::time_point now = Clock::now();
             Clock::time_point next = Clock::time_point::max();
             for (GuardedState* state : m_watched) {
@@ -305,16 +296,13 @@ private:
             if (next == Clock::time_point::max()) m_wake.wait(lock);
             else m_wake.wait_until(lock, next);
         }
-        m_waitingUntil = Clock::time_point::max();
     }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<GuardedState*> m_watched;  ///< states whose outermost entry runs
     Clock::time_point m_waitingUntil = Clock::time_point::max();
-    std::thread m_thread;
-    int m_states = 0;
-    bool m_stopping = false;
+    bool m_started = false;
 };
 
 /// The running entry's budget is spent (counted, timed or found expired by the watchdog).
@@ -372,7 +360,6 @@ void closeNow(GuardedState* state) {
     state->exhausted = false;
     state->start = Clock::now();
     lua_close(L);
-    Watchdog::instance().removeState();
     if (state->inIdleAction) {
         state->closed = true;
         return;
@@ -466,9 +453,13 @@ int resumeCoroutine(lua_State* L, lua_State* co, int count) {
     return -1;
 }
 
+/// The work of making a coroutine and collecting it later, in instructions.
+constexpr long long kCoroutineWork = 100;
+
 // coroutine.create(f)
 int guardedCreate(lua_State* L) {
     refuseWhenSpent(L);
+    if (GuardedState* state = guardedStateOf(L)) charge(L, *state, kCoroutineWork);
     lua_State* co = lua_newthread(L);
     luaL_argcheck(L, lua_isfunction(L, 1) && !lua_iscfunction(L, 1), 1, "Lua function expected");
     lua_pushvalue(L, 1);

@@ -34,8 +34,8 @@ struct LuaLimits {
 ///   instruction of that entry fails again, on every thread of the state: a script's own `pcall`, a coroutine
 ///   that catches its child's error (`hardenBaseLibrary`) or a nested entry cannot keep it going. An entry whose
 ///   code ended after its budget was spent answers failure all the same.
-/// - The wall time does not wait for the hook's count: a watchdog thread (one for all states, while any state
-///   lives) sets the count hook of the thread running an entry to one instruction once the entry is past its
+/// - The wall time does not wait for the hook's count: a watchdog thread (one for the process, started with the
+///   first state) sets the count hook of the thread running an entry to one instruction once the entry is past its
 ///   wall time, so the entry ends when the C call running then returns. Code that runs Lua on a thread does it
 ///   inside a `LuaEntry` of that thread or through the coroutine library of `hardenBaseLibrary` (the watchdog
 ///   knows the running thread only so).

@@ -38,6 +38,12 @@ protected:
         });
         return value;
     }
+    /// The captured log lines, one a line.
+    static std::string capturedText() {
+        std::string text;
+        for (const std::string& line : gfx::capturedLogLines()) text += line + "\n";
+        return text;
+    }
     /// True when a captured log line holds `text`.
     static bool logged(const std::string& text) {
         for (const std::string& line : gfx::capturedLogLines())
@@ -155,8 +161,13 @@ TEST_F(LuaGuardTest, ScriptsCollectButCannotStopOrRetuneTheCollector) {
     EXPECT_EQ(engine.executeString("collectgarbage('other')"), 1);
     EXPECT_TRUE(logged("invalid option 'other'"));
 
-    // One entry fills the state with garbage a pcall hides; the next entries run.
-    EXPECT_EQ(engine.executeString("t = {} pcall(function() for i = 1, 1e8 do t['k' .. i] = true end end) t = nil"), 0);
+    // One entry fills the state with garbage a pcall hides, after a collection that set the collector's next
+    // start above the cap; the next entries run.
+    EXPECT_EQ(engine.executeString("local live = {} for i = 1, 1.2e5 do live[i] = {} end collectgarbage('collect') "
+                                   "live = nil t = {} "
+                                   "pcall(function() for i = 1, 1e8 do t['k' .. i] = true end end) t = nil"),
+              0)
+        << capturedText();
     EXPECT_TRUE(logged("memory cap of 16777216 bytes"));
     EXPECT_LT(gfx::luaBytesInUse(L), std::size_t(4) << 20) << "collected after the entry";
     EXPECT_EQ(engine.executeString("after = {} for i = 1, 1000 do after[i] = {i} end n = #after"), 0);

@@ -47,7 +47,7 @@ const HostileScript kHostile[] = {
      "local function burn() while true do pcall(coroutine.wrap(burn)) end end burn()", kSpent},
     {"a repeated empty text", "for i = 1, 20 do string.rep('', 2^31 - 1) end", nullptr},
     {"repeated collections of a big heap",
-     "local t = {} for i = 1, 150000 do t[i] = {} end for i = 1, 1000 do collectgarbage('collect') end", kSpent},
+     "local t = {} for i = 1, 500000 do t[i] = {} end for i = 1, 1000 do collectgarbage('collect') end", kSpent},
     {"insertions at the front", "local t = {} for i = 1, 5e5 do t[i] = i end for i = 1, 1e4 do table.insert(t, 1, i) end",
      kSpent},
     {"removals at the front", "local t = {} for i = 1, 5e5 do t[i] = i end for i = 1, 1e4 do table.remove(t, 1) end",
@@ -68,6 +68,10 @@ const HostileScript kHostile[] = {
     {"a text that compiles slowly", "loadstring('local x = ' .. ('a or '):rep(2e5) .. 'a')", kSpent},
     {"a stopped collector", "collectgarbage('stop') for i = 1, 5e5 do local t = {i} end", nullptr},
     {"garbage up to the cap", "t = {} pcall(function() for i = 1, 1e8 do t['k' .. i] = true end end) t = nil", nullptr},
+    {"garbage up to the cap, the collector's threshold above it",
+     "local live = {} for i = 1, 4.5e5 do live[i] = {} end collectgarbage('collect') live = nil "
+     "t = {} pcall(function() for i = 1, 1e8 do t['k' .. i] = true end end) t = nil",
+     nullptr},
 };
 
 class ScriptBudgetTest : public HostEngineFixture {
