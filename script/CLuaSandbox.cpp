@@ -179,13 +179,15 @@ bool isSafeScriptName(const std::string& name) { return isSafeScriptName(name.c_
 
 namespace {
 
-/// The text of a chunk handed to the compiler in small pieces: each piece counts against the entry's budget
-/// as its bytes or as the instructions the compiler's time since the last piece would have run, whichever is
-/// more, so a text that compiles slowly (the compiler is quadratic in some constructs) ends with the budget.
+/// The text of a chunk handed to the compiler in small pieces: each piece counts against the entry's budget as
+/// its bytes, or, when the compiler took far longer over the last piece than ordinary code takes (a text in one
+/// of the constructs it compiles in quadratic time), as the instructions that time would have run.
 struct ChunkPieces {
     static constexpr size_t kPiece = 64;
     /// Nanoseconds of one Lua instruction, about, on the development machine.
     static constexpr long long kInstructionNanoseconds = 5;
+    /// Compile time of a byte of ordinary code, with room for a slow device (about ten times this machine's).
+    static constexpr long long kByteNanoseconds = 1000;
     const char* next;
     size_t left;
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
@@ -197,10 +199,10 @@ struct ChunkPieces {
             return nullptr;
         }
         const auto now = std::chrono::steady_clock::now();
-        const long long nanoseconds =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(now - pieces->last).count();
+        const long long excess = std::chrono::duration_cast<std::chrono::nanoseconds>(now - pieces->last).count() -
+                                 static_cast<long long>(kPiece) * kByteNanoseconds;
         pieces->last = now;
-        const long long work = nanoseconds / kInstructionNanoseconds;
+        const long long work = excess / kInstructionNanoseconds;
         gfx::chargeLuaWork(L, work > static_cast<long long>(kPiece) ? work : static_cast<long long>(kPiece));
         *size = pieces->left < kPiece ? pieces->left : kPiece;
         const char* piece = pieces->next;

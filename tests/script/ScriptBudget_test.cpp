@@ -18,11 +18,12 @@ extern "C" {
 
 namespace {
 
-/// Budgets smaller than the game's, so that the rows end quickly under the sanitizers.
+/// An instruction budget smaller than the game's, so that the rows end quickly under the sanitizers, and a wall
+/// time no loaded machine reaches before it (the wall time's own test is the guard's).
 gfx::LuaLimits smallLimits() {
     gfx::LuaLimits limits;
     limits.instructions = 20000000;
-    limits.milliseconds = 3000.0;
+    limits.milliseconds = 60000.0;
     return limits;
 }
 
