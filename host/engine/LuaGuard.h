@@ -40,10 +40,11 @@ struct LuaLimits {
 ///   inside a `LuaEntry` of that thread or through the coroutine library of `hardenBaseLibrary` (the watchdog
 ///   knows the running thread only so).
 /// - A single C call is not interrupted: the library functions whose work a script sizes count it
-///   (`chargeLuaWork`); what one C call of the sandboxed libraries can still take, measured on the development
-///   machine, is a full collection of a heap at the cap (about 0.1 s), a copy or conversion of a text of the
-///   cap's size (string.rep, upper, format, tonumber, concatenation: under 0.1 s), a table.concat of a table at
-///   the cap (about 0.2 s) and the compiler's work on one 64-byte piece of a text (under 0.2 s).
+///   (`chargeLuaWork`); what one C call of the sandboxed libraries can still take is bounded by the memory cap,
+///   measured on the development machine: a full collection of a heap at the cap (under 0.1 s), a copy or
+///   conversion of the largest text that fits (string.upper, string.format, tonumber, concatenation: under
+///   0.2 s), a table.concat of a table at the cap (about 0.15 s) and the compiler's work on one 64-byte piece
+///   of a text (about 0.1 s at the worst).
 /// - An entry that reached the memory cap is followed by a full collection (Lua 5.1 does not collect when an
 ///   allocation fails), so garbage does not fail the next entries.
 /// - Main thread only (the watchdog touches nothing but the hook of the running thread).
