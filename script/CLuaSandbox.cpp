@@ -1,6 +1,7 @@
 // @file The restricted libraries of both Lua states and the reading of their script files.
 #include "script/CLuaSandbox.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@ extern "C" {
 
 #include "host/engine/LuaGuard.h"
 #include "host/render/Q7FileUtils.h"
+#include "script/LuaLibraryBounds.h"
 #include "script/LuaPatternGuard.h"
 #include "script/LuaToString.h"
 #include "text/DataFileName.h"
@@ -176,12 +178,50 @@ bool isSafeScriptName(const char* name, size_t length) {
 
 bool isSafeScriptName(const std::string& name) { return isSafeScriptName(name.c_str(), name.size()); }
 
+namespace {
+
+/// The text of a chunk handed to the compiler in small pieces: each piece counts against the entry's budget as
+/// its bytes, or, when the compiler took far longer over the last piece than ordinary code takes (a text in one
+/// of the constructs it compiles in quadratic time), as the instructions that time would have run.
+struct ChunkPieces {
+    static constexpr size_t kPiece = 64;
+    /// Nanoseconds of one Lua instruction, about, on the development machine.
+    static constexpr long long kInstructionNanoseconds = 5;
+    /// Compile time of a byte of ordinary code, with room for a slow device (about ten times this machine's).
+    static constexpr long long kByteNanoseconds = 1000;
+    const char* next;
+    size_t left;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+
+    static const char* read(lua_State* L, void* data, size_t* size) {
+        auto* pieces = static_cast<ChunkPieces*>(data);
+        if (pieces->left == 0) {
+            *size = 0;
+            return nullptr;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const long long excess = std::chrono::duration_cast<std::chrono::nanoseconds>(now - pieces->last).count() -
+                                 static_cast<long long>(kPiece) * kByteNanoseconds;
+        pieces->last = now;
+        const long long work = excess / kInstructionNanoseconds;
+        gfx::chargeLuaWork(L, work > static_cast<long long>(kPiece) ? work : static_cast<long long>(kPiece));
+        *size = pieces->left < kPiece ? pieces->left : kPiece;
+        const char* piece = pieces->next;
+        pieces->next += *size;
+        pieces->left -= *size;
+        return piece;
+    }
+};
+
+}  // namespace
+
 int loadChunk(lua_State* L, const char* text, size_t length, const char* chunkName) {
     if (length > 0 && text[0] == LUA_SIGNATURE[0]) {
         lua_pushstring(L, "binary chunks are not loaded");
         return LUA_ERRSYNTAX;
     }
-    return luaL_loadbuffer(L, text, length, chunkName);
+    ChunkPieces pieces{text, length};
+    return lua_load(L, &ChunkPieces::read, &pieces, chunkName);
 }
 
 int loadModule(lua_State* L, ScriptReader reader) {
@@ -227,8 +267,9 @@ void openRestrictedLibraries(lua_State* L, ScriptReader reader) {
     openLibrary(L, luaopen_string, LUA_STRLIBNAME);
     openLibrary(L, luaopen_math, LUA_MATHLIBNAME);
     openLibrary(L, luaopen_os, LUA_OSLIBNAME);
-    LuaPatternGuard::install(L);  // a pattern call is one C call: its cost is bounded before it runs
-    LuaToString::install(L);      // no value shows its address
+    LuaPatternGuard::install(L);   // a pattern call is one C call: the matcher counts its work
+    LuaLibraryBounds::install(L);  // so do the other functions whose work a script sizes
+    LuaToString::install(L);       // no value shows its address
 
     static const char* const kOsRemoved[] = {"execute", "exit", "getenv", "remove", "rename", "setlocale", "tmpname",
                                              nullptr};

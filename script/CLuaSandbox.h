@@ -31,8 +31,10 @@ using ScriptReader = bool (*)(const char* name, std::string& text, std::string& 
 /// Opens the library set both states share: base (with coroutine), table, string, math, the time functions of
 /// os (clock, date, difftime, time) and package without C modules (`package.loadlib` and `package.cpath` are
 /// gone and the loaders are `package.preload`'s alone; the caller adds its own). No io, no debug, no process
-/// functions. `dofile` and `loadfile` read through `reader`; `load` and `loadstring` refuse binary chunks; `tostring`
-/// shows no address (LuaToString).
+/// functions. `dofile` and `loadfile` read through `reader`; `load` and `loadstring` refuse binary chunks. The
+/// pattern functions and the functions whose work a script sizes count it against the entry's budget
+/// (LuaPatternGuard.h, LuaLibraryBounds.h);
+/// `tostring` shows no address (LuaToString).
 void openRestrictedLibraries(lua_State* L, ScriptReader reader);
 
 /// Appends to `package.loaders` a loader that reads the module name + ".lua" through `reader` (a compile error
@@ -43,7 +45,9 @@ void addScriptLoader(lua_State* L, ScriptReader reader);
 /// a miss (answers 1), or raises the compile error.
 int loadModule(lua_State* L, ScriptReader reader);
 
-/// `luaL_loadbuffer` that refuses a binary chunk (pushes a message and answers LUA_ERRSYNTAX).
+/// `luaL_loadbuffer` that refuses a binary chunk (pushes a message and answers LUA_ERRSYNTAX); the compiler
+/// reads the text in small pieces, each counted against the running entry's budget (a spent budget fails the
+/// compile with "script budget exceeded").
 int loadChunk(lua_State* L, const char* text, size_t length, const char* chunkName);
 
 }  // namespace LuaSandbox

@@ -138,11 +138,17 @@ void cLuaScript::Resume(float value) {
         if (status == LUA_YIELD) lua_settop(m_thread, 0);
         lua_pushnumber(m_thread, value);
         const int result = lua_resume(m_thread, 1);
-        if (result != LUA_YIELD) {
+        // A coroutine that yielded or ended after the budget was spent (in a native function it called) fails
+        // as any past its budget.
+        if (result != LUA_YIELD || entry.budgetSpent()) {
             // Ended or failed: nothing is resumed again, and the results or the message are not kept.
             m_dead = true;
-            if (result == 0) lua_settop(m_thread, 0);
-            else entry.failed(m_thread, result);
+            if (result != 0 && result != LUA_YIELD) {
+                entry.failed(m_thread, result);
+            } else {
+                lua_settop(m_thread, 0);
+                if (entry.budgetSpent()) entry.failedPastBudget();
+            }
         }
     }
     leaveCall();
