@@ -16,7 +16,9 @@ class Q7OptimizeDataStorageThread;
 /// component, no ':', no NUL, at most 255 bytes: refused, it is found nowhere), and the first
 /// folder holding it as a regular file whose resolved path (links followed) stays inside that
 /// folder wins. Folders that are not set ("") are skipped; the current directory is never
-/// searched. A file at an absolute path is read through the gate's absolute-path door instead.
+/// searched. A file at an absolute path is read through the gate's absolute-path door instead
+/// (an absolute name is taken only under a folder a program declared to the gate, which the
+/// library never does).
 ///
 /// Always holds: every folder kept (search paths, cache, language pack, content-delivery,
 /// resource, writable root) is "" or ends in '/'.
@@ -69,8 +71,8 @@ public:
         std::string folder;
         std::string path;
     };
-    /// The paths tried for a name, in search order: each search folder followed by the opened name. None for a name
-    /// the rule refuses (an empty one included).
+    /// The paths tried for a name, in search order: each search folder followed by the opened name (an absolute name
+    /// under a declared folder: that path alone). None for a name the gate refuses (an empty one included).
     static std::vector<SearchCandidate> SearchCandidates(const char* name);
 
     /// Drops every added search path (the named folders are kept).
