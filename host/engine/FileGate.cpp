@@ -18,7 +18,9 @@
 namespace gfx {
 namespace {
 
-bool IsAbsolute(const std::string& path) { return !path.empty() && path[0] == '/' && path.find('\0') == std::string::npos; }
+bool IsAbsolute(const std::string& path) {
+    return !path.empty() && path[0] == '/' && path.find('\0') == std::string::npos;
+}
 
 /// The path with every link resolved, or "" when it does not exist.
 std::string RealPath(const std::string& path) {

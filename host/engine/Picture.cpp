@@ -542,7 +542,8 @@ bool writePng(const Picture& picture, const std::string& path) {
     const std::vector<std::uint8_t> bytes = encodePng(picture.rgba.data(), picture.width, picture.height);
     FILE* file = FileGate::FopenAbsolute(path, "wb");
     if (!file) {
-        log("picture: cannot write %s: %s", path.c_str(), std::strerror(path.empty() || path[0] != '/' ? EINVAL : errno));
+        const int error = path.empty() || path[0] != '/' ? EINVAL : errno;  // the gate takes absolute paths only
+        log("picture: cannot write %s: %s", path.c_str(), std::strerror(error));
         return false;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

@@ -366,7 +366,8 @@ std::string Q7FileUtils::OpenedName(const char* name)
 std::vector<Q7FileUtils::SearchCandidate> Q7FileUtils::SearchCandidates(const char* name)
 {
     std::vector<SearchCandidate> candidates;
-    for (gfx::FileGate::Candidate& candidate : gfx::FileGate::Candidates(name != nullptr ? name : "", SearchFolders())) {
+    const std::string given = name != nullptr ? name : "";
+    for (gfx::FileGate::Candidate& candidate : gfx::FileGate::Candidates(given, SearchFolders())) {
         candidates.push_back(SearchCandidate{std::move(candidate.folder), std::move(candidate.path)});
     }
     return candidates;

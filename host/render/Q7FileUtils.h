@@ -58,10 +58,10 @@ public:
     /// The full path (search folder + name) under which the search paths find `name`, else
     /// `name` unchanged (also for a refused name). `flag` is accepted and ignored.
     static std::string FindFileBySearchPath(const char* name, bool flag);
-    /// One entry of the zip archive at the absolute path `zipPath` (such as "assets/" + path) as a `new[]` buffer; null and
-    /// size 0 when the archive or the entry is missing or unreadable (an entry holding more or
-    /// less than its directory claims is unreadable). Memory follows the bytes inflated, not
-    /// the claimed size.
+    /// One entry of the zip archive at the absolute path `zipPath` (such as "assets/" + path) as a
+    /// `new[]` buffer; null and size 0 when the archive or the entry is missing or unreadable (an
+    /// entry holding more or less than its directory claims is unreadable). Memory follows the
+    /// bytes inflated, not the claimed size.
     static unsigned char* GetFileDataFromZip(const char* zipPath, const char* entry, unsigned long* size);
 
     /// A name as the operations above open it: every '\\' read as '/' (null gives "").
