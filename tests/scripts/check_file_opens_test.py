@@ -97,6 +97,14 @@ class CheckFileOpensTest(unittest.TestCase):
         self.assertIn("net/Transfer.cpp: CURLOPT_COOKIEFILE (line 2)", output)
         self.assertNotIn("HttpTransfer", output)
 
+    def test_the_library_declares_no_folder_for_absolute_names(self):
+        self.tree.write("host/engine/FileGate.h", "struct FileGate { static void AcceptAbsoluteNamesUnder(const char*); };\n")
+        self.tree.write("core/Start.cpp", 'void f() { gfx::FileGate::AcceptAbsoluteNamesUnder("/data"); }\n')
+        status, output = self.tree.check()
+        self.assertEqual(status, 1, output)
+        self.assertIn("core/Start.cpp: AcceptAbsoluteNamesUnder (line 1: a folder for absolute names)", output)
+        self.assertNotIn("FileGate.h", output)
+
     def test_a_check_that_sees_no_objects_or_no_symbols_fails(self):
         empty = Tree()
         self.addCleanup(empty.tmp.cleanup)
