@@ -23,6 +23,7 @@
 #include "data/cPlayer.h"
 #include "data/cSkillItem.h"
 #include "host/engine/Clock.h"
+#include "host/engine/FileGate.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7FileUtils.h"
 #include "net/cNet.h"
@@ -649,7 +650,7 @@ std::string cClanManager::familyStatusFilePath() const {
 void cClanManager::saveFamilyStatusChangeTime() {
     const std::string path = familyStatusFilePath();
     if (path.empty()) return;
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+    if (FILE* file = gfx::FileGate::FopenAbsolute(path, "wb")) {
         std::fprintf(file, "%lld", static_cast<long long>(m_userInfo.FamStatusDT));
         std::fclose(file);
     }
@@ -658,7 +659,7 @@ void cClanManager::saveFamilyStatusChangeTime() {
 int64_t cClanManager::loadFamilyStatusChangeTime() const {
     const std::string path = familyStatusFilePath();
     if (path.empty()) return 0;
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = gfx::FileGate::FopenAbsolute(path, "rb");
     if (!file) return 0;
     long long value = 0;
     if (std::fscanf(file, "%lld", &value) != 1) value = 0;

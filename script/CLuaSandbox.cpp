@@ -128,37 +128,17 @@ int safeLoad(lua_State* L) {
 
 int scriptLoader(lua_State* L) { return loadModule(L, readerOf(L)); }
 
-/// The resolved path (links followed), or "".
-std::string resolvedPath(const std::string& path) {
-    char* real = realpath(path.c_str(), nullptr);
-    const std::string resolved = real ? real : "";
-    std::free(real);
-    return resolved;
-}
-
 }  // namespace
 
 bool readScriptInFolder(const std::string& folder, const std::string& name, std::string& bytes) {
     bytes.clear();
-    const std::string path = folder.empty() ? name : folder + "/" + name;
-    const std::string found = Q7FileUtils::FindFileBySearchPath(path.c_str(), true);
-    for (const Q7FileUtils::SearchCandidate& candidate : Q7FileUtils::SearchCandidates(path.c_str())) {
-        if (candidate.path != found) continue;
-        if (candidate.folder.empty()) return false;  // an absolute name is no script name
-        // The script folder as the search folder names it (the search folder itself may be reached by a link).
-        const std::string root = resolvedPath(candidate.folder);
-        std::string inside = root + "/" + folder;
-        if (inside.back() != '/') inside += '/';
-        const std::string real = resolvedPath(found);
-        if (root.empty() || real.compare(0, inside.size(), inside) != 0) return false;
-        unsigned long size = 0;
-        unsigned char* data = Q7FileUtils::GetFileData(real.c_str(), "rb", &size);
-        if (!data) return false;
-        bytes.assign(reinterpret_cast<const char*>(data), size);
-        delete[] data;
-        return true;
-    }
-    return false;
+    // The file gate reads it only where its resolved path stays inside the script folder of a search folder.
+    unsigned long size = 0;
+    unsigned char* data = Q7FileUtils::GetFileDataInFolder(folder.c_str(), name.c_str(), &size);
+    if (!data) return false;
+    bytes.assign(reinterpret_cast<const char*>(data), size);
+    delete[] data;
+    return true;
 }
 
 bool isSafeScriptName(const char* name, size_t length) {

@@ -18,10 +18,10 @@ bool isSafeScriptName(const std::string& name);
 /// What every loader answers for a script file it does not read, missing or refused alike.
 constexpr const char* kNoScriptFile = "no such script file";
 
-/// Reads the file `folder/name` (`name` alone when `folder` is "") through the renderer's search paths: the first
-/// search folder holding it as a regular file counts, and only when the file's resolved path (links followed)
-/// lies inside that search folder's `folder` (a link out of it reads nothing). False for a missing file and for
-/// one outside alike. The name is not checked here.
+/// Reads the file `folder/name` (`name` alone when `folder` is "") through the renderer's search paths and their
+/// file gate: the first search folder holding it whose resolved path (links followed) lies inside that search
+/// folder's `folder` counts (a link out of it is passed over). False for a missing file and for one outside alike.
+/// The name is judged by the gate's one rule only.
 bool readScriptInFolder(const std::string& folder, const std::string& name, std::string& bytes);
 
 /// Reads a script file of the state's own folder by a name that `isSafeScriptName` accepted: true with the text,
