@@ -1454,6 +1454,11 @@ private:
     /// CheckWinGame where every block below `blocks` (at most the board's) is on `board` and a block is the
     /// player's when he owns it (PlainOwnerOnly); `side` is the board's side length.
     int WinByOwnBlocks(CRoomBase* room, int pnum, const stMapRgnInfo* board, int blocks, int side);
+    /// sendGameFinishWarnning's test where a block is the player's when he owns it (PlainOwnerOnly): `blocks`
+    /// are on `board`, those below `records` have an ownership record.
+    bool FinishWarningByOwnBlocks(int pnum, int block, const stMapRgnInfo* board, int blocks, int records);
+    /// The finish warning's growth counts and its warning turn.
+    void PostFinishWarning(CRoomBase* room, int pnum, int block);
     /// The host keeps the engine's reads behind the economy's scans and prices (SetFixedHostRoom): a block's
     /// record, the map kind, the tables and the ability terms; reads without side effects, so a scan may
     /// read a block's record in place from the board it resolved once.

@@ -127,14 +127,18 @@ void CBoardProcessBase::SendDiceFuncSkillGrowEffect(int pnum, const ACTIVE_SKILL
 // ---- Resolving a throw ----
 
 SScDoneThrowDice CBoardProcessBase::EmptyThrowResult() {
-    SScDoneThrowDice result = {};
-    result.stSkillDiceFirstDouble.Clear();
-    result.stSkillDiceGage.Clear();
-    result.stSkillDiceValueBooster.Clear();
-    result.stSkillDiceTarnelMoney.Clear();
-    result.stSkillDiceAbility.Clear();
-    result.stSkillDiceReverseMove.Clear();
-    return result;
+    // Built once and copied (a copy of the record is cheaper than clearing it and its six skills).
+    static const SScDoneThrowDice empty = [] {
+        SScDoneThrowDice result = {};
+        result.stSkillDiceFirstDouble.Clear();
+        result.stSkillDiceGage.Clear();
+        result.stSkillDiceValueBooster.Clear();
+        result.stSkillDiceTarnelMoney.Clear();
+        result.stSkillDiceAbility.Clear();
+        result.stSkillDiceReverseMove.Clear();
+        return result;
+    }();
+    return empty;
 }
 
 void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, bool noControl) {
