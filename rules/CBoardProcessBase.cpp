@@ -117,7 +117,7 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
     m_bDebugSkillSwitch = 0;
     for (auto& table : m_mapSkillCheat) table.clear();
     if (!keepSkillEngine) {
-        if (CSkillActiveManager* skills = GetSkillActiveManager()) {
+        if (CSkillActiveManager* skills = EngineSkills()) {
             skills->Init();
             skills->SetBoardProcess(this);
         }
@@ -198,7 +198,7 @@ void CBoardProcessBase::StartGame() {
     }
 
     // 6. The skill engine.
-    if (CSkillActiveManager* skills = GetSkillActiveManager()) {
+    if (CSkillActiveManager* skills = EngineSkills()) {
         skills->Init();
         skills->SetBoardProcess(this);
     }
@@ -412,7 +412,7 @@ void CBoardProcessBase::ProcessDueTurnState(CRoomBase* room, bool timedOut) {
     if (CMapEventManager* events = room->GetMapEventManager()) {
         if (events->CMapEventManager::ProcessTurnState(pnum, timedOut, state)) return;
     }
-    if (CSkillActiveManager* skills = GetSkillActiveManager()) {
+    if (CSkillActiveManager* skills = EngineSkills()) {
         if (skills->SkillActiveProcessTurnState(pnum, timedOut, state)) return;
     }
 
@@ -487,15 +487,16 @@ void CBoardProcessBase::KeepHostReads(CRoomBase* room, const HostReads& reads) {
     m_bOwnSkillReads = reads.skills;
     m_bOwnTeamStruct = reads.teamStruct;
     m_bOwnTurnReads = reads.turn;
-    KeepEngineReads(reads.board, reads.nextTurn);
+    KeepEngineReads(reads.board, reads.nextTurn, reads.skillEngine);
 }
 
 static_assert(std::is_same<decltype(CGamePlayInfo::m_mapHaveSkill), HaveSkillMap>::value,
               "HoldsNoSkill reads the held skills as a HaveSkillMap");
 
-void CBoardProcessBase::KeepEngineReads(const stMapRgnInfo* board, bool ownNextTurn) {
+void CBoardProcessBase::KeepEngineReads(const stMapRgnInfo* board, bool ownNextTurn, CSkillActiveManager* skills) {
     const bool fixed = m_pFixedRoom != nullptr;
     m_pKeptBoard = fixed ? board : nullptr;
+    m_pKeptSkills = fixed ? skills : nullptr;
     m_bOwnNextTurn = fixed && ownNextTurn && m_bRoomRecords;
     for (int pnum = 0; pnum < 4; ++pnum) {
         const CGamePlayInfo* info = m_bOwnSkillReads && m_bRoomRecords ? m_apRoomPlayInfo[pnum] : nullptr;

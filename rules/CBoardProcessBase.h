@@ -397,6 +397,34 @@ public:
     }
     /// GetMapRgnInfo, without the call when SetFixedHostRoom kept its answer.
     const stMapRgnInfo* EngineMapRgnInfo() { return m_pKeptBoard ? m_pKeptBoard : GetMapRgnInfo(); }
+    /// A host class that declares `static constexpr M C::*kAnsweredSkills = &C::member;` (M a skill engine
+    /// class) beside its GetSkillActiveManager states that GetSkillActiveManager answers that member (one
+    /// inherited from a base class names the base's member, not C's).
+    template <class P>
+    struct DataMemberClass {
+        using type = void;
+    };
+    template <class C, class M>
+    struct DataMemberClass<M C::*> {
+        using type = C;
+    };
+    template <class C, class = void>
+    struct NamesAnsweredSkills : std::false_type {};
+    template <class C>
+    struct NamesAnsweredSkills<C, std::void_t<decltype(C::kAnsweredSkills)>>
+        : std::is_same<typename DataMemberClass<std::remove_cv_t<decltype(C::kAnsweredSkills)>>::type, C> {};
+    /// The skill engine `host`'s GetSkillActiveManager answers when the class declaring `Host`'s
+    /// GetSkillActiveManager names it; null otherwise (asked at every use).
+    template <class Host>
+    static CSkillActiveManager* AnsweredSkillsOf(Host* host) {
+        using Declaring = typename MemberClass<decltype(&Host::GetSkillActiveManager)>::type;
+        if constexpr (NamesAnsweredSkills<Declaring>::value)
+            return &(static_cast<Declaring*>(host)->*Declaring::kAnsweredSkills);
+        else
+            return nullptr;
+    }
+    /// GetSkillActiveManager, without the call when SetFixedHostRoom kept its answer.
+    CSkillActiveManager* EngineSkills() { return m_pKeptSkills ? m_pKeptSkills : GetSkillActiveManager(); }
     /// `Host` declares no GetNextTurnPnum of its own.
     template <class Host>
     static constexpr bool KeepsNextTurn() {
@@ -414,10 +442,11 @@ private:
     int KeptNextTurnPnum(int pnum);
     /// GetRgnInfo on the board RgnScanBoard asks for (the way without a kept board).
     __attribute__((noinline)) const stRgnBlockInfo* AskedRgnInfo(int pos);
-    /// The kept reads of SetFixedHostRoom: the board its host answers (null: none), whether the host keeps
-    /// GetNextTurnPnum, and the held skills behind HoldsNoSkill (from the records and flags already set).
-    void KeepEngineReads(const stMapRgnInfo* board, bool ownNextTurn);
+    /// The kept reads of SetFixedHostRoom: the board and the skill engine its host answers (null: none),
+    /// whether the host keeps GetNextTurnPnum, and the held skills behind HoldsNoSkill (from the records and flags already set).
+    void KeepEngineReads(const stMapRgnInfo* board, bool ownNextTurn, CSkillActiveManager* skills = nullptr);
     const stMapRgnInfo* m_pKeptBoard = nullptr;  ///< the fixed host's GetMapRgnInfo answer, else null (ask)
+    CSkillActiveManager* m_pKeptSkills = nullptr; ///< the fixed host's GetSkillActiveManager answer, else null (ask)
     bool m_bOwnNextTurn = false;                 ///< the fixed host keeps GetNextTurnPnum and the room's records
     const HeldSkillMap* m_apHeldSkills[4] = {};  ///< the held skills of seats 0..3 where HoldsNoSkill may read them
 
@@ -1036,6 +1065,7 @@ public:
         reads.turn = self && KeepsTurnReads<Host>();
         reads.nextTurn = self && KeepsNextTurn<Host>();
         reads.board = self ? AnsweredBoardOf(host) : nullptr;
+        reads.skillEngine = self ? AnsweredSkillsOf(host) : nullptr;
         if (std::is_final<Host>::value) {
             KeepHostReads(room, reads);
             return;
@@ -1637,6 +1667,7 @@ private:
         bool turn = false;        ///< KeepsTurnReads
         bool nextTurn = false;    ///< KeepsNextTurn
         const stMapRgnInfo* board = nullptr;  ///< AnsweredBoardOf
+        CSkillActiveManager* skillEngine = nullptr;  ///< AnsweredSkillsOf
     };
     /// Fixes `room` (SetFixedRoom) with the reads and hooks `reads` says the host keeps.
     void KeepHostReads(CRoomBase* room, const HostReads& reads);

@@ -103,7 +103,7 @@ void CBoardProcessBase::ProcessSpaceTravelChoose() {
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     int64_t price = 0;
     int64_t saved = 0;
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     if (skills && skills->SkillActiveProcessTravelChoice(pnum, destination, skill)) {
         price = 0;
     } else if (IsStored(info->m_stTravelSkill)) {

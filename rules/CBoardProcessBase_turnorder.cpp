@@ -129,7 +129,7 @@ bool CBoardProcessBase::TurnEndStandingBlock(int current) {
 
 bool CBoardProcessBase::TurnEndMoves(int& current) {
     // 4. Skills before the turn-end moves.
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     if (skills && skills->DotoNextTurn_MoveProcess_Before(current)) return false;
 
     // 5. Blackout countdown: one step per turn end (repeating it would take several turns of blackout
@@ -236,7 +236,7 @@ void CBoardProcessBase::DotoNextTurn_TurnChanged2() {
         SetTurnState(warning, current, false, false, 0);
         return;
     }
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     if (skills && skills->SkillActiveTurnStart(current)) return;
     CGamePlayInfo* info = EngineGamePlayInfo(current);
     ProcessStartTurn(info ? GetRgnInfo(info->m_iPos)->ePosType : PosType_None);
@@ -256,7 +256,7 @@ bool CBoardProcessBase::DotoNextTurn_OnceMoreDoDice(int pnum) {
     if (posType == PosType_SpaceTravel || posType == PosType_TrainTravel || posType == PosType_DesertedIsland ||
         posType == PosType_Prison)
         return false;
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     return skills ? skills->SendAirportTaxiSkill(pnum) : false;
 }
 
@@ -378,7 +378,7 @@ bool CBoardProcessBase::ProcessGlobalTurnVauleDec(int prev, int next) {
         info->m_stPendingSkill[PENDING_SKILL_TURN_1].Clear();
         info->m_stPendingSkill[PENDING_SKILL_TURN_2].Clear();
     }
-    if (CSkillActiveManager* skills = GetSkillActiveManager()) skills->DotoGlobalSkillTurnVauleDec(prev, next);
+    if (CSkillActiveManager* skills = EngineSkills()) skills->DotoGlobalSkillTurnVauleDec(prev, next);
     ProcessPlayerTurn(next);
     return true;
 }
@@ -392,7 +392,7 @@ int CBoardProcessBase::DotoInitVariable(int pnum) {
     m_bNewOwner = 0;
     m_iTakeOverTarget = -1;
     m_fPendingPayDelay = 0.0f;
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     const int answer = skills ? skills->DotoSkillInitVariable(pnum) : 0;
     if (answer == 0) {
         if (CGamePlayInfo* info = EngineGamePlayInfo(pnum)) {

@@ -606,7 +606,12 @@ public:
         ++nextTurnAsked;
         return DerivableComputerGameHost::GetNextTurnPnum(pnum);
     }
+    CSkillActiveManager* GetSkillActiveManager() override {
+        ++skillsAsked;
+        return DerivableComputerGameHost::GetSkillActiveManager();
+    }
     int nextTurnAsked = 0;
+    int skillsAsked = 0;
 };
 
 /// What a frame left: the turn state, player, deadline, game seconds and the packets so far.
@@ -675,10 +680,12 @@ TEST(WholeGame, EveryHostClassKeepingTheReadsPlaysFrameForFrameAsOneAskedAtEvery
         EXPECT_FALSE(derivable.ReadsRoomRecords() || derivable.HasPlainIdleFrames()) << "before its game starts";
         EXPECT_TRUE(expected == PlayEveryFrame(derivable, game.seed, game.stepMs)) << "derivable host";
         EXPECT_TRUE(derivable.ReadsRoomRecords() && derivable.HasPlainIdleFrames() && derivable.KeepsTurnOrder());
+        EXPECT_EQ(&derivable.skills, derivable.EngineSkills());
 
         DerivedGameHost derived(dir.path, game.economy, game.mapKind);
         EXPECT_TRUE(expected == PlayEveryFrame(derived, game.seed, game.stepMs)) << "derived host";
         EXPECT_FALSE(derived.ReadsRoomRecords() || derived.HasPlainIdleFrames() || derived.KeepsTurnOrder());
+        EXPECT_GT(derived.skillsAsked, 0) << "the derived class's own GetSkillActiveManager";
     }
     RANDOM_VALUE::SetSeedSourceForTest(nullptr);
 }
