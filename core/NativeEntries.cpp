@@ -178,6 +178,10 @@ JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_bytesToReceive(JNIEnv*, 
     return nativeentry::bytesToReceive();
 }
 
+JNIEXPORT jlong JNICALL Java_org_orvith_host_GfxRenderer_messagesSent(JNIEnv*, jclass) {
+    return static_cast<jlong>(clClientSocket::SentMessages());
+}
+
 // --- Gateway ---
 
 JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_Gateway_nativeKeyboardHide(JNIEnv*, jclass) {

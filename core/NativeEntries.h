@@ -51,6 +51,7 @@ JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawCalls(JNIEnv* en
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawVerts(JNIEnv* env, jclass cls);
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_transfersRunning(JNIEnv* env, jclass cls);
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_bytesToReceive(JNIEnv* env, jclass cls);
+JNIEXPORT jlong JNICALL Java_org_orvith_host_GfxRenderer_messagesSent(JNIEnv* env, jclass cls);
 
 // --- kr/co/ravnio/utils/Gateway ---
 JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_Gateway_nativeKeyboardHide(JNIEnv* env, jclass cls);

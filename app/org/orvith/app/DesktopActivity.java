@@ -38,6 +38,8 @@ import org.orvith.host.StandInConfig;
  *   there every frame, for a server stand-in that keeps the client's pace. While an HTTP transfer of the
  *   library runs, a frame waits for it up to its interval of wall time, and such frames do not count
  *   against --frames: the stepped clock does not run ahead of a transfer, and a slow one spends no budget.
+ *   After a frame that sent messages to a server, the next one waits (up to ANSWER_WAIT_NANOS of wall time)
+ *   for the answer to arrive, so an answer a server sends at once is read in the same frame in every run.
  *   Without --fast, frames come at the animation interval with their wall time as the delta, and one also
  *   comes before it is due when the library has work for it (Wake: an answer, a socket's bytes, the engine's
  *   next timer); such an early frame counts for nothing the frames measure (--frames, the taps' and
@@ -84,6 +86,11 @@ public final class DesktopActivity {
     static final long TRANSFER_POLL_NANOS = 1000000L;
     /** How often a frame loop on the wall clock looks for the library's work between two frames. */
     static final long WORK_POLL_NANOS = 1000000L;
+    /** How long a --fast frame loop waits after a frame that sent messages for the answer to begin. */
+    static final long ANSWER_WAIT_NANOS = 50000000L;
+    /** An answer is whole once no byte of it came for this long. */
+    static final long ANSWER_QUIET_NANOS = 1000000L;
+    static final long ANSWER_POLL_NANOS = 200000L;
     static final long WAIT_NOTE_SECONDS = 5;
     /** With this environment variable "1", the library's settings come on the standard input (readSettings). */
     static final String SETTINGS_ON_INPUT = "ORVITH_SETTINGS_ON_INPUT";
@@ -556,6 +563,7 @@ public final class DesktopActivity {
         // the frame due after it).
         int counted = 0;
         int i = 0;
+        long sent = GfxRenderer.messagesSent();
         while (counted < end && !HostLoop.isStopRequested()) {
             boolean waited = fast && waitForTransfers(System.nanoTime() + intervalNanos);
             long frameStart = System.nanoTime();
@@ -613,7 +621,9 @@ public final class DesktopActivity {
             if (!early) {
                 ++i;
             }
-            if (!fast) {
+            if (fast) {
+                sent = waitForAnswers(sent);
+            } else {
                 // Whether the frame due next would take a tap (not when the scene changed in this frame: its
                 // turns start again then); a tap brings one frame forward between two due ones at most.
                 boolean tapNow = !tapEarly && shown != null && shown.equals(sceneSeen)
@@ -676,6 +686,34 @@ public final class DesktopActivity {
             return ended || AnswerQueue.pending() > 0 || GfxRenderer.nativeFunctionsWaiting()
                 || GfxRenderer.bytesToReceive() > received;
         }
+    }
+
+    /**
+     * In a --fast run, after a frame that sent messages to a server (more than `sentBefore` in all): waits until
+     * bytes to receive are there and no more came for ANSWER_QUIET_NANOS, or ANSWER_WAIT_NANOS passed (a message
+     * without an answer at once), so an answer a server sends at once is read by the next frame however long its
+     * way takes on the machine. Answers the messages sent now.
+     */
+    private static long waitForAnswers(long sentBefore) {
+        long sent = GfxRenderer.messagesSent();
+        if (sent == sentBefore) {
+            return sent;
+        }
+        long deadline = System.nanoTime() + ANSWER_WAIT_NANOS;
+        int bytes = GfxRenderer.bytesToReceive();
+        long grew = System.nanoTime();
+        for (long now = grew; now < deadline; now = System.nanoTime()) {
+            if (bytes > 0 && now - grew >= ANSWER_QUIET_NANOS) {
+                break;
+            }
+            sleepUntil(Math.min(deadline, now + ANSWER_POLL_NANOS));
+            int more = GfxRenderer.bytesToReceive();
+            if (more != bytes) {
+                bytes = more;
+                grew = System.nanoTime();
+            }
+        }
+        return GfxRenderer.messagesSent();
     }
 
     /**
@@ -769,7 +807,8 @@ public final class DesktopActivity {
         + "  --lib PATH        the native library (default: orvith from java.library.path)\n"
         + "  --frames N        the frame budget (default: about 3 s of frames; with --until about 60 s)\n"
         + "  --fast            no sleeping: each frame moves the engine clock by one frame interval (written to\n"
-        + "                    ORVITH_CLOCK_FILE when set); frames that only wait for an HTTP transfer are not counted\n"
+        + "                    ORVITH_CLOCK_FILE when set); frames that only wait for an HTTP transfer are not counted,\n"
+        + "                    and a frame after one that sent messages waits for their answer to arrive\n"
         + "  --config FILE     canned answers of the Java stand-ins (a properties file)\n"
         + "  --tap SCENE:X,Y   tap pixel X,Y (y down) while SCENE runs, when the scene can take it, at most every\n"
         + "                    " + TAP_PERIOD + " frames; SCENE:X,Y@F once from the scene's frame F, SCENE:X,Y<F until its\n"

@@ -72,6 +72,8 @@ public final class GfxRenderer {
      * asked without waiting.
      */
     public static native int bytesToReceive();
+    /** The messages the network client has sent since the start. */
+    public static native long messagesSent();
 
     /** Called by the native side when the running scene changes. */
     public static void onSceneChanged(String name) {
