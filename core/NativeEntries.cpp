@@ -1,6 +1,8 @@
 // @file The native methods the Java side calls (exported Java_... functions) and their shared helpers.
 #include "core/NativeEntries.h"
 
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "host/render/Q7DrawStats.h"
 #include "host/render/Q7Log.h"
 #include "net/HttpTransfer.h"
+#include "net/cNet.h"
 #include "text/cUtil.h"
 
 namespace {
@@ -94,6 +97,29 @@ int usedMemoryMB(const char* path) {
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(usedMB, INT_MAX)));
 }
 
+namespace {
+
+/// Bytes to read on the socket (at least 1 for a hang-up or the end of a connect attempt); 0 for none, for a
+/// socket holding messages back until its receiver takes them, or without a socket.
+int socketWaiting(const clClientSocket* socket) {
+    if (!socket || socket->GetSocket() < 0 || socket->IsReceivePaused()) return 0;
+    pollfd entry{socket->GetSocket(), static_cast<short>(socket->IsConnecting() ? POLLOUT : POLLIN), 0};
+    if (::poll(&entry, 1, 0) <= 0) return 0;
+    int bytes = 0;
+    if (socket->IsConnecting() || ::ioctl(socket->GetSocket(), FIONREAD, &bytes) != 0) bytes = 0;
+    return std::max(bytes, 1);
+}
+
+}  // namespace
+
+int bytesToReceive() {
+    const cNet* net = cSingleton<cNet>::getInstance();
+    if (!net) return 0;
+    const long long bytes =
+        static_cast<long long>(socketWaiting(net->getMasterSocket())) + socketWaiting(net->getGameSocket());
+    return static_cast<int>(std::min<long long>(bytes, INT_MAX));
+}
+
 }  // namespace nativeentry
 
 using nativeentry::readText;
@@ -146,6 +172,14 @@ JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawVerts(JNIEnv*, j
 
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_transfersRunning(JNIEnv*, jclass) {
     return httptransfer::running();
+}
+
+JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_bytesToReceive(JNIEnv*, jclass) {
+    return nativeentry::bytesToReceive();
+}
+
+JNIEXPORT jlong JNICALL Java_org_orvith_host_GfxRenderer_messagesSent(JNIEnv*, jclass) {
+    return static_cast<jlong>(clClientSocket::SentMessages());
 }
 
 // --- Gateway ---

@@ -29,6 +29,10 @@ void setMemInfoPathForTest(const char* path);
 /// Used memory in MB from a meminfo-style file: (MemTotal − (MemFree + Cached)) / 1024, values in kB,
 /// the walk ending after three such entries or at the end of the file; -1 when it cannot be opened.
 int usedMemoryMB(const char* path);
+/// The bytes the network client's sockets have to read (a hang-up or the end of a connect attempt counts 1; a
+/// socket holding messages back until its receiver takes them counts none). Asks the sockets without waiting;
+/// no client, 0.
+int bytesToReceive();
 
 }  // namespace nativeentry
 
@@ -46,6 +50,8 @@ JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawCallsVertsClear(
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawCalls(JNIEnv* env, jclass cls);
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_ftglDrawVerts(JNIEnv* env, jclass cls);
 JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_transfersRunning(JNIEnv* env, jclass cls);
+JNIEXPORT jint JNICALL Java_org_orvith_host_GfxRenderer_bytesToReceive(JNIEnv* env, jclass cls);
+JNIEXPORT jlong JNICALL Java_org_orvith_host_GfxRenderer_messagesSent(JNIEnv* env, jclass cls);
 
 // --- kr/co/ravnio/utils/Gateway ---
 JNIEXPORT void JNICALL Java_kr_co_ravnio_utils_Gateway_nativeKeyboardHide(JNIEnv* env, jclass cls);

@@ -9,6 +9,7 @@
 #include <sys/select.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +22,8 @@
 #include "net/CMsgBuffer.h"
 
 namespace {
+
+std::atomic<unsigned long long> g_sentMessages{0};
 
 /// A process-wide send buffer: as large as the last message that went through it needed.
 struct SendBuffer {
@@ -353,9 +356,12 @@ bool clClientSocket::SendData(const void* message, int length) {
         Close(true);
         return false;
     }
+    g_sentMessages.fetch_add(1, std::memory_order_relaxed);
     Send();
     return m_nSocket >= 0;
 }
+
+unsigned long long clClientSocket::SentMessages() { return g_sentMessages.load(std::memory_order_relaxed); }
 
 int clClientSocket::Send(int flags) {
     if (m_nSocket < 0 || m_SendBuf.GetUsed() <= 0) return -1;

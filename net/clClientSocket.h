@@ -132,6 +132,8 @@ public:
     /// Bytes the process-wide send buffers hold: each as large as the last message through it needed
     /// (kSendBufferSize at most), a buffer not yet taken none.
     static long long SendBufferBytes();
+    /// Messages the process's sockets queued for sending since the start (every SendData that queued one).
+    static unsigned long long SentMessages();
     /// Writes as much of the queue as the kernel takes: the bytes sent, 0 when it would block, −1 when
     /// nothing is queued or on failure (after closing).
     int Send(int flags = 0);

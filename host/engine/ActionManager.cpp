@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/engine/Action.h"
+#include "host/engine/ActionComposites.h"
 #include "host/engine/EngineLog.h"
 #include "host/engine/Node.h"
 
@@ -25,6 +26,20 @@ struct ActionManager::Element {
 };
 
 ActionManager::ActionManager() = default;
+
+double ActionManager::secondsToNextEnd() const {
+    double first = -1.0;
+    for (const Element* element : elements_) {
+        if (!element || element->paused) continue;
+        for (const Action* action : element->actions) {
+            const auto* timed = dynamic_cast<const ActionInterval*>(action);
+            if (!timed || dynamic_cast<const RepeatForever*>(action) || timed->isDone()) continue;
+            const double left = std::max(0.0, static_cast<double>(timed->getDuration()) - timed->getElapsed());
+            if (first < 0.0 || left < first) first = left;
+        }
+    }
+    return first;
+}
 
 ActionManager::~ActionManager() { removeAllActions(); }
 

@@ -45,6 +45,9 @@ public:
     bool isTargetPaused(const Node* target) const;
     /// Advances every running action of every unpaused target by dt seconds.
     void update(float dt);
+    /// Seconds until the first running action of an unpaused target that lasts a time ends (0 for one that ends
+    /// at the next update; an action repeated for ever never ends), or -1 when there is none.
+    double secondsToNextEnd() const;
 
 private:
     struct Element;

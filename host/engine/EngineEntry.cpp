@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "host/engine/ActionManager.h"
 #include "host/engine/Application.h"
 #include "host/engine/Clock.h"
 #include "host/engine/Director.h"
@@ -135,6 +137,16 @@ void frame(float dt) {
 }
 
 void setSceneChangeListener(void (*listener)(const char* name)) { g_sceneListener = listener; }
+
+double secondsToNextDue() {
+    Director* director = Director::getInstance();
+    if (director->isPaused() || !director->isAnimating()) return -1.0;
+    const double timer = director->getScheduler()->secondsToNextTimer();
+    const double action = director->getActionManager()->secondsToNextEnd();
+    return timer < 0.0 ? action : action < 0.0 ? timer : std::min(timer, action);
+}
+
+bool functionsWaiting() { return Director::getInstance()->getScheduler()->getPendingFunctionCount() > 0; }
 
 std::string& touchTarget() {
     static std::string target;

@@ -21,6 +21,13 @@ bool init(int frameWidth, int frameHeight);
 /// asked for (ORVITH_SCREENSHOT_DIR / ORVITH_SCREENSHOT_EVERY, read by init; see host/engine/Picture.h).
 void frame(float dt);
 
+/// What waits for a frame step, for a host that starts a step before it is due when the library has work:
+/// the seconds until the engine is next due (a timer that does not run every step fires, or a running action
+/// ends; -1 for neither, and while the director is paused or stopped), and whether functions posted from
+/// other threads wait to run.
+double secondsToNextDue();
+bool functionsWaiting();
+
 /// Stepped clock: from now on the engine clock (gfx::Clock, wall time and tick) stands still but for the
 /// frames, each of which moves it by its dt (whole milliseconds, the rest carried to the next frame). With a
 /// file name, every frame writes the tick in milliseconds there as 8 little-endian bytes, so a server

@@ -162,6 +162,14 @@ JNIEXPORT jfloat JNICALL Java_org_orvith_host_GfxRenderer_nativeGetAnimationInte
     return static_cast<jfloat>(gfx::Director::getInstance()->getAnimationInterval());
 }
 
+JNIEXPORT jdouble JNICALL Java_org_orvith_host_GfxRenderer_nativeNextDue(JNIEnv*, jclass) {
+    return static_cast<jdouble>(gfx::entry::secondsToNextDue());
+}
+
+JNIEXPORT jboolean JNICALL Java_org_orvith_host_GfxRenderer_nativeFunctionsWaiting(JNIEnv*, jclass) {
+    return gfx::entry::functionsWaiting() ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT void JNICALL Java_org_orvith_host_GfxRenderer_nativeShutdown(JNIEnv*, jclass) {
     gfx::entry::shutdown();
     gfx::entry::setSceneChangeListener(nullptr);

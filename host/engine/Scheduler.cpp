@@ -354,6 +354,18 @@ void Scheduler::clearFunctionsFromOtherThreads() {
     }
 }
 
+double Scheduler::secondsToNextTimer() const {
+    double first = -1.0;
+    for (const auto& e : timers_) {
+        if (e->dead || (e->isScript ? e->scriptPaused : pausedTargets_.count(e->key) != 0)) continue;
+        const double due = e->useDelay ? e->delay : e->interval;
+        if (due <= 0.0) continue;  // every tick
+        const double left = std::max(0.0, due - e->elapsed);
+        if (first < 0.0 || left < first) first = left;
+    }
+    return first;
+}
+
 std::size_t Scheduler::getEntryCount() const {
     std::size_t n = 0;
     for (auto& e : updates_) n += e->dead ? 0 : 1;

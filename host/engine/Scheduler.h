@@ -134,6 +134,10 @@ public:
     /// while they run wait for the next call.
     void runFunctionsFromOtherThreads();
     std::size_t getPendingFunctionCount() const;
+
+    /// Seconds until the first of the interval timers and script entries that do not run every tick is due (0
+    /// for one due now), or -1 when there is none; paused ones are left out.
+    double secondsToNextTimer() const;
     /// Drops the queued functions unrun (reset).
     void clearFunctionsFromOtherThreads();
 

@@ -11,11 +11,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "data/GlobalClientRecords.h"
 #include "data/cPlayer.h"
@@ -323,6 +325,7 @@ void LoginStandIn::reply(int server, int id, const std::string& body) {
     if (std::find(m_script.silent.begin(), m_script.silent.end(), id) != m_script.silent.end()) return;
     Client* client = target(server);
     if (!client) return;
+    if (m_script.answerDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(m_script.answerDelayMs));
     const auto replaced = m_script.bodyOverride.find(id);
     send(*client, id, replaced != m_script.bodyOverride.end() ? replaced->second : body);
 }
@@ -540,7 +543,7 @@ int runMain(int argc, char** argv) {
     }
     const char* usage = "usage: %s [--master-port N] [--game-port N] [--tables DIR] [--rows PREFIX] [--game-speed N] [--turns N]"
                         " [--seed N] [--clock FILE] [--trace 0|1] [--close-after PACKETS | --close-every PACKETS]"
-                        " [--late-turn N --late-ms MS]\n";
+                        " [--late-turn N --late-ms MS] [--answer-delay-ms MS]\n";
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
         if (i + 1 >= argc) {
@@ -603,6 +606,9 @@ int runMain(int argc, char** argv) {
             script.lateTurn = static_cast<int>(value);
         } else if (name == "--late-ms") {
             script.lateTurnMs = static_cast<int>(value);
+        } else if (name == "--answer-delay-ms") {
+            // Each answer to a request comes that much wall time later, as from a slow server.
+            script.answerDelayMs = static_cast<int>(value);
         } else {
             std::fprintf(stderr, usage, argv[0]);
             return 2;

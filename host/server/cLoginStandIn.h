@@ -62,6 +62,7 @@ struct Script {
     bool closeEveryGame = false;    ///< that close in every game, not only in the first one
     int lateTurn = -1;              ///< the turn change (21011, counted from 1) answered late; -1 none
     int lateTurnMs = 0;             ///< how late (engine clock): the room stands still meanwhile
+    int answerDelayMs = 0;          ///< wall milliseconds each answer to a request waits (a slow server)
     // The account checks (4002 -> 16001, 4003 -> 16002, 4004 -> 16003; 10050 -> 18065, 10051 -> 18066).
     int32_t accountFound = 1;       ///< 16001 found flag; 18065 found flag
     int64_t accountUID = 2002;      ///< the account record of 16001, 16002 and 18065

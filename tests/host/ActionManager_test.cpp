@@ -275,3 +275,30 @@ TEST_F(ActionManagerTest, NullArgumentsAreRefusedAndUnknownTargetsAnswerEmpty) {
     manager()->pauseTarget(stranger);
     EXPECT_FALSE(manager()->isTargetPaused(stranger)) << "no actions, nothing to pause";
 }
+
+TEST_F(ActionManagerTest, SecondsToNextEndIsTheFirstEndOfTheTimedActionsThatRun) {
+    step(0.0f);
+    EXPECT_DOUBLE_EQ(-1.0, manager()->secondsToNextEnd()) << "none";
+    node->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
+    EXPECT_DOUBLE_EQ(-1.0, manager()->secondsToNextEnd()) << "an action repeated for ever never ends";
+
+    node->runAction(MoveBy::create(0.4f, Vec2(40.0f, 0.0f)));
+    Node* other = Node::create();
+    scene->addChild(other);
+    other->runAction(Sequence::create(DelayTime::create(0.25f), note("called"), nullptr));
+    step(0.1f);
+    const double first = manager()->secondsToNextEnd();
+    EXPECT_GT(first, 0.0);
+    EXPECT_LE(first, 0.25) << "the sequence ends first";
+    step(0.1f);
+    EXPECT_NEAR(first - 0.1, manager()->secondsToNextEnd(), 1e-5) << "counts down with the frames";
+
+    other->pause();
+    const double move = manager()->secondsToNextEnd();
+    EXPECT_GT(move, first) << "a paused target's actions are left out: the move";
+    EXPECT_LE(move, 0.4);
+    other->resume();
+    step(0.5f);
+    EXPECT_EQ("called", journalText());
+    EXPECT_DOUBLE_EQ(-1.0, manager()->secondsToNextEnd()) << "both ended; the rotation runs on";
+}

@@ -235,3 +235,30 @@ TEST_F(SchedulerTest, FunctionsPostedFromOtherThreadsRunInArrivalOrderAtTheNextF
     test::stepFrame(0.02f);
     EXPECT_EQ((std::vector<int>{0, 1, 2, 9, 10}), ran);
 }
+
+TEST_F(SchedulerTest, SecondsToNextTimerIsTheFirstDueOfTheTimersThatDoNotRunEveryTick) {
+    EXPECT_DOUBLE_EQ(-1.0, scheduler->secondsToNextTimer()) << "none";
+    Recorder* everyTick = recorder();
+    scheduler->scheduleUpdate(everyTick, 0, false);
+    scheduler->schedule(GFX_SCHEDULE_SELECTOR(Recorder::tick), recorder(), 0.0f, false);
+    EXPECT_DOUBLE_EQ(-1.0, scheduler->secondsToNextTimer()) << "updates and interval 0 run every tick";
+
+    Recorder* slow = recorder();
+    scheduler->schedule(GFX_SCHEDULE_SELECTOR(Recorder::tick), slow, 1.0f, false);
+    Recorder* delayed = recorder();
+    scheduler->schedule(GFX_SCHEDULE_SELECTOR(Recorder::tick), delayed, 0.1f, 3, 0.5f, false);
+    step(1, 0.2f);
+    EXPECT_NEAR(0.3, scheduler->secondsToNextTimer(), 1e-6) << "the delay before the first firing";
+    step(2, 0.2f);
+    EXPECT_EQ(1u, delayed->frames.size());
+    EXPECT_NEAR(0.1, scheduler->secondsToNextTimer(), 1e-6) << "then its interval";
+    scheduler->pauseTarget(delayed);
+    EXPECT_NEAR(0.4, scheduler->secondsToNextTimer(), 1e-6) << "a paused target's timers are left out";
+    scheduler->unscheduleAllForTarget(slow);
+    EXPECT_DOUBLE_EQ(-1.0, scheduler->secondsToNextTimer());
+
+    const unsigned int entry = scheduler->scheduleScriptFunc(1, 0.25f, false);
+    EXPECT_NEAR(0.25, scheduler->secondsToNextTimer(), 1e-6) << "a script entry with an interval";
+    scheduler->unscheduleScriptEntry(entry);
+    EXPECT_DOUBLE_EQ(-1.0, scheduler->secondsToNextTimer());
+}

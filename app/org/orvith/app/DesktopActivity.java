@@ -38,6 +38,12 @@ import org.orvith.host.StandInConfig;
  *   there every frame, for a server stand-in that keeps the client's pace. While an HTTP transfer of the
  *   library runs, a frame waits for it up to its interval of wall time, and such frames do not count
  *   against --frames: the stepped clock does not run ahead of a transfer, and a slow one spends no budget.
+ *   After a frame that sent messages to a server, the next one waits (up to ANSWER_WAIT_NANOS of wall time)
+ *   for the answer to arrive, so an answer a server sends at once is read in the same frame in every run.
+ *   Without --fast, frames come at the animation interval with their wall time as the delta, and one also
+ *   comes before it is due when the library has work for it (Wake: an answer, a socket's bytes, the engine's
+ *   next timer); such an early frame counts for nothing the frames measure (--frames, the taps' and
+ *   --pause's scene frames), so those keep their pace.
  * - --config: a properties file of canned answers (see StandInConfig).
  * - --tap: while the scene named SCENE runs (as reported by onSceneChanged), a finger taps the frame
  *   pixel (X, Y), y down: the scripted player of the desktop run. Several taps of one scene take turns in the
@@ -78,6 +84,13 @@ public final class DesktopActivity {
     static final double UNTIL_BUDGET_SECONDS = 60.0;
     static final int EXIT_UNTIL_MISSED = 3;
     static final long TRANSFER_POLL_NANOS = 1000000L;
+    /** How often a frame loop on the wall clock looks for the library's work between two frames. */
+    static final long WORK_POLL_NANOS = 1000000L;
+    /** How long a --fast frame loop waits after a frame that sent messages for the answer to begin. */
+    static final long ANSWER_WAIT_NANOS = 50000000L;
+    /** An answer is whole once no byte of it came for this long. */
+    static final long ANSWER_QUIET_NANOS = 1000000L;
+    static final long ANSWER_POLL_NANOS = 200000L;
     static final long WAIT_NOTE_SECONDS = 5;
     /** With this environment variable "1", the library's settings come on the standard input (readSettings). */
     static final String SETTINGS_ON_INPUT = "ORVITH_SETTINGS_ON_INPUT";
@@ -390,7 +403,8 @@ public final class DesktopActivity {
             }
         }
         printer.note("done: " + run.ran + " frames"
-            + (run.waited > 0 ? " (" + run.waited + " waiting for transfers, not counted)" : "") + ", "
+            + (run.waited > 0 ? " (" + run.waited + " waiting for transfers, not counted)" : "")
+            + (run.early > 0 ? " (" + run.early + " early for the library's work, not counted)" : "") + ", "
             + printer.total() + " java calls, " + AnswerQueue.pending() + " answers left"
             + (HostLoop.isStopRequested() ? ", terminated by the application" : "")
             + ", " + peakMemory());
@@ -492,6 +506,7 @@ public final class DesktopActivity {
     static final class Run {
         int ran;          ///< frames rendered
         int waited;       ///< of them, --fast frames that waited for a transfer (not counted)
+        int early;        ///< of them, frames started before they were due for the library's work (not counted)
         boolean reached;  ///< the --until scene started
     }
 
@@ -518,7 +533,9 @@ public final class DesktopActivity {
 
     /**
      * Runs up to `frames` frames; answers the number rendered. `sceneTimes` gets per scene its frames and their
-     * wall time without the sleeps.
+     * wall time without the sleeps. On the wall clock (not `fast`) a frame also starts before it is due when the
+     * library has work for it (Wake); such a frame counts for nothing the frames measure (the budget, the scene
+     * ages of the taps and the pause), so those keep their pace.
      */
     private static Run loop(Printer printer, int frames, double interval, boolean fast, List<Tap> taps,
                             SceneWatch scenes, String until, Pause pause, boolean verbose,
@@ -537,10 +554,17 @@ public final class DesktopActivity {
         String sceneSeen = null;
         int sceneFrom = 0;
         long sceneFromNanos = System.nanoTime();
-        // `counted` counts the frames of the budget (a --fast frame that waits for a transfer does not), `i`
-        // every frame: taps and scene ages go by it.
+        Wake wake = fast ? null : new Wake();
+        AnswerQueue.setWaiter(fast ? null : Thread.currentThread());
+        boolean early = false;
+        boolean tapEarly = false;
+        // `counted` counts the frames of the budget (a --fast frame that waits for a transfer does not, nor an
+        // early one), `i` the frames that were due: taps and scene ages go by it (an early frame has the age of
+        // the frame due after it).
         int counted = 0;
-        for (int i = 0; counted < end && !HostLoop.isStopRequested(); ++i) {
+        int i = 0;
+        long sent = GfxRenderer.messagesSent();
+        while (counted < end && !HostLoop.isStopRequested()) {
             boolean waited = fast && waitForTransfers(System.nanoTime() + intervalNanos);
             long frameStart = System.nanoTime();
             String current = scenes.current();
@@ -551,7 +575,7 @@ public final class DesktopActivity {
                 sceneStarts.merge(current == null ? "" : current, 1, Integer::sum);
                 tapTurns.reset();
             }
-            if (!paused && !waited
+            if (!paused && !waited && !early
                 && pause.due(counted, current, i - sceneFrom, sceneStarts.getOrDefault(current, 0))) {
                 paused = true;
                 printer.note(peakMemory() + " after " + counted + " frames");
@@ -570,7 +594,9 @@ public final class DesktopActivity {
             }
             GfxRenderer.nativeRender(dt);
             ++run.ran;
-            if (waited) {
+            if (early) {
+                ++run.early;
+            } else if (waited) {
                 ++run.waited;
             } else {
                 ++counted;
@@ -592,12 +618,102 @@ public final class DesktopActivity {
                                            (System.nanoTime() - sceneFromNanos) / 1000000000L, counted, end,
                                            untilScene != null && !run.reached ? ", until " + until : ""));
             }
-            if (!fast) {
-                sleepUntil(next);
-                next += intervalNanos;
+            if (!early) {
+                ++i;
+            }
+            if (fast) {
+                sent = waitForAnswers(sent);
+            } else {
+                // Whether the frame due next would take a tap (not when the scene changed in this frame: its
+                // turns start again then); a tap brings one frame forward between two due ones at most.
+                boolean tapNow = !tapEarly && shown != null && shown.equals(sceneSeen)
+                    && tapDue(taps, shown, i - sceneFrom, tapTurns);
+                wake.afterFrame();
+                early = wake.await(next, tapNow);
+                tapEarly = early && (tapEarly || tapNow);
+                if (!early) {
+                    next += intervalNanos;
+                }
             }
         }
+        AnswerQueue.setWaiter(null);
         return run;
+    }
+
+    /**
+     * Between two frames on the wall clock: the next frame starts when it is due, or before when the library has
+     * something for it: an answer of the Java side queued, a function posted to the GL thread, bytes or news
+     * (a hang-up, a connect's end) on the network client's sockets since the frame, the end of an HTTP transfer,
+     * a scripted tap the scene can take, or the moment the engine is due (a timer fires, an action ends). So a step of the library that waits for one
+     * of these goes on once it is there, not up to a frame interval later; a frame with nothing to do still comes
+     * at its time, with its time since the frame before.
+     */
+    static final class Wake {
+        private long dueAt = -1;  ///< System.nanoTime() when the engine is next due; -1 for never
+        private int transfers;    ///< the library's HTTP transfers at the last look
+        private int received;     ///< the bytes the sockets had to read after the frame
+
+        /** After a frame: notes when the engine is next due (no sooner than a poll's time after now). */
+        void afterFrame() {
+            received = GfxRenderer.bytesToReceive();
+            double seconds = GfxRenderer.nativeNextDue();
+            dueAt = seconds >= 0.0 ? System.nanoTime() + Math.max((long) (seconds * 1e9), WORK_POLL_NANOS) : -1;
+        }
+
+        /** Waits for the frame due at `next` (false) or for the library's work before it (true; `tapDue`: now). */
+        boolean await(long next, boolean tapDue) {
+            for (long now = System.nanoTime(); now < next; now = System.nanoTime()) {
+                if (tapDue || (dueAt >= 0 && now >= dueAt) || workWaiting()) {
+                    return true;
+                }
+                long until = Math.min(next, now + WORK_POLL_NANOS);
+                if (dueAt >= 0) {
+                    until = Math.min(until, dueAt);
+                }
+                LockSupport.parkNanos(until - now);
+                if (Thread.interrupted()) {
+                    Thread.currentThread().interrupt();
+                    return false;
+                }
+            }
+            return false;
+        }
+
+        private boolean workWaiting() {
+            int running = GfxRenderer.transfersRunning();
+            boolean ended = running < transfers;
+            transfers = running;
+            return ended || AnswerQueue.pending() > 0 || GfxRenderer.nativeFunctionsWaiting()
+                || GfxRenderer.bytesToReceive() > received;
+        }
+    }
+
+    /**
+     * In a --fast run, after a frame that sent messages to a server (more than `sentBefore` in all): waits until
+     * bytes to receive are there and no more came for ANSWER_QUIET_NANOS, or ANSWER_WAIT_NANOS passed (a message
+     * without an answer at once), so an answer a server sends at once is read by the next frame however long its
+     * way takes on the machine. Answers the messages sent now.
+     */
+    private static long waitForAnswers(long sentBefore) {
+        long sent = GfxRenderer.messagesSent();
+        if (sent == sentBefore) {
+            return sent;
+        }
+        long deadline = System.nanoTime() + ANSWER_WAIT_NANOS;
+        int bytes = GfxRenderer.bytesToReceive();
+        long grew = System.nanoTime();
+        for (long now = grew; now < deadline; now = System.nanoTime()) {
+            if (bytes > 0 && now - grew >= ANSWER_QUIET_NANOS) {
+                break;
+            }
+            sleepUntil(Math.min(deadline, now + ANSWER_POLL_NANOS));
+            int more = GfxRenderer.bytesToReceive();
+            if (more != bytes) {
+                bytes = more;
+                grew = System.nanoTime();
+            }
+        }
+        return GfxRenderer.messagesSent();
     }
 
     /**
@@ -626,17 +742,11 @@ public final class DesktopActivity {
         if (scene == null || age < turns.readyAt) {
             return;
         }
-        List<Tap> waiting = new ArrayList<>();
-        for (Tap tap : taps) {
-            if (tap.waiting(scene, age)) {
-                waiting.add(tap);
-            }
-        }
-        if (waiting.isEmpty()) {
+        Tap tap = turnTap(taps, scene, age, turns);
+        if (tap == null) {
             turns.since = age;
             return;
         }
-        Tap tap = waiting.get(turns.turn % waiting.size());
         if (!tap.takenBy(GfxRenderer.nativeTouchProbe(TAP_ID, tap.x, tap.y))) {
             if (age - turns.since >= TAP_PERIOD) {
                 ++turns.turn;
@@ -655,6 +765,26 @@ public final class DesktopActivity {
             printer.note("tap   " + scene + " at " + Math.round(tap.x) + "," + Math.round(tap.y) + ": "
                 + (hit != null ? hit : "nothing"));
         }
+    }
+
+    /** The tap whose turn it is at the scene's frame `age`; null when none waits or the next turn is not ready. */
+    private static Tap turnTap(List<Tap> taps, String scene, int age, Turns turns) {
+        if (scene == null || age < turns.readyAt) {
+            return null;
+        }
+        List<Tap> waiting = new ArrayList<>();
+        for (Tap tap : taps) {
+            if (tap.waiting(scene, age)) {
+                waiting.add(tap);
+            }
+        }
+        return waiting.isEmpty() ? null : waiting.get(turns.turn % waiting.size());
+    }
+
+    /** Whether tapIn would take a tap at the scene's frame `age` now (the scene can take the turn's tap). */
+    private static boolean tapDue(List<Tap> taps, String scene, int age, Turns turns) {
+        Tap tap = turnTap(taps, scene, age, turns);
+        return tap != null && tap.takenBy(GfxRenderer.nativeTouchProbe(TAP_ID, tap.x, tap.y));
     }
 
     /**
@@ -677,7 +807,8 @@ public final class DesktopActivity {
         + "  --lib PATH        the native library (default: orvith from java.library.path)\n"
         + "  --frames N        the frame budget (default: about 3 s of frames; with --until about 60 s)\n"
         + "  --fast            no sleeping: each frame moves the engine clock by one frame interval (written to\n"
-        + "                    ORVITH_CLOCK_FILE when set); frames that only wait for an HTTP transfer are not counted\n"
+        + "                    ORVITH_CLOCK_FILE when set); frames that only wait for an HTTP transfer are not counted,\n"
+        + "                    and a frame after one that sent messages waits for their answer to arrive\n"
         + "  --config FILE     canned answers of the Java stand-ins (a properties file)\n"
         + "  --tap SCENE:X,Y   tap pixel X,Y (y down) while SCENE runs, when the scene can take it, at most every\n"
         + "                    " + TAP_PERIOD + " frames; SCENE:X,Y@F once from the scene's frame F, SCENE:X,Y<F until its\n"

@@ -4,6 +4,7 @@ package org.orvith.host;
 import java.util.ArrayDeque;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.locks.LockSupport;
 
 /**
  * FIFO of pending answers (calls of native entries) produced by the stand-ins. Process-wide; any
@@ -13,6 +14,8 @@ import java.util.List;
  * - deliverNext() runs exactly one answer; deliverPending() (the frame loop's) runs those pending when it
  *   is called, as a GL thread runs its queued events before a frame. An answer posted during frame N runs
  *   at frame N+1 at the earliest (also one posted by an answer), and answers never overlap.
+ * - A post wakes the waiter thread (setWaiter), so a frame loop parked until its next frame can run the
+ *   answer sooner.
  * - A failing answer (e.g. a native the library does not export yet) is reported on stderr and
  *   counted in failures(); it never stops the loop.
  */
@@ -29,6 +32,7 @@ public final class AnswerQueue {
 
     private static final ArrayDeque<Answer> queue = new ArrayDeque<>();
     private static int failures;
+    private static volatile Thread waiter;
 
     private AnswerQueue() {}
 
@@ -40,6 +44,15 @@ public final class AnswerQueue {
         synchronized (queue) {
             queue.addLast(new Answer(name == null ? "" : name, body));
         }
+        Thread thread = waiter;
+        if (thread != null) {
+            LockSupport.unpark(thread);
+        }
+    }
+
+    /** The thread a post wakes (LockSupport.unpark): the frame loop's, parked until its next frame; null, none. */
+    public static void setWaiter(Thread thread) {
+        waiter = thread;
     }
 
     /** Runs the oldest answer on the calling thread; false when none was pending. */

@@ -46,6 +46,13 @@ public final class GfxRenderer {
     public static native void nativeOnPause();
     public static native void nativeOnResume();
     public static native float nativeGetAnimationInterval();
+    /**
+     * Seconds until the engine is next due: a timer that does not run every frame fires or a running action
+     * ends (0: at the next frame); -1 for neither, or while the engine is paused.
+     */
+    public static native double nativeNextDue();
+    /** Whether functions posted to the GL thread from other threads wait for the next frame. */
+    public static native boolean nativeFunctionsWaiting();
     public static native void nativeShutdown();
 
     public static native int usedMemoryMB();
@@ -60,6 +67,13 @@ public final class GfxRenderer {
     public static native int ftglDrawVerts();
     /** The library's HTTP transfers running now (downloads and web requests, on their worker threads). */
     public static native int transfersRunning();
+    /**
+     * The bytes the network client's sockets have to read (a hang-up or the end of a connect attempt counts 1),
+     * asked without waiting.
+     */
+    public static native int bytesToReceive();
+    /** The messages the network client has sent since the start. */
+    public static native long messagesSent();
 
     /** Called by the native side when the running scene changes. */
     public static void onSceneChanged(String name) {
