@@ -3,14 +3,20 @@
 -- It keeps tolua++'s own layout and rewrites what the generator writes, so its output is used as it is:
 --   * conversions go through the helpers of LuaBindingSupport (no defaults for texts, "" for absent
 --     std::string, ".c_instance" tables accepted for objects, numbers truncated without undefined casts);
---   * the first form of every function converts unchecked (overload fall-back still tests the later forms);
+--   * every function and variable access checks each argument place (self too) before it converts any (the
+--     checks are derived from the conversions; tolua++'s own checks under TOLUA_RELEASE go); a check raises for a
+--     value the call cannot take, reads tables raw and calls nothing, so no script code runs once a native pointer
+--     is held; the overload tests of the later forms and arrays of numbers read tables raw as well;
 --   * a member called on a nil or absent self, an array index outside 0 to N-1 and a nil object taken by
 --     value or reference (a record or a class, not a number or a text) raise a Lua error instead of reaching
 --     native code;
+--   * every object place (pointer, reference, by value, defaulted, an element of an array of records, a 64-bit
+--     value) is class-checked; a function-typed place (a std::function, a pointer to a function or member
+--     function) takes nil, or a Lua function where one can stand for it (LuaBindingSupport), never an object;
 --   * read-only variables (and the further-base accessors) refuse assignments with a Lua error;
 --   * fixed text buffers are set by a bounded, terminated copy and read up to their bound (a text of two
 --     dimensions by its first row); 64-bit members take a Lua number too;
---   * an object parameter taken by value with a declared default (a callback) takes the default when absent;
+--   * an object parameter taken by value with a declared default takes the default when absent;
 --   * a void* parameter is the pointer a box holds or nil (tolua_touserdata2), never a light user value (an
 --     address the script chose), except a command parameter ("void* command", or a message box's "void*
 --     answer"), which takes a text or nil (tolua_tocommand2);
@@ -201,6 +207,123 @@ end
 -- (std::function<void()>).
 local cast_type = "[%w_:][%w_:<>, %*%(%)]-"
 
+-- Checks before conversions: each argument place's check (self too), derived from the conversion that reads the
+-- place, runs before the function converts anything; the raising lines written among the conversions move to
+-- the checks. A check reads tables raw and calls nothing, so no script code runs once a native pointer is held.
+-- Each entry: the conversion's pattern and the check it gets (from its captures); `named` entries capture the
+-- converted variable's name first.
+local place_checks = {
+  { "[^\n]-([%w_]+) = %(?%(?[^;\n]-tolua_toclass2%(tolua_S,(%d+),(\"[^\"]+\")%)", key = "tolua_toclass2(", named = true },
+  { key = "tolua_tovalue2<", "tolua_tovalue2<(" .. cast_type .. ")>%(tolua_S,(%d+),(\"[^\"]+\")%)", function(type, at, name)
+    return "tolua_checkvalue2<" .. type .. ">(tolua_S," .. at .. "," .. name .. ")"
+  end },
+  { key = "tolua_tovalueor2<", "tolua_tovalueor2<(" .. cast_type .. ")>%(tolua_S,(%d+),(\"[^\"]+\"),", function(type, at, name)
+    return "tolua_checkvalue2<" .. type .. ">(tolua_S," .. at .. "," .. name .. ",true)"
+  end },
+  { key = "tolua_touserdata2(", "tolua_touserdata2%(tolua_S,(%d+)%)", function(at) return "tolua_checkuserdata2(tolua_S," .. at .. ")" end },
+  { key = "tolua_tocommand2(", "tolua_tocommand2%(tolua_S,(%d+)%)", function(at) return "tolua_checkcommand2(tolua_S," .. at .. ")" end },
+  { key = "tolua_torefreshdata2(", "tolua_torefreshdata2%(tolua_S,(%d+),(%d+)%)", function(kind, at)
+    return "tolua_checkrefreshdata2(tolua_S," .. kind .. "," .. at .. ")"
+  end },
+  { key = "tolua_tofunction2(", "tolua_tofunction2%(tolua_S,(%d+)%)", function(at) return "tolua_checkfunction2(tolua_S," .. at .. ")" end },
+  { key = "tolua_toint64_2(", "tolua_toint64_2%(tolua_S,(%d+)%)", function(at) return "tolua_checkint64_2(tolua_S," .. at .. ")" end },
+  { key = "tolua_arrayself2(", "tolua_arrayself2%(tolua_S,(%d+)%)", function(at) return "tolua_checkarrayself2(tolua_S," .. at .. ")" end },
+  { key = "for(i=0; i<", "for%(i=0; i<(%d+);i%+%+%)\n%s*[%w_]+%[i%] = tolua_tofieldvalue2<(" .. cast_type .. ")>%(tolua_S,(%d+),i%+1,(\"[^\"]+\")%)",
+    function(count, _, at, name)
+      return "tolua_checkfieldvalues2(tolua_S," .. at .. "," .. count .. "," .. name .. ")"
+    end },
+}
+
+-- The check of a named conversion (self, a pointer or a reference parameter), and the raising line it replaces.
+local function named_check(zone, var, index, type)
+  local line = var == "self" and "\n%s*if %(!self%) { tolua_error%(tolua_S,(\"[^\"]*\"),%s*NULL%); return 0; }"
+               or "\n%s*if %(!" .. var .. "%) tolua_error%(tolua_S,(\"invalid '" .. var .. "' [^\"]*\"),NULL%);"
+  local message = string.match(zone, line)
+  if var == "self" then
+    return "tolua_checkself2(tolua_S," .. index .. "," .. type .. "," .. (message or "\"invalid 'self'\"") .. ")",
+           message and line
+  elseif message then
+    return "tolua_checkobject2(tolua_S," .. index .. "," .. type .. "," .. message .. ")", line
+  end
+  return "tolua_checkclass2(tolua_S," .. index .. "," .. type .. ")"
+end
+
+local function checks_first(code)
+  return (string.gsub(code, "(\nstatic int (tolua_[%w_]+) ?%(lua_State%* tolua_S%)\n)(%b{})", function(head, name, body)
+    if string.find(name, "^tolua_collect_") then return nil end
+    local label = string.find(body, "\ntolua_lerror:", 1, true) or #body
+    local zone = string.sub(body, 1, label)
+    -- The expression a plain variable was read with (numbers and texts: reading them again changes nothing).
+    local function read(var)
+      local expression = string.match(zone, "[^%w_>%.]" .. var .. " = ([^\n]-);\n")
+      assert(expression, "the reading of " .. var .. " was not found in " .. name)
+      return "(" .. expression .. ")"
+    end
+    -- The place checks in the order of their conversions.
+    local found, raised, self_checked = {}, {}, false
+    for _, entry in ipairs(place_checks) do
+      local at = string.find(zone, entry.key, 1, true)
+      while at do
+        local from = at
+        if entry.named then  -- tried from the start of its line
+          while from > 1 and string.byte(zone, from - 1) ~= 10 do from = from - 1 end
+        end
+        local c = { string.find(zone, "^" .. entry[1], from) }
+        at = string.find(zone, entry.key, at + 1, true)
+        if c[1] then
+          local check, line
+          if entry.named then
+            check, line = named_check(zone, c[3], c[4], c[5])
+            self_checked = self_checked or c[3] == "self"
+            raised[#raised + 1] = line
+          else
+            check = entry[2](c[3], c[4], c[5], c[6])
+          end
+          found[#found + 1] = { from, check }
+        end
+      end
+    end
+    table.sort(found, function(a, b) return a[1] < b[1] end)
+    local checks, seen = {}, {}
+    local function add(check)
+      if not seen[check] then
+        seen[check] = true
+        checks[#checks + 1] = "  " .. check .. ";\n"
+      end
+    end
+    for _, each in ipairs(found) do add(each[2]) end
+    for _, line in ipairs(raised) do zone = string.gsub(zone, line .. "\n", "\n", 1) end
+    -- The raising lines among the conversions, now checks of the stack. (No vararg in the hook: tolua++ rewrites
+    -- every "..." followed by a closing parenthesis as it loads the file.)
+    local function lift(pattern, make)
+      zone = string.gsub(zone, pattern, function(a, b)
+        add(make(a, b))
+        return "\n"
+      end)
+    end
+    lift("\n%s*tolua_checkbytes2%(tolua_S,(%d+),([%w_]+)%);\n", function(at, size)
+      return "tolua_checkbytes2(tolua_S," .. at .. "," .. read(size) .. ")"
+    end)
+    lift("\n%s*if %(([%w_]+) > 1%) (tolua_error%(tolua_S,[^\n]-%));\n", function(count, raise)
+      return "if (" .. read(count) .. " > 1) " .. raise
+    end)
+    lift("\n%s*if %(tolua_index<0 || tolua_index>=(%d+)%) tolua_error%(tolua_S,(\"[^\"]*\"),NULL%);\n", function(size, message)
+      local at = string.match(read("tolua_index"), "tolua_S,(%d+)")
+      return "tolua_checkindex2(tolua_S," .. at .. "," .. size .. "," .. message .. ")"
+    end)
+    for var, root, fn in string.gmatch(zone, "\n%s*[%w_]+ = tolua_writablepath2%(tolua_S,([%w_]+),[%w_]+,sizeof%([%w_]+%),(%a+),(\"[^\"]*\")%);") do
+      add("tolua_checkwritablepath2(tolua_S," .. read(var) .. "," .. root .. "," .. fn .. ")")
+    end
+    if #checks == 0 then return head .. zone .. string.sub(body, label + 1) end
+    -- Self after its check is never null (the optimiser knows it from the conversion's declaration).
+    if self_checked then zone = string.gsub(zone, "([^%w_>%.]self = %(?[^;\n]-)tolua_toclass2%(", "%1tolua_toself2(", 1) end
+    -- The checks open the function's block (after an overload test, which falls back to the earlier form).
+    local open = string.find(zone, "\n {\n", 1, true)
+    local at = open and open + 3 or string.find(zone, "\n", 1, true)
+    return head .. string.sub(zone, 1, at) .. table.concat(checks) .. string.sub(zone, at + 1) .. string.sub(body, label + 1)
+  end))
+end
+
 local function rewrite(code)
   local n
   -- Renamed text members reach their native member.
@@ -265,7 +388,7 @@ local function rewrite(code)
   -- Objects by value with a declared default (callbacks left out): the default when the argument is absent.
   code = string.gsub(code,
     "%*%(%(%s*([^()]-)%*%)%s*tolua_tousertype%(tolua_S,(%d+),%(void%*%)&%(const [^()]-%)([^;\n]-)%)%)",
-    "tolua_tovalueor2<%1>(tolua_S,%2,%3)")
+    "tolua_tovalueor2<%1>(tolua_S,%2,\"%1\",%3)")
   -- Objects by value or by reference: never a null dereference.
   code = string.gsub(code, "%*%(%(%s*(" .. cast_type .. ")%*%)%s*tolua_tousertype%(tolua_S,(%d+),[^;\n]-%)%)",
                      "*((%1*) tolua_tovalue2(tolua_S,%2))")
@@ -316,7 +439,7 @@ local function rewrite(code)
   assert(not string.find(code, "\".self\"", 1, true), "an array accessor still reads the field .self")
   -- Arrays of records: elements read checked, written back as owned copies their type's collector deletes.
   code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tofieldusertype%(tolua_S,(%d+),([^,]-),0%)%)",
-                     "*((%1*) tolua_tofieldvalue2(tolua_S,%2,%3))")
+                     "tolua_tofieldvalue2<%1>(tolua_S,%2,%3,\"%1\")")
   code = string.gsub(code,
     "{\n#ifdef __cplusplus\n%s*void%* tolua_obj = Mtolua_new%(%(([^\n]-)%)%(([^\n]-)%)%);\n%s*tolua_pushfieldusertype_and_takeownership%(tolua_S,(%d+),([^,]-),tolua_obj,\"([^\"]*)\"%);\n.-#endif\n%s*}",
     "tolua_pushfieldvalue2<%1>(tolua_S,%3,%4,%2,\"%5\");")
@@ -325,7 +448,7 @@ local function rewrite(code)
   -- Object parameters: an object of an unrelated class is refused (the callee would use its bytes as the class).
   code = string.gsub(code, "%(%s*(" .. cast_type .. ")%*%)%s*tolua_tousertype2%(tolua_S,(%d+)%)", "(%1*) tolua_toclass2(tolua_S,%2,\"%1\")")
   code = string.gsub(code, "%*%(%(%s*(" .. cast_type .. ")%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
-                     "*((%1*) tolua_tovalueclass2(tolua_S,%2,\"%1\"))")
+                     "tolua_tovalue2<%1>(tolua_S,%2,\"%1\")")
   code = string.gsub(code, "tolua_tostring%(tolua_S,(%d+),[^;\n]-%)%)", "tolua_tostring2(tolua_S,%1))")
   code = string.gsub(code, "tolua_tocppstring%(tolua_S,(%d+),[^;\n]-%)%)", "toLuaStringArg(tolua_S,%1))")
   code = string.gsub(code, "%(([%w_: ]-)%)%s*tolua_tonumber%(tolua_S,", "tolua_tonumber2<%1>(tolua_S,")
@@ -462,6 +585,22 @@ local function rewrite(code)
     return head .. string.gsub(body, "Mtolua_delete%(self%);", "tolua_collect2(tolua_S,self," .. type .. ");")
   end)
   assert(not string.find(code, "Mtolua_delete"), "a deletion outside delete and the collectors")
+  -- Checks before conversions (tolua++'s own checks, compiled out, go first).
+  code = string.gsub(code, "\n#ifndef TOLUA_RELEASE\n.-\n#endif\n", "\n")
+  assert(not string.find(code, "TOLUA_RELEASE\n", 1, true), "a block under TOLUA_RELEASE is left")
+  code = checks_first(code)
+  -- Overload tests and arrays of numbers read tables raw (tolua++'s own forms read through metatables).
+  code = string.gsub(code, "tolua_isusertype%(tolua_S,", "tolua_isusertype2(tolua_S,")
+  code = string.gsub(code, "tolua_isnumberarray%(tolua_S,", "tolua_isnumberarray2(tolua_S,")
+  code = string.gsub(code, "%(%(([%w_ ]+)%)%s*tolua_tofieldnumber%(tolua_S,", "((%1) tolua_tofieldnumber2(tolua_S,")
+  code = string.gsub(code, "tolua_pushfieldnumber%(tolua_S,", "tolua_pushfieldnumber2(tolua_S,")
+  for _, reader in ipairs({"tolua_isusertype%(", "tolua_isusertypearray%(", "tolua_isnumberarray%(", "tolua_isstringarray%(",
+                           "tolua_isbooleanarray%(", "tolua_istablearray%(", "tolua_tofield[%l_]+%(", "tolua_pushfield[%l_]+%(",
+                           "lua_gettable%(", "lua_settable%(", "lua_getfield%(", "lua_setfield%(", "tolua_tovalueclass2%("}) do
+    local at = string.find(code, "[^%w_]" .. reader)
+    assert(not at, "a reader that may run script code, or an unchecked conversion, is left: " ..
+                   string.sub(code, at or 1, (at or 1) + 80))
+  end
   -- Every other object pushed: an engine object among them is followed to its end (its box is then emptied).
   code, n = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)%s*([^;\n]-),%s*(\"[^\"\n]+\")%);",
                         "tolua_pushobject2(tolua_S,%1,%2);")

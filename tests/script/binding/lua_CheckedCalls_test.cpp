@@ -1,0 +1,119 @@
+// @file Hostile arguments in the first Lua state: every bound call checks all its arguments before it converts
+// any (tables are read raw, so no script code runs in the middle of a call), every object place is class-checked,
+// and a function-typed place takes nil or a Lua function, never an object's bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+extern "C" {
+#include <lua.h>
+}
+
+#include "host/HostEngineFixture.h"
+#include "script/CLua.h"
+
+namespace {
+
+class CheckedCallsTest : public HostEngineFixture {
+protected:
+    void SetUp() override {
+        HostEngineFixture::SetUp();
+        runScene();
+        lua = CLua::sharedClass();
+    }
+    /// Runs the chunk in the first state (as the game runs a script); "" when it succeeds, else the error the
+    /// chunk's `fail(message)` left, or "failed" when it raised.
+    std::string run(const std::string& chunk) {
+        const std::string framed = "failure = nil\nlocal function fail(message) failure = tostring(message) end\n" + chunk;
+        if (lua->executeString(framed.c_str()) != 0) return "failed";
+        lua_State* L = lua->getLuaStack();
+        lua_getglobal(L, "failure");
+        const std::string failure = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+        lua_pop(L, 1);
+        return failure;
+    }
+
+    CLua* lua = nullptr;
+};
+
+/// A table that stands for `value` only to a reader that runs script code: its ".c_instance" comes from its
+/// metatable, which ends `victim` first and counts the reads.
+const char* const kEvilTable =
+    "reads = 0\n"
+    "local function evil(victim, value)\n"
+    "  return setmetatable({}, {__index = function(t, k)\n"
+    "    reads = reads + 1\n"
+    "    if k == '.c_instance' then victim:delete() return value end\n"
+    "  end})\n"
+    "end\n";
+
+}  // namespace
+
+TEST_F(CheckedCallsTest, NoCheckOfAnArgumentRunsScriptCode) {
+    const struct {
+        const char* call;     ///< `victim` was made by the script, `value` is an object to hand
+        const char* refused;  ///< a fragment of the error ("" when the call runs)
+    } cases[] = {
+        // a variable's setter took self before it checked the value
+        {"victim.UI = evil(victim, value)", "an object is expected, got table"},
+        // an overload test of a reference form (tolua++'s read the instance through the metatable), then the
+        // first form, which takes the table as no 64-bit amount
+        {"victim:hasCurrency(evil(victim, Currency:new_local()))", "an object is expected, got no value"},
+        // a number array: its elements were read through the metatable
+        {"CQ7GLGfxV3:new_local():MultMatrixf(evil(victim, value))", ""},
+        // a pointer place of a free function's overload test, then of its first form (no object: null)
+        {"IsStructSame(evil(victim, value), evil(victim, value))", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(run(std::string(kEvilTable) + "victim = cPlayer:new()\nvalue = cPlayer:new_local().UI\n"
+                      "local ok, message = pcall(function() " + c.call + " end)\n"
+                      "if reads ~= 0 then fail('the metatable ran ' .. reads .. ' times') return end\n"
+                      "if ok ~= (" + (*c.refused ? "false" : "true") + ") then fail(message) return end\n"
+                      "if not ok and not message:find('" + c.refused + "', 1, true) then fail(message) return end\n"
+                      "victim:delete()"),
+                  "");
+    }
+    // The instance a table stands for is its own raw field.
+    EXPECT_EQ(run("local victim = cPlayer:new()\nlocal record = cPlayer:new_local().UI\nrecord.Greeting = 'hi'\n"
+                  "victim.UI = {['.c_instance'] = record}\n"
+                  "if victim.UI.Greeting ~= 'hi' then fail(victim.UI.Greeting) end\nvictim:delete()"),
+              "");
+}
+
+TEST_F(CheckedCallsTest, AFunctionTypedParameterTakesNilOrALuaFunctionNeverAnObjectsBytes) {
+    // The record's bytes would have been read as a callback: the game would call an address the script chose.
+    EXPECT_EQ(run("local r = ACTIVE_SKILL_INFO:new_local()\nr.iLimitSkill_RemainCount = 1094795585\n"
+                  "r.iLimitSkill_MaxCount = 0\nlocal p = cProfileScene:node()\n"
+                  "local ok, message = pcall(p.initWithItemInfo, p, 1, 1, p, r)\n"
+                  "if ok or not message:find('argument #5: nil expected, got userdata', 1, true) then fail(message) end\n"
+                  "p:initWithItemInfo(1, 1, p, nil)\np:initWithItemInfo(1, 1, p)"),
+              "");
+    const struct {
+        const char* call;
+        const char* refused;  ///< "" when the call runs
+    } cases[] = {
+        // a command callback (its arguments are objects): nil only
+        {"p:initWithItemInfo(1, 1, p, function() end)", "argument #5: nil expected, got function"},
+        // a callback of no arguments: a Lua function or nil
+        {"cPlayBar:checkHurdle(function() end)", ""},
+        {"cPlayBar:checkHurdle(p)", "argument #2: a function or nil expected, got userdata"},
+        // a menu handler (a member function of the game): nil only, even a genuine one
+        {"CCQ7MenuItemSprite:new_local():initWithSheetOfFile('none.q7spr', 0, 1, 1, p, p)",
+         "argument #7: nil expected, got userdata"},
+        // a record by value: its own class only
+        {"p:updateSize(cUtil:getNodeCenterPosition(p), true)", "gfx::Size expected, got gfx::Vec2"},
+        {"p:updateSize(cUtil:itemContentSize(p), true)", ""},
+        // a 64-bit member: a number or an "__int64", not another object's bytes
+        {"cPlayer:new_local().UI.DailyItemReceiveTime = p", "__int64 expected, got cProfileScene"},
+        {"cPlayer:new_local().UI.DailyItemReceiveTime = 5", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(run(std::string("local p = cProfileScene:node()\nlocal ok, message = pcall(function() ") + c.call +
+                      " end)\n"
+                      "if ok ~= (" + (*c.refused ? "false" : "true") + ") then fail(message) return end\n"
+                      "if not ok and not message:find('" + c.refused + "', 1, true) then fail(message) end"),
+                  "");
+    }
+}
