@@ -47,30 +47,31 @@ int closeStateLife(lua_State* L) {
 }
 
 /// The state's callback life, made on first use: a guard whose collector (run when the state closes) marks
-/// it closed, and a thread kept beside it.
-StateLifeHandle stateLife(lua_State* L) {
+/// it closed, and a thread kept beside it. The handle lives in the guard, which its collector ends: a Lua error
+/// (out of memory) while it is made loses nothing.
+const StateLifeHandle& stateLife(lua_State* L) {
     lua_pushlightuserdata(L, const_cast<char*>(&kCallbackStateKey));
     lua_rawget(L, LUA_REGISTRYINDEX);
     if (lua_istable(L, -1)) {
         lua_rawgeti(L, -1, 1);
-        StateLifeHandle life = *static_cast<StateLifeHandle*>(lua_touserdata(L, -1));
-        lua_pop(L, 2);
+        const StateLifeHandle& life = *static_cast<StateLifeHandle*>(lua_touserdata(L, -1));
+        lua_pop(L, 2);  // the registry keeps the guard
         return life;
     }
     lua_pop(L, 1);
     lua_pushlightuserdata(L, const_cast<char*>(&kCallbackStateKey));
     lua_createtable(L, 2, 0);
-    auto life = std::make_shared<LuaFunctionRef::StateLife>();
-    new (lua_newuserdata(L, sizeof(StateLifeHandle))) StateLifeHandle(life);
+    auto* handle = new (lua_newuserdata(L, sizeof(StateLifeHandle))) StateLifeHandle();  // empty: owns nothing yet
     lua_createtable(L, 0, 1);
     lua_pushcfunction(L, closeStateLife);
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
+    *handle = std::make_shared<LuaFunctionRef::StateLife>();
     lua_rawseti(L, -2, 1);
-    life->thread = lua_newthread(L);
+    (*handle)->thread = lua_newthread(L);
     lua_rawseti(L, -2, 2);
     lua_rawset(L, LUA_REGISTRYINDEX);
-    return life;
+    return *handle;
 }
 
 bool beyondTop(lua_State* L, int index) { return index > lua_gettop(L); }
@@ -436,11 +437,42 @@ void tolua_checkindex2(lua_State* L, int index, int size, const char* message) {
     if (at < 0 || at >= size) luaL_error(L, "%s", message);
 }
 
-void tolua_pushbytes2(lua_State* L, unsigned char*& bytes, int size) {
-    if (bytes && size > 0) lua_pushlstring(L, reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+namespace {
+
+struct Bytes {
+    const char* data;
+    std::size_t size;
+};
+
+void pushBytes(lua_State* L, void* data) {
+    const auto* bytes = static_cast<const Bytes*>(data);
+    if (bytes->data) lua_pushlstring(L, bytes->data, bytes->size);
     else lua_pushnil(L);
+}
+
+/// Pushes the text (nil for none) protected: false, with the error on top, when the push failed.
+bool pushBytesProtected(lua_State* L, const char* data, std::size_t size) {
+    Bytes bytes{data, size};
+    return tolua_pushprotected2(L, pushBytes, &bytes);
+}
+
+}  // namespace
+
+void tolua_pushbytes2(lua_State* L, std::string&& text) {
+    bool pushed = false;
+    {
+        const std::string held(std::move(text));  // the getter's text is left empty: it owns nothing
+        pushed = pushBytesProtected(L, held.data(), held.size());
+    }
+    if (!pushed) lua_error(L);
+}
+
+void tolua_pushbytes2(lua_State* L, unsigned char*& bytes, int size) {
+    const bool pushed = pushBytesProtected(L, bytes && size > 0 ? reinterpret_cast<const char*>(bytes) : nullptr,
+                                           size > 0 ? static_cast<std::size_t>(size) : 0);
     delete[] bytes;
     bytes = nullptr;
+    if (!pushed) lua_error(L);
 }
 
 int tolua_readonly_set2(lua_State* L) {
@@ -490,6 +522,21 @@ void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collec
     lua_pop(L, 1);
 }
 
+void tolua_localmetatable2(lua_State* L, const void* key, lua_CFunction destroy) {
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) return;
+    lua_pop(L, 1);
+    lua_createtable(L, 0, 2);
+    lua_pushcfunction(L, destroy);
+    lua_setfield(L, -2, "__gc");
+    lua_pushboolean(L, 0);
+    lua_setfield(L, -2, "__metatable");
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
 __int64 tolua_toint64_2(lua_State* L, int index) {
     if (lua_type(L, index) == LUA_TNUMBER) return tolua_tonumber2<__int64>(L, index, 0);
     return *static_cast<const __int64*>(tolua_tovalueclass2(L, index, "__int64"));
@@ -533,10 +580,11 @@ LuaFunction tolua_tofunction2(lua_State* L, int index) {
         luaL_typerror(L, index, "function");
         return LuaFunction();
     }
-    StateLifeHandle life = stateLife(L);
+    // Every Lua step that may raise comes before the C++ values are made (no local owns memory across them).
+    const StateLifeHandle& life = stateLife(L);
     lua_pushvalue(L, index);
     const int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-    return LuaFunction(std::make_shared<LuaFunctionRef>(std::move(life), ref));
+    return LuaFunction(std::make_shared<LuaFunctionRef>(life, ref));
 }
 
 std::string& Q7StringUtil::q7strncpy(std::string& destination, const char* source, std::size_t limit) {

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 extern "C" {
+#include <lauxlib.h>
 #include <lua.h>
 }
 #include <tolua++.h>
@@ -58,6 +59,8 @@ void* tolua_tofieldusertype2(lua_State* L, int index, int key);
 std::string toLuaStringArg(lua_State* L, int index);
 /// Pushes the text with every byte (zero bytes too).
 inline void tolua_pushbytes2(lua_State* L, const std::string& text) { lua_pushlstring(L, text.data(), text.size()); }
+/// The same for a text a getter answers by value: a Lua error at the push loses none of its memory.
+void tolua_pushbytes2(lua_State* L, std::string&& text);
 /// A table at `index` whose ".c_instance" (read raw: no script code runs) is a box of the binding is replaced by
 /// that box in its slot (answers 1); otherwise the stack is left and the answer is 0.
 int push_table_instance(lua_State* L, int index);
@@ -126,7 +129,8 @@ void tolua_pushusertype_ref_check(lua_State* L, T* object, const char* type) {
 const char* tolua_writablepath2(lua_State* L, const char* name, char* buffer, std::size_t size, bool allowRoot,
                                 const char* function);
 
-/// Pushes `size` bytes of a buffer made with new[] as one Lua text (nil without bytes) and frees the buffer.
+/// Pushes `size` bytes of a buffer made with new[] as one Lua text (nil without bytes) and frees the buffer (also
+/// when the push fails).
 void tolua_pushbytes2(lua_State* L, unsigned char*& bytes, int size);
 
 /// The setter of a read-only variable: raises a Lua error.
@@ -212,8 +216,6 @@ E tolua_toenum2(lua_State* L, int index, lua_Number fallback) {
     return static_cast<E>(tolua_tonumber2<std::underlying_type_t<E>>(L, index, fallback));
 }
 
-/// Makes `collector` the collector of `type` unless the type has one (a bound class's own deletion).
-void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collector);
 
 /// The collector of an owned copy (`tolua_pushvalue2`): deletes it unless a script ended it already.
 template <class T>
@@ -222,25 +224,56 @@ int tolua_collectvalue2(lua_State* L) {
     return 0;
 }
 
-/// Pushes a new heap copy of a value returned by value, owned by Lua: its collector deletes it.
+/// Pushes `copy`, a new heap copy of a value returned by value (`new T(...)` of the call), owned by Lua: its
+/// collector deletes it. A Lua error (out of memory) before the box holds it deletes it.
 template <class T>
-void tolua_pushvalue2(lua_State* L, const T& value, const char* type) {
-    tolua_ensurecollector2(L, type, &tolua_collectvalue2<T>);
-    T* copy = new T(value);
-    tolua_pushbox2(L, copy, type);
-    tolua_register_gc(L, lua_gettop(L));
+void tolua_pushnew2(lua_State* L, T* copy, const char* type) {
     gfx::Ref* ref = nullptr;
     if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = copy;
-    tolua_recordmade2(L, copy, sizeof(T), type, ref);
+    tolua_pushmadeobject2(L, {copy, sizeof(T), type, ref, true, &tolua_collectvalue2<T>,
+                              [](void* made) { delete static_cast<T*>(made); }});
 }
 
-/// Stores a new heap copy of `value` under the number `key` of the table at `index`, owned by Lua.
+/// Pushes a new heap copy of `value`, owned by Lua (see `tolua_pushnew2`).
+template <class T>
+void tolua_pushvalue2(lua_State* L, const T& value, const char* type) {
+    tolua_pushnew2(L, new T(value), type);
+}
+
+/// Stores a new heap copy of `value` under the number `key` of the table at `index` (raw), owned by Lua.
 template <class T>
 void tolua_pushfieldvalue2(lua_State* L, int index, int key, const T& value, const char* type) {
     lua_pushnumber(L, key);
     tolua_pushvalue2(L, value, type);
-    lua_settable(L, index);
+    lua_rawset(L, index);
 }
+
+/// Ends a held local (`tolua_newlocal2`) when its block ends; a Lua error that leaves the call skips it, and the
+/// local is ended when Lua collects its holder. (It owns nothing itself.)
+class tolua_LocalEnd2 {
+public:
+    tolua_LocalEnd2() = default;
+    ~tolua_LocalEnd2() {
+        if (end_) end_(held_);
+    }
+    tolua_LocalEnd2(const tolua_LocalEnd2&) = delete;
+    tolua_LocalEnd2& operator=(const tolua_LocalEnd2&) = delete;
+    void set(void* held, void (*end)(void*)) {
+        held_ = held;
+        end_ = end;
+    }
+
+private:
+    void* held_ = nullptr;
+    void (*end_)(void*) = nullptr;
+};
+
+/// A T made in a new Lua value pushed on the stack (its holder): an owned C++ value of a bound call (a text, a
+/// callback, a by-value argument) lives there while the call runs, so a Lua error that leaves the call loses
+/// nothing; `end` ends it when the block ends normally. T starts default-made; assign the value after (its making
+/// may raise no Lua error then).
+template <class T>
+T& tolua_newlocal2(lua_State* L, tolua_LocalEnd2& end);
 
 /// A Lua function kept by a registry reference, released when the last holder goes. A call runs it protected
 /// on a thread of its own state (an error is logged); once the state is closed, calls and release do nothing.
@@ -351,7 +384,82 @@ T tolua_tovalueor2(lua_State* L, int index, const char* type, F&& fallback) {
 /// Element `key` of a table of records, as checked by `tolua_checkfieldvalues2`.
 template <class T>
 T& tolua_tofieldvalue2(lua_State* L, int index, int key, const char* type) {
+    static_assert(std::is_trivially_destructible_v<T>,
+                  "the array of records a call fills is a plain local: its elements may own nothing");
     return *static_cast<T*>(tolua_tofieldvalue2(L, index, key, type));
+}
+
+class tolua_LocalEnd2;
+template <class T>
+T& tolua_newlocal2(lua_State* L, tolua_LocalEnd2& end);
+
+/// An argument taken by value as the call's own copy: a plain value when T owns nothing, else a copy held by a Lua
+/// value on the stack (`tolua_newlocal2`, ended by `end`), so a Lua error that leaves the call loses nothing.
+template <class T>
+decltype(auto) tolua_argvalue2(lua_State* L, int index, const char* type, tolua_LocalEnd2& end) {
+    if constexpr (std::is_trivially_destructible_v<T>) {
+        (void)end;
+        return T(tolua_tovalue2<T>(L, index, type));
+    } else {
+        T& held = tolua_newlocal2<T>(L, end);
+        held = tolua_tovalue2<T>(L, index, type);
+        return held;
+    }
+}
+
+/// As `tolua_argvalue2`, `fallback` when the argument is absent.
+template <class T, class F>
+decltype(auto) tolua_argvalueor2(lua_State* L, int index, const char* type, F&& fallback, tolua_LocalEnd2& end) {
+    if constexpr (std::is_trivially_destructible_v<T>) {
+        (void)end;
+        return T(tolua_tovalueor2<T>(L, index, type, std::forward<F>(fallback)));
+    } else {
+        T& held = tolua_newlocal2<T>(L, end);
+        held = tolua_tovalueor2<T>(L, index, type, std::forward<F>(fallback));
+        return held;
+    }
+}
+
+namespace lualocals {
+
+/// The address that keys T's metatable in the registry.
+template <class T>
+inline char key = 0;
+
+/// A held local in its holder.
+template <class T>
+struct Held {
+    T value;
+    bool alive = true;
+};
+
+template <class T>
+void end(void* data) {
+    auto* held = static_cast<Held<T>*>(data);
+    if (!held->alive) return;
+    held->alive = false;
+    held->value.~T();
+}
+
+template <class T>
+int collect(lua_State* L) {
+    end<T>(lua_touserdata(L, 1));
+    return 0;
+}
+
+}  // namespace lualocals
+
+/// Pushes the metatable of the locals keyed by `key` (made on first use, with `collect` as its collector).
+void tolua_localmetatable2(lua_State* L, const void* key, lua_CFunction collect);
+
+template <class T>
+T& tolua_newlocal2(lua_State* L, tolua_LocalEnd2& end) {
+    luaL_checkstack(L, LUA_MINSTACK, "a bound call");  // the locals stand below the call's results
+    auto* held = new (lua_newuserdata(L, sizeof(lualocals::Held<T>))) lualocals::Held<T>();  // owns nothing yet
+    tolua_localmetatable2(L, &lualocals::key<T>, &lualocals::collect<T>);
+    lua_setmetatable(L, -2);
+    end.set(held, &lualocals::end<T>);
+    return held->value;
 }
 
 namespace Q7StringUtil {

@@ -125,9 +125,54 @@ bool joinSet(lua_State* L, const char* outer, const void* key, int box) {
 
 void emptyBox(lua_State* L, int index);
 
-/// Empties every box of the set `outer[key]` and drops the set.
-void emptySet(lua_State* L, const char* outer, const void* key) {
-    pushTable(L, outer, "v");
+const char kBoxCacheKey = 0;  ///< registry key of the text "tolua_ubox"
+
+/// Pushes the text "tolua_ubox" (the field of a type's metatable that holds its box cache), kept in the registry:
+/// pushing a text runs a collection step, whose shrinking of the string table allocates, so the paths that must
+/// not fail at the memory cap take the kept one.
+void pushBoxCacheKey(lua_State* L) {
+    lua_pushlightuserdata(L, const_cast<char*>(&kBoxCacheKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_isstring(L, -1)) return;
+    lua_pop(L, 1);
+    lua_pushliteral(L, "tolua_ubox");
+    lua_pushlightuserdata(L, const_cast<char*>(&kBoxCacheKey));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+/// Pushes the registry table of `key` when it exists (answers false, pushing nothing, when it does not).
+bool findTable(lua_State* L, const char* key) {
+    lua_pushlightuserdata(L, const_cast<char*>(key));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) return true;
+    lua_pop(L, 1);
+    return false;
+}
+
+/// Drops the light user value `key` from the table on top of the stack when it is there (setting an absent key,
+/// even to nil, makes it: an allocation).
+void dropKey(lua_State* L, const void* key) {
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_rawget(L, -2);
+    const bool present = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (!present) return;
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+}
+
+/// Drops `key` from the registry table of `table` (nothing when either is not there). Allocates nothing.
+void dropFrom(lua_State* L, const char* table, const void* key) {
+    if (!findTable(L, table)) return;
+    dropKey(L, key);
+    lua_pop(L, 1);
+}
+
+/// Empties the boxes of the set `outer[key]` and drops the set, allocating nothing.
+void emptyFoundSet(lua_State* L, const char* outer, const void* key) {
+    if (!findTable(L, outer)) return;
     lua_pushlightuserdata(L, const_cast<void*>(key));
     lua_rawget(L, -2);
     if (lua_istable(L, -1)) {
@@ -138,11 +183,15 @@ void emptySet(lua_State* L, const char* outer, const void* key) {
             emptyBox(L, -1);
         }
     }
+    lua_pop(L, 2);
+    dropFrom(L, outer, key);
+}
+
+/// Empties every box of the set `outer[key]` and drops the set.
+void emptySet(lua_State* L, const char* outer, const void* key) {
+    pushTable(L, outer, "v");
     lua_pop(L, 1);
-    lua_pushlightuserdata(L, const_cast<void*>(key));
-    lua_pushnil(L);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
+    emptyFoundSet(L, outer, key);
 }
 
 /// Empties the box at `index`: it holds null from now on, leaves its type's box cache (a new object at the same
@@ -155,7 +204,7 @@ void emptyBox(lua_State* L, int index) {
     if (!object) return;
     *slot = nullptr;
     if (lua_getmetatable(L, index)) {
-        lua_pushliteral(L, "tolua_ubox");
+        pushBoxCacheKey(L);
         lua_rawget(L, -2);
         if (lua_istable(L, -1)) {
             lua_pushlightuserdata(L, object);
@@ -195,13 +244,8 @@ void pushMade(lua_State* L, void* object) {
 
 /// Drops Lua's ownership of the object (tolua++'s own table of owned objects).
 void forgetOwnership(lua_State* L, void* object) {
-    lua_pushstring(L, "tolua_gc");
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) {
-        lua_pushlightuserdata(L, object);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
+    lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");  // the registry has no metatable: a raw read, no text pushed
+    if (lua_istable(L, -1)) dropKey(L, object);
     lua_pop(L, 1);
 }
 
@@ -283,6 +327,8 @@ void tolua_pushbox2(lua_State* L, void* object, const char* type, int owner) {
 void tolua_recordmade2(lua_State* L, void* object, std::size_t size, const char* type, gfx::Ref* ref) {
     if (!object) return;
     const int box = lua_gettop(L);
+    pushBoxCacheKey(L);  // kept before a failure at the cap needs it
+    lua_pop(L, 1);
     pushTable(L, &kMade, nullptr);
     lua_pushlightuserdata(L, object);
     lua_createtable(L, 2, 0);
@@ -441,6 +487,92 @@ void tolua_objectended2(lua_State* L, const gfx::Ref* object) {
 }
 
 void tolua_aliasmember2(lua_State* L, int owner) { makeAlias(L, lua_gettop(L), owner); }
+
+namespace {
+
+const char kPushed = 0;  ///< registry key of the value a protected push hands back
+
+struct ProtectedPush {
+    void (*push)(lua_State* L, void* data);
+    void* data;
+};
+
+int protectedPush(lua_State* L) {
+    auto* call = static_cast<ProtectedPush*>(lua_touserdata(L, 1));
+    call->push(L, call->data);
+    // Held strongly in the registry until the caller takes it (a weakly cached box could go in between).
+    lua_pushlightuserdata(L, const_cast<char*>(&kPushed));
+    lua_insert(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    return 0;
+}
+
+
+/// Takes back what a failed registration of a made object recorded (the state is at its memory cap): its boxes are
+/// emptied and every record of its address goes. It pushes only values that allocate nothing and no string, so
+/// neither an allocation nor a collection step (whose shrinking of the string table allocates) can fail here.
+void unmake(lua_State* L, const tolua_Made2& made) {
+    emptyFoundSet(L, &kBoxesOf, made.object);
+    luaL_getmetatable(L, made.type);  // a box tolua++ cached before the failure
+    if (lua_istable(L, -1)) {
+        pushBoxCacheKey(L);
+        lua_rawget(L, -2);
+        if (lua_istable(L, -1)) {
+            lua_pushlightuserdata(L, made.object);
+            lua_rawget(L, -2);
+            emptyBox(L, -1);
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    dropFrom(L, &kMade, made.object);
+    dropFrom(L, &kMadeBoxes, made.object);
+    if (MadeRanges* ranges = madeRanges(L)) ranges->ranges.erase(reinterpret_cast<std::uintptr_t>(made.object));
+    forgetOwnership(L, made.object);
+    if (made.ref) {
+        emptyFoundSet(L, &kFollowed, made.ref);
+        dropFrom(L, &kSeenAs, made.ref);
+        dropFrom(L, &kMadeRefs, made.ref);
+    }
+}
+
+void pushMadeObject(lua_State* L, void* data) {
+    const auto& made = *static_cast<const tolua_Made2*>(data);
+    if (made.collector) tolua_ensurecollector2(L, made.type, made.collector);
+    tolua_pushbox2(L, made.object, made.type);
+    if (lua_isnil(L, -1)) return;  // a type the binding does not know
+    tolua_recordmade2(L, made.object, made.size, made.type, made.ref);
+    if (made.owned) tolua_register_gc(L, lua_gettop(L));
+}
+
+}  // namespace
+
+bool tolua_pushprotected2(lua_State* L, void (*push)(lua_State* L, void* data), void* data) {
+    ProtectedPush call{push, data};
+    if (lua_cpcall(L, protectedPush, &call) != 0) return false;
+    lua_pushlightuserdata(L, const_cast<char*>(&kPushed));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    // The key stays (false): setting an existing key allocates nothing, the next push included.
+    lua_pushlightuserdata(L, const_cast<char*>(&kPushed));
+    lua_pushboolean(L, 0);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    return true;
+}
+
+void tolua_pushmadeobject2(lua_State* L, const tolua_Made2& made) {
+    if (!made.object) {
+        lua_pushnil(L);
+        return;
+    }
+    if (tolua_pushprotected2(L, pushMadeObject, const_cast<tolua_Made2*>(&made))) {
+        if (lua_isnil(L, -1)) made.end(made.object);  // no box can hold it
+        return;
+    }
+    unmake(L, made);
+    made.end(made.object);
+    lua_error(L);
+}
 
 namespace {
 

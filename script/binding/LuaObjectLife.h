@@ -122,14 +122,6 @@ void tolua_pushresult2(lua_State* L, T* object, const char* type, S* self) {
     tolua_pushobject2(L, object, type, inside ? 1 : 0);
 }
 
-/// Pushes an object a bound constructor made (a box Lua does not own until `tolua_register_gc`).
-template <class T>
-void tolua_pushmade2(lua_State* L, T* object, const char* type) {
-    tolua_pushbox2(L, object, type);
-    gfx::Ref* ref = nullptr;
-    if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = object;
-    tolua_recordmade2(L, object, sizeof(T), type, ref);
-}
 
 namespace luaobjects {
 
@@ -157,6 +149,37 @@ bool endsAs(lua_State* L, T* object, const char* type) {
 }
 
 }  // namespace luaobjects
+
+/// Makes `collector` the collector of `type` unless the type has one (a bound class's own deletion).
+void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collector);
+
+/// Runs `push` (which pushes one value) in protected mode: true with its value on top of the stack; false with the
+/// error object on top instead, so the caller ends what it made before it raises the error again (`lua_error`).
+bool tolua_pushprotected2(lua_State* L, void (*push)(lua_State* L, void* data), void* data);
+
+/// The registration of a made object (`tolua_pushmade2`): `end` ends it when the registration fails.
+struct tolua_Made2 {
+    void* object;
+    std::size_t size;
+    const char* type;
+    gfx::Ref* ref;
+    bool owned;            ///< Lua's collector ends it (new_local, an owned copy); else the script's delete
+    lua_CFunction collector;  ///< made the type's collector unless it has one (null: none)
+    void (*end)(void* object);
+};
+/// Pushes the made object's box, recorded as made; a Lua error (out of memory) on the way takes back what was
+/// recorded, ends the object and goes on.
+void tolua_pushmadeobject2(lua_State* L, const tolua_Made2& made);
+
+/// Pushes an object the binding just made for the script (a constructor's; `owned`: new_local, Lua's collector ends
+/// it) as its box. The object is the binding's until the box holds it: a Lua error on the way ends it.
+template <class T>
+void tolua_pushmade2(lua_State* L, T* object, const char* type, bool owned) {
+    gfx::Ref* ref = nullptr;
+    if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = object;
+    tolua_pushmadeobject2(L, {object, sizeof(T), type, ref, owned, nullptr,
+                              [](void* made) { luaobjects::end(static_cast<T*>(made)); }});
+}
 
 /// `obj:delete()` (the object at index 1, seen as the class `type`): only an object the script made is ended; a
 /// class's live process-wide instance, an object the engine or the game made (the running `CLua` among them) and

@@ -29,7 +29,13 @@
 --   * members held by value are read as boxes that alias their object's box (one box per address and type);
 --   * what a member function or variable answers that lies inside its object (a member, a base part) is an alias
 --     of the object's box (tolua_pushresult2): kept alive by it, emptied with it;
---   * values returned by value are pushed as owned copies that the collector of their type deletes;
+--   * values returned by value are pushed as owned copies that the collector of their type deletes, made on the
+--     heap straight from the call (tolua_pushnew2);
+--   * nothing a call makes is lost when a Lua error (out of memory at a push) leaves it: a constructor's object and
+--     a copy are the binding's until their box holds them (a failed registration is taken back and the object
+--     ended), texts, callbacks and by-value arguments that own memory live in Lua values on the stack
+--     (tolua_newlocal2), the texts the JSON printers and the picture store allocate are freed also when their push
+--     fails, and a node the script made whose box cannot be made is deleted;
 --   * the openers named by "$after_open NAME" lines of the package run after the generated pass;
 --   * functions named by "$writable_path CLASS::NAME [root]" lines take their first argument as a name
 --     relative to the writable root, made canonical; an absolute name or one leaving the root raises a Lua
@@ -177,7 +183,8 @@ function pre_call_hook(f)
   -- A writable text parameter gets a copy: the native side must not write into Lua's own string.
   for _, a in ipairs(f.args) do
     if a.type == "char*" and a.ptr == "" and a.mod == "" and a.name ~= "" then
-      output('  std::string ' .. a.name .. '_copy = ' .. a.name .. ' ? ' .. a.name .. ' : "";')
+      output('  tolua_LocalEnd2 ' .. a.name .. '_end; std::string& ' .. a.name .. '_copy = tolua_newlocal2<std::string>(tolua_S,' ..
+             a.name .. '_end); ' .. a.name .. '_copy = ' .. a.name .. ' ? ' .. a.name .. ' : "";')
       output('  if (' .. a.name .. ') ' .. a.name .. ' = &' .. a.name .. '_copy[0];')
     end
   end
@@ -403,9 +410,12 @@ local function rewrite(code)
   -- Objects a bound constructor makes are the script's: recorded, so that only they are ended by delete or
   -- collected by Lua.
   code, n = string.gsub(code, "(Mtolua_new%b();\n%s*)tolua_pushusertype%(tolua_S,%(void%*%)tolua_ret,(\"[^\"]+\")%);",
-                        "%1tolua_pushmade2(tolua_S,tolua_ret,%2);")
+                        "%1tolua_pushmade2(tolua_S,tolua_ret,%2,false);")
   assert(n > 0 and not string.find(code, "Mtolua_new%b();\n%s*tolua_pushusertype%(tolua_S,%(void%*%)"),
          "a constructor's push was not found")
+  -- The object is the binding's until its box holds it (a Lua error on the way ends it); new_local's box is Lua's.
+  code = string.gsub(code, "tolua_pushmade2%(tolua_S,tolua_ret,(\"[^\"]+\"),false%);\n%s*tolua_register_gc%(tolua_S,lua_gettop%(tolua_S%)%);",
+                     "tolua_pushmade2(tolua_S,tolua_ret,%1,true);")
   -- Engine objects by reference id; a constructor's object stays a plain box that Lua may collect.
   for _, class in ipairs(ref_classes) do
     for _, spelled in ipairs({ class, "const " .. class }) do
@@ -537,9 +547,9 @@ local function rewrite(code)
       assert(n == 1, "the JSON function " .. name .. " was not found")
     end
   end
-  -- Texts the JSON printers allocate.
-  code = string.gsub(code, "(char%* tolua_ret = %(char%*%)%s*cJSON_Print%w*%b();\n%s*tolua_pushstring%(tolua_S,%(const char%*%)tolua_ret%);\n)",
-                     "%1   cJSON_free(tolua_ret);\n")
+  -- Texts the JSON printers allocate: pushed, then freed (also when the push fails).
+  code = string.gsub(code, "char%* tolua_ret = %(char%*%)%s*(cJSON_Print%w*%b());\n%s*tolua_pushstring%(tolua_S,%(const char%*%)tolua_ret%);",
+                     "tolua_pushjsontext2(tolua_S,%1);")
   -- Results by value (64-bit integers among them): an owned copy deleted by its type's collector.
   code = string.gsub(code,
     "{\n#ifdef __cplusplus\n%s*void%* tolua_obj = Mtolua_new%(%(([^\n]-)%)%(tolua_ret%)%);\n%s*tolua_pushusertype%(tolua_S,tolua_obj,\"([^\"]*)\"%);\n.-#endif\n%s*}",
@@ -548,6 +558,12 @@ local function rewrite(code)
       if string.find(name, "<const ", 1, true) then type = name end
       return "tolua_pushvalue2<" .. type .. ">(tolua_S,tolua_ret,\"" .. name .. "\");"
     end)
+  -- The copy is made on the heap straight from the call, and is the binding's until its box holds it (no local of
+  -- the call owns memory a Lua error would lose).
+  code = string.gsub(code, "\n(%s*)([^\n]-) tolua_ret = %(%2%)%s*([^\n]-);\n%s*tolua_pushvalue2<([^\n]-)>%(tolua_S,tolua_ret,(\"[^\"]*\")%);",
+                     "\n%1tolua_pushnew2(tolua_S,new %4((%2) %3),%5);")
+  code = string.gsub(code, "tolua_pushvalue2<(" .. cast_type .. ")>%(tolua_S,([^;\n]-),(\"[^\"\n]*\")%);", "tolua_pushnew2(tolua_S,new %1(%2),%3);")
+  assert(not string.find(code, "tolua_pushvalue2<", 1, true), "a value is pushed from a local copy")
   -- Collectors written for types that are not classes are never used: drop them.
   local collector_uses = {}
   for name in string.gmatch(code, "tolua_collect_[%w_]+") do
@@ -589,6 +605,24 @@ local function rewrite(code)
   code = string.gsub(code, "\n#ifndef TOLUA_RELEASE\n.-\n#endif\n", "\n")
   assert(not string.find(code, "TOLUA_RELEASE\n", 1, true), "a block under TOLUA_RELEASE is left")
   code = checks_first(code)
+  -- What a call owns lives in Lua values on the stack (tolua_newlocal2, made before the value) or is a heap copy
+  -- the binding registers at once, so a Lua error (out of memory at a push) that leaves the call loses nothing.
+  local function hold(pattern, type)
+    code = string.gsub(code, pattern, function(lead, name, value)
+      return "\n" .. lead .. "tolua_LocalEnd2 " .. name .. "_end; " .. type .. "& " .. name .. " = tolua_newlocal2<" ..
+             type .. ">(tolua_S," .. name .. "_end); " .. name .. " = " .. value .. ";"
+    end)
+  end
+  hold("\n(%s*)[%w_: ]*std::string ([%w_]+) = %(%([%w_: ]*std::string%)%s*(toLua%w+Arg%(tolua_S,%d+%))%);", "std::string")
+  hold("\n(%s*)[%w_: ]*std::string (tolua_ret) = %([%w_: ]*std::string%)%s*([^\n]-);", "std::string")
+  hold("\n(%s*)LuaFunction ([%w_]+) = (tolua_tofunction2%(tolua_S,%d+%));", "LuaFunction")
+  code = string.gsub(code, "\n(%s*)[^\n=%s][^\n=]- ([%w_]+) = tolua_tovalue(o?r?)2<([^\n]-)%);\n", "\n%1tolua_LocalEnd2 %2_end; auto&& %2 = tolua_argvalue%32<%4,%2_end);\n")
+  code = string.gsub(code, "(tolua_json%a+2%(tolua_S,[^\n]-%);\n%s*)tolua_pushobject2%(tolua_S,tolua_ret,\"cJSON\"%);",
+                     "%1tolua_pushjson2(tolua_S,tolua_ret);")
+  for _, owner in ipairs({"std::string ", "LuaFunction ", "std::function<"}) do
+    local at = string.find(code, "\n%s*[%w_: ]*" .. owner .. "[^\n&=]-[%w_]+ = ")
+    assert(not at, "a local of a bound call owns memory: " .. string.sub(code, at or 1, (at or 1) + 80))
+  end
   -- Overload tests and arrays of numbers read tables raw (tolua++'s own forms read through metatables).
   code = string.gsub(code, "tolua_isusertype%(tolua_S,", "tolua_isusertype2(tolua_S,")
   code = string.gsub(code, "tolua_isnumberarray%(tolua_S,", "tolua_isnumberarray2(tolua_S,")

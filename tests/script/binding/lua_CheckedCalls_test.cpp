@@ -1,6 +1,7 @@
 // @file Hostile arguments in the first Lua state: every bound call checks all its arguments before it converts
 // any (tables are read raw, so no script code runs in the middle of a call), every object place is class-checked,
-// and a function-typed place takes nil or a Lua function, never an object's bytes.
+// a function-typed place takes nil or a Lua function, never an object's bytes, and nothing a call makes is lost
+// when the state's memory runs out in the middle of it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,20 @@ extern "C" {
 }
 
 #include "host/HostEngineFixture.h"
+#include "host/engine/LuaGuard.h"
 #include "script/CLua.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVITH_TEST_LEAKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVITH_TEST_LEAKS 1
+#endif
+#ifdef ORVITH_TEST_LEAKS
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -116,4 +130,45 @@ TEST_F(CheckedCallsTest, AFunctionTypedParameterTakesNilOrALuaFunctionNeverAnObj
                       "if not ok and not message:find('" + c.refused + "', 1, true) then fail(message) end"),
                   "");
     }
+}
+
+TEST_F(CheckedCallsTest, NothingACallMakesIsLostWhenTheStateRunsOutOfMemoryInTheMiddle) {
+    lua_State* L = lua->getLuaStack();
+    ASSERT_EQ(run("long = ('x'):rep(100)\nscenes = cSceneManager:new_local()\nnode = cProfileScene:node()\n"
+                  "json = cJSON_CreateObject()\n"
+                  "calls = {\n"
+                  "  function() return CCScrollText.Option:new_local() end,\n"  // constructors Lua owns
+                  "  function() return MoneyInfo:new_local() end,\n"
+                  "  function() return STRINGUTIL.replace(long, 'x', long) end,\n"  // texts in and out
+                  "  function() return cUtil:itemContentSize(node) end,\n"  // a copy of a value result
+                  "  function() return cJSON_CreateObject() end,\n"  // a node the script owns
+                  "  function() return cJSON_Print(json) end,\n"  // a text the printer allocates
+                  "  function() scenes:insertChangeMyInfoCallback(node, function() end) end,\n"  // a callback
+                  "}"),
+              "");
+    // The state is filled to its cap with a chain of small tables, then given back one link at a time: each call
+    // runs out of memory at another step of its work.
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    const gfx::LuaLimits before = gfx::luaLimits(L);
+    gfx::LuaLimits tight = before;
+    tight.memoryBytes = gfx::luaBytesInUse(L) + (256 << 10);
+    gfx::setLuaLimits(L, tight);
+    EXPECT_EQ(run("chain = nil\npcall(function() while true do chain = {chain} end end)\n"
+                  "failed, done = 0, 0\n"
+                  "for round = 1, 120 do\n"
+                  "  chain = chain[1]\n  collectgarbage()\n"
+                  "  for _, call in ipairs(calls) do\n"
+                  "    if pcall(call) then done = done + 1 else failed = failed + 1 end\n"
+                  "  end\n"
+                  "end\n"
+                  "chain = nil"),
+              "");
+    gfx::setLuaLimits(L, before);
+    EXPECT_EQ(run("collectgarbage()\nif failed == 0 or done == 0 then fail(failed .. ' failed, ' .. done .. ' done') end"),
+              "")
+        << "the calls ran out of memory at some steps and went through at others";
+    lua_gc(L, LUA_GCCOLLECT, 0);
+#ifdef ORVITH_TEST_LEAKS
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "a call lost what it made (see the leak report above)";
+#endif
 }
