@@ -217,23 +217,6 @@ E tolua_toenum2(lua_State* L, int index, lua_Number fallback) {
 }
 
 
-/// The collector of an owned copy (`tolua_pushvalue2`): deletes it unless a script ended it already.
-template <class T>
-int tolua_collectvalue2(lua_State* L) {
-    tolua_collect2(L, static_cast<T*>(tolua_tousertype(L, 1, nullptr)), nullptr);  // T is the copy's own type
-    return 0;
-}
-
-/// Pushes `copy`, a new heap copy of a value returned by value (`new T(...)` of the call), owned by Lua: its
-/// collector deletes it. A Lua error (out of memory) before the box holds it deletes it.
-template <class T>
-void tolua_pushnew2(lua_State* L, T* copy, const char* type) {
-    gfx::Ref* ref = nullptr;
-    if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = copy;
-    tolua_pushmadeobject2(L, {copy, sizeof(T), type, ref, true, &tolua_collectvalue2<T>,
-                              [](void* made) { delete static_cast<T*>(made); }});
-}
-
 /// Pushes a new heap copy of `value`, owned by Lua (see `tolua_pushnew2`).
 template <class T>
 void tolua_pushvalue2(lua_State* L, const T& value, const char* type) {

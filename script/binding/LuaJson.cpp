@@ -86,7 +86,7 @@ cJSON* tolua_jsonown2(lua_State* L, cJSON* node) {
 
 namespace {
 
-void pushNode(lua_State* L, void* node) { tolua_pushobject2(L, static_cast<cJSON*>(node), "cJSON"); }
+void pushNode(lua_State* L, void* node) { tolua_pushbox2(L, node, "cJSON"); }
 
 void pushText(lua_State* L, void* text) { lua_pushstring(L, static_cast<const char*>(text)); }
 

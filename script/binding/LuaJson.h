@@ -8,6 +8,12 @@ extern "C" {
 #include <lua.h>
 }
 
+#include "script/binding/LuaObjectLife.h"
+
+/// The boxes of a node are emptied when the node ends through the library's functions below (or the state's end).
+template <>
+struct tolua_boxlife2<cJSON> : std::integral_constant<int, tolua_followedlife2> {};
+
 /// A node the script made (null passes through): recorded as one of its free nodes. The state's end deletes the
 /// free nodes left.
 cJSON* tolua_jsonown2(lua_State* L, cJSON* node);

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <utility>
+#include <vector>
+
+#include <link.h>
 
 #include "host/engine/LuaRefMapping.h"
 #include "host/engine/RefIds.h"
@@ -487,6 +491,77 @@ void tolua_objectended2(lua_State* L, const gfx::Ref* object) {
 }
 
 void tolua_aliasmember2(lua_State* L, int owner) { makeAlias(L, lua_gettop(L), owner); }
+
+bool tolua_insidemade2(lua_State* L, const void* address) { return madeObjectHolding(L, address) != nullptr; }
+
+namespace {
+
+/// The writable segments (data and zero-filled data) of the modules loaded when first asked.
+const std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& staticRanges() {
+    static const std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges = [] {
+        std::vector<std::pair<std::uintptr_t, std::uintptr_t>> found;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void* data) {
+                auto* into = static_cast<std::vector<std::pair<std::uintptr_t, std::uintptr_t>>*>(data);
+                for (int i = 0; i < info->dlpi_phnum; ++i) {
+                    const auto& segment = info->dlpi_phdr[i];
+                    if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) == 0) continue;
+                    const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+                    into->emplace_back(begin, begin + segment.p_memsz);
+                }
+                return 0;
+            },
+            &found);
+        return found;
+    }();
+    return ranges;
+}
+
+}  // namespace
+
+bool tolua_isstatic2(const void* address) {
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    for (const auto& range : staticRanges())
+        if (at >= range.first && at < range.second) return true;
+    return false;
+}
+
+namespace {
+
+const char kKeeperMeta = 0;  ///< registry key of the keepers' metatable
+
+int releaseKept(lua_State* L) {
+    auto** kept = static_cast<Q7Object**>(lua_touserdata(L, 1));
+    if (kept && *kept) {
+        Q7Object* object = *kept;
+        *kept = nullptr;
+        object->Release();
+    }
+    return 0;
+}
+
+}  // namespace
+
+void tolua_pushkeeper2(lua_State* L, Q7Object* object) {
+    auto** kept = static_cast<Q7Object**>(lua_newuserdata(L, sizeof(Q7Object*)));
+    *kept = nullptr;  // holds no reference until its collector is set
+    lua_pushlightuserdata(L, const_cast<char*>(&kKeeperMeta));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_createtable(L, 0, 2);
+        lua_pushcfunction(L, releaseKept);
+        lua_setfield(L, -2, "__gc");
+        lua_pushboolean(L, 0);
+        lua_setfield(L, -2, "__metatable");
+        lua_pushlightuserdata(L, const_cast<char*>(&kKeeperMeta));
+        lua_pushvalue(L, -2);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+    }
+    lua_setmetatable(L, -2);
+    object->Share();
+    *kept = object;
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 extern "C" {
 #include <lua.h>
@@ -15,6 +16,7 @@ extern "C" {
 
 #include "core/cSingleton.h"
 #include "host/engine/Ref.h"
+#include "host/render/Q7Object.h"
 
 /// A C++ value of the state (a T with `bool closed` and `close()`), kept in its registry under the address `key`,
 /// made on first use and closed as the state closes; null from then on (other finalizers of the closing state may
@@ -101,28 +103,6 @@ constexpr bool isEngineObject() {
 
 }  // namespace luaobjects
 
-/// Pushes an object the game or the engine hands to Lua (nil for null) as `tolua_pushbox2` does; an engine object
-/// is followed, so its boxes are emptied when the engine ends it.
-template <class T>
-void tolua_pushobject2(lua_State* L, T* object, const char* type, int owner = 0) {
-    tolua_pushbox2(L, const_cast<void*>(static_cast<const void*>(object)), type, owner);
-    if constexpr (luaobjects::isEngineObject<T>())
-        if (object) tolua_followobject2(L, object, type);
-}
-
-/// Pushes what a member function or variable of `self` (the object at index 1) answers: a pointer into `self`'s
-/// bytes (a member, a base part) is an alias of `self`'s box, as members read through variables are.
-template <class T, class S>
-void tolua_pushresult2(lua_State* L, T* object, const char* type, S* self) {
-    std::size_t size = 0;
-    if constexpr (luaobjects::isComplete<std::remove_cv_t<S>>::value) size = sizeof(S);
-    const auto at = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(object));
-    const auto begin = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(self));
-    const bool inside = object && self && at >= begin && at - begin < size;
-    tolua_pushobject2(L, object, type, inside ? 1 : 0);
-}
-
-
 namespace luaobjects {
 
 /// The object is a class's live process-wide instance.
@@ -207,4 +187,174 @@ void tolua_collect2(lua_State* L, T* object, const char* type) {
     tolua_forgetmade2(L, object);
     tolua_emptyboxes2(L, 1, object, size);
     luaobjects::end(object);
+}
+
+/// The collector of an owned copy (`tolua_pushnew2`): deletes it unless a script ended it already.
+template <class T>
+int tolua_collectvalue2(lua_State* L) {
+    tolua_collect2(L, static_cast<T*>(tolua_tousertype(L, 1, nullptr)), nullptr);  // T is the copy's own type
+    return 0;
+}
+
+/// Pushes `copy`, a new heap copy of a value (`new T(...)` of a call, or of a record a pointer reached), owned by
+/// Lua: its collector deletes it. A Lua error (out of memory) before the box holds it deletes it.
+template <class T>
+void tolua_pushnew2(lua_State* L, T* copy, const char* type) {
+    gfx::Ref* ref = nullptr;
+    if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = copy;
+    tolua_pushmadeobject2(L, {copy, sizeof(T), type, ref, true, &tolua_collectvalue2<T>,
+                              [](void* made) { delete static_cast<T*>(made); }});
+}
+
+/// True when `address` lies inside an object the script made (its box lives as long as a pointer into it).
+bool tolua_insidemade2(lua_State* L, const void* address);
+/// True when `address` lies in the static storage of a loaded module (a global or a static member: it lives while
+/// the process runs).
+bool tolua_isstatic2(const void* address);
+
+/// The life of the objects of a class that the binding hands out as boxes though it neither follows nor copies them
+/// (it cannot be copied, or it is only declared to the binding), declared by a `$life CLASS KIND` line of the
+/// package (the generator writes the specialization; the build refuses such a class without one). 0: none.
+template <class T, class = void>
+struct tolua_boxlife2 : std::integral_constant<int, 0> {};
+/// It lives while the process runs scripts (a process-wide object, or one such an object owns for good).
+constexpr int tolua_processlife2 = 1;
+/// It lives as long as the object it is read from, which owns it: its box is an alias of that object's box (read
+/// where there is none, it is refused: nil).
+constexpr int tolua_ownerlife2 = 2;
+/// It is only declared to the binding: its box exposes nothing, and no bound function reads an object through it.
+constexpr int tolua_opaquelife2 = 3;
+/// The binding follows it by its own means (the JSON nodes: LuaJson empties a node's boxes when it ends).
+constexpr int tolua_followedlife2 = 4;
+/// Every object of a class with a process-wide instance is that instance or one the script made (an alias of its
+/// box): it lives while scripts run.
+template <class T>
+struct tolua_boxlife2<T, std::enable_if_t<std::is_base_of_v<cSingleton<T>, T>>>
+    : std::integral_constant<int, tolua_processlife2> {};
+
+namespace luaobjects {
+
+template <class T, class = void>
+struct hasValueType : std::false_type {};
+template <class T>
+struct hasValueType<T, std::void_t<typename T::value_type>> : std::true_type {};
+template <class T>
+struct isPair : std::false_type {};
+template <class A, class B>
+struct isPair<std::pair<A, B>> : std::true_type {};
+
+/// T can be copied (the standard containers answer is_copy_constructible for any element: their elements are
+/// asked too).
+template <class T>
+constexpr bool copyable() {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (!isComplete<Plain>::value) {
+        return false;
+    } else if constexpr (std::is_abstract_v<Plain> || !std::is_copy_constructible_v<Plain>) {
+        return false;
+    } else if constexpr (isPair<Plain>::value) {
+        return copyable<typename Plain::first_type>() && copyable<typename Plain::second_type>();
+    } else if constexpr (hasValueType<Plain>::value) {
+        if constexpr (std::is_same_v<typename Plain::value_type, Plain>) return true;
+        else return copyable<typename Plain::value_type>();
+    } else {
+        return true;
+    }
+}
+
+/// T is a shared renderer object (reference-counted by Share and Release).
+template <class T>
+constexpr bool isShared() {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_class_v<Plain> && isComplete<Plain>::value) return std::is_base_of_v<Q7Object, Plain>;
+    return false;
+}
+
+}  // namespace luaobjects
+
+/// Pushes a Lua value that holds one reference on the shared renderer object (released when Lua collects it).
+void tolua_pushkeeper2(lua_State* L, Q7Object* object);
+
+/// Pushes an object the game or the engine hands to Lua (nil for null); `reader` is the stack index of the object it
+/// was read from (0: none). A box reaches only memory whose end the binding hears of:
+/// - an engine object is followed (its boxes are emptied when the engine ends it), also when seen through one of its
+///   interfaces (a polymorphic class that is not the engine's);
+/// - a pointer into an object whose box the binding holds (`owner`, the value at that stack index, or an object the
+///   script made) is an alias of that box; a class's process-wide instance and an object of static storage live
+///   while scripts run;
+/// - a shared renderer object is kept by its box (one reference, released when the box goes);
+/// - any other object is answered by an owned copy (a row of a container, an object another owns: either may go at
+///   any time), or, for a class that cannot be copied, by the life declared for it (`tolua_boxlife2`).
+template <class T>
+void tolua_pushobject2(lua_State* L, T* object, const char* type, int owner = 0, int reader = 0) {
+    using Plain = std::remove_cv_t<T>;
+    void* address = const_cast<void*>(static_cast<const void*>(object));
+    if constexpr (luaobjects::isEngineObject<T>()) {
+        tolua_pushbox2(L, address, type, owner);
+        if (object) tolua_followobject2(L, object, type);
+    } else if constexpr (constexpr int life = tolua_boxlife2<Plain>::value;
+                         life == tolua_followedlife2 || life == tolua_processlife2 || life == tolua_opaquelife2) {
+        tolua_pushbox2(L, address, type, owner);
+    } else {
+        if (!object || owner != 0 || tolua_insidemade2(L, object) || tolua_isstatic2(object)) {
+            tolua_pushbox2(L, address, type, owner);
+            return;
+        }
+        if constexpr (luaobjects::isComplete<Plain>::value) {
+            if constexpr (std::is_polymorphic_v<Plain>) {
+                if (gfx::Ref* ref = dynamic_cast<gfx::Ref*>(const_cast<Plain*>(object))) {
+                    tolua_pushbox2(L, address, type);
+                    tolua_followobject2(L, ref, nullptr);
+                    return;
+                }
+            }
+        }
+        if constexpr (luaobjects::isShared<T>()) {
+            tolua_pushkeeper2(L, const_cast<Plain*>(object));
+            tolua_pushbox2(L, address, type, lua_gettop(L));
+            lua_remove(L, -2);
+        } else if constexpr (luaobjects::copyable<T>()) {
+            tolua_pushnew2(L, new Plain(*object), type);
+        } else {
+            static_assert(life != 0, "a class the binding can neither follow nor copy needs a declared life ($life)");
+            if (reader != 0) tolua_pushbox2(L, address, type, reader);
+            else lua_pushnil(L);  // an owned object read where its owner is unknown
+        }
+    }
+}
+
+/// Pushes `object`, which lies inside `holder` (an engine object: followed), as an alias of the holder's box; nil
+/// when it is null or does not lie inside it.
+template <class T, class H>
+void tolua_pushinside2(lua_State* L, T* object, const char* type, H* holder, const char* holderType) {
+    static_assert(luaobjects::isEngineObject<H>(), "the holder of an object pushed inside it is followed");
+    const auto at = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(object));
+    const auto begin = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(holder));
+    if (!object || !holder || at < begin || at - begin >= sizeof(H)) {
+        lua_pushnil(L);
+        return;
+    }
+    tolua_pushobject2(L, holder, holderType);
+    tolua_pushobject2(L, object, type, lua_gettop(L));
+    lua_remove(L, -2);
+}
+
+/// Pushes an object of static storage (a global or a class's static member): it lives while the process runs.
+template <class T>
+void tolua_pushstatic2(lua_State* L, T* object, const char* type) {
+    tolua_pushbox2(L, const_cast<void*>(static_cast<const void*>(object)), type);
+}
+
+/// Pushes what a member function or variable of `self` (the object at index 1) answers: a pointer into `self`'s
+/// bytes (a member, a base part) is an alias of `self`'s box, as members read through variables are; any other
+/// pointer is pushed as `tolua_pushobject2` pushes it (an object that `self` owns of a class with the owner's life
+/// declared is an alias of `self`'s box too).
+template <class T, class S>
+void tolua_pushresult2(lua_State* L, T* object, const char* type, S* self) {
+    std::size_t size = 0;
+    if constexpr (luaobjects::isComplete<std::remove_cv_t<S>>::value) size = sizeof(S);
+    const auto at = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(object));
+    const auto begin = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(self));
+    const bool inside = object && self && at >= begin && at - begin < size;
+    tolua_pushobject2(L, object, type, inside ? 1 : 0, 1);
 }

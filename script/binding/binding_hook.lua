@@ -72,7 +72,16 @@
 --   * objects a constructor makes are recorded as the script's (LuaObjectLife); delete and the collectors end only
 --     those (an engine object loses the script's reference instead of being deleted), never a class's live
 --     process-wide instance, and empty the boxes that still hold them;
---   * the other objects pushed go through tolua_pushobject2: an engine object's box is emptied when it ends;
+--   * the other objects pushed go through tolua_pushobject2, which hands out a box only for memory whose end the
+--     binding hears of (LuaObjectLife): an engine object is followed (also seen through an interface), a pointer
+--     into an object the binding holds a box of is an alias of it, process-wide instances and static storage live
+--     while scripts run, shared renderer objects are kept by their box; any other object (a row of a container, an
+--     object another owns) is answered by an owned copy, and a class that can be neither followed nor copied needs
+--     a life declared by a "$life CLASS process|owner|opaque" line (the build refuses it otherwise; an owner's
+--     life is read only through its owner); objects of static storage (globals, static members) are boxes;
+--   * a free function named by an "$inside NAME HOLDERCALL HOLDERTYPE" line answers an object inside the engine
+--     object HOLDERCALL answers: an alias of that object's box; the factories named by "$made CLASS::NAME" lines
+--     hand the script a new object, as new_local does;
 --   * every bound class and engine type registers its conversions (LuaClassCasts), so an object passed as another
 --     class of the binding is taken by its own class: an engine object held under a base is refused as a class it
 --     is not;
@@ -99,6 +108,12 @@ local renamed_texts = {}
 local value_buffers = {}
 -- Functions a script may not call: { class, name, reason }.
 local refused = {}
+-- Declared lives of classes the binding neither follows nor copies: class to "process", "owner" or "opaque".
+local lives = {}
+-- Free functions whose result lies inside an engine object: "NAME" to { holder call, holder type }.
+local holders = {}
+-- Factories whose new object is the caller's: "CLASS::NAME".
+local factories = {}
 
 function preprocess_hook(p)
   p.code = string.gsub(p.code, "\n%s*%$after_open%s+([%w_]+)[^\n]*", function(name)
@@ -129,6 +144,19 @@ function preprocess_hook(p)
   end)
   p.code = string.gsub(p.code, "\n%s*%$refused%s+([%w_]+)::([%w_]+)%s+([^\n]*)", function(class, name, reason)
     refused[#refused + 1] = { class, name, (string.gsub(reason, "[\"\\]", "")) }
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$life%s+([%w_:<>]+)%s+(%a+)[^\n]*", function(class, kind)
+    assert(kind == "process" or kind == "owner" or kind == "opaque", "an unknown life " .. kind .. " of " .. class)
+    lives[class] = kind
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$made%s+([%w_:]+)[^\n]*", function(name)
+    factories[#factories + 1] = name
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$inside%s+([%w_:]+)%s+([%w_:]+%(%))%s+([%w_:]+)[^\n]*", function(name, call, type)
+    holders[name] = { call, type }
     return "\n"
   end)
   p.code = string.gsub(p.code, "\n%s*%$writable_path%s+([%w_:]+)([^\n]*)", function(name, rest)
@@ -638,12 +666,49 @@ local function rewrite(code)
   -- Every other object pushed: an engine object among them is followed to its end (its box is then emptied).
   code, n = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)%s*([^;\n]-),%s*(\"[^\"\n]+\")%);",
                         "tolua_pushobject2(tolua_S,%1,%2);")
+  -- A factory's new object is the script's (Lua collects it), as a constructor's is.
+  for _, name in ipairs(factories) do
+    local stem = string.gsub(name, "::", "_")
+    code, n = string.gsub(code, "(\nstatic int tolua_[%w_]-_" .. stem .. "%d%d%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+      return head .. string.gsub(body, "tolua_pushobject2%(tolua_S,tolua_ret,(\"[^\"]+\")%);", "tolua_pushmade2(tolua_S,tolua_ret,%1,true);")
+    end)
+    assert(n > 0, "the factory " .. name .. " of a $made line was not found")
+  end
+  -- Results that lie inside an engine object are aliases of its box (followed).
+  for name, holder in pairs(holders) do
+    local stem = string.gsub(name, "::", "_")
+    code, n = string.gsub(code, "(\nstatic int tolua_[%w_]-_" .. stem .. "%d%d%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+      return head .. string.gsub(body, "tolua_pushobject2%(tolua_S,tolua_ret,(\"[^\"]+\")%);",
+                                 "tolua_pushinside2(tolua_S,tolua_ret,%1," .. holder[1] .. ",\"" .. holder[2] .. "\");")
+    end)
+    assert(n > 0, "the function " .. name .. " of an $inside line was not found")
+  end
+  -- Objects of static storage (globals, static members) live while the process runs.
+  code = string.gsub(code, "tolua_pushobject2%(tolua_S,&([%w_:]+),", function(name)
+    if name ~= "tolua_ret" then return "tolua_pushstatic2(tolua_S,&" .. name .. "," end
+  end)
   -- What a member function or variable answers: a pointer into its object is an alias of the object's box.
   code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
     if not string.find(body, "%* self[ ;=]") then return nil end
     return head .. string.gsub(body, "tolua_pushobject2%(tolua_S,([^;\n]-),(\"[^\"\n]+\")%);",
                                "tolua_pushresult2(tolua_S,%1,%2,self);")
   end)
+  -- The declared lives; an object of an owner's life is read from its owner only (a member function or variable).
+  local life_kinds = { process = "tolua_processlife2", owner = "tolua_ownerlife2", opaque = "tolua_opaquelife2" }
+  local declared = {}
+  for class, kind in pairs(lives) do
+    declared[#declared + 1] = "template <>\nstruct tolua_boxlife2<" .. class .. "> : std::integral_constant<int, " ..
+                              life_kinds[kind] .. "> {};\n"
+  end
+  table.sort(declared)
+  for type in string.gmatch(code, "tolua_pushobject2%(tolua_S,[^;\n]-,\"([^\"\n]+)\"%);") do
+    assert(lives[(string.gsub(type, "^const ", ""))] ~= "owner",
+           "an object of the owner's life " .. type .. " is read where its owner is unknown")
+  end
+  code, n = string.gsub(code, "\n/%* function to release collected object via destructor %*/\n", function(marker)
+    return "\n/* The lives the package declares ($life lines). */\n" .. table.concat(declared) .. marker
+  end, 1)
+  assert(n == 1, "the head of the binding was not found")
   -- Functions a script may not call (they end an object the process shares, or the process): the name stays
   -- bound, every form raises a Lua error.
   for _, entry in ipairs(refused) do
