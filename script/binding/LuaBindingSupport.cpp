@@ -522,21 +522,6 @@ void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collec
     lua_pop(L, 1);
 }
 
-void tolua_localmetatable2(lua_State* L, const void* key, lua_CFunction destroy) {
-    lua_pushlightuserdata(L, const_cast<void*>(key));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) return;
-    lua_pop(L, 1);
-    lua_createtable(L, 0, 2);
-    lua_pushcfunction(L, destroy);
-    lua_setfield(L, -2, "__gc");
-    lua_pushboolean(L, 0);
-    lua_setfield(L, -2, "__metatable");
-    lua_pushlightuserdata(L, const_cast<void*>(key));
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
-}
-
 __int64 tolua_toint64_2(lua_State* L, int index) {
     if (lua_type(L, index) == LUA_TNUMBER) return tolua_tonumber2<__int64>(L, index, 0);
     return *static_cast<const __int64*>(tolua_tovalueclass2(L, index, "__int64"));

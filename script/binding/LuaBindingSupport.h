@@ -432,8 +432,6 @@ int collect(lua_State* L) {
 
 }  // namespace lualocals
 
-/// Pushes the metatable of the locals keyed by `key` (made on first use, with `collect` as its collector).
-void tolua_localmetatable2(lua_State* L, const void* key, lua_CFunction collect);
 
 template <class T>
 T& tolua_newlocal2(lua_State* L, tolua_LocalEnd2& end) {

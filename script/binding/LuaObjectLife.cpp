@@ -494,6 +494,22 @@ void tolua_aliasmember2(lua_State* L, int owner) { makeAlias(L, lua_gettop(L), o
 
 bool tolua_insidemade2(lua_State* L, const void* address) { return madeObjectHolding(L, address) != nullptr; }
 
+void tolua_localmetatable2(lua_State* L, const void* key, lua_CFunction collect) {
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) return;
+    lua_pop(L, 1);
+    lua_createtable(L, 0, 2);
+    lua_pushcfunction(L, collect);
+    lua_setfield(L, -2, "__gc");
+    lua_pushboolean(L, 0);
+    lua_setfield(L, -2, "__metatable");
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+
 namespace {
 
 /// The writable segments (data and zero-filled data) of the modules loaded when first asked.
@@ -545,19 +561,7 @@ int releaseKept(lua_State* L) {
 void tolua_pushkeeper2(lua_State* L, Q7Object* object) {
     auto** kept = static_cast<Q7Object**>(lua_newuserdata(L, sizeof(Q7Object*)));
     *kept = nullptr;  // holds no reference until its collector is set
-    lua_pushlightuserdata(L, const_cast<char*>(&kKeeperMeta));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (!lua_istable(L, -1)) {
-        lua_pop(L, 1);
-        lua_createtable(L, 0, 2);
-        lua_pushcfunction(L, releaseKept);
-        lua_setfield(L, -2, "__gc");
-        lua_pushboolean(L, 0);
-        lua_setfield(L, -2, "__metatable");
-        lua_pushlightuserdata(L, const_cast<char*>(&kKeeperMeta));
-        lua_pushvalue(L, -2);
-        lua_rawset(L, LUA_REGISTRYINDEX);
-    }
+    tolua_localmetatable2(L, &kKeeperMeta, releaseKept);
     lua_setmetatable(L, -2);
     object->Share();
     *kept = object;

@@ -130,6 +130,10 @@ bool endsAs(lua_State* L, T* object, const char* type) {
 
 }  // namespace luaobjects
 
+/// Pushes the metatable of the C++ values Lua holds keyed by `key` (made on first use, with `collect` as its collector;
+/// a script cannot reach it).
+void tolua_localmetatable2(lua_State* L, const void* key, lua_CFunction collect);
+
 /// Makes `collector` the collector of `type` unless the type has one (a bound class's own deletion).
 void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collector);
 

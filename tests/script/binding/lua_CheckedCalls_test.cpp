@@ -6,13 +6,8 @@
 
 #include <string>
 
-extern "C" {
-#include <lua.h>
-}
-
-#include "host/HostEngineFixture.h"
+#include "FirstStateFixture.h"
 #include "host/engine/LuaGuard.h"
-#include "script/CLua.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -28,27 +23,7 @@ extern "C" {
 
 namespace {
 
-class CheckedCallsTest : public HostEngineFixture {
-protected:
-    void SetUp() override {
-        HostEngineFixture::SetUp();
-        runScene();
-        lua = CLua::sharedClass();
-    }
-    /// Runs the chunk in the first state (as the game runs a script); "" when it succeeds, else the error the
-    /// chunk's `fail(message)` left, or "failed" when it raised.
-    std::string run(const std::string& chunk) {
-        const std::string framed = "failure = nil\nlocal function fail(message) failure = tostring(message) end\n" + chunk;
-        if (lua->executeString(framed.c_str()) != 0) return "failed";
-        lua_State* L = lua->getLuaStack();
-        lua_getglobal(L, "failure");
-        const std::string failure = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
-        lua_pop(L, 1);
-        return failure;
-    }
-
-    CLua* lua = nullptr;
-};
+using CheckedCallsTest = FirstStateFixture;
 
 /// A table that stands for `value` only to a reader that runs script code: its ".c_instance" comes from its
 /// metatable, which ends `victim` first and counts the reads.
