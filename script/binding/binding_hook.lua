@@ -249,6 +249,10 @@ local cast_type = "[%w_:][%w_:<>, %*%(%)]-"
 -- converted variable's name first.
 local place_checks = {
   { "[^\n]-([%w_]+) = %(?%(?[^;\n]-tolua_toclass2%(tolua_S,(%d+),(\"[^\"]+\")%)", key = "tolua_toclass2(", named = true },
+  -- (a conversion handed on at once, as a property's setter does: the place's class only)
+  { key = "tolua_toclass2(", "tolua_toclass2%(tolua_S,(%d+),(\"[^\"]+\")%)", function(at, type)
+    return "tolua_checkclass2(tolua_S," .. at .. "," .. type .. ")", at
+  end },
   { key = "tolua_tovalue2<", "tolua_tovalue2<(" .. cast_type .. ")>%(tolua_S,(%d+),(\"[^\"]+\")%)", function(type, at, name)
     return "tolua_checkvalue2<" .. type .. ">(tolua_S," .. at .. "," .. name .. ")"
   end },
@@ -295,7 +299,7 @@ local function checks_first(code)
       return "(" .. expression .. ")"
     end
     -- The place checks in the order of their conversions.
-    local found, raised, self_checked = {}, {}, false
+    local found, raised, self_checked, named_places = {}, {}, false, {}
     for _, entry in ipairs(place_checks) do
       local at = string.find(zone, entry.key, 1, true)
       while at do
@@ -309,12 +313,15 @@ local function checks_first(code)
           local check, line
           if entry.named then
             check, line = named_check(zone, c[3], c[4], c[5])
+            named_places[c[4]] = true
             self_checked = self_checked or c[3] == "self"
             raised[#raised + 1] = line
           else
-            check = entry[2](c[3], c[4], c[5], c[6])
+            local place
+            check, place = entry[2](c[3], c[4], c[5], c[6])
+            if place and named_places[place] then check = nil end  -- the named conversion's check holds it
           end
-          found[#found + 1] = { from, check }
+          if check then found[#found + 1] = { from, check } end
         end
       end
     end
@@ -342,7 +349,7 @@ local function checks_first(code)
     lift("\n%s*if %(([%w_]+) > 1%) (tolua_error%(tolua_S,[^\n]-%));\n", function(count, raise)
       return "if (" .. read(count) .. " > 1) " .. raise
     end)
-    lift("\n%s*if %(tolua_index<0 || tolua_index>=(%d+)%) tolua_error%(tolua_S,(\"[^\"]*\"),NULL%);\n", function(size, message)
+    lift("\n%s*if %(tolua_index<0 || tolua_index>=([%w_:]+)%) tolua_error%(tolua_S,(\"[^\"]*\"),NULL%);\n", function(size, message)
       local at = string.match(read("tolua_index"), "tolua_S,(%d+)")
       return "tolua_checkindex2(tolua_S," .. at .. "," .. size .. "," .. message .. ")"
     end)
