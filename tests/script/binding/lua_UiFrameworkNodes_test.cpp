@@ -13,6 +13,7 @@
 #include "ListedMembers.h"
 #include <tolua++.h>
 
+#include "core/cZoneManager.h"
 #include "host/engine/AudioEngine.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
@@ -412,9 +413,17 @@ TEST_F(UiFrameworkNodesBindingTest, UiLayersAreBuiltFromMultiScenesAndAnsweredBy
                   "animated = CCQ7AnimationUILayer:simpleUI(uiFile, 'anim', false)\n"
                   "animated:setRepeatCount(2)\nanimated:aniSetPlayLoop(true)\nassert(animated:playAnimation() == false) -- no scheduler ran before\n"
                   "assert(animated:aniGetLength() == 2) -- 1 s twice\n"
-                  "web = CCQ7WebViewLayer:createWebViewLayer('https://example.invalid/', layer:getUIRect())\n"
+                  "assert(not pcall(CCQ7WebViewLayer.createWebViewLayer, CCQ7WebViewLayer, 'https://example.invalid/',\n"
+                  "                 layer:getUIRect()), 'no server of the configuration')\n"
+                  "reviewed = true"),
+              "");
+    // A host the configuration names (a master server's) is opened.
+    cZoneManager* zones = cSingleton<cZoneManager>::sharedClass();
+    zones->setReviewServer("example.invalid", 443);
+    EXPECT_EQ(run("web = CCQ7WebViewLayer:createWebViewLayer('https://example.invalid/', layer:getUIRect())\n"
                   "web:setIsVisible(false)"),
               "");
+    zones->setReviewServer("", 0);
     auto* layer = global<CCQ7UILayer>("layer");
     auto* animated = global<CCQ7AnimationUILayer>("animated");
     auto* web = global<CCQ7WebViewLayer>("web");
@@ -450,7 +459,7 @@ TEST_F(UiFrameworkNodesBindingTest, ConstructibleNodesAreMadeWithNewInitialisedA
         {"CCQ7Font", "assert(made:initWithFile(fontPath, 20, 0))\nmade:setText('x')\nassert(made:getText():GetStr() == 'x')"},
         {"CCQ7MenuItemSprite", "assert(made:initWithSheetOfFile('nodes.q7spr', 0, 1, 1, nil, nil))"},
         {"CCQ7PunchedNode", "assert(made:initWithFile('nodes.q7spr') and made:getSprite() ~= nil)"},
-        {"CCQ7WebViewLayer", "assert(made:initWebViewLayer('https://example.invalid/', rect))"},
+        {"CCQ7WebViewLayer", "assert(not pcall(made.initWebViewLayer, made, 'https://example.invalid/', rect))"},
         {"CCQ7UILayer", "assert(made:initWithMultiSceneOfFile(uiFile, 'row') and made:getControl('<btn>a') ~= nil)"},
         {"CCQ7AnimationUILayer", "assert(made:initWithMultiSceneOfFile(uiFile, 'anim', false))"},
     };
