@@ -248,10 +248,16 @@ void tolua_checkself2(lua_State* L, int index, const char* type, const char* mes
     if (!tolua_toclass2(L, index, type)) luaL_error(L, "%s", message);
 }
 
-void* tolua_toself2(lua_State* L, int index, const char* type) {
+void* tolua_toself2(lua_State* L, int index, const char* type, const char* message) {
     void* self = tolua_toclass2(L, index, type);
-    if (!self) luaL_error(L, "invalid 'self': %s expected", type);  // a conversion without its check
+    if (!self) luaL_error(L, "%s", message);
     return self;
+}
+
+void* tolua_toobject2(lua_State* L, int index, const char* type, const char* message) {
+    void* object = tolua_toclass2(L, index, type);
+    if (!object) luaL_error(L, "%s", message);
+    return object;
 }
 
 void tolua_checkclass2(lua_State* L, int index, const char* type) { tolua_toclass2(L, index, type); }
@@ -520,6 +526,50 @@ void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collec
         }
     }
     lua_pop(L, 1);
+}
+
+namespace {
+
+const char kHolderMark = 0;  ///< the key that marks the metatables of held locals
+
+bool isHolder(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) return false;
+    lua_pushlightuserdata(L, const_cast<char*>(&kHolderMark));
+    lua_rawget(L, -2);
+    const bool held = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 2);
+    return held;
+}
+
+}  // namespace
+
+void* lualocals::newHolder(lua_State* L, std::size_t size, void (*end)(void*), const void* key, lua_CFunction collect) {
+    luaL_checkstack(L, LUA_MINSTACK, "a bound call");  // the locals stand below the call's results
+    auto* header = static_cast<Header*>(lua_newuserdata(L, size));
+    header->end = end;
+    header->alive = false;  // nothing to end until the value is made
+    tolua_localmetatable2(L, key, collect);
+    lua_pushlightuserdata(L, const_cast<char*>(&kHolderMark));
+    lua_rawget(L, -2);
+    const bool marked = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 1);
+    if (!marked) {
+        lua_pushlightuserdata(L, const_cast<char*>(&kHolderMark));
+        lua_pushboolean(L, 1);
+        lua_rawset(L, -3);
+    }
+    lua_setmetatable(L, -2);
+    header->alive = true;  // the value is made in place before any Lua call
+    return header;
+}
+
+int tolua_endlocals2(lua_State* L, int results) {
+    for (int index = lua_gettop(L) - results; index >= 1; --index) {
+        if (!isHolder(L, index)) continue;
+        auto* header = static_cast<lualocals::Header*>(lua_touserdata(L, index));
+        header->end(header);
+    }
+    return results;
 }
 
 __int64 tolua_toint64_2(lua_State* L, int index) {

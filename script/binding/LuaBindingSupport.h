@@ -84,15 +84,20 @@ void tolua_pushfieldnumber2(lua_State* L, int index, int key, lua_Number value);
 /// Self (index 1) must be an object of `type` (or a class derived from it): nil, an absent or emptied object raise
 /// `message`, an object of another class the class error.
 void tolua_checkself2(lua_State* L, int index, const char* type, const char* message);
-/// Self after `tolua_checkself2`: never null.
+/// Self (as `tolua_checkself2` checks it, raising `message`): never null.
 #if defined(__GNUC__)
 __attribute__((returns_nonnull))
 #endif
-void* tolua_toself2(lua_State* L, int index, const char* type);
+void* tolua_toself2(lua_State* L, int index, const char* type, const char* message);
 /// A pointer parameter: nil, absent or no object passes (the callee gets null); an object of another class raises.
 void tolua_checkclass2(lua_State* L, int index, const char* type);
 /// A reference parameter: an object of `type` is required; anything else raises `message`.
 void tolua_checkobject2(lua_State* L, int index, const char* type, const char* message);
+/// The reference parameter (as `tolua_checkobject2` checks it): never null.
+#if defined(__GNUC__)
+__attribute__((returns_nonnull))
+#endif
+void* tolua_toobject2(lua_State* L, int index, const char* type, const char* message);
 /// An untyped pointer parameter: nil, absent or an object (see `tolua_touserdata2`).
 void tolua_checkuserdata2(lua_State* L, int index);
 /// A command parameter: nil, absent or a text (see `tolua_tocommand2`).
@@ -231,32 +236,17 @@ void tolua_pushfieldvalue2(lua_State* L, int index, int key, const T& value, con
     lua_rawset(L, index);
 }
 
-/// Ends a held local (`tolua_newlocal2`) when its block ends; a Lua error that leaves the call skips it, and the
-/// local is ended when Lua collects its holder. (It owns nothing itself.)
-class tolua_LocalEnd2 {
-public:
-    tolua_LocalEnd2() = default;
-    ~tolua_LocalEnd2() {
-        if (end_) end_(held_);
-    }
-    tolua_LocalEnd2(const tolua_LocalEnd2&) = delete;
-    tolua_LocalEnd2& operator=(const tolua_LocalEnd2&) = delete;
-    void set(void* held, void (*end)(void*)) {
-        held_ = held;
-        end_ = end;
-    }
-
-private:
-    void* held_ = nullptr;
-    void (*end_)(void*) = nullptr;
-};
-
 /// A T made in a new Lua value pushed on the stack (its holder): an owned C++ value of a bound call (a text, a
 /// callback, a by-value argument) lives there while the call runs, so a Lua error that leaves the call loses
-/// nothing; `end` ends it when the block ends normally. T starts default-made; assign the value after (its making
-/// may raise no Lua error then).
+/// nothing; the call ends it as it returns (`tolua_endlocals2`), else Lua does when it collects the holder. T starts
+/// default-made; assign the value after (its making may raise no Lua error then).
 template <class T>
-T& tolua_newlocal2(lua_State* L, tolua_LocalEnd2& end);
+T& tolua_newlocal2(lua_State* L);
+/// Ends the held locals of the returning call (those below its `results` on the stack) and answers `results`.
+int tolua_endlocals2(lua_State* L, int results);
+/// The stack index of argument `index` of a call that got `arguments` and holds locals above them: `index`, or an
+/// index past the top (an absent argument) when the call did not get it.
+inline int tolua_arg2(lua_State* L, int arguments, int index) { return index <= arguments ? index : lua_gettop(L) + 1; }
 
 /// A Lua function kept by a registry reference, released when the last holder goes. A call runs it protected
 /// on a thread of its own state (an error is logged); once the state is closed, calls and release do nothing.
@@ -347,9 +337,11 @@ template <class T>
 decltype(auto) tolua_tovalue2(lua_State* L, int index, const char* type) {
     if constexpr (luacallables::isCallable<T>) {
         if constexpr (luacallables::takesLuaFunction<T>) {
+            tolua_checkcallable2(L, index, true);
             T callback = tolua_tofunction2(L, index);
             return callback;
         } else {
+            tolua_checkcallable2(L, index, false);
             return T{};
         }
     } else {
@@ -372,33 +364,43 @@ T& tolua_tofieldvalue2(lua_State* L, int index, int key, const char* type) {
     return *static_cast<T*>(tolua_tofieldvalue2(L, index, key, type));
 }
 
-class tolua_LocalEnd2;
 template <class T>
-T& tolua_newlocal2(lua_State* L, tolua_LocalEnd2& end);
+T& tolua_newlocal2(lua_State* L);
+
+/// An argument place past the call's arguments, read once a holder stands there: a function type takes none
+/// (nil), anything else raises.
+template <class T>
+T tolua_absentvalue2(lua_State* L, int index, const char* type) {
+    if constexpr (!luacallables::isCallable<T>) luaL_error(L, "argument #%d: %s expected, got no value", index, type);
+    return T{};
+}
 
 /// An argument taken by value as the call's own copy: a plain value when T owns nothing, else a copy held by a Lua
-/// value on the stack (`tolua_newlocal2`, ended by `end`), so a Lua error that leaves the call loses nothing.
+/// value on the stack (`tolua_newlocal2`), so a Lua error that leaves the call loses nothing. (Whether the argument
+/// is there is read before the holder takes the next place on the stack.)
 template <class T>
-decltype(auto) tolua_argvalue2(lua_State* L, int index, const char* type, tolua_LocalEnd2& end) {
+decltype(auto) tolua_argvalue2(lua_State* L, int index, const char* type) {
     if constexpr (std::is_trivially_destructible_v<T>) {
-        (void)end;
         return T(tolua_tovalue2<T>(L, index, type));
     } else {
-        T& held = tolua_newlocal2<T>(L, end);
-        held = tolua_tovalue2<T>(L, index, type);
+        const bool absent = index > lua_gettop(L);
+        T& held = tolua_newlocal2<T>(L);
+        if (absent) held = tolua_absentvalue2<T>(L, index, type);
+        else held = tolua_tovalue2<T>(L, index, type);
         return held;
     }
 }
 
 /// As `tolua_argvalue2`, `fallback` when the argument is absent.
 template <class T, class F>
-decltype(auto) tolua_argvalueor2(lua_State* L, int index, const char* type, F&& fallback, tolua_LocalEnd2& end) {
+decltype(auto) tolua_argvalueor2(lua_State* L, int index, const char* type, F&& fallback) {
     if constexpr (std::is_trivially_destructible_v<T>) {
-        (void)end;
         return T(tolua_tovalueor2<T>(L, index, type, std::forward<F>(fallback)));
     } else {
-        T& held = tolua_newlocal2<T>(L, end);
-        held = tolua_tovalueor2<T>(L, index, type, std::forward<F>(fallback));
+        const bool absent = index > lua_gettop(L);
+        T& held = tolua_newlocal2<T>(L);
+        if (absent) held = T(std::forward<F>(fallback));
+        else held = tolua_tovalue2<T>(L, index, type);
         return held;
     }
 }
@@ -409,19 +411,24 @@ namespace lualocals {
 template <class T>
 inline char key = 0;
 
-/// A held local in its holder.
+/// A held local in its holder: how it ends first (the part every holder shares), then room for the value.
+struct Header {
+    void (*end)(void* held);
+    bool alive;
+};
 template <class T>
 struct Held {
-    T value;
-    bool alive = true;
+    Header header;
+    alignas(T) unsigned char storage[sizeof(T)];
+    T& value() { return *std::launder(reinterpret_cast<T*>(storage)); }
 };
 
 template <class T>
 void end(void* data) {
     auto* held = static_cast<Held<T>*>(data);
-    if (!held->alive) return;
-    held->alive = false;
-    held->value.~T();
+    if (!held->header.alive) return;
+    held->header.alive = false;
+    held->value().~T();
 }
 
 template <class T>
@@ -430,17 +437,18 @@ int collect(lua_State* L) {
     return 0;
 }
 
+/// Makes a holder of `size` bytes on top of the stack, whose header is set and whose value the caller makes in
+/// place (at the answer); `key` and `collect` are its metatable's.
+void* newHolder(lua_State* L, std::size_t size, void (*end)(void*), const void* key, lua_CFunction collect);
+
 }  // namespace lualocals
 
-
 template <class T>
-T& tolua_newlocal2(lua_State* L, tolua_LocalEnd2& end) {
-    luaL_checkstack(L, LUA_MINSTACK, "a bound call");  // the locals stand below the call's results
-    auto* held = new (lua_newuserdata(L, sizeof(lualocals::Held<T>))) lualocals::Held<T>();  // owns nothing yet
-    tolua_localmetatable2(L, &lualocals::key<T>, &lualocals::collect<T>);
-    lua_setmetatable(L, -2);
-    end.set(held, &lualocals::end<T>);
-    return held->value;
+T& tolua_newlocal2(lua_State* L) {
+    static_assert(std::is_standard_layout_v<lualocals::Held<T>>, "a holder starts with its header");
+    auto* held = static_cast<lualocals::Held<T>*>(lualocals::newHolder(L, sizeof(lualocals::Held<T>), &lualocals::end<T>,
+                                                                        &lualocals::key<T>, &lualocals::collect<T>));
+    return *new (held->storage) T();  // owns nothing yet: made once the holder's collector is set
 }
 
 namespace Q7StringUtil {

@@ -328,18 +328,23 @@ void tolua_pushbox2(lua_State* L, void* object, const char* type, int owner) {
     lua_pop(L, 1);
 }
 
-void tolua_recordmade2(lua_State* L, void* object, std::size_t size, const char* type, gfx::Ref* ref) {
+void tolua_recordmade2(lua_State* L, void* object, std::size_t size, const char* type, gfx::Ref* ref,
+                       void (*const* copyEnd)(void* object)) {
     if (!object) return;
     const int box = lua_gettop(L);
     pushBoxCacheKey(L);  // kept before a failure at the cap needs it
     lua_pop(L, 1);
     pushTable(L, &kMade, nullptr);
     lua_pushlightuserdata(L, object);
-    lua_createtable(L, 2, 0);
+    lua_createtable(L, 3, 0);
     lua_pushnumber(L, static_cast<lua_Number>(size));
     lua_rawseti(L, -2, 1);
     lua_pushstring(L, type ? type : "");
     lua_rawseti(L, -2, 2);
+    if (copyEnd) {
+        lua_pushlightuserdata(L, const_cast<void (**)(void*)>(copyEnd));
+        lua_rawseti(L, -2, 3);
+    }
     lua_rawset(L, -3);
     lua_pop(L, 1);
     pushTable(L, &kMadeBoxes, "v");
@@ -537,6 +542,51 @@ const std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& staticRanges() {
 
 }  // namespace
 
+void tolua_pushobjectas2(lua_State* L, const void* object, const char* type, int owner, int reader,
+                         const tolua_Kind2& kind) {
+    void* address = const_cast<void*>(object);
+    if (!object) {
+        lua_pushnil(L);
+        return;
+    }
+    if (kind.engine) {
+        tolua_pushbox2(L, address, type, owner);
+        if (!lua_isnil(L, -1)) tolua_followobject2(L, kind.asRef(object), type);
+        return;
+    }
+    if (kind.life == tolua_followedlife2 || kind.life == tolua_processlife2 || kind.life == tolua_opaquelife2 ||
+        owner != 0 || tolua_insidemade2(L, object) || tolua_isstatic2(object)) {
+        tolua_pushbox2(L, address, type, owner);
+        return;
+    }
+    if (gfx::Ref* ref = kind.asRef ? kind.asRef(object) : nullptr) {  // an engine object seen through an interface
+        tolua_pushbox2(L, address, type);
+        if (!lua_isnil(L, -1)) tolua_followobject2(L, ref, nullptr);
+        return;
+    }
+    if (kind.asShared) {
+        tolua_pushkeeper2(L, kind.asShared(object));
+        tolua_pushbox2(L, address, type, lua_gettop(L));
+        lua_remove(L, -2);
+        return;
+    }
+    if (kind.copy) {
+        tolua_pushmadeobject2(L, {kind.copy(object, kind.size), kind.size, type, nullptr, true, &tolua_collectcopy2,
+                                  kind.end, &kind.end});
+        return;
+    }
+    if (reader != 0) tolua_pushbox2(L, address, type, reader);  // an owner's life: an alias of the owner read from
+    else lua_pushnil(L);                                        // read where its owner is unknown
+}
+
+void* luaobjects::copyBytes(const void* object, std::size_t size) {
+    void* copy = ::operator new(size);
+    std::memcpy(copy, object, size);
+    return copy;
+}
+
+void luaobjects::deleteBytes(void* object) { ::operator delete(object); }
+
 bool tolua_isstatic2(const void* address) {
     const auto at = reinterpret_cast<std::uintptr_t>(address);
     for (const auto& range : staticRanges())
@@ -623,11 +673,33 @@ void pushMadeObject(lua_State* L, void* data) {
     if (made.collector) tolua_ensurecollector2(L, made.type, made.collector);
     tolua_pushbox2(L, made.object, made.type);
     if (lua_isnil(L, -1)) return;  // a type the binding does not know
-    tolua_recordmade2(L, made.object, made.size, made.type, made.ref);
+    tolua_recordmade2(L, made.object, made.size, made.type, made.ref, made.copyEnd);
     if (made.owned) tolua_register_gc(L, lua_gettop(L));
 }
 
 }  // namespace
+
+int tolua_collectcopy2(lua_State* L) {
+    void* object = tolua_isbox2(L, 1) ? *static_cast<void**>(lua_touserdata(L, 1)) : nullptr;
+    if (!object) return 0;
+    // The record of the made object (kept in Lua, so it is there while the state closes too).
+    pushMade(L, object);
+    std::size_t size = 0;
+    void (*const* end)(void*) = nullptr;
+    if (lua_istable(L, -1)) {
+        lua_rawgeti(L, -1, 1);
+        size = static_cast<std::size_t>(lua_tonumber(L, -1));
+        lua_rawgeti(L, -2, 3);
+        end = static_cast<void (*const*)(void*)>(lua_touserdata(L, -1));
+        lua_pop(L, 2);
+    }
+    lua_pop(L, 1);
+    if (size == 0 || !end) return 0;  // not an owned copy (or ended already)
+    tolua_forgetmade2(L, object);
+    tolua_emptyboxes2(L, 1, object, size);
+    (*end)(object);
+    return 0;
+}
 
 bool tolua_pushprotected2(lua_State* L, void (*push)(lua_State* L, void* data), void* data) {
     ProtectedPush call{push, data};

@@ -56,7 +56,10 @@ void tolua_pushbox2(lua_State* L, void* object, const char* type, int owner = 0)
 /// Records the object a bound constructor or a value push made for the script, whose box is on top of the stack:
 /// `size` bytes, made as the class registered under `type`, `ref` its engine base (or null). Only such objects are
 /// ended by `delete` or collected by Lua; an engine object among them is followed to its end.
-void tolua_recordmade2(lua_State* L, void* object, std::size_t size, const char* type, gfx::Ref* ref);
+/// `copyEnd` (owned copies only, static storage): how the copy ends, for the collector its type gets when it has
+/// none of its own.
+void tolua_recordmade2(lua_State* L, void* object, std::size_t size, const char* type, gfx::Ref* ref,
+                       void (*const* copyEnd)(void* object) = nullptr);
 /// The size recorded for a made object (0 when the script did not make it).
 std::size_t tolua_madesize2(lua_State* L, void* object);
 /// True when the made object was made as the class registered under `type`.
@@ -152,6 +155,8 @@ struct tolua_Made2 {
     bool owned;            ///< Lua's collector ends it (new_local, an owned copy); else the script's delete
     lua_CFunction collector;  ///< made the type's collector unless it has one (null: none)
     void (*end)(void* object);
+    /// An owned copy: how it ends when Lua collects it (static storage; null for the others).
+    void (*const* copyEnd)(void* object);
 };
 /// Pushes the made object's box, recorded as made; a Lua error (out of memory) on the way takes back what was
 /// recorded, ends the object and goes on.
@@ -164,7 +169,7 @@ void tolua_pushmade2(lua_State* L, T* object, const char* type, bool owned) {
     gfx::Ref* ref = nullptr;
     if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = object;
     tolua_pushmadeobject2(L, {object, sizeof(T), type, ref, owned, nullptr,
-                              [](void* made) { luaobjects::end(static_cast<T*>(made)); }});
+                              [](void* made) { luaobjects::end(static_cast<T*>(made)); }, nullptr});
 }
 
 /// `obj:delete()` (the object at index 1, seen as the class `type`): only an object the script made is ended; a
@@ -195,12 +200,22 @@ void tolua_collect2(lua_State* L, T* object, const char* type) {
     luaobjects::end(object);
 }
 
-/// The collector of an owned copy (`tolua_pushnew2`): deletes it unless a script ended it already.
+/// The collector of owned copies (`tolua_pushnew2`) of a type without one of its own: ends the copy at index 1
+/// unless a script ended it already.
+int tolua_collectcopy2(lua_State* L);
+
+namespace luaobjects {
+
 template <class T>
-int tolua_collectvalue2(lua_State* L) {
-    tolua_collect2(L, static_cast<T*>(tolua_tousertype(L, 1, nullptr)), nullptr);  // T is the copy's own type
-    return 0;
+void deleteAs(void* object) {
+    delete static_cast<T*>(object);
 }
+
+/// How an owned copy of T ends, where a record of it can point.
+template <class T>
+inline void (*const copyEnd)(void*) = &deleteAs<T>;
+
+}  // namespace luaobjects
 
 /// Pushes `copy`, a new heap copy of a value (`new T(...)` of a call, or of a record a pointer reached), owned by
 /// Lua: its collector deletes it. A Lua error (out of memory) before the box holds it deletes it.
@@ -208,8 +223,8 @@ template <class T>
 void tolua_pushnew2(lua_State* L, T* copy, const char* type) {
     gfx::Ref* ref = nullptr;
     if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = copy;
-    tolua_pushmadeobject2(L, {copy, sizeof(T), type, ref, true, &tolua_collectvalue2<T>,
-                              [](void* made) { delete static_cast<T*>(made); }});
+    tolua_pushmadeobject2(L, {copy, sizeof(T), type, ref, true, &tolua_collectcopy2, &luaobjects::deleteAs<T>,
+                              &luaobjects::copyEnd<T>});
 }
 
 /// True when `address` lies inside an object the script made (its box lives as long as a pointer into it).
@@ -291,42 +306,108 @@ void tolua_pushkeeper2(lua_State* L, Q7Object* object);
 /// - a shared renderer object is kept by its box (one reference, released when the box goes);
 /// - any other object is answered by an owned copy (a row of a container, an object another owns: either may go at
 ///   any time), or, for a class that cannot be copied, by the life declared for it (`tolua_boxlife2`).
+/// How the binding hands out the objects of one class (`tolua_kindof2`, read by `tolua_pushobject2`).
+struct tolua_Kind2 {
+    bool engine;                               ///< always an engine object (followed)
+    int life;                                  ///< its declared life (`tolua_boxlife2`)
+    gfx::Ref* (*asRef)(const void* object);    ///< the object as an engine object, null when none (or null)
+    Q7Object* (*asShared)(const void* object); ///< the shared renderer object (or null: not one)
+    void* (*copy)(const void* object, std::size_t size);  ///< a new heap copy (or null: it cannot be copied)
+    void (*end)(void* copy);                   ///< deletes a copy
+    std::size_t size;                          ///< its size (0: only declared)
+};
+
+namespace luaobjects {
+
+template <class T>
+gfx::Ref* asRef(const void* object) {
+    auto* plain = const_cast<std::remove_cv_t<T>*>(static_cast<const T*>(object));
+    if constexpr (isEngineObject<T>()) return plain;
+    else return dynamic_cast<gfx::Ref*>(plain);
+}
+
+template <class T>
+Q7Object* asShared(const void* object) {
+    return const_cast<std::remove_cv_t<T>*>(static_cast<const T*>(object));
+}
+
+template <class T>
+void* copyOf(const void* object, std::size_t) {
+    return new std::remove_cv_t<T>(*static_cast<const T*>(object));
+}
+
+/// The copy and deletion of a record whose bytes are all it is (trivially copied and destroyed): one function for
+/// every such class (allocated as `new T` allocates, so `delete` of it as its class matches).
+void* copyBytes(const void* object, std::size_t size);
+void deleteBytes(void* object);
+
+/// T is copied and ended as its bytes.
+template <class T>
+constexpr bool copiedAsBytes() {
+    using Plain = std::remove_cv_t<T>;
+    return std::is_trivially_copyable_v<Plain> && std::is_trivially_destructible_v<Plain> &&
+           alignof(Plain) <= alignof(std::max_align_t);
+}
+
+}  // namespace luaobjects
+
+/// The kind of T's objects; the build refuses a class the binding can neither follow nor copy without a declared
+/// life.
+template <class T>
+const tolua_Kind2& tolua_kindof2() {
+    using Plain = std::remove_cv_t<T>;
+    constexpr bool complete = luaobjects::isComplete<Plain>::value;
+    constexpr bool engine = luaobjects::isEngineObject<T>();
+    constexpr int life = tolua_boxlife2<Plain>::value;
+    constexpr bool polymorphic = [] {
+        if constexpr (complete) return std::is_polymorphic_v<Plain>;
+        else return false;
+    }();
+    constexpr bool shared = !engine && life == 0 && luaobjects::isShared<T>();
+    constexpr bool copied = !engine && life == 0 && !shared && luaobjects::copyable<T>();
+    static_assert(engine || life != 0 || shared || copied,
+                  "a class the binding can neither follow nor copy needs a declared life ($life)");
+    static constexpr tolua_Kind2 kind{engine, life,
+                                      [] {
+                                          if constexpr (engine || polymorphic) return &luaobjects::asRef<T>;
+                                          else return static_cast<gfx::Ref* (*)(const void*)>(nullptr);
+                                      }(),
+                                      [] {
+                                          if constexpr (shared) return &luaobjects::asShared<T>;
+                                          else return static_cast<Q7Object* (*)(const void*)>(nullptr);
+                                      }(),
+                                      [] {
+                                          using Copy = void* (*)(const void*, std::size_t);
+                                          if constexpr (copied) {
+                                              if constexpr (luaobjects::copiedAsBytes<T>()) return Copy{&luaobjects::copyBytes};
+                                              else return Copy{&luaobjects::copyOf<T>};
+                                          } else {
+                                              return Copy{nullptr};
+                                          }
+                                      }(),
+                                      [] {
+                                          using End = void (*)(void*);
+                                          if constexpr (copied) {
+                                              if constexpr (luaobjects::copiedAsBytes<T>()) return End{&luaobjects::deleteBytes};
+                                              else return End{&luaobjects::deleteAs<Plain>};
+                                          } else {
+                                              return End{nullptr};
+                                          }
+                                      }(),
+                                      [] {
+                                          if constexpr (complete) return sizeof(Plain);
+                                          else return std::size_t{0};
+                                      }()};
+    return kind;
+}
+
+/// Pushes `object` (nil for null) as `tolua_pushobject2` does, by its class's kind.
+void tolua_pushobjectas2(lua_State* L, const void* object, const char* type, int owner, int reader,
+                         const tolua_Kind2& kind);
+
 template <class T>
 void tolua_pushobject2(lua_State* L, T* object, const char* type, int owner = 0, int reader = 0) {
-    using Plain = std::remove_cv_t<T>;
-    void* address = const_cast<void*>(static_cast<const void*>(object));
-    if constexpr (luaobjects::isEngineObject<T>()) {
-        tolua_pushbox2(L, address, type, owner);
-        if (object) tolua_followobject2(L, object, type);
-    } else if constexpr (constexpr int life = tolua_boxlife2<Plain>::value;
-                         life == tolua_followedlife2 || life == tolua_processlife2 || life == tolua_opaquelife2) {
-        tolua_pushbox2(L, address, type, owner);
-    } else {
-        if (!object || owner != 0 || tolua_insidemade2(L, object) || tolua_isstatic2(object)) {
-            tolua_pushbox2(L, address, type, owner);
-            return;
-        }
-        if constexpr (luaobjects::isComplete<Plain>::value) {
-            if constexpr (std::is_polymorphic_v<Plain>) {
-                if (gfx::Ref* ref = dynamic_cast<gfx::Ref*>(const_cast<Plain*>(object))) {
-                    tolua_pushbox2(L, address, type);
-                    tolua_followobject2(L, ref, nullptr);
-                    return;
-                }
-            }
-        }
-        if constexpr (luaobjects::isShared<T>()) {
-            tolua_pushkeeper2(L, const_cast<Plain*>(object));
-            tolua_pushbox2(L, address, type, lua_gettop(L));
-            lua_remove(L, -2);
-        } else if constexpr (luaobjects::copyable<T>()) {
-            tolua_pushnew2(L, new Plain(*object), type);
-        } else {
-            static_assert(life != 0, "a class the binding can neither follow nor copy needs a declared life ($life)");
-            if (reader != 0) tolua_pushbox2(L, address, type, reader);
-            else lua_pushnil(L);  // an owned object read where its owner is unknown
-        }
-    }
+    tolua_pushobjectas2(L, object, type, owner, reader, tolua_kindof2<T>());
 }
 
 /// Pushes `object`, which lies inside `holder` (an engine object: followed), as an alias of the holder's box; nil

@@ -212,8 +212,8 @@ function pre_call_hook(f)
   -- A writable text parameter gets a copy: the native side must not write into Lua's own string.
   for _, a in ipairs(f.args) do
     if a.type == "char*" and a.ptr == "" and a.mod == "" and a.name ~= "" then
-      output('  tolua_LocalEnd2 ' .. a.name .. '_end; std::string& ' .. a.name .. '_copy = tolua_newlocal2<std::string>(tolua_S,' ..
-             a.name .. '_end); ' .. a.name .. '_copy = ' .. a.name .. ' ? ' .. a.name .. ' : "";')
+      output('  std::string& ' .. a.name .. '_copy = tolua_newlocal2<std::string>(tolua_S); ' .. a.name .. '_copy = ' ..
+             a.name .. ' ? ' .. a.name .. ' : "";')
       output('  if (' .. a.name .. ') ' .. a.name .. ' = &' .. a.name .. '_copy[0];')
     end
   end
@@ -274,16 +274,19 @@ local place_checks = {
     end },
 }
 
--- The check of a named conversion (self, a pointer or a reference parameter), and the raising line it replaces.
+-- The check of a named conversion (self, a pointer or a reference parameter), the raising line it replaces, and
+-- the conversion that checks the place by itself (self and references: it raises the line's message).
 local function named_check(zone, var, index, type)
   local line = var == "self" and "\n%s*if %(!self%) { tolua_error%(tolua_S,(\"[^\"]*\"),%s*NULL%); return 0; }"
                or "\n%s*if %(!" .. var .. "%) tolua_error%(tolua_S,(\"invalid '" .. var .. "' [^\"]*\"),NULL%);"
   local message = string.match(zone, line)
   if var == "self" then
-    return "tolua_checkself2(tolua_S," .. index .. "," .. type .. "," .. (message or "\"invalid 'self'\"") .. ")",
-           message and line
+    message = message or "\"invalid 'self'\""
+    return "tolua_checkself2(tolua_S," .. index .. "," .. type .. "," .. message .. ")", line,
+           "tolua_toself2(tolua_S," .. index .. "," .. type .. "," .. message .. ")"
   elseif message then
-    return "tolua_checkobject2(tolua_S," .. index .. "," .. type .. "," .. message .. ")", line
+    return "tolua_checkobject2(tolua_S," .. index .. "," .. type .. "," .. message .. ")", line,
+           "tolua_toobject2(tolua_S," .. index .. "," .. type .. "," .. message .. ")"
   end
   return "tolua_checkclass2(tolua_S," .. index .. "," .. type .. ")"
 end
@@ -300,7 +303,7 @@ local function checks_first(code)
       return "(" .. expression .. ")"
     end
     -- The place checks in the order of their conversions.
-    local found, raised, self_checked, named_places = {}, {}, false, {}
+    local found, raised, converted, named_places = {}, {}, {}, {}
     for _, entry in ipairs(place_checks) do
       local at = string.find(zone, entry.key, 1, true)
       while at do
@@ -313,10 +316,13 @@ local function checks_first(code)
         if c[1] then
           local check, line
           if entry.named then
-            check, line = named_check(zone, c[3], c[4], c[5])
+            local conversion
+            check, line, conversion = named_check(zone, c[3], c[4], c[5])
             named_places[c[4]] = true
-            self_checked = self_checked or c[3] == "self"
             raised[#raised + 1] = line
+            if conversion then
+              converted[#converted + 1] = { "tolua_toclass2(tolua_S," .. c[4] .. "," .. c[5] .. ")", conversion }
+            end
           else
             local place
             check, place = entry[2](c[3], c[4], c[5], c[6])
@@ -334,8 +340,18 @@ local function checks_first(code)
         checks[#checks + 1] = "  " .. check .. ";\n"
       end
     end
-    for _, each in ipairs(found) do add(each[2]) end
+    -- One checked place is checked by its own conversion (nothing is converted before it); several are checked
+    -- first, each.
+    if #found > 1 then
+      for _, each in ipairs(found) do add(each[2]) end
+    end
     for _, line in ipairs(raised) do zone = string.gsub(zone, line .. "\n", "\n", 1) end
+    -- Self after its check is never null (the optimiser knows it from the conversion's declaration); a reference
+    -- raises its own message.
+    for _, each in ipairs(converted) do
+      local at, stop = string.find(zone, each[1], 1, true)
+      if at then zone = string.sub(zone, 1, at - 1) .. each[2] .. string.sub(zone, stop + 1) end
+    end
     -- The raising lines among the conversions, now checks of the stack. (No vararg in the hook: tolua++ rewrites
     -- every "..." followed by a closing parenthesis as it loads the file.)
     local function lift(pattern, make)
@@ -358,8 +374,6 @@ local function checks_first(code)
       add("tolua_checkwritablepath2(tolua_S," .. read(var) .. "," .. root .. "," .. fn .. ")")
     end
     if #checks == 0 then return head .. zone .. string.sub(body, label + 1) end
-    -- Self after its check is never null (the optimiser knows it from the conversion's declaration).
-    if self_checked then zone = string.gsub(zone, "([^%w_>%.]self = %(?[^;\n]-)tolua_toclass2%(", "%1tolua_toself2(", 1) end
     -- The checks open the function's block (after an overload test, which falls back to the earlier form).
     local open = string.find(zone, "\n {\n", 1, true)
     local at = open and open + 3 or string.find(zone, "\n", 1, true)
@@ -645,14 +659,24 @@ local function rewrite(code)
   -- the binding registers at once, so a Lua error (out of memory at a push) that leaves the call loses nothing.
   local function hold(pattern, type)
     code = string.gsub(code, pattern, function(lead, name, value)
-      return "\n" .. lead .. "tolua_LocalEnd2 " .. name .. "_end; " .. type .. "& " .. name .. " = tolua_newlocal2<" ..
-             type .. ">(tolua_S," .. name .. "_end); " .. name .. " = " .. value .. ";"
+      return "\n" .. lead .. type .. "& " .. name .. " = tolua_newlocal2<" .. type .. ">(tolua_S); " .. name .. " = " ..
+             value .. ";"
     end)
   end
   hold("\n(%s*)[%w_: ]*std::string ([%w_]+) = %(%([%w_: ]*std::string%)%s*(toLua%w+Arg%(tolua_S,%d+%))%);", "std::string")
   hold("\n(%s*)[%w_: ]*std::string (tolua_ret) = %([%w_: ]*std::string%)%s*([^\n]-);", "std::string")
   hold("\n(%s*)LuaFunction ([%w_]+) = (tolua_tofunction2%(tolua_S,%d+%));", "LuaFunction")
-  code = string.gsub(code, "\n(%s*)[^\n=%s][^\n=]- ([%w_]+) = tolua_tovalue(o?r?)2<([^\n]-)%);\n", "\n%1tolua_LocalEnd2 %2_end; auto&& %2 = tolua_argvalue%32<%4,%2_end);\n")
+  code = string.gsub(code, "\n(%s*)[^\n=%s][^\n=]- ([%w_]+) = tolua_tovalue(o?r?)2<", "\n%1auto&& %2 = tolua_argvalue%32<")
+  -- A call that holds locals ends them as it returns (its results above them).
+  code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    if not string.find(body, "tolua_newlocal2<", 1, true) and not string.find(body, "tolua_argvalue", 1, true) then
+      return nil
+    end
+    local ended
+    body, ended = string.gsub(body, "\n return (%d+);\n", "\n return tolua_endlocals2(tolua_S,%1);\n", 1)
+    assert(ended == 1, "the return of a call holding locals was not found")
+    return head .. body
+  end)
   code = string.gsub(code, "(tolua_json%a+2%(tolua_S,[^\n]-%);\n%s*)tolua_pushobject2%(tolua_S,tolua_ret,\"cJSON\"%);",
                      "%1tolua_pushjson2(tolua_S,tolua_ret);")
   for _, owner in ipairs({"std::string ", "LuaFunction ", "std::function<"}) do
@@ -747,6 +771,25 @@ local function rewrite(code)
   assert(n == 1, "the type registration was not found")
   code = string.gsub(code, '#include "tolua%+%+%.h"', '%0\n#include "script/binding/LuaTypeTables.h"', 1)
   code = bounds_rewrite(code)
+  -- The holders of a call's locals stand above its arguments: an argument read after the first holder is read by
+  -- its place among the arguments the call got (one it did not get is absent, never a holder). (Last, as the
+  -- rewrites above read the arguments' indexes.)
+  code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    local first = string.find(body, "tolua_newlocal2<", 1, true)
+    local value = string.find(body, "tolua_argvalue", 1, true)
+    if value and (not first or value < first) then first = value end
+    if not first then return nil end
+    local line = first
+    while string.sub(body, line, line) ~= "\n" do line = line - 1 end
+    local function by_place(fn, at, stop)
+      if fn == "tolua_endlocals2" then return nil end  -- a count of results
+      return fn .. "(tolua_S,tolua_arg2(tolua_S,tolua_args," .. at .. ")" .. stop
+    end
+    local after = string.gsub(string.sub(body, line), "([%w_]+%b<>)%(tolua_S,(%d+)([,%)])", by_place)
+    after = string.gsub(after, "([%w_]+)%(tolua_S,(%d+)([,%)])", by_place)
+    if not string.find(after, "tolua_arg2(", 1, true) then return nil end
+    return head .. "{\n const int tolua_args = lua_gettop(tolua_S);" .. string.sub(body, 2, line - 1) .. after
+  end)
   -- Unchecked first forms: everything still under TOLUA_RELEASE goes.
   code = string.gsub(code, '#include "tolua%+%+%.h"', "#define TOLUA_RELEASE\n%0", 1)
   return code
@@ -836,7 +879,9 @@ function bounds_rewrite(code)
     local name = lua_names[cname]
     local variable = string.match(cname, "^tolua_set_.*_ptr$") ~= nil
     if not variable and not (name and keeps_by_name(name)) then return nil end
-    if not string.find(body, param) or copies(cname) then return nil end
+    if not string.find(body, param) then return nil end
+    -- (The mark tells the check over the generated sources that the plain pointers were reviewed.)
+    if copies(cname) then return head .. "{\n /* $keeps_copy */" .. string.sub(body, 2) end
     local what = name or string.match(cname, "^tolua_set_(.-)_ptr$")
     local function gate(type, at, quoted)
       return "((" .. type .. "*) tolua_tokept2<" .. type .. ">(tolua_S," .. at .. "," .. quoted .. ",\"" .. what .. "\"))"
@@ -861,6 +906,10 @@ function bounds_rewrite(code)
       if names_address(arg) and (string.find(body, "char%* " .. arg .. " =") or string.find(body, "std::string " .. arg .. " =")) then
         takes = true
       end
+    end
+    -- A text argument held on the stack (its value assigned after the holder is made).
+    for arg in string.gmatch(body, "\n  std::string& ([%w_]+) = tolua_newlocal2<std::string>%(tolua_S%);") do
+      if names_address(arg) then takes = true end
     end
     if not takes then return nil end
     if string.find(body, "luaL_error", 1, true) and key_of(refused_names, cname) then return nil end

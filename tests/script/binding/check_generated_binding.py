@@ -14,11 +14,11 @@ import sys
 FUNCTION = re.compile(r"\n(?:static )?int (tolua_\w+) ?\(lua_State\* tolua_S\)\n\{")
 
 # A check raises a Lua error for a value the call cannot take; it runs before every conversion.
-CHECK = re.compile(r"\btolua_check\w+\(|\btolua_error\(|\bluaL_error\(|\bgoto tolua_lerror\b")
+CHECK = re.compile(r"\btolua_check\w+(?:<[^\n]*?>)?\(|\btolua_error\(|\bluaL_error\(|\bgoto tolua_lerror\b")
 # A conversion makes a native pointer, copy or owned value of an argument.
 CONVERSION = re.compile(
-    r"\btolua_(?:toself2|toclass2|touserdata2|torefreshdata2|tofunction2|toint64_2|arrayself2)\("
-    r"|\btolua_(?:tovalue2|tovalueor2|argvalue2|argvalueor2|tofieldvalue2|newlocal2)<"
+    r"\btolua_(?:toself2|toobject2|toclass2|touserdata2|torefreshdata2|tofunction2|toint64_2|arrayself2)\("
+    r"|\btolua_(?:tovalue2|tovalueor2|argvalue2|argvalueor2|tofieldvalue2|newlocal2|tokept2)<"
     r"|\btoLua(?:String|FileName)Arg\(")
 # Readers that may run script code (through a metatable), and tolua++'s unchecked conversions.
 SCRIPT_READER = re.compile(
@@ -33,7 +33,8 @@ OWNING_LOCAL = re.compile(r"\n\s*(?:const\s+)?(?:std::string|LuaFunction|std::fu
 # Each conversion of an argument place and the checks that may stand for it: (conversion, index group, type group).
 PLACES = [
     (re.compile(r"\btolua_toself2\(tolua_S,(\d+),(\"[^\"]+\")"), ("tolua_checkself2",)),
-    (re.compile(r"\btolua_toclass2\(tolua_S,(\d+),(\"[^\"]+\")"),
+    (re.compile(r"\btolua_toobject2\(tolua_S,(\d+),(\"[^\"]+\")"), ("tolua_checkobject2",)),
+    (re.compile(r"\btolua_(?:toclass2\(|tokept2<[^\n]*?>\()tolua_S,(\d+),(\"[^\"]+\")"),
      ("tolua_checkclass2", "tolua_checkobject2", "tolua_checkself2")),
     (re.compile(r"\btolua_(?:tovalue2|argvalue2|tovalueor2|argvalueor2)<[^\n]*?>\(tolua_S,(\d+),(\"[^\"]+\")"),
      ("tolua_checkvalue2",)),
@@ -99,14 +100,18 @@ def no_script_code(name, body, types, covered):
 
 def every_place_checked(name, body, types, covered):
     """Every object place (self, pointer, reference, by value, defaulted, a record array's element, a 64-bit value,
-    an untyped pointer, a refresh's data, a callback, an array's proxy) has its check, of the same class."""
+    an untyped pointer, a refresh's data, a callback, an array's proxy) has its check, of the same class: the check
+    runs first where a call has several places; a call's only place is checked by its conversion (every conversion
+    checks its place as its check does, and nothing is converted before it)."""
     text = zone(body)
     checks = {(m.group(1), m.group(2), m.group(3) or "") for m in CHECK_CALL.finditer(text)}
+    places = [(m, accepted) for conversion, accepted in PLACES for m in conversion.finditer(text)]
     broken = []
-    for conversion, accepted in PLACES:
-        for m in conversion.finditer(text):
+    covered["object places"] += len(places)
+    if len({m.group(1) for m, _ in places}) > 1:
+        covered["calls with several object places"] += 1
+        for m, accepted in places:
             index, type = m.group(1), m.group(2)
-            covered["object places"] += 1
             if not any((check, index, type) in checks for check in accepted):
                 broken.append("argument %s (%s) converted without its check" % (index, type or m.group(0)))
     for m in CHECKED_TYPE.finditer(text):
@@ -136,10 +141,53 @@ def nothing_lost(name, body, types, covered):
         if not re.match(r"\(\([^\n]*\)\([^\n]*\)\);\n\s*tolua_pushmade2\(", body[m.end():]):
             broken.append("a constructor's object not registered at once")
     covered["held locals"] += body.count("tolua_newlocal2<")
+    if "tolua_newlocal2<" in body and "tolua_endlocals2(" not in body:
+        broken.append("held locals not ended as the call returns")
     return broken
 
 
-RULES = [checks_before_conversions, no_script_code, every_place_checked, pointers_followed, nothing_lost]
+# Lua names of setters, adders and constructors (as the generator names them), and the registered Lua name of
+# each bound function (filled by `check`).
+KEEPER = re.compile(r"(?:set|Set|add|Add|insert|Insert|push|Push|append|Append|register|Register|regist|attach|Attach"
+                    r"|init|Init|create|Create|new)")
+LUA_NAMES = {}
+
+
+def objects_kept_gated(name, body, types, covered):
+    """A setter, adder or constructor (and a pointer variable's setter) keeps no object the script made: each object
+    pointer it takes passes the keeper's gate, unless it is a const reference's source (a copy) or the function is
+    reviewed as copying what it is handed (its mark)."""
+    lua = LUA_NAMES.get(name)
+    if not re.match(r"tolua_set_\w*_ptr$", name) and not (lua and KEEPER.match(lua)):
+        return []
+    covered["setters, adders and constructors"] += 1
+    if "/* $keeps_copy */" in body:
+        return []
+    text = zone(body)
+    broken = []
+    for m in re.finditer(r"tolua_toclass2\(tolua_S,\d+,\"([^\"]+)\"\)", text):
+        local = re.search(r"\n\s*const [^\n=]*\* (\w+) = \(\([^\n]*\Z", text[:m.start()])
+        if local and re.search(r"[(,]\*" + local.group(1) + r"[,)]", text):
+            continue
+        broken.append("an object pointer kept past the call without the keeper's gate: " + m.group(1))
+    return broken
+
+
+def holders_shift_no_argument(name, body, types, covered):
+    """Held locals stand above the call's arguments: an argument read after the first holder is read by its place
+    among the arguments the call got (an absent one stays absent, never a holder). (Reads the body as generated.)"""
+    first = re.search(r"tolua_newlocal2<|tolua_argvalue", body)
+    if not first:
+        return []
+    covered["calls holding locals"] += 1
+    rest = zone(body)[body.rfind("\n", 0, first.start()):]
+    return ["an argument read after a holder by its stack index: " + m.group(0)
+            for m in re.finditer(r"\b(?!tolua_endlocals2\b)\w+(?:<[^\n(]*>)?\(tolua_S,\d+[,)]", rest)]
+
+
+holders_shift_no_argument.raw = True
+RULES = [checks_before_conversions, no_script_code, every_place_checked, pointers_followed, nothing_lost,
+         objects_kept_gated, holders_shift_no_argument]
 
 
 def check(files, rules=RULES):
@@ -152,12 +200,18 @@ def check(files, rules=RULES):
             return 0
 
     covered = Count()
+    LUA_NAMES.clear()
+    for text in texts:
+        LUA_NAMES.update({c: n for n, c in re.findall(r"\btolua_function\(tolua_S,\"(\w+)\",(tolua_\w+)\);", text)})
     for path, text in zip(files, texts):
         for name, body in bodies(text):
             if name.startswith("tolua_set_"):
                 covered["setters"] += 1
+            # (An argument read by its place among the call's arguments is read as its index.)
+            plain = re.sub(r"tolua_arg2\(tolua_S,tolua_args,(\d+)\)", r"\1", body)
             for rule in rules:
-                broken += ["%s: %s: %s: %s" % (path, name, rule.__name__, why) for why in rule(name, body, types, covered)]
+                seen = body if getattr(rule, "raw", False) else plain
+                broken += ["%s: %s: %s: %s" % (path, name, rule.__name__, why) for why in rule(name, seen, types, covered)]
     return covered, broken
 
 
@@ -165,16 +219,20 @@ def self_test():
     """Each rule flags the shape it forbids (the generator wrote them all before these rules)."""
     import tempfile, os
     shapes = {
-        checks_before_conversions: "  T* self = (T*) tolua_toself2(tolua_S,1,\"T\");\n  tolua_checkclass2(tolua_S,2,\"U\");\n",
+        checks_before_conversions: "  T* self = (T*) tolua_toself2(tolua_S,1,\"T\");\n  tolua_checkvalue2<U>(tolua_S,2,\"U\");\n",
         no_script_code: "  lua_gettable(tolua_S,2);\n",
-        every_place_checked: "  U* u = (U*) tolua_toclass2(tolua_S,2,\"U\");\n",
+        every_place_checked: "  T* self = (T*) tolua_toself2(tolua_S,1,\"T\",\"m\");\n  U* u = (U*) tolua_toclass2(tolua_S,2,\"U\");\n",
         pointers_followed: "  tolua_pushusertype(tolua_S,(void*)tolua_ret,\"U\");\n",
         nothing_lost: "  std::string text = ((std::string)  toLuaStringArg(tolua_S,2));\n",
+        objects_kept_gated: "  U* u = ((U*)  tolua_toclass2(tolua_S,2,\"U\"));\n  self->setU(u);\n",
+        holders_shift_no_argument: "  std::string& s = tolua_newlocal2<std::string>(tolua_S); s = toLuaStringArg(tolua_S,2);\n"
+                                   "  int n = (tolua_tonumber2<int>(tolua_S,3,7));\n",
     }
     failures = 0
     for rule, shape in shapes.items():
         with tempfile.NamedTemporaryFile("w", suffix=".cpp", delete=False) as bad:
             bad.write('tolua_usertype2(tolua_S,"T");\ntolua_usertype2(tolua_S,"U");\n'
+                      'tolua_function(tolua_S,"setU",tolua_X_f00);\n'
                       "\nstatic int tolua_X_f00(lua_State* tolua_S)\n{\n" + shape + " return 0;\n}\n")
         try:
             _, broken = check([bad.name], [rule])

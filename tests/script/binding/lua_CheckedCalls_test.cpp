@@ -119,25 +119,31 @@ TEST_F(CheckedCallsTest, NothingACallMakesIsLostWhenTheStateRunsOutOfMemoryInThe
                   "  function() return cJSON_CreateObject() end,\n"  // a node the script owns
                   "  function() return cJSON_Print(json) end,\n"  // a text the printer allocates
                   "  function() scenes:insertChangeMyInfoCallback(node, function() end) end,\n"  // a callback
-                  "}"),
+                  "}\n"
+                  "failed, done = 0, 0\n"
+                  "function round()\n"
+                  "  chain = chain[1]\n"
+                  "  for _, call in ipairs(calls) do\n"
+                  "    if pcall(call) then done = done + 1 else failed = failed + 1 end\n"
+                  "  end\n"
+                  "  return 1\n"
+                  "end"),
               "");
     // The state is filled to its cap with a chain of small tables, then given back one link at a time: each call
-    // runs out of memory at another step of its work.
+    // runs out of memory at another step of its work. (Each round is an entry of its own, collected from outside:
+    // a script's collection costs its entry's budget, and a chunk would need memory to compile.)
     lua_gc(L, LUA_GCCOLLECT, 0);
     const gfx::LuaLimits before = gfx::luaLimits(L);
     gfx::LuaLimits tight = before;
     tight.memoryBytes = gfx::luaBytesInUse(L) + (256 << 10);
     gfx::setLuaLimits(L, tight);
-    EXPECT_EQ(run("chain = nil\npcall(function() while true do chain = {chain} end end)\n"
-                  "failed, done = 0, 0\n"
-                  "for round = 1, 120 do\n"
-                  "  chain = chain[1]\n  collectgarbage()\n"
-                  "  for _, call in ipairs(calls) do\n"
-                  "    if pcall(call) then done = done + 1 else failed = failed + 1 end\n"
-                  "  end\n"
-                  "end\n"
-                  "chain = nil"),
-              "");
+    EXPECT_EQ(run("chain = nil\npcall(function() while true do chain = {chain} end end)"), "");
+    for (int round = 0; round < 120; ++round) {
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        lua->executeFunction("round", {});  // (a round that cannot even start counts nothing)
+    }
+    lua_pushnil(L);
+    lua_setglobal(L, "chain");
     gfx::setLuaLimits(L, before);
     EXPECT_EQ(run("collectgarbage()\nif failed == 0 or done == 0 then fail(failed .. ' failed, ' .. done .. ' done') end"),
               "")
