@@ -668,8 +668,27 @@ void unmake(lua_State* L, const tolua_Made2& made) {
     }
 }
 
+/// The records a failure's take-back reads are there (made before any box): the take-back allocates nothing then.
+bool takeBackReady(lua_State* L) {
+    lua_pushlightuserdata(L, const_cast<char*>(&kBoxCacheKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_pushlightuserdata(L, const_cast<char*>(&kAliasesOf));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_pushlightuserdata(L, const_cast<char*>(&kMadeRanges));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const bool ready = lua_isstring(L, -3) && lua_istable(L, -2) && lua_isuserdata(L, -1);
+    lua_pop(L, 3);
+    return ready;
+}
+
 void pushMadeObject(lua_State* L, void* data) {
     const auto& made = *static_cast<const tolua_Made2*>(data);
+    // What a take-back reads comes first (at the cap, the first use of each allocates).
+    pushBoxCacheKey(L);
+    lua_pop(L, 1);
+    pushTable(L, &kAliasesOf, "k");
+    lua_pop(L, 1);
+    madeRanges(L);
     if (made.collector) tolua_ensurecollector2(L, made.type, made.collector);
     tolua_pushbox2(L, made.object, made.type);
     if (lua_isnil(L, -1)) return;  // a type the binding does not know
@@ -722,7 +741,7 @@ void tolua_pushmadeobject2(lua_State* L, const tolua_Made2& made) {
         if (lua_isnil(L, -1)) made.end(made.object);  // no box can hold it
         return;
     }
-    unmake(L, made);
+    if (takeBackReady(L)) unmake(L, made);  // else the failure came before any box: nothing to take back
     made.end(made.object);
     lua_error(L);
 }

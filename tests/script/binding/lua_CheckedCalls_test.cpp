@@ -153,3 +153,25 @@ TEST_F(CheckedCallsTest, NothingACallMakesIsLostWhenTheStateRunsOutOfMemoryInThe
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "a call lost what it made (see the leak report above)";
 #endif
 }
+
+TEST_F(CheckedCallsTest, ObjectsMadeInAFreshStateAtItsCapAreEndedAndTheStateClosesThere) {
+    CLua::release();  // a state whose binding has made nothing yet
+    lua = CLua::sharedClass();
+    lua_State* L = lua->getLuaStack();
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    gfx::LuaLimits tight = gfx::luaLimits(L);
+    tight.memoryBytes = gfx::luaBytesInUse(L) + (256 << 10);
+    gfx::setLuaLimits(L, tight);
+    // The first objects the binding makes are made at the cap; the state is closed there, its collectors run.
+    EXPECT_EQ(run("chain = nil\npcall(function() while true do chain = {chain} end end)\n"
+                  "for i = 1, 20 do\n"
+                  "  pcall(CCScrollText.Option.new_local, CCScrollText.Option)\n  pcall(MoneyInfo.new_local, MoneyInfo)\n"
+                  "  if i % 5 == 0 then chain = chain[1] end\n"
+                  "end"),
+              "");
+    CLua::release();
+    lua = nullptr;
+#ifdef ORVITH_TEST_LEAKS
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "an object made at the cap was lost (see the leak report above)";
+#endif
+}
