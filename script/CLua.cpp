@@ -18,6 +18,7 @@ extern "C" {
 #include "host/engine/LuaRefMapping.h"
 #include "host/engine/Node.h"
 #include "host/engine/Ref.h"
+#include "host/engine/RefIds.h"
 #include "host/engine/Scheduler.h"
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Log.h"
@@ -84,6 +85,7 @@ void pushValue(lua_State* L, const LuaValue& value) {
             }
             lua_pop(L, 1);
             tolua_pushbox2(L, value.objectValue, value.stringValue.c_str());
+            if (!lua_isnil(L, -1)) tolua_followobject2(L, value.objectRef, value.stringValue.c_str());
             break;
     }
 }
@@ -291,6 +293,7 @@ void CLua::onReceive(char* message, int id, int length) {
 
 unsigned int CLua::addSchedule(int handler, gfx::Ref* target, float interval, bool once) {
     if (m_schedules.count(handler) != 0) return 0;
+    if (target) gfx::referenceIdOf(target);  // the engine then tells when it ends, and its schedules go
     const unsigned int entry =
         gfx::Director::getInstance()->getScheduler()->scheduleScriptFunc(handler, interval, false);
     m_schedules[handler] = CScheduleData::create(handler, entry, target, once);
@@ -323,6 +326,15 @@ int CLua::executeSchedule(int handler, float elapsed, gfx::Node* node) {
 }
 
 void CLua::removeScriptObjectByObject(gfx::Ref* object) {
+    // A schedule whose target ends is unscheduled: its handler would get a freed address every tick.
+    for (auto it = m_schedules.begin(); it != m_schedules.end();) {
+        if (object && it->second.getTargetObject() == object) {
+            unSchedule(it->second.getIdEntry());
+            it = m_schedules.erase(it);
+        } else {
+            ++it;
+        }
+    }
     lua_State* L = getLuaStack();
     if (!L) return;
     gfx::LuaEntry entry(L, "forgetting an ended object");

@@ -41,7 +41,7 @@ private:
     unsigned int m_idEntry = 0;    ///< engine scheduler entry id
     bool m_isOnce = true;          ///< erased after it fired once
     float m_interval = 0.0f;       ///< seconds (left 0)
-    gfx::Ref* m_target = nullptr;  ///< not retained
+    gfx::Ref* m_target = nullptr;  ///< not retained: the schedule goes when it ends
 };
 
 /// The first Lua state (one instance, `sharedClass()`): the game's binding, the files of the script folder
@@ -62,7 +62,8 @@ private:
 ///   instance goes when the last one returns.
 /// - Every call into the state is protected and bounded (gfx::LuaEntry): an error, an unbounded loop or the
 ///   memory cap fails that call with a log line, and the game goes on.
-/// - Schedule records stay after unscheduling; only a once-record that fired is erased.
+/// - Schedule records stay after unscheduling; only a once-record that fired is erased, and the records of a
+///   target that ends (unscheduled then: the target is not retained).
 /// - Main thread only.
 class CLua : public gfx::LuaEngine {
 public:

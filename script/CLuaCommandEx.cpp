@@ -1,6 +1,8 @@
 // @file Command relays that hand UI commands to Lua.
 #include "script/CLuaCommandEx.h"
 
+#include "host/engine/Node.h"
+
 #include "script/CLua.h"
 
 void CLuaCommandEx::setLuaCommandTarget(const char* function, gfx::Ref* target) {

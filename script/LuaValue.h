@@ -3,13 +3,16 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+
+#include "host/engine/Ref.h"
 
 /// One argument or result of a call into a Lua function (what the engine's Lua values carry).
 ///
 /// Points of attention:
 /// - A text value holds its own copy; a message buffer turned into text stops at its first zero byte.
-/// - An object is pushed as a script object of its class name through the binding (null as nil); the
-///   object is not retained.
+/// - An object is an engine object, pushed as a script object of its class name through the binding (null as
+///   nil); the object is not retained, but its box is followed: it is emptied when the object ends.
 struct LuaValue {
     enum class Type { Int, Float, Boolean, String, Object };
 
@@ -18,7 +21,8 @@ struct LuaValue {
     double floatValue = 0.0;    ///< Type::Float
     bool booleanValue = false;  ///< Type::Boolean
     std::string stringValue;    ///< Type::String; Type::Object: the class name
-    void* objectValue = nullptr;  ///< Type::Object
+    void* objectValue = nullptr;  ///< Type::Object: the object as the class named
+    gfx::Ref* objectRef = nullptr;  ///< Type::Object: its engine base (followed)
 
     static LuaValue intValueOf(int64_t value) {
         LuaValue v;
@@ -51,10 +55,13 @@ struct LuaValue {
         v.stringValue = text;
         return v;
     }
-    static LuaValue objectValueOf(void* object, const char* className) {
+    template <class T>
+    static LuaValue objectValueOf(T* object, const char* className) {
+        static_assert(std::is_base_of_v<gfx::Ref, T>, "an object handed to Lua is an engine object (followed)");
         LuaValue v;
         v.type = Type::Object;
         v.objectValue = object;
+        v.objectRef = object;
         v.stringValue = className ? className : "";
         return v;
     }

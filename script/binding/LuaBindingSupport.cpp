@@ -47,30 +47,31 @@ int closeStateLife(lua_State* L) {
 }
 
 /// The state's callback life, made on first use: a guard whose collector (run when the state closes) marks
-/// it closed, and a thread kept beside it.
-StateLifeHandle stateLife(lua_State* L) {
+/// it closed, and a thread kept beside it. The handle lives in the guard, which its collector ends: a Lua error
+/// (out of memory) while it is made loses nothing.
+const StateLifeHandle& stateLife(lua_State* L) {
     lua_pushlightuserdata(L, const_cast<char*>(&kCallbackStateKey));
     lua_rawget(L, LUA_REGISTRYINDEX);
     if (lua_istable(L, -1)) {
         lua_rawgeti(L, -1, 1);
-        StateLifeHandle life = *static_cast<StateLifeHandle*>(lua_touserdata(L, -1));
-        lua_pop(L, 2);
+        const StateLifeHandle& life = *static_cast<StateLifeHandle*>(lua_touserdata(L, -1));
+        lua_pop(L, 2);  // the registry keeps the guard
         return life;
     }
     lua_pop(L, 1);
     lua_pushlightuserdata(L, const_cast<char*>(&kCallbackStateKey));
     lua_createtable(L, 2, 0);
-    auto life = std::make_shared<LuaFunctionRef::StateLife>();
-    new (lua_newuserdata(L, sizeof(StateLifeHandle))) StateLifeHandle(life);
+    auto* handle = new (lua_newuserdata(L, sizeof(StateLifeHandle))) StateLifeHandle();  // empty: owns nothing yet
     lua_createtable(L, 0, 1);
     lua_pushcfunction(L, closeStateLife);
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
+    *handle = std::make_shared<LuaFunctionRef::StateLife>();
     lua_rawseti(L, -2, 1);
-    life->thread = lua_newthread(L);
+    (*handle)->thread = lua_newthread(L);
     lua_rawseti(L, -2, 2);
     lua_rawset(L, LUA_REGISTRYINDEX);
-    return life;
+    return *handle;
 }
 
 bool beyondTop(lua_State* L, int index) { return index > lua_gettop(L); }
@@ -124,8 +125,8 @@ bool resolveUnderRoot(const char* name, bool allowRoot, std::string& out) {
 
 int push_table_instance(lua_State* L, int index) {
     if (!lua_istable(L, index)) return 0;
-    lua_pushstring(L, ".c_instance");
-    lua_gettable(L, index);
+    lua_pushliteral(L, ".c_instance");
+    lua_rawget(L, index);  // raw: a field a metatable would make up is no instance (and runs no script code)
     if (!tolua_isbox2(L, -1)) {
         lua_pop(L, 1);
         return 0;
@@ -167,23 +168,54 @@ bool registered(lua_State* L, const char* type) {
     return known;
 }
 
+/// The box at `index` is registered as `type`.
+bool isNamed(lua_State* L, int index, const char* type) {
+    if (!lua_getmetatable(L, index)) return false;
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const char* name = lua_tostring(L, -1);
+    const bool same = name && std::strcmp(name, type) == 0;
+    lua_pop(L, 1);
+    return same;
+}
+
+/// The box at `index` is of a class registered as derived from `type` (tolua++'s table of bases, read raw).
+bool derivesFromNamed(lua_State* L, int index, const char* type) {
+    lua_pushliteral(L, "tolua_super");
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1) || !lua_getmetatable(L, index)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    lua_rawget(L, -2);
+    bool derived = false;
+    if (lua_istable(L, -1)) {
+        lua_pushstring(L, type);
+        lua_rawget(L, -2);
+        derived = lua_toboolean(L, -1) != 0;
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 2);
+    return derived;
+}
+
 bool engineClass(const char* name) {
     return std::strncmp(name, "gfx::", 5) == 0 || std::strncmp(name, "q7::", 4) == 0;
 }
 
 /// The object at `index` (its box's pointer `object`) as the class `type`; raises a Lua error when it is not one.
 /// An engine object or one of a polymorphic class is taken by its own class, whatever class its box names: the
-/// answer is the address of its `type` part. Other objects: one of the class, of a class derived from it or of a
-/// class unknown to the binding passes; one known by a base only when the script made it as the class (or one
-/// derived from it); one known by an engine class only as another engine class (the binding does not register the
-/// engine classes' own bases). (No owning locals: the error does not return.)
+/// answer is the address of its `type` part. Other objects: one of the class or of a class derived from it passes;
+/// one known by a base only when the script made it as the class (or one derived from it); one known by an engine
+/// class only declared to the binding only as another such class (the binding does not register their bases).
+/// (No owning locals: the error does not return.)
 void* checkedClass(lua_State* L, int index, const char* type, void* object) {
     char wanted[256], wantedConst[262], held[256];
     withoutConst(type, wanted, sizeof wanted);
-    if (!registered(L, wanted)) return object;
     withoutConst(tolua_typename(L, index), held, sizeof held);
     lua_pop(L, 1);
-    if (std::strcmp(held, wanted) == 0 || !registered(L, held)) return object;
+    // Every place names a registered class (the generated-binding check holds the generator to it).
+    if (!registered(L, wanted)) luaL_error(L, "argument #%d: no class %s is bound", index, wanted);
+    if (std::strcmp(held, wanted) == 0) return object;
     const LuaClassCasts* heldCasts = tolua_castsof2(L, held);
     const LuaClassCasts* wantedCasts = tolua_castsof2(L, wanted);
     if (heldCasts && wantedCasts) {
@@ -193,11 +225,12 @@ void* checkedClass(lua_State* L, int index, const char* type, void* object) {
         }
     }
     std::snprintf(wantedConst, sizeof wantedConst, "const %s", wanted);
-    tolua_Error error;
     // The class or one derived from it, const or not.
-    if (tolua_isusertype(L, index, wanted, 0, &error) || tolua_isusertype(L, index, wantedConst, 0, &error))
+    if (isNamed(L, index, wanted) || isNamed(L, index, wantedConst) || derivesFromNamed(L, index, wanted) ||
+        derivesFromNamed(L, index, wantedConst))
         return object;
-    if (engineClass(held) && engineClass(wanted)) return object;
+    // Two engine classes the binding knows no conversions of (only declared to it): their bases are not registered.
+    if (engineClass(held) && engineClass(wanted) && !heldCasts && !wantedCasts) return object;
     // A base: only an object the script made as the class is known to be one.
     if (derivesFrom(L, wanted, held) && tolua_madeasclass2(L, object, wanted)) return object;
     luaL_error(L, "argument #%d: %s expected, got %s", index, wanted, held);
@@ -209,6 +242,105 @@ void* checkedClass(lua_State* L, int index, const char* type, void* object) {
 void* tolua_toclass2(lua_State* L, int index, const char* type) {
     void* object = tolua_tousertype2(L, index);
     return object ? checkedClass(L, index, type, object) : nullptr;
+}
+
+void tolua_checkself2(lua_State* L, int index, const char* type, const char* message) {
+    if (!tolua_toclass2(L, index, type)) luaL_error(L, "%s", message);
+}
+
+void* tolua_toself2(lua_State* L, int index, const char* type, const char* message) {
+    void* self = tolua_toclass2(L, index, type);
+    if (!self) luaL_error(L, "%s", message);
+    return self;
+}
+
+void* tolua_toobject2(lua_State* L, int index, const char* type, const char* message) {
+    void* object = tolua_toclass2(L, index, type);
+    if (!object) luaL_error(L, "%s", message);
+    return object;
+}
+
+void tolua_checkclass2(lua_State* L, int index, const char* type) { tolua_toclass2(L, index, type); }
+
+void tolua_checkobject2(lua_State* L, int index, const char* type, const char* message) {
+    if (!tolua_toclass2(L, index, type)) luaL_error(L, "%s", message);
+}
+
+void tolua_checkuserdata2(lua_State* L, int index) { tolua_touserdata2(L, index); }
+
+void tolua_checkcommand2(lua_State* L, int index) { tolua_tocommand2(L, index); }
+
+void tolua_checkrefreshdata2(lua_State* L, int kindIndex, int index) { tolua_torefreshdata2(L, kindIndex, index); }
+
+void tolua_checkfunction2(lua_State* L, int index) {
+    if (!lua_isnoneornil(L, index) && !lua_isfunction(L, index)) luaL_typerror(L, index, "function");
+}
+
+void tolua_checkcallable2(lua_State* L, int index, bool takesFunction) {
+    if (lua_isnoneornil(L, index)) return;
+    if (takesFunction && lua_isfunction(L, index)) return;
+    luaL_error(L, "argument #%d: %s expected, got %s", index, takesFunction ? "a function or nil" : "nil",
+               luaL_typename(L, index));
+}
+
+void tolua_checkint64_2(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TNUMBER) tolua_tovalueclass2(L, index, "__int64");
+}
+
+void tolua_checkarrayself2(lua_State* L, int index) { tolua_arrayself2(L, index); }
+
+void tolua_checkvalueclass2(lua_State* L, int index, const char* type, bool optional) {
+    if (optional && beyondTop(L, index)) return;
+    tolua_tovalueclass2(L, index, type);
+}
+
+void tolua_checkfieldvalues2(lua_State* L, int index, int count, const char* type) {
+    if (!lua_istable(L, index)) luaL_error(L, "argument #%d: a table expected, got %s", index, luaL_typename(L, index));
+    for (int key = 1; key <= count; ++key) tolua_tofieldvalue2(L, index, key, type);
+}
+
+int tolua_isusertype2(lua_State* L, int index, const char* type, int def, tolua_Error* err) {
+    if (def && lua_gettop(L) < std::abs(index)) return 1;
+    if (lua_isnil(L, index)) return 1;
+    if (lua_istable(L, index)) push_table_instance(L, index);
+    if (tolua_isbox2(L, index) && (isNamed(L, index, type) || derivesFromNamed(L, index, type))) return 1;
+    if (err) {
+        err->index = index;
+        err->array = 0;
+        err->type = type;
+    }
+    return 0;
+}
+
+int tolua_isnumberarray2(lua_State* L, int index, int size, int def, tolua_Error* err) {
+    if (def && lua_gettop(L) < std::abs(index)) return 1;
+    bool numbers = lua_istable(L, index);
+    for (int key = 1; numbers && key <= size; ++key) {
+        lua_rawgeti(L, index, key);
+        numbers = lua_isnumber(L, -1) != 0;
+        lua_pop(L, 1);
+    }
+    if (numbers) return 1;
+    if (err) {
+        err->index = index;
+        err->array = 1;
+        err->type = "number";
+    }
+    return 0;
+}
+
+lua_Number tolua_tofieldnumber2(lua_State* L, int index, int key, lua_Number fallback) {
+    if (!lua_istable(L, index)) return fallback;
+    lua_rawgeti(L, index, key);
+    const lua_Number value = lua_isnil(L, -1) ? fallback : lua_tonumber(L, -1);
+    lua_pop(L, 1);
+    return value;
+}
+
+void tolua_pushfieldnumber2(lua_State* L, int index, int key, lua_Number value) {
+    if (!lua_istable(L, index)) return;
+    lua_pushnumber(L, value);
+    lua_rawseti(L, index, key);
 }
 
 const char* tolua_tostring2(lua_State* L, int index) {
@@ -301,32 +433,71 @@ const char* tolua_writablepath2(lua_State* L, const char* name, char* buffer, st
     return buffer;
 }
 
-void tolua_pushbytes2(lua_State* L, unsigned char*& bytes, int size) {
-    if (bytes && size > 0) lua_pushlstring(L, reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+void tolua_checkwritablepath2(lua_State* L, const char* name, bool allowRoot, const char* function) {
+    char buffer[4096];
+    tolua_writablepath2(L, name, buffer, sizeof buffer, allowRoot, function);
+}
+
+void tolua_checkindex2(lua_State* L, int index, int size, const char* message) {
+    const int at = tolua_tonumber2<int>(L, index, 0);
+    if (at < 0 || at >= size) luaL_error(L, "%s", message);
+}
+
+namespace {
+
+struct Bytes {
+    const char* data;
+    std::size_t size;
+};
+
+void pushBytes(lua_State* L, void* data) {
+    const auto* bytes = static_cast<const Bytes*>(data);
+    if (bytes->data) lua_pushlstring(L, bytes->data, bytes->size);
     else lua_pushnil(L);
+}
+
+/// Pushes the text (nil for none) protected: false, with the error on top, when the push failed.
+bool pushBytesProtected(lua_State* L, const char* data, std::size_t size) {
+    Bytes bytes{data, size};
+    return tolua_pushprotected2(L, pushBytes, &bytes);
+}
+
+}  // namespace
+
+void tolua_pushbytes2(lua_State* L, std::string&& text) {
+    bool pushed = false;
+    {
+        const std::string held(std::move(text));  // the getter's text is left empty: it owns nothing
+        pushed = pushBytesProtected(L, held.data(), held.size());
+    }
+    if (!pushed) lua_error(L);
+}
+
+void tolua_pushbytes2(lua_State* L, unsigned char*& bytes, int size) {
+    const bool pushed = pushBytesProtected(L, bytes && size > 0 ? reinterpret_cast<const char*>(bytes) : nullptr,
+                                           size > 0 ? static_cast<std::size_t>(size) : 0);
     delete[] bytes;
     bytes = nullptr;
+    if (!pushed) lua_error(L);
 }
 
 int tolua_readonly_set2(lua_State* L) {
     return luaL_error(L, "a read-only variable cannot be assigned");
 }
 
-void* tolua_tovalue2(lua_State* L, int index, const void* fallback) {
-    if (beyondTop(L, index) && fallback) return const_cast<void*>(fallback);
+void* tolua_tovalueclass2(lua_State* L, int index, const char* type) {
     void* object = tolua_tousertype2(L, index);
     if (!object) luaL_error(L, "argument #%d: an object is expected, got %s", index, luaL_typename(L, index));
-    return object;
-}
-
-void* tolua_tovalueclass2(lua_State* L, int index, const char* type) {
-    void* object = tolua_tovalue2(L, index);
     return checkedClass(L, index, type, object);
 }
 
-void* tolua_tofieldvalue2(lua_State* L, int index, int key) {
-    void* object = tolua_tofieldusertype2(L, index, key);
+void* tolua_tofieldvalue2(lua_State* L, int index, int key, const char* type) {
+    if (beyondTop(L, index) || !lua_istable(L, index)) luaL_error(L, "argument #%d: a table expected", index);
+    lua_rawgeti(L, index, key);
+    void* object = tolua_isbox2(L, -1) ? *static_cast<void**>(lua_touserdata(L, -1)) : nullptr;
     if (!object) luaL_error(L, "argument #%d: element %d is not an object", index, key);
+    object = checkedClass(L, lua_gettop(L), type, object);
+    lua_pop(L, 1);
     return object;
 }
 
@@ -357,9 +528,53 @@ void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collec
     lua_pop(L, 1);
 }
 
+namespace {
+
+const char kHolderMark = 0;  ///< the key that marks the metatables of held locals
+
+bool isHolder(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) return false;
+    lua_pushlightuserdata(L, const_cast<char*>(&kHolderMark));
+    lua_rawget(L, -2);
+    const bool held = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 2);
+    return held;
+}
+
+}  // namespace
+
+void* lualocals::newHolder(lua_State* L, std::size_t size, void (*end)(void*), const void* key, lua_CFunction collect) {
+    luaL_checkstack(L, LUA_MINSTACK, "a bound call");  // the locals stand below the call's results
+    auto* header = static_cast<Header*>(lua_newuserdata(L, size));
+    header->end = end;
+    header->alive = false;  // nothing to end until the value is made
+    tolua_localmetatable2(L, key, collect);
+    lua_pushlightuserdata(L, const_cast<char*>(&kHolderMark));
+    lua_rawget(L, -2);
+    const bool marked = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 1);
+    if (!marked) {
+        lua_pushlightuserdata(L, const_cast<char*>(&kHolderMark));
+        lua_pushboolean(L, 1);
+        lua_rawset(L, -3);
+    }
+    lua_setmetatable(L, -2);
+    header->alive = true;  // the value is made in place before any Lua call
+    return header;
+}
+
+int tolua_endlocals2(lua_State* L, int results) {
+    for (int index = lua_gettop(L) - results; index >= 1; --index) {
+        if (!isHolder(L, index)) continue;
+        auto* header = static_cast<lualocals::Header*>(lua_touserdata(L, index));
+        header->end(header);
+    }
+    return results;
+}
+
 __int64 tolua_toint64_2(lua_State* L, int index) {
     if (lua_type(L, index) == LUA_TNUMBER) return tolua_tonumber2<__int64>(L, index, 0);
-    return *static_cast<const __int64*>(tolua_tovalue2(L, index));
+    return *static_cast<const __int64*>(tolua_tovalueclass2(L, index, "__int64"));
 }
 
 void tolua_pushmember2(lua_State* L, void* member, const char* type) {
@@ -400,10 +615,11 @@ LuaFunction tolua_tofunction2(lua_State* L, int index) {
         luaL_typerror(L, index, "function");
         return LuaFunction();
     }
-    StateLifeHandle life = stateLife(L);
+    // Every Lua step that may raise comes before the C++ values are made (no local owns memory across them).
+    const StateLifeHandle& life = stateLife(L);
     lua_pushvalue(L, index);
     const int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-    return LuaFunction(std::make_shared<LuaFunctionRef>(std::move(life), ref));
+    return LuaFunction(std::make_shared<LuaFunctionRef>(life, ref));
 }
 
 std::string& Q7StringUtil::q7strncpy(std::string& destination, const char* source, std::size_t limit) {

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 extern "C" {
+#include <lauxlib.h>
 #include <lua.h>
 }
 #include <tolua++.h>
@@ -58,9 +59,66 @@ void* tolua_tofieldusertype2(lua_State* L, int index, int key);
 std::string toLuaStringArg(lua_State* L, int index);
 /// Pushes the text with every byte (zero bytes too).
 inline void tolua_pushbytes2(lua_State* L, const std::string& text) { lua_pushlstring(L, text.data(), text.size()); }
-/// A table at `index` whose ".c_instance" is a user value is replaced by that value in its slot (answers 1);
-/// otherwise the stack is left and the answer is 0.
+/// The same for a text a getter answers by value: a Lua error at the push loses none of its memory.
+void tolua_pushbytes2(lua_State* L, std::string&& text);
+/// A table at `index` whose ".c_instance" (read raw: no script code runs) is a box of the binding is replaced by
+/// that box in its slot (answers 1); otherwise the stack is left and the answer is 0.
 int push_table_instance(lua_State* L, int index);
+
+// --- The checks of a bound call ---
+//
+// Every bound function checks all its arguments (self too) before it converts any into a native pointer, copy or
+// owned value, and no check runs script code: tables are read raw, nothing is called. A check raises a Lua error
+// for a value the call cannot take; the conversion that follows it answers the value and no longer raises.
+
+/// The overload test of an object place (tolua++'s form, read raw): nil, absent with a default, or an object of
+/// `type` or a class derived from it (a ".c_instance" table replaced by its box).
+int tolua_isusertype2(lua_State* L, int index, const char* type, int def, tolua_Error* err);
+/// The overload test of a number array (elements read raw): a table whose elements 1 to `size` are numbers.
+int tolua_isnumberarray2(lua_State* L, int index, int size, int def, tolua_Error* err);
+/// Element `key` of the table at `index` as a number (read raw; `fallback` when it is none).
+lua_Number tolua_tofieldnumber2(lua_State* L, int index, int key, lua_Number fallback);
+/// Stores the number under `key` of the table at `index` (raw: no script code runs).
+void tolua_pushfieldnumber2(lua_State* L, int index, int key, lua_Number value);
+
+/// Self (index 1) must be an object of `type` (or a class derived from it): nil, an absent or emptied object raise
+/// `message`, an object of another class the class error.
+void tolua_checkself2(lua_State* L, int index, const char* type, const char* message);
+/// Self (as `tolua_checkself2` checks it, raising `message`): never null.
+#if defined(__GNUC__)
+__attribute__((returns_nonnull))
+#endif
+void* tolua_toself2(lua_State* L, int index, const char* type, const char* message);
+/// A pointer parameter: nil, absent or no object passes (the callee gets null); an object of another class raises.
+void tolua_checkclass2(lua_State* L, int index, const char* type);
+/// A reference parameter: an object of `type` is required; anything else raises `message`.
+void tolua_checkobject2(lua_State* L, int index, const char* type, const char* message);
+/// The reference parameter (as `tolua_checkobject2` checks it): never null.
+#if defined(__GNUC__)
+__attribute__((returns_nonnull))
+#endif
+void* tolua_toobject2(lua_State* L, int index, const char* type, const char* message);
+/// An untyped pointer parameter: nil, absent or an object (see `tolua_touserdata2`).
+void tolua_checkuserdata2(lua_State* L, int index);
+/// A command parameter: nil, absent or a text (see `tolua_tocommand2`).
+void tolua_checkcommand2(lua_State* L, int index);
+/// The data of a refresh (see `tolua_torefreshdata2`).
+void tolua_checkrefreshdata2(lua_State* L, int kindIndex, int index);
+/// A callback parameter: nil, absent or a Lua function.
+void tolua_checkfunction2(lua_State* L, int index);
+/// A 64-bit value: a Lua number or an "__int64" object.
+void tolua_checkint64_2(lua_State* L, int index);
+/// An array's proxy whose object lives (see `tolua_arrayself2`).
+void tolua_checkarrayself2(lua_State* L, int index);
+/// The elements 1 to `count` of the table at `index` (read raw) are objects of `type`.
+void tolua_checkfieldvalues2(lua_State* L, int index, int count, const char* type);
+/// An object taken by value: an object of `type` (absent too when `optional`: the declared default); raises for
+/// anything else.
+void tolua_checkvalueclass2(lua_State* L, int index, const char* type, bool optional);
+/// An array index at `index` (the key of an array's accessor): inside 0 to `size` - 1, else `message` is raised.
+void tolua_checkindex2(lua_State* L, int index, int size, const char* message);
+/// A file name taken relative to the writable root (see `tolua_writablepath2`): raises for one it refuses.
+void tolua_checkwritablepath2(lua_State* L, const char* name, bool allowRoot, const char* function);
 /// Pushes an engine object (nil for null) under `type` by its reference id: the same Lua value while the
 /// object lives, emptied when it ends.
 template <class T>
@@ -76,25 +134,20 @@ void tolua_pushusertype_ref_check(lua_State* L, T* object, const char* type) {
 const char* tolua_writablepath2(lua_State* L, const char* name, char* buffer, std::size_t size, bool allowRoot,
                                 const char* function);
 
-/// Pushes `size` bytes of a buffer made with new[] as one Lua text (nil without bytes) and frees the buffer.
+/// Pushes `size` bytes of a buffer made with new[] as one Lua text (nil without bytes) and frees the buffer (also
+/// when the push fails).
 void tolua_pushbytes2(lua_State* L, unsigned char*& bytes, int size);
 
 /// The setter of a read-only variable: raises a Lua error.
 int tolua_readonly_set2(lua_State* L);
 
-/// An object taken by value or by reference: `fallback` when the argument is absent, else the object;
-/// raises a Lua error for anything else (nil, a number, a text) instead of handing on a null reference.
-void* tolua_tovalue2(lua_State* L, int index, const void* fallback = nullptr);
-/// As `tolua_tovalue2`, checked as `tolua_toclass2` checks.
+/// The object of `type` taken by value at `index` (its box's pointer, the part of that class): raises a Lua error
+/// for anything else (nil, a number, a text, an object of another class) instead of handing on a null reference.
 void* tolua_tovalueclass2(lua_State* L, int index, const char* type);
 
-/// An object taken by value with a declared default: `fallback` when the argument is absent, else as
-/// `tolua_tovalue2`.
-template <class T>
-T tolua_tovalueor2(lua_State* L, int index, const T& fallback);
-
-/// Element `key` of the table at `index` taken by value: raises a Lua error when it is not an object.
-void* tolua_tofieldvalue2(lua_State* L, int index, int key);
+/// Element `key` of the table at `index` (read raw) taken by value as an object of `type`: raises a Lua error when
+/// it is none.
+void* tolua_tofieldvalue2(lua_State* L, int index, int key, const char* type);
 
 /// Copies `text` (null stores "") into a buffer of `size` bytes: at most size - 1 characters, the rest zero.
 void tolua_copytext2(char* buffer, std::size_t size, const char* text);
@@ -125,10 +178,6 @@ void tolua_pushmember2(lua_State* L, void* member, const char* type);
 /// Lua error for anything else.
 __int64 tolua_toint64_2(lua_State* L, int index);
 
-template <class T>
-T tolua_tovalueor2(lua_State* L, int index, const T& fallback) {
-    return *static_cast<const T*>(tolua_tovalue2(L, index, &fallback));
-}
 
 /// The number at `index` (`fallback` when absent) as T: integers truncated toward zero and held inside
 /// T's range (NaN gives 0), floating types narrowed inside their range. Never an undefined conversion.
@@ -172,35 +221,32 @@ E tolua_toenum2(lua_State* L, int index, lua_Number fallback) {
     return static_cast<E>(tolua_tonumber2<std::underlying_type_t<E>>(L, index, fallback));
 }
 
-/// Makes `collector` the collector of `type` unless the type has one (a bound class's own deletion).
-void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collector);
 
-/// The collector of an owned copy (`tolua_pushvalue2`): deletes it unless a script ended it already.
-template <class T>
-int tolua_collectvalue2(lua_State* L) {
-    tolua_collect2(L, static_cast<T*>(tolua_tousertype(L, 1, nullptr)), nullptr);  // T is the copy's own type
-    return 0;
-}
-
-/// Pushes a new heap copy of a value returned by value, owned by Lua: its collector deletes it.
+/// Pushes a new heap copy of `value`, owned by Lua (see `tolua_pushnew2`).
 template <class T>
 void tolua_pushvalue2(lua_State* L, const T& value, const char* type) {
-    tolua_ensurecollector2(L, type, &tolua_collectvalue2<T>);
-    T* copy = new T(value);
-    tolua_pushbox2(L, copy, type);
-    tolua_register_gc(L, lua_gettop(L));
-    gfx::Ref* ref = nullptr;
-    if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = copy;
-    tolua_recordmade2(L, copy, sizeof(T), type, ref);
+    tolua_pushnew2(L, new T(value), type);
 }
 
-/// Stores a new heap copy of `value` under the number `key` of the table at `index`, owned by Lua.
+/// Stores a new heap copy of `value` under the number `key` of the table at `index` (raw), owned by Lua.
 template <class T>
 void tolua_pushfieldvalue2(lua_State* L, int index, int key, const T& value, const char* type) {
     lua_pushnumber(L, key);
     tolua_pushvalue2(L, value, type);
-    lua_settable(L, index);
+    lua_rawset(L, index);
 }
+
+/// A T made in a new Lua value pushed on the stack (its holder): an owned C++ value of a bound call (a text, a
+/// callback, a by-value argument) lives there while the call runs, so a Lua error that leaves the call loses
+/// nothing; the call ends it as it returns (`tolua_endlocals2`), else Lua does when it collects the holder. T starts
+/// default-made; assign the value after (its making may raise no Lua error then).
+template <class T>
+T& tolua_newlocal2(lua_State* L);
+/// Ends the held locals of the returning call (those below its `results` on the stack) and answers `results`.
+int tolua_endlocals2(lua_State* L, int results);
+/// The stack index of argument `index` of a call that got `arguments` and holds locals above them: `index`, or an
+/// index past the top (an absent argument) when the call did not get it.
+inline int tolua_arg2(lua_State* L, int arguments, int index) { return index <= arguments ? index : lua_gettop(L) + 1; }
 
 /// A Lua function kept by a registry reference, released when the last holder goes. A call runs it protected
 /// on a thread of its own state (an error is logged); once the state is closed, calls and release do nothing.
@@ -228,9 +274,8 @@ private:
 class LuaFunction {
 public:
     explicit LuaFunction(std::shared_ptr<LuaFunctionRef> ref = nullptr) : m_ref(std::move(ref)) {}
-    template <class... A>
+    template <class... A, std::enable_if_t<(std::is_arithmetic_v<A> && ...), int> = 0>
     operator std::function<void(A...)>() const {  // NOLINT(google-explicit-constructor): the binding converts it
-        static_assert((std::is_arithmetic_v<A> && ...), "callback arguments are numbers");
         if (!m_ref) return {};
         return [ref = m_ref](A... args) {
             lua_State* thread = ref->pushFunction();
@@ -255,6 +300,156 @@ private:
 /// The callback at `index`: a function (referenced in the registry), nil or absent for none; raises a Lua error
 /// for anything else.
 LuaFunction tolua_tofunction2(lua_State* L, int index);
+
+namespace luacallables {
+
+template <class T>
+struct isStdFunction : std::false_type {};
+template <class R, class... A>
+struct isStdFunction<std::function<R(A...)>> : std::true_type {};
+
+/// T is a function type: a std::function, a pointer to a function or to a member function. No object's bytes may
+/// stand for one (a script would choose the address the game calls).
+template <class T>
+constexpr bool isCallable = isStdFunction<std::remove_cv_t<T>>::value || std::is_member_function_pointer_v<T> ||
+                            (std::is_pointer_v<T> && std::is_function_v<std::remove_pointer_t<T>>);
+
+/// A Lua function can stand for T (a callback of number arguments): the place takes one; others take nil only.
+template <class T>
+constexpr bool takesLuaFunction = std::is_convertible_v<LuaFunction, std::remove_cv_t<T>>;
+
+}  // namespace luacallables
+
+/// A function-typed parameter: nil or absent (none), or a Lua function where one can stand for it; raises for
+/// anything else.
+void tolua_checkcallable2(lua_State* L, int index, bool takesFunction);
+
+/// An object parameter taken by value (`optional`: it has a declared default): an object of `type`, or for a
+/// function type nil or a Lua function (see `tolua_checkcallable2`).
+template <class T>
+void tolua_checkvalue2(lua_State* L, int index, const char* type, bool optional = false) {
+    if constexpr (luacallables::isCallable<T>) tolua_checkcallable2(L, index, luacallables::takesLuaFunction<T>);
+    else tolua_checkvalueclass2(L, index, type, optional);
+}
+
+/// The value checked by `tolua_checkvalue2`: the object (a reference to it), or the callback (none for nil).
+template <class T>
+decltype(auto) tolua_tovalue2(lua_State* L, int index, const char* type) {
+    if constexpr (luacallables::isCallable<T>) {
+        if constexpr (luacallables::takesLuaFunction<T>) {
+            tolua_checkcallable2(L, index, true);
+            T callback = tolua_tofunction2(L, index);
+            return callback;
+        } else {
+            tolua_checkcallable2(L, index, false);
+            return T{};
+        }
+    } else {
+        return *static_cast<T*>(tolua_tovalueclass2(L, index, type));
+    }
+}
+
+/// As `tolua_tovalue2`, `fallback` when the argument is absent (a declared default).
+template <class T, class F>
+T tolua_tovalueor2(lua_State* L, int index, const char* type, F&& fallback) {
+    if (index > lua_gettop(L)) return T(std::forward<F>(fallback));
+    return tolua_tovalue2<T>(L, index, type);
+}
+
+/// Element `key` of a table of records, as checked by `tolua_checkfieldvalues2`.
+template <class T>
+T& tolua_tofieldvalue2(lua_State* L, int index, int key, const char* type) {
+    static_assert(std::is_trivially_destructible_v<T>,
+                  "the array of records a call fills is a plain local: its elements may own nothing");
+    return *static_cast<T*>(tolua_tofieldvalue2(L, index, key, type));
+}
+
+template <class T>
+T& tolua_newlocal2(lua_State* L);
+
+/// An argument place past the call's arguments, read once a holder stands there: a function type takes none
+/// (nil), anything else raises.
+template <class T>
+T tolua_absentvalue2(lua_State* L, int index, const char* type) {
+    if constexpr (!luacallables::isCallable<T>) luaL_error(L, "argument #%d: %s expected, got no value", index, type);
+    return T{};
+}
+
+/// An argument taken by value as the call's own copy: a plain value when T owns nothing, else a copy held by a Lua
+/// value on the stack (`tolua_newlocal2`), so a Lua error that leaves the call loses nothing. (Whether the argument
+/// is there is read before the holder takes the next place on the stack.)
+template <class T>
+decltype(auto) tolua_argvalue2(lua_State* L, int index, const char* type) {
+    if constexpr (std::is_trivially_destructible_v<T>) {
+        return T(tolua_tovalue2<T>(L, index, type));
+    } else {
+        const bool absent = index > lua_gettop(L);
+        T& held = tolua_newlocal2<T>(L);
+        if (absent) held = tolua_absentvalue2<T>(L, index, type);
+        else held = tolua_tovalue2<T>(L, index, type);
+        return held;
+    }
+}
+
+/// As `tolua_argvalue2`, `fallback` when the argument is absent.
+template <class T, class F>
+decltype(auto) tolua_argvalueor2(lua_State* L, int index, const char* type, F&& fallback) {
+    if constexpr (std::is_trivially_destructible_v<T>) {
+        return T(tolua_tovalueor2<T>(L, index, type, std::forward<F>(fallback)));
+    } else {
+        const bool absent = index > lua_gettop(L);
+        T& held = tolua_newlocal2<T>(L);
+        if (absent) held = T(std::forward<F>(fallback));
+        else held = tolua_tovalue2<T>(L, index, type);
+        return held;
+    }
+}
+
+namespace lualocals {
+
+/// The address that keys T's metatable in the registry.
+template <class T>
+inline char key = 0;
+
+/// A held local in its holder: how it ends first (the part every holder shares), then room for the value.
+struct Header {
+    void (*end)(void* held);
+    bool alive;
+};
+template <class T>
+struct Held {
+    Header header;
+    alignas(T) unsigned char storage[sizeof(T)];
+    T& value() { return *std::launder(reinterpret_cast<T*>(storage)); }
+};
+
+template <class T>
+void end(void* data) {
+    auto* held = static_cast<Held<T>*>(data);
+    if (!held->header.alive) return;
+    held->header.alive = false;
+    held->value().~T();
+}
+
+template <class T>
+int collect(lua_State* L) {
+    end<T>(lua_touserdata(L, 1));
+    return 0;
+}
+
+/// Makes a holder of `size` bytes on top of the stack, whose header is set and whose value the caller makes in
+/// place (at the answer); `key` and `collect` are its metatable's.
+void* newHolder(lua_State* L, std::size_t size, void (*end)(void*), const void* key, lua_CFunction collect);
+
+}  // namespace lualocals
+
+template <class T>
+T& tolua_newlocal2(lua_State* L) {
+    static_assert(std::is_standard_layout_v<lualocals::Held<T>>, "a holder starts with its header");
+    auto* held = static_cast<lualocals::Held<T>*>(lualocals::newHolder(L, sizeof(lualocals::Held<T>), &lualocals::end<T>,
+                                                                        &lualocals::key<T>, &lualocals::collect<T>));
+    return *new (held->storage) T();  // owns nothing yet: made once the holder's collector is set
+}
 
 namespace Q7StringUtil {
 /// The scripts' form of the bounded copy: the copy (at most limit - 1 bytes) replaces `destination`, which also

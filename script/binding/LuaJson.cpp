@@ -66,15 +66,48 @@ void attached(lua_State* L, cJSON* item) {
 std::string g_lastError;      ///< the rest of the text where the script's last failed parse stopped
 bool g_lastFailed = false;    ///< the script's last parse failed
 
+/// The state's free nodes, made first in protected mode: a Lua error (out of memory) ends `node` (which no one
+/// holds yet) before it goes on.
+FreeNodes* freeNodesFor(lua_State* L, cJSON* node) {
+    if (lua_cpcall(L, [](lua_State* S) { freeNodes(S); return 0; }, nullptr) != 0) {
+        cJSON_Delete(node);
+        lua_error(L);
+    }
+    return freeNodes(L);
+}
+
 }  // namespace
 
 cJSON* tolua_jsonown2(lua_State* L, cJSON* node) {
     if (node)
-        if (FreeNodes* owned = freeNodes(L)) owned->nodes.insert(node);
+        if (FreeNodes* owned = freeNodesFor(L, node)) owned->nodes.insert(node);
     return node;
 }
 
+namespace {
+
+void pushNode(lua_State* L, void* node) { tolua_pushbox2(L, node, "cJSON"); }
+
+void pushText(lua_State* L, void* text) { lua_pushstring(L, static_cast<const char*>(text)); }
+
+}  // namespace
+
+void tolua_pushjson2(lua_State* L, cJSON* node) {
+    if (tolua_pushprotected2(L, pushNode, node)) return;
+    tolua_emptyaddress2(L, node);
+    FreeNodes* owned = freeNodes(L);
+    if (node && owned && owned->nodes.erase(node) != 0) cJSON_Delete(node);  // no box holds it: the script's node goes
+    lua_error(L);
+}
+
+void tolua_pushjsontext2(lua_State* L, char* text) {
+    const bool pushed = tolua_pushprotected2(L, pushText, text);
+    cJSON_free(text);
+    if (!pushed) lua_error(L);
+}
+
 cJSON* tolua_jsonparse2(lua_State* L, const char* text) {
+    freeNodesFor(L, nullptr);  // before the copy: nothing made here may be lost to a Lua error
     const std::string copy = text ? text : "";
     cJSON* node = cJSON_Parse(copy.c_str());
     g_lastFailed = node == nullptr;

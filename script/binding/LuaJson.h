@@ -8,11 +8,22 @@ extern "C" {
 #include <lua.h>
 }
 
+#include "script/binding/LuaObjectLife.h"
+
+/// The boxes of a node are emptied when the node ends through the library's functions below (or the state's end).
+template <>
+struct tolua_boxlife2<cJSON> : std::integral_constant<int, tolua_followedlife2> {};
+
 /// A node the script made (null passes through): recorded as one of its free nodes. The state's end deletes the
 /// free nodes left.
 cJSON* tolua_jsonown2(lua_State* L, cJSON* node);
 /// cJSON_Parse of a copy of the text (cJSON keeps a pointer into the text it failed on); the node is the script's.
 cJSON* tolua_jsonparse2(lua_State* L, const char* text);
+/// Pushes a node the script made (`tolua_jsonown2`, `tolua_jsonparse2`): a Lua error (out of memory) at the push
+/// deletes it (no box holds it) before it goes on.
+void tolua_pushjson2(lua_State* L, cJSON* node);
+/// Pushes a text a printer allocated (nil for null) and frees it, also when the push fails.
+void tolua_pushjsontext2(lua_State* L, char* text);
 /// Where the script's last failed parse stopped (a copy of the rest of its text), null when it did not fail.
 const char* tolua_jsonerror2();
 

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <utility>
+#include <vector>
+
+#include <link.h>
 
 #include "host/engine/LuaRefMapping.h"
 #include "host/engine/RefIds.h"
@@ -125,9 +129,54 @@ bool joinSet(lua_State* L, const char* outer, const void* key, int box) {
 
 void emptyBox(lua_State* L, int index);
 
-/// Empties every box of the set `outer[key]` and drops the set.
-void emptySet(lua_State* L, const char* outer, const void* key) {
-    pushTable(L, outer, "v");
+const char kBoxCacheKey = 0;  ///< registry key of the text "tolua_ubox"
+
+/// Pushes the text "tolua_ubox" (the field of a type's metatable that holds its box cache), kept in the registry:
+/// pushing a text runs a collection step, whose shrinking of the string table allocates, so the paths that must
+/// not fail at the memory cap take the kept one.
+void pushBoxCacheKey(lua_State* L) {
+    lua_pushlightuserdata(L, const_cast<char*>(&kBoxCacheKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_isstring(L, -1)) return;
+    lua_pop(L, 1);
+    lua_pushliteral(L, "tolua_ubox");
+    lua_pushlightuserdata(L, const_cast<char*>(&kBoxCacheKey));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+/// Pushes the registry table of `key` when it exists (answers false, pushing nothing, when it does not).
+bool findTable(lua_State* L, const char* key) {
+    lua_pushlightuserdata(L, const_cast<char*>(key));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) return true;
+    lua_pop(L, 1);
+    return false;
+}
+
+/// Drops the light user value `key` from the table on top of the stack when it is there (setting an absent key,
+/// even to nil, makes it: an allocation).
+void dropKey(lua_State* L, const void* key) {
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_rawget(L, -2);
+    const bool present = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (!present) return;
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+}
+
+/// Drops `key` from the registry table of `table` (nothing when either is not there). Allocates nothing.
+void dropFrom(lua_State* L, const char* table, const void* key) {
+    if (!findTable(L, table)) return;
+    dropKey(L, key);
+    lua_pop(L, 1);
+}
+
+/// Empties the boxes of the set `outer[key]` and drops the set, allocating nothing.
+void emptyFoundSet(lua_State* L, const char* outer, const void* key) {
+    if (!findTable(L, outer)) return;
     lua_pushlightuserdata(L, const_cast<void*>(key));
     lua_rawget(L, -2);
     if (lua_istable(L, -1)) {
@@ -138,11 +187,15 @@ void emptySet(lua_State* L, const char* outer, const void* key) {
             emptyBox(L, -1);
         }
     }
+    lua_pop(L, 2);
+    dropFrom(L, outer, key);
+}
+
+/// Empties every box of the set `outer[key]` and drops the set.
+void emptySet(lua_State* L, const char* outer, const void* key) {
+    pushTable(L, outer, "v");
     lua_pop(L, 1);
-    lua_pushlightuserdata(L, const_cast<void*>(key));
-    lua_pushnil(L);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
+    emptyFoundSet(L, outer, key);
 }
 
 /// Empties the box at `index`: it holds null from now on, leaves its type's box cache (a new object at the same
@@ -155,7 +208,7 @@ void emptyBox(lua_State* L, int index) {
     if (!object) return;
     *slot = nullptr;
     if (lua_getmetatable(L, index)) {
-        lua_pushliteral(L, "tolua_ubox");
+        pushBoxCacheKey(L);
         lua_rawget(L, -2);
         if (lua_istable(L, -1)) {
             lua_pushlightuserdata(L, object);
@@ -195,13 +248,8 @@ void pushMade(lua_State* L, void* object) {
 
 /// Drops Lua's ownership of the object (tolua++'s own table of owned objects).
 void forgetOwnership(lua_State* L, void* object) {
-    lua_pushstring(L, "tolua_gc");
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) {
-        lua_pushlightuserdata(L, object);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
+    lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");  // the registry has no metatable: a raw read, no text pushed
+    if (lua_istable(L, -1)) dropKey(L, object);
     lua_pop(L, 1);
 }
 
@@ -280,16 +328,23 @@ void tolua_pushbox2(lua_State* L, void* object, const char* type, int owner) {
     lua_pop(L, 1);
 }
 
-void tolua_recordmade2(lua_State* L, void* object, std::size_t size, const char* type, gfx::Ref* ref) {
+void tolua_recordmade2(lua_State* L, void* object, std::size_t size, const char* type, gfx::Ref* ref,
+                       void (*const* copyEnd)(void* object)) {
     if (!object) return;
     const int box = lua_gettop(L);
+    pushBoxCacheKey(L);  // kept before a failure at the cap needs it
+    lua_pop(L, 1);
     pushTable(L, &kMade, nullptr);
     lua_pushlightuserdata(L, object);
-    lua_createtable(L, 2, 0);
+    lua_createtable(L, 3, 0);
     lua_pushnumber(L, static_cast<lua_Number>(size));
     lua_rawseti(L, -2, 1);
     lua_pushstring(L, type ? type : "");
     lua_rawseti(L, -2, 2);
+    if (copyEnd) {
+        lua_pushlightuserdata(L, const_cast<void (**)(void*)>(copyEnd));
+        lua_rawseti(L, -2, 3);
+    }
     lua_rawset(L, -3);
     lua_pop(L, 1);
     pushTable(L, &kMadeBoxes, "v");
@@ -443,6 +498,253 @@ void tolua_objectended2(lua_State* L, const gfx::Ref* object) {
 }
 
 void tolua_aliasmember2(lua_State* L, int owner) { makeAlias(L, lua_gettop(L), owner); }
+
+bool tolua_insidemade2(lua_State* L, const void* address) { return madeObjectHolding(L, address) != nullptr; }
+
+void tolua_localmetatable2(lua_State* L, const void* key, lua_CFunction collect) {
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) return;
+    lua_pop(L, 1);
+    lua_createtable(L, 0, 2);
+    lua_pushcfunction(L, collect);
+    lua_setfield(L, -2, "__gc");
+    lua_pushboolean(L, 0);
+    lua_setfield(L, -2, "__metatable");
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+
+namespace {
+
+/// The writable segments (data and zero-filled data) of the modules loaded when first asked.
+const std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& staticRanges() {
+    static const std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges = [] {
+        std::vector<std::pair<std::uintptr_t, std::uintptr_t>> found;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void* data) {
+                auto* into = static_cast<std::vector<std::pair<std::uintptr_t, std::uintptr_t>>*>(data);
+                for (int i = 0; i < info->dlpi_phnum; ++i) {
+                    const auto& segment = info->dlpi_phdr[i];
+                    if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) == 0) continue;
+                    const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+                    into->emplace_back(begin, begin + segment.p_memsz);
+                }
+                return 0;
+            },
+            &found);
+        return found;
+    }();
+    return ranges;
+}
+
+}  // namespace
+
+void tolua_pushobjectas2(lua_State* L, const void* object, const char* type, int owner, int reader,
+                         const tolua_Kind2& kind) {
+    void* address = const_cast<void*>(object);
+    if (!object) {
+        lua_pushnil(L);
+        return;
+    }
+    if (kind.engine) {
+        tolua_pushbox2(L, address, type, owner);
+        if (!lua_isnil(L, -1)) tolua_followobject2(L, kind.asRef(object), type);
+        return;
+    }
+    if (kind.life == tolua_followedlife2 || kind.life == tolua_processlife2 || kind.life == tolua_opaquelife2 ||
+        owner != 0 || tolua_insidemade2(L, object) || tolua_isstatic2(object)) {
+        tolua_pushbox2(L, address, type, owner);
+        return;
+    }
+    if (gfx::Ref* ref = kind.asRef ? kind.asRef(object) : nullptr) {  // an engine object seen through an interface
+        tolua_pushbox2(L, address, type);
+        if (!lua_isnil(L, -1)) tolua_followobject2(L, ref, nullptr);
+        return;
+    }
+    if (kind.asShared) {
+        tolua_pushkeeper2(L, kind.asShared(object));
+        tolua_pushbox2(L, address, type, lua_gettop(L));
+        lua_remove(L, -2);
+        return;
+    }
+    if (kind.copy) {
+        tolua_pushmadeobject2(L, {kind.copy(object, kind.size), kind.size, type, nullptr, true, &tolua_collectcopy2,
+                                  kind.end, &kind.end});
+        return;
+    }
+    if (reader != 0) tolua_pushbox2(L, address, type, reader);  // an owner's life: an alias of the owner read from
+    else lua_pushnil(L);                                        // read where its owner is unknown
+}
+
+void* luaobjects::copyBytes(const void* object, std::size_t size) {
+    void* copy = ::operator new(size);
+    std::memcpy(copy, object, size);
+    return copy;
+}
+
+void luaobjects::deleteBytes(void* object) { ::operator delete(object); }
+
+bool tolua_isstatic2(const void* address) {
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    for (const auto& range : staticRanges())
+        if (at >= range.first && at < range.second) return true;
+    return false;
+}
+
+namespace {
+
+const char kKeeperMeta = 0;  ///< registry key of the keepers' metatable
+
+int releaseKept(lua_State* L) {
+    auto** kept = static_cast<Q7Object**>(lua_touserdata(L, 1));
+    if (kept && *kept) {
+        Q7Object* object = *kept;
+        *kept = nullptr;
+        object->Release();
+    }
+    return 0;
+}
+
+}  // namespace
+
+void tolua_pushkeeper2(lua_State* L, Q7Object* object) {
+    auto** kept = static_cast<Q7Object**>(lua_newuserdata(L, sizeof(Q7Object*)));
+    *kept = nullptr;  // holds no reference until its collector is set
+    tolua_localmetatable2(L, &kKeeperMeta, releaseKept);
+    lua_setmetatable(L, -2);
+    object->Share();
+    *kept = object;
+}
+
+namespace {
+
+const char kPushed = 0;  ///< registry key of the value a protected push hands back
+
+struct ProtectedPush {
+    void (*push)(lua_State* L, void* data);
+    void* data;
+};
+
+int protectedPush(lua_State* L) {
+    auto* call = static_cast<ProtectedPush*>(lua_touserdata(L, 1));
+    call->push(L, call->data);
+    // Held strongly in the registry until the caller takes it (a weakly cached box could go in between).
+    lua_pushlightuserdata(L, const_cast<char*>(&kPushed));
+    lua_insert(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    return 0;
+}
+
+
+/// Takes back what a failed registration of a made object recorded (the state is at its memory cap): its boxes are
+/// emptied and every record of its address goes. It pushes only values that allocate nothing and no string, so
+/// neither an allocation nor a collection step (whose shrinking of the string table allocates) can fail here.
+void unmake(lua_State* L, const tolua_Made2& made) {
+    emptyFoundSet(L, &kBoxesOf, made.object);
+    luaL_getmetatable(L, made.type);  // a box tolua++ cached before the failure
+    if (lua_istable(L, -1)) {
+        pushBoxCacheKey(L);
+        lua_rawget(L, -2);
+        if (lua_istable(L, -1)) {
+            lua_pushlightuserdata(L, made.object);
+            lua_rawget(L, -2);
+            emptyBox(L, -1);
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    dropFrom(L, &kMade, made.object);
+    dropFrom(L, &kMadeBoxes, made.object);
+    if (MadeRanges* ranges = madeRanges(L)) ranges->ranges.erase(reinterpret_cast<std::uintptr_t>(made.object));
+    forgetOwnership(L, made.object);
+    if (made.ref) {
+        emptyFoundSet(L, &kFollowed, made.ref);
+        dropFrom(L, &kSeenAs, made.ref);
+        dropFrom(L, &kMadeRefs, made.ref);
+    }
+}
+
+/// The records a failure's take-back reads are there (made before any box): the take-back allocates nothing then.
+bool takeBackReady(lua_State* L) {
+    lua_pushlightuserdata(L, const_cast<char*>(&kBoxCacheKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_pushlightuserdata(L, const_cast<char*>(&kAliasesOf));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_pushlightuserdata(L, const_cast<char*>(&kMadeRanges));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const bool ready = lua_isstring(L, -3) && lua_istable(L, -2) && lua_isuserdata(L, -1);
+    lua_pop(L, 3);
+    return ready;
+}
+
+void pushMadeObject(lua_State* L, void* data) {
+    const auto& made = *static_cast<const tolua_Made2*>(data);
+    // What a take-back reads comes first (at the cap, the first use of each allocates).
+    pushBoxCacheKey(L);
+    lua_pop(L, 1);
+    pushTable(L, &kAliasesOf, "k");
+    lua_pop(L, 1);
+    madeRanges(L);
+    if (made.collector) tolua_ensurecollector2(L, made.type, made.collector);
+    tolua_pushbox2(L, made.object, made.type);
+    if (lua_isnil(L, -1)) return;  // a type the binding does not know
+    tolua_recordmade2(L, made.object, made.size, made.type, made.ref, made.copyEnd);
+    if (made.owned) tolua_register_gc(L, lua_gettop(L));
+}
+
+}  // namespace
+
+int tolua_collectcopy2(lua_State* L) {
+    void* object = tolua_isbox2(L, 1) ? *static_cast<void**>(lua_touserdata(L, 1)) : nullptr;
+    if (!object) return 0;
+    // The record of the made object (kept in Lua, so it is there while the state closes too).
+    pushMade(L, object);
+    std::size_t size = 0;
+    void (*const* end)(void*) = nullptr;
+    if (lua_istable(L, -1)) {
+        lua_rawgeti(L, -1, 1);
+        size = static_cast<std::size_t>(lua_tonumber(L, -1));
+        lua_rawgeti(L, -2, 3);
+        end = static_cast<void (*const*)(void*)>(lua_touserdata(L, -1));
+        lua_pop(L, 2);
+    }
+    lua_pop(L, 1);
+    if (size == 0 || !end) return 0;  // not an owned copy (or ended already)
+    tolua_forgetmade2(L, object);
+    tolua_emptyboxes2(L, 1, object, size);
+    (*end)(object);
+    return 0;
+}
+
+bool tolua_pushprotected2(lua_State* L, void (*push)(lua_State* L, void* data), void* data) {
+    ProtectedPush call{push, data};
+    if (lua_cpcall(L, protectedPush, &call) != 0) return false;
+    lua_pushlightuserdata(L, const_cast<char*>(&kPushed));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    // The key stays (false): setting an existing key allocates nothing, the next push included.
+    lua_pushlightuserdata(L, const_cast<char*>(&kPushed));
+    lua_pushboolean(L, 0);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    return true;
+}
+
+void tolua_pushmadeobject2(lua_State* L, const tolua_Made2& made) {
+    if (!made.object) {
+        lua_pushnil(L);
+        return;
+    }
+    if (tolua_pushprotected2(L, pushMadeObject, const_cast<tolua_Made2*>(&made))) {
+        if (lua_isnil(L, -1)) made.end(made.object);  // no box can hold it
+        return;
+    }
+    if (takeBackReady(L)) unmake(L, made);  // else the failure came before any box: nothing to take back
+    made.end(made.object);
+    lua_error(L);
+}
 
 namespace {
 

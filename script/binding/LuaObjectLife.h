@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 extern "C" {
 #include <lua.h>
@@ -15,6 +16,7 @@ extern "C" {
 
 #include "core/cSingleton.h"
 #include "host/engine/Ref.h"
+#include "host/render/Q7Object.h"
 
 /// A C++ value of the state (a T with `bool closed` and `close()`), kept in its registry under the address `key`,
 /// made on first use and closed as the state closes; null from then on (other finalizers of the closing state may
@@ -54,7 +56,10 @@ void tolua_pushbox2(lua_State* L, void* object, const char* type, int owner = 0)
 /// Records the object a bound constructor or a value push made for the script, whose box is on top of the stack:
 /// `size` bytes, made as the class registered under `type`, `ref` its engine base (or null). Only such objects are
 /// ended by `delete` or collected by Lua; an engine object among them is followed to its end.
-void tolua_recordmade2(lua_State* L, void* object, std::size_t size, const char* type, gfx::Ref* ref);
+/// `copyEnd` (owned copies only, static storage): how the copy ends, for the collector its type gets when it has
+/// none of its own.
+void tolua_recordmade2(lua_State* L, void* object, std::size_t size, const char* type, gfx::Ref* ref,
+                       void (*const* copyEnd)(void* object) = nullptr);
 /// The size recorded for a made object (0 when the script did not make it).
 std::size_t tolua_madesize2(lua_State* L, void* object);
 /// True when the made object was made as the class registered under `type`.
@@ -103,36 +108,6 @@ constexpr bool isEngineObject() {
 
 }  // namespace luaobjects
 
-/// Pushes an object the game or the engine hands to Lua (nil for null) as `tolua_pushbox2` does; an engine object
-/// is followed, so its boxes are emptied when the engine ends it.
-template <class T>
-void tolua_pushobject2(lua_State* L, T* object, const char* type, int owner = 0) {
-    tolua_pushbox2(L, const_cast<void*>(static_cast<const void*>(object)), type, owner);
-    if constexpr (luaobjects::isEngineObject<T>())
-        if (object) tolua_followobject2(L, object, type);
-}
-
-/// Pushes what a member function or variable of `self` (the object at index 1) answers: a pointer into `self`'s
-/// bytes (a member, a base part) is an alias of `self`'s box, as members read through variables are.
-template <class T, class S>
-void tolua_pushresult2(lua_State* L, T* object, const char* type, S* self) {
-    std::size_t size = 0;
-    if constexpr (luaobjects::isComplete<std::remove_cv_t<S>>::value) size = sizeof(S);
-    const auto at = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(object));
-    const auto begin = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(self));
-    const bool inside = object && self && at >= begin && at - begin < size;
-    tolua_pushobject2(L, object, type, inside ? 1 : 0);
-}
-
-/// Pushes an object a bound constructor made (a box Lua does not own until `tolua_register_gc`).
-template <class T>
-void tolua_pushmade2(lua_State* L, T* object, const char* type) {
-    tolua_pushbox2(L, object, type);
-    gfx::Ref* ref = nullptr;
-    if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = object;
-    tolua_recordmade2(L, object, sizeof(T), type, ref);
-}
-
 namespace luaobjects {
 
 /// The object is a class's live process-wide instance.
@@ -160,6 +135,43 @@ bool endsAs(lua_State* L, T* object, const char* type) {
 
 }  // namespace luaobjects
 
+/// Pushes the metatable of the C++ values Lua holds keyed by `key` (made on first use, with `collect` as its collector;
+/// a script cannot reach it).
+void tolua_localmetatable2(lua_State* L, const void* key, lua_CFunction collect);
+
+/// Makes `collector` the collector of `type` unless the type has one (a bound class's own deletion).
+void tolua_ensurecollector2(lua_State* L, const char* type, lua_CFunction collector);
+
+/// Runs `push` (which pushes one value) in protected mode: true with its value on top of the stack; false with the
+/// error object on top instead, so the caller ends what it made before it raises the error again (`lua_error`).
+bool tolua_pushprotected2(lua_State* L, void (*push)(lua_State* L, void* data), void* data);
+
+/// The registration of a made object (`tolua_pushmade2`): `end` ends it when the registration fails.
+struct tolua_Made2 {
+    void* object;
+    std::size_t size;
+    const char* type;
+    gfx::Ref* ref;
+    bool owned;            ///< Lua's collector ends it (new_local, an owned copy); else the script's delete
+    lua_CFunction collector;  ///< made the type's collector unless it has one (null: none)
+    void (*end)(void* object);
+    /// An owned copy: how it ends when Lua collects it (static storage; null for the others).
+    void (*const* copyEnd)(void* object);
+};
+/// Pushes the made object's box, recorded as made; a Lua error (out of memory) on the way takes back what was
+/// recorded, ends the object and goes on.
+void tolua_pushmadeobject2(lua_State* L, const tolua_Made2& made);
+
+/// Pushes an object the binding just made for the script (a constructor's; `owned`: new_local, Lua's collector ends
+/// it) as its box. The object is the binding's until the box holds it: a Lua error on the way ends it.
+template <class T>
+void tolua_pushmade2(lua_State* L, T* object, const char* type, bool owned) {
+    gfx::Ref* ref = nullptr;
+    if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = object;
+    tolua_pushmadeobject2(L, {object, sizeof(T), type, ref, owned, nullptr,
+                              [](void* made) { luaobjects::end(static_cast<T*>(made)); }, nullptr});
+}
+
 /// `obj:delete()` (the object at index 1, seen as the class `type`): only an object the script made is ended; a
 /// class's live process-wide instance, an object the engine or the game made (the running `CLua` among them) and
 /// one ended through a class without a virtual destructor raise a Lua error.
@@ -186,4 +198,250 @@ void tolua_collect2(lua_State* L, T* object, const char* type) {
     tolua_forgetmade2(L, object);
     tolua_emptyboxes2(L, 1, object, size);
     luaobjects::end(object);
+}
+
+/// The collector of owned copies (`tolua_pushnew2`) of a type without one of its own: ends the copy at index 1
+/// unless a script ended it already.
+int tolua_collectcopy2(lua_State* L);
+
+namespace luaobjects {
+
+template <class T>
+void deleteAs(void* object) {
+    delete static_cast<T*>(object);
+}
+
+/// How an owned copy of T ends, where a record of it can point.
+template <class T>
+inline void (*const copyEnd)(void*) = &deleteAs<T>;
+
+}  // namespace luaobjects
+
+/// Pushes `copy`, a new heap copy of a value (`new T(...)` of a call, or of a record a pointer reached), owned by
+/// Lua: its collector deletes it. A Lua error (out of memory) before the box holds it deletes it.
+template <class T>
+void tolua_pushnew2(lua_State* L, T* copy, const char* type) {
+    gfx::Ref* ref = nullptr;
+    if constexpr (std::is_base_of_v<gfx::Ref, T>) ref = copy;
+    tolua_pushmadeobject2(L, {copy, sizeof(T), type, ref, true, &tolua_collectcopy2, &luaobjects::deleteAs<T>,
+                              &luaobjects::copyEnd<T>});
+}
+
+/// True when `address` lies inside an object the script made (its box lives as long as a pointer into it).
+bool tolua_insidemade2(lua_State* L, const void* address);
+/// True when `address` lies in the static storage of a loaded module (a global or a static member: it lives while
+/// the process runs).
+bool tolua_isstatic2(const void* address);
+
+/// The life of the objects of a class that the binding hands out as boxes though it neither follows nor copies them
+/// (it cannot be copied, or it is only declared to the binding), declared by a `$life CLASS KIND` line of the
+/// package (the generator writes the specialization; the build refuses such a class without one). 0: none.
+template <class T, class = void>
+struct tolua_boxlife2 : std::integral_constant<int, 0> {};
+/// It lives while the process runs scripts (a process-wide object, or one such an object owns for good).
+constexpr int tolua_processlife2 = 1;
+/// It lives as long as the object it is read from, which owns it: its box is an alias of that object's box (read
+/// where there is none, it is refused: nil).
+constexpr int tolua_ownerlife2 = 2;
+/// It is only declared to the binding: its box exposes nothing, and no bound function reads an object through it.
+constexpr int tolua_opaquelife2 = 3;
+/// The binding follows it by its own means (the JSON nodes: LuaJson empties a node's boxes when it ends).
+constexpr int tolua_followedlife2 = 4;
+/// Every object of a class with a process-wide instance is that instance or one the script made (an alias of its
+/// box): it lives while scripts run.
+template <class T>
+struct tolua_boxlife2<T, std::enable_if_t<std::is_base_of_v<cSingleton<T>, T>>>
+    : std::integral_constant<int, tolua_processlife2> {};
+
+namespace luaobjects {
+
+template <class T, class = void>
+struct hasValueType : std::false_type {};
+template <class T>
+struct hasValueType<T, std::void_t<typename T::value_type>> : std::true_type {};
+template <class T>
+struct isPair : std::false_type {};
+template <class A, class B>
+struct isPair<std::pair<A, B>> : std::true_type {};
+
+/// T can be copied (the standard containers answer is_copy_constructible for any element: their elements are
+/// asked too).
+template <class T>
+constexpr bool copyable() {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (!isComplete<Plain>::value) {
+        return false;
+    } else if constexpr (std::is_abstract_v<Plain> || !std::is_copy_constructible_v<Plain>) {
+        return false;
+    } else if constexpr (isPair<Plain>::value) {
+        return copyable<typename Plain::first_type>() && copyable<typename Plain::second_type>();
+    } else if constexpr (hasValueType<Plain>::value) {
+        if constexpr (std::is_same_v<typename Plain::value_type, Plain>) return true;
+        else return copyable<typename Plain::value_type>();
+    } else {
+        return true;
+    }
+}
+
+/// T is a shared renderer object (reference-counted by Share and Release).
+template <class T>
+constexpr bool isShared() {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_class_v<Plain> && isComplete<Plain>::value) return std::is_base_of_v<Q7Object, Plain>;
+    return false;
+}
+
+}  // namespace luaobjects
+
+/// Pushes a Lua value that holds one reference on the shared renderer object (released when Lua collects it).
+void tolua_pushkeeper2(lua_State* L, Q7Object* object);
+
+/// Pushes an object the game or the engine hands to Lua (nil for null); `reader` is the stack index of the object it
+/// was read from (0: none). A box reaches only memory whose end the binding hears of:
+/// - an engine object is followed (its boxes are emptied when the engine ends it), also when seen through one of its
+///   interfaces (a polymorphic class that is not the engine's);
+/// - a pointer into an object whose box the binding holds (`owner`, the value at that stack index, or an object the
+///   script made) is an alias of that box; a class's process-wide instance and an object of static storage live
+///   while scripts run;
+/// - a shared renderer object is kept by its box (one reference, released when the box goes);
+/// - any other object is answered by an owned copy (a row of a container, an object another owns: either may go at
+///   any time), or, for a class that cannot be copied, by the life declared for it (`tolua_boxlife2`).
+/// How the binding hands out the objects of one class (`tolua_kindof2`, read by `tolua_pushobject2`).
+struct tolua_Kind2 {
+    bool engine;                               ///< always an engine object (followed)
+    int life;                                  ///< its declared life (`tolua_boxlife2`)
+    gfx::Ref* (*asRef)(const void* object);    ///< the object as an engine object, null when none (or null)
+    Q7Object* (*asShared)(const void* object); ///< the shared renderer object (or null: not one)
+    void* (*copy)(const void* object, std::size_t size);  ///< a new heap copy (or null: it cannot be copied)
+    void (*end)(void* copy);                   ///< deletes a copy
+    std::size_t size;                          ///< its size (0: only declared)
+};
+
+namespace luaobjects {
+
+template <class T>
+gfx::Ref* asRef(const void* object) {
+    auto* plain = const_cast<std::remove_cv_t<T>*>(static_cast<const T*>(object));
+    if constexpr (isEngineObject<T>()) return plain;
+    else return dynamic_cast<gfx::Ref*>(plain);
+}
+
+template <class T>
+Q7Object* asShared(const void* object) {
+    return const_cast<std::remove_cv_t<T>*>(static_cast<const T*>(object));
+}
+
+template <class T>
+void* copyOf(const void* object, std::size_t) {
+    return new std::remove_cv_t<T>(*static_cast<const T*>(object));
+}
+
+/// The copy and deletion of a record whose bytes are all it is (trivially copied and destroyed): one function for
+/// every such class (allocated as `new T` allocates, so `delete` of it as its class matches).
+void* copyBytes(const void* object, std::size_t size);
+void deleteBytes(void* object);
+
+/// T is copied and ended as its bytes.
+template <class T>
+constexpr bool copiedAsBytes() {
+    using Plain = std::remove_cv_t<T>;
+    return std::is_trivially_copyable_v<Plain> && std::is_trivially_destructible_v<Plain> &&
+           alignof(Plain) <= alignof(std::max_align_t);
+}
+
+}  // namespace luaobjects
+
+/// The kind of T's objects; the build refuses a class the binding can neither follow nor copy without a declared
+/// life.
+template <class T>
+const tolua_Kind2& tolua_kindof2() {
+    using Plain = std::remove_cv_t<T>;
+    constexpr bool complete = luaobjects::isComplete<Plain>::value;
+    constexpr bool engine = luaobjects::isEngineObject<T>();
+    constexpr int life = tolua_boxlife2<Plain>::value;
+    constexpr bool polymorphic = [] {
+        if constexpr (complete) return std::is_polymorphic_v<Plain>;
+        else return false;
+    }();
+    constexpr bool shared = !engine && life == 0 && luaobjects::isShared<T>();
+    constexpr bool copied = !engine && life == 0 && !shared && luaobjects::copyable<T>();
+    static_assert(engine || life != 0 || shared || copied,
+                  "a class the binding can neither follow nor copy needs a declared life ($life)");
+    static constexpr tolua_Kind2 kind{engine, life,
+                                      [] {
+                                          if constexpr (engine || polymorphic) return &luaobjects::asRef<T>;
+                                          else return static_cast<gfx::Ref* (*)(const void*)>(nullptr);
+                                      }(),
+                                      [] {
+                                          if constexpr (shared) return &luaobjects::asShared<T>;
+                                          else return static_cast<Q7Object* (*)(const void*)>(nullptr);
+                                      }(),
+                                      [] {
+                                          using Copy = void* (*)(const void*, std::size_t);
+                                          if constexpr (copied) {
+                                              if constexpr (luaobjects::copiedAsBytes<T>()) return Copy{&luaobjects::copyBytes};
+                                              else return Copy{&luaobjects::copyOf<T>};
+                                          } else {
+                                              return Copy{nullptr};
+                                          }
+                                      }(),
+                                      [] {
+                                          using End = void (*)(void*);
+                                          if constexpr (copied) {
+                                              if constexpr (luaobjects::copiedAsBytes<T>()) return End{&luaobjects::deleteBytes};
+                                              else return End{&luaobjects::deleteAs<Plain>};
+                                          } else {
+                                              return End{nullptr};
+                                          }
+                                      }(),
+                                      [] {
+                                          if constexpr (complete) return sizeof(Plain);
+                                          else return std::size_t{0};
+                                      }()};
+    return kind;
+}
+
+/// Pushes `object` (nil for null) as `tolua_pushobject2` does, by its class's kind.
+void tolua_pushobjectas2(lua_State* L, const void* object, const char* type, int owner, int reader,
+                         const tolua_Kind2& kind);
+
+template <class T>
+void tolua_pushobject2(lua_State* L, T* object, const char* type, int owner = 0, int reader = 0) {
+    tolua_pushobjectas2(L, object, type, owner, reader, tolua_kindof2<T>());
+}
+
+/// Pushes `object`, which lies inside `holder` (an engine object: followed), as an alias of the holder's box; nil
+/// when it is null or does not lie inside it.
+template <class T, class H>
+void tolua_pushinside2(lua_State* L, T* object, const char* type, H* holder, const char* holderType) {
+    static_assert(luaobjects::isEngineObject<H>(), "the holder of an object pushed inside it is followed");
+    const auto at = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(object));
+    const auto begin = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(holder));
+    if (!object || !holder || at < begin || at - begin >= sizeof(H)) {
+        lua_pushnil(L);
+        return;
+    }
+    tolua_pushobject2(L, holder, holderType);
+    tolua_pushobject2(L, object, type, lua_gettop(L));
+    lua_remove(L, -2);
+}
+
+/// Pushes an object of static storage (a global or a class's static member): it lives while the process runs.
+template <class T>
+void tolua_pushstatic2(lua_State* L, T* object, const char* type) {
+    tolua_pushbox2(L, const_cast<void*>(static_cast<const void*>(object)), type);
+}
+
+/// Pushes what a member function or variable of `self` (the object at index 1) answers: a pointer into `self`'s
+/// bytes (a member, a base part) is an alias of `self`'s box, as members read through variables are; any other
+/// pointer is pushed as `tolua_pushobject2` pushes it (an object that `self` owns of a class with the owner's life
+/// declared is an alias of `self`'s box too).
+template <class T, class S>
+void tolua_pushresult2(lua_State* L, T* object, const char* type, S* self) {
+    std::size_t size = 0;
+    if constexpr (luaobjects::isComplete<std::remove_cv_t<S>>::value) size = sizeof(S);
+    const auto at = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(object));
+    const auto begin = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(self));
+    const bool inside = object && self && at >= begin && at - begin < size;
+    tolua_pushobject2(L, object, type, inside ? 1 : 0, 1);
 }

@@ -3,14 +3,20 @@
 -- It keeps tolua++'s own layout and rewrites what the generator writes, so its output is used as it is:
 --   * conversions go through the helpers of LuaBindingSupport (no defaults for texts, "" for absent
 --     std::string, ".c_instance" tables accepted for objects, numbers truncated without undefined casts);
---   * the first form of every function converts unchecked (overload fall-back still tests the later forms);
+--   * every function and variable access checks each argument place (self too) before it converts any (the
+--     checks are derived from the conversions; tolua++'s own checks under TOLUA_RELEASE go); a check raises for a
+--     value the call cannot take, reads tables raw and calls nothing, so no script code runs once a native pointer
+--     is held; the overload tests of the later forms and arrays of numbers read tables raw as well;
 --   * a member called on a nil or absent self, an array index outside 0 to N-1 and a nil object taken by
 --     value or reference (a record or a class, not a number or a text) raise a Lua error instead of reaching
 --     native code;
+--   * every object place (pointer, reference, by value, defaulted, an element of an array of records, a 64-bit
+--     value) is class-checked; a function-typed place (a std::function, a pointer to a function or member
+--     function) takes nil, or a Lua function where one can stand for it (LuaBindingSupport), never an object;
 --   * read-only variables (and the further-base accessors) refuse assignments with a Lua error;
 --   * fixed text buffers are set by a bounded, terminated copy and read up to their bound (a text of two
 --     dimensions by its first row); 64-bit members take a Lua number too;
---   * an object parameter taken by value with a declared default (a callback) takes the default when absent;
+--   * an object parameter taken by value with a declared default takes the default when absent;
 --   * a void* parameter is the pointer a box holds or nil (tolua_touserdata2), never a light user value (an
 --     address the script chose), except a command parameter ("void* command", or a message box's "void*
 --     answer"), which takes a text or nil (tolua_tocommand2);
@@ -23,7 +29,13 @@
 --   * members held by value are read as boxes that alias their object's box (one box per address and type);
 --   * what a member function or variable answers that lies inside its object (a member, a base part) is an alias
 --     of the object's box (tolua_pushresult2): kept alive by it, emptied with it;
---   * values returned by value are pushed as owned copies that the collector of their type deletes;
+--   * values returned by value are pushed as owned copies that the collector of their type deletes, made on the
+--     heap straight from the call (tolua_pushnew2);
+--   * nothing a call makes is lost when a Lua error (out of memory at a push) leaves it: a constructor's object and
+--     a copy are the binding's until their box holds them (a failed registration is taken back and the object
+--     ended), texts, callbacks and by-value arguments that own memory live in Lua values on the stack
+--     (tolua_newlocal2), the texts the JSON printers and the picture store allocate are freed also when their push
+--     fails, and a node the script made whose box cannot be made is deleted;
 --   * the openers named by "$after_open NAME" lines of the package run after the generated pass;
 --   * functions named by "$writable_path CLASS::NAME [root]" lines take their first argument as a name
 --     relative to the writable root, made canonical; an absolute name or one leaving the root raises a Lua
@@ -60,7 +72,16 @@
 --   * objects a constructor makes are recorded as the script's (LuaObjectLife); delete and the collectors end only
 --     those (an engine object loses the script's reference instead of being deleted), never a class's live
 --     process-wide instance, and empty the boxes that still hold them;
---   * the other objects pushed go through tolua_pushobject2: an engine object's box is emptied when it ends;
+--   * the other objects pushed go through tolua_pushobject2, which hands out a box only for memory whose end the
+--     binding hears of (LuaObjectLife): an engine object is followed (also seen through an interface), a pointer
+--     into an object the binding holds a box of is an alias of it, process-wide instances and static storage live
+--     while scripts run, shared renderer objects are kept by their box; any other object (a row of a container, an
+--     object another owns) is answered by an owned copy, and a class that can be neither followed nor copied needs
+--     a life declared by a "$life CLASS process|owner|opaque" line (the build refuses it otherwise; an owner's
+--     life is read only through its owner); objects of static storage (globals, static members) are boxes;
+--   * a free function named by an "$inside NAME HOLDERCALL HOLDERTYPE" line answers an object inside the engine
+--     object HOLDERCALL answers: an alias of that object's box; the factories named by "$made CLASS::NAME" lines
+--     hand the script a new object, as new_local does;
 --   * every bound class and engine type registers its conversions (LuaClassCasts), so an object passed as another
 --     class of the binding is taken by its own class: an engine object held under a base is refused as a class it
 --     is not;
@@ -87,6 +108,12 @@ local renamed_texts = {}
 local value_buffers = {}
 -- Functions a script may not call: { class, name, reason }.
 local refused = {}
+-- Declared lives of classes the binding neither follows nor copies: class to "process", "owner" or "opaque".
+local lives = {}
+-- Free functions whose result lies inside an engine object: "NAME" to { holder call, holder type }.
+local holders = {}
+-- Factories whose new object is the caller's: "CLASS::NAME".
+local factories = {}
 
 function preprocess_hook(p)
   bounds_preprocess(p)
@@ -118,6 +145,19 @@ function preprocess_hook(p)
   end)
   p.code = string.gsub(p.code, "\n%s*%$refused%s+([%w_]+)::([%w_]+)%s+([^\n]*)", function(class, name, reason)
     refused[#refused + 1] = { class, name, (string.gsub(reason, "[\"\\]", "")) }
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$life%s+([%w_:<>]+)%s+(%a+)[^\n]*", function(class, kind)
+    assert(kind == "process" or kind == "owner" or kind == "opaque", "an unknown life " .. kind .. " of " .. class)
+    lives[class] = kind
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$made%s+([%w_:]+)[^\n]*", function(name)
+    factories[#factories + 1] = name
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$inside%s+([%w_:]+)%s+([%w_:]+%(%))%s+([%w_:]+)[^\n]*", function(name, call, type)
+    holders[name] = { call, type }
     return "\n"
   end)
   p.code = string.gsub(p.code, "\n%s*%$writable_path%s+([%w_:]+)([^\n]*)", function(name, rest)
@@ -172,7 +212,8 @@ function pre_call_hook(f)
   -- A writable text parameter gets a copy: the native side must not write into Lua's own string.
   for _, a in ipairs(f.args) do
     if a.type == "char*" and a.ptr == "" and a.mod == "" and a.name ~= "" then
-      output('  std::string ' .. a.name .. '_copy = ' .. a.name .. ' ? ' .. a.name .. ' : "";')
+      output('  std::string& ' .. a.name .. '_copy = tolua_newlocal2<std::string>(tolua_S); ' .. a.name .. '_copy = ' ..
+             a.name .. ' ? ' .. a.name .. ' : "";')
       output('  if (' .. a.name .. ') ' .. a.name .. ' = &' .. a.name .. '_copy[0];')
     end
   end
@@ -201,6 +242,144 @@ end
 -- The type of a cast to an object pointer: a name, template arguments with pointers among them, a function type
 -- (std::function<void()>).
 local cast_type = "[%w_:][%w_:<>, %*%(%)]-"
+
+-- Checks before conversions: each argument place's check (self too), derived from the conversion that reads the
+-- place, runs before the function converts anything; the raising lines written among the conversions move to
+-- the checks. A check reads tables raw and calls nothing, so no script code runs once a native pointer is held.
+-- Each entry: the conversion's pattern and the check it gets (from its captures); `named` entries capture the
+-- converted variable's name first.
+local place_checks = {
+  { "[^\n]-([%w_]+) = %(?%(?[^;\n]-tolua_toclass2%(tolua_S,(%d+),(\"[^\"]+\")%)", key = "tolua_toclass2(", named = true },
+  -- (a conversion handed on at once, as a property's setter does: the place's class only)
+  { key = "tolua_toclass2(", "tolua_toclass2%(tolua_S,(%d+),(\"[^\"]+\")%)", function(at, type)
+    return "tolua_checkclass2(tolua_S," .. at .. "," .. type .. ")", at
+  end },
+  { key = "tolua_tovalue2<", "tolua_tovalue2<(" .. cast_type .. ")>%(tolua_S,(%d+),(\"[^\"]+\")%)", function(type, at, name)
+    return "tolua_checkvalue2<" .. type .. ">(tolua_S," .. at .. "," .. name .. ")"
+  end },
+  { key = "tolua_tovalueor2<", "tolua_tovalueor2<(" .. cast_type .. ")>%(tolua_S,(%d+),(\"[^\"]+\"),", function(type, at, name)
+    return "tolua_checkvalue2<" .. type .. ">(tolua_S," .. at .. "," .. name .. ",true)"
+  end },
+  { key = "tolua_touserdata2(", "tolua_touserdata2%(tolua_S,(%d+)%)", function(at) return "tolua_checkuserdata2(tolua_S," .. at .. ")" end },
+  { key = "tolua_tocommand2(", "tolua_tocommand2%(tolua_S,(%d+)%)", function(at) return "tolua_checkcommand2(tolua_S," .. at .. ")" end },
+  { key = "tolua_torefreshdata2(", "tolua_torefreshdata2%(tolua_S,(%d+),(%d+)%)", function(kind, at)
+    return "tolua_checkrefreshdata2(tolua_S," .. kind .. "," .. at .. ")"
+  end },
+  { key = "tolua_tofunction2(", "tolua_tofunction2%(tolua_S,(%d+)%)", function(at) return "tolua_checkfunction2(tolua_S," .. at .. ")" end },
+  { key = "tolua_toint64_2(", "tolua_toint64_2%(tolua_S,(%d+)%)", function(at) return "tolua_checkint64_2(tolua_S," .. at .. ")" end },
+  { key = "tolua_arrayself2(", "tolua_arrayself2%(tolua_S,(%d+)%)", function(at) return "tolua_checkarrayself2(tolua_S," .. at .. ")" end },
+  { key = "for(i=0; i<", "for%(i=0; i<(%d+);i%+%+%)\n%s*[%w_]+%[i%] = tolua_tofieldvalue2<(" .. cast_type .. ")>%(tolua_S,(%d+),i%+1,(\"[^\"]+\")%)",
+    function(count, _, at, name)
+      return "tolua_checkfieldvalues2(tolua_S," .. at .. "," .. count .. "," .. name .. ")"
+    end },
+}
+
+-- The check of a named conversion (self, a pointer or a reference parameter), the raising line it replaces, and
+-- the conversion that checks the place by itself (self and references: it raises the line's message).
+local function named_check(zone, var, index, type)
+  local line = var == "self" and "\n%s*if %(!self%) { tolua_error%(tolua_S,(\"[^\"]*\"),%s*NULL%); return 0; }"
+               or "\n%s*if %(!" .. var .. "%) tolua_error%(tolua_S,(\"invalid '" .. var .. "' [^\"]*\"),NULL%);"
+  local message = string.match(zone, line)
+  if var == "self" then
+    message = message or "\"invalid 'self'\""
+    return "tolua_checkself2(tolua_S," .. index .. "," .. type .. "," .. message .. ")", line,
+           "tolua_toself2(tolua_S," .. index .. "," .. type .. "," .. message .. ")"
+  elseif message then
+    return "tolua_checkobject2(tolua_S," .. index .. "," .. type .. "," .. message .. ")", line,
+           "tolua_toobject2(tolua_S," .. index .. "," .. type .. "," .. message .. ")"
+  end
+  return "tolua_checkclass2(tolua_S," .. index .. "," .. type .. ")"
+end
+
+local function checks_first(code)
+  return (string.gsub(code, "(\nstatic int (tolua_[%w_]+) ?%(lua_State%* tolua_S%)\n)(%b{})", function(head, name, body)
+    if string.find(name, "^tolua_collect_") then return nil end
+    local label = string.find(body, "\ntolua_lerror:", 1, true) or #body
+    local zone = string.sub(body, 1, label)
+    -- The expression a plain variable was read with (numbers and texts: reading them again changes nothing).
+    local function read(var)
+      local expression = string.match(zone, "[^%w_>%.]" .. var .. " = ([^\n]-);\n")
+      assert(expression, "the reading of " .. var .. " was not found in " .. name)
+      return "(" .. expression .. ")"
+    end
+    -- The place checks in the order of their conversions.
+    local found, raised, converted, named_places = {}, {}, {}, {}
+    for _, entry in ipairs(place_checks) do
+      local at = string.find(zone, entry.key, 1, true)
+      while at do
+        local from = at
+        if entry.named then  -- tried from the start of its line
+          while from > 1 and string.byte(zone, from - 1) ~= 10 do from = from - 1 end
+        end
+        local c = { string.find(zone, "^" .. entry[1], from) }
+        at = string.find(zone, entry.key, at + 1, true)
+        if c[1] then
+          local check, line
+          if entry.named then
+            local conversion
+            check, line, conversion = named_check(zone, c[3], c[4], c[5])
+            named_places[c[4]] = true
+            raised[#raised + 1] = line
+            if conversion then
+              converted[#converted + 1] = { "tolua_toclass2(tolua_S," .. c[4] .. "," .. c[5] .. ")", conversion }
+            end
+          else
+            local place
+            check, place = entry[2](c[3], c[4], c[5], c[6])
+            if place and named_places[place] then check = nil end  -- the named conversion's check holds it
+          end
+          if check then found[#found + 1] = { from, check } end
+        end
+      end
+    end
+    table.sort(found, function(a, b) return a[1] < b[1] end)
+    local checks, seen = {}, {}
+    local function add(check)
+      if not seen[check] then
+        seen[check] = true
+        checks[#checks + 1] = "  " .. check .. ";\n"
+      end
+    end
+    -- One checked place is checked by its own conversion (nothing is converted before it); several are checked
+    -- first, each.
+    if #found > 1 then
+      for _, each in ipairs(found) do add(each[2]) end
+    end
+    for _, line in ipairs(raised) do zone = string.gsub(zone, line .. "\n", "\n", 1) end
+    -- Self after its check is never null (the optimiser knows it from the conversion's declaration); a reference
+    -- raises its own message.
+    for _, each in ipairs(converted) do
+      local at, stop = string.find(zone, each[1], 1, true)
+      if at then zone = string.sub(zone, 1, at - 1) .. each[2] .. string.sub(zone, stop + 1) end
+    end
+    -- The raising lines among the conversions, now checks of the stack. (No vararg in the hook: tolua++ rewrites
+    -- every "..." followed by a closing parenthesis as it loads the file.)
+    local function lift(pattern, make)
+      zone = string.gsub(zone, pattern, function(a, b)
+        add(make(a, b))
+        return "\n"
+      end)
+    end
+    lift("\n%s*tolua_checkbytes2%(tolua_S,(%d+),([%w_]+)%);\n", function(at, size)
+      return "tolua_checkbytes2(tolua_S," .. at .. "," .. read(size) .. ")"
+    end)
+    lift("\n%s*if %(([%w_]+) > 1%) (tolua_error%(tolua_S,[^\n]-%));\n", function(count, raise)
+      return "if (" .. read(count) .. " > 1) " .. raise
+    end)
+    lift("\n%s*if %(tolua_index<0 || tolua_index>=([%w_:]+)%) tolua_error%(tolua_S,(\"[^\"]*\"),NULL%);\n", function(size, message)
+      local at = string.match(read("tolua_index"), "tolua_S,(%d+)")
+      return "tolua_checkindex2(tolua_S," .. at .. "," .. size .. "," .. message .. ")"
+    end)
+    for var, root, fn in string.gmatch(zone, "\n%s*[%w_]+ = tolua_writablepath2%(tolua_S,([%w_]+),[%w_]+,sizeof%([%w_]+%),(%a+),(\"[^\"]*\")%);") do
+      add("tolua_checkwritablepath2(tolua_S," .. read(var) .. "," .. root .. "," .. fn .. ")")
+    end
+    if #checks == 0 then return head .. zone .. string.sub(body, label + 1) end
+    -- The checks open the function's block (after an overload test, which falls back to the earlier form).
+    local open = string.find(zone, "\n {\n", 1, true)
+    local at = open and open + 3 or string.find(zone, "\n", 1, true)
+    return head .. string.sub(zone, 1, at) .. table.concat(checks) .. string.sub(zone, at + 1) .. string.sub(body, label + 1)
+  end))
+end
 
 local function rewrite(code)
   local n
@@ -266,7 +445,7 @@ local function rewrite(code)
   -- Objects by value with a declared default (callbacks left out): the default when the argument is absent.
   code = string.gsub(code,
     "%*%(%(%s*([^()]-)%*%)%s*tolua_tousertype%(tolua_S,(%d+),%(void%*%)&%(const [^()]-%)([^;\n]-)%)%)",
-    "tolua_tovalueor2<%1>(tolua_S,%2,%3)")
+    "tolua_tovalueor2<%1>(tolua_S,%2,\"%1\",%3)")
   -- Objects by value or by reference: never a null dereference.
   code = string.gsub(code, "%*%(%(%s*(" .. cast_type .. ")%*%)%s*tolua_tousertype%(tolua_S,(%d+),[^;\n]-%)%)",
                      "*((%1*) tolua_tovalue2(tolua_S,%2))")
@@ -281,9 +460,12 @@ local function rewrite(code)
   -- Objects a bound constructor makes are the script's: recorded, so that only they are ended by delete or
   -- collected by Lua.
   code, n = string.gsub(code, "(Mtolua_new%b();\n%s*)tolua_pushusertype%(tolua_S,%(void%*%)tolua_ret,(\"[^\"]+\")%);",
-                        "%1tolua_pushmade2(tolua_S,tolua_ret,%2);")
+                        "%1tolua_pushmade2(tolua_S,tolua_ret,%2,false);")
   assert(n > 0 and not string.find(code, "Mtolua_new%b();\n%s*tolua_pushusertype%(tolua_S,%(void%*%)"),
          "a constructor's push was not found")
+  -- The object is the binding's until its box holds it (a Lua error on the way ends it); new_local's box is Lua's.
+  code = string.gsub(code, "tolua_pushmade2%(tolua_S,tolua_ret,(\"[^\"]+\"),false%);\n%s*tolua_register_gc%(tolua_S,lua_gettop%(tolua_S%)%);",
+                     "tolua_pushmade2(tolua_S,tolua_ret,%1,true);")
   -- Engine objects by reference id; a constructor's object stays a plain box that Lua may collect.
   for _, class in ipairs(ref_classes) do
     for _, spelled in ipairs({ class, "const " .. class }) do
@@ -317,7 +499,7 @@ local function rewrite(code)
   assert(not string.find(code, "\".self\"", 1, true), "an array accessor still reads the field .self")
   -- Arrays of records: elements read checked, written back as owned copies their type's collector deletes.
   code = string.gsub(code, "%*%(%(([^()]-)%*%)%s*tolua_tofieldusertype%(tolua_S,(%d+),([^,]-),0%)%)",
-                     "*((%1*) tolua_tofieldvalue2(tolua_S,%2,%3))")
+                     "tolua_tofieldvalue2<%1>(tolua_S,%2,%3,\"%1\")")
   code = string.gsub(code,
     "{\n#ifdef __cplusplus\n%s*void%* tolua_obj = Mtolua_new%(%(([^\n]-)%)%(([^\n]-)%)%);\n%s*tolua_pushfieldusertype_and_takeownership%(tolua_S,(%d+),([^,]-),tolua_obj,\"([^\"]*)\"%);\n.-#endif\n%s*}",
     "tolua_pushfieldvalue2<%1>(tolua_S,%3,%4,%2,\"%5\");")
@@ -326,7 +508,7 @@ local function rewrite(code)
   -- Object parameters: an object of an unrelated class is refused (the callee would use its bytes as the class).
   code = string.gsub(code, "%(%s*(" .. cast_type .. ")%*%)%s*tolua_tousertype2%(tolua_S,(%d+)%)", "(%1*) tolua_toclass2(tolua_S,%2,\"%1\")")
   code = string.gsub(code, "%*%(%(%s*(" .. cast_type .. ")%*%) tolua_tovalue2%(tolua_S,(%d+)%)%)",
-                     "*((%1*) tolua_tovalueclass2(tolua_S,%2,\"%1\"))")
+                     "tolua_tovalue2<%1>(tolua_S,%2,\"%1\")")
   code = string.gsub(code, "tolua_tostring%(tolua_S,(%d+),[^;\n]-%)%)", "tolua_tostring2(tolua_S,%1))")
   code = string.gsub(code, "tolua_tocppstring%(tolua_S,(%d+),[^;\n]-%)%)", "toLuaStringArg(tolua_S,%1))")
   code = string.gsub(code, "%(([%w_: ]-)%)%s*tolua_tonumber%(tolua_S,", "tolua_tonumber2<%1>(tolua_S,")
@@ -415,9 +597,9 @@ local function rewrite(code)
       assert(n == 1, "the JSON function " .. name .. " was not found")
     end
   end
-  -- Texts the JSON printers allocate.
-  code = string.gsub(code, "(char%* tolua_ret = %(char%*%)%s*cJSON_Print%w*%b();\n%s*tolua_pushstring%(tolua_S,%(const char%*%)tolua_ret%);\n)",
-                     "%1   cJSON_free(tolua_ret);\n")
+  -- Texts the JSON printers allocate: pushed, then freed (also when the push fails).
+  code = string.gsub(code, "char%* tolua_ret = %(char%*%)%s*(cJSON_Print%w*%b());\n%s*tolua_pushstring%(tolua_S,%(const char%*%)tolua_ret%);",
+                     "tolua_pushjsontext2(tolua_S,%1);")
   -- Results by value (64-bit integers among them): an owned copy deleted by its type's collector.
   code = string.gsub(code,
     "{\n#ifdef __cplusplus\n%s*void%* tolua_obj = Mtolua_new%(%(([^\n]-)%)%(tolua_ret%)%);\n%s*tolua_pushusertype%(tolua_S,tolua_obj,\"([^\"]*)\"%);\n.-#endif\n%s*}",
@@ -426,6 +608,12 @@ local function rewrite(code)
       if string.find(name, "<const ", 1, true) then type = name end
       return "tolua_pushvalue2<" .. type .. ">(tolua_S,tolua_ret,\"" .. name .. "\");"
     end)
+  -- The copy is made on the heap straight from the call, and is the binding's until its box holds it (no local of
+  -- the call owns memory a Lua error would lose).
+  code = string.gsub(code, "\n(%s*)([^\n]-) tolua_ret = %(%2%)%s*([^\n]-);\n%s*tolua_pushvalue2<([^\n]-)>%(tolua_S,tolua_ret,(\"[^\"]*\")%);",
+                     "\n%1tolua_pushnew2(tolua_S,new %4((%2) %3),%5);")
+  code = string.gsub(code, "tolua_pushvalue2<(" .. cast_type .. ")>%(tolua_S,([^;\n]-),(\"[^\"\n]*\")%);", "tolua_pushnew2(tolua_S,new %1(%2),%3);")
+  assert(not string.find(code, "tolua_pushvalue2<", 1, true), "a value is pushed from a local copy")
   -- Collectors written for types that are not classes are never used: drop them.
   local collector_uses = {}
   for name in string.gmatch(code, "tolua_collect_[%w_]+") do
@@ -463,15 +651,96 @@ local function rewrite(code)
     return head .. string.gsub(body, "Mtolua_delete%(self%);", "tolua_collect2(tolua_S,self," .. type .. ");")
   end)
   assert(not string.find(code, "Mtolua_delete"), "a deletion outside delete and the collectors")
+  -- Checks before conversions (tolua++'s own checks, compiled out, go first).
+  code = string.gsub(code, "\n#ifndef TOLUA_RELEASE\n.-\n#endif\n", "\n")
+  assert(not string.find(code, "TOLUA_RELEASE\n", 1, true), "a block under TOLUA_RELEASE is left")
+  code = checks_first(code)
+  -- What a call owns lives in Lua values on the stack (tolua_newlocal2, made before the value) or is a heap copy
+  -- the binding registers at once, so a Lua error (out of memory at a push) that leaves the call loses nothing.
+  local function hold(pattern, type)
+    code = string.gsub(code, pattern, function(lead, name, value)
+      return "\n" .. lead .. type .. "& " .. name .. " = tolua_newlocal2<" .. type .. ">(tolua_S); " .. name .. " = " ..
+             value .. ";"
+    end)
+  end
+  hold("\n(%s*)[%w_: ]*std::string ([%w_]+) = %(%([%w_: ]*std::string%)%s*(toLua%w+Arg%(tolua_S,%d+%))%);", "std::string")
+  hold("\n(%s*)[%w_: ]*std::string (tolua_ret) = %([%w_: ]*std::string%)%s*([^\n]-);", "std::string")
+  hold("\n(%s*)LuaFunction ([%w_]+) = (tolua_tofunction2%(tolua_S,%d+%));", "LuaFunction")
+  code = string.gsub(code, "\n(%s*)[^\n=%s][^\n=]- ([%w_]+) = tolua_tovalue(o?r?)2<", "\n%1auto&& %2 = tolua_argvalue%32<")
+  -- A call that holds locals ends them as it returns (its results above them).
+  code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    if not string.find(body, "tolua_newlocal2<", 1, true) and not string.find(body, "tolua_argvalue", 1, true) then
+      return nil
+    end
+    local ended
+    body, ended = string.gsub(body, "\n return (%d+);\n", "\n return tolua_endlocals2(tolua_S,%1);\n", 1)
+    assert(ended == 1, "the return of a call holding locals was not found")
+    return head .. body
+  end)
+  code = string.gsub(code, "(tolua_json%a+2%(tolua_S,[^\n]-%);\n%s*)tolua_pushobject2%(tolua_S,tolua_ret,\"cJSON\"%);",
+                     "%1tolua_pushjson2(tolua_S,tolua_ret);")
+  for _, owner in ipairs({"std::string ", "LuaFunction ", "std::function<"}) do
+    local at = string.find(code, "\n%s*[%w_: ]*" .. owner .. "[^\n&=]-[%w_]+ = ")
+    assert(not at, "a local of a bound call owns memory: " .. string.sub(code, at or 1, (at or 1) + 80))
+  end
+  -- Overload tests and arrays of numbers read tables raw (tolua++'s own forms read through metatables).
+  code = string.gsub(code, "tolua_isusertype%(tolua_S,", "tolua_isusertype2(tolua_S,")
+  code = string.gsub(code, "tolua_isnumberarray%(tolua_S,", "tolua_isnumberarray2(tolua_S,")
+  code = string.gsub(code, "%(%(([%w_ ]+)%)%s*tolua_tofieldnumber%(tolua_S,", "((%1) tolua_tofieldnumber2(tolua_S,")
+  code = string.gsub(code, "tolua_pushfieldnumber%(tolua_S,", "tolua_pushfieldnumber2(tolua_S,")
+  for _, reader in ipairs({"tolua_isusertype%(", "tolua_isusertypearray%(", "tolua_isnumberarray%(", "tolua_isstringarray%(",
+                           "tolua_isbooleanarray%(", "tolua_istablearray%(", "tolua_tofield[%l_]+%(", "tolua_pushfield[%l_]+%(",
+                           "lua_gettable%(", "lua_settable%(", "lua_getfield%(", "lua_setfield%(", "tolua_tovalueclass2%("}) do
+    local at = string.find(code, "[^%w_]" .. reader)
+    assert(not at, "a reader that may run script code, or an unchecked conversion, is left: " ..
+                   string.sub(code, at or 1, (at or 1) + 80))
+  end
   -- Every other object pushed: an engine object among them is followed to its end (its box is then emptied).
   code, n = string.gsub(code, "tolua_pushusertype%(tolua_S,%(void%*%)%s*([^;\n]-),%s*(\"[^\"\n]+\")%);",
                         "tolua_pushobject2(tolua_S,%1,%2);")
+  -- A factory's new object is the script's (Lua collects it), as a constructor's is.
+  for _, name in ipairs(factories) do
+    local stem = string.gsub(name, "::", "_")
+    code, n = string.gsub(code, "(\nstatic int tolua_[%w_]-_" .. stem .. "%d%d%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+      return head .. string.gsub(body, "tolua_pushobject2%(tolua_S,tolua_ret,(\"[^\"]+\")%);", "tolua_pushmade2(tolua_S,tolua_ret,%1,true);")
+    end)
+    assert(n > 0, "the factory " .. name .. " of a $made line was not found")
+  end
+  -- Results that lie inside an engine object are aliases of its box (followed).
+  for name, holder in pairs(holders) do
+    local stem = string.gsub(name, "::", "_")
+    code, n = string.gsub(code, "(\nstatic int tolua_[%w_]-_" .. stem .. "%d%d%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+      return head .. string.gsub(body, "tolua_pushobject2%(tolua_S,tolua_ret,(\"[^\"]+\")%);",
+                                 "tolua_pushinside2(tolua_S,tolua_ret,%1," .. holder[1] .. ",\"" .. holder[2] .. "\");")
+    end)
+    assert(n > 0, "the function " .. name .. " of an $inside line was not found")
+  end
+  -- Objects of static storage (globals, static members) live while the process runs.
+  code = string.gsub(code, "tolua_pushobject2%(tolua_S,&([%w_:]+),", function(name)
+    if name ~= "tolua_ret" then return "tolua_pushstatic2(tolua_S,&" .. name .. "," end
+  end)
   -- What a member function or variable answers: a pointer into its object is an alias of the object's box.
   code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
     if not string.find(body, "%* self[ ;=]") then return nil end
     return head .. string.gsub(body, "tolua_pushobject2%(tolua_S,([^;\n]-),(\"[^\"\n]+\")%);",
                                "tolua_pushresult2(tolua_S,%1,%2,self);")
   end)
+  -- The declared lives; an object of an owner's life is read from its owner only (a member function or variable).
+  local life_kinds = { process = "tolua_processlife2", owner = "tolua_ownerlife2", opaque = "tolua_opaquelife2" }
+  local declared = {}
+  for class, kind in pairs(lives) do
+    declared[#declared + 1] = "template <>\nstruct tolua_boxlife2<" .. class .. "> : std::integral_constant<int, " ..
+                              life_kinds[kind] .. "> {};\n"
+  end
+  table.sort(declared)
+  for type in string.gmatch(code, "tolua_pushobject2%(tolua_S,[^;\n]-,\"([^\"\n]+)\"%);") do
+    assert(lives[(string.gsub(type, "^const ", ""))] ~= "owner",
+           "an object of the owner's life " .. type .. " is read where its owner is unknown")
+  end
+  code, n = string.gsub(code, "\n/%* function to release collected object via destructor %*/\n", function(marker)
+    return "\n/* The lives the package declares ($life lines). */\n" .. table.concat(declared) .. marker
+  end, 1)
+  assert(n == 1, "the head of the binding was not found")
   -- Functions a script may not call (they end an object the process shares, or the process): the name stays
   -- bound, every form raises a Lua error.
   for _, entry in ipairs(refused) do
@@ -502,6 +771,25 @@ local function rewrite(code)
   assert(n == 1, "the type registration was not found")
   code = string.gsub(code, '#include "tolua%+%+%.h"', '%0\n#include "script/binding/LuaTypeTables.h"', 1)
   code = bounds_rewrite(code)
+  -- The holders of a call's locals stand above its arguments: an argument read after the first holder is read by
+  -- its place among the arguments the call got (one it did not get is absent, never a holder). (Last, as the
+  -- rewrites above read the arguments' indexes.)
+  code = string.gsub(code, "(\nstatic int tolua_[%w_]+%(lua_State%* tolua_S%)\n)(%b{})", function(head, body)
+    local first = string.find(body, "tolua_newlocal2<", 1, true)
+    local value = string.find(body, "tolua_argvalue", 1, true)
+    if value and (not first or value < first) then first = value end
+    if not first then return nil end
+    local line = first
+    while string.sub(body, line, line) ~= "\n" do line = line - 1 end
+    local function by_place(fn, at, stop)
+      if fn == "tolua_endlocals2" then return nil end  -- a count of results
+      return fn .. "(tolua_S,tolua_arg2(tolua_S,tolua_args," .. at .. ")" .. stop
+    end
+    local after = string.gsub(string.sub(body, line), "([%w_]+%b<>)%(tolua_S,(%d+)([,%)])", by_place)
+    after = string.gsub(after, "([%w_]+)%(tolua_S,(%d+)([,%)])", by_place)
+    if not string.find(after, "tolua_arg2(", 1, true) then return nil end
+    return head .. "{\n const int tolua_args = lua_gettop(tolua_S);" .. string.sub(body, 2, line - 1) .. after
+  end)
   -- Unchecked first forms: everything still under TOLUA_RELEASE goes.
   code = string.gsub(code, '#include "tolua%+%+%.h"', "#define TOLUA_RELEASE\n%0", 1)
   return code
@@ -591,7 +879,9 @@ function bounds_rewrite(code)
     local name = lua_names[cname]
     local variable = string.match(cname, "^tolua_set_.*_ptr$") ~= nil
     if not variable and not (name and keeps_by_name(name)) then return nil end
-    if not string.find(body, param) or copies(cname) then return nil end
+    if not string.find(body, param) then return nil end
+    -- (The mark tells the check over the generated sources that the plain pointers were reviewed.)
+    if copies(cname) then return head .. "{\n /* $keeps_copy */" .. string.sub(body, 2) end
     local what = name or string.match(cname, "^tolua_set_(.-)_ptr$")
     local function gate(type, at, quoted)
       return "((" .. type .. "*) tolua_tokept2<" .. type .. ">(tolua_S," .. at .. "," .. quoted .. ",\"" .. what .. "\"))"
@@ -616,6 +906,10 @@ function bounds_rewrite(code)
       if names_address(arg) and (string.find(body, "char%* " .. arg .. " =") or string.find(body, "std::string " .. arg .. " =")) then
         takes = true
       end
+    end
+    -- A text argument held on the stack (its value assigned after the holder is made).
+    for arg in string.gmatch(body, "\n  std::string& ([%w_]+) = tolua_newlocal2<std::string>%(tolua_S%);") do
+      if names_address(arg) then takes = true end
     end
     if not takes then return nil end
     if string.find(body, "luaL_error", 1, true) and key_of(refused_names, cname) then return nil end

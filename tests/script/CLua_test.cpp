@@ -451,7 +451,8 @@ TEST_F(CLuaTest, SchedulesFireOverSteppedTimeAndKeepTheirRecords) {
               0);
     const int repeating = handlerOf("repeating");
     const int once = handlerOf("once");
-    gfx::Node* target = gfx::Node::create();
+    gfx::RefPtr<gfx::Node> kept(gfx::Node::create());  // a target that lives through the test
+    gfx::Node* target = kept.get();
 
     const unsigned int entry = CLua::schedule(repeating, target, 0.1f);
     ASSERT_GT(entry, 0u);

@@ -74,7 +74,7 @@ protected:
     LuaState lua{tolua_Gfx2d_open};
 };
 
-TEST_F(ItemScriptTest, TheCardKeepsTheScriptsNumberUntilRebuiltAndLendsItsTapHandlerReadOnly) {
+TEST_F(ItemScriptTest, TheCardKeepsTheScriptsNumberUntilRebuiltAndShowsItsTapHandlerReadOnly) {
     gfx::RefPtr<cCardInfoScene> card(cCardInfoScene::node());
     gfx::RefPtr<cCardInfoScene> other(cCardInfoScene::node());
     ASSERT_TRUE(card && other);
@@ -85,8 +85,12 @@ TEST_F(ItemScriptTest, TheCardKeepsTheScriptsNumberUntilRebuiltAndLendsItsTapHan
     ASSERT_EQ(lua.run("card.m_randomCard = 12"), "");
     EXPECT_EQ(card->getRandomCard(), 12);
 
-    ASSERT_EQ(lua.run("assert(other:InitCardInfo(card.m_ItemInfo, nil, nil, card.m_selector))"), "");
-    EXPECT_EQ(other->getSelector(), GFX_MENU_SELECTOR(TapTarget::onTap)) << "the handler a script read";
+    // A handler is a function of the game: a script may read it but hand on none (with a target of its choosing
+    // it would call one class's function on another's object).
+    EXPECT_NE(lua.run("other:InitCardInfo(card.m_ItemInfo, nil, nil, card.m_selector)").find("nil expected"),
+              std::string::npos);
+    ASSERT_EQ(lua.run("assert(other:InitCardInfo(card.m_ItemInfo, nil, nil, nil))"), "");
+    EXPECT_EQ(other->getSelector(), nullptr);
     EXPECT_EQ(other->getItemInfoUid(), kCard);
     EXPECT_NE(lua.run("card.m_selector = other.m_selector"), "") << "read-only";
 

@@ -295,16 +295,18 @@ TEST_F(ReadMembersBindingTest, TheDataOfARefreshIsAnObjectOfTheClassItsKindCarri
     EXPECT_EQ(run("mail:delete()"), "");
 }
 
-// A callback object (a function type), a list of pointers, an item row and a JSON value are checked as any object:
-// nil taken by value, or an object of another class, raises a Lua error before native code uses it as one.
-TEST_F(ReadMembersBindingTest, CallbacksListsItemRowsAndJsonValuesAreCheckedAsObjects) {
+// A callback (a function type) takes nil or a Lua function, never an object; a list of pointers, an item row and a
+// JSON value are checked as any object: nil taken by value, or an object of another class, raises a Lua error
+// before native code uses it as one.
+TEST_F(ReadMembersBindingTest, CallbacksTakeFunctionsListsItemRowsAndJsonValuesAreCheckedAsObjects) {
     gfx::RefPtr<magicBeanSlotLayer> slot(create_func<magicBeanSlotLayer>::create());
     ASSERT_TRUE(slot);
     global("slot", slot.get(), "magicBeanSlotLayer");
     ASSERT_EQ(run("policy = CCQ7UILayer.CMetaInfo.CPolicyInfo:new()"), "");
     expectCalls({
-        {"cPlayBar:checkHurdle(nil)", "argument #2: an object is expected, got nil"},
-        {"cPlayBar:checkHurdle(slot)", "argument #2: std::function<void()> expected, got magicBeanSlotLayer"},
+        {"cPlayBar:checkHurdle(nil)", ""},
+        {"cPlayBar:checkHurdle(function() end)", ""},
+        {"cPlayBar:checkHurdle(slot)", "argument #2: a function or nil expected, got userdata"},
         {"cInventory:SortSkillItem(slot, 0)", "argument #2: std::vector<cSkillItem*> expected, got magicBeanSlotLayer"},
         {"cInventory:SortSkillItem(nil, 0)", ""},
         {"cUtil:GetIAPProductID(slot)", "argument #2: ITEM_INFO expected, got magicBeanSlotLayer"},

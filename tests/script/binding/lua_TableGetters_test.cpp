@@ -200,8 +200,13 @@ TEST_F(TableGettersBindingTest, TheLookupsBesideTheTablesAnswerTheirRows) {
     items.m_vecFirstCreateCard.resize(2);
     items.m_vecFirstCreateCard[1].itemInfoUID = 9101;
     global("items", &items, "TarnelItemManager");
-    EXPECT_EQ(boxed("items:GetCharacterCardSkinProbability(6)"), &items.m_mapCardSkinProbability.at(6));
+    // A row of a table is answered by copy: the table may drop or move it while the script holds it.
+    const void* row = boxed("items:GetCharacterCardSkinProbability(6)");
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row, &items.m_mapCardSkinProbability.at(6));
     EXPECT_EQ(luatest::evalText(L, "got.nIndex"), "6");
+    ASSERT_EQ(run("got.nIndex = 7"), "");
+    EXPECT_EQ(items.m_mapCardSkinProbability.at(6).nIndex, 6) << "the row stays as it is";
     EXPECT_EQ(luatest::evalText(L, "items:GetCharacterCardSkinProbability(7)"), "nil");
     EXPECT_EQ(luatest::evalText(L, "items:GetRewardThreeTimePlayCount()"), "3");
     const void* copy = boxed("items:GetFirstCharacterCardInfoVector()");

@@ -354,8 +354,6 @@ TEST_F(UiFrameworkNodesBindingTest, FontsAndButtonsKeepWhatScriptsSet) {
     lua_setglobal(L, "fontPath");
     gfx::Color3B grey(90, 90, 90);
     setGlobal("grey", &grey, "gfx::Color3B");
-    gfx::SEL_MenuHandler none = nullptr;
-    setGlobal("noHandler", &none, "gfx::SEL_MenuHandler");
     const int quality = CCQ7Font::getDefaultFontQuality();
     ASSERT_EQ(run("font = CCQ7Font:fontWithFile(fontPath, 24, CCQ7Font.kFontQuality_Default)\n"
                   "font:setText('Roll')\nassert(font:getText():GetStr() == 'Roll' and font:getUnicodeCount() == 4)\n"
@@ -366,7 +364,7 @@ TEST_F(UiFrameworkNodesBindingTest, FontsAndButtonsKeepWhatScriptsSet) {
                   "assert(CCQ7Font.kVertAlignment_Top == 4 and CCQ7Font.kVertAlignment_Bottom == 6)\n"
                   "local metric = font:getSimpleMetric()\nassert(metric == nil or type(metric.width) == 'number')\n"
                   "CCQ7Font:setDefaultFontQuality(CCQ7Font.kFontQuality_High)\n"
-                  "item = CCQ7MenuItemSprite:itemWithSheetOfFile('nodes.q7spr', 0, 1, 1, nil, noHandler)\n"
+                  "item = CCQ7MenuItemSprite:itemWithSheetOfFile('nodes.q7spr', 0, 1, 1, nil, nil)\n"
                   "assert(item:getNormalSprite():aniGetDrawingNo() == 0 and item:getSelectedSprite() ~= nil)\n"
                   "item:setDisabledColor(grey)\nitem:setIsEnabled(false)\n"
                   "assert(CCQ7MenuItemSprite.kSelectedActionTag == 3233828867)"),
@@ -451,8 +449,6 @@ TEST_F(UiFrameworkNodesBindingTest, ConstructibleNodesAreMadeWithNewInitialisedA
     lua_setglobal(L, "uiFile");
     lua_pushstring(L, "face.ttf");
     lua_setglobal(L, "fontPath");
-    gfx::SEL_MenuHandler none = nullptr;
-    setGlobal("noHandler", &none, "gfx::SEL_MenuHandler");
     gfx::Rect rect(0, 0, 200, 100);
     setGlobal("rect", &rect, "gfx::Rect");
     const char* const rows[][2] = {
@@ -461,7 +457,7 @@ TEST_F(UiFrameworkNodesBindingTest, ConstructibleNodesAreMadeWithNewInitialisedA
         {"CCQ7Menu", "assert(made:init())"},
         {"CCQ7Sprite", "assert(made:initSceneWithFile('nodes.q7spr', 'run') and made:aniGetDrawingNo() == 1)"},
         {"CCQ7Font", "assert(made:initWithFile(fontPath, 20, 0))\nmade:setText('x')\nassert(made:getText():GetStr() == 'x')"},
-        {"CCQ7MenuItemSprite", "assert(made:initWithSheetOfFile('nodes.q7spr', 0, 1, 1, nil, noHandler))"},
+        {"CCQ7MenuItemSprite", "assert(made:initWithSheetOfFile('nodes.q7spr', 0, 1, 1, nil, nil))"},
         {"CCQ7PunchedNode", "assert(made:initWithFile('nodes.q7spr') and made:getSprite() ~= nil)"},
         {"CCQ7WebViewLayer", "assert(not pcall(made.initWebViewLayer, made, 'https://example.invalid/', rect))"},
         {"CCQ7UILayer", "assert(made:initWithMultiSceneOfFile(uiFile, 'row') and made:getControl('<btn>a') ~= nil)"},

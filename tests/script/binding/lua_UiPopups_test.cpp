@@ -242,12 +242,9 @@ TEST_F(UiPopupsBindingTest, MenuItemsTakeTheirLockScaleAndModeFromScripts) {
     const auto searched = searchIn(folder);
     const std::string file = folder.file("button.q7spr");
     ASSERT_TRUE(buttonAndPanelWriter().write(file));
-    gfx::SEL_MenuHandler none = nullptr;
-    tolua_pushusertype(L, &none, "gfx::SEL_MenuHandler");
-    lua_setglobal(L, "noHandler");
     lua_pushstring(L, "button.q7spr");
     lua_setglobal(L, "file");
-    ASSERT_EQ(run("item = CCQ7MenuItemSpriteEx:itemWithSceneOfFile(file, 'okScene', nil, nil, nil, nil, noHandler)"), "");
+    ASSERT_EQ(run("item = CCQ7MenuItemSpriteEx:itemWithSceneOfFile(file, 'okScene', nil, nil, nil, nil, nil)"), "");
     gfx::RefPtr<CCQ7MenuItemSpriteEx> item(global<CCQ7MenuItemSpriteEx>("item", "CCQ7MenuItemSpriteEx"));
     ASSERT_NE(item.get(), nullptr);
     const bool before = CCQ7MenuItemSpriteEx::DisableLongTouchMode;
