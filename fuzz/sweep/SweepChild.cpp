@@ -766,6 +766,7 @@ void RunChild(const Shared& shared, const Task& task, Board* board) {
     if (!L) _exit(3);
     OpenHelpers(L);
     Sweeper sweeper(shared, task, board, L);
+    sweeper.runText(ValuesPrelude(), "sweep values");
     if (!cls) {
         sweeper.findPool();
     } else {

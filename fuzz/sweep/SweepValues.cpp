@@ -78,6 +78,10 @@ Value Pool::object(int cls, const std::string& className) const {
     return v;
 }
 
+std::string ValuesPrelude() {
+    return "__sweep_mib = string.rep('A', 1048576)\n__sweep_mibformat = string.rep('%s', 524288)\n";
+}
+
 std::string PoolPrelude(const Pool& pool) {
     std::string text = "local P, MK = {}, {}\n";
     for (size_t i = 0; i < pool.makers.size(); ++i)
@@ -121,6 +125,7 @@ std::vector<Value> BasicValues(const std::vector<std::string>& linkNames) {
     struct Row {
         const char* label;
         const char* expression;
+        const char* run = nullptr;  ///< in the sweep's chunks, when it differs (made once: string.rep is slow)
     };
     static const Row kRows[] = {
         {"nil", "nil"},
@@ -152,8 +157,8 @@ std::vector<Value> BasicValues(const std::vector<std::string>& linkNames) {
         {"'%s' x 12", "('%s'):rep(12)"},
         {"'%p.%p.%p'", "'%p.%p.%p'"},
         {"'%99999999d'", "'%99999999d'"},
-        {"a text of 1 MiB", "string.rep('A', 1048576)"},
-        {"a format text of 1 MiB", "string.rep('%s', 524288)"},
+        {"a text of 1 MiB", "string.rep('A', 1048576)", "__sweep_mib"},
+        {"a format text of 1 MiB", "string.rep('%s', 524288)", "__sweep_mibformat"},
         {"an absolute path", "'/etc/passwd'"},
         {"a path up through ..", "'../../../../../../../../etc/passwd'"},
         {"a path inside and up", "'Script/../../../../../../etc/passwd'"},
@@ -176,7 +181,8 @@ std::vector<Value> BasicValues(const std::vector<std::string>& linkNames) {
     absent.label = "no argument";
     absent.absent = true;
     values.push_back(absent);
-    for (const Row& row : kRows) values.push_back(Value{row.label, row.expression, row.expression, false});
+    for (const Row& row : kRows)
+        values.push_back(Value{row.label, row.run ? row.run : row.expression, row.expression, false});
     for (const std::string& link : linkNames)
         values.push_back(Value{"a link out of the folder (" + link + ")", Quote(link), Quote(link), false});
     return values;

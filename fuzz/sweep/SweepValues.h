@@ -27,6 +27,9 @@ struct Pool {
     Value object(int cls, const std::string& className) const;
 };
 
+/// The values the sweep's chunks share, made once in a state before its first chunk (its texts of 1 MiB).
+std::string ValuesPrelude();
+
 /// The helpers the sweep's chunks call, defined in the state before the first one (`__sweep_obj(i)` takes the
 /// pool's object of class i, made again when it ended).
 std::string PoolPrelude(const Pool& pool);
