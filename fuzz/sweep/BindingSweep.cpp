@@ -43,6 +43,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// Set by SIGINT or SIGTERM: the run ends its children and reports what it has.
+volatile sig_atomic_t g_stop = 0;
+void stop(int) { g_stop = 1; }
+
 struct Options {
     int jobs = 4;
     std::vector<std::string> classes;  ///< patterns of class names (all when empty)
@@ -156,6 +160,7 @@ public:
 
     sweep::Figures figures;
     std::vector<sweep::Death> deaths;
+    bool interrupted = false;  ///< the run was stopped (SIGINT, SIGTERM) before its end
 
 private:
     struct Slot {
@@ -217,6 +222,7 @@ void Runner::ended(Slot& slot, int index, int status, bool hung, std::vector<swe
     figures.repeated += board.repeated;
     figures.unmade += board.unmade;
     figures.foreign += board.foreign;
+    figures.slow += board.slow;
     figures.unreachable += board.unreachable;
     const sweep::SanitizerReport report = sweep::ReadLog(slot.log, source_, &symbolizer_);
     figures.sanitizerLines += report.lines;
@@ -283,6 +289,16 @@ void Runner::run(std::vector<sweep::Task> queue) {
     };
     auto lastLine = Clock::now();
     while (!queue.empty() || busy()) {
+        if (g_stop) {
+            for (Slot& slot : slots_)
+                if (slot.pid != 0) {
+                    kill(slot.pid, SIGKILL);
+                    waitpid(slot.pid, nullptr, 0);
+                    slot.pid = 0;
+                }
+            interrupted = true;
+            return;
+        }
         for (size_t i = 0; i < slots_.size() && !queue.empty(); ++i)
             if (slots_[i].pid == 0) {
                 const sweep::Task task = queue.front();
@@ -311,8 +327,11 @@ void Runner::run(std::vector<sweep::Task> queue) {
         }
         if (now - lastLine > std::chrono::seconds(30)) {
             lastLine = now;
-            std::printf("  ... %zu classes waiting, %d children so far, %d died\n", queue.size(), figures.children,
-                        figures.deaths);
+            std::string running;
+            for (const Slot& slot : slots_)
+                if (slot.pid != 0) running += " " + className(slot.task.cls);
+            std::printf("  ... %zu classes waiting, %d children so far, %d died; running:%s\n", queue.size(),
+                        figures.children, figures.deaths, running.c_str());
             std::fflush(stdout);
         }
     }
@@ -355,6 +374,10 @@ void confirm(const sweep::Shared& shared, std::vector<sweep::Death>& deaths, con
     for (size_t i = 0; i < shared.classes.size(); ++i) byName[shared.classes[i].name] = static_cast<int>(i);
     std::map<std::string, int> tried;  // shape -> deaths confirmed
     for (sweep::Death& d : deaths) {
+        if (g_stop) {
+            d.reproduction = "not run again (the run was stopped)";
+            continue;
+        }
         const auto cls = byName.find(d.className);
         if (d.scripts.empty() || cls == byName.end()) {
             d.reproduction = "not run again (no call of a class)";
@@ -484,6 +507,8 @@ int main(int argc, char** argv) {
 
     sweep::Symbolizer symbolizer(options.symbolizer);
     Runner runner(options, shared, source, symbolizer);
+    signal(SIGINT, stop);
+    signal(SIGTERM, stop);
     std::printf("the pool: an object of every class a script can make\n");
     runner.run({sweep::Task{}});
     shared.pool.makers.assign(shared.classes.size(), "");
@@ -501,21 +526,23 @@ int main(int argc, char** argv) {
     std::printf("the pool holds objects of %d classes (%.0f s)\n", figures.objects,
                 std::chrono::duration<double>(Clock::now() - begin).count());
     std::fflush(stdout);
-    runner.run(tasks);
-
-    if (options.confirm) confirm(shared, runner.deaths, options, source, symbolizer);
+    if (!runner.interrupted) runner.run(tasks);
+    if (runner.interrupted) std::printf("stopped: the report holds what the run had done\n");
+    else if (options.confirm) confirm(shared, runner.deaths, options, source, symbolizer);
     const sweep::Figures& counted = runner.figures;
     figures.calls = counted.calls;
     figures.accepted = counted.accepted;
     figures.repeated = counted.repeated;
     figures.unmade = counted.unmade;
     figures.foreign = counted.foreign;
+    figures.slow = counted.slow;
     figures.unreachable = counted.unreachable;
     figures.children = counted.children;
     figures.deaths = counted.deaths;
     figures.sanitizerLines = counted.sanitizerLines;
     figures.gaveUp = counted.gaveUp;
     figures.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-    sweep::WriteReport(figures, runner.deaths, sweep::ReadForeign(shared.notesDir), options.out);
+    sweep::WriteReport(figures, runner.deaths, options.out);
+    if (runner.interrupted) return 130;
     return figures.deaths == 0 && figures.sanitizerLines == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -186,6 +187,8 @@ private:
     void sweepPlace(const Form& form, const std::vector<Place>& places, size_t at);
     std::vector<Value> objectValues(const Place& place, int wanted) const;
     void afterMember(const std::string& name);
+    /// Appends a line of `fields` and the call's script to the class's notes of the kind.
+    void note(const char* kind, const std::string& fields, const Plan& plan);
     void noteForeign(const Plan& plan, int place, const std::string& wanted, int given);
     /// The value the last check chunk left in `__sweep_verdict`.
     bool verdict();
@@ -234,6 +237,7 @@ private:
     std::vector<Value> markers_;  ///< values an object place refuses, naming the class it wants
     int member_ = 0;
     int call_ = 0;
+    int slowInForm_ = 0;  ///< slow calls of the current way of calling a member
     bool resuming_ = false;  ///< inside the member a dead child stopped in
 };
 
@@ -258,6 +262,7 @@ Outcome Sweeper::make(const Plan& plan, bool probe) {
     if (trace) std::fprintf(stderr, "-- %s\n%s", plan.label.c_str(), text.c_str());
     g_outcome = &out;
     g_valuePlace = plan.form->valuePlace;
+    const auto begin = std::chrono::steady_clock::now();
     {
         gfx::LuaEntry entry(L_, "sweep call");
         out.ran = entry.run([&text](lua_State* S) {
@@ -267,6 +272,12 @@ Outcome Sweeper::make(const Plan& plan, bool probe) {
         if (!out.ran) out.failure = entry.message();
     }
     g_outcome = nullptr;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (seconds > Board::kSlowSeconds) {
+        ++board_->slow;
+        ++slowInForm_;
+        note("slow", plan.label + "\t" + std::to_string(static_cast<int>(seconds)) + " s", plan);
+    }
     if (trace)
         std::fprintf(stderr, "-> ran %d accepted %d error %s failure %s\n", out.ran, out.accepted, out.error.c_str(),
                      out.failure.c_str());
@@ -473,20 +484,22 @@ bool Sweeper::verdict() {
     return yes;
 }
 
-void Sweeper::noteForeign(const Plan& plan, int place, const std::string& wanted, int given) {
-    ++board_->foreign;
-    const std::string file = shared_.notesDir + "/" + FileName(cls().name) + ".foreign";
-    std::string line = cls().name + "\t" + plan.label + "\t" + std::to_string(place) + "\t" + wanted + "\t" +
-                       shared_.classes[given].name + "\t";
+void Sweeper::note(const char* kind, const std::string& fields, const Plan& plan) {
+    const std::string file = shared_.notesDir + "/" + FileName(cls().name) + "." + kind;
     std::string script = chunkText(plan, true);
     for (char& ch : script)
         if (ch == '\n') ch = '\x01';
-    line += script + "\n";
+    const std::string line = cls().name + "\t" + fields + "\t" + script + "\n";
     const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (fd < 0) return;
     const ssize_t written = write(fd, line.data(), line.size());
     (void)written;
     close(fd);
+}
+
+void Sweeper::noteForeign(const Plan& plan, int place, const std::string& wanted, int given) {
+    ++board_->foreign;
+    note("foreign", plan.label + "\t" + std::to_string(place) + "\t" + wanted + "\t" + shared_.classes[given].name, plan);
 }
 
 void Sweeper::sweepPlace(const Form& form, const std::vector<Place>& places, size_t at) {
@@ -526,7 +539,8 @@ void Sweeper::sweepPlace(const Form& form, const std::vector<Place>& places, siz
     const std::string where = form.what + " | place " + std::to_string(at + 1);
     bool anyNoted = false;
     for (const Value& value : values) {
-        if (task_.skipValues.count(value.label) || task_.skipPlaces.count(where) || task_.skipPlaces.count(form.what)) {
+        if (task_.skipValues.count(value.label) || task_.skipPlaces.count(where) || task_.skipPlaces.count(form.what) ||
+            slowInForm_ >= 2) {
             ++call_;  // its number stays taken: a child that goes on after a death counts the calls alike
             continue;
         }
@@ -573,6 +587,7 @@ void Sweeper::sweepMember(const Member& member) {
         const Form& form = list[f];
         // The calls of each form are numbered apart, so a form left out (it killed children) shifts no other's.
         call_ = static_cast<int>(f) * kFormCalls;
+        slowInForm_ = 0;
         if (task_.skipPlaces.count(form.what)) continue;
         const std::vector<Place> places = probe(form);
         if (places.empty()) {

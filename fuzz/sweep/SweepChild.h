@@ -24,6 +24,7 @@ struct Board {
     static constexpr int kRing = 16;      ///< calls kept before the current one
     static constexpr int kText = 6144;    ///< bytes of one call's script
     static constexpr int kLabel = 512;
+    static constexpr double kSlowSeconds = 2.0;  ///< a call slower than this is noted; two end their member's way
 
     volatile std::uint64_t progress;  ///< calls begun (the parent's watchdog reads it)
     std::uint64_t calls;              ///< calls made (probes included)
@@ -31,6 +32,7 @@ struct Board {
     std::uint64_t repeated;           ///< calls made again after their arguments were deleted
     std::uint64_t unmade;             ///< calls whose values could not be made
     std::uint64_t foreign;            ///< objects of another class taken where a class was expected
+    std::uint64_t slow;               ///< calls that took longer than `kSlowSeconds`
     int members;                      ///< members swept
     int unreachable;                  ///< members without a way for a script to reach them
     int member;                       ///< the current call's member (index in the class)

@@ -260,14 +260,16 @@ std::string ShapeOf(const Death& death) {
     return shape;
 }
 
-std::vector<Foreign> ReadForeign(const std::string& dir) {
-    std::vector<Foreign> list;
+std::vector<Note> ReadNotes(const std::string& dir, const std::string& kind) {
+    std::vector<Note> list;
     DIR* d = opendir(dir.c_str());
     if (!d) return list;
     std::vector<std::string> files;
+    const std::string ending = "." + kind;
     while (dirent* e = readdir(d)) {
         const std::string name = e->d_name;
-        if (name.size() > 8 && name.compare(name.size() - 8, 8, ".foreign") == 0) files.push_back(dir + "/" + name);
+        if (name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+            files.push_back(dir + "/" + name);
     }
     closedir(d);
     std::sort(files.begin(), files.end());
@@ -275,26 +277,22 @@ std::vector<Foreign> ReadForeign(const std::string& dir) {
         std::istringstream in(read(file));
         std::string line;
         while (std::getline(in, line)) {
-            std::vector<std::string> fields;
+            Note note;
             size_t start = 0;
-            for (int i = 0; i < 5; ++i) {
-                const size_t tab = line.find('\t', start);
-                if (tab == std::string::npos) break;
-                fields.push_back(line.substr(start, tab - start));
-                start = tab + 1;
-            }
-            if (fields.size() < 5) continue;
-            std::string script = line.substr(start);
-            for (char& c : script)
+            for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+                note.fields.push_back(line.substr(start, tab - start));
+            note.script = line.substr(start);
+            for (char& c : note.script)
                 if (c == '\x01') c = '\n';
-            list.push_back(Foreign{fields[0], fields[1], fields[2], fields[3], fields[4], script});
+            list.push_back(note);
         }
     }
     return list;
 }
 
-void WriteReport(const Figures& f, const std::vector<Death>& deaths, const std::vector<Foreign>& foreign,
-                 const std::string& dir) {
+void WriteReport(const Figures& f, const std::vector<Death>& deaths, const std::string& dir) {
+    const std::vector<Note> foreign = ReadNotes(dir + "/notes", "foreign");
+    const std::vector<Note> slow = ReadNotes(dir + "/notes", "slow");
     std::ostringstream head;
     head << "classes " << f.classes << " registered, " << f.swept << " swept (the others have no member), members "
          << f.members << " (" << f.functions << " functions, " << f.variables << " variables, arrays and operators; "
@@ -305,6 +303,7 @@ void WriteReport(const Figures& f, const std::vector<Death>& deaths, const std::
          << "children " << f.children << ", died " << f.deaths << ", sanitizer lines " << f.sanitizerLines
          << ", classes given up after too many deaths " << f.gaveUp << "\n"
          << "objects of another class taken where a class was expected " << f.foreign << "\n"
+         << "calls slower than 2 s " << f.slow << " (two of them end the sweep of a member's way of being called)\n"
          << "run time " << static_cast<int>(f.seconds) / 60 << " min " << static_cast<int>(f.seconds) % 60 << " s\n";
 
     // Deaths by shape, the shapes with most deaths first.
@@ -354,21 +353,32 @@ void WriteReport(const Figures& f, const std::vector<Death>& deaths, const std::
         }
     }
     if (!foreign.empty()) {
-        // Grouped by the member and place that took them.
-        std::map<std::string, std::vector<const Foreign*>> byPlace;
-        for (const Foreign& each : foreign)
-            byPlace[each.className + " | " + each.call.substr(0, each.call.find(" | ")) + " | place " + each.place +
-                    " (" + each.wanted + ")"]
+        // Grouped by the member and place that took them: class, call, place, wanted, given.
+        std::map<std::string, std::vector<const Note*>> byPlace;
+        for (const Note& each : foreign) {
+            if (each.fields.size() < 5) continue;
+            const std::string& call = each.fields[1];
+            byPlace[each.fields[0] + " | " + call.substr(0, call.find(" | ")) + " | place " + each.fields[2] + " (" +
+                    each.fields[3] + ")"]
                 .push_back(&each);
+        }
         full << "\n== objects of another class taken where a class was expected (" << foreign.size() << ") ==\n";
         brief << "\nobjects of another class taken where a class was expected, by place (" << byPlace.size() << "):\n";
         for (const auto& place : byPlace) {
             std::string given;
-            for (size_t i = 0; i < place.second.size() && i < 4; ++i) given += (i ? ", " : "") + place.second[i]->given;
+            for (size_t i = 0; i < place.second.size() && i < 4; ++i) given += (i ? ", " : "") + place.second[i]->fields[4];
             if (place.second.size() > 4) given += ", ...";
             full << "\n-- " << place.first << ": " << place.second.size() << " classes (" << given << ")\n";
             full << place.second.front()->script;
             brief << "  " << place.first << ": " << place.second.size() << " classes (" << given << ")\n";
+        }
+    }
+    if (!slow.empty()) {
+        full << "\n== calls slower than 2 s (" << slow.size() << ") ==\n";
+        brief << "\ncalls slower than 2 s (" << slow.size() << "; in " << dir << "/report.txt)\n";
+        for (const Note& each : slow) {
+            if (each.fields.size() < 3) continue;
+            full << "\n-- " << each.fields[0] << " | " << each.fields[1] << " | " << each.fields[2] << "\n" << each.script;
         }
     }
     std::ofstream(dir + "/report.txt") << full.str();

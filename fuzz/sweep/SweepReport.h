@@ -62,25 +62,27 @@ struct Death {
 /// The shape of a death: what the sanitizer says and where in the checkout's code (or how the child ended).
 std::string ShapeOf(const Death& death);
 
-/// An object of one class that a place of another class took (no sanitizer line, a missing class check).
-struct Foreign {
-    std::string className, call, place, wanted, given, script;
+/// A note of a child: an object of one class that a place of another class took (no sanitizer line, a missing
+/// class check: class, call, place, class wanted, class given), or a slow call (class, call, seconds); then the
+/// call's script.
+struct Note {
+    std::vector<std::string> fields;
+    std::string script;
 };
 
-/// Reads the children's notes of such objects in `dir`.
-std::vector<Foreign> ReadForeign(const std::string& dir);
+/// Reads the children's notes of the kind ("foreign", "slow") in `dir`.
+std::vector<Note> ReadNotes(const std::string& dir, const std::string& kind);
 
 /// The run's figures.
 struct Figures {
     int classes = 0, swept = 0, members = 0, functions = 0, variables = 0, unreachable = 0;
-    unsigned long long calls = 0, accepted = 0, repeated = 0, unmade = 0, foreign = 0;
+    unsigned long long calls = 0, accepted = 0, repeated = 0, unmade = 0, foreign = 0, slow = 0;
     int children = 0, deaths = 0, sanitizerLines = 0, gaveUp = 0, objects = 0;
     double seconds = 0;
 };
 
-/// Writes the report (figures, deaths by shape with their reproductions, foreign objects) to `out` and a short
-/// form to standard output; each death's reproduction goes to `dir`/deaths/NNN.lua.
-void WriteReport(const Figures& figures, const std::vector<Death>& deaths, const std::vector<Foreign>& foreign,
-                 const std::string& dir);
+/// Writes the report (figures, deaths by shape with their reproductions, the children's notes in `dir`/notes)
+/// to `dir`/report.txt and a short form to standard output; each death's reproduction goes to `dir`/deaths/NNN.lua.
+void WriteReport(const Figures& figures, const std::vector<Death>& deaths, const std::string& dir);
 
 }  // namespace sweep

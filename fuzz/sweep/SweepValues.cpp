@@ -95,7 +95,7 @@ std::string PoolPrelude(const Pool& pool) {
     return text;
 }
 
-ClassIndex::ClassIndex(const std::vector<SweptClass>& classes) : classes_(classes), derived_(classes.size()) {
+ClassIndex::ClassIndex(const std::vector<SweptClass>& classes) : derived_(classes.size()) {
     for (size_t i = 0; i < classes.size(); ++i) byName_.emplace_back(classes[i].name, static_cast<int>(i));
     std::sort(byName_.begin(), byName_.end());
     for (size_t i = 0; i < classes.size(); ++i)

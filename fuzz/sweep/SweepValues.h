@@ -46,7 +46,6 @@ public:
     bool hasDerived(int cls) const { return cls >= 0 && !derived_[cls].empty(); }
 
 private:
-    const std::vector<SweptClass>& classes_;
     std::vector<std::pair<std::string, int>> byName_;
     std::vector<std::vector<int>> derived_;  ///< class -> the classes deriving from it
 };
