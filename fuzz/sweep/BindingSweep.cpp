@@ -27,6 +27,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -51,7 +52,7 @@ struct Options {
     int jobs = 4;
     std::vector<std::string> classes;  ///< patterns of class names (all when empty)
     std::string out = "sweep";
-    int maxDeaths = 100;
+    int maxDeaths = 150;
     int hangSeconds = 60;
     bool quick = false;
     bool list = false;
@@ -68,7 +69,7 @@ void usage() {
         "                  globals, PT the tutorial module, PT@playing the module while a tutorial plays\n"
         "  --jobs N        children at once (4)\n"
         "  --out DIR       the report folder (sweep): report.txt, deaths/NNN.lua, logs/\n"
-        "  --max-deaths N  a class is given up after N deaths (100)\n"
+        "  --max-deaths N  a class is given up after N deaths (150)\n"
         "  --hang SECONDS  a child without progress for so long is ended and reported (60)\n"
         "  --quick         objects of one class in 16 in each object place, not of every class\n"
         "  --no-confirm    the deaths' scripts are not run again on their own\n"
@@ -161,6 +162,7 @@ public:
     sweep::Figures figures;
     std::vector<sweep::Death> deaths;
     bool interrupted = false;  ///< the run was stopped (SIGINT, SIGTERM) before its end
+    std::map<std::string, std::set<std::string>> leftOut;  ///< class -> values and members left out after deaths
 
 private:
     struct Slot {
@@ -259,18 +261,21 @@ void Runner::ended(Slot& slot, int index, int status, bool hung, std::vector<swe
         return;
     }
     sweep::Task next = slot.task;
-    // So that one fault does not spend a class's deaths: a value that killed three children of the class in one
-    // shape is not given in the class again, a member's place where two died of one shape is not swept further,
-    // nor a member (one way of calling it) where three died of one shape.
+    // So that one fault does not spend a class's deaths: a value that killed four children of the class is not
+    // given in the class again, a member's place where two died of one shape is not swept further, nor a member
+    // (one way of calling it) where three died of one shape. The report lists what was left out so.
     const size_t bar = death.label.rfind(" | ");
     if (bar != std::string::npos) {
         const std::string shape = sweep::ShapeOf(death) + " | ";
+        const std::string value = death.label.substr(bar + 3);
         const std::string place = death.label.substr(0, bar);
         const std::string member = place.substr(0, place.rfind(" | "));
-        if (++shapesOf_[{slot.task.cls, shape + "value " + death.label.substr(bar + 3)}] >= 3)
-            next.skipValues.insert(death.label.substr(bar + 3));
-        if (++shapesOf_[{slot.task.cls, shape + place}] >= 2) next.skipPlaces.insert(place);
-        if (++shapesOf_[{slot.task.cls, shape + member}] >= 3) next.skipPlaces.insert(member);
+        const auto leaveOut = [&](std::set<std::string>& into, const std::string& what) {
+            if (into.insert(what).second) leftOut[death.className].insert(what);
+        };
+        if (++shapesOf_[{slot.task.cls, "value " + value}] >= 4) leaveOut(next.skipValues, value);
+        if (++shapesOf_[{slot.task.cls, shape + place}] >= 2) leaveOut(next.skipPlaces, place);
+        if (++shapesOf_[{slot.task.cls, shape + member}] >= 3) leaveOut(next.skipPlaces, member);
     }
     if (board.call < 0) {  // the frame and collection after a member
         next.resumeMember = board.member + 1;
@@ -542,7 +547,7 @@ int main(int argc, char** argv) {
     figures.sanitizerLines = counted.sanitizerLines;
     figures.gaveUp = counted.gaveUp;
     figures.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-    sweep::WriteReport(figures, runner.deaths, options.out);
+    sweep::WriteReport(figures, runner.deaths, runner.leftOut, options.out);
     if (runner.interrupted) return 130;
     return figures.deaths == 0 && figures.sanitizerLines == 0 ? 0 : 1;
 }

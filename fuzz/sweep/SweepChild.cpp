@@ -138,8 +138,9 @@ std::string chunkText(const Plan& plan, bool alone) {
     std::string deletes;
     for (size_t i = 0; i < count; ++i) deletes += "pcall(function() a" + std::to_string(i + 1) + ":delete() end)\n";
     if (alone) {
+        // A collection after the first call: what a script lets go may end before the call comes again.
         t += "print(pcall(" + list + "))\n";
-        if (plan.repeat) t += deletes + "print(pcall(" + list + "))\n";
+        if (plan.repeat) t += "collectgarbage()\n" + deletes + "print(pcall(" + list + "))\n";
     } else {
         t += "if __sweep_note(pcall(" + list + ")) then\n";
         if (plan.repeat) t += deletes + "__sweep_note(pcall(" + list + "))\n";
@@ -304,6 +305,13 @@ bool Sweeper::learn(Place& place, const std::string& expected) const {
         }
         place.good = pool().object(o, shared_.classes[o].name);
         place.object = true;
+        return true;
+    }
+    if (expected.find("object or nil") != std::string::npos) {
+        // An untyped pointer (void*): any object by the binding's rule.
+        place.type = "any object or nil";
+        place.good = ownObject();
+        place.object = place.good.run != "nil";
         return true;
     }
     if (expected.find("object") != std::string::npos || expected == "userdata") {

@@ -254,7 +254,8 @@ SanitizerReport ReadLog(const std::string& path, const std::string& source, Symb
 }
 
 std::string ShapeOf(const Death& death) {
-    if (death.report.kind.empty()) return death.how;
+    // A death without a report (a signal, no progress) by how and where: its class and member.
+    if (death.report.kind.empty()) return death.how + " in " + death.className + "." + death.member;
     std::string shape = death.report.kind;
     if (!death.report.frames.empty()) shape += " in " + functionOf(death.report.frames[0]);
     return shape;
@@ -290,7 +291,8 @@ std::vector<Note> ReadNotes(const std::string& dir, const std::string& kind) {
     return list;
 }
 
-void WriteReport(const Figures& f, const std::vector<Death>& deaths, const std::string& dir) {
+void WriteReport(const Figures& f, const std::vector<Death>& deaths,
+                 const std::map<std::string, std::set<std::string>>& leftOut, const std::string& dir) {
     const std::vector<Note> foreign = ReadNotes(dir + "/notes", "foreign");
     const std::vector<Note> slow = ReadNotes(dir + "/notes", "slow");
     std::ostringstream head;
@@ -350,6 +352,15 @@ void WriteReport(const Figures& f, const std::vector<Death>& deaths, const std::
                 out << d->scripts.back();
             }
             if (!d->scripts.empty()) full << indented(d->scripts.back(), "       | ");
+        }
+    }
+    if (!leftOut.empty()) {
+        full << "\n== left out of their class after deaths (values, members' places, members) ==\n";
+        brief << "\nleft out after deaths, in " << leftOut.size() << " classes (in " << dir << "/report.txt)\n";
+        for (const auto& each : leftOut) {
+            full << "  " << each.first << ":";
+            for (const std::string& what : each.second) full << " [" << what << "]";
+            full << "\n";
         }
     }
     if (!foreign.empty()) {

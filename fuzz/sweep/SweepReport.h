@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,8 +82,10 @@ struct Figures {
     double seconds = 0;
 };
 
-/// Writes the report (figures, deaths by shape with their reproductions, the children's notes in `dir`/notes)
+/// Writes the report (figures, deaths by shape with their reproductions, what was left out after deaths: class ->
+/// values and members, the children's notes in `dir`/notes)
 /// to `dir`/report.txt and a short form to standard output; each death's reproduction goes to `dir`/deaths/NNN.lua.
-void WriteReport(const Figures& figures, const std::vector<Death>& deaths, const std::string& dir);
+void WriteReport(const Figures& figures, const std::vector<Death>& deaths,
+                 const std::map<std::string, std::set<std::string>>& leftOut, const std::string& dir);
 
 }  // namespace sweep
