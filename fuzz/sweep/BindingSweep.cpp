@@ -393,7 +393,9 @@ void confirm(const sweep::Shared& shared, std::vector<sweep::Death>& deaths, con
             continue;
         }
         const std::string log = options.out + "/logs/reproduction." + std::to_string(d.number) + ".log";
-        if (diesAlone(shared, cls->second, d.scripts.back(), log, options.hangSeconds)) {
+        // A death in the frame after a member's calls has no call of its own: its member's calls reproduce it.
+        const bool afterMember = d.call < 0;
+        if (!afterMember && diesAlone(shared, cls->second, d.scripts.back(), log, options.hangSeconds)) {
             const sweep::SanitizerReport again = sweep::ReadLog(log, source, &symbolizer);
             d.reproduction = again.kind == d.report.kind ? "the call's script alone reproduces it"
                                                          : "the call's script alone kills a child, as: " +

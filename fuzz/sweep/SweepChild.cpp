@@ -27,6 +27,9 @@ namespace sweep {
 
 namespace {
 
+/// An engine frame after this many calls.
+constexpr std::uint64_t kCallsPerFrame = 256;
+
 /// The calls of one way of calling a member are numbered from its index times this.
 constexpr int kFormCalls = 1 << 24;
 
@@ -283,6 +286,9 @@ Outcome Sweeper::make(const Plan& plan, bool probe) {
         std::fprintf(stderr, "-> ran %d accepted %d error %s failure %s\n", out.ran, out.accepted, out.error.c_str(),
                      out.failure.c_str());
     if (!out.ran && out.notes == 0) ++board_->unmade;
+    // The game's frames go on between calls: what the calls made and let go ends in them, not all at a
+    // member's end (thousands of scenes ending in one frame take minutes in the engine's stand-ins).
+    if (board_->calls % kCallsPerFrame == 0) gfx::test::stepFrames(1, 0.02f);
     if (out.accepted) ++board_->accepted;
     if (out.notes > 1) ++board_->repeated;
     return out;
@@ -575,6 +581,7 @@ void Sweeper::sweepPlace(const Form& form, const std::vector<Place>& places, siz
 
 void Sweeper::afterMember(const std::string& name) {
     // The engine's frame (its schedules, actions and autorelease pool) and a collection after each member.
+    board_->call = -1;  // no call of the member: a child that dies here goes on with the next member
     copyText(board_->label, Board::kLabel, name + " | a frame and a collection after the member");
     copyText(board_->ring[board_->written % Board::kRing], Board::kText,
              "-- " + name + ": a frame of the engine and a collection of the state after its calls\n");
@@ -813,11 +820,19 @@ bool RunAlone(const Shared& shared, int cls, const std::string& script) {
         L = CLua::sharedClass()->getLuaStack();
     }
     if (!L) return false;
-    gfx::LuaEntry entry(L, "reproduction");
-    return entry.run([&script](lua_State* S) {
-        if (luaL_loadbuffer(S, script.data(), script.size(), "=reproduction") != 0) lua_error(S);
-        lua_call(S, 0, 0);
-    });
+    bool ran = false;
+    {
+        gfx::LuaEntry entry(L, "reproduction");
+        ran = entry.run([&script](lua_State* S) {
+            if (luaL_loadbuffer(S, script.data(), script.size(), "=reproduction") != 0) lua_error(S);
+            lua_call(S, 0, 0);
+        });
+    }
+    // The game goes on after a script: its frames (schedules, actions, the autorelease pool) and a collection.
+    gfx::test::stepFrames(2, 0.02f);
+    gfx::LuaEntry entry(L, "reproduction collection");
+    entry.run([](lua_State* S) { lua_gc(S, LUA_GCCOLLECT, 0); });
+    return ran;
 }
 
 }  // namespace sweep

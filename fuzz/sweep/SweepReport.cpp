@@ -351,6 +351,10 @@ void WriteReport(const Figures& f, const std::vector<Death>& deaths,
             } else if (!d->scripts.empty()) {
                 out << d->scripts.back();
             }
+            // The calls the child made before, for a death that needs them.
+            std::ofstream ring(dir + "/deaths/" + number + ".before.lua");
+            ring << "-- the last calls of the child before [" << number << "], the oldest first\n";
+            for (const std::string& s : d->scripts) ring << "do\n" << s << "end\n";
             if (!d->scripts.empty()) full << indented(d->scripts.back(), "       | ");
         }
     }
