@@ -27,6 +27,9 @@ namespace sweep {
 
 namespace {
 
+/// Other methods called after a method that takes objects kept them (sweepKept), at most.
+constexpr size_t kKeptCalls = 48;
+
 /// An engine frame after this many calls.
 constexpr std::uint64_t kCallsPerFrame = 256;
 
@@ -120,7 +123,18 @@ struct Plan {
     const Form* form = nullptr;
     std::vector<Value> args;
     bool repeat = true;
+    /// After the other arguments were deleted and garbage collected, this member of the object (a1) is called
+    /// instead of the call again: whatever the first call kept of them is used ("" for none).
+    std::string thenRun, thenAlone;
 };
+
+/// True for an object the pool made from another object (a member, an element, a getter's answer): a pointer
+/// into something that may move or end.
+bool reachedThrough(const Value& v) {
+    return v.run.compare(0, 12, "__sweep_obj(") == 0 &&
+           (v.alone.find("):") != std::string::npos || v.alone.find(").") != std::string::npos ||
+            v.alone.find(")[") != std::string::npos);
+}
 
 std::string chunkText(const Plan& plan, bool alone) {
     std::string t;
@@ -129,6 +143,7 @@ std::string chunkText(const Plan& plan, bool alone) {
     size_t count = 0;
     while (count < plan.args.size() && !plan.args[count].absent) ++count;
     std::string list = "F";
+    bool rows = false;
     if (count) {
         t += "local ";
         for (size_t i = 0; i < count; ++i) t += (i ? ", a" : "a") + std::to_string(i + 1);
@@ -136,19 +151,27 @@ std::string chunkText(const Plan& plan, bool alone) {
         for (size_t i = 0; i < count; ++i) {
             t += "a" + std::to_string(i + 1) + " = " + (alone ? plan.args[i].alone : plan.args[i].run) + "\n";
             list += ", a" + std::to_string(i + 1);
+            rows = rows || reachedThrough(plan.args[i]);
         }
     }
-    std::string deletes;
-    for (size_t i = 0; i < count; ++i) deletes += "pcall(function() a" + std::to_string(i + 1) + ":delete() end)\n";
-    if (alone) {
-        // A collection after the first call: what a script lets go may end before the call comes again.
-        t += "print(pcall(" + list + "))\n";
-        if (plan.repeat) t += "collectgarbage()\n" + deletes + "print(pcall(" + list + "))\n";
-    } else {
-        t += "if __sweep_note(pcall(" + list + ")) then\n";
-        if (plan.repeat) t += deletes + "__sweep_note(pcall(" + list + "))\n";
-        t += "end\n";
+    const auto del = [](size_t i) { return "pcall(function() a" + std::to_string(i + 1) + ":delete() end)\n"; };
+    std::string others;  // every argument but the first (a method's object), which goes last
+    for (size_t i = 1; i < count; ++i) others += del(i);
+    const std::string call = alone ? "print(pcall(" + list + "))\n" : "__sweep_note(pcall(" + list + "))\n";
+    std::string after;
+    if (!plan.thenRun.empty()) {
+        // What the call kept of the other arguments, used by another member once they ended.
+        after = others + "collectgarbage()\n" +
+                (alone ? "print(pcall(" + plan.thenAlone + ", a1))\n" : "__sweep_note(pcall(" + plan.thenRun + ", a1))\n");
+    } else if (plan.repeat) {
+        // A pointer into a row of a container: the same call many times (the container grows under it). Then the
+        // call again after the other arguments ended, and again after the object did.
+        if (rows) after += "for i = 1, 40 do pcall(" + list + ") end\n";
+        if (alone) after += "collectgarbage()\n";
+        after += others + call + (count ? del(0) + call : "");
     }
+    if (alone) t += "print(pcall(" + list + "))\n" + after;
+    else t += "if __sweep_note(pcall(" + list + ")) then\n" + after + "end\n";
     return t;
 }
 
@@ -189,6 +212,7 @@ private:
     bool learn(Place& place, const std::string& expected) const;
     void sweepMember(const Member& member);
     void sweepPlace(const Form& form, const std::vector<Place>& places, size_t at);
+    void sweepKept(const Form& form, const std::vector<Place>& places);
     std::vector<Value> objectValues(const Place& place, int wanted) const;
     void afterMember(const std::string& name);
     /// Appends a line of `fields` and the call's script to the class's notes of the kind.
@@ -592,6 +616,35 @@ void Sweeper::afterMember(const std::string& name) {
     entry.run([](lua_State* S) { lua_gc(S, LUA_GCCOLLECT, 0); });
 }
 
+void Sweeper::sweepKept(const Form& form, const std::vector<Place>& places) {
+    // A method that takes objects besides its own: each other method of the class called on the same object
+    // after those objects ended (a pointer the first call kept is used there).
+    if (cls().state != StateKind::First || cls().path.empty() || form.valuePlace > 0 || places.size() < 2 ||
+        !places[0].object)
+        return;
+    if (!std::any_of(places.begin() + 1, places.end(), [](const Place& p) { return p.object; })) return;
+    const std::string where = form.what + " | kept";
+    std::vector<const Member*> others;
+    for (const Member& other : cls().members)
+        if (other.kind == MemberKind::Function && other.name != "delete" && other.name.compare(0, 3, "new") != 0)
+            others.push_back(&other);
+    // At most kKeptCalls of them, evenly spread over the class (a kept pointer is most often used by several).
+    const size_t stride = (others.size() + kKeptCalls - 1) / kKeptCalls;
+    for (size_t i = 0; i < others.size(); i += std::max<size_t>(stride, 1)) {
+        const Member& other = *others[i];
+        if (task_.skipPlaces.count(where) || task_.skipPlaces.count(form.what) || slowInForm_ >= 2) {
+            ++call_;
+            continue;
+        }
+        Plan plan;
+        plan.form = &form;
+        plan.label = where + " | then " + other.name + "(a1) once the other objects ended";
+        for (const Place& p : places) plan.args.push_back(p.good);
+        plan.thenRun = plan.thenAlone = MemberPath(cls().path, other.name);
+        make(plan, false);
+    }
+}
+
 void Sweeper::sweepMember(const Member& member) {
     const std::vector<Form> list = forms(member);
     if (list.empty()) {
@@ -614,6 +667,7 @@ void Sweeper::sweepMember(const Member& member) {
             continue;
         }
         for (size_t at = 0; at < places.size(); ++at) sweepPlace(form, places, at);
+        sweepKept(form, places);
     }
     afterMember(cls().name + "." + member.name);
 }
