@@ -34,6 +34,21 @@ private:
     int m_failures = 0;
 };
 
+/// Puts glibc's allocator where no later free moves it, so that every benchmark runs in one allocator state
+/// whatever ran before it. The mmap and trim thresholds follow the largest mapped block freed so far (up to
+/// 32 MiB on 64-bit): the first benchmark that freed a large block changed the state of every later one (below
+/// the raised trim threshold, compress()'s 256 KiB of deflate state stops going back to the system and being
+/// faulted in again at each call). One block just within that bound, freed before any benchmark, raises both
+/// once and for all, as a long-running process's first large buffers do; no allocator setting is changed.
+void SettleAllocator() {
+#if defined(__GLIBC__)
+    constexpr size_t kLargestAdjusting = (size_t(32) << 20) - (size_t(64) << 10);
+    char* volatile block = static_cast<char*>(std::malloc(kLargestAdjusting));
+    if (block) block[0] = 1;
+    std::free(block);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,6 +58,7 @@ int main(int argc, char** argv) {
     const std::string writable = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_writable";
     struct stat info;
     const bool hadWritable = ::stat(writable.c_str(), &info) == 0;
+    SettleAllocator();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     FailureCountingReporter reporter(benchmark::CreateDefaultDisplayReporter());

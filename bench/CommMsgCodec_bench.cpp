@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "core/cGameApp.h"
 #include "net/CCommMsg.h"
 
 namespace {
@@ -40,9 +41,12 @@ std::vector<uint8_t> MakeBody(size_t bytes) {
     return body;
 }
 
-// Bodies of exactly 1 KiB compress only when the limit is below 1024: the benchmark uses 1023.
+// The product's compression limit, set as its start-up sets it: a body of the limit goes plain, one byte more
+// is compressed.
 struct Limit {
-    Limit() : m_saved(CCommMsg::GetCompressSizeLimit()) { CCommMsg::SetCompressSizeLimit(1023); }
+    Limit() : m_saved(CCommMsg::GetCompressSizeLimit()) {
+        CCommMsg::SetCompressSizeLimit(cGameApp::kCompressSizeLimit);
+    }
     ~Limit() { CCommMsg::SetCompressSizeLimit(m_saved); }
     int m_saved;
 };
@@ -60,11 +64,21 @@ int EncodeOnce(const std::vector<uint8_t>& body, uint16_t sequence) {
     return n;
 }
 
+/// Fails the benchmark unless a message of `bytes` went on the wire as the product sends it: plain up to the
+/// limit, compressed above it.
+void CheckWireForm(benchmark::State& state, size_t bytes, int wireBytes) {
+    const bool plain = wireBytes == static_cast<int>(CCommMsg::kHeaderSize + bytes);
+    if (plain != (static_cast<int>(bytes) <= cGameApp::kCompressSizeLimit))
+        state.SkipWithError(plain ? "the body went plain above the limit" : "the body was compressed at the limit");
+}
+
 void BM_CodecEncode(benchmark::State& state) {
     Limit limit;
     const std::vector<uint8_t> body = MakeBody(static_cast<size_t>(state.range(0)));
     uint16_t sequence = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(EncodeOnce(body, ++sequence));
+    int wireBytes = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(wireBytes = EncodeOnce(body, ++sequence));
+    CheckWireForm(state, body.size(), wireBytes);
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
@@ -83,6 +97,7 @@ void BM_CodecDecode(benchmark::State& state) {
     Limit limit;
     const std::vector<uint8_t> body = MakeBody(static_cast<size_t>(state.range(0)));
     const int n = EncodeOnce(body, 7);
+    CheckWireForm(state, body.size(), n);
     const std::vector<char> wire(g_send.begin(), g_send.begin() + n);
     std::vector<char> received(512000);  // the network client's read buffer
     for (auto _ : state) {
@@ -109,7 +124,9 @@ void BM_ZlibUncompress(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CodecEncode)->Arg(1 << 10)->Arg(16 << 10)->Arg(256 << 10);
-BENCHMARK(BM_ZlibCompress)->Arg(1 << 10)->Arg(16 << 10)->Arg(256 << 10);
-BENCHMARK(BM_CodecDecode)->Arg(1 << 10)->Arg(16 << 10)->Arg(256 << 10);
-BENCHMARK(BM_ZlibUncompress)->Arg(1 << 10)->Arg(16 << 10)->Arg(256 << 10);
+// Both sides of the product's limit (1024 plain, 1025 compressed), 16 KiB and 256 KiB; compress() of 1 KiB is
+// also the anchor of the whole game.
+BENCHMARK(BM_CodecEncode)->Arg(1024)->Arg(1025)->Arg(16 << 10)->Arg(256 << 10);
+BENCHMARK(BM_ZlibCompress)->Arg(1024)->Arg(1025)->Arg(16 << 10)->Arg(256 << 10);
+BENCHMARK(BM_CodecDecode)->Arg(1024)->Arg(1025)->Arg(16 << 10)->Arg(256 << 10);
+BENCHMARK(BM_ZlibUncompress)->Arg(1025)->Arg(16 << 10)->Arg(256 << 10);

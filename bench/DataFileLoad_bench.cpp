@@ -4,17 +4,16 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <fcntl.h>
-#include <malloc.h>
 #include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "data/DataFileReaders.h"
 #include "host/render/Q7FileUtils.h"
 
@@ -35,12 +34,13 @@ constexpr size_t kFileBytes = 10u * 1024u * 1024u;
 constexpr size_t kRecords = kFileBytes / sizeof(BenchRecord);
 const char* const kName = "Data/Bench.dat";
 
-/// Writes the table once into a temporary folder set as the resource path.
+/// The table written into a private folder set as the resource path, for one benchmark: the folder and the
+/// file layer's settings go back to what they were at its end.
 class BenchTable {
 public:
-    BenchTable() {
-        const char* tmp = std::getenv("TMPDIR");
-        m_root = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_bench_data/";
+    BenchTable()
+        : m_root(benchsupport::HostFolder("data") + "/"), m_savedRoot(Q7FileUtils::GetResourcePath()),
+          m_savedNotify(Q7FileUtils::GetIsPopupNotify()) {
         std::filesystem::create_directories(m_root + "Data");
         std::vector<BenchRecord> rows(kRecords);
         for (size_t i = 0; i < kRecords; ++i) {
@@ -52,29 +52,25 @@ public:
         }
         std::ofstream(m_root + kName, std::ios::binary)
             .write(reinterpret_cast<const char*>(rows.data()), static_cast<std::streamsize>(kFileBytes));
-        // Keep the 10 MiB buffers on the heap and untrimmed, so every case pays the same page faults.
-        mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
         Q7FileUtils::SetResourcePath(m_root.c_str());
         Q7FileUtils::SetIsPopupNotify(false);
     }
-    const std::string& root() const { return m_root; }
     ~BenchTable() {
+        Q7FileUtils::SetResourcePath(m_savedRoot.c_str());
+        Q7FileUtils::SetIsPopupNotify(m_savedNotify);
         std::error_code error;
         std::filesystem::remove_all(m_root, error);
     }
+    const std::string& root() const { return m_root; }
 
 private:
-    std::string m_root; ///< temporary folder ending in '/'
+    std::string m_root;       ///< temporary folder ending in '/'
+    std::string m_savedRoot;  ///< the resource path before
+    bool m_savedNotify;       ///< the popup setting before
 };
 
-BenchTable& Table() {
-    static BenchTable table;
-    return table;
-}
-
 void BM_PlainRead(benchmark::State& state) {
-    Table();
+    BenchTable table;
     unsigned sum = 0;
     for (auto _ : state) {
         unsigned long size = 0;
@@ -90,7 +86,8 @@ BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 
 /// The yardstick of GetFileData: the same bytes by open + fstat + new[] + read() (and delete[]).
 void BM_ReadIntoNewArray(benchmark::State& state) {
-    const std::string path = Table().root() + kName;
+    BenchTable table;
+    const std::string path = table.root() + kName;
     unsigned sum = 0;
     for (auto _ : state) {
         const int fd = open(path.c_str(), O_RDONLY);
@@ -114,7 +111,7 @@ void BM_ReadIntoNewArray(benchmark::State& state) {
 BENCHMARK(BM_ReadIntoNewArray)->Unit(benchmark::kMillisecond);
 
 void BM_LoadToMap(benchmark::State& state) {
-    Table();
+    BenchTable table;
     for (auto _ : state) {
         std::map<int, BenchRecord> map;
         if (!LoadExcelDataToMap(&map, kName) || map.size() != kRecords) state.SkipWithError("map load failed");
@@ -125,7 +122,7 @@ void BM_LoadToMap(benchmark::State& state) {
 BENCHMARK(BM_LoadToMap)->Unit(benchmark::kMillisecond);
 
 void BM_LoadToVector(benchmark::State& state) {
-    Table();
+    BenchTable table;
     for (auto _ : state) {
         std::vector<BenchRecord> vec;
         if (!LoadExcelDataToVector(&vec, kName, false) || vec.size() != kRecords)
@@ -138,7 +135,8 @@ BENCHMARK(BM_LoadToVector)->Unit(benchmark::kMillisecond);
 
 /// The reference: the same bytes read() straight into a vector of records sized from the file.
 void BM_ReadIntoVector(benchmark::State& state) {
-    const std::string path = Table().root() + kName;
+    BenchTable table;
+    const std::string path = table.root() + kName;
     for (auto _ : state) {
         const int fd = open(path.c_str(), O_RDONLY);
         struct stat info;

@@ -2,12 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
 
+#include "BenchFolder.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/LayerColor.h"
@@ -21,13 +21,11 @@ namespace {
 
 /// A board's load: 40 blocks (block, structure, name label), 4 tokens, 4 player panels (panel,
 /// avatar, 3 labels), a top bar with 6 quads and 2 labels, and a dim layer; files in a temporary
-/// folder.
+/// folder. Each benchmark builds its own in a fresh engine and ends both with it.
 class BoardScene {
 public:
     BoardScene() {
-        const char* tmp = std::getenv("TMPDIR");
-        m_root = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_bench_picture";
-        std::filesystem::create_directories(m_root);
+        m_root = benchsupport::HostFolder("picture");
         m_sprite = m_root + "/board.q7spr";
         std::ofstream(m_sprite) << R"({"sheets": [{"w": 96, "h": 64}, {"w": 48, "h": 48}, {"w": 40, "h": 60},
                                       {"w": 64, "h": 64}, {"w": 120, "h": 40}]})";
@@ -49,6 +47,18 @@ public:
     }
 
     gfx::Scene* scene() const { return m_scene; }
+    /// The scene's folder, removed with it.
+    const std::string& root() const { return m_root; }
+
+    /// Records one frame step of the scene into `list`.
+    void record(gfx::PictureList& list) {
+        gfx::Renderer* renderer = gfx::Director::getInstance()->getRenderer();
+        gfx::PictureList::setEnabled(true);
+        renderer->setPictureList(&list);
+        gfx::test::stepFrame(0.0f);
+        renderer->setPictureList(nullptr);
+        gfx::PictureList::setEnabled(false);
+    }
 
 private:
     void sprite(int sheet, float x, float y, int z) {
@@ -107,25 +117,9 @@ private:
     gfx::Scene* m_scene = nullptr;
 };
 
-BoardScene& board() {
-    static BoardScene s_board;
-    return s_board;
-}
-
-/// Records one frame step of the board scene into `list`.
-void recordFrame(gfx::PictureList& list) {
-    board();
-    gfx::Renderer* renderer = gfx::Director::getInstance()->getRenderer();
-    gfx::PictureList::setEnabled(true);
-    renderer->setPictureList(&list);
-    gfx::test::stepFrame(0.0f);
-    renderer->setPictureList(nullptr);
-    gfx::PictureList::setEnabled(false);
-}
-
 /// Visits and runs the scene into a queue of its own, records and rasterises: what a picture costs.
 void BM_PictureOfBoard_VisitRecordDraw(benchmark::State& state) {
-    BoardScene& b = board();
+    BoardScene b;
     for (auto _ : state) {
         gfx::Picture picture = gfx::picture::drawNode(b.scene());
         benchmark::DoNotOptimize(picture.rgba.data());
@@ -135,8 +129,9 @@ BENCHMARK(BM_PictureOfBoard_VisitRecordDraw)->Unit(benchmark::kMillisecond);
 
 /// Rasterises a frame already recorded (what the screenshot of a run adds to its frame).
 void BM_PictureOfBoard_DrawRecorded(benchmark::State& state) {
+    BoardScene b;
     gfx::PictureList list(true);
-    recordFrame(list);
+    b.record(list);
     state.counters["items"] = static_cast<double>(list.items().size());
     for (auto _ : state) {
         gfx::Picture picture = gfx::picture::draw(list, 1280, 720);
@@ -147,33 +142,31 @@ BENCHMARK(BM_PictureOfBoard_DrawRecorded)->Unit(benchmark::kMillisecond);
 
 /// Writing the picture as PNG (not part of drawing; for scale).
 void BM_PictureOfBoard_WritePng(benchmark::State& state) {
-    const gfx::Picture picture = gfx::picture::drawNode(board().scene());
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_bench_picture.png";
+    BoardScene b;
+    const gfx::Picture picture = gfx::picture::drawNode(b.scene());
+    const std::string path = b.root() + "/picture.png";
     for (auto _ : state) benchmark::DoNotOptimize(gfx::picture::writePng(picture, path));
-    std::remove(path.c_str());
 }
 BENCHMARK(BM_PictureOfBoard_WritePng)->Unit(benchmark::kMillisecond);
 
 /// A recorded frame rasterised and written as PNG: what a screenshot of the run costs on top of its frame.
 void BM_PictureOfBoard_DrawRecordedAndWritePng(benchmark::State& state) {
+    BoardScene b;
     gfx::PictureList list(true);
-    recordFrame(list);
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvith_bench_picture_frame.png";
+    b.record(list);
+    const std::string path = b.root() + "/frame.png";
     for (auto _ : state) {
         const gfx::Picture picture = gfx::picture::draw(list, 1280, 720);
         if (!gfx::picture::writePng(picture, path)) state.SkipWithError("PNG not written");
     }
     std::error_code error;
     state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(path, error));
-    std::remove(path.c_str());
 }
 BENCHMARK(BM_PictureOfBoard_DrawRecordedAndWritePng)->Unit(benchmark::kMillisecond);
 
 /// One frame step of the board with pictures off and on (recording only): the cost off is the loop's own.
 void BM_FrameStep(benchmark::State& state) {
-    board();
+    BoardScene b;
     const bool on = state.range(0) != 0;
     gfx::PictureList list(true);
     gfx::PictureList::setEnabled(on);

@@ -50,6 +50,7 @@ BENCHMARK(BM_ScrollListFill)->Arg(50)->Arg(800)->Arg(3200)->Unit(benchmark::kMil
 
 /// The clan ranking's rows: `rows` distinct ranks added, then each added again (a present rank keeps its row).
 void BM_ClanRankListFill(benchmark::State& state) {
+    const bool madeHere = cSingleton<cClanManager>::getInstance() == nullptr;
     cClanManager* clans = cSingleton<cClanManager>::sharedClass();
     const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -67,6 +68,7 @@ void BM_ClanRankListFill(benchmark::State& state) {
     }
     if (clans->getRankList().size() != static_cast<size_t>(rows)) state.SkipWithError("wrong row count");
     clans->clearRankList();
+    if (madeHere) cSingleton<cClanManager>::purgeSharedClass();
 }
 BENCHMARK(BM_ClanRankListFill)->Arg(50)->Arg(800)->Arg(3200)->Unit(benchmark::kMicrosecond);
 

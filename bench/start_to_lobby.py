@@ -2,12 +2,13 @@
 """Start to lobby: the desktop run (scripts/run --until SCENE_LOBBY) from its start to the lobby, beside the waits
 the screens ask for, each run's lines stamped as they arrive.
 
-Usage: bench/start_to_lobby.py [RUNS]   (default 3; run from the checkout; the first run builds the run's build)
+Usage: bench/start_to_lobby.py [RUNS]   (default 5; run from the checkout; the first run builds the run's build)
 
 The start is the moment the script starts the stand-ins (scripts/run's package check, configure and build check,
-which it reports with --timings, are left out). The waits are the intro's logo (LOGO_WAIT_S) and the login
-scene's time until the scripted tap on its guest button (from the scene's line to the tap's line of the same
-run); the goal is the lobby within GOAL_MARGIN_S of them. Prints a line per run with the time of each scene, and
+which it reports with --timings, are left out). The waits are the two the screens ask for: the intro's logo
+(LOGO_WAIT_S) and the login's delay after its connection ends before it takes a tap (LOGIN_DELAY_S); the goal is
+the lobby within GOAL_MARGIN_S of them. Everything else (the stand-ins' start, the exchanges with them, the
+frames) counts against the margin. Prints a line per run with the time of each scene and of the login's tap, and
 the median of the runs as a ratio to its goal, as bench/ratios.py prints the others."""
 import re
 import statistics
@@ -16,6 +17,7 @@ import sys
 import time
 
 LOGO_WAIT_S = 1.04    # the intro's logo
+LOGIN_DELAY_S = 0.5   # the login's delay after its connection ends, before it takes a tap
 GOAL_MARGIN_S = 0.5   # the lobby within half a second of the waits
 SCENE = re.compile(r"^scene (\S+)")
 LOGIN_TAP = re.compile(r"^tap +SCENE_LOGIN ")
@@ -49,7 +51,7 @@ def one_run():
 
 
 def main():
-    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 3
+    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
     results = []
     for index in range(runs):
         result = one_run()
@@ -61,11 +63,11 @@ def main():
         print("start to lobby, run %d: %.2f s (login tap after %.2f s; %s)" % (
             index + 1, lobby, tap_wait, ", ".join("%s %.2f s" % (name, at) for name, at in scenes)))
     lobby = statistics.median(r[0] for r in results)
-    goal = LOGO_WAIT_S + statistics.median(r[1] for r in results) + GOAL_MARGIN_S
+    goal = LOGO_WAIT_S + LOGIN_DELAY_S + GOAL_MARGIN_S
     ratio = lobby / goal
-    print("%-58s %7.2fx  (%.2f s against the waits + %.1f s, %.2f s: %s)" % (
-        "start to lobby vs the waits it has + 0.5 s (median of %d)" % runs, ratio, lobby, GOAL_MARGIN_S, goal,
-        "met" if ratio <= 1.0 else "NOT MET"))
+    print("%-58s %7.2fx  (min %.2fx; %.2f s against the waits %.2f s + %.2f s + %.1f s, %.2f s: %s)" % (
+        "start to lobby vs the waits + 0.5 s (median of %d)" % runs, ratio, min(r[0] for r in results) / goal,
+        lobby, LOGO_WAIT_S, LOGIN_DELAY_S, GOAL_MARGIN_S, goal, "met" if ratio <= 1.0 else "NOT MET"))
     return 0
 
 

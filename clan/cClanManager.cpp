@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "clan/cClanHomeScene.h"
 #include "clan/cClanLobby.h"
@@ -22,6 +23,7 @@
 #include "data/cPlayer.h"
 #include "data/cSkillItem.h"
 #include "host/engine/Clock.h"
+#include "host/engine/FileGate.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7FileUtils.h"
 #include "net/cNet.h"
@@ -312,7 +314,18 @@ void cClanManager::sendFamilySearch(const std::string& name, int lastIdx, int ty
 // --- ranking rows ---
 
 void cClanManager::addRankList(const stSC_FAMILY_RANK_INFO& row) {
-    m_rankList.emplace(static_cast<int64_t>(row.info.FamilyRank), row);
+    const int64_t rank = row.info.FamilyRank;
+    // A rank just after the row added or found last, or after every row, has its place without a search.
+    RankMap::iterator at = m_rankList.end();
+    if (m_rankCursor != m_rankList.end() && m_rankCursor->first < rank) at = std::next(m_rankCursor);
+    const bool placed = at == m_rankList.end() ? m_rankList.empty() || m_rankList.rbegin()->first < rank
+                                               : at->first >= rank;
+    if (!placed) at = m_rankList.lower_bound(rank);
+    if (at != m_rankList.end() && at->first == rank) {
+        m_rankCursor = at;
+        return;
+    }
+    m_rankCursor = m_rankList.emplace_hint(at, rank, row);
 }
 
 void cClanManager::updateFamilyInfoToRankInfo(const stSC_FAMILY_RANK_INFO& row) {
@@ -637,7 +650,7 @@ std::string cClanManager::familyStatusFilePath() const {
 void cClanManager::saveFamilyStatusChangeTime() {
     const std::string path = familyStatusFilePath();
     if (path.empty()) return;
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+    if (FILE* file = gfx::FileGate::FopenAbsolute(path, "wb")) {
         std::fprintf(file, "%lld", static_cast<long long>(m_userInfo.FamStatusDT));
         std::fclose(file);
     }
@@ -646,7 +659,7 @@ void cClanManager::saveFamilyStatusChangeTime() {
 int64_t cClanManager::loadFamilyStatusChangeTime() const {
     const std::string path = familyStatusFilePath();
     if (path.empty()) return 0;
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = gfx::FileGate::FopenAbsolute(path, "rb");
     if (!file) return 0;
     long long value = 0;
     if (std::fscanf(file, "%lld", &value) != 1) value = 0;

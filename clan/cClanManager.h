@@ -129,8 +129,12 @@ public:
     // --- clan ranking ---
     /// The clan ranking rows by rank.
     const RankMap& getRankList() const { return m_rankList; }
-    void clearRankList() { m_rankList.clear(); }
-    /// Adds a row under its rank; a present rank keeps its row.
+    void clearRankList() {
+        m_rankList.clear();
+        m_rankCursor = m_rankList.end();
+    }
+    /// Adds a row under its rank; a present rank keeps its row. Rows in rank order (a page of the ranking, before
+    /// or after the rows held) cost a step each.
     void addRankList(const stSC_FAMILY_RANK_INFO& row);
     /// Copies the own clan's ranking row into the clan record.
     void updateFamilyInfoToRankInfo(const stSC_FAMILY_RANK_INFO& row);
@@ -312,6 +316,7 @@ private:
     int m_joinRequestType = 0;
     int64_t m_lastChatViewTime = 0;
     RankMap m_rankList;
+    RankMap::iterator m_rankCursor = m_rankList.end();  ///< the row added or found last (end: none)
     std::map<int64_t, stFAM_HOME_PLAYER_INFO> m_playerListInHome;
     std::map<int64_t, int64_t> m_roomInviteTimeList;
     int64_t m_earnedGoldenKeyCount = 0;

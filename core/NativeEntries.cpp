@@ -15,6 +15,7 @@
 #include "core/cZoneManager.h"
 #include "host/engine/Application.h"
 #include "host/engine/Director.h"
+#include "host/engine/FileGate.h"
 #include "host/engine/IMEDispatcher.h"
 #include "host/engine/JniHelper.h"
 #include "host/engine/Scheduler.h"
@@ -68,7 +69,7 @@ void setMemInfoPathForTest(const char* path) { memInfoPathOverride() = path ? pa
 
 int usedMemoryMB(const char* path) {
     if (!path) return -1;
-    FILE* file = std::fopen(path, "r");
+    FILE* file = gfx::FileGate::FopenAbsolute(path, "r");
     if (!file) return -1;
     char line[512];
     long long total = 0;

@@ -261,6 +261,7 @@ bool cGameApp::applicationDidFinishLaunching() {
     cUtil::LoadScrambleKeyFromEnv();
     ScriptServices().loadScriptKey();
     cZoneManager::sharedClass()->applyMasterServerOverride(std::getenv("ORVITH_MASTER_SERVER"));
+    gfx::setLogDetails(environmentSetting(kVerboseEnv) == "1");
     const std::string seed = environmentSetting(kRandomSeedEnv);
     if (!RANDOM_VALUE::SeedDeviceSourceFromSetting(seed.c_str()))
         gfx::log("cGameApp: %s=%s is no seed (0 to 4294967295); the device's random source stays", kRandomSeedEnv,

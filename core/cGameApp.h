@@ -48,6 +48,8 @@ public:
     /// A seed of the random source that draws without a seed of its own (RANDOM_VALUE; the story's
     /// computer players among them): a decimal 0..4294967295 makes one seed one run. Unset: the device's.
     static constexpr const char* kRandomSeedEnv = "ORVITH_SEED";
+    /// "1": the log's detail lines (the start-up's steps, the platform's answers) go to stderr too.
+    static constexpr const char* kVerboseEnv = "ORVITH_VERBOSE";
 
     cGameApp();
     /// Deletes the process-wide managers in their fixed order, then cleans up libcurl.

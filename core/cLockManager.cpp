@@ -9,6 +9,7 @@
 #include "core/cGlobal.h"
 #include "data/cInventory.h"
 #include "data/cTarnelItem.h"
+#include "host/engine/FileGate.h"
 #include "text/CLocalizeManager.h"
 
 namespace {
@@ -82,7 +83,7 @@ void cLockManager::DotoUnLockSkillItem(int64_t uid) {
 
 void cLockManager::LoadLockSkillItem() {
     if (!m_skillItemLocks.empty()) return;
-    FILE* file = std::fopen(GetLockSkilItemLockFileName().c_str(), "rb");
+    FILE* file = gfx::FileGate::FopenAbsolute(GetLockSkilItemLockFileName(), "rb");
     if (!file) return;
     int32_t count = 0;
     if (ReadInt32(file, count)) {
@@ -96,7 +97,7 @@ void cLockManager::SaveLockSkillItem() {
     std::vector<unsigned char> bytes;
     AppendLittleEndian(bytes, uint64_t(uint32_t(m_skillItemLocks.size())), 4);
     for (int64_t uid : m_skillItemLocks) AppendLittleEndian(bytes, uint64_t(uid), 8);
-    FILE* file = std::fopen(GetLockSkilItemLockFileName().c_str(), "wb");
+    FILE* file = gfx::FileGate::FopenAbsolute(GetLockSkilItemLockFileName(), "wb");
     if (!file) return;
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
@@ -142,7 +143,7 @@ void cLockManager::setLockCardListString(const std::string& text) {
 }
 
 void cLockManager::loadLockCardList() {
-    FILE* file = std::fopen(getLockCardListFile().c_str(), "rb");
+    FILE* file = gfx::FileGate::FopenAbsolute(getLockCardListFile(), "rb");
     if (!file) return;
     std::string text;
     char chunk[4096];
@@ -154,7 +155,7 @@ void cLockManager::loadLockCardList() {
 
 void cLockManager::saveLockCardList() {
     const std::string text = getLockCardListString();
-    FILE* file = std::fopen(getLockCardListFile().c_str(), "wb");
+    FILE* file = gfx::FileGate::FopenAbsolute(getLockCardListFile(), "wb");
     if (!file) return;
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);

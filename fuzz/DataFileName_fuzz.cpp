@@ -1,11 +1,12 @@
 // @file Fuzzes the one check of file names from data against the file layer's own path handling: every path the
-// file layer would try for a name that passes lies inside the search folder it is tried under; DataFileName gives
-// a name unchanged or refuses it as a whole.
+// file layer would try for a name that passes lies inside the search folder it is tried under, a name that fails is
+// tried nowhere; DataFileName gives a name unchanged or refuses it as a whole.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
+#include "host/engine/FileGate.h"
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Log.h"
 #include "text/DataFileName.h"
@@ -23,6 +24,7 @@ namespace {
 void setFolders() {
     static const bool set = [] {
         Q7FileUtils::ResetForTest();
+        gfx::FileGate::SetAbsoluteNameFolders({});  // as in the game: no absolute name is taken
         Q7FileUtils::SetDownloadedCachePath("/fuzz/cache");
         Q7FileUtils::SetLanguagePackPath("/fuzz/language/en/");
         Q7FileUtils::SetCDNDataPath("/fuzz/cdn");
@@ -46,8 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::Expect(given == (safe ? name : std::string()), "a name passes whole or not at all");
     fuzzsupport::Expect(!IsBareFileName(name) || (safe && name.find_first_of("/\\") == std::string::npos),
                         "a bare name is a safe name without a folder");
+    // The file layer is given the name up to its first NUL.
+    const std::string opened(name.c_str());
+    const auto candidates = Q7FileUtils::SearchCandidates(opened.c_str());
+    fuzzsupport::Expect(IsSafeRelativeName(opened) || candidates.empty(), "a refused name is looked up nowhere");
     if (!safe) return 0;
-    const auto candidates = Q7FileUtils::SearchCandidates(name.c_str());
     fuzzsupport::Expect(candidates.size() == 5, "a passing name is looked up under every search folder");
     for (const Q7FileUtils::SearchCandidate& candidate : candidates) {
         fuzzsupport::Expect(!candidate.folder.empty(), "a passing name is never read as an absolute path");

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "host/engine/EngineLog.h"
+#include "host/engine/FileGate.h"
 
 __attribute__((weak)) void OrvithFuzzInit() {}
 
@@ -57,6 +58,8 @@ const std::string& TempDir() {
         // it (not a desktop run's, which ORVITH_WRITABLE_DIR names).
         setenv("TMPDIR", path.c_str(), 1);
         unsetenv("ORVITH_WRITABLE_DIR");
+        // The harnesses name their fixture files there by path: the file gate takes absolute names under it.
+        gfx::FileGate::AcceptAbsoluteNamesUnder(path);
         std::atexit(RemoveTempDir);
     }
     return path;

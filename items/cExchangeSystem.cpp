@@ -12,6 +12,7 @@
 #include "data/cEventInfo.h"
 #include "data/cExchangeInfo.h"
 #include "data/cInventory.h"
+#include "host/engine/FileGate.h"
 #include "items/V49ChestOpenPopup.h"
 #include "items/cExchangeSystemPopup.h"
 #include "lobby/cLobbyLeftMenu.h"
@@ -203,7 +204,7 @@ std::string cExchangeSystem::getFile() const {
 
 void cExchangeSystem::loadOnList(std::set<int>& set) const {
     const std::string name = getFile();
-    FILE* file = name.empty() ? nullptr : std::fopen(name.c_str(), "rb");
+    FILE* file = name.empty() ? nullptr : gfx::FileGate::FopenAbsolute(name, "rb");
     if (!file) return;
     long size = 0;
     if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
@@ -220,7 +221,7 @@ void cExchangeSystem::saveOnList() const {
     std::vector<int> ids;
     getOnUIDList(ids);
     const std::string name = getFile();
-    FILE* file = name.empty() ? nullptr : std::fopen(name.c_str(), "wb");
+    FILE* file = name.empty() ? nullptr : gfx::FileGate::FopenAbsolute(name, "wb");
     if (!file) return;
     for (int id : ids) {
         const uint32_t value = static_cast<uint32_t>(id) ^ getFileKey();

@@ -14,10 +14,10 @@
 #include "host/engine/ActionInstants.h"
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/Clock.h"
+#include "host/engine/EngineLog.h"
 #include "host/engine/UserDefault.h"
 #include "host/render/Q7Device.h"
 #include "host/render/Q7FileUtils.h"
-#include "host/render/Q7Log.h"
 #include "lobby/PatchConfig.h"
 #include "lobby/cReqDownloadPatchPopup.h"
 #include "net/PatchManager.h"
@@ -268,7 +268,7 @@ std::string cPatchScene::getFileSizeString(long long bytes) {
 void cPatchScene::updateState(eState state) {
     if (state == m_state) return;
     m_state = state;
-    Q7Log("cPatchScene: state %d", static_cast<int>(state));
+    gfx::logDetail("cPatchScene: state %d", static_cast<int>(state));
     switch (state) {
         case STATE_IDLE: unscheduleAllCallbacks(); break;
         case STATE_LOAD_GAME_CONFIG: onLoadGameConfig(); break;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+#include "host/engine/FileGate.h"
 #include "host/render/Q7Log.h"
 #include "net/CURLContextPtr.h"
 #include "net/HttpTransfer.h"
@@ -97,12 +98,12 @@ bool CPatchFileDownloader::open(const char* path) {
     close();
     if (!path) return false;
     int64_t onDisk = 0;
-    m_file = std::fopen(path, "r+b");
+    m_file = gfx::FileGate::FopenAbsolute(path, "r+b");
     if (m_file) {
         if (fseeko(m_file, 0, SEEK_END) == 0) onDisk = static_cast<int64_t>(ftello(m_file));
         if (onDisk < 0) onDisk = 0;
     } else {
-        m_file = std::fopen(path, "w+b");
+        m_file = gfx::FileGate::FopenAbsolute(path, "w+b");
     }
     if (!isValid()) return false;
     m_info->file = m_file;

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/ClientTagCodes.h"
 #include "data/ModelWireRecords.h"
 #include "net/RequestRecords.h"
 #include "net/ResultCodes.h"
@@ -139,6 +138,9 @@ struct FAMILY_RANK_INFO {
     int64_t updateDateTime_FamilyScore; ///< +36
 };
 static_assert(sizeof(FAMILY_RANK_INFO) == 44, "FAMILY_RANK_INFO is 44 bytes");
+
+/// Reward items of a clan ranking reward.
+enum : int { MAX_FAMILY_RANK_REWARD = 2 };
 
 /// A clan's stored ranking with its last reward (112 bytes).
 struct FAMILY_RANK_INFO_DB {

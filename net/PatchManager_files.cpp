@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/engine/FileGate.h"
 #include "host/render/Q7Device.h"
 #include "host/render/Q7Log.h"
 #include "net/PatchManager.h"
@@ -45,7 +46,7 @@ long long LeadingNumber(const std::string& text) {
 /// The "name:version" lines of a content version file, in file order (lines without a colon are left out).
 std::vector<std::pair<std::string, long long>> ReadPackLines(const std::string& path) {
     std::vector<std::pair<std::string, long long>> lines;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = gfx::FileGate::FopenAbsolute(path, "rb");
     if (!file) return lines;
     char buffer[200];
     while (std::fgets(buffer, sizeof(buffer), file)) {
@@ -62,7 +63,7 @@ std::vector<std::pair<std::string, long long>> ReadPackLines(const std::string& 
 /// Writes the text as the whole file through a temporary file renamed over it.
 bool WriteWhole(const std::string& path, const std::string& text) {
     const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    std::FILE* file = gfx::FileGate::FopenAbsolute(temporary, "wb");
     if (!file) return false;
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -113,7 +114,7 @@ char* ReadEntry(unzFile zip, uint64_t size) {
 
 long long PatchManager::ReadVersion(const char* folder) {
     if (!folder) return 0;
-    std::FILE* file = std::fopen((std::string(folder) + kVersionFile).c_str(), "rb");
+    std::FILE* file = gfx::FileGate::FopenAbsolute(std::string(folder) + kVersionFile, "rb");
     if (!file) return 0;
     char line[199];
     const bool read = std::fgets(line, sizeof(line), file) != nullptr;
@@ -183,7 +184,7 @@ bool PatchManager::_ExtractFile(const char* archive, const std::string& folder, 
     if (!archive) return false;
     const std::string directory = WithSlash(folder);
     bool ok = !directory.empty();
-    unzFile zip = ok ? unzOpen64(archive) : nullptr;
+    unzFile zip = ok ? gfx::FileGate::OpenZipAbsolute(archive) : nullptr;
     if (!zip) ok = false;
     // Every name is checked before anything is written.
     int at = ok ? unzGoToFirstFile(zip) : UNZ_END_OF_LIST_OF_FILE;
@@ -241,7 +242,7 @@ bool PatchManager::reCompressBuffer2File(char* buffer, unsigned int length, cons
                                                      reinterpret_cast<const unsigned char*>(data.get()), length) != 0;
         compress = packedOk && packedLength != 0 && packedLength < length - 8;
     }
-    std::FILE* file = std::fopen(path, "wb");
+    std::FILE* file = gfx::FileGate::FopenAbsolute(path, "wb");
     if (!file) return false;
     bool written = true;
     if (compress) {
@@ -263,7 +264,7 @@ void PatchManager::reCompressFile(const char* path, bool alreadyCompressed) {
         return;
     }
     if (!path) return;
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = gfx::FileGate::FopenAbsolute(path, "rb");
     if (!file) return;
     long long size = -1;
     if (fseeko(file, 0, SEEK_END) == 0) size = static_cast<long long>(ftello(file));

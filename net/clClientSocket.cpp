@@ -52,6 +52,33 @@ void ignoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
 
 bool wouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
 
+/// "address:port" of a resolved address ("" for a family other than IPv4 and IPv6).
+std::string addressText(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto& in = reinterpret_cast<const sockaddr_in&>(address);
+        if (!inet_ntop(AF_INET, &in.sin_addr, text, sizeof text)) return std::string();
+        return std::string(text) + ":" + std::to_string(ntohs(in.sin_port));
+    }
+    if (address.ss_family == AF_INET6) {
+        const auto& in = reinterpret_cast<const sockaddr_in6&>(address);
+        if (!inet_ntop(AF_INET6, &in.sin6_addr, text, sizeof text)) return std::string();
+        return "[" + std::string(text) + "]:" + std::to_string(ntohs(in.sin6_port));
+    }
+    return std::string();
+}
+
+/// Why a connect failed, for the log: the step and the system's error (a resolver's code when below 0).
+std::string connectFailure(_ERROR code, int error, int timeoutSeconds) {
+    const std::string system = error > 0 ? std::strerror(error) : error < 0 ? gai_strerror(error) : std::string();
+    switch (code) {
+        case _ERROR_RESOLVE: return "the host name does not resolve" + (system.empty() ? "" : " (" + system + ")");
+        case _ERROR_TIMEOUT: return "no answer within " + std::to_string(timeoutSeconds) + " s";
+        case _ERROR_SYNC_CONNECT: return "a synchronous connect, which is not supported";
+        default: return system.empty() ? "connect step " + std::to_string(static_cast<int>(code)) + " failed" : system;
+    }
+}
+
 }  // namespace
 
 // --- CStreamBuf ---
@@ -112,6 +139,8 @@ bool clClientSocket::PrepareConnect(int timeoutSeconds) {
 
 int clClientSocket::Connect(const char* host, unsigned short port, int timeoutSeconds, bool async) {
     PrepareConnect(timeoutSeconds);
+    m_sConnectTarget = std::string(host ? host : "(no host)") + ":" + std::to_string(port);
+    m_nConnectErrno = 0;
     if (!async) {
         HandleOnConnect(_ERROR_SYNC_CONNECT);
         return 0;
@@ -123,7 +152,9 @@ int clClientSocket::Connect(const char* host, unsigned short port, int timeoutSe
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;  // a client lookup: no passive flag
     addrinfo* results = nullptr;
-    if (!host || getaddrinfo(host, service, &hints, &results) != 0 || !results) {
+    const int resolved = host ? getaddrinfo(host, service, &hints, &results) : EAI_NONAME;
+    if (resolved != 0 || !results) {
+        m_nConnectErrno = resolved == EAI_SYSTEM ? errno : resolved;  // a resolver's code is below 0
         if (results) freeaddrinfo(results);
         HandleOnConnect(_ERROR_RESOLVE);
         return 0;
@@ -156,6 +187,8 @@ void clClientSocket::SetSingleAddress(const sockaddr* address, int length) {
     std::memcpy(&copy, address, static_cast<size_t>(length));
     m_Addresses.push_back(copy);
     m_AddressLengths.push_back(length);
+    m_sConnectTarget = addressText(copy);
+    m_nConnectErrno = 0;
 }
 
 int clClientSocket::ConnectAddress(size_t index) {
@@ -172,6 +205,7 @@ int clClientSocket::ConnectAddress(size_t index) {
     const sockaddr* address = reinterpret_cast<const sockaddr*>(&m_Addresses[index]);
     m_nSocket = ::socket(address->sa_family, SOCK_STREAM, 0);
     if (m_nSocket < 0 || m_nSocket >= FD_SETSIZE) {
+        m_nConnectErrno = m_nSocket < 0 ? errno : EMFILE;
         if (m_nSocket >= 0) ::close(m_nSocket);
         m_nSocket = -1;
         HandleOnConnect(_ERROR_RESOLVE);
@@ -181,10 +215,12 @@ int clClientSocket::ConnectAddress(size_t index) {
     m_nConnectStart = gfx::Clock::wallSeconds();
     const int flags = ::fcntl(m_nSocket, F_GETFL, 0);
     if (flags < 0) {
+        m_nConnectErrno = errno;
         HandleOnConnect(_ERROR_GETFLAGS);
         return 0;
     }
     if (::fcntl(m_nSocket, F_SETFL, flags | O_NONBLOCK) < 0) {
+        m_nConnectErrno = errno;
         HandleOnConnect(_ERROR_NONBLOCK);
         return 0;
     }
@@ -193,6 +229,7 @@ int clClientSocket::ConnectAddress(size_t index) {
     int noDelay = 1;
     ::setsockopt(m_nSocket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
     if (::connect(m_nSocket, address, static_cast<socklen_t>(m_AddressLengths[index])) != 0 && errno != EINPROGRESS) {
+        m_nConnectErrno = errno;
         HandleOnConnect(_ERROR_CONNECT);
         return 0;
     }
@@ -208,6 +245,13 @@ void clClientSocket::HandleOnConnect(_ERROR code) {
             ConnectAddress(m_nAddressIndex + 1);
             return;
         }
+        std::string where = m_sConnectTarget;
+        if (m_nAddressIndex < m_Addresses.size()) {
+            const std::string address = addressText(m_Addresses[m_nAddressIndex]);
+            if (!address.empty() && address != where) where += " (" + address + ")";
+        }
+        Q7Log("clClientSocket: no connection to %s: %s", where.c_str(),
+              connectFailure(code, m_nConnectErrno, m_nConnectTimeout).c_str());
         m_Addresses.clear();
         m_AddressLengths.clear();
         m_nAddressIndex = 0;
@@ -236,12 +280,14 @@ void clClientSocket::Update() {
         timeval wait{m_nPollSeconds, m_nPollMicroseconds};
         const int ready = ::select(m_nSocket + 1, &readSet, &writeSet, nullptr, &wait);
         if (ready < 0) {
+            m_nConnectErrno = errno;
             HandleOnConnect(_ERROR_POLL);
         } else if (ready > 0) {
             if (!FD_ISSET(m_nSocket, &readSet) && !FD_ISSET(m_nSocket, &writeSet)) return;
             int error = 0;
             socklen_t length = sizeof(error);
             const bool read = ::getsockopt(m_nSocket, SOL_SOCKET, SO_ERROR, &error, &length) == 0;
+            m_nConnectErrno = read ? error : errno;
             HandleOnConnect(read && error == 0 ? _ERROR_NONE : _ERROR_SOCKET_ERROR);
         } else if (gfx::Clock::wallSeconds() - m_nConnectStart > m_nConnectTimeout) {
             HandleOnConnect(_ERROR_TIMEOUT);

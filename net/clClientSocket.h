@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class clClientSocket;
@@ -90,7 +91,8 @@ private:
 ///
 /// Points of attention:
 /// - Every connect failure reaches the delegate once, as `OnError`, after all resolved addresses were
-///   tried (each with a fresh socket); `OnDisConnect` only follows an established connection.
+///   tried (each with a fresh socket), with a log line of the address and why; `OnDisConnect` only follows
+///   an established connection.
 /// - A send that cannot be queued (too big for a send buffer or for the free part of the queue) closes
 ///   the connection with notice: the owner's disconnect rules take over. `SendData` answers false then.
 /// - When the delegate cannot take a complete message (`CanAcceptPacket` false) the socket stops reading
@@ -179,6 +181,8 @@ protected:
     std::vector<int> m_AddressLengths;         ///< their lengths
     size_t m_nAddressIndex = 0;                ///< the address being tried
     IClientSocketEventDelegate* m_pDelegate = nullptr; ///< not owned
+    std::string m_sConnectTarget;              ///< the pending connect's host:port as asked, for the log
+    int m_nConnectErrno = 0;                   ///< the system's error of a connect step that failed, 0 none
 };
 
 /// The socket class the network client creates: a `clClientSocket` with proxy settings that this system

@@ -8,8 +8,8 @@
 
 #include "core/cProbe.h"
 #include "core/cSceneManager.h"
+#include "host/engine/EngineLog.h"
 #include "host/render/Q7Json.h"
-#include "host/render/Q7Log.h"
 #include "platform/cKZFacebook.h"
 #include "platform/cKZOSSocial.h"
 #include "platform/cKZPush.h"
@@ -105,7 +105,7 @@ std::string cKZResult::toString() const {
 void cKZResult::onResult(int state, int result, const char* domain, const char* message, const char* json) {
     if (cSceneManager* scenes = cSingleton<cSceneManager>::getInstance()) scenes->BuildIndicator(false);
     cKZResult answer(state, result, domain, message, json);
-    Q7Log("%s", answer.toString().c_str());
+    gfx::logDetail("%s", answer.toString().c_str());
     if (cProbe::Listener* probe = cProbe::listener()) probe->platformAnswerReceived(answer);
     if (answer.isState(cVelmoraEnum::GROUP_VELMORAS)) {
         cVelmoraS::onResult(&answer);

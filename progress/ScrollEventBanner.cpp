@@ -17,7 +17,6 @@
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/Clock.h"
 #include "host/engine/Touch.h"
-#include "host/render/Q7FileUtils.h"
 #include "net/CCustomUrlImageLayer.h"
 #include "shop/cCurrencyShopPopup.h"
 #include "text/CLocalizeManager.h"
@@ -51,8 +50,9 @@ bool ScrollEventNode::Init(const _NOTICE_INFO& info, const gfx::Size& size) {
         picture->setTargetSize(size.width, size.height);
         CLocalizeManager* localize = cSingleton<CLocalizeManager>::getInstance();
         const std::string standBy = "default_" + (localize ? localize->getLanguage() : std::string()) + ".png";
+        // The stand-by picture goes by its name: the picture layer reads it along the search paths.
         picture->setImageUrl(std::string(info.SCROLL_IMG_PAHT, strnlen(info.SCROLL_IMG_PAHT, sizeof(info.SCROLL_IMG_PAHT))),
-                             Q7FileUtils::FindFileBySearchPath(standBy.c_str(), true));
+                             standBy);
         picture->setPosition(gfx::Vec2(-size.width / 2, -size.height / 2));
         addChild(picture);
     }

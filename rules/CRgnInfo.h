@@ -260,7 +260,7 @@ public:
     const BOSS_SKILL* GetBossAttackReward(int boss, int skillId) const;
     const BOSS_SKILL* GetBossAttackCounter(int boss, int skillId) const;
 
-    // ---- Client display helpers (seed selected in the client's room) ----
+    // ---- Client display helpers (seed selected in the client's room; defined with the client's texts) ----
 
     /// The string-table text of "mg2765", "mg2766", "mg2767" or "mg1090" for seed 0..3, "mg1090"
     /// otherwise; empty without a string table.

@@ -3,12 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "data/cPlayer.h"
 
 class TarnelItemManager;
 class cDataFileManager;
-class cStringTable;
 
 namespace STORYMODE {
 
@@ -123,12 +124,12 @@ private:
 };
 
 /// What a computer player is built from: the story computer-player level and equipment tables, the
-/// item tables (the card, its abilities, the dice), and the string table that names it (null: the
-/// equipment record's text key is the nickname).
+/// item tables (the card, its abilities, the dice), and the text of a name key, which the client takes from
+/// its string table (none: the equipment record's text key is the nickname).
 struct AIPlayerTables {
     const cDataFileManager* tables = nullptr;
     const TarnelItemManager* items = nullptr;
-    const cStringTable* strings = nullptr;
+    std::function<std::string(const char* key)> nameText;
 };
 
 /// Builds the computer player of story AI level `aiLevel` for slot 0..2 (seat - 1) into `out`: its

@@ -5,7 +5,6 @@
 #include "data/cDataFileManager.h"
 #include "rules/CStoryMode_AIPlayer.h"
 #include "rules/TarnelItemManager.h"
-#include "text/cStringTable.h"
 
 namespace STORYMODE {
 
@@ -28,9 +27,9 @@ void CopyNickName(const std::string& text, char (&field)[65]) {
 }
 
 /// The text of the equipment record's name key (the key itself without a string table).
-std::string NickName(const STORYMODE_AI_EQUIPINFO& equip, const cStringTable* strings) {
+std::string NickName(const STORYMODE_AI_EQUIPINFO& equip, const AIPlayerTables& from) {
     const std::string key(equip.strName, strnlen(equip.strName, sizeof(equip.strName)));
-    return strings != nullptr ? std::string(strings->getText(key.c_str())) : key;
+    return from.nameText ? from.nameText(key.c_str()) : key;
 }
 
 /// The parameters taken from the level record; automatic selling off.
@@ -104,7 +103,7 @@ bool InitAIPlayerUserInfo(const AIPlayerTables& from, int aiLevel, int slot, _ST
     USERINFO& user = out->stUserInfo;
     user.userUID = AI_PLAYER_USER_UID_BASE - slot;
     std::strcpy(user.snsUID, "AIPLAYER");
-    const std::string name = NickName(*equip, from.strings);
+    const std::string name = NickName(*equip, from);
     CopyNickName(name, user.NickName);
     CopyNickName(name, user.snsNickName);
     FillEquipment(*equip, *card, *from.items, slot, user);

@@ -1,6 +1,7 @@
 // @file The restricted libraries of both Lua states and the reading of their script files.
 #include "script/CLuaSandbox.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,7 +13,9 @@ extern "C" {
 
 #include "host/engine/LuaGuard.h"
 #include "host/render/Q7FileUtils.h"
+#include "script/LuaLibraryBounds.h"
 #include "script/LuaPatternGuard.h"
+#include "script/LuaToString.h"
 #include "text/DataFileName.h"
 
 namespace LuaSandbox {
@@ -125,37 +128,17 @@ int safeLoad(lua_State* L) {
 
 int scriptLoader(lua_State* L) { return loadModule(L, readerOf(L)); }
 
-/// The resolved path (links followed), or "".
-std::string resolvedPath(const std::string& path) {
-    char* real = realpath(path.c_str(), nullptr);
-    const std::string resolved = real ? real : "";
-    std::free(real);
-    return resolved;
-}
-
 }  // namespace
 
 bool readScriptInFolder(const std::string& folder, const std::string& name, std::string& bytes) {
     bytes.clear();
-    const std::string path = folder.empty() ? name : folder + "/" + name;
-    const std::string found = Q7FileUtils::FindFileBySearchPath(path.c_str(), true);
-    for (const Q7FileUtils::SearchCandidate& candidate : Q7FileUtils::SearchCandidates(path.c_str())) {
-        if (candidate.path != found) continue;
-        if (candidate.folder.empty()) return false;  // an absolute name is no script name
-        // The script folder as the search folder names it (the search folder itself may be reached by a link).
-        const std::string root = resolvedPath(candidate.folder);
-        std::string inside = root + "/" + folder;
-        if (inside.back() != '/') inside += '/';
-        const std::string real = resolvedPath(found);
-        if (root.empty() || real.compare(0, inside.size(), inside) != 0) return false;
-        unsigned long size = 0;
-        unsigned char* data = Q7FileUtils::GetFileData(real.c_str(), "rb", &size);
-        if (!data) return false;
-        bytes.assign(reinterpret_cast<const char*>(data), size);
-        delete[] data;
-        return true;
-    }
-    return false;
+    // The file gate reads it only where its resolved path stays inside the script folder of a search folder.
+    unsigned long size = 0;
+    unsigned char* data = Q7FileUtils::GetFileDataInFolder(folder.c_str(), name.c_str(), &size);
+    if (!data) return false;
+    bytes.assign(reinterpret_cast<const char*>(data), size);
+    delete[] data;
+    return true;
 }
 
 bool isSafeScriptName(const char* name, size_t length) {
@@ -175,12 +158,50 @@ bool isSafeScriptName(const char* name, size_t length) {
 
 bool isSafeScriptName(const std::string& name) { return isSafeScriptName(name.c_str(), name.size()); }
 
+namespace {
+
+/// The text of a chunk handed to the compiler in small pieces: each piece counts against the entry's budget as
+/// its bytes, or, when the compiler took far longer over the last piece than ordinary code takes (a text in one
+/// of the constructs it compiles in quadratic time), as the instructions that time would have run.
+struct ChunkPieces {
+    static constexpr size_t kPiece = 64;
+    /// Nanoseconds of one Lua instruction, about, on the development machine.
+    static constexpr long long kInstructionNanoseconds = 5;
+    /// Compile time of a byte of ordinary code, with room for a slow device (about ten times this machine's).
+    static constexpr long long kByteNanoseconds = 1000;
+    const char* next;
+    size_t left;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+
+    static const char* read(lua_State* L, void* data, size_t* size) {
+        auto* pieces = static_cast<ChunkPieces*>(data);
+        if (pieces->left == 0) {
+            *size = 0;
+            return nullptr;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const long long excess = std::chrono::duration_cast<std::chrono::nanoseconds>(now - pieces->last).count() -
+                                 static_cast<long long>(kPiece) * kByteNanoseconds;
+        pieces->last = now;
+        const long long work = excess / kInstructionNanoseconds;
+        gfx::chargeLuaWork(L, work > static_cast<long long>(kPiece) ? work : static_cast<long long>(kPiece));
+        *size = pieces->left < kPiece ? pieces->left : kPiece;
+        const char* piece = pieces->next;
+        pieces->next += *size;
+        pieces->left -= *size;
+        return piece;
+    }
+};
+
+}  // namespace
+
 int loadChunk(lua_State* L, const char* text, size_t length, const char* chunkName) {
     if (length > 0 && text[0] == LUA_SIGNATURE[0]) {
         lua_pushstring(L, "binary chunks are not loaded");
         return LUA_ERRSYNTAX;
     }
-    return luaL_loadbuffer(L, text, length, chunkName);
+    ChunkPieces pieces{text, length};
+    return lua_load(L, &ChunkPieces::read, &pieces, chunkName);
 }
 
 int loadModule(lua_State* L, ScriptReader reader) {
@@ -226,7 +247,9 @@ void openRestrictedLibraries(lua_State* L, ScriptReader reader) {
     openLibrary(L, luaopen_string, LUA_STRLIBNAME);
     openLibrary(L, luaopen_math, LUA_MATHLIBNAME);
     openLibrary(L, luaopen_os, LUA_OSLIBNAME);
-    LuaPatternGuard::install(L);  // a pattern call is one C call: its cost is bounded before it runs
+    LuaPatternGuard::install(L);   // a pattern call is one C call: the matcher counts its work
+    LuaLibraryBounds::install(L);  // so do the other functions whose work a script sizes
+    LuaToString::install(L);       // no value shows its address
 
     static const char* const kOsRemoved[] = {"execute", "exit", "getenv", "remove", "rename", "setlocale", "tmpname",
                                              nullptr};

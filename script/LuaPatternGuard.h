@@ -1,7 +1,5 @@
-// @file A cost bound on the pattern functions of the string library (one long C call the count hook cannot stop).
+// @file The pattern functions of both Lua states: the string library's matcher, counting its work.
 #pragma once
-
-#include <cstddef>
 
 extern "C" {
 #include <lua.h>
@@ -9,19 +7,18 @@ extern "C" {
 
 namespace LuaPatternGuard {
 
-/// Matching paths a pattern may try over a subject before it is refused.
-constexpr double kMaxPaths = 1e9;
+/// Units of work (a character tried, a class scanned, a byte compared in bulk) one pattern call may do before
+/// it fails with "pattern too costly for a subject of N bytes" (about a tenth of a second of matching).
+constexpr long long kMaxSteps = 50000000;
+/// Nested matching levels of one call (each repeated or optional item that matched, each capture): past them
+/// the call fails with "pattern too complex" instead of overflowing the C stack.
+constexpr int kMaxDepth = 200;
 
-/// An upper bound on the matching paths of `pattern` over `subject`: the start positions tried (one when
-/// anchored) times, for each repeated item that something after it can make fail, the longest run of subject
-/// characters its class matches plus one (two for an optional item). 0 for a pattern it cannot read (Lua
-/// reports those itself).
-double worstPaths(const char* subject, std::size_t subjectLength, const char* pattern, std::size_t patternLength,
-                  bool anchorAllowed);
-
-/// Replaces `string.find`, `string.match`, `string.gmatch` and `string.gsub` of the state by checked versions:
-/// a pattern whose bound passes `kMaxPaths` raises a Lua error (with a log line) instead of running; plain
-/// finds and everything else go to the library's own functions unchanged.
+/// Replaces `string.find`, `string.match`, `string.gmatch`, `string.gfind` and `string.gsub` of the state (and
+/// so the method forms of strings) by the same functions over a matcher that counts its work: every call
+/// answers as Lua 5.1's own does, or fails as a Lua error past `kMaxSteps` or `kMaxDepth` (with a log line).
+/// The work also counts against the running entry's budget of a guarded state (`gfx::chargeLuaWork`). A plain
+/// find runs in time linear in the subject and the pattern.
 void install(lua_State* L);
 
 }  // namespace LuaPatternGuard

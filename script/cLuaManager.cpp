@@ -27,6 +27,21 @@ using LiveManagers = LiveInstances<cLuaManager, &publishManager>;
 
 const char kNoMessage[] = "(error with no message)";
 
+/// The registry's table of the state's scripts (thread -> script, as light user values), keyed by the address of
+/// this byte: no script reaches it (the globals would show the script's address and let a script rewrite it).
+const char kScripts = 0;
+
+void pushScriptTable(lua_State* L) {
+    lua_pushlightuserdata(L, const_cast<char*>(&kScripts));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) return;
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushlightuserdata(L, const_cast<char*>(&kScripts));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
 }  // namespace
 
 cLuaManager* const& cLuaManager::m_pSelfInstance = s_currentManager;
@@ -50,9 +65,11 @@ cLuaScript::cLuaScript(cLuaManager* manager) : m_manager(manager) {
     entry.run([this](lua_State* S) {
         lua_State* thread = lua_newthread(S);
         const int ref = luaL_ref(S, LUA_REGISTRYINDEX);  // keeps the coroutine; pops it
+        pushScriptTable(S);
         lua_pushlightuserdata(S, thread);
         lua_pushlightuserdata(S, this);
-        lua_rawset(S, LUA_GLOBALSINDEX);
+        lua_rawset(S, -3);
+        lua_pop(S, 1);
         m_thread = thread;
         m_threadRef = ref;
     });
@@ -64,9 +81,11 @@ cLuaScript::~cLuaScript() {
     if (L && m_thread) {
         gfx::LuaEntry entry(L, "ending a script");
         entry.run([thread = m_thread, ref = m_threadRef](lua_State* S) {
+            pushScriptTable(S);
             lua_pushlightuserdata(S, thread);
             lua_pushnil(S);
-            lua_rawset(S, LUA_GLOBALSINDEX);
+            lua_rawset(S, -3);
+            lua_pop(S, 1);
             luaL_unref(S, LUA_REGISTRYINDEX, ref);
         });
     }
@@ -119,11 +138,17 @@ void cLuaScript::Resume(float value) {
         if (status == LUA_YIELD) lua_settop(m_thread, 0);
         lua_pushnumber(m_thread, value);
         const int result = lua_resume(m_thread, 1);
-        if (result != LUA_YIELD) {
+        // A coroutine that yielded or ended after the budget was spent (in a native function it called) fails
+        // as any past its budget.
+        if (result != LUA_YIELD || entry.budgetSpent()) {
             // Ended or failed: nothing is resumed again, and the results or the message are not kept.
             m_dead = true;
-            if (result == 0) lua_settop(m_thread, 0);
-            else entry.failed(m_thread, result);
+            if (result != 0 && result != LUA_YIELD) {
+                entry.failed(m_thread, result);
+            } else {
+                lua_settop(m_thread, 0);
+                if (entry.budgetSpent()) entry.failedPastBudget();
+            }
         }
     }
     leaveCall();

@@ -13,6 +13,7 @@
 #include "data/cDataFileManager.h"
 #include "data/cSkillManager.h"
 #include "data/cTarnelItemManager.h"
+#include "host/engine/FileGate.h"
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Log.h"
 #include "rules/CGamePlayInfo.h"
@@ -119,8 +120,9 @@ int CBoardProcessClient::IsFuncOn(int funcId) {
 
 void CBoardProcessClient::LogFile(const char* fileName, const char* text) {
     if (!fileName || !text) return;
-    const std::string path = Q7FileUtils::GetWritableRoot() + fileName;
-    if (FILE* file = std::fopen(path.c_str(), "a")) {
+    // The name is judged before it is put under the writable folder.
+    const std::string path = gfx::FileGate::PathUnder(Q7FileUtils::GetWritableRoot(), fileName);
+    if (FILE* file = gfx::FileGate::FopenAbsolute(path, "a")) {
         std::fprintf(file, "%s\n", text);
         std::fclose(file);
     }

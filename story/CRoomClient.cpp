@@ -68,7 +68,9 @@ bool InitAIPlayerUserInfo(int aiLevel, int slot, _STORYMODE_AI_INFO* out) {
     AIPlayerTables from;
     from.tables = gDataFileMan;
     from.items = gGlobal != nullptr ? gGlobal->GetTarnelItemManager() : nullptr;
-    from.strings = gStrTable != nullptr && gStrTable->isLoaded() ? gStrTable : nullptr;
+    if (gStrTable != nullptr && gStrTable->isLoaded()) {
+        from.nameText = [](const char* key) { return std::string(gStrTable->getText(key)); };
+    }
     return InitAIPlayerUserInfo(from, aiLevel, slot, out);
 }
 

@@ -3,24 +3,12 @@
 
 #include <cstring>
 
-#include "host/render/Q7FileUtils.h"
+#include "host/engine/FileGate.h"
 #include "host/render/Q7Log.h"
 
-bool IsSafeRelativeName(const std::string& name) {
-    if (name.empty() || name.size() > kMaxDataFileNameLength) return false;
-    if (name.find('\0') != std::string::npos || name.find(':') != std::string::npos) return false;
-    // Judged as the file layer will open it: its own spelling of the separators.
-    const std::string opened = Q7FileUtils::OpenedName(name.c_str());
-    if (opened.empty() || opened[0] == '/') return false;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t slash = opened.find('/', start);
-        const std::size_t end = slash == std::string::npos ? opened.size() : slash;
-        if (opened.compare(start, end - start, "..") == 0) return false;
-        if (slash == std::string::npos) return true;
-        start = slash + 1;
-    }
-}
+static_assert(kMaxDataFileNameLength == gfx::FileGate::kMaxNameLength, "one length for names from data");
+
+bool IsSafeRelativeName(const std::string& name) { return gfx::FileGate::IsSafeRelativeName(name); }
 
 bool IsBareFileName(const std::string& name) {
     return IsSafeRelativeName(name) && name != "." && name.find_first_of("/\\") == std::string::npos;

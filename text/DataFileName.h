@@ -7,10 +7,11 @@
 /// Longest name from data that is taken, in bytes.
 constexpr std::size_t kMaxDataFileNameLength = 255;
 
-/// True for a name that stays inside the folders it is looked up in, judged on the name as the file layer opens
-/// it (`Q7FileUtils::OpenedName`: '\\' is read as '/'): not empty, at most `kMaxDataFileNameLength` bytes, no NUL,
-/// no ':' (a drive or a scheme), no leading '/' (an absolute name) and no ".." component. Folder names pass
-/// ("spr/pop_store.q7spr", "spr\\pop_store.q7spr").
+/// True for a name that stays inside the folders it is looked up in: the file gate's one name rule
+/// (`gfx::FileGate::IsSafeRelativeName`, which every file opened by name passes), judged on the name as the gate
+/// opens it ('\\' is read as '/'): not empty, at most `kMaxDataFileNameLength` bytes, no NUL, no ':' (a drive or a
+/// scheme), no leading '/' (an absolute name) and no ".." component. Folder names pass ("spr/pop_store.q7spr",
+/// "spr\\pop_store.q7spr").
 bool IsSafeRelativeName(const std::string& name);
 
 /// A safe relative name without any folder (no '/' or '\\', not "."), for callers that put it under a folder of

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/engine/FileGate.h"
 #include "text/CLocalizeManager.h"
 #include "text/cUtil.h"
 
@@ -17,7 +18,7 @@ std::string LANGUAGEFILEDATA::getFilePath() {
 std::string LANGUAGEFILEDATA::read() {
     const std::string path = getFilePath();
     if (path.empty()) return std::string();
-    FILE* file = std::fopen(path.c_str(), "r");
+    FILE* file = gfx::FileGate::FopenAbsolute(path, "r");
     if (!file) return std::string();
     char line[kMaxRead + 1] = {0};
     const bool got = std::fgets(line, sizeof(line), file) != nullptr;
@@ -33,7 +34,7 @@ bool LANGUAGEFILEDATA::write(const char* code) {
     bool written = false;
     const std::string path = getFilePath();
     if (!path.empty()) {
-        FILE* file = std::fopen(path.c_str(), "w");
+        FILE* file = gfx::FileGate::FopenAbsolute(path, "w");
         if (file) {
             const size_t length = std::strlen(text);
             written = std::fwrite(text, 1, length, file) == length;

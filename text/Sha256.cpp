@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/engine/FileGate.h"
+
 namespace {
 
 const uint32_t kRound[64] = {
@@ -102,7 +104,7 @@ std::string Sha256::ofBytes(const void* data, std::size_t length) {
 
 bool Sha256::ofFile(const char* path, std::string& hex) {
     if (!path) return false;
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = gfx::FileGate::FopenAbsolute(path, "rb");
     if (!file) return false;
     Sha256 digest;
     unsigned char chunk[65536];

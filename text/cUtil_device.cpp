@@ -2,9 +2,8 @@
 // version and the scene checks of the rolling notices and content packs.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/IItemServices.h"
 #include "core/IRoomServices.h"
@@ -20,6 +19,7 @@
 #include "host/engine/ActionIntervals.h"
 #include "host/engine/Clock.h"
 #include "host/engine/Director.h"
+#include "host/engine/FileGate.h"
 #include "host/engine/GLView.h"
 #include "host/engine/LayerColor.h"
 #include "text/SaturatingMath.h"
@@ -44,10 +44,9 @@ void cUtil::SetCurrentClipboardData(const char* text) { JSetClipboardData_AOS(te
 void cUtil::setFullscreen(bool on) { JSetFullScreen(on); }
 
 bool cUtil::DetectAppFalsification() {
-    std::ifstream file("/proc/self/status");
-    if (!file) return false;
-    const std::string status((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return IsTracedStatus(status);
+    std::vector<unsigned char> bytes;
+    if (!gfx::FileGate::ReadAbsolute("/proc/self/status", bytes)) return false;
+    return IsTracedStatus(std::string(bytes.begin(), bytes.end()));
 }
 
 bool cUtil::IsTracedStatus(const std::string& status) {

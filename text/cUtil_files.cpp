@@ -12,6 +12,7 @@
 
 #include "core/IPlatformServices.h"
 #include "core/cZoneManager.h"
+#include "host/engine/FileGate.h"
 #include "host/render/Q7Device.h"
 #include "host/render/Q7Thread.h"
 #include "net/CUrlImageCache.h"
@@ -35,7 +36,7 @@ size_t Product(size_t size, size_t count) {
 
 long long getFileSize(const char* path) {
     if (!path) return -1;
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = gfx::FileGate::FopenAbsolute(path, "rb");
     if (!file) return -1;
     long long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);

@@ -1,4 +1,6 @@
 // @file cUtil: splitting, URL codec, JSON printing, grade and ability keys; the free text helpers.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -6,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/engine/FileGate.h"
 #include "host/render/Q7Json.h"
 #include "text/TextUtil.h"
 #include "text/cUtil.h"
@@ -265,7 +268,10 @@ bool CheckNickNameFillter(const char*) { return true; }
 
 void FilePrintf(const void* file, const char* text) {
     if (!file || !text) return;
-    std::FILE* output = std::fopen("Output.txt", "a");
+    // The working folder's "Output.txt", opened by its absolute path.
+    char folder[4096];
+    if (!::getcwd(folder, sizeof(folder))) return;
+    std::FILE* output = gfx::FileGate::FopenAbsolute(gfx::FileGate::PathUnder(folder, "Output.txt"), "a");
     if (!output) return;
     std::fputs(text, output);
     std::fclose(output);

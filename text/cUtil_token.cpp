@@ -28,11 +28,25 @@ const char* const kClanEmblemFile = "spr/clan_emblem.q7spr";
 const char* const kFlagFile = "spr/img_country.q7spr";
 const int kNationalTag = 323;
 
-/// The file of a table's sprite name put into the format ("" when that is not a relative name).
+/// The file of a table's sprite name put into the format's one "%s" ("%%" is a percent sign, every other byte is
+/// kept; the format is never a printf format): "" when that is not a relative name. At most 255 bytes are kept.
 std::string Formatted(const char* format, const std::string& name) {
-    char path[256];
-    std::snprintf(path, sizeof path, format, name.c_str());
-    return DataFileName(std::string(path));
+    std::string path;
+    bool substituted = false;
+    for (const char* at = format; *at; ++at) {
+        if (at[0] == '%' && at[1] == '%') {
+            path += '%';
+            ++at;
+        } else if (at[0] == '%' && at[1] == 's' && !substituted) {
+            path += name;
+            substituted = true;
+            ++at;
+        } else {
+            path += *at;
+        }
+    }
+    if (path.size() > 255) path.resize(255);
+    return DataFileName(path);
 }
 
 gfx::Size BoundsOf(CCQ7Sprite* sprite) {
@@ -42,7 +56,8 @@ gfx::Size BoundsOf(CCQ7Sprite* sprite) {
 }
 
 /// The level sprite of the first row of the type whose minimum level is at most `level` (card or token file),
-/// else the default name; the file `format` of that name opened as the multi-scene.
+/// else the default name; the file `format` of that name opened as the multi-scene. An empty name names no file:
+/// nothing is opened for it (a character without a row has none).
 CCQ7SpriteACT* SpriteForLevel(int characterType, int level, const char* format, const char* scene,
                               const char* defaultName, bool card) {
     if (!format || !scene) return nullptr;
@@ -51,12 +66,14 @@ CCQ7SpriteACT* SpriteForLevel(int characterType, int level, const char* format, 
         for (const TokenLevelSpriteInfo& row : tables->getTokenLevelSprInfo()) {
             if (row.tokenIndex != characterType || row.minLevel > level) continue;
             const std::string name = card ? Field(row.tokenCardSprName) : Field(row.tokenSprName);
+            if (name.empty()) break;
             if (CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile(Formatted(format, name).c_str(), scene))
                 return sprite;
             break;
         }
     }
-    return CCQ7SpriteACT::spriteMultiSceneWithFile(Formatted(format, defaultName ? defaultName : "").c_str(), scene);
+    if (!defaultName || !*defaultName) return nullptr;
+    return CCQ7SpriteACT::spriteMultiSceneWithFile(Formatted(format, defaultName).c_str(), scene);
 }
 
 /// Switches the renderer's missing-file popup off while it lives.

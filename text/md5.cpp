@@ -11,14 +11,17 @@ md5_word_t LoadLittleEndian(const md5_byte_t* p) {
     return md5_word_t(p[0]) | (md5_word_t(p[1]) << 8) | (md5_word_t(p[2]) << 16) | (md5_word_t(p[3]) << 24);
 }
 
-// The four round functions of RFC 1321 (F and G in the forms with one operation fewer).
+// Three of the round functions of RFC 1321, each in a form whose last operation takes x, the word the step
+// before wrote: the parts of y and z (older words) are ready first.
 inline md5_word_t F(md5_word_t x, md5_word_t y, md5_word_t z) { return z ^ (x & (y ^ z)); }
-inline md5_word_t G(md5_word_t x, md5_word_t y, md5_word_t z) { return y ^ (z & (x ^ y)); }
-inline md5_word_t H(md5_word_t x, md5_word_t y, md5_word_t z) { return x ^ y ^ z; }
+inline md5_word_t H(md5_word_t x, md5_word_t y, md5_word_t z) { return x ^ (y ^ z); }
 inline md5_word_t I(md5_word_t x, md5_word_t y, md5_word_t z) { return y ^ (x | ~z); }
 
-// One step: a = b + ((a + f(b, c, d) + word + t) <<< s).
-#define MD5_STEP(f, a, b, c, d, word, t, s) a = b + RotateLeft(a + f(b, c, d) + (word) + (t), s)
+// One step: a = b + ((a + f(b, c, d) + word + t) <<< s), the terms that do not wait for b summed first. The
+// G step adds G(b, c, d) = (b & d) | (c & ~d) as the sum of its two terms (they have no bit in common), the
+// one of c and d early.
+#define MD5_STEP(f, a, b, c, d, word, t, s) a = b + RotateLeft(a + (word) + (t) + f(b, c, d), s)
+#define MD5_STEP_G(a, b, c, d, word, t, s) a = b + RotateLeft(a + (word) + (t) + (c & ~d) + (b & d), s)
 
 // Runs the 64 steps over one 64-byte block, written out with the sine-derived constants
 // T[i] = floor(2^32 * |sin(i + 1)|). The block is read byte by byte as little-endian words, so input of
@@ -45,22 +48,22 @@ void ProcessBlock(md5_state_t* pms, const md5_byte_t* data) {
     MD5_STEP(F, c, d, a, b, x[14], 0xa679438e, 17);
     MD5_STEP(F, b, c, d, a, x[15], 0x49b40821, 22);
 
-    MD5_STEP(G, a, b, c, d, x[1], 0xf61e2562, 5);
-    MD5_STEP(G, d, a, b, c, x[6], 0xc040b340, 9);
-    MD5_STEP(G, c, d, a, b, x[11], 0x265e5a51, 14);
-    MD5_STEP(G, b, c, d, a, x[0], 0xe9b6c7aa, 20);
-    MD5_STEP(G, a, b, c, d, x[5], 0xd62f105d, 5);
-    MD5_STEP(G, d, a, b, c, x[10], 0x02441453, 9);
-    MD5_STEP(G, c, d, a, b, x[15], 0xd8a1e681, 14);
-    MD5_STEP(G, b, c, d, a, x[4], 0xe7d3fbc8, 20);
-    MD5_STEP(G, a, b, c, d, x[9], 0x21e1cde6, 5);
-    MD5_STEP(G, d, a, b, c, x[14], 0xc33707d6, 9);
-    MD5_STEP(G, c, d, a, b, x[3], 0xf4d50d87, 14);
-    MD5_STEP(G, b, c, d, a, x[8], 0x455a14ed, 20);
-    MD5_STEP(G, a, b, c, d, x[13], 0xa9e3e905, 5);
-    MD5_STEP(G, d, a, b, c, x[2], 0xfcefa3f8, 9);
-    MD5_STEP(G, c, d, a, b, x[7], 0x676f02d9, 14);
-    MD5_STEP(G, b, c, d, a, x[12], 0x8d2a4c8a, 20);
+    MD5_STEP_G(a, b, c, d, x[1], 0xf61e2562, 5);
+    MD5_STEP_G(d, a, b, c, x[6], 0xc040b340, 9);
+    MD5_STEP_G(c, d, a, b, x[11], 0x265e5a51, 14);
+    MD5_STEP_G(b, c, d, a, x[0], 0xe9b6c7aa, 20);
+    MD5_STEP_G(a, b, c, d, x[5], 0xd62f105d, 5);
+    MD5_STEP_G(d, a, b, c, x[10], 0x02441453, 9);
+    MD5_STEP_G(c, d, a, b, x[15], 0xd8a1e681, 14);
+    MD5_STEP_G(b, c, d, a, x[4], 0xe7d3fbc8, 20);
+    MD5_STEP_G(a, b, c, d, x[9], 0x21e1cde6, 5);
+    MD5_STEP_G(d, a, b, c, x[14], 0xc33707d6, 9);
+    MD5_STEP_G(c, d, a, b, x[3], 0xf4d50d87, 14);
+    MD5_STEP_G(b, c, d, a, x[8], 0x455a14ed, 20);
+    MD5_STEP_G(a, b, c, d, x[13], 0xa9e3e905, 5);
+    MD5_STEP_G(d, a, b, c, x[2], 0xfcefa3f8, 9);
+    MD5_STEP_G(c, d, a, b, x[7], 0x676f02d9, 14);
+    MD5_STEP_G(b, c, d, a, x[12], 0x8d2a4c8a, 20);
 
     MD5_STEP(H, a, b, c, d, x[5], 0xfffa3942, 4);
     MD5_STEP(H, d, a, b, c, x[8], 0x8771f681, 11);
@@ -103,6 +106,7 @@ void ProcessBlock(md5_state_t* pms, const md5_byte_t* data) {
 }
 
 #undef MD5_STEP
+#undef MD5_STEP_G
 
 }  // namespace
 
@@ -113,7 +117,6 @@ void md5_init(md5_state_t* pms) {
     pms->abcd[1] = 0xefcdab89;
     pms->abcd[2] = 0x98badcfe;
     pms->abcd[3] = 0x10325476;
-    std::memset(pms->buf, 0, sizeof(pms->buf));
 }
 
 void md5_append(md5_state_t* pms, const md5_byte_t* data, int nbytes) {
@@ -142,12 +145,18 @@ void md5_append(md5_state_t* pms, const md5_byte_t* data, int nbytes) {
 
 void md5_finish(md5_state_t* pms, md5_byte_t digest[16]) {
     if (!pms || !digest) return;
-    static const md5_byte_t kPad[64] = {0x80};
-    md5_byte_t length[8];
-    for (int i = 0; i < 8; ++i) length[i] = md5_byte_t(pms->count[i >> 2] >> ((i & 3) << 3));
-    // Pad to 56 bytes modulo 64, then append the bit count saved before padding.
-    md5_append(pms, kPad, int(((55 - (pms->count[0] >> 3)) & 63) + 1));
-    md5_append(pms, length, 8);
+    // The bytes of the last block so far, then 0x80, zeros to byte 56 (a block more when they do not fit) and
+    // the bit count before padding, little-endian.
+    unsigned used = (pms->count[0] >> 3) & 63;
+    pms->buf[used++] = 0x80;
+    if (used > 56) {
+        std::memset(pms->buf + used, 0, 64 - used);
+        ProcessBlock(pms, pms->buf);
+        used = 0;
+    }
+    std::memset(pms->buf + used, 0, 56 - used);
+    for (int i = 0; i < 8; ++i) pms->buf[56 + i] = md5_byte_t(pms->count[i >> 2] >> ((i & 3) << 3));
+    ProcessBlock(pms, pms->buf);
     for (int i = 0; i < 16; ++i) digest[i] = md5_byte_t(pms->abcd[i >> 2] >> ((i & 3) << 3));
 }
 

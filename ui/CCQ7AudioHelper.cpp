@@ -6,16 +6,22 @@
 
 #include "host/engine/AudioEngine.h"
 #include "host/render/Q7FileUtils.h"
+#include "text/DataFileName.h"
 
 namespace {
 
-// Full path of a sound file through the renderer's search paths ("" for null).
+// Full path of a sound file through the renderer's search paths; a missing file keeps its name, a name the file
+// gate refuses (and null) gives "" (the engine plays no file).
 std::string FullPath(const char* file)
 {
     if (file == nullptr) {
         return std::string();
     }
-    return Q7FileUtils::FindFileBySearchPath(file, true);
+    const std::string found = Q7FileUtils::FindFileBySearchPath(file, true);
+    if (found == file && !IsSafeRelativeName(found)) {
+        return std::string();
+    }
+    return found;
 }
 
 gfx::AudioEngine* Engine() { return gfx::AudioEngine::getInstance(); }

@@ -17,7 +17,8 @@
 ///   forwarded whatever the switches say.
 /// - `playEffect` clamps the gain to 0..1 and multiplies the pitch by the speed;
 ///   `playBackgroundMusic` multiplies its second float by the speed.
-/// - A null file name reaches the engine as an empty path (the engine then plays nothing).
+/// - A null file name, and one the file gate refuses (absolute, "..", ':', NUL, over 255 bytes), reaches the
+///   engine as an empty path (the engine then plays nothing); a missing file keeps its name.
 /// - Main thread only.
 class CCQ7AudioHelper {
 public:

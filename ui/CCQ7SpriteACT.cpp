@@ -10,6 +10,7 @@
 #include "host/engine/ActionComposites.h"
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7XSprAni.h"
+#include "text/DataFileName.h"
 #include "text/NodeHelpers.h"
 
 namespace {
@@ -108,16 +109,12 @@ Q7String CCQ7SpriteACT::GetFileNameByMap(const char* file) {
 
 bool CCQ7SpriteACT::GetFileData(const char* path) {
     if (!path) return false;
-    const std::string resolved = Q7FileUtils::FindFileBySearchPath(path, false);
-    if (!resolved.empty() && resolved[0] == '/') {
-        std::FILE* f = std::fopen(resolved.c_str(), "rb");
-        if (!f) return false;
-        std::fclose(f);
-        return true;
-    }
+    // Found through the search paths (the file gate opens it), else an entry of the package archive.
+    if (Q7FileUtils::IsFileExist(path)) return true;
+    if (!IsSafeRelativeName(path)) return false;
     unsigned long size = 0;
     unsigned char* bytes = Q7FileUtils::GetFileDataFromZip(Q7FileUtils::GetResourcePath().c_str(),
-                                                           ("assets/" + resolved).c_str(), &size);
+                                                           ("assets/" + Q7FileUtils::OpenedName(path)).c_str(), &size);
     const bool found = bytes != nullptr;
     delete[] bytes;
     return found;

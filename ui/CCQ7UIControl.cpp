@@ -158,7 +158,9 @@ bool CCQ7UIControl::getFileLinkInfo(const XTrackData* track, const char* uiFile,
         const char* slash = std::strrchr(uiFile, '/');
         if (slash) folder.assign(uiFile, static_cast<size_t>(slash - uiFile));
     }
-    link.file = (path.empty() || path[0] == '/') ? path : FileLinkUtil::combine(folder, path);
+    // Always under the UI file's folder (a leading '/' is a separator, not an absolute path); the file gate judges
+    // the result when it is opened.
+    link.file = path.empty() ? path : FileLinkUtil::combine(folder, path);
     link.scene = url.scene;
     link.isMultiScene = url.isMultiScene;
     return true;

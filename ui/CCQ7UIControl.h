@@ -84,8 +84,9 @@ public:
     static bool adjustNativeScaleWithBoundRect(CCQ7Sprite* sprite, CCQ7UILayer::ControlProperty* record);
     /// The link of a script track. Link format: the option text is "path#scene" ("@m" after the
     /// scene for a multi-scene) and must name a scene; the script text is the type token followed
-    /// by optional "key=value" path changes separated by ';' (folder, name, ext). A relative path
-    /// is resolved against the folder of `uiFile`. False for anything else (no script track, no
+    /// by optional "key=value" path changes separated by ';' (folder, name, ext). The path is
+    /// resolved against the folder of `uiFile`, a leading '/' included (no link names an absolute
+    /// path; a ".." is left to the file gate, which refuses it). False for anything else (no script track, no
     /// script data, no scene, malformed changes).
     static bool getFileLinkInfo(const XTrackData* track, const char* uiFile, FileLinkInfo& link);
 };

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "host/engine/Application.h"
 #include "host/engine/Clock.h"
@@ -13,6 +15,7 @@
 #include "host/engine/EngineLog.h"
 #include "host/engine/Event.h"
 #include "host/engine/EventDispatcher.h"
+#include "host/engine/FileGate.h"
 #include "host/engine/GLView.h"
 #include "host/engine/Picture.h"
 #include "host/engine/Scene.h"
@@ -110,7 +113,10 @@ void setSteppedClock(bool on, const char* clockFile) {
     }
     Clock::advanceMilliseconds(0);  // the override starts at the system clock
     if (clockFile && *clockFile) {
-        g_clockFile = ::open(clockFile, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        // The host names the file, possibly relative to its working folder.
+        std::error_code error;
+        const std::string path = clockFile[0] == '/' ? clockFile : std::filesystem::absolute(clockFile, error).string();
+        g_clockFile = FileGate::OpenAbsolute(path, O_WRONLY | O_CREAT, 0600);
         if (g_clockFile < 0) log("stepped clock: cannot open the clock file %s", clockFile);
         writeClockFile();
     }

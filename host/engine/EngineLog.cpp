@@ -24,6 +24,7 @@ struct LogState {
     std::shared_ptr<SinkSlot> sink;    ///< test sink, replaces stderr
     bool capturing = false;            ///< lines are collected into `lines`
     bool quiet = false;                ///< stderr output dropped
+    bool details = false;              ///< detail lines go to stderr too
     std::vector<std::string> lines;    ///< lines of the running capture
 };
 
@@ -53,10 +54,7 @@ private:
     SinkSlot& m_slot;   ///< the sink called, kept alive by the caller
 };
 
-}  // namespace
-
-void logv(const char* format, va_list args) {
-    if (!format) return;
+std::string formatted(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int needed = std::vsnprintf(nullptr, 0, format, copy);
@@ -67,7 +65,48 @@ void logv(const char* format, va_list args) {
         std::vsnprintf(&line[0], line.size(), format, args);
         line.resize(static_cast<size_t>(needed));
     }
-    logLine(line);
+    return line;
+}
+
+/// A finished line to the capture, the sink or stderr (a detail line to stderr only while details are on).
+void write(const std::string& text, bool detail) {
+    std::string line = text;
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    LogState& s = state();
+    std::shared_ptr<SinkSlot> sink;  // declared first: released after the call's count, outside the lock
+    {
+        std::lock_guard<std::mutex> guard(s.lock);
+        if (!t_inSink) sink = s.sink;
+        if (s.capturing) s.lines.push_back(line);
+        if (!s.capturing && !sink && !s.quiet && (!detail || s.details)) std::fprintf(stderr, "%s\n", line.c_str());
+        if (!sink) return;
+        ++sink->running;
+    }
+    // No lock is held here: the sink may log, capture, change the sink or wait for threads that log.
+    SinkCall call(s, *sink);
+    sink->call(line);
+}
+
+}  // namespace
+
+void logv(const char* format, va_list args) {
+    if (!format) return;
+    write(formatted(format, args), false);
+}
+
+void logDetail(const char* format, ...) {
+    if (!format) return;
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatted(format, args);
+    va_end(args);
+    write(line, true);
+}
+
+void setLogDetails(bool on) {
+    LogState& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.details = on;
 }
 
 void log(const char* format, ...) {
@@ -78,23 +117,7 @@ void log(const char* format, ...) {
     va_end(args);
 }
 
-void logLine(const std::string& text) {
-    std::string line = text;
-    while (!line.empty() && line.back() == '\n') line.pop_back();
-    LogState& s = state();
-    std::shared_ptr<SinkSlot> sink;  // declared first: released after the call's count, outside the lock
-    {
-        std::lock_guard<std::mutex> guard(s.lock);
-        if (!t_inSink) sink = s.sink;
-        if (s.capturing) s.lines.push_back(line);
-        if (!s.capturing && !sink && !s.quiet) std::fprintf(stderr, "%s\n", line.c_str());
-        if (!sink) return;
-        ++sink->running;
-    }
-    // No lock is held here: the sink may log, capture, change the sink or wait for threads that log.
-    SinkCall call(s, *sink);
-    sink->call(line);
-}
+void logLine(const std::string& text) { write(text, false); }
 
 void setLogSink(std::function<void(const std::string&)> sink) {
     LogState& s = state();

@@ -22,6 +22,13 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 /// `log` with a va_list.
 void logv(const char* format, va_list args);
 
+/// Writes one line of detail (the start-up's steps, the platform's answers): like `log`, except that stderr
+/// gets it only while details are on (`setLogDetails`); a capture or a sink gets it always.
+void logDetail(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+/// Switches the detail lines on stderr on or off (off at the start; the application's ORVITH_VERBOSE=1).
+void setLogDetails(bool on);
+
 /// Writes one finished line (no formatting).
 void logLine(const std::string& line);
 

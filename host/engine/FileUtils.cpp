@@ -2,12 +2,13 @@
 #include "host/engine/FileUtils.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 
 #include "host/engine/EngineLog.h"
+#include "host/engine/FileGate.h"
 
 namespace gfx {
 namespace {
@@ -25,11 +26,6 @@ std::mutex& instanceMutex() {
 std::string withSlash(const std::string& path) {
     if (path.empty() || path.back() == '/') return path;
     return path + '/';
-}
-
-bool isRegularFile(const std::string& path) {
-    struct stat st;
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool isDirectory(const std::string& path) {
@@ -119,11 +115,10 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
 
 std::string FileUtils::fullPathLocked(const std::string& filename) const {
     if (filename.empty() || filename[0] == '/') return filename;
-    for (const std::string& dir : searchPaths_) {
-        std::string candidate = dir + filename;
-        if (isRegularFile(candidate)) return candidate;
-    }
-    return filename;
+    FileGate::Opened found = FileGate::OpenByName(filename, searchPaths_);
+    if (found.fd < 0) return filename;
+    ::close(found.fd);
+    return found.path;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
@@ -132,30 +127,33 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const {
-    return isRegularFile(fullPathForFilename(filename));
+    std::vector<std::string> folders;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        folders = searchPaths_;
+    }
+    FileGate::Opened found = FileGate::OpenByName(filename, folders);
+    if (found.fd < 0) return false;
+    ::close(found.fd);
+    return true;
 }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
     std::vector<unsigned char> data;
-    std::string path;
+    std::vector<std::string> folders;
     bool notify;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        path = fullPathLocked(filename);
+        folders = searchPaths_;
         notify = popupNotify_;
     }
-    std::FILE* file = isRegularFile(path) ? std::fopen(path.c_str(), "rb") : nullptr;
-    if (!file) {
+    const FileGate::Opened found = FileGate::OpenByName(filename, folders);
+    if (found.fd < 0) {
         if (notify) log("FileUtils: file not found: %s", filename.c_str());
         return data;
     }
-    unsigned char chunk[8192];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof(chunk), file)) > 0) data.insert(data.end(), chunk, chunk + got);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        log("FileUtils: read error on %s", path.c_str());
+    if (!FileGate::ReadToEnd(found.fd, data)) {
+        log("FileUtils: read error on %s", found.path.c_str());
         data.clear();
     }
     return data;

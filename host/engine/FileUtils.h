@@ -20,9 +20,12 @@ namespace gfx {
 ///   ORVITH_WRITABLE_DIR names (a desktop run's), else "$TMPDIR/orvith_writable/" ("/tmp" when
 ///   TMPDIR is unset). The folder is created
 ///   (with its parents) when `getWritablePath` is called and it is missing.
-/// - `fullPathForFilename` answers the first search path (in order) holding the name
-///   as a regular file, else the name unchanged; an absolute name ('/' first) is
-///   answered unchanged. With no search paths the name is looked up as given.
+/// - Names are looked up through the file gate (host/engine/FileGate.h): a name the one
+///   name rule refuses is found nowhere, and a search path answers only with a regular
+///   file whose resolved path stays inside it. `fullPathForFilename` answers the first
+///   search path (in order) holding the name, else the name unchanged; an absolute name
+///   ('/' first) is answered unchanged but never read. With no search paths nothing is found
+///   (the working folder is never searched).
 /// - A missing file is not an error value: `getDataFromFile` answers an empty vector
 ///   (also for an existing empty file). With the popup switch on, a miss is logged
 ///   (a device would show a popup); with it off, a miss is silent.

@@ -1,10 +1,15 @@
 // @file Guarded Lua states: allocator with a cap, entry budget through a count hook, panic log, deferred close.
 #include "host/engine/LuaGuard.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -121,7 +126,11 @@ struct GuardedState {
     long long peakCounted = 0;       ///< most instructions of one entry so far
     Clock::time_point start;         ///< start of the running outermost entry
     bool exhausted = false;          ///< the running entry ran past its budget
-    bool memoryLogged = false;       ///< the cap was logged in the running entry
+    bool memoryLogged = false;       ///< the cap was reached in the running entry
+    std::atomic<bool> expired{false};  ///< the watchdog found the running entry past its wall time
+    // Kept under the watchdog's lock:
+    Clock::time_point deadline;      ///< when the watchdog next looks at the running entry
+    lua_State* running = nullptr;    ///< the thread that runs the entry's code now (alive while set)
     bool closePending = false;       ///< close once the last entry returns
     bool inIdleAction = false;       ///< the idle action runs (a close then frees this record after it)
     bool closed = false;             ///< the state was closed inside the idle action
@@ -215,26 +224,123 @@ double elapsedMilliseconds(const GuardedState& state) {
     return std::chrono::duration<double, std::milli>(Clock::now() - state.start).count();
 }
 
+void countHook(lua_State* L, lua_Debug*);
+
+/// One thread for every guarded state of the process: when a running entry passes its wall time it marks the
+/// state expired and sets the count hook of the thread that runs the entry's code to one instruction, so the
+/// clock does not wait for the next thousand instructions (a long C call ends first, then nothing more runs).
+/// Lua lets `lua_sethook` be called from another thread; the thread it arms stays alive while it is `running`,
+/// which only changes under this lock.
+class Watchdog {
+public:
+    static Watchdog& instance() {
+        static Watchdog* watchdog = new Watchdog;  // never ends: states may close during the process's exit
+        return *watchdog;
+    }
+
+    /// A state was made: the thread starts with the first one and then waits for entries for good (a state
+    /// made and closed again and again costs no thread each time).
+    void addState() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_started) return;
+        m_started = true;
+        std::thread([this] { watch(); }).detach();
+    }
+
+    /// An outermost entry starts on `thread` / ends.
+    void begin(GuardedState* state, lua_State* thread) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        state->expired.store(false, std::memory_order_relaxed);
+        state->deadline = state->start + wallTime(state->limits.milliseconds);
+        state->running = thread;
+        m_watched.push_back(state);
+        if (state->deadline < m_waitingUntil) m_wake.notify_one();
+    }
+    void end(GuardedState* state) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_watched.erase(std::remove(m_watched.begin(), m_watched.end(), state), m_watched.end());
+        state->running = nullptr;
+    }
+    /// The entry's code now runs on `thread`; answers the thread that ran it before.
+    lua_State* run(GuardedState* state, lua_State* thread) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        lua_State* before = state->running;
+        state->running = thread;
+        return before;
+    }
+
+private:
+    /// How often an expired entry's running thread is armed again (a resume may have moved the entry on).
+    static constexpr std::chrono::milliseconds kRearm{20};
+
+    static Clock::duration wallTime(double milliseconds) {
+        // Past about thirty years no entry ends anyway.
+        const double bounded = std::min(std::max(milliseconds, 0.0), 1e12);
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(bounded));
+    }
+
+    void watch() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            const Clock::time_point now = Clock::now();
+            Clock::time_point next = Clock::time_point::max();
+            for (GuardedState* state : m_watched) {
+                if (now >= state->deadline) {
+                    state->expired.store(true, std::memory_order_relaxed);
+                    if (state->running) lua_sethook(state->running, countHook, LUA_MASKCOUNT, 1);
+                    state->deadline = now + kRearm;
+                }
+                next = std::min(next, state->deadline);
+            }
+            m_waitingUntil = next;
+            if (next == Clock::time_point::max()) m_wake.wait(lock);
+            else m_wake.wait_until(lock, next);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<GuardedState*> m_watched;  ///< states whose outermost entry runs
+    Clock::time_point m_waitingUntil = Clock::time_point::max();
+    bool m_started = false;
+};
+
+/// The running entry's budget is spent (counted, timed or found expired by the watchdog).
+bool spentBudget(GuardedState& state) {
+    return state.exhausted || state.expired.load(std::memory_order_relaxed);
+}
+
+/// Ends the entry's budget on `L`: logged once per entry; `L` then fails at every further instruction (a
+/// script's own pcall cannot keep it running), and so does every thread that runs after it.
+[[noreturn]] void spend(lua_State* L, GuardedState& state, const char* reason) {
+    if (!state.exhausted) {
+        state.exhausted = true;
+        log("%s: a script ran past its budget (%s: %lld instructions, %.0f ms); the call fails", state.name.c_str(),
+            reason, state.counted, elapsedMilliseconds(state));
+    }
+    lua_sethook(L, countHook, LUA_MASKCOUNT, 1);
+    luaL_error(L, "script budget exceeded");
+    std::abort();  // luaL_error does not return
+}
+
+/// Adds `steps` to the running entry's count and raises once the budget is spent.
+void charge(lua_State* L, GuardedState& state, long long steps) {
+    if (state.depth == 0) return;  // Lua run outside an entry has no budget
+    if (state.exhausted) spend(L, state, "");
+    state.counted += steps;
+    if (state.counted > state.peakCounted) state.peakCounted = state.counted;
+    if (state.counted > state.limits.instructions) spend(L, state, "instructions");
+    if (state.expired.load(std::memory_order_relaxed) || elapsedMilliseconds(state) > state.limits.milliseconds)
+        spend(L, state, "wall time");
+}
+
 void countHook(lua_State* L, lua_Debug*) {
     GuardedState* state = guardedStateOf(L);
     if (!state || state->depth == 0) return;  // Lua run outside an entry (a test's own call) has no budget
-    if (!state->exhausted) {
-        state->counted += lua_gethookcount(L);
-        if (state->counted > state->peakCounted) state->peakCounted = state->counted;
-        const bool overCount = state->counted > state->limits.instructions;
-        const bool overTime = !overCount && elapsedMilliseconds(*state) > state->limits.milliseconds;
-        if (!overCount && !overTime) {
-            // A thread left at single steps by an exhausted entry counts in whole steps again.
-            if (lua_gethookcount(L) != kHookStep) lua_sethook(L, countHook, LUA_MASKCOUNT, kHookStep);
-            return;
-        }
-        state->exhausted = true;
-        log("%s: a script ran past its budget (%s: %lld instructions, %.0f ms); the call fails",
-            state->name.c_str(), overCount ? "instructions" : "wall time", state->counted, elapsedMilliseconds(*state));
-    }
-    // Every further instruction of this entry fails too: a script's own pcall cannot keep it running.
-    lua_sethook(L, countHook, LUA_MASKCOUNT, 1);
-    luaL_error(L, "script budget exceeded");
+    const int step = lua_gethookcount(L);
+    charge(L, *state, step);
+    // A thread left at single steps (by an exhausted entry or the watchdog) counts in whole steps again.
+    if (step != kHookStep) lua_sethook(L, countHook, LUA_MASKCOUNT, kHookStep);
 }
 
 int panicHandler(lua_State* L) {
@@ -296,9 +402,174 @@ int hiddenNewproxy(lua_State* L) {
     return 1;
 }
 
+// --- the coroutine library: each resume is known to the watchdog, and none runs past a spent budget ---
+
+enum CoroutineStatus { kRunning, kSuspended, kNormal, kDead };
+const char* const kStatusNames[] = {"running", "suspended", "normal", "dead"};
+
+CoroutineStatus coroutineStatus(lua_State* L, lua_State* co) {
+    if (L == co) return kRunning;
+    switch (lua_status(co)) {
+        case LUA_YIELD: return kSuspended;
+        case 0: {
+            lua_Debug frame;
+            if (lua_getstack(co, 0, &frame) > 0) return kNormal;  // it resumed another one
+            return lua_gettop(co) == 0 ? kDead : kSuspended;      // not started yet
+        }
+        default: return kDead;  // it failed
+    }
+}
+
+/// Raises on `L` when the running entry's budget is spent.
+void refuseWhenSpent(lua_State* L) {
+    GuardedState* state = guardedStateOf(L);
+    if (state && state->depth > 0 && spentBudget(*state)) spend(L, *state, "wall time");
+}
+
+/// Resumes `co` with the `count` values on top of `L`: the count of results moved onto `L`, or -1 with the
+/// message on top. A resume that returns to a spent budget raises on `L` instead.
+int resumeCoroutine(lua_State* L, lua_State* co, int count) {
+    refuseWhenSpent(L);
+    const CoroutineStatus status = coroutineStatus(L, co);
+    if (!lua_checkstack(co, count)) luaL_error(L, "too many arguments to resume");
+    if (status != kSuspended) {
+        lua_pushfstring(L, "cannot resume %s coroutine", kStatusNames[status]);
+        return -1;
+    }
+    lua_xmove(L, co, count);
+    lua_setlevel(L, co);  // nested resumes count as nested C calls
+    GuardedState* state = guardedStateOf(L);
+    lua_State* before = state ? Watchdog::instance().run(state, co) : nullptr;
+    const int result = lua_resume(co, count);
+    if (state) Watchdog::instance().run(state, before);
+    refuseWhenSpent(L);
+    if (result == 0 || result == LUA_YIELD) {
+        const int results = lua_gettop(co);
+        if (!lua_checkstack(L, results + 1)) luaL_error(L, "too many results to resume");
+        lua_xmove(co, L, results);
+        return results;
+    }
+    lua_xmove(co, L, 1);
+    return -1;
+}
+
+/// The work of making a coroutine and collecting it later, in instructions.
+constexpr long long kCoroutineWork = 100;
+
+// coroutine.create(f)
+int guardedCreate(lua_State* L) {
+    refuseWhenSpent(L);
+    if (GuardedState* state = guardedStateOf(L)) charge(L, *state, kCoroutineWork);
+    lua_State* co = lua_newthread(L);
+    luaL_argcheck(L, lua_isfunction(L, 1) && !lua_iscfunction(L, 1), 1, "Lua function expected");
+    lua_pushvalue(L, 1);
+    lua_xmove(L, co, 1);
+    return 1;
+}
+
+// coroutine.resume(co, ...): true and the results, or false and the message.
+int guardedResume(lua_State* L) {
+    lua_State* co = lua_tothread(L, 1);
+    luaL_argcheck(L, co, 1, "coroutine expected");
+    const int results = resumeCoroutine(L, co, lua_gettop(L) - 1);
+    if (results < 0) {
+        lua_pushboolean(L, 0);
+        lua_insert(L, -2);
+        return 2;
+    }
+    lua_pushboolean(L, 1);
+    lua_insert(L, -(results + 1));
+    return results + 1;
+}
+
+// The function coroutine.wrap answers: resumes its coroutine, raising its errors.
+int wrappedCoroutine(lua_State* L) {
+    lua_State* co = lua_tothread(L, lua_upvalueindex(1));
+    const int results = resumeCoroutine(L, co, lua_gettop(L));
+    if (results < 0) {
+        if (lua_isstring(L, -1)) {
+            luaL_where(L, 1);
+            lua_insert(L, -2);
+            lua_concat(L, 2);
+        }
+        lua_error(L);
+    }
+    return results;
+}
+
+// coroutine.wrap(f)
+int guardedWrap(lua_State* L) {
+    guardedCreate(L);
+    lua_pushcclosure(L, wrappedCoroutine, 1);
+    return 1;
+}
+
+// --- collectgarbage: scripts collect and count, and cannot stop or retune the collector ---
+
+int restrictedCollectgarbage(lua_State* L) {
+    static const char* const kOptions[] = {"stop", "restart", "collect", "count", "step", "setpause", "setstepmul",
+                                           nullptr};
+    const int option = luaL_checkoption(L, 1, "collect", kOptions);
+    const int data = luaL_optint(L, 2, 0);
+    GuardedState* state = guardedStateOf(L);
+    switch (option) {
+        case 0:
+        case 1:
+            lua_pushinteger(L, 0);  // the collector keeps running as it is
+            return 1;
+        case 5:
+        case 6: {
+            // Answers the value in force, which stays.
+            const int what = option == 5 ? LUA_GCSETPAUSE : LUA_GCSETSTEPMUL;
+            const int current = lua_gc(L, what, 200);
+            lua_gc(L, what, current);
+            lua_pushinteger(L, current);
+            return 1;
+        }
+        case 3:
+            lua_pushnumber(L, lua_gc(L, LUA_GCCOUNT, 0) + lua_gc(L, LUA_GCCOUNTB, 0) / 1024.0);
+            return 1;
+        default: {
+            // A collection walks the whole heap in one C call: it costs the entry as many instructions as a
+            // quarter of the bytes held (a step at most as much as the bytes it asks for).
+            if (state) {
+                std::size_t bytes = state->used;
+                if (option == 4 && data > 0) bytes = std::min(bytes, static_cast<std::size_t>(data) * 1024);
+                charge(L, *state, static_cast<long long>(bytes / 4));
+            }
+            const int answer = lua_gc(L, option == 2 ? LUA_GCCOLLECT : LUA_GCSTEP, data);
+            if (option == 4) lua_pushboolean(L, answer);
+            else lua_pushinteger(L, answer);
+            return 1;
+        }
+    }
+}
+
+void setField(lua_State* L, const char* table, const char* name, lua_CFunction function) {
+    lua_getglobal(L, table);
+    if (lua_istable(L, -1)) {
+        lua_pushcfunction(L, function);
+        lua_setfield(L, -2, name);
+    }
+    lua_pop(L, 1);
+}
+
 }  // namespace
 
+void chargeLuaWork(lua_State* L, long long steps) {
+    if (GuardedState* state = guardedStateOf(L)) charge(L, *state, steps);
+}
+
 void hardenBaseLibrary(lua_State* L) {
+    lua_getglobal(L, "collectgarbage");
+    if (lua_isfunction(L, -1)) {
+        lua_pushcfunction(L, restrictedCollectgarbage);
+        lua_setglobal(L, "collectgarbage");
+    }
+    lua_pop(L, 1);
+    setField(L, "coroutine", "create", guardedCreate);
+    setField(L, "coroutine", "resume", guardedResume);
+    setField(L, "coroutine", "wrap", guardedWrap);
     lua_getglobal(L, "xpcall");
     if (lua_isfunction(L, -1)) {
         lua_pushcfunction(L, hookSafeXpcall);
@@ -345,6 +616,7 @@ lua_State* newGuardedState(const char* name, const LuaLimits& limits) {
     lua_rawset(L, LUA_REGISTRYINDEX);
     // Set before any thread exists: every thread inherits it.
     lua_sethook(L, countHook, LUA_MASKCOUNT, kHookStep);
+    Watchdog::instance().addState();
     return L;
 }
 
@@ -405,16 +677,43 @@ long long luaPeakInstructions(lua_State* L) {
 
 LuaEntry::LuaEntry(lua_State* L, const char* what) : L_(L), state_(guardedStateOf(L)), what_(what ? what : "call") {
     if (!state_) return;
-    if (state_->depth++ > 0) return;
+    if (state_->depth++ > 0) {
+        // A nested entry runs its code on its own thread, under the outermost entry's budget.
+        runningBefore_ = Watchdog::instance().run(state_, L);
+        if (spentBudget(*state_)) lua_sethook(L, countHook, LUA_MASKCOUNT, 1);
+        return;
+    }
     state_->counted = 0;
     state_->exhausted = false;
     state_->memoryLogged = false;
     state_->start = Clock::now();
+    Watchdog::instance().begin(state_, L);
 }
 
 LuaEntry::~LuaEntry() {
     GuardedState* state = state_;
-    if (!state || --state->depth > 0) return;
+    if (!state) return;
+    if (state->depth > 1) {
+        Watchdog::instance().run(state, runningBefore_);
+        --state->depth;
+        return;
+    }
+    Watchdog::instance().end(state);
+    if (state->memoryLogged && state->main) {
+        // Lua 5.1 does not collect when an allocation fails: garbage that filled the state to its cap would
+        // fail every later entry. Collected here, outside the allocator and the entry's code.
+        WorkCall collect{[](void*, lua_State* S) { lua_gc(S, LUA_GCCOLLECT, 0); }, nullptr};
+        lua_State* main = state->main;
+        const int top = lua_gettop(main);
+        lua_pushlightuserdata(main, const_cast<char*>(&kTrampolineKey));
+        lua_rawget(main, LUA_REGISTRYINDEX);
+        lua_pushlightuserdata(main, &collect);
+        if (lua_pcall(main, 1, 0, 0) != 0)
+            log("%s: the collection after the memory cap failed: %s", state->name.c_str(), luaMessageAt(main, -1).c_str());
+        lua_settop(main, top);
+        state->memoryLogged = false;
+    }
+    --state->depth;
     if (state->idle) {
         std::function<void()> action = std::move(state->idle);
         state->idle = nullptr;
@@ -445,6 +744,11 @@ int LuaEntry::callProtected(WorkCall& call, int count) {
 }
 
 bool LuaEntry::finish(int status) {
+    if (status == 0 && budgetSpent()) {
+        // The work ended, but past the budget (a C call that ran on after it): it fails all the same.
+        failedPastBudget();
+        return false;
+    }
     if (status == 0) {
         message_.clear();
         return true;
@@ -454,6 +758,13 @@ bool LuaEntry::finish(int status) {
     lua_pop(L_, 1);
     return false;
 }
+
+void LuaEntry::failedPastBudget() {
+    message_ = "script budget exceeded";
+    log("%s: %s failed (error): %s", state_ ? state_->name.c_str() : "Lua", what_, message_.c_str());
+}
+
+bool LuaEntry::budgetSpent() const { return state_ && state_->depth > 0 && spentBudget(*state_); }
 
 void LuaEntry::failed(lua_State* thread, int status) {
     message_ = luaMessageAt(thread, -1);

@@ -1,5 +1,5 @@
-// @file Guarded Lua states: a memory cap, a budget for each entry from C++, protected entries and a close that
-// waits until no call into the state runs.
+// @file Guarded Lua states: a memory cap, a budget for each entry from C++ (instructions and a watched wall
+// time), protected entries and a close that waits until no call into the state runs.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +17,8 @@ namespace gfx {
 struct LuaLimits {
     /// Bytes the state may hold at once; an allocation past it fails as Lua's out-of-memory error.
     std::size_t memoryBytes = std::size_t(64) << 20;
-    /// Lua instructions one entry may run (nested entries share the outermost one's budget).
+    /// Lua instructions one entry may run (nested entries share the outermost one's budget); counted C work
+    /// (`chargeLuaWork`) counts as instructions.
     long long instructions = 50000000;
     /// Wall time of one entry, in milliseconds.
     double milliseconds = 10000.0;
@@ -30,14 +31,37 @@ struct LuaLimits {
 /// - Every call from C++ into the state goes through a `LuaEntry`: it counts the call (the close waits for it),
 ///   starts the budget of an outermost entry and runs the work protected.
 /// - Past the budget, the running Lua code fails with a Lua error (logged once per entry) and every further
-///   instruction of that entry fails again, so a script's own `pcall` cannot keep it going.
-/// - The hook counts Lua instructions: a single long C call (a library function) is not interrupted.
-/// - Main thread only.
+///   instruction of that entry fails again, on every thread of the state: a script's own `pcall`, a coroutine
+///   that catches its child's error (`hardenBaseLibrary`) or a nested entry cannot keep it going. An entry whose
+///   code ended after its budget was spent answers failure all the same.
+/// - The wall time does not wait for the hook's count: a watchdog thread (one for the process, started with the
+///   first state) sets the count hook of the thread running an entry to one instruction once the entry is past its
+///   wall time, so the entry ends when the C call running then returns. Code that runs Lua on a thread does it
+///   inside a `LuaEntry` of that thread or through the coroutine library of `hardenBaseLibrary` (the watchdog
+///   knows the running thread only so).
+/// - A single C call is not interrupted: the library functions whose work a script sizes count it
+///   (`chargeLuaWork`); what one C call of the sandboxed libraries can still take is bounded by the memory cap,
+///   measured on the development machine: a full collection of a heap at the cap (under 0.1 s), a copy or
+///   conversion of the largest text that fits (string.upper, string.format, tonumber, concatenation: under
+///   0.2 s), a table.concat of a table at the cap (about 0.15 s) and the compiler's work on one 64-byte piece
+///   of a text (about 0.1 s at the worst).
+/// - An entry that reached the memory cap is followed by a full collection (Lua 5.1 does not collect when an
+///   allocation fails), so garbage does not fail the next entries.
+/// - Main thread only (the watchdog touches nothing but the hook of the running thread).
 lua_State* newGuardedState(const char* name, const LuaLimits& limits = LuaLimits());
-/// Makes the base library's two ways of running script code with the hook off safe for the budget (call after
-/// the base library is opened): `xpcall` calls its handler after the failed call has unwound, as a plain call,
-/// and `newproxy(true)` hides the proxy's metatable (no script-made collector: Lua runs collectors unhooked).
+/// Makes the base library safe for the budget (call after the base library is opened): `xpcall` calls its
+/// handler after the failed call has unwound, as a plain call; `newproxy(true)` hides the proxy's metatable (no
+/// script-made collector: Lua runs collectors unhooked); `coroutine.create`, `resume` and `wrap` tell the
+/// watchdog which thread runs and refuse to start or resume any once the budget is spent (a resume that returns
+/// to a spent budget raises in the resumer); `collectgarbage` keeps "collect", "count" and "step" (a collection
+/// counts against the budget) while "stop", "restart", "setpause" and "setstepmul" have no effect (they answer 0
+/// or the value in force).
 void hardenBaseLibrary(lua_State* L);
+/// Counts `steps` units of C work (each about one Lua instruction's time) against the running entry's budget, and
+/// raises "script budget exceeded" on `L` once the budget is spent (its instructions, its wall time or a budget
+/// the entry already spent). A library function whose work a script sizes calls it as it goes. Nothing outside
+/// an entry or in a state that is not guarded.
+void chargeLuaWork(lua_State* L, long long steps);
 /// Closes the state now, or, while an entry into it runs, when the last one returns (nothing may use it after
 /// this call). A state that is not guarded is closed at once.
 void closeGuardedState(lua_State* L);
@@ -94,6 +118,12 @@ public:
     /// left there); logs it as `run` does.
     void failed(lua_State* thread, int status);
 
+    /// The budget of the outermost entry is spent: nothing more runs in it (a caller that resumed a coroutine
+    /// itself treats a yield as a failure then).
+    bool budgetSpent() const;
+    /// Notes and logs a failure for work that ended after the budget was spent ("script budget exceeded").
+    void failedPastBudget();
+
     /// The message of the last failure ("" when none).
     const std::string& message() const { return message_; }
 
@@ -109,6 +139,7 @@ private:
 
     lua_State* L_;
     detail::GuardedState* state_;
+    lua_State* runningBefore_ = nullptr;  ///< the thread a nested entry took over from
     const char* what_;
     std::string message_;
 };

@@ -22,6 +22,7 @@
 
 #include "host/engine/Director.h"
 #include "host/engine/EngineLog.h"
+#include "host/engine/FileGate.h"
 #include "host/engine/Node.h"
 #include "host/engine/PngEncoder.h"
 #include "host/engine/Renderer.h"
@@ -358,7 +359,9 @@ private:
             log("picture: FreeType did not start; text is drawn as boxes");
             return;
         }
-        if (FT_New_Face(library_, kFacePath, 0, &face_) != 0) {
+        // The face is read through the file gate and kept for its life (FreeType reads it from memory).
+        if (!FileGate::ReadAbsolute(kFacePath, faceBytes_) || faceBytes_.empty() ||
+            FT_New_Memory_Face(library_, faceBytes_.data(), static_cast<FT_Long>(faceBytes_.size()), 0, &face_) != 0) {
             face_ = nullptr;
             log("picture: cannot open %s (fonts-dejavu-core); text is drawn as boxes", kFacePath);
             return;
@@ -373,6 +376,7 @@ private:
     }
 
     FT_Library library_ = nullptr;
+    std::vector<unsigned char> faceBytes_;  ///< the face file, alive as long as `face_`
     FT_Face face_ = nullptr;
     float advanceEm_ = 0.6f;
     std::unordered_map<unsigned long long, GlyphBitmap> glyphs_;
@@ -481,6 +485,9 @@ struct Screenshots {
     int written = 0;
     bool framePending = false;  ///< a frame ran since the last write
     PictureList frame{true};    ///< the director's last frame
+    const Scene* scene = nullptr;  ///< the scene of the last frame (compared only, with its name)
+    std::string sceneName;
+    unsigned sceneFrames = 0;   ///< frames that scene ran so far
 };
 
 Screenshots& screenshots() {
@@ -502,11 +509,11 @@ bool writeFrame(Screenshots& s) {
     s.framePending = false;
     // The index: the picture's file and the scene that ran; the drawing's: the file and what it was drawn from.
     const Scene* running = Director::getInstance()->getRunningScene();
-    if (FILE* index = std::fopen((s.folder + kIndexName).c_str(), "a")) {
+    if (FILE* index = FileGate::FopenAbsolute(s.folder + kIndexName, "a")) {
         std::fprintf(index, "%s %s\n", name, running && !running->getName().empty() ? running->getName().c_str() : "-");
         std::fclose(index);
     }
-    if (FILE* drawn = std::fopen((s.folder + kDrawnName).c_str(), "a")) {
+    if (FILE* drawn = FileGate::FopenAbsolute(s.folder + kDrawnName, "a")) {
         std::fprintf(drawn, "%s", name);
         for (const std::string& what : s.frame.drawnNames()) std::fprintf(drawn, " %s", what.c_str());
         std::fprintf(drawn, "\n");
@@ -536,9 +543,10 @@ bool writePng(const Picture& picture, const std::string& path) {
         return false;
     }
     const std::vector<std::uint8_t> bytes = encodePng(picture.rgba.data(), picture.width, picture.height);
-    FILE* file = std::fopen(path.c_str(), "wb");
+    FILE* file = FileGate::FopenAbsolute(path, "wb");
     if (!file) {
-        log("picture: cannot write %s: %s", path.c_str(), std::strerror(errno));
+        const int error = path.empty() || path[0] != '/' ? EINVAL : errno;  // the gate takes absolute paths only
+        log("picture: cannot write %s: %s", path.c_str(), std::strerror(error));
         return false;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -581,23 +589,29 @@ Picture drawNode(Node* root) {
     return draw(list, width, height);
 }
 
-bool startScreenshots(const std::string& folder, int every) {
+bool startScreenshots(const std::string& given, int every) {
     Screenshots& s = screenshots();
-    if (folder.empty() || every < 0) return false;
+    if (given.empty() || every < 0) return false;
     std::error_code ec;
+    // The host may name the folder relative to its working folder: it is kept absolute from here on.
+    const std::string folder = given[0] == '/' ? given : std::filesystem::absolute(given, ec).string();
+    if (folder.empty()) return false;
     std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder, ec)) {
         log("picture: cannot make the screenshot folder %s", folder.c_str());
         return false;
     }
     // A new index for the run (pictures of an earlier run in the folder are not in it).
-    if (FILE* index = std::fopen((folder + kIndexName).c_str(), "w")) std::fclose(index);
-    if (FILE* drawn = std::fopen((folder + kDrawnName).c_str(), "w")) std::fclose(drawn);
+    if (FILE* index = FileGate::FopenAbsolute(folder + kIndexName, "w")) std::fclose(index);
+    if (FILE* drawn = FileGate::FopenAbsolute(folder + kDrawnName, "w")) std::fclose(drawn);
     s.started = true;
     s.folder = folder;
     s.every = every;
     s.written = 0;
     s.framePending = false;
+    s.scene = nullptr;
+    s.sceneName.clear();
+    s.sceneFrames = 0;
     s.frame.clear();
     PictureList::setEnabled(true);
     Director::getInstance()->getRenderer()->setPictureList(&s.frame);
@@ -628,7 +642,15 @@ void afterFrame() {
     Screenshots& s = screenshots();
     if (!s.started) return;
     s.framePending = true;
-    if (s.every > 0 && Director::getInstance()->getTotalFrames() % static_cast<unsigned>(s.every) == 0) writeFrame(s);
+    const Scene* running = Director::getInstance()->getRunningScene();
+    const std::string name = running ? running->getName() : std::string();
+    if (running != s.scene || name != s.sceneName) {
+        s.scene = running;
+        s.sceneName = name;
+        s.sceneFrames = 0;
+    }
+    ++s.sceneFrames;
+    if (s.every > 0 && s.sceneFrames % static_cast<unsigned>(s.every) == 0) writeFrame(s);
 }
 
 void finishScreenshots() {

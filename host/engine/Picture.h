@@ -52,8 +52,9 @@ Picture drawNode(Node* root);
 // --- screenshots of a run (the desktop host) ---
 
 /// Switches pictures on and records every frame of the director; frames are written to
-/// "<folder>/frame-NNNNNN.png" (NNNNNN: the director's frame count): every `every`-th frame, or
-/// with `every` 0 only the last one, at `finishScreenshots`. "<folder>/frames.txt" (made anew) gets a
+/// "<folder>/frame-NNNNNN.png" (NNNNNN: the director's frame count): every `every`-th frame of each
+/// running scene, counted from the scene's first frame (so a scene's pictures show the same moments of
+/// it whatever the frames before it took), or with `every` 0 only the last one, at `finishScreenshots`. "<folder>/frames.txt" (made anew) gets a
 /// line per picture: its file name, a space and the running scene's name ("-" without one);
 /// "<folder>/drawn.txt" (made anew) a line per picture: its file name and, each after a space, what its
 /// renderer quads were drawn from ("spr/hud.q7spr#hud_1": file and scene, PictureList::drawnNames). The

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "host/engine/FileGate.h"
 
 namespace gfx {
 
@@ -165,7 +166,7 @@ bool RenderTexture::saveToFile(const std::string& path) const {
     if (path.empty()) return false;
     const std::string bytes = encodeJpeg(width_, height_);
     if (bytes.empty()) return false;
-    FILE* file = std::fopen(path.c_str(), "wb");
+    FILE* file = FileGate::FopenAbsolute(path, "wb");
     if (file == nullptr) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool closed = std::fclose(file) == 0;

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "host/engine/EngineLog.h"
+#include "host/engine/FileGate.h"
 #include "host/engine/FileUtils.h"
 
 namespace gfx {
@@ -141,7 +142,7 @@ bool UserDefault::unescape(const std::string& text, std::string* out) {
 }
 
 void UserDefault::load() {
-    std::FILE* file = std::fopen(filePath_.c_str(), "rb");
+    std::FILE* file = FileGate::FopenAbsolute(filePath_, "rb");
     if (!file) return;  // a first start has no file
     std::string content;
     char chunk[8192];
@@ -192,7 +193,7 @@ bool UserDefault::flush() {
         content += '\n';
     }
     std::string tmpPath = filePath_ + ".tmp";
-    std::FILE* file = std::fopen(tmpPath.c_str(), "wb");
+    std::FILE* file = FileGate::FopenAbsolute(tmpPath, "wb");
     if (!file) {
         log("UserDefault: cannot write %s", tmpPath.c_str());
         return false;

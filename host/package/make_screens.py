@@ -815,7 +815,7 @@ def huds():
     # The winner's mark: a ribbon over the card (its place from the panel's corner).
     for slot in range(1, 5):
         ribbon = labelled("%02d" % slot, 50, 24, HUD_SHEETS.index("Winner"))
-        ribbon["cells"][0].update({"ox": 8, "oy": 62, "ex": 58, "ey": 86})
+        ribbon["cells"][0].update({"ox": 8, "oy": 62})
         ribbon["bounds"] = [{"t": 0, "min": [8, 62], "max": [58, 86]}]
         scenes.append({**ribbon, "playTime": 1500})
     scenes += [{**box("firstplace_%02d" % n, w, h), "playTime": 1500} for n in (1, 2)]
@@ -1177,16 +1177,16 @@ def block_tile(block):
 
 def board_pieces():
     """The board's own pieces: the blocks' printed names ("spr/img_font_ingame.q7spr", "name_NN" at the top of a
-    tile, labelled with the block's number), the colour disc under a token ("spr/GameCharPanColor.q7spr", scene 0,
+    tile, labelled with the block's number: a child of the tile, placed from the tile's lower left corner, its
+    cell's "ex" and "ey" the plate's width and height), the colour disc under a token ("spr/GameCharPanColor.q7spr", scene 0,
     hidden by its pedestal: no cell), the throw distances at the blocks ("spr/DiceInfo.q7spr": "num_info_32" a
     place a block, "dice_num" the distances 1 to 12) and the deed of a block that changes hands
     ("spr/GameEffectReceipt.q7spr", "Block": its owner's colour, its name and the places of its structures)."""
     names = []
     for block in range(32):
-        x, y = block_tile(block)
         face = labelled("name_%02d" % block, 60, 12, block + 1)
-        face["cells"][0].update({"ox": x + 8, "oy": y + 32, "ex": x + 68, "ey": y + 44})
-        face["bounds"] = [{"t": 0, "min": [x + 8, y + 32], "max": [x + 68, y + 44]}]
+        face["cells"][0].update({"ox": 8, "oy": 32})
+        face["bounds"] = [{"t": 0, "min": [8, 32], "max": [68, 44]}]
         names.append(face)
     write(os.path.join(HERE, "spr", "img_font_ingame.q7spr"), names, [], 33, [""] + [str(b) for b in range(32)])
     write(os.path.join(HERE, "spr", "GameCharPanColor.q7spr"), [still("disc")], [])
@@ -1300,12 +1300,14 @@ def money_pieces():
     salary = [scene_track("strip", 0, -80, 0), text_track("<_text>Money", -75, 30, 75, 2, "+##GETSALARY##")]
     write(os.path.join(HERE, "spr", "GameEffectGetSalary.q7spr"), [box("strip", 160, 32)],
           [effect("Start", 1500, (160, 32), salary)])
-    panel = [scene_track("panel", 0, 0, 0), text_track("<_text>money_text", 10, 58, 250, 34, ""),
-             text_track("<_text>money_text2", 10, 58, 250, 34, ""), layer_track("<_layer>money_EFT", 10, 58, 250, 34),
-             scene_track("<btn>GainMoneyBack", 1, 0, 30)]
+    # (The board places the panel's origin on the ring's top row: its box hangs below it, inside the ring.)
+    d = -110
+    panel = [scene_track("panel", 0, 0, d), text_track("<_text>money_text", 10, 58 + d, 250, 34 + d, ""),
+             text_track("<_text>money_text2", 10, 58 + d, 250, 34 + d, ""),
+             layer_track("<_layer>money_EFT", 10, 58 + d, 250, 34 + d), scene_track("<btn>GainMoneyBack", 1, 0, 30 + d)]
     write(os.path.join(HERE, "spr", "alarm.q7spr"), [box("panel", 260, 64), {**box("touch", 260, 34), "cells": []}],
-          [ms("boardbase", panel + [text_track("<_text>timeturn", 10, 30, 250, 6, "")], (260, 64)),
-           ms("boardstage", panel + [text_track("<text>timeturn", 10, 30, 250, 6, "")], (260, 64)),
+          [ms("boardbase", panel + [text_track("<_text>timeturn", 10, 30 + d, 250, 6 + d, "")], (260, 64)),
+           ms("boardstage", panel + [text_track("<text>timeturn", 10, 30 + d, 250, 6 + d, "")], (260, 64)),
            effect("Money_EFT", 500, (240, 24))])
 
 
@@ -1315,7 +1317,8 @@ def board_effects():
     "spr/GameEffectWorldTour.q7spr" "spaceship_": states a to d, front and back; the tour's flight waits the
     script delay of "PlayerStart"), a block's start, monopoly and selection marks ("spr/GameEffectMonopoly.q7spr"),
     the festival's fireworks ("spr/GameEffectOlympicBlock.q7spr"), the advisor's arrows
-    ("spr/Block_RecomEasymode.q7spr"), the arrival mark ("spr/GameEffectArrivalMark.q7spr"), the banners over a
+    ("spr/Block_RecomEasymode.q7spr"), the arrival mark ("spr/GameEffectArrivalMark.q7spr"), a chance card's
+    lasting marks over a token ("spr/GameEffectGkState.q7spr"), the banners over a
     block ("spr/GameEffectTextBase.q7spr": festival, tolls up, monopoly, ...: a labelled box for a second) and the
     own turn's banner ("spr/GameEffectMyturn.q7spr", "myturn": a second)."""
     corners = [("GameEffectIsland.q7spr", "island_"), ("GameEffectOlympic.q7spr", "Olympic_"),
@@ -1336,6 +1339,10 @@ def board_effects():
           [effect(name, 1000, (80, 80)) for name in ("Eft_Arrow_01", "RecomEasy_Block1", "RecomEasy_Block2",
                                                      "RecomEasy_Block3", "eft_Recom_OK")])
     write(os.path.join(HERE, "spr", "GameEffectArrivalMark.q7spr"), [still("mark")], [effect("arrival mark", 1000, (40, 40))])
+    # The lasting effects of a chance card over a token ("spr/GameEffectGkState.q7spr": the toll rip-off, the
+    # reversed move, the doubled move): a mark above its head.
+    write(os.path.join(HERE, "spr", "GameEffectGkState.q7spr"), [box("mark", 24, 24)],
+          [effect(name, 1000, (24, 24), [scene_track("mark", 0, -12, 0)]) for name in ("dropBowl", "MoveReverse", "cMoveX2")])
     banners = [("Festival", "Festival!"), ("Festival2", "Tolls up!"), ("Worldcup", "Festival!"), ("ColorMonopoly", "Monopoly!"),
                ("Blackhole", "Black hole"), ("Whitehole", "White hole"), ("bubble_start", "Trapped"), ("bubble_end", "Free")]
     write(os.path.join(HERE, "spr", "GameEffectTextBase.q7spr"),
@@ -1470,9 +1477,9 @@ def chance_cards():
 def auto_play_notices():
     """The auto-play notices ("spr/GameBtnAuto.q7spr", placed at the screen's lower right): the own auto play
     ("Auto_me", whose button ends it) and the one coming before it ("Auto", placed below the screen), a strip
-    above the own HUD with its button clear of the road's taps."""
-    tracks = [scene_track("strip", 0, -420, 250), text_track("<text>label", -410, 300, -200, 260, "Auto play"),
-              scene_track("<btn>autoPlay", 1, -190, 255), text_track("<text>label_autoPlay", -185, 295, -35, 260, "Stop")]
+    below the board between the lower HUDs, clear of the ring, with its button clear of the road's taps."""
+    tracks = [scene_track("strip", 0, -840, 60), text_track("<text>label", -830, 110, -620, 70, "Auto play"),
+              scene_track("<btn>autoPlay", 1, -610, 65), text_track("<text>label_autoPlay", -605, 105, -455, 70, "Stop")]
     write(os.path.join(HERE, "spr", "GameBtnAuto.q7spr"), [box("strip", 400, 60), box("button", 160, 50)],
           [ms("Auto_me", tracks), ms("Auto", tracks)])
 
@@ -1576,20 +1583,23 @@ def story_mission_box():
     """The story game's mission box ("spr/StoryMode.q7spr", "storymode_game" at the screen's left edge: the open
     button, the box with the stage's goal and its three bonus lines, done or not, their stars, close and guide;
     the stars won in the closed form, "star_NN") and its effects, and the talk box of the story's dialogues
-    ("storymode_talkbase"). The box slides open to the right by its width; the open button stays clear of the
-    road's taps."""
-    scenes = [box("box", 420, 260), box("button", 60, 60), box("star", 24, 24), box("talk", 800, 200)]
+    ("storymode_talkbase"). The box slides open to the right by its width, into the strip left of the board
+    between the left HUDs (it covers neither the ring nor a HUD); the open button stays clear of the road's
+    taps."""
+    w, top, bottom = 190, 580, 280
+    scenes = [box("box", w, top - bottom), box("button", 60, 60), box("star", 24, 24), box("talk", 800, 200)]
     BOX, BUTTON, STAR, TALK = range(len(scenes))
     # It stays on the board: it takes the touches of the open box and of its button only.
-    game = [bound_of(0, 660, 420, 400), scene_track("<scene>bg", BOX, -420, 400), scene_track("<btn>open", BUTTON, 0, 560),
-            scene_track("<_btn>close", BUTTON, 0, 560), scene_track("<_btn>guide", BUTTON, -70, 420),
-            layer_track("<_layer>star", 0, 620, 60, 560), layer_track("<_layer>visibleeffect", -420, 660, 0, 400),
-            text_track("<_text>explain_win", -410, 650, -10, 615, "")]
+    game = [bound_of(0, top, w, bottom), scene_track("<scene>bg", BOX, -w, bottom),
+            scene_track("<btn>open", BUTTON, 0, top - 60), scene_track("<_btn>close", BUTTON, 0, top - 60),
+            scene_track("<_btn>guide", BUTTON, -70, bottom + 10), layer_track("<_layer>star", 0, top, 60, top - 60),
+            layer_track("<_layer>visibleeffect", -w, top, 0, bottom),
+            text_track("<_text>explain_win", -w + 5, top - 10, -5, top - 45, "")]
     for n in (1, 2, 3):
-        y = 600 - 55 * n
-        game += [scene_track("<scene>star%02d_s" % n, STAR, -410, y), text_track("<_text>win_%02d" % n, -380, y + 26, -10, y, ""),
-                 text_track("<_text>win_%02d_not" % n, -380, y + 26, -10, y, ""),
-                 layer_track("<_layer>eft_success%02d" % n, -410, y + 26, -10, y)]
+        y = top - 60 - 55 * n
+        game += [scene_track("<scene>star%02d_s" % n, STAR, -w + 5, y), text_track("<_text>win_%02d" % n, -w + 30, y + 26, -5, y, ""),
+                 text_track("<_text>win_%02d_not" % n, -w + 30, y + 26, -5, y, ""),
+                 layer_track("<_layer>eft_success%02d" % n, -w + 5, y + 26, -5, y)]
     talk = [bound_track(), scene_track("talk", TALK, 240, 20), layer_track("<layer>character", 250, 300, 450, 20),
             layer_track("<layer>content", 460, 210, 1030, 30), scene_track("<scene>speechbubble", TALK, 240, 20),
             text_track("<_text>content", 470, 200, 1020, 60, ""), scene_track("<scene>TaptheContinue", STAR, 990, 30),
@@ -1658,6 +1668,9 @@ TEXTS = {
     "s1978": "Tap OK to connect again.",
     "s2001": "The connection timed out.",
     "s2002": "Tap OK to connect again.",
+    # The connection-failure box (a connect that failed): closing it starts the game again.
+    "s2120": "Could not connect to the server.",
+    "s2121": "Tap OK to start again.",
     # The HUDs' marks.
     "Bankrupt": "Bankrupt",
     "Red": "Red",
@@ -2105,13 +2118,14 @@ def rules_tables():
     write_data("RgnInfo.dat", b"".join(struct.pack("<i", kind) for _ in range(9) for kind in range(5)))
     write_data("RgnInfo0.dat", city_board())
     # The client's rows of the same board ("RgnInfoCL0.dat", 252 bytes: block number, then NUL-padded names
-    # of its activity, block and name scenes, the landmark index and the title texts).
+    # of its activity, block and name scenes, the landmark index and the title texts). A corner prints no name
+    # (its tile shows none, and its corner effect none either): "0", the tables' "none".
     client = b""
     for block in range(32):
         row = bytearray(252)
         struct.pack_into("<i", row, 0, block)
-        for offset, text in ((4, "block_act"), (34, "block_%02d" % block), (64, "name_%02d" % block),
-                             (190, "block_main")):
+        name = "name_%02d" % block if block % 8 else "0"
+        for offset, text in ((4, "block_act"), (34, "block_%02d" % block), (64, name), (190, "block_main")):
             row[offset:offset + len(text)] = text.encode()
         struct.pack_into("<i", row, 94, 1 if block not in BLOCK_KINDS else 0)
         client += bytes(row)

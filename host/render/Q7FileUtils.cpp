@@ -1,6 +1,7 @@
 // @file The renderer library's file utilities: search paths, whole-file reads, package and data folders.
 #include "host/render/Q7FileUtils.h"
 
+#include "host/engine/FileGate.h"
 #include "host/render/Q7Log.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include <minizip/unzip.h>
 #include <mutex>
 #include <new>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -51,12 +51,7 @@ FileState& State()
     return *state;
 }
 
-std::string Slashes(const char* text)
-{
-    std::string result = text != nullptr ? text : "";
-    std::replace(result.begin(), result.end(), '\\', '/');
-    return result;
-}
+std::string Slashes(const char* text) { return gfx::FileGate::OpenedName(text); }
 
 /// A folder with '/' forward slashes and a trailing '/'; "" stays "".
 std::string Folder(const char* text)
@@ -87,12 +82,6 @@ std::string WritableRootLocked(const FileState& state)
     return state.writableRoot.empty() ? DefaultWritableRoot() : state.writableRoot;
 }
 
-bool IsRegularFile(const std::string& path)
-{
-    struct stat info;
-    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 bool MakeFolder(const std::string& folder)
 {
     std::error_code error;
@@ -120,22 +109,17 @@ std::vector<std::string> SearchFolders()
     return folders;
 }
 
-/// The path of the first regular file for `name`, or "".
-std::string Resolve(const std::string& name)
+/// `name` opened through the gate under the search folders (in their sub-folder `within` when given; fd -1: refused
+/// or not found).
+gfx::FileGate::Opened Open(const std::string& name, const std::string& within = std::string())
 {
-    for (const Q7FileUtils::SearchCandidate& candidate : Q7FileUtils::SearchCandidates(name.c_str())) {
-        if (IsRegularFile(candidate.path)) {
-            return candidate.path;
-        }
-    }
-    return std::string();
+    return gfx::FileGate::OpenByName(name, SearchFolders(), within);
 }
 
-/// The whole file as a new[] buffer (at least one byte allocated), or null.
+/// The whole file of an open descriptor (closed here) as a new[] buffer (at least one byte allocated), or null.
 /// The buffer is sized from the file and filled by one read; a file that grows meanwhile is read to its end.
-unsigned char* ReadWholeFile(const std::string& path, unsigned long* size)
+unsigned char* ReadWholeFile(int fd, unsigned long* size)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return nullptr;
     }
@@ -211,6 +195,16 @@ void ReportMiss(const char* what, const std::string& name)
     }
 }
 
+/// A miss by name: a name the gate refuses is logged as refused (whatever the popup switch), else as a miss.
+void ReportNameMiss(const std::string& name)
+{
+    if (!gfx::FileGate::TakesName(name)) {
+        Q7Log("Q7FileUtils: file name \"%s\" refused (not a relative name inside the search folders)", name.c_str());
+        return;
+    }
+    ReportMiss("file", name);
+}
+
 }  // namespace
 
 unsigned char* Q7FileUtils::GetFileData(const char* path, const char* mode, unsigned long* size)
@@ -223,11 +217,27 @@ unsigned char* Q7FileUtils::GetFileData(const char* path, const char* mode, unsi
         return nullptr;
     }
     const std::string name = Slashes(path);
-    const std::string found = Resolve(name);
-    unsigned char* data = found.empty() ? nullptr : ReadWholeFile(found, out);
+    unsigned char* data = ReadWholeFile(Open(name).fd, out);
     if (data == nullptr) {
         *out = 0;
-        ReportMiss("file", name);
+        ReportNameMiss(name);
+    }
+    return data;
+}
+
+unsigned char* Q7FileUtils::GetFileDataInFolder(const char* folder, const char* name, unsigned long* size)
+{
+    unsigned long ignored = 0;
+    unsigned long* out = size != nullptr ? size : &ignored;
+    *out = 0;
+    if (name == nullptr || name[0] == '\0') {
+        return nullptr;
+    }
+    const std::string within = Slashes(folder);
+    const std::string opened = Slashes(name);
+    unsigned char* data = ReadWholeFile(Open(opened, within).fd, out);
+    if (data == nullptr) {
+        *out = 0;
     }
     return data;
 }
@@ -238,10 +248,9 @@ bool Q7FileUtils::ReadFileInto(const char* path, const std::function<unsigned ch
         return false;
     }
     const std::string name = Slashes(path);
-    const std::string found = Resolve(name);
-    const int fd = found.empty() ? -1 : open(found.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = Open(name).fd;
     if (fd < 0) {
-        ReportMiss("file", name);
+        ReportNameMiss(name);
         return false;
     }
     struct stat info;
@@ -260,7 +269,12 @@ bool Q7FileUtils::IsFileExist(const char* path)
     if (path == nullptr || path[0] == '\0') {
         return false;
     }
-    return !Resolve(Slashes(path)).empty();
+    const int fd = Open(path).fd;
+    if (fd < 0) {
+        return false;
+    }
+    close(fd);
+    return true;
 }
 
 std::string Q7FileUtils::FindFileBySearchPath(const char* name, bool flag)
@@ -269,12 +283,12 @@ std::string Q7FileUtils::FindFileBySearchPath(const char* name, bool flag)
     if (name == nullptr) {
         return std::string();
     }
-    const std::string normalised = Slashes(name);
-    if (!normalised.empty() && normalised[0] == '/') {
+    const gfx::FileGate::Opened found = Open(name);
+    if (found.fd < 0) {
         return name;
     }
-    const std::string found = Resolve(normalised);
-    return found.empty() ? std::string(name) : found;
+    close(found.fd);
+    return found.path;
 }
 
 unsigned char* Q7FileUtils::GetFileDataFromZip(const char* zipPath, const char* entry, unsigned long* size)
@@ -285,7 +299,7 @@ unsigned char* Q7FileUtils::GetFileDataFromZip(const char* zipPath, const char* 
     if (zipPath == nullptr || entry == nullptr || entry[0] == '\0') {
         return nullptr;
     }
-    unzFile zip = unzOpen(zipPath);
+    unzFile zip = gfx::FileGate::OpenZipAbsolute(zipPath);
     if (zip == nullptr) {
         ReportMiss("archive", zipPath);
         return nullptr;
@@ -351,17 +365,10 @@ std::string Q7FileUtils::OpenedName(const char* name)
 
 std::vector<Q7FileUtils::SearchCandidate> Q7FileUtils::SearchCandidates(const char* name)
 {
-    const std::string opened = Slashes(name);
     std::vector<SearchCandidate> candidates;
-    if (opened.empty()) {
-        return candidates;
-    }
-    if (opened[0] == '/') {
-        candidates.push_back(SearchCandidate{std::string(), opened});
-        return candidates;
-    }
-    for (const std::string& folder : SearchFolders()) {
-        candidates.push_back(SearchCandidate{folder, folder + opened});
+    const std::string given = name != nullptr ? name : "";
+    for (gfx::FileGate::Candidate& candidate : gfx::FileGate::Candidates(given, SearchFolders())) {
+        candidates.push_back(SearchCandidate{std::move(candidate.folder), std::move(candidate.path)});
     }
     return candidates;
 }
@@ -461,7 +468,7 @@ bool Q7FileUtils::loadDataStorage()
         folder = WritableRootLocked(state) + kCdnFolder;
     }
     std::string versionName;
-    if (FILE* file = fopen(infoPath.c_str(), "rb")) {
+    if (FILE* file = gfx::FileGate::FopenAbsolute(infoPath, "rb")) {
         char line[4096];
         // Line 1: the content-delivery folder; line 2: the version file name.
         if (fgets(line, sizeof(line), file) != nullptr) {
@@ -504,7 +511,7 @@ bool Q7FileUtils::saveDataStorageInfo()
         return false;
     }
     const std::string infoPath = root + kDataStorageFile;
-    FILE* file = fopen(infoPath.c_str(), "wb");
+    FILE* file = gfx::FileGate::FopenAbsolute(infoPath, "wb");
     if (file == nullptr) {
         Q7Log("Q7FileUtils: cannot write \"%s\"", infoPath.c_str());
         return false;

@@ -11,9 +11,14 @@ class Q7OptimizeDataStorageThread;
 ///
 /// A relative name is looked up, in this order, under: the downloaded cache path, the
 /// language pack path, the content-delivery data path, every added search path in the
-/// order added, and the package (resource) path. The first folder holding the name as a
-/// regular file wins. An absolute name ('/' first) is read as given. Folders that are not
-/// set ("") are skipped; the current directory is never searched.
+/// order added, and the package (resource) path. Every lookup goes through the file gate
+/// (host/engine/FileGate.h): the name must pass the one name rule (no absolute name, no ".."
+/// component, no ':', no NUL, at most 255 bytes: refused, it is found nowhere), and the first
+/// folder holding it as a regular file whose resolved path (links followed) stays inside that
+/// folder wins. Folders that are not set ("") are skipped; the current directory is never
+/// searched. A file at an absolute path is read through the gate's absolute-path door instead
+/// (an absolute name is taken only under a folder a program declared to the gate, which the
+/// library never does).
 ///
 /// Always holds: every folder kept (search paths, cache, language pack, content-delivery,
 /// resource, writable root) is "" or ends in '/'.
@@ -25,7 +30,7 @@ class Q7OptimizeDataStorageThread;
 ///   exact size; a missing file answers null with size 0, an existing empty file a
 ///   non-null buffer with size 0. Modes "r" and "rb" read the same bytes (no newline
 ///   translation); the mode is otherwise ignored.
-/// - With the popup switch on (the default), a miss writes one log line.
+/// - With the popup switch on (the default), a miss writes one log line; a refused name always writes one.
 /// - The two ints of `addSearchPath` are kept and ignored; adding a folder already present
 ///   does nothing.
 /// - The writable root defaults to the folder ORVITH_WRITABLE_DIR names (a desktop run's), else
@@ -39,31 +44,35 @@ class Q7OptimizeDataStorageThread;
 class Q7FileUtils {
 public:
     static unsigned char* GetFileData(const char* path, const char* mode, unsigned long* size);
+    /// `GetFileData` of `name` in the sub-folder `folder` of every search folder ("" or null: the search folder
+    /// itself): found only where its resolved path stays inside that sub-folder. A miss writes no line (callers
+    /// probe names).
+    static unsigned char* GetFileDataInFolder(const char* folder, const char* name, unsigned long* size);
     /// Reads the file `GetFileData` would find straight into storage the caller provides:
     /// `storage` gets the file's size and answers where to write that many bytes (null
     /// refuses). True when exactly that many bytes were read; false for a miss (logged as
     /// `GetFileData` logs it), a refusal, or a file that is shorter than it claimed.
     static bool ReadFileInto(const char* path, const std::function<unsigned char*(unsigned long size)>& storage);
-    /// True when the name (an absolute one as given, a relative one through the search paths) is a regular file.
+    /// True when the search paths find the name (as `GetFileData` would).
     static bool IsFileExist(const char* path);
-    /// The full path under which the search paths find `name` (absolute names are answered
-    /// as given), else `name` unchanged. `flag` is accepted and ignored.
+    /// The full path (search folder + name) under which the search paths find `name`, else
+    /// `name` unchanged (also for a refused name). `flag` is accepted and ignored.
     static std::string FindFileBySearchPath(const char* name, bool flag);
-    /// One entry of a zip archive (such as "assets/" + path) as a `new[]` buffer; null and
-    /// size 0 when the archive or the entry is missing or unreadable (an entry holding more or
-    /// less than its directory claims is unreadable). Memory follows the bytes inflated, not
-    /// the claimed size.
+    /// One entry of the zip archive at the absolute path `zipPath` (such as "assets/" + path) as a
+    /// `new[]` buffer; null and size 0 when the archive or the entry is missing or unreadable (an
+    /// entry holding more or less than its directory claims is unreadable). Memory follows the
+    /// bytes inflated, not the claimed size.
     static unsigned char* GetFileDataFromZip(const char* zipPath, const char* entry, unsigned long* size);
 
     /// A name as the operations above open it: every '\\' read as '/' (null gives "").
     static std::string OpenedName(const char* name);
-    /// One path tried for a name: the search folder (ending in '/'; "" for an absolute name) and the path.
+    /// One path tried for a name: the search folder (ending in '/') and the path.
     struct SearchCandidate {
         std::string folder;
         std::string path;
     };
-    /// The paths tried for a name, in search order: the opened name itself when it starts with '/', else each
-    /// search folder followed by it. None for an empty name.
+    /// The paths tried for a name, in search order: each search folder followed by the opened name (an absolute name
+    /// under a declared folder: that path alone). None for a name the gate refuses (an empty one included).
     static std::vector<SearchCandidate> SearchCandidates(const char* name);
 
     /// Drops every added search path (the named folders are kept).

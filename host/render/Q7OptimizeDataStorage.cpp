@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "host/engine/FileGate.h"
 #include "host/render/Q7FileUtils.h"
 
 namespace fs = std::filesystem;
@@ -61,7 +62,8 @@ int Q7OptimizeDataStorageThread::move() {
     std::vector<fs::path> files;
     int64_t total = 0;
     for (fs::recursive_directory_iterator it(m_from, error), end; !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file(error)) continue;
+        // Regular files only: a link (which the program never writes there) is not followed out of the storage.
+        if (it->symlink_status(error).type() != fs::file_type::regular) continue;
         files.push_back(it->path());
         total += static_cast<int64_t>(it->file_size(error));
     }
@@ -74,7 +76,7 @@ int Q7OptimizeDataStorageThread::move() {
         if (error) return 2;
         fs::create_directories(target.parent_path(), error);
         if (error) return 2;
-        if (!fs::copy_file(file, target, fs::copy_options::overwrite_existing, error) || error) return 2;
+        if (!gfx::FileGate::CopyAbsolute(file.string(), target.string())) return 2;
         done += static_cast<int64_t>(fs::file_size(file, error));
         onProgress(done);
     }

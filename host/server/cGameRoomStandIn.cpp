@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
+#include <system_error>
 #include <vector>
 
 #include "data/DataFileReaders.h"
 #include "data/GAMEOVERUSERINFO.h"
 #include "data/cDataFileManager.h"
+#include "host/engine/FileGate.h"
 #include "host/server/StandInBytes.h"
 #include "host/server/cStandInRulesHost.h"
 #include "net/CCommMsg.h"
@@ -203,11 +206,22 @@ public:
     }
 
 private:
+    /// A path the stand-in was given, absolute (a relative one from its working folder).
+    static std::string absolutePath(const std::string& path) {
+        if (path[0] == '/') return path;
+        std::error_code error;
+        return std::filesystem::absolute(path, error).string();
+    }
+
     /// Reads the package's tables: balance first (the board's prices are scaled by the seed rows), then
     /// the rules tables and the board, the turn-state rows and the computer players' tables.
     std::string load(const RoomRules& rules) {
-        const std::string& dir = rules.tablesDir;
-        if (dir.empty()) return "no data tables";
+        if (rules.tablesDir.empty()) return "no data tables";
+        // The tables are named by their paths: the file gate takes absolute names under the folders named here.
+        const std::string dir = absolutePath(rules.tablesDir);
+        const std::string rowsPrefix = rules.rowsPrefix.empty() ? std::string() : absolutePath(rules.rowsPrefix);
+        gfx::FileGate::AcceptAbsoluteNamesUnder(dir);
+        if (!rowsPrefix.empty()) gfx::FileGate::AcceptAbsoluteNamesUnder(rowsPrefix.substr(0, rowsPrefix.rfind('/')));
         const auto path = [&dir](const char* name) { return dir + "/" + name; };
         const std::string options = path("Option.dat"), seeds = path("SeedCfg.dat"), groups = path("Option_Group.dat");
         if (const char* failed = balanceTables.LoadDataFile(options.c_str(), seeds.c_str(), groups.c_str()))
@@ -221,7 +235,7 @@ private:
         if (!loaded) return "no board of map kind " + std::to_string(rules.mapKind);
         board = *loaded;
         int failedSeed = -1;
-        rowsLoaded = !rules.rowsPrefix.empty() && tables.LoadTurnState(rules.rowsPrefix.c_str(), failedSeed);
+        rowsLoaded = !rowsPrefix.empty() && tables.LoadTurnState(rowsPrefix.c_str(), failedSeed);
         if (!rowsLoaded) return "no turn-state rows under \"" + rules.rowsPrefix + "\"";
         // The client's table holders read only "Data/" names through the search paths: the rows are read here.
         std::vector<STORYMODE_AI_LEVELINFO> levels;

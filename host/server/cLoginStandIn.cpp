@@ -31,6 +31,8 @@ namespace {
 constexpr int kMaster = 0;
 constexpr int kGame = 1;
 constexpr size_t kPlayerBlockSize = 2644;
+/// Seeds whose server times differ (the times of `--seed` stay within about three years of the fixed one).
+constexpr uint64_t kServerTimeSeeds = 100000000;
 
 void copyText(char* field, size_t size, const std::string& text) {
     std::memset(field, 0, size);
@@ -490,15 +492,16 @@ std::string wireMessage(int id, const std::string& body, uint16_t sequence) {
 namespace {
 
 /// Serves until a signal stops it, printing what was received, the game packets sent (their milestones, or all
-/// with `trace`) with the game events after each, and the log.
-void serveUntilStopped(LoginStandIn& server, bool trace) {
+/// with `trace`) with the game events after each, and the log. The messages received and the milestones sent are
+/// printed only with `messages` (the run's ORVITH_VERBOSE=1); `trace` prints every packet sent.
+void serveUntilStopped(LoginStandIn& server, bool trace, bool messages) {
     size_t shown = 0;
     size_t logged = 0;
     size_t sent = 0;
     size_t told = 0;
     // The game's milestones among the packets sent: start, turns, throws, game over.
-    const auto milestone = [&trace](int id) {
-        return trace || id == 18020 || id == 21011 || id == 21013 || id == 19010;
+    const auto milestone = [trace, messages](int id) {
+        return trace || (messages && (id == 18020 || id == 21011 || id == 21013 || id == 19010));
     };
     while (!g_stop) {
         server.poll(10);
@@ -506,6 +509,7 @@ void serveUntilStopped(LoginStandIn& server, bool trace) {
         shown = std::max(shown, dropped);
         for (; shown - dropped < server.received().size(); ++shown) {
             const Received& message = server.received()[shown - dropped];
+            if (!messages) continue;
             std::fprintf(stderr, "stand-in: %s %d (%zu bytes)\n", serverName(message.server), message.id,
                          message.body.size());
         }
@@ -562,6 +566,9 @@ int runMain(int argc, char** argv) {
                 return 2;
             }
             script.game.seed = static_cast<uint32_t>(seed);
+            // The login's server time moves with it (a second a seed, seed 1 at the fixed time): the client
+            // seeds its rules engine's draws with that time, so the story's dice follow the seed too.
+            script.serverTime = Script().serverTime + static_cast<int64_t>(seed % kServerTimeSeeds) - 1;
             continue;
         }
         if (name == "--clock") {
@@ -610,7 +617,8 @@ int runMain(int argc, char** argv) {
     }
     std::printf("master %u game %u\n", server.masterPort(), server.gamePort());
     std::fflush(stdout);
-    serveUntilStopped(server, trace);
+    const char* verbose = std::getenv("ORVITH_VERBOSE");
+    serveUntilStopped(server, trace, verbose && std::strcmp(verbose, "1") == 0);
     return 0;
 }
 

@@ -228,6 +228,17 @@ int objectNewindex(lua_State* L) {
     return 0;
 }
 
+// tostring(obj): the class's name (a box never shows the address it holds).
+int objectToString(lua_State* L) {
+    const char* name = nullptr;
+    if (lua_getmetatable(L, 1)) {
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        name = lua_tostring(L, -1);
+    }
+    lua_pushstring(L, name ? name : "object");
+    return 1;
+}
+
 /// Pushes the metatable behind the face at index 1 (nil for anything else).
 void pushClassOfFace(lua_State* L, int index) {
     index = absolute(L, index);
@@ -309,6 +320,7 @@ struct GuardTables {
     int index = 0;      ///< "__index"
     int newindex = 0;   ///< "__newindex"
     int metatable = 0;  ///< "__metatable"
+    int tostring = 0;   ///< "__tostring"
     int get = 0;        ///< ".get"
     int super = 0;      ///< the registry's bases table (nil when there is none)
     int faces = 0;      ///< metatable -> face
@@ -328,6 +340,7 @@ GuardTables pushGuardTables(lua_State* L) {
     t.index = push("__index");
     t.newindex = push("__newindex");
     t.metatable = push("__metatable");
+    t.tostring = push("__tostring");
     t.get = push(".get");
     lua_pushliteral(L, "tolua_super");
     lua_rawget(L, LUA_REGISTRYINDEX);
@@ -407,6 +420,9 @@ void guard(lua_State* L, const GuardTables& t, int name, int mt) {
     lua_pushvalue(L, t.newindex);
     lua_pushcfunction(L, objectNewindex);
     lua_rawset(L, mt);
+    lua_pushvalue(L, t.tostring);
+    lua_pushcfunction(L, objectToString);
+    lua_rawset(L, mt);
     // The face: a "const " type shows its class's.
     const char* text = lua_tostring(L, name);
     if (std::strncmp(text, "const ", 6) == 0) {
@@ -446,9 +462,14 @@ void showFaces(lua_State* L, int module, int faces) {
     }
 }
 
-// _G.key for a key the globals lack: a global variable (upvalue 1: the getters) or a global array.
+// _G.key for a key the globals lack: a constant (upvalue 3), a global variable (upvalue 1: the getters) or a
+// global array.
 int globalIndex(lua_State* L) {
     lua_settop(L, 2);
+    lua_pushvalue(L, 2);
+    lua_rawget(L, lua_upvalueindex(3));
+    if (!lua_isnil(L, -1)) return 1;
+    lua_pop(L, 1);
     lua_pushvalue(L, 2);
     lua_rawget(L, lua_upvalueindex(1));
     if (lua_iscfunction(L, -1)) {
@@ -463,9 +484,13 @@ int globalIndex(lua_State* L) {
     return 1;
 }
 
-// _G.key = value: a global variable's setter (upvalue 2), else a plain global.
+// _G.key = value: a constant is refused, a global variable's setter (upvalue 2) is called, else a plain global.
 int globalNewindex(lua_State* L) {
     lua_settop(L, 3);
+    lua_pushvalue(L, 2);
+    lua_rawget(L, lua_upvalueindex(3));
+    if (!lua_isnil(L, -1)) return luaL_error(L, "%s is a read-only constant", lua_tostring(L, 2));
+    lua_pop(L, 1);
     lua_pushvalue(L, 2);
     lua_rawget(L, lua_upvalueindex(2));
     if (lua_iscfunction(L, -1)) {
@@ -480,9 +505,33 @@ int globalNewindex(lua_State* L) {
     return 0;
 }
 
-/// The globals' variable tables move out of the globals, behind checked events.
+/// Moves the binding's constants (every number the globals hold after its pass) into a new table (pushed).
+void pushGlobalConstants(lua_State* L) {
+    lua_newtable(L);
+    const int constants = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, LUA_GLOBALSINDEX) != 0) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_type(L, -1) == LUA_TNUMBER) {
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+            lua_rawset(L, constants);
+            lua_pushvalue(L, -1);
+            lua_pushnil(L);
+            lua_rawset(L, LUA_GLOBALSINDEX);  // clearing a field the traversal visits is allowed
+        } else {
+            lua_pop(L, 1);
+        }
+    }
+}
+
+/// The globals' variable tables and constants move out of the globals, behind checked events in a metatable that
+/// scripts cannot read or replace.
 void guardGlobals(lua_State* L) {
-    if (!lua_getmetatable(L, LUA_GLOBALSINDEX)) return;
+    if (!lua_getmetatable(L, LUA_GLOBALSINDEX)) {
+        lua_newtable(L);
+        lua_pushvalue(L, -1);
+        lua_setmetatable(L, LUA_GLOBALSINDEX);
+    }
     const int meta = lua_gettop(L);
     lua_pushliteral(L, ".get");
     lua_rawget(L, LUA_GLOBALSINDEX);
@@ -499,18 +548,24 @@ void guardGlobals(lua_State* L) {
         lua_pop(L, 1);
         lua_newtable(L);
     }
-    lua_pushvalue(L, -2);
-    lua_pushvalue(L, -2);
-    lua_pushcclosure(L, globalIndex, 2);
-    rawSetField(L, meta, "__index");
-    lua_pushcclosure(L, globalNewindex, 2);
-    rawSetField(L, meta, "__newindex");
     lua_pushliteral(L, ".get");
     lua_pushnil(L);
     lua_rawset(L, LUA_GLOBALSINDEX);
     lua_pushliteral(L, ".set");
     lua_pushnil(L);
     lua_rawset(L, LUA_GLOBALSINDEX);
+    pushGlobalConstants(L);
+    const int constants = lua_gettop(L);
+    lua_pushvalue(L, constants - 2);
+    lua_pushvalue(L, constants - 1);
+    lua_pushvalue(L, constants);
+    lua_pushcclosure(L, globalIndex, 3);
+    rawSetField(L, meta, "__index");
+    lua_pushcclosure(L, globalNewindex, 3);
+    rawSetField(L, meta, "__newindex");
+    // getmetatable(_G) answers false: no script calls the events with values of its choosing or replaces them.
+    lua_pushboolean(L, 0);
+    rawSetField(L, meta, "__metatable");
     lua_settop(L, meta - 1);
 }
 

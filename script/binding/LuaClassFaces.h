@@ -16,8 +16,10 @@ extern "C" {
 /// - reads and writes of objects go through checked events: fields a script sets land in the object's peer;
 ///   members, methods and variables are found as before, internals are not; an array member is a proxy (a user
 ///   value, not a table) that its object's box keeps and that is emptied with it.
-/// The globals' variables move to C-only tables behind checked events, and the `tolua` functions are replaced by
-/// checked ones (`type`, `releaseownership`, `setpeer`, `getpeer`, `inherit`; `cast` and `takeownership` by
+/// `tostring` of an object answers its class's name. The globals' variables move to C-only tables behind checked
+/// events, and so do the constants (the numbers in the globals after the pass): each reads as before, and an
+/// assignment to one raises a Lua error; the globals' metatable is protected (`getmetatable(_G)` answers false, and
+/// it cannot be replaced). The `tolua` functions are replaced by checked ones (`type`, `releaseownership`, `setpeer`, `getpeer`, `inherit`; `cast` and `takeownership` by
 /// `tolua_checkedcast_open2`).
 void tolua_lockdown_open2(lua_State* L);
 

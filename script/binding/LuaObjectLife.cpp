@@ -356,6 +356,8 @@ bool tolua_madeasclass2(lua_State* L, void* object, const char* type) {
     return made;
 }
 
+bool tolua_madeholds2(lua_State* L, const void* address) { return address && madeObjectHolding(L, address); }
+
 void tolua_forgetmade2(lua_State* L, void* object) {
     pushTable(L, &kMade, nullptr);
     lua_pushlightuserdata(L, object);

@@ -61,6 +61,8 @@ std::size_t tolua_madesize2(lua_State* L, void* object);
 bool tolua_madeas2(lua_State* L, void* object, const char* type);
 /// True when the made object was made as the class registered under `type` or one registered as derived from it.
 bool tolua_madeasclass2(lua_State* L, void* object, const char* type);
+/// True when `address` lies inside the bytes of an object the script made (its end is the script's).
+bool tolua_madeholds2(lua_State* L, const void* address);
 /// Forgets a made object (Lua no longer collects it either).
 void tolua_forgetmade2(lua_State* L, void* object);
 /// Empties the box at `index` (when it holds the object), every box of the object's address and every alias that

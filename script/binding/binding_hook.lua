@@ -89,6 +89,7 @@ local value_buffers = {}
 local refused = {}
 
 function preprocess_hook(p)
+  bounds_preprocess(p)
   p.code = string.gsub(p.code, "\n%s*%$after_open%s+([%w_]+)[^\n]*", function(name)
     after_open[#after_open + 1] = name
     return "\n"
@@ -500,10 +501,143 @@ local function rewrite(code)
   end)
   assert(n == 1, "the type registration was not found")
   code = string.gsub(code, '#include "tolua%+%+%.h"', '%0\n#include "script/binding/LuaTypeTables.h"', 1)
+  code = bounds_rewrite(code)
   -- Unchecked first forms: everything still under TOLUA_RELEASE goes.
   code = string.gsub(code, '#include "tolua%+%+%.h"', "#define TOLUA_RELEASE\n%0", 1)
   return code
 end
+
+-- ======== What a script may make the process keep (its own annotations, rewrite and checks) ========
+--   * a setter, adder or constructor (a function named set*, add*, insert*, push*, append*, register*, attach*,
+--     init*, create*, new*) that takes an object pointer, and every writable object-pointer variable, takes the
+--     object through tolua_tokept2 (LuaScriptBounds): an object the script made, or a part of one, is refused, as
+--     the holder would keep a pointer the script may free; the game's own objects and engine objects pass;
+--   * "$keeps_copy CLASS::NAME REASON" lines name such functions that only copy what the pointer points at (or use
+--     it during the call alone): their pointers are taken as any other. A line naming no such function fails the
+--     generation.
+
+--   * a function that takes an address (a text parameter named host, url, address, link or ip, or ending in Url,
+--     URL, Host, Address or Link) or whose name starts with "connect" must be named by a line
+--     "$outside CLASS::NAME master HOST PORT" (the address must be a master server of the configuration:
+--     tolua_configuredmaster2), "$outside CLASS::NAME url URL" (an address on a server the configuration names:
+--     tolua_configuredurl2), "$outside_none CLASS::NAME REASON" (it reaches nothing outside) or "$refused"; one that
+--     is not fails the generation.
+
+-- "CLASS::NAME" of the functions that copy what their pointers point at.
+local keeps_copy = {}
+-- "CLASS::NAME" of the functions that take an address: { gate = "master" | "url" | false, args = { ... } }.
+local outside = {}
+local refused_names = {}
+
+function bounds_preprocess(p)
+  p.code = string.gsub(p.code, "\n%s*%$keeps_copy%s+([%w_]+::[%w_]+)[^\n]*", function(name)
+    keeps_copy[name] = false
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$outside%s+([%w_]+::[%w_]+)%s+(%a+)%s+([%w_]+)[ \t]*([%w_]*)[^\n]*",
+                       function(name, gate, first, second)
+    assert(gate == "master" or gate == "url", "an $outside line names no gate: " .. name)
+    outside[name] = { gate = gate, args = { first, second } }
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$outside_none%s+([%w_]+::[%w_]+)[^\n]*", function(name)
+    outside[name] = { gate = false }
+    return "\n"
+  end)
+  for name in string.gmatch(p.code, "\n%s*%$refused%s+([%w_]+::[%w_]+)") do refused_names[name] = true end
+end
+
+-- A text parameter that holds an address.
+local function names_address(name)
+  local lower = string.lower(name)
+  return lower == "host" or lower == "url" or lower == "address" or lower == "link" or lower == "ip" or
+         string.find(name, "[%l%d]Url$") ~= nil or string.find(name, "[%l%d]URL$") ~= nil or
+         string.find(name, "[%l%d]Host$") ~= nil or string.find(name, "[%l%d]Address$") ~= nil or
+         string.find(name, "[%l%d]Link$") ~= nil
+end
+
+-- The "CLASS::NAME" key of a line set whose stem matches the C name (nil when none does).
+local function key_of(set, cname)
+  for key in pairs(set) do
+    local class, name = string.match(key, "([%w_]+)::([%w_]+)")
+    if string.find(cname, "_" .. class .. "_" .. name .. "%d%d$") then return key end
+  end
+  return nil
+end
+
+-- Lua names of setters, adders and constructors.
+local function keeps_by_name(name)
+  for _, stem in ipairs({"set", "Set", "add", "Add", "insert", "Insert", "push", "Push", "append", "Append",
+                         "register", "Register", "regist", "attach", "Attach", "init", "Init", "create", "Create",
+                         "new"}) do
+    if string.sub(name, 1, #stem) == stem then return true end
+  end
+  return false
+end
+
+function bounds_rewrite(code)
+  -- C name -> Lua name of every registered function.
+  local lua_names = {}
+  for name, cname in string.gmatch(code, 'tolua_function%(tolua_S,"([%w_]+)",(tolua_[%w_]+)%);') do
+    lua_names[cname] = name
+  end
+  local function copies(cname)
+    local key = key_of(keeps_copy, cname)
+    if key then keeps_copy[key] = true end
+    return key ~= nil
+  end
+  local param = "%(%((%s*[^()]-)%*%)%s*tolua_toclass2%(tolua_S,(%d+),(\"[^\"]+\")%)%)"
+  code = string.gsub(code, "(\nstatic int (tolua_[%w_]+) ?%(lua_State%* tolua_S%)\n)(%b{})", function(head, cname, body)
+    local name = lua_names[cname]
+    local variable = string.match(cname, "^tolua_set_.*_ptr$") ~= nil
+    if not variable and not (name and keeps_by_name(name)) then return nil end
+    if not string.find(body, param) or copies(cname) then return nil end
+    local what = name or string.match(cname, "^tolua_set_(.-)_ptr$")
+    local function gate(type, at, quoted)
+      return "((" .. type .. "*) tolua_tokept2<" .. type .. ">(tolua_S," .. at .. "," .. quoted .. ",\"" .. what .. "\"))"
+    end
+    if variable then return head .. string.gsub(body, param, gate) end
+    -- A const reference (tolua++ takes it as a pointer and passes what it points at) is a copy's source.
+    return head .. string.gsub(body, "(\n  [^\n=]-%* ([%w_]+) = )" .. param, function(lead, arg, type, at, quoted)
+      if string.find(type, "^%s*const ") and string.find(body, "[(,]%*" .. arg .. "[,)]") then return nil end
+      return lead .. gate(type, at, quoted)
+    end)
+  end)
+  for key, found in pairs(keeps_copy) do
+    assert(found, "the function of a $keeps_copy line was not found among the setters with an object pointer: " .. key)
+  end
+  -- Functions that take an address: gated, refused or reviewed as reaching nothing outside.
+  local seen = {}
+  code = string.gsub(code, "(\nstatic int (tolua_[%w_]+) ?%(lua_State%* tolua_S%)\n)(%b{})", function(head, cname, body)
+    local name = lua_names[cname]
+    if not name then return nil end
+    local takes = string.sub(name, 1, 7) == "connect"
+    for arg in string.gmatch(body, "\n  [%w_: ]-[%*&]? ?([%w_]+) = %(%([%w_: ]-%*?%)%s*[%w_]+%(tolua_S,%d+%)%)") do
+      if names_address(arg) and (string.find(body, "char%* " .. arg .. " =") or string.find(body, "std::string " .. arg .. " =")) then
+        takes = true
+      end
+    end
+    if not takes then return nil end
+    if string.find(body, "luaL_error", 1, true) and key_of(refused_names, cname) then return nil end
+    local key = key_of(outside, cname)
+    assert(key, "a bound function takes an address without an $outside, $outside_none or $refused line: " .. cname)
+    seen[key] = true
+    local entry = outside[key]
+    if not entry.gate then return nil end
+    local what = string.gsub(key, "::", ".")
+    local call = entry.gate == "master"
+      and "  tolua_configuredmaster2(tolua_S," .. entry.args[1] .. "," .. entry.args[2] .. ",\"" .. what .. "\");\n"
+      or "  tolua_configuredurl2(tolua_S," .. entry.args[1] .. ",\"" .. what .. "\");\n"
+    local at = string.find(body, "\n  {\n", 1, true)
+    assert(at, "the call of " .. key .. " was not found")
+    return head .. string.sub(body, 1, at) .. call .. string.sub(body, at + 1)
+  end)
+  for key in pairs(outside) do assert(seen[key], "the function of an $outside line was not found: " .. key) end
+  code = string.gsub(code, '#include "tolua%+%+%.h"', '%0\n#include "script/binding/LuaOutside.h"', 1)
+  code = string.gsub(code, '#include "tolua%+%+%.h"', '%0\n#include "script/binding/LuaScriptBounds.h"', 1)
+  return code
+end
+-- ======== end of what a script may make the process keep ========
 
 -- A stable number of a function name, so a function stays in its part when others come and go.
 local function name_hash(name)

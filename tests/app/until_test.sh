@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tests of the desktop activity's --until: the run ends 60 frames after the scene started, also past the frame
 # count; a scene that does not start within the frames ends the run with status 3 and one line saying so; SCENE#N
-# waits for the scene's N-th start (the first scene starts once), a count below 1 is a bad argument.
+# waits for the scene's N-th start (the first scene starts once), a count below 1 is a bad argument; a run (in
+# real time) that printed nothing for five seconds says which scene it is in and how far it got.
 # With --pause, of the activity's --pause instead: the library is paused and resumed once, by default half-way
 # through the frame budget, before the budget's frame N, once a scene has run F frames, or never; a bad value is
 # a bad argument.
@@ -17,6 +18,8 @@ first=$1
 shift
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
+# (a --fast run writes its clock into ORVITH_CLOCK_FILE: not into a caller's)
+unset ORVITH_CLOCK_FILE
 out=$(mktemp -d) || exit 1
 trap 'rm -rf "$out"' EXIT
 
@@ -27,7 +30,8 @@ run_rows() {
     [ -n "$options" ] || continue
     read -r -a words <<<"$options"
     # shellcheck disable=SC2059
-    printf "$input" | TMPDIR=$out "$@" "${words[@]}" >"$out/log" 2>&1
+    # Its own temporary and writable folders (a caller's ORVITH_WRITABLE_DIR would win over TMPDIR's).
+    printf "$input" | TMPDIR=$out ORVITH_WRITABLE_DIR=$out/writable "$@" "${words[@]}" >"$out/log" 2>&1
     got=$?
     [ "$got" = "$status" ] || fail "$options: status $got, expected $status"
     IFS=';' read -r -a expected <<<"$lines"
@@ -45,6 +49,7 @@ run_rows "$@" <<ROWS
 --frames 5 --fast --until $first#1|0|^until $first#1: 60 more frames\$;^done: 6[0-9] frames|
 --frames 30 --fast --until $first#2|3|^until $first#2: not reached in 30 frames\$;^done: 30 frames|
 --frames 5 --fast --until $first#0|2|^bad scene $first#0\$|
+--frames 480 --pause off --until SCENE_NEVER|3|^still in [A-Z_ ]+ [(][0-9]+ s[)]: frame [0-9]+ of 480, until SCENE_NEVER\$;^until SCENE_NEVER: not reached in 480 frames\$|
 ROWS
 elif [ "$table" = settings ]; then
 ORVITH_SETTINGS_ON_INPUT=1 run_rows "$@" <<ROWS

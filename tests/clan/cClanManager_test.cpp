@@ -1,8 +1,10 @@
 // @file Tests of the clan state: records, member bookkeeping, resets, lists, rules and persistence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -266,6 +268,54 @@ TEST_F(ClanManagerTest, APresentRankKeepsItsRowAndRowsIterateByRank) {
     EXPECT_EQ(900, int64_t{clan.Family_RP});
     EXPECT_EQ(4, int32_t{clan.FamilyRank});
     EXPECT_EQ(3, int16_t{clan.EmblemInfo.Frame});
+}
+
+// Rows in any order hold what a plain insert of each row under its rank holds (the first row of a rank stays):
+// pages in rank order after and before the held rows, descending, repeated, scattered, and again after a clear.
+TEST_F(ClanManagerTest, RankRowsInAnyOrderHoldWhatAPlainInsertHolds) {
+    auto ascending = [](int from, int to) {
+        std::vector<int> ranks;
+        for (int rank = from; rank <= to; ++rank) ranks.push_back(rank);
+        return ranks;
+    };
+    auto join = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    std::vector<int> scattered;
+    for (unsigned x = 7, i = 0; i < 300; ++i) {
+        x = x * 1103515245u + 12345u;
+        scattered.push_back(static_cast<int>(x % 97));
+    }
+    std::vector<int> descending = ascending(1, 60);
+    std::reverse(descending.begin(), descending.end());
+    const struct {
+        const char* name;
+        std::vector<int> ranks;
+    } cases[] = {
+        {"pages after each other", join(ascending(1, 50), ascending(51, 100))},
+        {"a page before the held rows", join(ascending(51, 100), ascending(1, 50))},
+        {"a page over the held rows", join(ascending(20, 70), ascending(1, 100))},
+        {"descending", descending},
+        {"every rank twice", join(ascending(1, 80), ascending(1, 80))},
+        {"scattered with repeats", scattered},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 2; ++round) {  // the second after a clear
+            clans->clearRankList();
+            std::map<int64_t, int64_t> expected;  // rank -> clan of the first row of the rank
+            for (size_t i = 0; i < c.ranks.size(); ++i) {
+                const int64_t clan = 1000 + static_cast<int64_t>(i);
+                clans->addRankList(Row(clan, c.ranks[i], "r"));
+                expected.emplace(c.ranks[i], clan);
+            }
+            std::map<int64_t, int64_t> held;
+            for (const auto& entry : clans->getRankList()) held.emplace(entry.first, int64_t{entry.second.info.FamID});
+            EXPECT_EQ(expected, held);
+        }
+    }
+    clans->clearRankList();
 }
 
 TEST_F(ClanManagerTest, AvatarsRoomInvitationTimesAndTheSearchPick) {

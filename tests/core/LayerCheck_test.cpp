@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/ScopedTempDir.h"
 #include "support/TestPaths.h"
@@ -111,6 +112,60 @@ TEST(Layers, EveryRefusedIncludeIsNamedNotOnlyTheFirst) {
     for (const char* file : {"data/cInventory.cpp:1:shop/cFreeGachaEvent.h", "net/cNet_item.cpp:1:lobby/cGNBManager.h",
                              "ingame/board/CObjectBoard.cpp:1:lobby/cLobbyScene.h"}) {
         EXPECT_NE(result.output.find(file), std::string::npos) << file << "\n" << result.output;
+    }
+}
+
+TEST(Layers, AHeaderReachedThroughOthersCountsAsIncluded) {
+    struct Source {
+        const char* file;
+        const char* line;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Source> files;
+        const char* finding;  ///< the line the check prints, or null when the tree passes
+    };
+    const Case cases[] = {
+        {"a lower file reaches a feature through a lower header",
+         {{"net/cNet.cpp", "#include \"net/cNetGlue.h\""}, {"net/cNetGlue.h", "#include \"story/STORYMODE.h\""}},
+         "net/cNet.cpp:1:story/STORYMODE.h (through net/cNetGlue.h)"},
+        {"the rules reach the UI framework through a text header",
+         {{"rules/CRgnInfo.cpp", "#include \"text/cStringTable.h\""},
+          {"text/cStringTable.h", "#include \"ui/Q7String.h\""}},
+         "rules/CRgnInfo.cpp:1:ui/Q7String.h (through text/cStringTable.h)"},
+        {"the rules reach the client's codes through a wire record header",
+         {{"rules/GamePacketRecords.h", "#include \"net/MsgWireRecords.h\""},
+          {"net/MsgWireRecords.h", "#include \"core/ClientTagCodes.h\""}},
+         "rules/GamePacketRecords.h:1:core/ClientTagCodes.h (through net/MsgWireRecords.h)"},
+        {"a header beside the including file is followed",
+         {{"data/cRoom.cpp", "#include \"cRoomGlue.h\""}, {"data/cRoomGlue.h", "#include \"ui/CCQ7Popup.h\""}},
+         "data/cRoom.cpp:1:ui/CCQ7Popup.h (through data/cRoomGlue.h)"},
+        {"the data model reaches the UI framework's other headers through the global state",
+         {{"data/cPlayer.cpp", "#include \"core/cGlobal.h\""}, {"core/cGlobal.h", "#include \"ui/CCQ7UILayer.h\""}},
+         "data/cPlayer.cpp:1:ui/CCQ7UILayer.h (through core/cGlobal.h)"},
+        {"the data model reaches the string class through the global state",
+         {{"data/cPlayer.cpp", "#include \"core/cGlobal.h\""}, {"core/cGlobal.h", "#include \"ui/Q7String.h\""}},
+         nullptr},
+        {"the rules' singletons are followed too",
+         {{"rules/CRoomBase.cpp", "#include \"core/cSingleton.h\""},
+          {"core/cSingleton.h", "#include \"core/cGlobal.h\""}},
+         "rules/CRoomBase.cpp:1:core/cGlobal.h (through core/cSingleton.h)"},
+        {"what an include of the table reaches is let through with it",
+         {{"ui/cPopUpManager.cpp", "#include \"ui/CCQ7PopupEx.h\""},
+          {"ui/CCQ7PopupEx.h", "#include \"script/CLuaCommandEx.h\""},
+          {"script/CLuaCommandEx.h", "#include \"script/CLua.h\""}},
+         nullptr},
+        {"headers that include each other",
+         {{"core/a.h", "#include \"core/b.h\""}, {"core/b.h", "#include \"core/a.h\""}}, nullptr},
+    };
+    for (const Case& row : cases) {
+        testsupport::ScopedTempDir tree("layers");
+        for (const Source& source : row.files) writeSource(tree, source.file, source.line);
+        const CheckResult result = runCheck(tree.path());
+        EXPECT_EQ(result.status, row.finding ? 1 : 0) << row.name << "\n" << result.output;
+        if (row.finding) {
+            EXPECT_NE(result.output.find(row.finding), std::string::npos) << row.name << "\n" << result.output;
+        }
     }
 }
 

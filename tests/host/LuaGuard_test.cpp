@@ -2,6 +2,7 @@
 // and wall time), the memory cap, and a close that waits for the calls into the state.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ protected:
             value = lua_tonumber(L, -1);
         });
         return value;
+    }
+    /// The captured log lines, one a line.
+    static std::string capturedText() {
+        std::string text;
+        for (const std::string& line : gfx::capturedLogLines()) text += line + "\n";
+        return text;
     }
     /// True when a captured log line holds `text`.
     static bool logged(const std::string& text) {
@@ -92,6 +99,12 @@ TEST_F(LuaGuardTest, AnEntryPastItsBudgetFailsWhateverTheScriptCatches) {
         {"local co = coroutine.wrap(function() while true do end end) while true do pcall(co) end",
          {gfx::LuaLimits().memoryBytes, 1000000, 60000.0}, "instructions"},
         {"while true do end", {gfx::LuaLimits().memoryBytes, 1000000000000LL, 1.0}, "wall time"},
+        // Coroutines that catch their children's errors: none runs on once the budget is spent.
+        {"local function burn(d) for i = 1, 20 do if d < 3 then coroutine.resume(coroutine.create(burn), d + 1) "
+         "else for j = 1, 200000 do end end end end burn(0)",
+         {gfx::LuaLimits().memoryBytes, 1000000, 60000.0}, "instructions"},
+        {"local function burn(d) while true do pcall(coroutine.wrap(burn), d + 1) end end burn(0)",
+         {gfx::LuaLimits().memoryBytes, 1000000, 60000.0}, "instructions"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.script);
@@ -104,6 +117,61 @@ TEST_F(LuaGuardTest, AnEntryPastItsBudgetFailsWhateverTheScriptCatches) {
         EXPECT_EQ(engine.executeString("n = 0 for i = 1, 1000 do n = n + i end"), 0);
         EXPECT_EQ(number("n"), 500500);
     }
+}
+
+TEST_F(LuaGuardTest, TheWallTimeStopsLongCCallsBetweenTwoCountsOfTheHook) {
+    // A C function that runs 100 ms: a thousand calls between two counts of the hook would run 100 s.
+    lua_register(engine.getLuaStack(), "spin", [](lua_State*) -> int {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        while (std::chrono::steady_clock::now() < end) {
+        }
+        return 0;
+    });
+    gfx::setLuaLimits(engine.getLuaStack(), {gfx::LuaLimits().memoryBytes, 1000000000000LL, 300.0});
+    for (const char* script : {"while true do spin() end", "coroutine.wrap(function() while true do spin() end end)()",
+                               "local co = coroutine.create(function() while true do pcall(spin) end end) "
+                               "while true do coroutine.resume(co) end"}) {
+        SCOPED_TRACE(script);
+        gfx::startLogCapture();
+        EXPECT_EQ(engine.executeString(script), 1);
+        EXPECT_TRUE(logged("past its budget (wall time"));
+        EXPECT_EQ(engine.executeString("n = 0 for i = 1, 1000 do n = n + i end"), 0);
+        EXPECT_EQ(number("n"), 500500);
+    }
+    EXPECT_EQ(engine.executeString("spin()"), 0) << "one call within the wall time";
+}
+
+TEST_F(LuaGuardTest, ScriptsCollectButCannotStopOrRetuneTheCollector) {
+    lua_State* L = engine.getLuaStack();
+    gfx::setLuaLimits(L, {std::size_t(16) << 20, gfx::LuaLimits().instructions, gfx::LuaLimits().milliseconds});
+    ASSERT_EQ(engine.executeString("stopped = collectgarbage('stop') restarted = collectgarbage('restart') "
+                                   "pause = collectgarbage('setpause', 1) pause2 = collectgarbage('setpause', 1) "
+                                   "stepmul = collectgarbage('setstepmul', 1e6) stepmul2 = collectgarbage('setstepmul') "
+                                   "collectgarbage('stop') "
+                                   "for i = 1, 1e6 do local t = {i} end "  // 56 MB of garbage: collected as it goes
+                                   "count = collectgarbage('count') collected = collectgarbage('collect') "
+                                   "stepped = collectgarbage('step') and 1 or 0"),
+              0);
+    EXPECT_EQ(number("stopped"), 0);
+    EXPECT_EQ(number("pause"), 200);
+    EXPECT_EQ(number("pause2"), 200) << "the pause stays";
+    EXPECT_EQ(number("stepmul2"), 200);
+    EXPECT_GT(number("count"), 0);
+    EXPECT_EQ(number("collected"), 0);
+    EXPECT_EQ(engine.executeString("collectgarbage('other')"), 1);
+    EXPECT_TRUE(logged("invalid option 'other'"));
+
+    // One entry fills the state with garbage a pcall hides, after a collection that set the collector's next
+    // start above the cap; the next entries run.
+    EXPECT_EQ(engine.executeString("local live = {} for i = 1, 1.2e5 do live[i] = {} end collectgarbage('collect') "
+                                   "live = nil t = {} "
+                                   "pcall(function() for i = 1, 1e8 do t['k' .. i] = true end end) t = nil"),
+              0)
+        << capturedText();
+    EXPECT_TRUE(logged("memory cap of 16777216 bytes"));
+    EXPECT_LT(gfx::luaBytesInUse(L), std::size_t(4) << 20) << "collected after the entry";
+    EXPECT_EQ(engine.executeString("after = {} for i = 1, 1000 do after[i] = {i} end n = #after"), 0);
+    EXPECT_EQ(number("n"), 1000);
 }
 
 TEST_F(LuaGuardTest, AllocationsPastTheCapFailAsOutOfMemoryAndTheMemoryComesBack) {

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/EscapeNames.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define ORVITH_MALLOC_HOOKS 1
 #elif defined(__has_feature)
@@ -182,7 +184,7 @@ TEST_F(Q7FileUtilsTest, MissingFileIsNullWithSizeZeroAndLoggedWhenAsked)
     EXPECT_EQ(Q7FileUtils::FindFileBySearchPath("missing.txt", true), "missing.txt");
 }
 
-TEST_F(Q7FileUtilsTest, BackslashesTextModeAndAbsolutePaths)
+TEST_F(Q7FileUtilsTest, BackslashesAndTextModeReadTheSameAnAbsoluteNameIsRefused)
 {
     Q7FileUtils::addSearchPath((m_root + "data").c_str(), 2, 3);
     const std::string content("line1\r\nline2\0tail", 17);
@@ -195,12 +197,19 @@ TEST_F(Q7FileUtilsTest, BackslashesTextModeAndAbsolutePaths)
     }
     EXPECT_TRUE(Q7FileUtils::IsFileExist(".\\SkillData\\skill.dat"));
 
-    Q7FileUtils::ClearSearchPath();
+    // A name of the search folder, never a path: the file gate refuses an absolute one (with a line saying so).
+    const testsupport::NoAbsoluteNames asInTheGame;
+    Q7LogCapture::Start();
     Bytes absolute;
     absolute.data = Q7FileUtils::GetFileData(full.c_str(), "rb", &absolute.size);
-    EXPECT_EQ(absolute.Text(), content);
-    EXPECT_TRUE(Q7FileUtils::IsFileExist(full.c_str()));
-    EXPECT_EQ(Q7FileUtils::FindFileBySearchPath(full.c_str(), true), full);
+    EXPECT_EQ(absolute.data, nullptr);
+    EXPECT_EQ(absolute.size, 0u);
+    EXPECT_FALSE(Q7FileUtils::IsFileExist(full.c_str()));
+    EXPECT_EQ(Q7FileUtils::FindFileBySearchPath(full.c_str(), true), full) << "answered as not found";
+    const std::vector<std::string> lines = Q7LogCapture::Stop();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("refused"), std::string::npos) << lines[0];
+    Q7FileUtils::ClearSearchPath();
     EXPECT_FALSE(Q7FileUtils::IsFileExist("SkillData/skill.dat"));
 }
 

@@ -84,6 +84,22 @@ TEST_F(OptimizeDataStorageTest, MovesEveryFileAndReportsInOrder) {
     EXPECT_EQ(0u, move.GetExitCode());
 }
 
+TEST_F(OptimizeDataStorageTest, ALinkPlantedInTheStorageIsNotFollowedIntoTheNewOne) {
+    writeFile(root + "/outside/secret.dat", 7);
+    fs::create_symlink(root + "/outside/secret.dat", from + "/sub/link.dat");
+    fs::create_directory_symlink(root + "/outside", from + "/linked");
+    RecordingMove move;
+    move.setFolders(from, to);
+    ASSERT_TRUE(Q7FileUtils::optimizeDataStorageInfo(&move));
+    move.Join();
+    EXPECT_EQ("init 30", move.calls()[1]) << "the link's file is not counted";
+    EXPECT_EQ(0u, move.GetExitCode());
+    EXPECT_EQ(20u, fs::file_size(to + "/sub/b.dat"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(to + "/sub/link.dat"))) << "nothing of the link's file is copied";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(to + "/linked")));
+    EXPECT_EQ(7u, fs::file_size(root + "/outside/secret.dat")) << "the file outside is untouched";
+}
+
 TEST_F(OptimizeDataStorageTest, SkippingAndMissingFoldersEndWithoutMoving) {
     {
         RecordingMove move;

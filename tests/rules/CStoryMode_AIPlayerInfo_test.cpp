@@ -190,7 +190,7 @@ TEST_F(AIPlayerInfoTest, TheNicknameIsTheStringTableTextCutToSixtyFourBytes) {
     set.WriteRelative("Data/AINames", fixture::CurrentFormat({{entry}}, {}));
     cStringTable strings;
     ASSERT_TRUE(strings.load("Data/AINames"));
-    from.strings = &strings;
+    from.nameText = [&strings](const char* key) { return std::string(strings.getText(key)); };
     _STORYMODE_AI_INFO info;
     ASSERT_TRUE(STORYMODE::InitAIPlayerUserInfo(from, 3, 0, &info));
     EXPECT_EQ(text.substr(0, 63), std::string(info.stUserInfo.NickName));

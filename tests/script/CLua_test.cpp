@@ -398,18 +398,18 @@ TEST_F(CLuaTest, FunctionCallsAnswerTheirResultAndLeaveTheStackEmpty) {
     ASSERT_EQ(lua->executeString("function num(a, b) return a + b end\n"
                                  "function yes() return true end\n"
                                  "function text(s) return s .. '!' end\n"
-                                 "function none() end\n"
+                                 "function nothing() end\n"
                                  "function fails() error('no') end\n"
                                  "function kinds(i, f, b, s, o) return type(i) .. type(f) .. type(b) .. type(s) .. type(o) end\n"),
               0);
     EXPECT_EQ(lua->executeFunction("num", {LuaValue::intValueOf(2), LuaValue::floatValueOf(0.5)}), 2.5);
     EXPECT_EQ(lua->executeFunction("yes", {}), 1);
-    EXPECT_EQ(lua->executeFunction("none", {}), 0);
+    EXPECT_EQ(lua->executeFunction("nothing", {}), 0);
     EXPECT_EQ(lua->executeFunction("fails", {}), 0);
     EXPECT_EQ(lua->executeFunction("missing", {}), 0);
     LuaValue result = LuaValue::intValueOf(99);
     EXPECT_EQ(lua->executeFunction("fails", {}, result), 0);
-    EXPECT_EQ(lua->executeFunction("none", {}, result), 1);
+    EXPECT_EQ(lua->executeFunction("nothing", {}, result), 1);
     EXPECT_EQ(result.intValue, 99) << "no result leaves the value";
     EXPECT_EQ(lua->executeFunction("text", {LuaValue::stringValueOf("hi")}, result), 1);
     EXPECT_EQ(result.stringValue, "hi!");
@@ -535,8 +535,12 @@ TEST_F(CLuaTest, CommandRelaysCallTheirFunctionUnlessNamelessWithATarget) {
 TEST_F(CLuaTest, AHostileMetatableOrCollectorFailsOnlyItsCallAndTheGameGoesOn) {
     CLua* lua = CLua::sharedClass();
     folder->write("luaMain.lua", "function FinishChangeScene(a, b) return a + b end");
-    ASSERT_EQ(lua->executeString("setmetatable(_G, {__index = function(t, k) error('x') end})"), 0);
-    // Hooks the script does not define: the look-up itself raises.
+    // The globals' metatable is the binding's: a script neither replaces it nor reads it.
+    EXPECT_EQ(lua->executeString("setmetatable(_G, {__index = function(t, k) error('x') end})"), 1);
+    ASSERT_EQ(lua->executeString("BeginChangeScene = function() error('x') end\n"
+                                 "BeginEndScene = BeginChangeScene BeginStartScene = BeginChangeScene"),
+              0);
+    // Hooks that raise when called.
     EXPECT_EQ(lua->executeFunction("BeginChangeScene", {LuaValue::intValueOf(1), LuaValue::intValueOf(2)}), 0);
     EXPECT_EQ(lua->callLuaFuncByFile("luaMain.lua", "BeginEndScene", {}), 0);
     EXPECT_EQ(LuaGfxAdapter().executeGlobalFunction("BeginStartScene"), 0) << "the engine's own call";
@@ -545,7 +549,9 @@ TEST_F(CLuaTest, AHostileMetatableOrCollectorFailsOnlyItsCallAndTheGameGoesOn) {
 
     // A script makes no collector of its own; collectors that raise (as a bound class's could) are run by the
     // full collection after a file and by any later allocation.
-    EXPECT_EQ(lua->executeString("setmetatable(_G, nil) getmetatable(newproxy(true)).__gc = function() end"), 1);
+    EXPECT_EQ(lua->executeString("BeginChangeScene = nil BeginEndScene = nil BeginStartScene = nil\n"
+                                 "getmetatable(newproxy(true)).__gc = function() end"),
+              1);
     testsupport::registerRaisingProxy(lua->getLuaStack());
     folder->write("proxies.lua", "collectgarbage('setpause', 1)\n"
                                  "for i = 1, 2000 do proxy(function() error('gc') end) end");

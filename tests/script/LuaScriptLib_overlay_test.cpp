@@ -6,6 +6,7 @@ extern "C" {
 #include <lauxlib.h>
 }
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -163,7 +164,10 @@ TEST_F(ModuleOverlayTest, FilesOutsideTheResourceFoldersAreNeitherShownNorPlayed
     // From the sprite folder and from the resource folder to the other folder, as the file layer reads '\\'.
     const std::string folder = "..\\" + std::filesystem::path(elsewhere.path()).filename().string() + "\\";
     const std::string sprite = "..\\" + folder + "x.q7spr";
-    ASSERT_TRUE(Q7FileUtils::IsFileExist(("spr/" + sprite).c_str())) << "the name as it stands reaches the file";
+    std::string onDisk = root() + "/spr/" + sprite;
+    std::replace(onDisk.begin(), onDisk.end(), '\\', '/');
+    ASSERT_TRUE(std::filesystem::exists(onDisk)) << "the name as it stands reaches the file";
+    EXPECT_FALSE(Q7FileUtils::IsFileExist(("spr/" + sprite).c_str())) << "the file gate refuses it";
     lua_State* L = cLuaManager::m_pSelfInstance->getLuaState();
     lua_pushstring(L, sprite.c_str());
     lua_setglobal(L, "SPRITE");

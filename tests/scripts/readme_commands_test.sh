@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one command of the README as written (from the checkout, on a build's programs as they are) and checks
-# that it shows what the README's comment says; with the key "listed", checks that every scripts/run command of
-# the README has its row below and every row's command stands in the README.
+# that it shows what the README's comment says, in one stream on stdout (nothing on stderr) and without the
+# lines that only --verbose adds (Java calls, the stand-in's message ids, the library's detail lines); with the
+# key "listed", checks that every scripts/run command of the README has its row below and every row's command
+# stands in the README.
 # Usage: readme_commands_test.sh SOURCE_DIR BUILD_DIR KEY
 # The run's writable folder, temporary files and pictures go into a folder of its own, removed at the end.
 set -u
@@ -18,11 +20,12 @@ rows=$(cat <<'ROWS'
 default|scripts/run|0|scene SCENE_LOGIN;scene SCENE_LOBBY;until SCENE_LOBBY: 60 more frames;done: |-
 screenshot|scripts/run --screenshot DIR|0|scene SCENE_LOBBY;until SCENE_LOBBY: 60 more frames;done: |frame-*.png
 until|scripts/run --until SCENE_LOBBY|0|scene SCENE_LOBBY;until SCENE_LOBBY: 60 more frames;done: |-
+verbose|scripts/run --verbose|0|java  ;cPatchScene: state ;stand-in: master 4001 [(];scene SCENE_LOBBY;until SCENE_LOBBY: 60 more frames;done: |-
 help|scripts/run --help|0|--road ROAD;--fault close-after N;--fresh;--frames N;--until SCENE|-
 timings|scripts/run --timings|0|scene SCENE_LOBBY;timings: scene SCENE_PATCH started at [0-9]+ ms;timings: scene SCENE_LOBBY started at [0-9]+ ms;timings: package check [0-9]+ ms, .*program [0-9]+ ms, total [0-9]+ ms|-
-quick|scripts/run --road quick --fast --frames 15000 --until 'SCENE_LOBBY#2'|0|scene SCENE_INGAME;stand-in: game sent 19010;scene SCENE_GAMERESULT;\[RESULT\] Place [1-4] of 4, .* : Score -?[1-9][0-9,]*, Gold [1-9][0-9,]*, Exp [1-9][0-9,]*, OK = shown;scene SCENE_LOBBY;until SCENE_LOBBY#2: 60 more frames;done: |-
-story|scripts/run --road story --fast --frames 30000 --until SCENE_GAMERESULT|0|scene SCENE_STORYMODE;scene SCENE_INGAME;stand-in: game 10036 ;\[STORY\] Result popup : [A-Za-z_]+, Stage = [0-9]+, shown;scene SCENE_GAMERESULT;until SCENE_GAMERESULT: 60 more frames;done: |-
-fault|scripts/run --road quick --fast --fault close-after 30 --frames 20000 --until 'SCENE_LOBBY#3'|0|closed mid-game after 30 game packets;tap   SCENE_INGAME at 640,460;stand-in: master 4001;scene SCENE_LOBBY;stand-in: game sent 18020;stand-in: game sent 19010;\[RESULT\] Place [1-4] of 4, .*OK = shown;until SCENE_LOBBY#3: 60 more frames;done: |-
+quick|scripts/run --road quick --fast --frames 15000 --until 'SCENE_LOBBY#2'|0|scene SCENE_INGAME;pause;resume;\[INGAME\] Game over : ;scene SCENE_GAMERESULT;\[RESULT\] Place [1-4] of 4, .* : Score -?[1-9][0-9,]*, Gold [1-9][0-9,]*, Exp [1-9][0-9,]*, OK = shown;scene SCENE_LOBBY;until SCENE_LOBBY#2: 60 more frames;done: |-
+story|scripts/run --road story --fast --frames 30000 --until SCENE_GAMERESULT|0|scene SCENE_STORYMODE;scene SCENE_INGAME;pause;resume;\[STORY\] Game over : ;\[STORY\] Result popup : [A-Za-z_]+, Stage = [0-9]+, shown;scene SCENE_GAMERESULT;until SCENE_GAMERESULT: 60 more frames;done: |-
+fault|scripts/run --road quick --fast --fault close-after 30 --frames 20000 --until 'SCENE_LOBBY#3'|0|closed mid-game after 30 game packets;tap   SCENE_INGAME at 640,460;scene SCENE_LOBBY;\[INGAME\] HUD : ;\[INGAME\] Game over : ;\[RESULT\] Place [1-4] of 4, .*OK = shown;until SCENE_LOBBY#3: 60 more frames;done: |-
 every|scripts/run --screenshot DIR --every 30|0|scene SCENE_LOBBY;done: |frames.txt
 ROWS
 )
@@ -55,10 +58,16 @@ mkdir -p "$work/tmp" "$work/dir"
 line=${command//DIR/$work/dir}
 cd "$source_dir" || exit 1
 TMPDIR=$work/tmp ORVITH_RUN_BUILD=$build_dir ORVITH_RUN_PREBUILT=1 ORVITH_RUN_WRITABLE=$work/writable \
-  bash -c "$line" </dev/null >"$work/out" 2>&1
+  env -u ORVITH_WRITABLE_DIR -u ORVITH_CLOCK_FILE -u ORVITH_VERBOSE bash -c "$line" </dev/null >"$work/out" 2>"$work/err"
 got=$?
-cat "$work/out"
+cat "$work/out" "$work/err"
 [ "$got" = "$status" ] || fail "'$command': exit status $got, expected $status"
+[ -s "$work/err" ] && fail "'$command' wrote to stderr: its log is one stream on stdout"
+# The lines that only --verbose adds.
+verbose_only='^(java  |stand-in: (master|game) [0-9]+ [(]|stand-in: game sent |cPatchScene: state |KZResult State: )'
+if [ "$key" != verbose ] && grep -qE -- "$verbose_only" "$work/out"; then
+  fail "'$command': lines that only --verbose adds: $(grep -E -m 3 -- "$verbose_only" "$work/out" | tr '\n' ' ')"
+fi
 # The output as one line: the expressions follow one another over line ends.
 flat=$(tr '\n' '\001' <"$work/out")
 pattern=""

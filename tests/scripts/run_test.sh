@@ -23,14 +23,18 @@ while IFS='|' read -r name env args standin activity_end; do
 done <<'ROWS'
 the lobby road has no stand-in options|-|--frames 90||--frames 90
 without frames or an end the run ends in the lobby|-|||--tap SCENE_LOGIN:640,535 --until SCENE_LOBBY
-the quick road's game: ten turns at twice the pace|-|--road quick|--game-speed 2 --turns 10|--tap SCENE_GAMERESULT:640,560 --until SCENE_LOBBY
-turns and seed follow the road's (the later wins)|-|--road quick --turns 4 --seed 7 --frames 10|--game-speed 2 --turns 10 --turns 4 --seed 7|--tap SCENE_GAMERESULT:640,560 --frames 10
-a close keeps the road and adds the disconnect box's OK, only on a button|-|--road quick --fault close-after 30 --fast --until SCENE_LOBBY#3|--game-speed 2 --turns 10 --close-after 30|--tap SCENE_GAMERESULT:640,560 --tap SCENE_INGAME:640,460! --fast --until SCENE_LOBBY#3
-a close of every game|-|--road quick --fault close-every 30 --frames 10|--game-speed 2 --turns 10 --close-every 30|--tap SCENE_INGAME:640,460! --frames 10
-a late turn holds a minute by default|-|--road quick --fault late-turn 2 --frames 10|--game-speed 2 --turns 10 --late-turn 2 --late-ms 60000|--tap SCENE_GAMERESULT:640,560 --frames 10
-a late turn for another time|-|--road quick --fault late-turn 3 --late-ms 5000 --until SCENE_GAMERESULT|--game-speed 2 --turns 10 --late-turn 3 --late-ms 5000|--tap SCENE_GAMERESULT:640,560 --until SCENE_GAMERESULT
-ORVITH_STANDIN_ARGS adds to the road's, last|ORVITH_STANDIN_ARGS=--trace 1 --turns 3|--road quick --seed 2 --frames 10|--game-speed 2 --turns 10 --seed 2 --trace 1 --turns 3|--tap SCENE_GAMERESULT:640,560 --frames 10
-the story road's taps and the activity's options|-|--road story --fast --frames 30000 --until SCENE_GAMERESULT||--tap SCENE_INGAME:640,540@1900 --fast --frames 30000 --until SCENE_GAMERESULT
+the quick road alone plays its game to the lobby after it, paused in the game|-|--road quick|--game-speed 2 --turns 10|--tap SCENE_GAMERESULT:640,560 --frames 15000 --until SCENE_LOBBY#2 --pause SCENE_INGAME@600
+the story road alone plays its game to the result|-|--road story||--tap SCENE_INGAME:640,540@1900 --frames 30000 --until SCENE_GAMERESULT --pause SCENE_INGAME@600
+a pause of one's own stays|-|--road quick --pause off|--game-speed 2 --turns 10|--tap SCENE_GAMERESULT:640,560 --pause off --frames 15000 --until SCENE_LOBBY#2
+turns and seed follow the road's (the later wins)|-|--road quick --turns 4 --seed 7 --frames 10|--game-speed 2 --turns 10 --turns 4 --seed 7|--tap SCENE_GAMERESULT:640,560 --frames 10 --pause SCENE_INGAME@600
+a close keeps the road and adds the disconnect box's OK, only on a button|-|--road quick --fault close-after 30 --fast --until SCENE_LOBBY#3|--game-speed 2 --turns 10 --close-after 30|--tap SCENE_GAMERESULT:640,560 --tap SCENE_INGAME:640,460! --fast --until SCENE_LOBBY#3 --frames 15000 --pause SCENE_INGAME@600
+a close of every game|-|--road quick --fault close-every 30 --frames 10|--game-speed 2 --turns 10 --close-every 30|--tap SCENE_INGAME:640,460! --frames 10 --pause SCENE_INGAME@600
+a late turn holds a minute by default|-|--road quick --fault late-turn 2 --frames 10|--game-speed 2 --turns 10 --late-turn 2 --late-ms 60000|--tap SCENE_GAMERESULT:640,560 --frames 10 --pause SCENE_INGAME@600
+a late turn for another time|-|--road quick --fault late-turn 3 --late-ms 5000 --until SCENE_GAMERESULT|--game-speed 2 --turns 10 --late-turn 3 --late-ms 5000|--tap SCENE_GAMERESULT:640,560 --until SCENE_GAMERESULT --frames 15000 --pause SCENE_INGAME@600
+ORVITH_STANDIN_ARGS adds to the road's, last|ORVITH_STANDIN_ARGS=--trace 1 --turns 3|--road quick --seed 2 --frames 10|--game-speed 2 --turns 10 --seed 2 --trace 1 --turns 3|--tap SCENE_GAMERESULT:640,560 --frames 10 --pause SCENE_INGAME@600
+the story road's taps and the activity's options|-|--road story --fast --frames 30000 --until SCENE_GAMERESULT||--tap SCENE_INGAME:640,540@1900 --fast --frames 30000 --until SCENE_GAMERESULT --pause SCENE_INGAME@600
+a master server of one's own, by name or address, has no stand-in|-|--master game-1.example:4000 --frames 5|none (master server game-1.example:4000)|--frames 5
+a master server of one's own, by name or address, has no stand-in|-|--master 10.0.0.255:1|none (master server 10.0.0.255:1)|--until SCENE_LOBBY
 a tap of one's own, in its three forms|-|--tap SCENE_LOBBY:10,20 --tap SCENE_LOBBY:1.5,2.5@30 --tap SCENE_LOBBY:10,20<5! --frames 1||--tap SCENE_LOBBY:10,20 --tap SCENE_LOBBY:1.5,2.5@30 --tap SCENE_LOBBY:10,20<5! --frames 1
 ROWS
 
@@ -74,6 +78,13 @@ done <<'ROWS'
 --road nowhere|unknown road nowhere
 --every 10|--every goes with --screenshot
 --master 127.0.0.1:1 --road quick --turns 3|not with --master
+--master foo|--master needs HOST:PORT
+--master 127.0.0.1|--master needs HOST:PORT
+--master -host:80|--master needs HOST:PORT
+--master 127.0.0.1:0|--master: the port must be 1 to 65535
+--master 127.0.0.1:65536|--master: the port must be 1 to 65535
+--master 300.0.0.1:80|--master: not an IPv4 address: 300.0.0.1
+--master 1.2.3:80|--master: not an IPv4 address: 1.2.3
 ROWS
 
 # --help: the script's own options and the activity's, status 0.

@@ -11,6 +11,7 @@
 
 #include "host/render/Q7FileUtils.h"
 #include "host/render/Q7Log.h"
+#include "support/EscapeNames.h"
 #include "support/ScopedTempDir.h"
 
 namespace {
@@ -66,6 +67,7 @@ std::string readThroughFileLayer(const std::string& name) {
 }
 
 TEST(DataFileName, NoEscapeTheFileLayerWouldFollowReachesAFileOutsideTheSearchFolder) {
+    const testsupport::NoAbsoluteNames asInTheGame;
     testsupport::ScopedTempDir dir("datafilename");
     std::filesystem::create_directories(dir.file("search/sub"));
     std::filesystem::create_directories(dir.file("outside"));
@@ -94,7 +96,7 @@ TEST(DataFileName, NoEscapeTheFileLayerWouldFollowReachesAFileOutsideTheSearchFo
     };
     for (const std::string& name : escapes) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(readThroughFileLayer(name), "secret") << "as it stands the file layer reads the outside file";
+        EXPECT_EQ(readThroughFileLayer(name), "") << "the file layer's gate refuses it as it stands";
         EXPECT_FALSE(IsSafeRelativeName(name));
         Q7LogCapture::Start();
         EXPECT_EQ(readThroughFileLayer(DataFileName(name)), "") << "checked, it reads nothing";

@@ -78,6 +78,26 @@ TEST(Md5Test, MillionBytesSpanManyBlocks) {
     EXPECT_EQ(ChunkedDigest(data, {4093}), "7707d6ae4e027c70eea2a935c2296f21");
 }
 
+// Texts that end on each side of the padding's boundaries: the bit count fits after the 0x80 up to 55 bytes in
+// the last block; from 56 it takes a block of its own.
+TEST(Md5Test, TextsOnEachSideOfThePaddingBoundariesGiveTheirDigests) {
+    const struct {
+        size_t length;
+        const char* digest;
+    } rows[] = {
+        {55, "ef1772b6dff9a122358552954ad0df65"},  {56, "3b0c8ac703f828b04c6c197006d17218"},
+        {57, "652b906d60af96844ebd21b674f35e93"},  {63, "b06521f39153d618550606be297466d5"},
+        {64, "014842d480b571495a4a0363793f7367"},  {65, "c743a45e0d2e6a95cb859adae0248435"},
+        {119, "8a7bd0732ed6a28ce75f6dabc90e1613"}, {120, "5f61c0ccad4cac44c75ff505e1f1e537"},
+        {128, "e510683b3f5ffe4093d021808bc6ff70"},
+    };
+    for (const auto& row : rows) {
+        const std::string text(row.length, 'a');
+        EXPECT_EQ(Create_MD5(text.c_str()), row.digest) << row.length << " bytes";
+        EXPECT_EQ(ChunkedDigest(text, {7}), row.digest) << row.length << " bytes in chunks";
+    }
+}
+
 TEST(Md5Test, NonPositiveLengthAndNullTextAddNothing) {
     md5_state_t state;
     md5_init(&state);

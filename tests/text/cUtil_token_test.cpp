@@ -8,6 +8,7 @@
 #include "UtilTablesFixture.h"
 #include "core/cGlobal.h"
 #include "data/cRoom.h"
+#include "host/render/Q7Log.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -104,6 +105,12 @@ TEST_F(TokenTest, LevelSpritesTakeTheFirstMatchingRowAndFallBack) {
     ASSERT_NE(unknown, nullptr) << "no level row, no character row: the placeholder";
     EXPECT_EQ(unknown->getFileName(), "charspr/unknown_char.q7spr");
     EXPECT_EQ(cUtil::getCharacterTokenSprite(0, 9, 1, "Idle"), nullptr) << "no card placeholder file here";
+    // An empty name names no file: nothing is opened for it, and no missing file is logged.
+    tables->m_vecTokenLevelSprite.push_back(level(8, 1, "", ""));
+    Q7LogCapture::Start();
+    EXPECT_EQ(cUtil::getCharacterTokenSprForLevel(8, 3, "charspr/%s", "Idle", ""), nullptr);
+    EXPECT_EQ(cUtil::getCharacterCardSprForLevel(9, 3, "charspr/%s", "Idle", nullptr), nullptr);
+    EXPECT_EQ(Q7LogCapture::Stop(), std::vector<std::string>());
 }
 
 TEST_F(TokenTest, RankEmblemsShowATierMarkFromRank301) {

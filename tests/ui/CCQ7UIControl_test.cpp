@@ -83,7 +83,10 @@ TEST(CCQ7UIControlTest, FileLinksNeedAScriptTrackASceneAndResolveAgainstTheUIFol
         {"multi-scene link", 4, true, "<btn>", "sub/b.q7spr#main@m", true, "ui/pop/sub/b.q7spr", "main", true},
         {"path change", 4, true, "<scene>folder=common", "icons.q7spr#star", true, "ui/pop/common/icons.q7spr", "star",
          false},
-        {"absolute link", 4, true, "<scene>", "/data/x.q7spr#s", true, "/data/x.q7spr", "s", false},
+        // A leading '/' names no absolute path: the link stays under the UI file's folder.
+        {"leading '/'", 4, true, "<scene>", "/data/x.q7spr#s", true, "ui/pop/data/x.q7spr", "s", false},
+        // The file gate, not the link, judges a ".." when the file is opened (it refuses it).
+        {"'..' out of the folder", 4, true, "<scene>", "../../x.q7spr#s", true, "ui/pop/../../x.q7spr", "s", false},
         {"text without a scene", 4, true, "<text>", "Hello", false, "", "", false},
         {"malformed path change", 4, true, "<scene>nonsense", "icons.q7spr#star", false, "", "", false},
         {"no script data", 4, false, "", "icons.q7spr#star", false, "", "", false},

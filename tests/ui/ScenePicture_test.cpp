@@ -25,6 +25,7 @@
 #include "support/Q7SprWriter.h"
 #include "support/ScenePicture.h"
 #include "support/ScopedTempDir.h"
+#include "support/TestPaths.h"
 #include "ui/CCQ7ClippingLayer.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Node.h"
@@ -414,6 +415,46 @@ TEST_F(ScenePictureTest, ScreenshotsOfARunAreNumberedPngsOfEveryNthOrTheLastFram
     }
     EXPECT_FALSE(gfx::picture::startScreenshots("", 0));
     EXPECT_FALSE(gfx::picture::startScreenshots(dir.file("x"), -1));
+}
+
+// The README's picture of this scene (docs/scene-picture-test.png, which scripts/pictures writes with the helper)
+// is what the test draws now: a change of the drawing that leaves it stale fails here.
+TEST_F(ScenePictureTest, TheReadmesPictureOfTheSceneIsWhatItDrawsNow) {
+    buildScene();
+    const gfx::Picture drawn = gfx::picture::drawNode(nullptr);
+    gfx::Picture committed;
+    const std::string path = std::string(testsupport::sourceDir()) + "/docs/scene-picture-test.png";
+    ASSERT_TRUE(readPng(path, &committed)) << path;
+    ASSERT_EQ(drawn.width, committed.width);
+    ASSERT_EQ(drawn.height, committed.height);
+    size_t differ = 0;
+    for (size_t at = 0; at + 4 <= drawn.rgba.size(); at += 4)
+        if (std::memcmp(&drawn.rgba[at], &committed.rgba[at], 4) != 0) ++differ;
+    EXPECT_EQ(0u, differ) << path << " is stale: scripts/pictures writes it again";
+}
+
+// Every N-th frame is counted from each scene's first frame: a scene's pictures show the same moments of it
+// whatever the scenes before it took (a network answer one frame later moved every later picture).
+TEST_F(ScenePictureTest, EveryNthFrameIsCountedFromTheScenesStart) {
+    gfx::test::resetEngine();
+    gfx::test::setFrameSize(kWidth, kHeight);
+    gfx::test::setDisplayInputs(gfx::Size(kWidth, kHeight), 4, 2.0f);
+    gfx::Scene* first = gfx::Scene::create();
+    first->setName("SCENE_A");
+    gfx::Director::getInstance()->runWithScene(first);
+    testsupport::ScopedTempDir shots("shots");
+    const std::string folder = shots.file("out");
+    ASSERT_TRUE(gfx::picture::startScreenshots(folder, 2));
+    for (int i = 0; i < 3; ++i) gfx::entry::frame(1.0f / 30.0f);
+    gfx::Scene* second = gfx::Scene::create();
+    second->setName("SCENE_B");
+    gfx::Director::getInstance()->replaceScene(second);
+    for (int i = 0; i < 3; ++i) gfx::entry::frame(1.0f / 30.0f);
+    gfx::picture::finishScreenshots();
+    std::ifstream in(folder + "/frames.txt");
+    std::vector<std::string> index;
+    for (std::string line; std::getline(in, line);) index.push_back(line);
+    EXPECT_EQ((std::vector<std::string>{"frame-000002.png SCENE_A", "frame-000005.png SCENE_B"}), index);
 }
 
 TEST_F(ScenePictureTest, TheTestHelperWritesOnlyWhenAskedTo) {

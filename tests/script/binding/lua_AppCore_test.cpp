@@ -109,8 +109,11 @@ TEST_F(AppCoreBindingTest, ZoneManagersAnswerTheirZonesServersAndOverlay) {
                   "assert(moved and zone == 3 and zones:checkDevZone())\n"
                   "moved, zone = zones:change_eZone(9)\n"
                   "assert(not moved and zone == 3)\n"
-                  "zones:setReviewServer('10.0.0.7', 9300)\nzones:setAttachQAServer(true)\n"
-                  "assert(zones:isReviewServer() and zones:getServerState():getIP() == '10.0.0.7')\n"
+                  "assert(not pcall(zones.setReviewServer, zones, '10.0.0.7', 9300), 'no script sets a server')\n"
+                  "zones:setAttachQAServer(true)"),
+              "");
+    zones->setReviewServer("10.0.0.7", 9300);
+    EXPECT_EQ(run("assert(zones:isReviewServer() and zones:getServerState():getIP() == '10.0.0.7')\n"
                   "assert(zones:getReviewServerState():getPort() == 9300)"),
               "");
     EXPECT_EQ(zones->getZone(), cZoneManager::ZONE_DEV);

@@ -92,7 +92,7 @@ TEST_F(ClassFacesBindingTest, TheEventsOfTheBindingCannotBeCalledByHand) {
         SCOPED_TRACE(call);
         run(call);  // an error or nothing; never a crash
     }
-    EXPECT_EQ(run("assert(getmetatable(_G).__index({}, 'noSuchGlobal') == nil)"), "");
+    EXPECT_EQ(eval("getmetatable(_G)"), "false") << "the globals' events are out of reach";
 }
 
 TEST_F(ClassFacesBindingTest, WritesToAClassAreRefusedAndFieldsOfAnObjectStayOnIt) {

@@ -159,9 +159,9 @@ TEST_F(TableClassesBindingTest, TheObserverTagPairTheSubjectsArraySizeAndAMailPa
     mail->setIsUpdateMailbox(true);
     std::vector<_MailBoxInfo> none;
     global("mail", mail, "cMailBox");
-    global("none", &none, "std::vector<_MailBoxInfo>");
+    global("noMails", &none, "std::vector<_MailBoxInfo>");
     ASSERT_EQ(run("local counts = {}\nfor i = 1, 18 do counts[i] = 0 end\n"
-                  "mail:onReceiveMailboxLimitDateList(0, none, counts)"),
+                  "mail:onReceiveMailboxLimitDateList(0, noMails, counts)"),
               "");
     EXPECT_FALSE(mail->isUpdateMailbox()) << "the page clears the in-flight flag";
 }

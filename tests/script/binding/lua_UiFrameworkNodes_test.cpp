@@ -13,6 +13,7 @@
 #include "ListedMembers.h"
 #include <tolua++.h>
 
+#include "core/cZoneManager.h"
 #include "host/engine/AudioEngine.h"
 #include "host/engine/Director.h"
 #include "host/engine/Scene.h"
@@ -354,7 +355,7 @@ TEST_F(UiFrameworkNodesBindingTest, FontsAndButtonsKeepWhatScriptsSet) {
     gfx::Color3B grey(90, 90, 90);
     setGlobal("grey", &grey, "gfx::Color3B");
     gfx::SEL_MenuHandler none = nullptr;
-    setGlobal("none", &none, "gfx::SEL_MenuHandler");
+    setGlobal("noHandler", &none, "gfx::SEL_MenuHandler");
     const int quality = CCQ7Font::getDefaultFontQuality();
     ASSERT_EQ(run("font = CCQ7Font:fontWithFile(fontPath, 24, CCQ7Font.kFontQuality_Default)\n"
                   "font:setText('Roll')\nassert(font:getText():GetStr() == 'Roll' and font:getUnicodeCount() == 4)\n"
@@ -365,7 +366,7 @@ TEST_F(UiFrameworkNodesBindingTest, FontsAndButtonsKeepWhatScriptsSet) {
                   "assert(CCQ7Font.kVertAlignment_Top == 4 and CCQ7Font.kVertAlignment_Bottom == 6)\n"
                   "local metric = font:getSimpleMetric()\nassert(metric == nil or type(metric.width) == 'number')\n"
                   "CCQ7Font:setDefaultFontQuality(CCQ7Font.kFontQuality_High)\n"
-                  "item = CCQ7MenuItemSprite:itemWithSheetOfFile('nodes.q7spr', 0, 1, 1, nil, none)\n"
+                  "item = CCQ7MenuItemSprite:itemWithSheetOfFile('nodes.q7spr', 0, 1, 1, nil, noHandler)\n"
                   "assert(item:getNormalSprite():aniGetDrawingNo() == 0 and item:getSelectedSprite() ~= nil)\n"
                   "item:setDisabledColor(grey)\nitem:setIsEnabled(false)\n"
                   "assert(CCQ7MenuItemSprite.kSelectedActionTag == 3233828867)"),
@@ -414,9 +415,17 @@ TEST_F(UiFrameworkNodesBindingTest, UiLayersAreBuiltFromMultiScenesAndAnsweredBy
                   "animated = CCQ7AnimationUILayer:simpleUI(uiFile, 'anim', false)\n"
                   "animated:setRepeatCount(2)\nanimated:aniSetPlayLoop(true)\nassert(animated:playAnimation() == false) -- no scheduler ran before\n"
                   "assert(animated:aniGetLength() == 2) -- 1 s twice\n"
-                  "web = CCQ7WebViewLayer:createWebViewLayer('https://example.invalid/', layer:getUIRect())\n"
+                  "assert(not pcall(CCQ7WebViewLayer.createWebViewLayer, CCQ7WebViewLayer, 'https://example.invalid/',\n"
+                  "                 layer:getUIRect()), 'no server of the configuration')\n"
+                  "reviewed = true"),
+              "");
+    // A host the configuration names (a master server's) is opened.
+    cZoneManager* zones = cSingleton<cZoneManager>::sharedClass();
+    zones->setReviewServer("example.invalid", 443);
+    EXPECT_EQ(run("web = CCQ7WebViewLayer:createWebViewLayer('https://example.invalid/', layer:getUIRect())\n"
                   "web:setIsVisible(false)"),
               "");
+    zones->setReviewServer("", 0);
     auto* layer = global<CCQ7UILayer>("layer");
     auto* animated = global<CCQ7AnimationUILayer>("animated");
     auto* web = global<CCQ7WebViewLayer>("web");
@@ -443,7 +452,7 @@ TEST_F(UiFrameworkNodesBindingTest, ConstructibleNodesAreMadeWithNewInitialisedA
     lua_pushstring(L, "face.ttf");
     lua_setglobal(L, "fontPath");
     gfx::SEL_MenuHandler none = nullptr;
-    setGlobal("none", &none, "gfx::SEL_MenuHandler");
+    setGlobal("noHandler", &none, "gfx::SEL_MenuHandler");
     gfx::Rect rect(0, 0, 200, 100);
     setGlobal("rect", &rect, "gfx::Rect");
     const char* const rows[][2] = {
@@ -452,9 +461,9 @@ TEST_F(UiFrameworkNodesBindingTest, ConstructibleNodesAreMadeWithNewInitialisedA
         {"CCQ7Menu", "assert(made:init())"},
         {"CCQ7Sprite", "assert(made:initSceneWithFile('nodes.q7spr', 'run') and made:aniGetDrawingNo() == 1)"},
         {"CCQ7Font", "assert(made:initWithFile(fontPath, 20, 0))\nmade:setText('x')\nassert(made:getText():GetStr() == 'x')"},
-        {"CCQ7MenuItemSprite", "assert(made:initWithSheetOfFile('nodes.q7spr', 0, 1, 1, nil, none))"},
+        {"CCQ7MenuItemSprite", "assert(made:initWithSheetOfFile('nodes.q7spr', 0, 1, 1, nil, noHandler))"},
         {"CCQ7PunchedNode", "assert(made:initWithFile('nodes.q7spr') and made:getSprite() ~= nil)"},
-        {"CCQ7WebViewLayer", "assert(made:initWebViewLayer('https://example.invalid/', rect))"},
+        {"CCQ7WebViewLayer", "assert(not pcall(made.initWebViewLayer, made, 'https://example.invalid/', rect))"},
         {"CCQ7UILayer", "assert(made:initWithMultiSceneOfFile(uiFile, 'row') and made:getControl('<btn>a') ~= nil)"},
         {"CCQ7AnimationUILayer", "assert(made:initWithMultiSceneOfFile(uiFile, 'anim', false))"},
     };

@@ -244,10 +244,10 @@ TEST_F(UiPopupsBindingTest, MenuItemsTakeTheirLockScaleAndModeFromScripts) {
     ASSERT_TRUE(buttonAndPanelWriter().write(file));
     gfx::SEL_MenuHandler none = nullptr;
     tolua_pushusertype(L, &none, "gfx::SEL_MenuHandler");
-    lua_setglobal(L, "none");
+    lua_setglobal(L, "noHandler");
     lua_pushstring(L, "button.q7spr");
     lua_setglobal(L, "file");
-    ASSERT_EQ(run("item = CCQ7MenuItemSpriteEx:itemWithSceneOfFile(file, 'okScene', nil, nil, nil, nil, none)"), "");
+    ASSERT_EQ(run("item = CCQ7MenuItemSpriteEx:itemWithSceneOfFile(file, 'okScene', nil, nil, nil, nil, noHandler)"), "");
     gfx::RefPtr<CCQ7MenuItemSpriteEx> item(global<CCQ7MenuItemSpriteEx>("item", "CCQ7MenuItemSpriteEx"));
     ASSERT_NE(item.get(), nullptr);
     const bool before = CCQ7MenuItemSpriteEx::DisableLongTouchMode;

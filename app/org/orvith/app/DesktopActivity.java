@@ -24,7 +24,9 @@ import org.orvith.host.StandInConfig;
  * Command-line stand-in of the Android activity. The main thread is the GL thread: it creates a
  * 1280x720 headless surface, then per frame delivers the queued Java answers and renders, pausing
  * and resuming once (as the application going to the background and back; by default half-way).
- * Prints one line per scene change and per Java call (repeats folded).
+ * Prints one line per scene change and per scripted tap that hit a button, with --verbose also one per Java call
+ * (repeats folded) and every tap; a run that printed nothing for WAIT_NOTE_SECONDS of wall time says which scene
+ * it is in and how far it got ("still in SCENE (N s): frame F of B, until U"), again every WAIT_NOTE_SECONDS.
  *
  * Usage: DesktopActivity [--lib PATH] [--frames N] [--fast] [--config FILE] [--tap SCENE:X,Y]... [--until SCENE]
  *        [--pause N|SCENE@F|off] [--verbose]
@@ -47,7 +49,7 @@ import org.orvith.host.StandInConfig;
  *   once; "SCENE:X,Y<F" takes its turns until the scene has run F frames; a tap ending in "!" is taken only
  *   where a button takes it (not on the board or a handler of its own behind it). A tap is logged when it
  *   hits a button, with the button's command ("tap   SCENE at X,Y: <btn>ok of FILE SCENE"); with --verbose
- *   every tap, a miss as "tap   SCENE at X,Y: nothing".
+ *   every tap, a miss as "tap   SCENE at X,Y: nothing"; with --verbose also every Java call.
  * - --until: the run ends UNTIL_FRAMES frames after the scene named SCENE started, whatever the frame
  *   count; --frames bounds only the frames before it. "SCENE#N" waits for the scene's N-th start (a road
  *   that comes back to a scene it passed).
@@ -76,6 +78,7 @@ public final class DesktopActivity {
     static final double UNTIL_BUDGET_SECONDS = 60.0;
     static final int EXIT_UNTIL_MISSED = 3;
     static final long TRANSFER_POLL_NANOS = 1000000L;
+    static final long WAIT_NOTE_SECONDS = 5;
     /** With this environment variable "1", the library's settings come on the standard input (readSettings). */
     static final String SETTINGS_ON_INPUT = "ORVITH_SETTINGS_ON_INPUT";
 
@@ -207,18 +210,29 @@ public final class DesktopActivity {
 
     private DesktopActivity() {}
 
-    /** Prints call log entries, folding runs of identical lines into one count. Thread-safe. */
+    /**
+     * Prints the scene changes of the call log and, when verbose, every Java call, folding runs of identical lines
+     * into one count. Thread-safe.
+     */
     static final class Printer implements CallLog.Listener {
+        private final boolean verbose;  ///< Java calls printed too
         private String previous;   ///< the last line printed
         private int repeats;       ///< identical lines since it was printed
         private int total;         ///< entries seen
+        private long printedAt = System.nanoTime();  ///< when the last line was printed
+
+        Printer(boolean verbose) {
+            this.verbose = verbose;
+        }
 
         @Override
         public synchronized void onCall(CallLog.Entry entry) {
             ++total;
-            String line = entry.key().equals("GfxRenderer.onSceneChanged")
-                ? "scene " + (entry.args.length > 0 ? entry.args[0] : "")
-                : "java  " + entry;
+            boolean scene = entry.key().equals("GfxRenderer.onSceneChanged");
+            if (!scene && !verbose) {
+                return;
+            }
+            String line = scene ? "scene " + (entry.args.length > 0 ? entry.args[0] : "") : "java  " + entry;
             if (line.length() > MAX_LINE) {
                 line = line.substring(0, MAX_LINE - 3) + "...";
             }
@@ -229,6 +243,7 @@ public final class DesktopActivity {
             flush();
             System.out.println(line);
             previous = line;
+            printedAt = System.nanoTime();
         }
 
         synchronized void flush() {
@@ -242,6 +257,12 @@ public final class DesktopActivity {
             flush();
             previous = null;
             System.out.println(line);
+            printedAt = System.nanoTime();
+        }
+
+        /** Wall-clock nanoseconds since the last line printed. */
+        synchronized long quietNanos() {
+            return System.nanoTime() - printedAt;
         }
 
         synchronized int total() {
@@ -325,7 +346,7 @@ public final class DesktopActivity {
             return 1;
         }
 
-        Printer printer = new Printer();
+        Printer printer = new Printer(verbose);
         CallLog.addListener(printer);
         SceneWatch scenes = new SceneWatch();
         CallLog.addListener(scenes);
@@ -515,6 +536,7 @@ public final class DesktopActivity {
         String shownBefore = null;
         String sceneSeen = null;
         int sceneFrom = 0;
+        long sceneFromNanos = System.nanoTime();
         // `counted` counts the frames of the budget (a --fast frame that waits for a transfer does not), `i`
         // every frame: taps and scene ages go by it.
         int counted = 0;
@@ -525,6 +547,7 @@ public final class DesktopActivity {
             if (current == null ? sceneSeen != null : !current.equals(sceneSeen)) {
                 sceneSeen = current;
                 sceneFrom = i;
+                sceneFromNanos = frameStart;
                 sceneStarts.merge(current == null ? "" : current, 1, Integer::sum);
                 tapTurns.reset();
             }
@@ -563,6 +586,12 @@ public final class DesktopActivity {
                 printer.note("until " + until + ": " + UNTIL_FRAMES + " more frames");
             }
             shownBefore = shown;
+            if (printer.quietNanos() >= WAIT_NOTE_SECONDS * 1000000000L) {
+                printer.note(String.format("still in %s (%d s): frame %d of %d%s",
+                                           shown == null || shown.isEmpty() ? "(no scene)" : shown,
+                                           (System.nanoTime() - sceneFromNanos) / 1000000000L, counted, end,
+                                           untilScene != null && !run.reached ? ", until " + until : ""));
+            }
             if (!fast) {
                 sleepUntil(next);
                 next += intervalNanos;
@@ -655,7 +684,7 @@ public final class DesktopActivity {
         + "                    frame F; SCENE:X,Y! only where a button takes the tap\n"
         + "  --until SCENE     end " + UNTIL_FRAMES + " frames after SCENE started (SCENE#N: its N-th start); exit\n"
         + "                    status " + EXIT_UNTIL_MISSED + " when it does not start within the frame budget\n"
-        + "  --verbose         log every scripted tap (without it only those that hit a button)\n"
+        + "  --verbose         log every scripted tap (without it only those that hit a button) and every Java call\n"
         + "  --pause N|SCENE@F|off\n"
         + "                    pause and resume the library once (the application to the background and back):\n"
         + "                    before the budget's frame N (default: half the budget), once SCENE has run F\n"

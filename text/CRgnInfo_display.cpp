@@ -1,4 +1,5 @@
-// @file The rules tables: the two client display helpers of the seed selected in the room.
+// @file The rules tables: the two client display helpers of the seed selected in the room. They live with the
+// client's texts, which the rules engine does not include.
 #include "rules/CRgnInfo.h"
 
 #include "data/cRoom.h"
