@@ -107,6 +107,9 @@ struct Place {
     Value good;           ///< a value its check takes
     bool object = false;  ///< the good value is an object (deleted after a call, a victim of deleting tables)
     bool self = false;    ///< the object whose variable the member reads or writes (its own objects only)
+    /// No check refused a value here although a later place has one (or this is the place after the last that
+    /// has one): a place that takes anything, or an object the binding does not check; given every class's object.
+    bool open = false;
 };
 
 /// How a member is called: the callee and the places it has before any probing.
@@ -393,6 +396,10 @@ std::vector<Place> Sweeper::probe(const Form& form) {
             if (j != k) --tried[k];  // a place before it wanted another value: this one again
         }
     }
+    size_t last = 0;  // one past the last place a check named
+    for (size_t k = first; k < places.size(); ++k)
+        if (!places[k].type.empty()) last = k + 1;
+    for (size_t k = first; k <= last && k < places.size(); ++k) places[k].open = places[k].type.empty();
     return places;
 }
 
@@ -489,7 +496,7 @@ std::vector<Form> Sweeper::forms(const Member& member) const {
 
 std::vector<Value> Sweeper::objectValues(const Place& place, int wanted) const {
     std::vector<Value> values;
-    const bool classPlace = wanted >= 0 || place.type == "userdata" || place.type.find("object") != std::string::npos;
+    const bool classPlace = wanted >= 0 || place.open || place.type == "userdata" || place.type.find("object") != std::string::npos;
     if (place.self || !classPlace) {
         // A variable's object (another class's object finds another class's variable, swept there) and places
         // of plain values: the class's own object, ended, and its class table.
