@@ -55,6 +55,7 @@ struct Options {
     int maxDeaths = 150;
     int hangSeconds = 60;
     bool quick = false;
+    int part = 0, parts = 1;  ///< --part K/N: the classes K, K + N, K + 2N, ... (1 up) of the largest first
     bool list = false;
     bool confirm = true;
     std::string run;  ///< a script to run in the state of the classes named (the first state by default)
@@ -64,7 +65,7 @@ struct Options {
 void usage() {
     std::fputs(
         "Usage: binding_sweep [--jobs N] [--class NAME]... [--out DIR] [--max-deaths N] [--hang SECONDS] [--quick]\n"
-        "                     [--no-confirm] [--list] [--run FILE] [--symbolizer PROGRAM]\n"
+        "                     [--part K/N] [--no-confirm] [--list] [--run FILE] [--symbolizer PROGRAM]\n"
         "  --class NAME    sweep only the classes NAME names (a pattern: * and ? match; repeatable); _G is the\n"
         "                  globals, PT the tutorial module, PT@playing the module while a tutorial plays\n"
         "  --jobs N        children at once (4)\n"
@@ -72,6 +73,8 @@ void usage() {
         "  --max-deaths N  a class is given up after N deaths (150)\n"
         "  --hang SECONDS  a child without progress for so long is ended and reported (60)\n"
         "  --quick         objects of one class in 16 in each object place, not of every class\n"
+        "  --part K/N      the K-th of N parts of the classes (of similar sizes): N runs of parts 1/N .. N/N sweep\n"
+        "                  what one run does, one after another or on other machines\n"
         "  --no-confirm    the deaths' scripts are not run again on their own\n"
         "  --list          the classes and their members, nothing swept\n"
         "  --run FILE      runs the script (a death's reproduction) in the world of the sweep, in the state of the\n"
@@ -92,6 +95,11 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--max-deaths" && (v = next())) o.maxDeaths = std::max(1, std::atoi(v));
         else if (a == "--hang" && (v = next())) o.hangSeconds = std::max(1, std::atoi(v));
         else if (a == "--quick") o.quick = true;
+        else if (a == "--part" && (v = next())) {
+            if (std::sscanf(v, "%d/%d", &o.part, &o.parts) != 2 || o.parts < 1 || o.part < 1 || o.part > o.parts)
+                return false;
+            --o.part;
+        }
         else if (a == "--no-confirm") o.confirm = false;
         else if (a == "--list") o.list = true;
         else if (a == "--run" && (v = next())) o.run = v;
@@ -490,26 +498,36 @@ int main(int argc, char** argv) {
         bool chosen = options.classes.empty();
         for (const std::string& pattern : options.classes) chosen = chosen || fnmatch(pattern.c_str(), c.name.c_str(), 0) == 0;
         if (!chosen || c.members.empty()) continue;
-        ++figures.swept;
-        for (const sweep::Member& m : c.members) {
-            ++figures.members;
-            if (m.kind == sweep::MemberKind::Function) ++figures.functions;
-            else ++figures.variables;
-        }
         sweep::Task task;
         task.cls = static_cast<int>(i);
         tasks.push_back(task);
+    }
+    if (!options.classes.empty()) figures.chosen = "those with members the --class patterns name";
+    // The largest classes first, so the last children to end are short ones.
+    std::stable_sort(tasks.begin(), tasks.end(), [&](const sweep::Task& a, const sweep::Task& b) {
+        return shared.classes[a.cls].members.size() > shared.classes[b.cls].members.size();
+    });
+    if (options.parts > 1) {
+        // Every N-th of them: parts of like sizes.
+        std::vector<sweep::Task> part;
+        for (size_t i = static_cast<size_t>(options.part); i < tasks.size(); i += static_cast<size_t>(options.parts))
+            part.push_back(tasks[i]);
+        tasks.swap(part);
+        figures.chosen += ", part " + std::to_string(options.part + 1) + " of " + std::to_string(options.parts);
     }
     if (tasks.empty()) {
         std::fprintf(stderr, "no class with members is named so\n");
         return 2;
     }
-    // The largest classes first, so the last children to end are short ones.
-    std::stable_sort(tasks.begin(), tasks.end(), [&](const sweep::Task& a, const sweep::Task& b) {
-        return shared.classes[a.cls].members.size() > shared.classes[b.cls].members.size();
-    });
-    std::printf("sweeping %d classes (%d members) with %d children at once; report in %s\n", figures.swept,
-                figures.members, options.jobs, options.out.c_str());
+    for (const sweep::Task& task : tasks) {
+        ++figures.swept;
+        for (const sweep::Member& m : shared.classes[task.cls].members) {
+            ++figures.members;
+            ++(m.kind == sweep::MemberKind::Function ? figures.functions : figures.variables);
+        }
+    }
+    std::printf("sweeping %d classes (%s; %d members) with %d children at once; report in %s\n", figures.swept,
+                figures.chosen.c_str(), figures.members, options.jobs, options.out.c_str());
     std::fflush(stdout);
 
     sweep::Symbolizer symbolizer(options.symbolizer);

@@ -296,7 +296,7 @@ void WriteReport(const Figures& f, const std::vector<Death>& deaths,
     const std::vector<Note> foreign = ReadNotes(dir + "/notes", "foreign");
     const std::vector<Note> slow = ReadNotes(dir + "/notes", "slow");
     std::ostringstream head;
-    head << "classes " << f.classes << " registered, " << f.swept << " swept (the others have no member), members "
+    head << "classes " << f.classes << " registered, " << f.swept << " swept (" << f.chosen << "), members "
          << f.members << " (" << f.functions << " functions, " << f.variables << " variables, arrays and operators; "
          << f.unreachable << " out of a script's reach)\n"
          << "objects of " << f.objects << " classes in every object place\n"

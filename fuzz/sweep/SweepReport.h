@@ -80,6 +80,7 @@ struct Figures {
     unsigned long long calls = 0, accepted = 0, repeated = 0, unmade = 0, foreign = 0, slow = 0;
     int children = 0, deaths = 0, sanitizerLines = 0, gaveUp = 0, objects = 0;
     double seconds = 0;
+    std::string chosen = "the others have no member";  ///< which classes were swept
 };
 
 /// Writes the report (figures, deaths by shape with their reproductions, what was left out after deaths: class ->
