@@ -783,23 +783,28 @@ void Sweeper::findPool() {
         }
     }
     // Then the objects that made ones answer: their variables and first array elements (members of the object,
-    // which the binding follows as its aliases), what their getters answer, twice over.
+    // which the binding follows as its aliases), what their getters answer, twice over; and what the getters of
+    // the classes without an object (their static functions) and of the globals answer.
     const int phase = 3 * static_cast<int>(shared_.classes.size());
     for (int round = 0; round < 2; ++round) {
         chooseMarkers();
         for (size_t i = 0; i < shared_.classes.size(); ++i) {
-            if (!grown.has(static_cast<int>(i))) continue;
             const SweptClass& c = shared_.classes[i];
+            const bool globals = c.name == "_G";
+            const bool made = grown.has(static_cast<int>(i));
+            if (!made && (c.state != StateKind::First || c.path.empty())) continue;
             member_ = phase + round * static_cast<int>(shared_.classes.size()) + static_cast<int>(i);
             if (member_ < task_.resumeMember) continue;
             call_ = 0;
-            const Value object = grown.object(static_cast<int>(i), c.name);
+            const Value object = made ? grown.object(static_cast<int>(i), c.name) : face(static_cast<int>(i));
             for (const Member& m : c.members) {
+                if (!made && !globals && m.kind != MemberKind::Function) continue;
                 std::vector<std::pair<std::string, std::string>> tries;  // (callee, arguments after the object)
+                const std::string on = globals ? "_G" : "o";
                 if (m.kind == MemberKind::Variable) {
-                    tries.emplace_back("function(o) return " + MemberPath("o", m.name) + " end", "");
+                    tries.emplace_back("function(o) return " + MemberPath(on, m.name) + " end", "");
                 } else if (m.kind == MemberKind::Array) {
-                    tries.emplace_back("function(o) return " + MemberPath("o", m.name) + "[0] end", "");
+                    tries.emplace_back("function(o) return " + MemberPath(on, m.name) + "[0] end", "");
                 } else if (m.kind == MemberKind::Function &&
                            (m.name.compare(0, 3, "get") == 0 || m.name.compare(0, 3, "Get") == 0 ||
                             m.name.compare(0, 4, "find") == 0 || m.name.compare(0, 4, "Find") == 0 ||
@@ -813,17 +818,20 @@ void Sweeper::findPool() {
                     Plan plan;
                     plan.label = form.what + " | an object it answers";
                     plan.form = &form;
-                    plan.args.push_back(object);
+                    if (!globals) plan.args.push_back(object);
                     if (!attempt.second.empty())
                         plan.args.push_back(Value{attempt.second, attempt.second, attempt.second, false});
                     plan.repeat = false;
                     const Outcome out = make(plan, true);
                     if (!out.ok || out.resultType.empty() || grown.has(index_.find(out.resultType))) continue;
+                    const std::string& from = globals ? on : object.alone;
                     std::string expression;
-                    if (m.kind == MemberKind::Function)
-                        expression = object.alone + ":" + m.name + "(" + attempt.second + ")";
+                    if (m.kind != MemberKind::Function)
+                        expression = MemberPath(from, m.name) + (m.kind == MemberKind::Array ? "[0]" : "");
+                    else if (globals)
+                        expression = MemberPath(from, m.name) + "(" + attempt.second + ")";
                     else
-                        expression = MemberPath(object.alone, m.name) + (m.kind == MemberKind::Array ? "[0]" : "");
+                        expression = from + ":" + m.name + "(" + attempt.second + ")";
                     found(expression, out.resultType);
                     break;
                 }
