@@ -107,8 +107,8 @@ struct Place {
     Value good;           ///< a value its check takes
     bool object = false;  ///< the good value is an object (deleted after a call, a victim of deleting tables)
     bool self = false;    ///< the object whose variable the member reads or writes (its own objects only)
-    /// No check refused a value here although a later place has one (or this is the place after the last that
-    /// has one): a place that takes anything, or an object the binding does not check; given every class's object.
+    /// No check refused a value here although a later place has one: a place that takes anything (or an object
+    /// the binding does not check), given the objects of every class.
     bool open = false;
 };
 
@@ -399,7 +399,7 @@ std::vector<Place> Sweeper::probe(const Form& form) {
     size_t last = 0;  // one past the last place a check named
     for (size_t k = first; k < places.size(); ++k)
         if (!places[k].type.empty()) last = k + 1;
-    for (size_t k = first; k <= last && k < places.size(); ++k) places[k].open = places[k].type.empty();
+    for (size_t k = first; k < last; ++k) places[k].open = places[k].type.empty();
     return places;
 }
 
@@ -897,8 +897,9 @@ bool RunAlone(const Shared& shared, int cls, const std::string& script) {
             lua_call(S, 0, 0);
         });
     }
-    // The game goes on after a script: its frames (schedules, actions, the autorelease pool) and a collection.
-    gfx::test::stepFrames(2, 0.02f);
+    // The game goes on after a script: its frames for 10 s of its time (schedules, the actions that end popups,
+    // the autorelease pool) and a collection.
+    gfx::test::stepFrames(500, 0.02f);
     gfx::LuaEntry entry(L, "reproduction collection");
     entry.run([](lua_State* S) { lua_gc(S, LUA_GCCOLLECT, 0); });
     return ran;
