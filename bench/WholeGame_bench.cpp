@@ -15,22 +15,32 @@
 
 namespace {
 
+template <class Host>
 void PlayGames(benchmark::State& state, const std::string& dir, bool economy);
 
 /// One game per iteration: 4 computer players, 20 game turns, frames of `stepMs` (argument 0) until the
-/// game ends; the seed changes every iteration so the games differ. Packets are counted only.
+/// game ends, a stretch of idle frames stepped at once as the host is told it may; the seed changes every
+/// iteration so the games differ. Packets are counted only. The host's class is final.
 /// Counters: games per second, frames and packets per game, the share of games ended by each finish
 /// type, and games that did not end within the frame bound.
 void BM_WholeGame(benchmark::State& state) {
     const std::string dir = benchsupport::HostFolder("wholegame");
-    PlayGames(state, dir, true);
+    PlayGames<rulestest::ComputerGameHost>(state, dir, true);
+    ::rmdir(dir.c_str());
+}
+
+/// The same games on a host class that may be derived from and fixes its room from its constructor, as the
+/// client's story engine does (its reads are kept from the start of each game).
+void BM_WholeGameDerivableHost(benchmark::State& state) {
+    const std::string dir = benchsupport::HostFolder("wholegame_derivable");
+    PlayGames<rulestest::DerivableComputerGameHost>(state, dir, true);
     ::rmdir(dir.c_str());
 }
 
 /// The same games on the board without prices (walks, salaries and the island only).
 void BM_WholeGameWalkOnly(benchmark::State& state) {
     const std::string dir = benchsupport::HostFolder("wholegame_walk");
-    PlayGames(state, dir, false);
+    PlayGames<rulestest::ComputerGameHost>(state, dir, false);
     ::rmdir(dir.c_str());
 }
 
@@ -46,15 +56,16 @@ const char* FinishName(int finish) {
     }
 }
 
+template <class Host>
 void PlayGames(benchmark::State& state, const std::string& dir, bool economy) {
-    rulestest::ComputerGameHost host(dir, economy);
+    Host host(dir, economy);
     if (!host.rowsLoaded) {
         state.SkipWithError("rules tables not loaded");
         return;
     }
-    // The packets are counted, not kept nor digested: what is measured is the engine's own cost.
-    host.room.keepPackets = false;
-    host.room.digestPackets = false;
+    // The packets are counted, not kept nor digested (nor built as messages): what is measured is the
+    // engine's own cost.
+    host.room.CountPacketsOnly();
     const uint32_t stepMs = static_cast<uint32_t>(state.range(0));
     long seed = 1;
     int64_t frames = 0;
@@ -62,7 +73,7 @@ void PlayGames(benchmark::State& state, const std::string& dir, bool economy) {
     int64_t unfinished = 0;
     std::map<int, int64_t> finishes;
     for (auto _ : state) {
-        rulestest::ComputerGameHost::SeedEverything(seed++);
+        Host::SeedEverything(seed++);
         host.NewGame(4, 20, 3600, false);
         frames += host.Play(stepMs, 1000000);
         packets += host.room.packetCount;
@@ -88,4 +99,5 @@ void PlayGames(benchmark::State& state, const std::string& dir, bool economy) {
 
 // 33 ms frames (30 per second, as on the device), 100 ms frames, and 1 s frames.
 BENCHMARK(BM_WholeGame)->Arg(33)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGameDerivableHost)->Arg(33)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGameWalkOnly)->Arg(33)->Unit(benchmark::kMillisecond);

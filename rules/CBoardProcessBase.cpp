@@ -117,7 +117,7 @@ int CBoardProcessBase::ResetBoardProcess(bool keepSkillEngine) {
     m_bDebugSkillSwitch = 0;
     for (auto& table : m_mapSkillCheat) table.clear();
     if (!keepSkillEngine) {
-        if (CSkillActiveManager* skills = GetSkillActiveManager()) {
+        if (CSkillActiveManager* skills = EngineSkills()) {
             skills->Init();
             skills->SetBoardProcess(this);
         }
@@ -133,6 +133,12 @@ void CBoardProcessBase::ClearBoardProcess() {
 }
 
 void CBoardProcessBase::StartGame() {
+    // The reads a host class that may be derived from keeps hold once every constructor has run and the
+    // engine is of that very class.
+    if (const std::type_info* host = m_pPendingHostClass) {
+        m_pPendingHostClass = nullptr;
+        if (typeid(*this) == *host) KeepHostReads(m_pFixedRoom, m_pendingHostReads);
+    }
     CRoomBase* room = EngineRoom();
     if (!room) return;
     ROOMINFO* info = room->GetRoomInfo();
@@ -192,7 +198,7 @@ void CBoardProcessBase::StartGame() {
     }
 
     // 6. The skill engine.
-    if (CSkillActiveManager* skills = GetSkillActiveManager()) {
+    if (CSkillActiveManager* skills = EngineSkills()) {
         skills->Init();
         skills->SetBoardProcess(this);
     }
@@ -237,7 +243,10 @@ void CBoardProcessBase::TickFrame() {
     if (__builtin_expect(idleNow < m_uNextGameSecond, 1)) return;
     if (m_iTurnState <= TURN_STATE_DECISION_PLAY_TURN) return;  // no game clock during the opening
 
-    const uint64_t now = idleNow != kNoIdleRead ? idleNow : GetNowTick();
+    StepGameClock(room, idleNow != kNoIdleRead ? idleNow : GetNowTick());
+}
+
+void CBoardProcessBase::StepGameClock(CRoomBase* room, uint64_t now) {
     if (now < m_uNextGameSecond) return;  // within the current game second
     if (m_uNextGameSecond == 0) {         // the game clock starts: its first second ends 1 s from now
         m_uNextGameSecond = now + 1000;
@@ -403,7 +412,7 @@ void CBoardProcessBase::ProcessDueTurnState(CRoomBase* room, bool timedOut) {
     if (CMapEventManager* events = room->GetMapEventManager()) {
         if (events->CMapEventManager::ProcessTurnState(pnum, timedOut, state)) return;
     }
-    if (CSkillActiveManager* skills = GetSkillActiveManager()) {
+    if (CSkillActiveManager* skills = EngineSkills()) {
         if (skills->SkillActiveProcessTurnState(pnum, timedOut, state)) return;
     }
 
@@ -463,18 +472,31 @@ int CBoardProcessBase::GetMapKind() {
 }
 
 void CBoardProcessBase::SetFixedRoom(CRoomBase* room) {
+    m_pPendingHostClass = nullptr;
     m_pFixedRoom = room;
     ReadRoomRecords(nullptr);
     KeepEngineReads(nullptr, false);
     UpdatePlainIdleTick();
 }
 
+void CBoardProcessBase::KeepHostReads(CRoomBase* room, const HostReads& reads) {
+    m_bOwnEconomyReads = reads.economy;
+    m_bPlainTickHooks = reads.tickHooks;
+    SetFixedRoom(room);
+    if (reads.records) ReadRoomRecords(room);
+    m_bOwnSkillReads = reads.skills;
+    m_bOwnTeamStruct = reads.teamStruct;
+    m_bOwnTurnReads = reads.turn;
+    KeepEngineReads(reads.board, reads.nextTurn, reads.skillEngine);
+}
+
 static_assert(std::is_same<decltype(CGamePlayInfo::m_mapHaveSkill), HaveSkillMap>::value,
               "HoldsNoSkill reads the held skills as a HaveSkillMap");
 
-void CBoardProcessBase::KeepEngineReads(const stMapRgnInfo* board, bool ownNextTurn) {
+void CBoardProcessBase::KeepEngineReads(const stMapRgnInfo* board, bool ownNextTurn, CSkillActiveManager* skills) {
     const bool fixed = m_pFixedRoom != nullptr;
     m_pKeptBoard = fixed ? board : nullptr;
+    m_pKeptSkills = fixed ? skills : nullptr;
     m_bOwnNextTurn = fixed && ownNextTurn && m_bRoomRecords;
     for (int pnum = 0; pnum < 4; ++pnum) {
         const CGamePlayInfo* info = m_bOwnSkillReads && m_bRoomRecords ? m_apRoomPlayInfo[pnum] : nullptr;
@@ -568,6 +590,11 @@ int CBoardProcessBase::set_action_play(int actionType, int* out) {
 bool CBoardProcessBase::SendPacketToAll(int id, const void* body, int length) {
     CRoomBase* room = EngineRoom();
     if (!room) return false;
+    if (room->TakesPacketBodies()) {
+        if (length > 0 && !body) return false;  // as SetMessage refuses it
+        room->SendPacketBodyToAll(id, body, length > 0 ? length : 0);
+        return true;
+    }
     CCommMsg msg;
     if (!msg.SetMessage(id, body, length > 0 ? length : 0)) return false;  // no body for a length below 1
     room->SendMsgToAll(msg);

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -396,6 +397,34 @@ public:
     }
     /// GetMapRgnInfo, without the call when SetFixedHostRoom kept its answer.
     const stMapRgnInfo* EngineMapRgnInfo() { return m_pKeptBoard ? m_pKeptBoard : GetMapRgnInfo(); }
+    /// A host class that declares `static constexpr M C::*kAnsweredSkills = &C::member;` (M a skill engine
+    /// class) beside its GetSkillActiveManager states that GetSkillActiveManager answers that member (one
+    /// inherited from a base class names the base's member, not C's).
+    template <class P>
+    struct DataMemberClass {
+        using type = void;
+    };
+    template <class C, class M>
+    struct DataMemberClass<M C::*> {
+        using type = C;
+    };
+    template <class C, class = void>
+    struct NamesAnsweredSkills : std::false_type {};
+    template <class C>
+    struct NamesAnsweredSkills<C, std::void_t<decltype(C::kAnsweredSkills)>>
+        : std::is_same<typename DataMemberClass<std::remove_cv_t<decltype(C::kAnsweredSkills)>>::type, C> {};
+    /// The skill engine `host`'s GetSkillActiveManager answers when the class declaring `Host`'s
+    /// GetSkillActiveManager names it; null otherwise (asked at every use).
+    template <class Host>
+    static CSkillActiveManager* AnsweredSkillsOf(Host* host) {
+        using Declaring = typename MemberClass<decltype(&Host::GetSkillActiveManager)>::type;
+        if constexpr (NamesAnsweredSkills<Declaring>::value)
+            return &(static_cast<Declaring*>(host)->*Declaring::kAnsweredSkills);
+        else
+            return nullptr;
+    }
+    /// GetSkillActiveManager, without the call when SetFixedHostRoom kept its answer.
+    CSkillActiveManager* EngineSkills() { return m_pKeptSkills ? m_pKeptSkills : GetSkillActiveManager(); }
     /// `Host` declares no GetNextTurnPnum of its own.
     template <class Host>
     static constexpr bool KeepsNextTurn() {
@@ -413,10 +442,11 @@ private:
     int KeptNextTurnPnum(int pnum);
     /// GetRgnInfo on the board RgnScanBoard asks for (the way without a kept board).
     __attribute__((noinline)) const stRgnBlockInfo* AskedRgnInfo(int pos);
-    /// The kept reads of SetFixedHostRoom: the board its host answers (null: none), whether the host keeps
-    /// GetNextTurnPnum, and the held skills behind HoldsNoSkill (from the records and flags already set).
-    void KeepEngineReads(const stMapRgnInfo* board, bool ownNextTurn);
+    /// The kept reads of SetFixedHostRoom: the board and the skill engine its host answers (null: none),
+    /// whether the host keeps GetNextTurnPnum, and the held skills behind HoldsNoSkill (from the records and flags already set).
+    void KeepEngineReads(const stMapRgnInfo* board, bool ownNextTurn, CSkillActiveManager* skills = nullptr);
     const stMapRgnInfo* m_pKeptBoard = nullptr;  ///< the fixed host's GetMapRgnInfo answer, else null (ask)
+    CSkillActiveManager* m_pKeptSkills = nullptr; ///< the fixed host's GetSkillActiveManager answer, else null (ask)
     bool m_bOwnNextTurn = false;                 ///< the fixed host keeps GetNextTurnPnum and the room's records
     const HeldSkillMap* m_apHeldSkills[4] = {};  ///< the held skills of seats 0..3 where HoldsNoSkill may read them
 
@@ -763,10 +793,12 @@ public:
     void GetTurnList(int32_t out[4]);
     /// Dice count of a throw: 1 while the player's single-die counter is set, else 2.
     int GetThrowDiceCount(int pnum);
-    /// Broadcasts one game packet body to the room (builds the message with the id).
+    /// Broadcasts one game packet body to the room (builds the message with the id, or hands the body to a
+    /// room that takes packet bodies: CRoomBase::TakesPacketBodies).
     bool SendPacketToAll(int id, const void* body, int length);
     /// The same for a body of one record R, which `fill(R&)` writes field by field in the message itself
-    /// (every byte of it; not run without a room or a free unit). Defined in rules/EngineSend.h.
+    /// (every byte of it; not run without a room or a free unit), or in a record handed to a room that takes
+    /// packet bodies. Defined in rules/EngineSend.h.
     template <class R, class Fill>
     bool SendRecordToAll(int id, Fill&& fill);
     /// A throw result (21013) with no dice and every skill record cleared.
@@ -880,8 +912,8 @@ public:
     // ---- Skills (CBoardProcessBase_skills.cpp) ----
 
     /// Whether the held skill of `skillType` fires now: its value (GetApplySkill, into `*valueOut`) is
-    /// the chance unless `chanceOverride` is above 0; a uniform draw 1..100 at most the chance fires
-    /// (a chance of 100 or more fires without a draw). A failed draw counts one growth event of kind 3;
+    /// the chance unless `chanceOverride` is above 0; a draw 1..100 (DrawSkillPercent) at most the chance
+    /// fires (a chance of 100 or more fires without a draw). A failed draw counts one growth event of kind 3;
     /// a firing counts a use (`countUse`), sends the effect (`sendEffect`) and resets the growth count.
     /// The skills that end in a move do not fire while a skill-driven move is pending.
     bool SkillActiveCheck(int pnum, int skillType, ACTIVE_SKILL_INFO& out, int landmarkIndex, bool sendEffect,
@@ -925,6 +957,9 @@ public:
     bool SendChangeLandUpRange(int pnum);
     /// A draw of the per-cent chances: 1..100, every value equally likely.
     static int DrawPercent();
+    /// The draw of a skill's per-cent chance: GetBigRandomValue(1, 100), so 100 comes only at the generator's
+    /// largest value (a skill of 99 fires unless the draw is exactly 100).
+    static int DrawSkillPercent();
     /// Whether the debug skill table is switched on (never by a game message or a script).
     bool IsDebugSkillTableOn() const { return m_bDebugSkillSwitch != 0; }
 
@@ -1010,22 +1045,34 @@ public:
     /// asking (the room is not owned and must outlive the engine; null asks GetRoom() again). The records
     /// are read through the virtual accessors again (see SetFixedHostRoom).
     void SetFixedRoom(CRoomBase* room);
-    /// SetFixedRoom by the host `host` (this engine) of the final class `Host`. When `Host` keeps the
-    /// engine's own GetGamePlayInfo, GetPlayState and GetUserInfo, those can answer nothing but the room's
-    /// records, so the engine's own reads (EngineGamePlayInfo, EnginePlayState, EngineUserInfo) take them
-    /// from the room without the virtual calls.
+    /// SetFixedRoom by the host `host` (this engine) of the class `Host`. When `Host` keeps the engine's own
+    /// GetGamePlayInfo, GetPlayState and GetUserInfo, those can answer nothing but the room's records, so the
+    /// engine's own reads (EngineGamePlayInfo, EnginePlayState, EngineUserInfo) take them from the room
+    /// without the virtual calls; so with the other reads and hooks `Host` keeps (the Keeps* tests).
+    /// The reads hold for an engine whose class is `Host` itself: at once for a final `Host`; for a class that
+    /// may be derived from (the call may come from its constructor, before a derived class's), from the start
+    /// of a game (StartGame) once the engine's dynamic class is `Host`; until then, or for an engine of a
+    /// class derived from `Host`, only the room is fixed.
     template <class Host>
     void SetFixedHostRoom(Host* host, CRoomBase* room) {
-        static_assert(std::is_final<Host>::value, "the host class must be the engine's most derived class");
-        m_bOwnEconomyReads = static_cast<CBoardProcessBase*>(host) == this && KeepsEconomyReads<Host>();
-        m_bPlainTickHooks = static_cast<CBoardProcessBase*>(host) == this && KeepsTickHooks<Host>();
-        SetFixedRoom(room);
-        if (static_cast<CBoardProcessBase*>(host) == this && KeepsRecordAccessors<Host>()) ReadRoomRecords(room);
-        m_bOwnSkillReads = static_cast<CBoardProcessBase*>(host) == this && KeepsSkillReads<Host>();
-        m_bOwnTeamStruct = static_cast<CBoardProcessBase*>(host) == this && KeepsTeamStruct<Host>();
-        m_bOwnTurnReads = static_cast<CBoardProcessBase*>(host) == this && KeepsTurnReads<Host>();
         const bool self = static_cast<CBoardProcessBase*>(host) == this;
-        KeepEngineReads(self ? AnsweredBoardOf(host) : nullptr, self && KeepsNextTurn<Host>());
+        HostReads reads;
+        reads.economy = self && KeepsEconomyReads<Host>();
+        reads.tickHooks = self && KeepsTickHooks<Host>();
+        reads.records = self && KeepsRecordAccessors<Host>();
+        reads.skills = self && KeepsSkillReads<Host>();
+        reads.teamStruct = self && KeepsTeamStruct<Host>();
+        reads.turn = self && KeepsTurnReads<Host>();
+        reads.nextTurn = self && KeepsNextTurn<Host>();
+        reads.board = self ? AnsweredBoardOf(host) : nullptr;
+        reads.skillEngine = self ? AnsweredSkillsOf(host) : nullptr;
+        if (std::is_final<Host>::value) {
+            KeepHostReads(room, reads);
+            return;
+        }
+        KeepHostReads(room, HostReads());
+        m_pendingHostReads = reads;
+        m_pPendingHostClass = &typeid(Host);
     }
     /// GetGamePlayInfo, read from the fixed room's records when the host keeps the engine's accessor.
     CGamePlayInfo* EngineGamePlayInfo(int pnum) {
@@ -1045,9 +1092,30 @@ public:
         m_pSteppedTick = source && source->IsStepped() ? static_cast<CSteppedTickSource*>(source)->NowAddress() : nullptr;
         UpdatePlainIdleTick();
     }
-    /// Idle frames take the short way of PlainIdleFrame (a final host keeping the tick's hooks, with its
-    /// room fixed and a stepped tick).
+    /// Idle frames take the short way of PlainIdleFrame (a host keeping the tick's hooks, SetFixedHostRoom,
+    /// with its room fixed and a stepped tick).
     bool HasPlainIdleFrames() const { return m_pPlainIdleTick != nullptr; }
+    /// For a host with plain idle frames that steps its tick by `stepMs` before each ProcessBoardProcess: how
+    /// many of the next frames would be idle (the armed deadline ahead and the game clock within its second,
+    /// or not running during the opening), so the host may advance the tick over them at once without calling
+    /// ProcessBoardProcess and count them as played. 0 when the next frame may be due, when the host's idle
+    /// frames are not plain, the room does not play or the clock is at a wrap, a jump back or its first read
+    /// (those frames are stepped). At most 2^30 ms of frames, so the next read is a forward step of the clock.
+    uint32_t IdleFramesAhead(uint32_t stepMs) const {
+        const uint32_t* tick = m_pPlainIdleTick;
+        if (!tick || stepMs == 0 || *m_pPlainRoomState != 1) return 0;
+        if (m_iTurnState == TURN_STATE_NONE || !m_bLimitTurnTimeCheck) return 0;
+        uint64_t now = 0;
+        if (!m_clock.Peek(*tick, now)) return 0;
+        const uint64_t bound = m_iTurnState > TURN_STATE_DECISION_PLAY_TURN && m_uNextGameSecond < m_uLimitTurnTime
+                                   ? m_uNextGameSecond
+                                   : m_uLimitTurnTime;
+        if (bound <= now + stepMs) return 0;
+        // now + frames x stepMs stays below the bound (a 32-bit division: the distance is cut to 2^30 first).
+        constexpr uint64_t kMost = uint64_t(1) << 30;
+        const uint32_t ahead = static_cast<uint32_t>(bound - now - 1 < kMost ? bound - now - 1 : kMost);
+        return ahead / stepMs;
+    }
     /// The engine's monotonic millisecond tick (reads the tick source: a stepped one without a call).
     uint64_t GetNowTick() { return m_pSteppedTick ? m_clock.Count(*m_pSteppedTick) : m_clock.Now(m_pTickSource); }
     /// The 64-bit deadline of the current state (engine tick, ms).
@@ -1416,6 +1484,11 @@ private:
     /// CheckWinGame where every block below `blocks` (at most the board's) is on `board` and a block is the
     /// player's when he owns it (PlainOwnerOnly); `side` is the board's side length.
     int WinByOwnBlocks(CRoomBase* room, int pnum, const stMapRgnInfo* board, int blocks, int side);
+    /// sendGameFinishWarnning's test where a block is the player's when he owns it (PlainOwnerOnly): `blocks`
+    /// are on `board`, those below `records` have an ownership record.
+    bool FinishWarningByOwnBlocks(int pnum, int block, const stMapRgnInfo* board, int blocks, int records);
+    /// The finish warning's growth counts and its warning turn.
+    void PostFinishWarning(CRoomBase* room, int pnum, int block);
     /// The host keeps the engine's reads behind the economy's scans and prices (SetFixedHostRoom): a block's
     /// record, the map kind, the tables and the ability terms; reads without side effects, so a scan may
     /// read a block's record in place from the board it resolved once.
@@ -1544,8 +1617,9 @@ private:
     void UpdatePlainIdleTick();
     /// A frame of a host with plain idle frames (HasPlainIdleFrames) that ProcessBoardProcess would end
     /// having called only empty hooks: the room does not play, or the armed deadline is ahead and the game
-    /// clock within its second (or not running during the opening). Such a frame reads the clock as the
-    /// whole tick does and answers true; false leaves the frame to TickFrame (which reads the same value
+    /// clock within its second (or not running during the opening), or ahead with the game second due, when
+    /// the frame steps the game clock as the whole tick does (StepGameClock). Such a frame reads the clock as
+    /// the whole tick does and answers true; false leaves the frame to TickFrame (which reads the same value
     /// again: the stepped tick did not move).
     /// The first such frame of a state sets the clock's bound to the nearer of the two (SetCountBound), so
     /// the next ones only compare the tick with it; ForgetIdleBound ends it when either may have moved.
@@ -1563,7 +1637,10 @@ private:
     bool PlainIdleFrameAt(uint32_t tick) {
         if (m_iTurnState == TURN_STATE_NONE || !m_bLimitTurnTimeCheck) return false;
         const uint64_t now = m_clock.Count(tick);
-        if (!IdleBoundHolds(now)) return false;
+        if (!IdleBoundHolds(now)) {
+            if (now >= m_uLimitTurnTime || m_iTurnState <= TURN_STATE_DECISION_PLAY_TURN) return false;
+            StepGameClock(m_pFixedRoom, now);  // the deadline ahead, the game second due
+        }
         m_clock.SetCountBound(m_iTurnState > TURN_STATE_DECISION_PLAY_TURN && m_uNextGameSecond < m_uLimitTurnTime
                                   ? m_uNextGameSecond
                                   : m_uLimitTurnTime);
@@ -1576,7 +1653,28 @@ private:
     }
     /// The whole per-frame tick (ProcessBoardProcess).
     void TickFrame();
+    /// The game clock of a tick at the count `now` after the opening: started 1 s ahead at its first tick,
+    /// else each game second reached (at most two a tick) takes one off the room's game time.
+    void StepGameClock(CRoomBase* room, uint64_t now);
 
+    /// What SetFixedHostRoom found `Host` keeps (each false: asked through the virtual call).
+    struct HostReads {
+        bool economy = false;     ///< KeepsEconomyReads
+        bool tickHooks = false;   ///< KeepsTickHooks
+        bool records = false;     ///< KeepsRecordAccessors
+        bool skills = false;      ///< KeepsSkillReads
+        bool teamStruct = false;  ///< KeepsTeamStruct
+        bool turn = false;        ///< KeepsTurnReads
+        bool nextTurn = false;    ///< KeepsNextTurn
+        const stMapRgnInfo* board = nullptr;  ///< AnsweredBoardOf
+        CSkillActiveManager* skillEngine = nullptr;  ///< AnsweredSkillsOf
+    };
+    /// Fixes `room` (SetFixedRoom) with the reads and hooks `reads` says the host keeps.
+    void KeepHostReads(CRoomBase* room, const HostReads& reads);
+    /// The reads SetFixedHostRoom found for a `Host` that may be derived from, kept by StartGame when the
+    /// engine's dynamic class is m_pPendingHostClass (null: none waits).
+    HostReads m_pendingHostReads;
+    const std::type_info* m_pPendingHostClass = nullptr;
     CRoomBase* m_pFixedRoom = nullptr;         ///< the host's room for the engine's life, not owned (null: ask)
     bool m_bRoomRecords = false;               ///< the three record arrays below are the fixed room's (else: ask)
     bool m_bOwnTeamStruct = false;             ///< the most derived class keeps the engine's IsMyAndTeamStruct

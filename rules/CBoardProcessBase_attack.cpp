@@ -436,7 +436,7 @@ void CBoardProcessBase::DotoCityChange(int pnum, int ownBlock, int targetBlock, 
         ProcessTour(pnum);
         ProcessTour(target);
     }
-    if (CSkillActiveManager* skills = GetSkillActiveManager()) {
+    if (CSkillActiveManager* skills = EngineSkills()) {
         for (int block : {ownBlock, targetBlock})
             if (skills->IsSetStunBubbleTrap(block)) skills->SendStunBubbleTrap(pnum, block, 2, false);
     }
@@ -474,7 +474,7 @@ void CBoardProcessBase::DotoTransferCity(int pnum, int block, int receiver) {
     SendPacketToAll(SC_TRANSFERCITY, &packet, sizeof(packet));
     // 4.
     ApplyCharacterPassive(receiver, block, pnum);
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     if (skills && skills->IsSetStunBubbleTrap(block)) skills->SendStunBubbleTrap(pnum, block, 2, false);
     // 5.
     CheckSetMission(receiver, block, false);

@@ -243,7 +243,7 @@ bool CBoardProcessBase::ReadBettingAnswer(int pnum, int state, SCsBetting& answe
 int64_t CBoardProcessBase::PayBettingWin(int pnum, int bets, int64_t stake, int64_t factor, float delay,
                                          ACTIVE_SKILL_INFO& skill) {
     int64_t gain = Times(stake, factor);
-    if (CSkillActiveManager* skills = GetSkillActiveManager())
+    if (CSkillActiveManager* skills = EngineSkills())
         skills->SkillActiveMacaoWin(pnum, bets, gain, skill, 0, nullptr);
     PayBettingPrize(pnum, gain, delay, skill);
     ProcessMacauTotWinGainMoney(pnum, true, SaturatingSub(gain, stake), false, 0.0);
@@ -254,7 +254,7 @@ bool CBoardProcessBase::DecideBettingWin(int pnum, int bets, bool diceGame, bool
     int percent = static_cast<int>(bets == 0 ? m_tOption30 : (bets == 1 ? m_tOption31 : m_tOption32)) * 10;
     bool won = false;
     lucky = false;
-    if (CSkillActiveManager* skills = GetSkillActiveManager()) skills->SkillActiveMacao(pnum, bets, percent, won, skill);
+    if (CSkillActiveManager* skills = EngineSkills()) skills->SkillActiveMacao(pnum, bets, percent, won, skill);
     if (won) return true;
     const int chance = GetApplyAbility(Ability_Kind_Macau_Win, pnum) + percent;
     const int draw = GetUniformRandomValue(1, 1000);
@@ -578,7 +578,7 @@ void CBoardProcessBase::ProcessBettingPinball() {
     int64_t amount = stake;
     if (won) {
         int64_t gain = Times(stake, ball == 0 ? 4 : (ball == 1 ? 2 : 8));
-        if (CSkillActiveManager* skills = GetSkillActiveManager())
+        if (CSkillActiveManager* skills = EngineSkills())
             skills->SkillActiveMacaoWin(pnum, ball == 2 ? 3 : 0, gain, skill, 0, nullptr);
         PayBettingPrize(pnum, gain, 5.5f, skill);
         ProcessPinballTotWinGainMoney(pnum, true, gain, false);

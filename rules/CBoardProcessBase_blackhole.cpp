@@ -54,7 +54,7 @@ void CBoardProcessBase::ProcessBlackHoleChoose() {
     ClearBlackHoles();
     whiteRecord->cBlackHole = 2;
     GetStructInfo(chosen)->cBlackHole = 1;
-    if (CSkillActiveManager* skills = GetSkillActiveManager()) skills->SkillActiveCreateBlackHole(pnum, white);
+    if (CSkillActiveManager* skills = EngineSkills()) skills->SkillActiveCreateBlackHole(pnum, white);
     SScBlackHoleCreate packet;
     packet.iWhiteHolePos = white;
     packet.iBlackHolePos = chosen;

@@ -238,7 +238,7 @@ void CBoardProcessBase::DropQueuedBokbulbokMoves() {
 void CBoardProcessBase::BokbulbokMoveTargets(CRoomBase* room, int pnum, int card, const std::vector<int>& targets) {
     const stMapRgnInfo* board = GetMapRgnInfo();
     const int blocks = GetMaxValidBlockNum();
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     const int block = board ? (card == BokbulbokCard_Move_Prison ? board->iIslandBlockNum : board->iTravelBlockNum) : -1;
     SScForceMoveSelectPlayer packet;
     packet.iSvrPNum = pnum;
@@ -294,7 +294,7 @@ void CBoardProcessBase::BokbulbokRipoffPrices(int pnum, const std::vector<int>& 
 }
 
 bool CBoardProcessBase::BokbulbokQueueMoves(int card, const std::vector<int>& targets) {
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     for (int t : targets) {
         CGamePlayInfo* moved = EngineGamePlayInfo(t);
         if (!moved) continue;
@@ -366,7 +366,7 @@ bool CBoardProcessBase::ProcessBokbulbok_DotoNextTurn() {
     case kSequenceActing: {
         // The extra move is over.
         SetTurnState(TURN_STATE_RESERVE_NEXT_TURN, GetNowTurnPNum(), true, false, -1);
-        CSkillActiveManager* skills = GetSkillActiveManager();
+        CSkillActiveManager* skills = EngineSkills();
         if (!(skills && skills->DotoPostProcessCombine()))
             m_iBokbulbokSequence = m_dequeBokbulbokPlayers.empty() ? kSequenceFinishing : kSequenceNextPlayer;
         return true;

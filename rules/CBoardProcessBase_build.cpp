@@ -351,7 +351,7 @@ void CBoardProcessBase::AfterBuild(int pnum, int block, const stSTRUCT_CELL& wan
     stSTRUCT_INFO* record = GetStructInfo(block);
     const int posType = GetRgnInfo(block)->ePosType;
     // 12. The build skills, then the build message.
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     bool landmarkBuilt = false;
     bool suppress = false;
     ACTIVE_SKILL_INFO empty = ACTIVE_SKILL_INFO::Empty();
@@ -622,7 +622,7 @@ int CBoardProcessBase::ProcessAutoBuild(int pnum, int block, int skillKind, int 
     stSTRUCT_INFO* record = GetStructInfo(block);
     if (!room || !record || !IsPlayerNumber(pnum)) return 0;
     const int posType = GetRgnInfo(block)->ePosType;
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     auto afterOwnerChange = [&]() {
         CheckMonopoly(pnum, block, true);
         FillBuildRequest(pnum, block, stSTRUCT_CELL{});

@@ -462,12 +462,24 @@ void CBoardProcessBase::ProcessRgnGkTurnDec(int pnum) {
     // The block count is read again after a block that calls out (a call may change it); a block passed
     // over only reads its record.
     int blocks = m_iMaxValidBlockNum < MAX_STRUCT_INFO_NUM ? m_iMaxValidBlockNum : MAX_STRUCT_INFO_NUM;
-    for (int block = 0; block < blocks; ++block) {
+    // Only an owned block with an effect counter or a drowned mark changes (most hold neither): the blocks
+    // that do are found first, without a branch a block, and visited in order.
+    auto live = [this](int block) {
+        const stSTRUCT_INFO& record = m_stStructInfo[block];
+        return static_cast<uint64_t>(record.bOwnerFlag != 0) &
+               static_cast<uint64_t>((record.cBlackOutCnt | record.cDiseaseWideCnt | record.cYellowSandCnt |
+                                      record.cBossCounterCnt | record.cBeDrowned) != 0);
+    };
+    static_assert(MAX_STRUCT_INFO_NUM <= 64, "a block is a bit of a mask");
+    auto liveFrom = [&](int first) {
+        uint64_t mask = 0;
+        for (int block = first; block < blocks; ++block) mask |= live(block) << block;
+        return mask;
+    };
+    for (uint64_t pending = liveFrom(0); pending != 0;) {
+        const int block = __builtin_ctzll(pending);
+        pending &= pending - 1;
         stSTRUCT_INFO* record = &m_stStructInfo[block];
-        // Only an owned block with an effect counter or a drowned mark changes (most hold neither).
-        if (!record->bOwnerFlag || !(record->cBlackOutCnt | record->cDiseaseWideCnt | record->cYellowSandCnt |
-                                     record->cBossCounterCnt | record->cBeDrowned))
-            continue;
         bool changed = false;
         // 1. An effect whose applier left passes to the next player; one without a seat is cleared.
         if (record->cBlackOutCnt || record->cDiseaseWideCnt || record->cYellowSandCnt) {
@@ -505,7 +517,10 @@ void CBoardProcessBase::ProcessRgnGkTurnDec(int pnum) {
                 changed = true;
             }
         }
-        if (changed) SendRgnChanged(pnum, block, 0);
+        if (!changed) continue;
+        // The call may change the block count and the records after this block: they are found again.
+        SendRgnChanged(pnum, block, 0);
         blocks = m_iMaxValidBlockNum < MAX_STRUCT_INFO_NUM ? m_iMaxValidBlockNum : MAX_STRUCT_INFO_NUM;
+        pending = liveFrom(block + 1);
     }
 }

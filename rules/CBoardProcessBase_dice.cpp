@@ -127,14 +127,18 @@ void CBoardProcessBase::SendDiceFuncSkillGrowEffect(int pnum, const ACTIVE_SKILL
 // ---- Resolving a throw ----
 
 SScDoneThrowDice CBoardProcessBase::EmptyThrowResult() {
-    SScDoneThrowDice result = {};
-    result.stSkillDiceFirstDouble.Clear();
-    result.stSkillDiceGage.Clear();
-    result.stSkillDiceValueBooster.Clear();
-    result.stSkillDiceTarnelMoney.Clear();
-    result.stSkillDiceAbility.Clear();
-    result.stSkillDiceReverseMove.Clear();
-    return result;
+    // Built once and copied (a copy of the record is cheaper than clearing it and its six skills).
+    static const SScDoneThrowDice empty = [] {
+        SScDoneThrowDice result = {};
+        result.stSkillDiceFirstDouble.Clear();
+        result.stSkillDiceGage.Clear();
+        result.stSkillDiceValueBooster.Clear();
+        result.stSkillDiceTarnelMoney.Clear();
+        result.stSkillDiceAbility.Clear();
+        result.stSkillDiceReverseMove.Clear();
+        return result;
+    }();
+    return empty;
 }
 
 void CBoardProcessBase::ProcessDoneThrowDice(int* forcedDice, bool islandThrow, bool noControl) {
@@ -300,7 +304,7 @@ void CBoardProcessBase::ApplyThrowDoubles(int pnum, int parity, bool computerCho
     if (!IsStored(result.stSkillDiceFirstDouble) && info->m_iDoubleCount == 0) {
         ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
         const int percent = HoldsNoSkill(pnum) ? 0 : GetApplySkill(SKILL_TYPE_DICE_ABILITY_UP, pnum, skill, -1);
-        if (percent > 0 && DrawPercent() <= percent) {
+        if (percent > 0 && DrawSkillPercent() <= percent) {
             AddSkillLimitCount(pnum, skill);
             ForceDouble(dice);
             result.stSkillDiceAbility = skill;

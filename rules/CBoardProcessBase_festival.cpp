@@ -150,7 +150,7 @@ void CBoardProcessBase::ProcessCreateOlympic() {
         opened.stSturctInfo = *record;
         SendPacketToAll(SC_CREATE_OLYMPIC, &opened, sizeof(opened));
         AddMission_Olympic(pnum);
-        CSkillActiveManager* skills = GetSkillActiveManager();
+        CSkillActiveManager* skills = EngineSkills();
         if (skills && skills->ProcessCreateOlympicEnd(pnum, block)) return;
     }
     // 9.

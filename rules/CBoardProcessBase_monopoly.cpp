@@ -216,13 +216,15 @@ int CBoardProcessBase::WinByOwnBlocks(CRoomBase* room, int pnum, const stMapRgnI
     for (int b = 0; b < blocks; ++b) {
         const stRgnBlockInfo& info = board->stRgn[b];
         const unsigned kind = static_cast<unsigned>(info.ePosType);
-        const uint64_t bit = uint64_t{1} << b;
-        if (kind - PosType_Tour < 2u) tours |= bit;
-        if (kind <= unsigned(PosType_Beach)) lines |= bit;
+        tours |= uint64_t{kind - PosType_Tour < 2u} << b;
+        lines |= uint64_t{kind <= unsigned(PosType_Beach)} << b;
         const stSTRUCT_INFO& record = m_stStructInfo[b];
-        if (!record.bOwnerFlag || record.OwnerServPNum != pnum) continue;
-        owned |= bit;
-        if (record.bMonopolyFlag && info.cGroupNo < kMonopolyGroups) groups |= uint32_t{1} << info.cGroupNo;
+        // Without a branch a block: the player's bit, and his monopoly's group bit.
+        const unsigned mine = static_cast<unsigned>(record.bOwnerFlag != 0) & static_cast<unsigned>(record.OwnerServPNum == pnum);
+        owned |= uint64_t{mine} << b;
+        const unsigned group = info.cGroupNo;
+        groups |= (mine & static_cast<unsigned>(record.bMonopolyFlag != 0) & static_cast<unsigned>(group < kMonopolyGroups))
+                  << (group & 31u);
     }
     // 1. Every tour and beach block.
     if (tours != 0 && (tours & ~owned) == 0 && room->DoToGameOver(FinishType_AllTour, pnum)) return 1;

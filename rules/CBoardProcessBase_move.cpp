@@ -56,7 +56,7 @@ void CBoardProcessBase::DotoMovePlayer(int moveKind, bool gateAllowed) {
         return;
     }
     const int mapKind = GetMapKind();
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     int kind = moveKind;
     int distance = info->m_iMoveDistance;
 
@@ -225,7 +225,7 @@ void CBoardProcessBase::DotoForceMovePlayer(int pnum, int block, int kind) {
         DotoNextTurn();
         return;
     }
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     // A trapped player stays where it is once; the next jump releases it.
     if (info->m_iStunBubbleState == 4) {
         if (skills) skills->DotoStunBubbleDeActive(pnum, block, 2);
@@ -249,7 +249,7 @@ int64_t CBoardProcessBase::ProcessGetTakeSalary(int pnum) {
     int64_t salary = m_tWithdrawMoney;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     bool doubled = false;
-    if (CSkillActiveManager* skills = GetSkillActiveManager()) skills->SkillActiveMoveStartPass(pnum, salary, skill, doubled);
+    if (CSkillActiveManager* skills = EngineSkills()) skills->SkillActiveMoveStartPass(pnum, salary, skill, doubled);
     PLAYSTATE* play = EnginePlayState(pnum);
     play->tPlayMoney = SaturatingAdd(play->tPlayMoney, salary);
     SendUserMoneyState(pnum, salary, salary, 1, true, 0.0f, doubled, skill);
@@ -271,7 +271,7 @@ void CBoardProcessBase::ProcessBoardBlock(bool arrival) {
     if (ArrivalTakenOver(pnum, block, arrival)) return;
 
     // 9. By the kind of the block.
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     switch (GetRgnInfo(block)->ePosType) {
     case PosType_State:
     case PosType_Tour:
@@ -327,7 +327,7 @@ void CBoardProcessBase::ProcessBoardBlock(bool arrival) {
 bool CBoardProcessBase::ArrivalTakenOver(int pnum, int block, bool arrival) {
     CRoomBase* room = EngineRoom();
     const int mapKind = GetMapKind();
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     // 2-4. Map events, skills and the black hole.
     if (CMapEventManager* events = room->GetMapEventManager()) {
         if (events->GetRgnGold(pnum, block, true)) return true;
@@ -387,7 +387,7 @@ void CBoardProcessBase::ArriveOnIsland(CGamePlayInfo& info, int pnum, bool arriv
         SendDotoThrowDice(2, false, true, empty);
         return;
     }
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     if (skills) skills->SkillActiveInitFlag_ArriveDesertedIslandAndTravel(pnum);
     info.m_iDoubleCount = 0;
     info.m_bThrowAgain = 0;
@@ -437,7 +437,7 @@ int CBoardProcessBase::ProcessPosTypeState(int pnum, int block, bool reprocessin
         nextTurn = true;
         return 0;
     }
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     const bool arrivalSkills = arrival && ArrivalSkillsAllowed();
     if (arrivalSkills && skills) skills->SkillActiveArriveLand(pnum, block, reprocessing);
     const bool own = record->bOwnerFlag && record->OwnerServPNum == pnum;

@@ -44,6 +44,7 @@ bool EndsInMove(int type) {
 }  // namespace
 
 int CBoardProcessBase::DrawPercent() { return 1 + GetUniformRandomIndex(100); }
+int CBoardProcessBase::DrawSkillPercent() { return GetBigRandomValue(1, MAX_APPLY_SKILL_PRO_NUM); }
 
 // ---- Abilities ----
 
@@ -165,7 +166,7 @@ bool CBoardProcessBase::SkillActiveCheck(int pnum, int skillType, ACTIVE_SKILL_I
     if (value <= 0) return false;
     if (valueOut) *valueOut = value;
     const int chance = chanceOverride > 0 ? chanceOverride : value;
-    if (chance < 100 && DrawPercent() > chance) {
+    if (chance < MAX_APPLY_SKILL_PRO_NUM && DrawSkillPercent() > chance) {
         SendSkillCountingGrowItem(pnum, skillType, GROW_SKILL_TYPE_ACTIVE_CLEAR, -1);
         return false;
     }

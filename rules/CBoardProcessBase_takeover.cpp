@@ -56,7 +56,7 @@ int CBoardProcessBase::DotoAskTakeOver(int block, int pnum) {
     const int posType = GetRgnInfo(block)->ePosType;
     const PLAYSTATE* play = EnginePlayState(pnum);
     const int current = GetNowTurnPNum();
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     // 2. A player who answers himself is asked.
     if (play->cAutoPlay != 2) {
         if (posType != PosType_State || IsStructBuild(record, PROPERTY_KIND_LANDMARK)) return 0;
@@ -105,7 +105,7 @@ void CBoardProcessBase::ProcessTakeOver(bool remote) {
     CRoomBase* room = EngineRoom();
     if (!room) return;
     // 1. The defence price of the skill engine (-1 none).
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     const int64_t defence = skills ? skills->GetTakeOverMoneyDef(true) : kNoDefence;
     // 2. A yes of the current player.
     const int taker = GetNowTurnPNum();

@@ -185,7 +185,7 @@ int CBoardProcessBase::DotoParadeCarTurn() {
         }
     }
     if (m_iParadePhase == 3 && answer == 0) {
-        CSkillActiveManager* skills = GetSkillActiveManager();
+        CSkillActiveManager* skills = EngineSkills();
         // A combined move of the carried player takes the turn change over; the parade finishes (and the
         // turn goes back) at the turn end that follows it.
         if (skills && skills->DotoPostProcessCombine()) return 1;

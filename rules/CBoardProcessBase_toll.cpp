@@ -76,7 +76,7 @@ int CBoardProcessBase::ProcessPassMoney(int block, int payer, int receiver) {
     int skillPlayer = -1;
     bool noToll = false;
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
-    if (CSkillActiveManager* skills = GetSkillActiveManager())
+    if (CSkillActiveManager* skills = EngineSkills())
         skills->SkillActivePassMoneyBegin(payer, block, receiver, toll, moneyState, skillPlayer, noToll, skill);
     if (toll <= 0) noToll = true;
     // 5. A kept defence card.
@@ -117,7 +117,7 @@ bool CBoardProcessBase::KeptCardTollStep(int block, int payer, int receiver, int
         ACTIVE_SKILL_INFO broken = ACTIVE_SKILL_INFO::Empty();
         switch (card) {
         case kCardAngel: {
-            CSkillActiveManager* skills = GetSkillActiveManager();
+            CSkillActiveManager* skills = EngineSkills();
             if (send) m_bKeptCardBroken = skills && skills->SkillActvieBrokenAngel(receiver, block, broken, true, true) ? 1 : 0;
             if (!m_bKeptCardBroken) toll = 0;
             break;
@@ -462,7 +462,7 @@ int64_t CBoardProcessBase::DotoSellStruct(int pnum, bool all, int64_t* bonus) {
             }
         }
     }
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     int64_t total = 0;
     int64_t bonuses = 0;
     bool tourSold = false;
@@ -524,7 +524,7 @@ void CBoardProcessBase::DotoForceSell(int pnum, int block, float delay, int) {
     play->tPlayMoney = SaturatingAdd(play->tPlayMoney, proceeds);
     SendPlayMoneyState(-1, pnum, proceeds, MONEY_STATE_STRUCT_SALE, delay, empty, -1);
     if (bonus > 0) SendAbilityDiscount(pnum, Ability_Kind_Func_Discount, GetApplyAbility(Ability_Kind_Func_Discount, pnum), bonus);
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     if (!record->bOwnerFlag && skills && skills->IsSetStunBubbleTrap(block)) skills->SendStunBubbleTrap(pnum, block, 2, false);
 }
 

@@ -49,29 +49,26 @@ bool CBoardProcessBase::ProcessTravel() {
         SendGameNotify(pnum, GAME_NOTIFY_KIND_NOT_ENOUGH_MONEY_TRAVEL, -1);
     } else {
         SetTurnState(TURN_STATE_SPACE_TRAVEL_CHOOSE, pnum, false, false, 0);
-        std::vector<int32_t> options;
+        int32_t option = 0;  // the one option offered
         if (info->m_bTravelOptionFlag) {
             ACTIVE_SKILL_INFO airplane = ACTIVE_SKILL_INFO::Empty();
             GetApplySkill(SKILL_TYPE_PRIVATE_AIRPLANE, pnum, airplane, -1);
             info->m_bTravelOptionUsed = 1;
-            options.push_back(2);
-        } else {
-            options.push_back(0);
+            option = 2;
         }
         // spn, the travel skill, a 16-bit count, then the option codes.
-        std::vector<uint8_t> body(sizeof(int32_t) + sizeof(ACTIVE_SKILL_INFO) + sizeof(uint16_t) +
-                                  options.size() * sizeof(int32_t));
-        uint8_t* at = body.data();
+        uint8_t body[sizeof(int32_t) + sizeof(ACTIVE_SKILL_INFO) + sizeof(uint16_t) + sizeof(int32_t)];
+        uint8_t* at = body;
         const int32_t player = pnum;
-        const uint16_t count = static_cast<uint16_t>(options.size());
+        const uint16_t count = 1;
         std::memcpy(at, &player, sizeof(player));
         at += sizeof(player);
         std::memcpy(at, &info->m_stTravelSkill, sizeof(ACTIVE_SKILL_INFO));
         at += sizeof(ACTIVE_SKILL_INFO);
         std::memcpy(at, &count, sizeof(count));
         at += sizeof(count);
-        std::memcpy(at, options.data(), options.size() * sizeof(int32_t));
-        SendPacketToAll(SC_SPACE_TRAVEL_CHOOSE, body.data(), static_cast<int>(body.size()));
+        std::memcpy(at, &option, sizeof(option));
+        SendPacketToAll(SC_SPACE_TRAVEL_CHOOSE, body, static_cast<int>(sizeof(body)));
         offered = true;
     }
     info->m_bTravelOptionFlag = 0;
@@ -106,7 +103,7 @@ void CBoardProcessBase::ProcessSpaceTravelChoose() {
     ACTIVE_SKILL_INFO skill = ACTIVE_SKILL_INFO::Empty();
     int64_t price = 0;
     int64_t saved = 0;
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     if (skills && skills->SkillActiveProcessTravelChoice(pnum, destination, skill)) {
         price = 0;
     } else if (IsStored(info->m_stTravelSkill)) {

@@ -129,7 +129,7 @@ bool CBoardProcessBase::TurnEndStandingBlock(int current) {
 
 bool CBoardProcessBase::TurnEndMoves(int& current) {
     // 4. Skills before the turn-end moves.
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     if (skills && skills->DotoNextTurn_MoveProcess_Before(current)) return false;
 
     // 5. Blackout countdown: one step per turn end (repeating it would take several turns of blackout
@@ -236,7 +236,7 @@ void CBoardProcessBase::DotoNextTurn_TurnChanged2() {
         SetTurnState(warning, current, false, false, 0);
         return;
     }
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     if (skills && skills->SkillActiveTurnStart(current)) return;
     CGamePlayInfo* info = EngineGamePlayInfo(current);
     ProcessStartTurn(info ? GetRgnInfo(info->m_iPos)->ePosType : PosType_None);
@@ -256,7 +256,7 @@ bool CBoardProcessBase::DotoNextTurn_OnceMoreDoDice(int pnum) {
     if (posType == PosType_SpaceTravel || posType == PosType_TrainTravel || posType == PosType_DesertedIsland ||
         posType == PosType_Prison)
         return false;
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     return skills ? skills->SendAirportTaxiSkill(pnum) : false;
 }
 
@@ -378,7 +378,7 @@ bool CBoardProcessBase::ProcessGlobalTurnVauleDec(int prev, int next) {
         info->m_stPendingSkill[PENDING_SKILL_TURN_1].Clear();
         info->m_stPendingSkill[PENDING_SKILL_TURN_2].Clear();
     }
-    if (CSkillActiveManager* skills = GetSkillActiveManager()) skills->DotoGlobalSkillTurnVauleDec(prev, next);
+    if (CSkillActiveManager* skills = EngineSkills()) skills->DotoGlobalSkillTurnVauleDec(prev, next);
     ProcessPlayerTurn(next);
     return true;
 }
@@ -392,7 +392,7 @@ int CBoardProcessBase::DotoInitVariable(int pnum) {
     m_bNewOwner = 0;
     m_iTakeOverTarget = -1;
     m_fPendingPayDelay = 0.0f;
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     const int answer = skills ? skills->DotoSkillInitVariable(pnum) : 0;
     if (answer == 0) {
         if (CGamePlayInfo* info = EngineGamePlayInfo(pnum)) {
@@ -532,13 +532,17 @@ bool CBoardProcessBase::PlainOwnerOnly(CRoomBase* room) {
 
 void CBoardProcessBase::sendGameFinishWarnning(int pnum, int block) {
     CRoomBase* room = EngineRoom();
-    const stMapRgnInfo* board = GetMapRgnInfo();
+    const stMapRgnInfo* board = EngineMapRgnInfo();
     if (!room || !board || !IsPlayerNumber(pnum)) return;
     const int blocks = static_cast<int>(board->iBlockNum < MAX_STRUCT_INFO_NUM ? board->iBlockNum : MAX_STRUCT_INFO_NUM);
     if (block < 0 || block >= blocks) return;
     // Blocks below `blocks` are on the board; those below `records` have an ownership record.
     const int records = blocks < GetMaxValidBlockNum() ? blocks : GetMaxValidBlockNum();
     const bool plainOwner = PlainOwnerOnly(room);
+    if (plainOwner) {
+        if (FinishWarningByOwnBlocks(pnum, block, board, blocks, records)) PostFinishWarning(room, pnum, block);
+        return;
+    }
     auto owned = [&](int b) {  // the room is there: an own block is the team's
         return b < records && OwnedByTeamOf(&m_stStructInfo[b], pnum, plainOwner);
     };
@@ -584,8 +588,57 @@ void CBoardProcessBase::sendGameFinishWarnning(int pnum, int block) {
         }
         warn = groups == 2;
     }
-    if (!warn) return;
+    if (warn) PostFinishWarning(room, pnum, block);
+}
 
+bool CBoardProcessBase::FinishWarningByOwnBlocks(int pnum, int block, const stMapRgnInfo* board, int blocks,
+                                                 int records) {
+    static_assert(PosType_State == 0 && PosType_Tour == 1 && PosType_Beach == 2, "line kinds are 0..2, tour kinds 1..2");
+    // Block b is the player's when b has a record and he owns it; the counts below are sums of bits.
+    auto owned = [&](int b) {
+        const stSTRUCT_INFO& record = m_stStructInfo[b];
+        return static_cast<int>(b < records) & static_cast<int>(record.bOwnerFlag != 0) &
+               static_cast<int>(record.OwnerServPNum == pnum);
+    };
+    auto kindOf = [board](int b) { return static_cast<unsigned>(board->stRgn[b].ePosType); };
+    // 1. One block short of owning the whole side of the board.
+    const int side = board->iSideBlockNum;
+    if (side > 0) {
+        const int first = (block / side) * side;
+        const int last = first + side < blocks ? first + side : blocks;
+        int total = 0;
+        int mine = 0;
+        for (int b = first; b < last; ++b) {
+            const int line = kindOf(b) <= unsigned(PosType_Beach);
+            total += line;
+            mine += line & owned(b);
+        }
+        if (mine >= 1 && total == mine + 1) return true;
+    }
+    const unsigned kind = kindOf(block);
+    if (kind - PosType_Tour < 2u) {
+        // 2. One block short of the whole tour set.
+        int total = 0;
+        int mine = 0;
+        for (int b = 0; b < blocks; ++b) {
+            const int tour = kindOf(b) - PosType_Tour < 2u;
+            total += tour;
+            mine += tour & owned(b);
+        }
+        return mine >= 1 && total == mine + 1;
+    }
+    if (kind != unsigned(PosType_State)) return false;
+    // 3. Exactly two colour groups held as monopolies.
+    uint32_t groups = 0;
+    for (int b = 0; b < records; ++b) {
+        const unsigned number = board->stRgn[b].cGroupNo;
+        const uint32_t held = static_cast<uint32_t>(owned(b) & (m_stStructInfo[b].bMonopolyFlag != 0) & (number < 20u));
+        groups |= held << (number & 31u);
+    }
+    return __builtin_popcount(groups) == 2;
+}
+
+void CBoardProcessBase::PostFinishWarning(CRoomBase* room, int pnum, int block) {
     if (room->GetRoomInfo()->cTeamFlag == 1) {
         const uint8_t team = EnginePlayState(pnum)->Team;
         for (int player = 0; player < 4; ++player)

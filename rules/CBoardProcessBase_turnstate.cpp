@@ -208,7 +208,7 @@ void CBoardProcessBase::ProcessStateThrowDiceEffect(int pnum, bool) {
         info->m_bThrowAgain = 0;
         info->m_iDoubleCount = 0;
         info->m_bArriveByDouble = 0;
-        CSkillActiveManager* skills = GetSkillActiveManager();
+        CSkillActiveManager* skills = EngineSkills();
         if (skills && skills->SkillActive3DoubleDice(pnum)) {
             DotoNextTurn();
         } else {
@@ -220,7 +220,7 @@ void CBoardProcessBase::ProcessStateThrowDiceEffect(int pnum, bool) {
 }
 
 void CBoardProcessBase::ProcessStateMovePlayer(int pnum, bool) {
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     if (skills && (skills->ProcessJackKnifeSkill(pnum) || skills->ProcessAntiJackknife(pnum)))
         SetTurnState(TURN_STATE_MOVE_PLAYER_END, pnum, false, false, 0);
     else
@@ -422,7 +422,7 @@ void CBoardProcessBase::ProcessStateFestivalEffect(int, bool timedOut) {
         const int64_t total = EngineRoom()->GetEtcRoomInfo()->tWinTotGainMoney;
         SendPacketToAll(SC_CHANGE_WIN_TOT_GAIN_MONAY, &total, sizeof(total));
     }
-    CSkillActiveManager* skills = GetSkillActiveManager();
+    CSkillActiveManager* skills = EngineSkills();
     if (!(skills && skills->SkillActiveTurnStart(GetNowTurnPNum())))
         SetTurnState(TURN_STATE_MASIC_ITEM_EFFECT, 0, true, false, 0);
 }

@@ -88,6 +88,11 @@ void CRoomBase::SetTurnChangedTime() {
 
 void CRoomBase::ClearTurnMarks() { std::memset(m_cTurnMark, 0, sizeof(m_cTurnMark)); }
 
+void CRoomBase::SendPacketBodyToAll(int id, const void* body, int length) {
+    CCommMsg msg;
+    if (msg.SetMessage(id, body, length > 0 ? length : 0)) SendMsgToAll(msg);
+}
+
 void CRoomBase::RealStartGame() {
     // 1. Playing, and the prepared game-information block to everybody.
     m_stRoomInfo.State = 1;

@@ -110,6 +110,12 @@ public:
     virtual void SendMsgTo(int pnum, char* data, int length) = 0;
     /// Delivers to everybody but one player.
     virtual void SendMsgExept(int pnum, char* data, int length) = 0;
+    /// Delivers one packet of the engine to every player as its id and body, for a room that takes packets
+    /// so (TakesPacketBodies): without a message built for it. This one builds the message and sends it
+    /// (SendMsgToAll), as the engine does for a room that takes messages.
+    virtual void SendPacketBodyToAll(int id, const void* body, int length);
+    /// The engine hands its single-record packets to SendPacketBodyToAll instead of building their messages.
+    bool TakesPacketBodies() const { return m_bTakesPacketBodies; }
     /// Ends the game with a finish type and the deciding player; nonzero when it really ended.
     virtual int DoToGameOver(EFinishType finishType, int pnum) = 0;
 
@@ -345,6 +351,8 @@ public:
 
 protected:
     void SetDebugSwitch(bool on) { m_bDebugSwitch = on ? 1 : 0; }
+    /// Set by a room whose SendPacketBodyToAll takes the engine's packets (see TakesPacketBodies).
+    bool m_bTakesPacketBodies = false;
 
     /// The fixed checks of an in-game request (see the class comment); the player, or -1 to drop it.
     /// `state` -1 accepts any state; `anyPlayer` skips the current-player check.

@@ -81,6 +81,14 @@ public:
         }
         return CountSlow(raw);
     }
+    /// The count Count(`raw`) would answer, into `count`, without noting the read: true when the clock has
+    /// started and `raw` is at most 2^31 - 1 ms after the previous read without a wrap (Count's fast step);
+    /// false otherwise (nothing written).
+    bool Peek(uint32_t raw, uint64_t& count) const {
+        if (static_cast<uint64_t>(raw) - m_lastRaw >= 0x80000000u) return false;
+        count = m_offset + raw;
+        return true;
+    }
     /// Counts `raw` as Count does and answers true when it is at or after the previous read and below the
     /// bound of SetCountBound (the count then stays below that bound); else false, and nothing is noted.
     bool CountBelowBound(uint32_t raw) {

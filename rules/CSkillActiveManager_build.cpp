@@ -182,11 +182,20 @@ bool CSkillActiveManager::DotoExtendBuildSkill(int pnum, int block, int type, in
         return -1;
     };
     if (HoldsNoSkill(pnum)) {
-        // Nothing can fire: only the target's draw is left, over the chosen list's size.
+        // Nothing can fire: only the target's draw is left, over the chosen list's size (the lists of
+        // listOf, counted without a branch a block).
+        static_assert(PosType_State == 0, "a city is kind 0");
         int sizes[3] = {};
         for (int other = 0; other < blocks; ++other) {
-            const int list = listOf(other);
-            if (list >= 0) ++sizes[list];
+            const stSTRUCT_INFO& record = records[other];
+            const int kind = other < boardBlocks ? board->stRgn[other].ePosType : blankKind;
+            const int city = static_cast<int>(other != block) & static_cast<int>(kind == PosType_State);
+            const int owned = record.bOwnerFlag != 0;
+            const int open = city & owned & static_cast<int>(record.stStruct.cCell[PROPERTY_KIND_LANDMARK] != 1);
+            const int own = static_cast<int>(record.OwnerServPNum == pnum);
+            sizes[0] += open & own;
+            sizes[1] += open & (own ^ 1) & static_cast<int>(mate != -1) & static_cast<int>(record.OwnerServPNum == mate);
+            sizes[2] += city & (owned ^ 1);
         }
         const int size = sizes[0] ? sizes[0] : (sizes[1] ? sizes[1] : sizes[2]);
         if (size > 0) GetUniformRandomIndex(size);

@@ -10,6 +10,12 @@ template <class R, class Fill>
 __attribute__((always_inline)) inline bool CBoardProcessBase::SendRecordToAll(int id, Fill&& fill) {
     CRoomBase* room = EngineRoom();
     if (!room) return false;
+    if (room->TakesPacketBodies()) {
+        R record;
+        fill(record);
+        room->SendPacketBodyToAll(id, &record, static_cast<int>(sizeof(R)));
+        return true;
+    }
     CCommMsg msg;
     R* record = msg.SetRecord<R>(id);
     if (!record) return false;

@@ -58,7 +58,7 @@ static_assert(sizeof(stSpecialBonusReport) == 17, "the special-bonus report is 1
 }  // namespace
 
 CBoardProcessClient::CBoardProcessClient(CRoomClient& room) : m_room(room) {
-    SetFixedRoom(&m_room);
+    SetFixedHostRoom(this, &m_room);
     m_skills.SetBoardProcess(this);
 }
 

@@ -289,6 +289,10 @@ private:
     bool m_sleighDone = false;           ///< the sleigh of the turn was placed
     bool m_sleighReached = false;        ///< a token reached a sleigh
     int m_pullSleigh = -1;               ///< the sleigh of the running pull, -1 none
+
+public:
+    /// GetSkillActiveManager answers `m_skills` (the rules engine reaches it without the call).
+    static constexpr CSkillActiveManagerClient CBoardProcessClient::*kAnsweredSkills = &CBoardProcessClient::m_skills;
 };
 
 }  // namespace STORYMODE

@@ -67,6 +67,8 @@ public:
     CSkillActiveManager* GetSkillActiveManager() override { return &skills; }
 
     CSkillActiveManager skills;          ///< the skill engine
+    /// GetSkillActiveManager answers `skills` (the engine reaches it without the call: SetFixedHostRoom).
+    static constexpr CSkillActiveManager StandInRulesHost::*kAnsweredSkills = &StandInRulesHost::skills;
     SkillManager* skillTable = nullptr;  ///< the skill table (none: nobody holds skills)
     CRgnInfo tables;                     ///< the rules tables (turn-state rows)
     stMapRgnInfo board;                  ///< the board

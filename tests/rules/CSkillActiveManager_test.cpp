@@ -292,7 +292,7 @@ TEST(SkillEngine, LootingTakesFromPlayersStrictlyInsideTheWalk) {
     host.SetMoney(2, 150);
     host.SetMoney(3, 1000);
     const int64_t before = host.Money(0);
-    contenttest::NextPercentIs(50);  // the one-in-two draw
+    contenttest::NextSkillDrawIs(50);  // the one-in-two draw
     ASSERT_TRUE(host.active.DotoLootingPassMoney(0, 5, false));
     EXPECT_EQ(1000000, host.Money(1));
     EXPECT_EQ(0, host.Money(2));  // never more than he has
@@ -300,7 +300,7 @@ TEST(SkillEngine, LootingTakesFromPlayersStrictlyInsideTheWalk) {
     EXPECT_EQ(before + 1150, host.Money(0));
     EXPECT_EQ(1u, host.Of(SC_TOTAL_PLAY_MONEY_INFO).size());
     EXPECT_EQ((Effects{{0, SKILL_TYPE_OTHER_PLAYER_TO_LOOTING_PASS}}), host.Effects());
-    contenttest::NextPercentIs(51);
+    contenttest::NextSkillDrawIs(51);
     EXPECT_FALSE(host.active.DotoLootingPassMoney(0, 5, false));
 }
 

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -98,6 +99,22 @@ public:
     void CheckClearInstanceItem(int, SScReadyState&) override {}
     int DoToSingleGameOver(EFinishType finishType, int pnum) override { return DoToGameOver(finishType, pnum); }
 
+    /// Neither keeps nor digests the packets: the engine's packets of one record reach the room as bodies
+    /// (TakesPacketBodies), counted without a message.
+    void CountPacketsOnly() {
+        keepPackets = false;
+        digestPackets = false;
+        m_bTakesPacketBodies = true;
+    }
+    /// Counts a packet body (and notes a throw); kept or digested, it is the whole message's.
+    void SendPacketBodyToAll(int id, const void* body, int length) override {
+        if (keepPackets || digestPackets) {
+            CRoomBase::SendPacketBodyToAll(id, body, length);
+            return;
+        }
+        ++packetCount;
+        if (id == SC_DONE_THROW_DICE && length >= static_cast<int>(sizeof(SScDoneThrowDice))) NoteThrow(body);
+    }
     /// Forgets the packets, the throws, the digest and the game overs.
     void ForgetPackets() {
         packets.clear();
@@ -129,12 +146,13 @@ private:
         std::memcpy(&id, data + 2, sizeof(id));
         return id;
     }
+    void NoteThrow(const void* body) {
+        SScDoneThrowDice result;
+        std::memcpy(&result, body, sizeof(result));
+        throws.push_back(ComputerThrow{result.iSvrPNum, result.iDice[0], result.iDice[1]});
+    }
     __attribute__((noinline)) void RecordBytes(const char* data, int length) {
-        if (length >= kThrowSize && IdOf(data) == SC_DONE_THROW_DICE) {
-            SScDoneThrowDice result;
-            std::memcpy(&result, data + CCommMsg::kHeaderSize, sizeof(result));
-            throws.push_back(ComputerThrow{result.iSvrPNum, result.iDice[0], result.iDice[1]});
-        }
+        if (length >= kThrowSize && IdOf(data) == SC_DONE_THROW_DICE) NoteThrow(data + CCommMsg::kHeaderSize);
         if (digestPackets) digest = Fnv1a(digest, reinterpret_cast<const uint8_t*>(data), length);
         if (keepPackets) packets.emplace_back(data, data + length);
     }
@@ -157,7 +175,8 @@ private:
 /// - NewGame() reseats the computer players and resets the room, so one host plays many games.
 /// - Everything random goes through GetRandomValue / GetBigRandomValue and the personality draws through
 ///   RANDOM_VALUE's seed source: seed both (SeedEverything) to replay.
-class ComputerGameHost final : public standin::StandInRulesHost {
+/// - The room is fixed by the classes below (ComputerGameHost, DerivableComputerGameHost).
+class ComputerGameHostBase : public standin::StandInRulesHost {
 public:
     static constexpr int kBlocks = kTestBoardBlocks;
     static constexpr int kIsland = kTestBoardIsland;
@@ -171,9 +190,8 @@ public:
 
     /// `mapKind` picks the board kind of the games; with the economy the boss-raid board gets towers on
     /// blocks 8 and 24 and the rule-change board a temple on block 16.
-    explicit ComputerGameHost(const std::string& dir, bool economy = false, int mapKind = MapKind_World_8)
+    explicit ComputerGameHostBase(const std::string& dir, bool economy = false, int mapKind = MapKind_World_8)
         : room(*this), m_dir(dir), m_economy(economy), m_mapKind(mapKind) {
-        SetFixedHostRoom(this, &room);
         room.SetRgnInfo(&tables);
         MakeTestBoard(board);
         bool economyLoaded = true;
@@ -204,7 +222,7 @@ public:
         rowsLoaded = economyLoaded && WriteAndLoadRows(rows);
         for (int i = 0; i < 4; ++i) room.GetEtcRoomInfo()->iTurnListServerPnum[i] = i;
     }
-    ~ComputerGameHost() override {
+    ~ComputerGameHostBase() override {
         for (int seed = 0; seed < 7; ++seed) std::remove(RowFile(seed).c_str());
     }
 
@@ -268,11 +286,19 @@ public:
         room.m_stPlayState[seat].nAi_number = -1;
     }
 
-    /// Starts the game and plays frames of `stepMs` until it is over or `maxFrames` ran; the frames run.
-    int Play(uint32_t stepMs, int maxFrames) {
+    /// Starts the game and plays frames of `stepMs` until it is over or `maxFrames` ran; the frames run. A
+    /// stretch of idle frames (IdleFramesAhead) is one step of the tick, unless `everyFrame`.
+    int Play(uint32_t stepMs, int maxFrames, bool everyFrame = false) {
         room.RealStartGame();
         int frames = 0;
         while (room.GetRoomInfo()->State == 1 && frames < maxFrames) {
+            const uint32_t idle = everyFrame ? 0 : IdleFramesAhead(stepMs);
+            if (idle > 0) {
+                const uint32_t skipped = std::min<uint32_t>(idle, static_cast<uint32_t>(maxFrames - frames));
+                tick.Advance(skipped * stepMs);
+                frames += static_cast<int>(skipped);
+                continue;
+            }
             tick.Advance(stepMs);
             ProcessBoardProcess();
             ++frames;
@@ -306,6 +332,25 @@ private:
     bool m_economy = false; ///< the generated data set's board and balance
     int m_mapKind = MapKind_World_8; ///< the board kind of the games
     std::unique_ptr<RulesDataFiles> m_set; ///< the generated files of the economy
+};
+
+/// The computer-game host of a final class: the engine keeps its reads and hooks from the construction on.
+class ComputerGameHost final : public ComputerGameHostBase {
+public:
+    explicit ComputerGameHost(const std::string& dir, bool economy = false, int mapKind = MapKind_World_8)
+        : ComputerGameHostBase(dir, economy, mapKind) {
+        SetFixedHostRoom(this, &room);
+    }
+};
+
+/// The same host of a class that may be derived from, fixing its room from its constructor as the story
+/// engine does: the engine keeps its reads and hooks once a game starts with an engine of this very class.
+class DerivableComputerGameHost : public ComputerGameHostBase {
+public:
+    explicit DerivableComputerGameHost(const std::string& dir, bool economy = false, int mapKind = MapKind_World_8)
+        : ComputerGameHostBase(dir, economy, mapKind) {
+        SetFixedHostRoom(this, &room);
+    }
 };
 
 }  // namespace rulestest

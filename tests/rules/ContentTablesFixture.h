@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,30 @@ inline void NextDrawIs(int low, int high, int wanted) {
     const long seed = SeedForDraw(low, high, wanted);
     ASSERT_GE(seed, 0) << "no seed draws " << wanted;
     srand48(seed);
+}
+
+/// Sets lrand48's state so that its next value is `value` (0..2147483647): the state before the step that
+/// gives value << 17 (the defaults of the multiplier and the addend, which seed48 restores).
+inline void NextLrand48Is(long value) {
+    constexpr uint64_t kMultiplier = 0x5DEECE66Dull;
+    constexpr uint64_t kAddend = 0xB;
+    constexpr uint64_t kMask = (uint64_t(1) << 48) - 1;
+    uint64_t inverse = kMultiplier;  // Newton's steps: the inverse modulo 2^64, so modulo 2^48 too
+    for (int i = 0; i < 6; ++i) inverse *= 2 - kMultiplier * inverse;
+    const uint64_t state = ((static_cast<uint64_t>(value) << 17) - kAddend) * inverse & kMask;
+    unsigned short words[3] = {static_cast<unsigned short>(state), static_cast<unsigned short>(state >> 16),
+                               static_cast<unsigned short>(state >> 32)};
+    seed48(words);
+}
+
+/// Sets lrand48 so that the next skill draw (GetBigRandomValue(1, 100)) is `wanted` 1..100: the smallest value
+/// of the generator that draws it (100 only at its largest).
+inline void NextSkillDrawIs(int wanted) {
+    constexpr long kLargest = 2147483647;
+    long value = wanted >= 100 ? kLargest : static_cast<long>((wanted - 1) * (kLargest / 99.0));
+    NextLrand48Is(value);
+    while (value < kLargest && GetBigRandomValue(1, 100) < wanted) NextLrand48Is(++value);
+    NextLrand48Is(value);
 }
 
 /// Seeds lrand48 so that the next uniform per-cent draw (1 + GetUniformRandomIndex(100)) is `wanted`.

@@ -65,6 +65,14 @@ public:
 /// Asks for every record and the board (no fixed room).
 class AskingHost final : public SeatedHost {};
 
+/// Answers a skill engine of its own.
+class OwnSkillsHost final : public SeatedHost {
+public:
+    OwnSkillsHost() { SetFixedHostRoom(this, &room); }
+    CSkillActiveManager* GetSkillActiveManager() override { return &own; }
+    CSkillActiveManager own;
+};
+
 /// `answered` is the board the host answers; a change of `other` (another board, or null) is not seen.
 template <class Host>
 void ExpectBoardFollowed(Host& host, stMapRgnInfo& answered, stMapRgnInfo* other) {
@@ -107,6 +115,15 @@ TEST(FixedHostReads, EveryBoardReadFollowsTheHostsAnswer) {
         host.SetFixedRoom(nullptr);
         ExpectBoardFollowed(host, host.board, &before);
     }
+}
+
+// The skill engine the engine uses is the one the host's GetSkillActiveManager answers: the stand-in's own when
+// the final class keeps it, the host's other engine when it answers that one.
+TEST(FixedHostReads, TheSkillEngineIsTheOneTheHostAnswers) {
+    PlainHost plain;
+    EXPECT_EQ(&plain.skills, plain.EngineSkills());
+    OwnSkillsHost own;
+    EXPECT_EQ(&own.own, own.EngineSkills());
 }
 
 // A board set anew in the middle of a game (SetMapRgnInfo after the host's board changed) is the one the

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -29,8 +30,9 @@ struct Trace {
 /// Plays one seeded game frame by frame and folds into the trace: the packets' digest, each change of (turn
 /// state, player, armed deadline, remaining game time) with the frame it happened in, the frame count, the
 /// game over and every player's money, position and flags at the end. Deadlines are traced as on a fresh
-/// host: a host that played earlier games has its tick that much further on.
-uint64_t PlayTraced(ComputerGameHost& host, long seed, uint32_t stepMs, int turns) {
+/// host: a host that played earlier games has its tick that much further on. With `skipIdle` a stretch of
+/// idle frames (IdleFramesAhead) is one step of the tick, its frames counted.
+uint64_t PlayTraced(ComputerGameHost& host, long seed, uint32_t stepMs, int turns, bool skipIdle = false) {
     ComputerGameHost::SeedEverything(seed);
     host.NewGame(4, turns, 3600, false);
     const uint32_t played = host.tick.Now() - host.firstTick;
@@ -38,10 +40,9 @@ uint64_t PlayTraced(ComputerGameHost& host, long seed, uint32_t stepMs, int turn
     Trace trace;
     int frames = 0;
     uint64_t last = ~0ull;
-    while (host.room.GetRoomInfo()->State == 1 && frames < 400000) {
-        host.tick.Advance(stepMs);
-        host.ProcessBoardProcess();
-        ++frames;
+    // Folds in the state after frame `frame` when it changed (a skipped stretch changes nothing, so only the
+    // state the game started with can be new at its first frame).
+    auto observe = [&](int frame) {
         const uint64_t now = static_cast<uint64_t>(static_cast<uint32_t>(host.GetTurnState())) |
                              static_cast<uint64_t>(static_cast<uint8_t>(host.GetNowTurnPNum())) << 32 |
                              static_cast<uint64_t>(static_cast<uint16_t>(host.room.GetRoomInfo()->shLeftGameTimeSec))
@@ -50,10 +51,22 @@ uint64_t PlayTraced(ComputerGameHost& host, long seed, uint32_t stepMs, int turn
         const uint64_t deadline = limit != 0 ? limit - played : 0;
         if ((now ^ deadline) != last) {
             last = now ^ deadline;
-            trace.add(static_cast<uint64_t>(frames));
+            trace.add(static_cast<uint64_t>(frame));
             trace.add(now);
             trace.add(deadline);
         }
+    };
+    while (host.room.GetRoomInfo()->State == 1 && frames < 400000) {
+        const uint32_t idle = skipIdle ? std::min<uint32_t>(host.IdleFramesAhead(stepMs), 400000 - frames) : 0;
+        if (idle > 0) {
+            host.tick.Advance(idle * stepMs);
+            observe(frames + 1);
+            frames += static_cast<int>(idle);
+            continue;
+        }
+        host.tick.Advance(stepMs);
+        host.ProcessBoardProcess();
+        observe(++frames);
     }
     trace.add(host.room.digest);
     trace.add(static_cast<uint64_t>(host.room.packetCount));
@@ -112,13 +125,17 @@ TEST_F(GameTraceTest, SeededGamesPlayExactlyAsRecorded) {
         {false, MapKind_World_8, 1, 11, 4, 0x2839d05625587dd5ull},
     };
     for (const TraceGolden& game : games) {
-        ComputerGameHost host(dir, game.economy, game.mapKind);
-        ASSERT_TRUE(host.rowsLoaded);
-        host.room.keepPackets = false;
-        const uint64_t trace = PlayTraced(host, game.seed, game.stepMs, game.turns);
-        EXPECT_EQ(game.trace, trace) << "map " << game.mapKind << " step " << game.stepMs << " seed " << game.seed
-                                     << ": 0x" << std::hex << trace;
-        ASSERT_EQ(1u, host.room.gameOvers.size()) << "seed " << game.seed;
+        // Stepped frame by frame, and with the stretches of idle frames skipped: the same frames.
+        for (bool skipIdle : {false, true}) {
+            ComputerGameHost host(dir, game.economy, game.mapKind);
+            ASSERT_TRUE(host.rowsLoaded);
+            host.room.keepPackets = false;
+            const uint64_t trace = PlayTraced(host, game.seed, game.stepMs, game.turns, skipIdle);
+            EXPECT_EQ(game.trace, trace) << "map " << game.mapKind << " step " << game.stepMs << " seed "
+                                         << game.seed << (skipIdle ? " skipping idle frames" : "") << ": 0x"
+                                         << std::hex << trace;
+            ASSERT_EQ(1u, host.room.gameOvers.size()) << "seed " << game.seed;
+        }
     }
 }
 

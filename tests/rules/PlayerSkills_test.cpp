@@ -216,32 +216,54 @@ TEST(PlayerSkills, UseLimitsScaleWithTheLevel) {
     EXPECT_TRUE(host.Info(0)->m_mapSkillLimit.empty());
 }
 
-TEST(PlayerSkills, FiringDrawsUniformlyAndAnnouncesTheEffect) {
+TEST(PlayerSkills, FiringDrawsTheSkillPercentAndAnnouncesTheEffect) {
     SkillHost host("fire");
     host.StartPlaying({false, false});
     ACTIVE_SKILL_INFO out = ACTIVE_SKILL_INFO::Empty();
     const int sure = host.Give(0, SKILL_TYPE_JACKKNIFE, 100);
     host.Give(1, SKILL_TYPE_JACKKNIFE, 99);
+    host.Give(2, SKILL_TYPE_JACKKNIFE, 1);
 
+    // The draw is GetBigRandomValue(1, 100): 100 only at the generator's largest value, so a skill of 99
+    // fires unless the generator gives exactly that value; a skill of 100 fires without a draw.
     struct Row {
-        int pnum;
-        int draw;
-        bool fires;
+        long generator;  ///< lrand48's next value
+        int draw;        ///< the skill draw it gives
+        bool fires[3];   ///< skills of 100, 99 and 1
     };
-    for (const Row& row : {Row{0, 100, true}, Row{0, 1, true}, Row{1, 99, true}, Row{1, 100, false}}) {
-        SCOPED_TRACE(row.draw);
-        contenttest::NextPercentIs(row.draw);
-        EXPECT_EQ(row.fires, host.SkillActiveCheck(row.pnum, SKILL_TYPE_JACKKNIFE, out, -1, true, true, 0, nullptr));
+    const Row rows[] = {
+        {0, 1, {true, true, true}},
+        {21691754, 1, {true, true, true}},            // the last value of the first step
+        {21691755, 2, {true, true, false}},
+        {1073741823, 50, {true, true, false}},
+        {2147483646, 99, {true, true, false}},        // the value below the largest
+        {2147483647, 100, {true, false, false}},      // the largest
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.generator);
+        contenttest::NextLrand48Is(row.generator);
+        EXPECT_EQ(row.draw, CBoardProcessBase::DrawSkillPercent());
+        for (int pnum = 0; pnum < 3; ++pnum) {
+            contenttest::NextLrand48Is(row.generator);
+            EXPECT_EQ(row.fires[pnum],
+                      host.SkillActiveCheck(pnum, SKILL_TYPE_JACKKNIFE, out, -1, true, true, 0, nullptr))
+                << "player " << pnum;
+            // A skill of 100 draws nothing: the generator's next value is still the row's.
+            if (pnum == 0) {
+                EXPECT_EQ(row.generator, lrand48());
+            }
+        }
     }
-    // Every value of the draw has its chance, 100 included.
+    for (int wanted : {1, 2, 50, 99, 100}) {
+        contenttest::NextSkillDrawIs(wanted);
+        EXPECT_EQ(wanted, CBoardProcessBase::DrawSkillPercent());
+    }
+    // Drawn from a seeded generator, a skill of 99 fires every time.
     srand48(5);
-    std::vector<int> counts(101, 0);
-    for (int i = 0; i < 20000; ++i) {
-        const int draw = CBoardProcessBase::DrawPercent();
-        ASSERT_TRUE(draw >= 1 && draw <= 100);
-        ++counts[static_cast<size_t>(draw)];
-    }
-    for (int value = 1; value <= 100; ++value) EXPECT_GT(counts[static_cast<size_t>(value)], 100) << value;
+    int missed = 0;
+    for (int i = 0; i < 20000; ++i)
+        missed += host.SkillActiveCheck(1, SKILL_TYPE_JACKKNIFE, out, -1, false, false, 0, nullptr) ? 0 : 1;
+    EXPECT_EQ(0, missed);
 
     // The effect message: owner, the record, no target, delay 0, no value.
     host.Clear();
@@ -278,7 +300,7 @@ TEST(PlayerSkills, FailedDrawsGrowACountedSkillUntilItsCapAndAFiringResetsIt) {
     ACTIVE_SKILL_INFO out = ACTIVE_SKILL_INFO::Empty();
     host.Clear();
     for (int fail = 0; fail < 7; ++fail) {
-        contenttest::NextPercentIs(100);
+        contenttest::NextSkillDrawIs(100);
         EXPECT_FALSE(host.SkillActiveCheck(0, SKILL_TYPE_JACKKNIFE, out, -1, true, true, 0, nullptr));
     }
     EXPECT_EQ(5, host.GetGrowActiveCount(0, uid));
@@ -290,7 +312,7 @@ TEST(PlayerSkills, FailedDrawsGrowACountedSkillUntilItsCapAndAFiringResetsIt) {
         EXPECT_EQ(Bytes({0, uid, 4, 0, 10 + 4 * static_cast<int>(i + 1)}), grown[i].body);
     EXPECT_EQ(20u, sizeof(SScSkillGrowEffect));
     // The firing resets the count (kept as 0).
-    contenttest::NextPercentIs(1);
+    contenttest::NextSkillDrawIs(1);
     EXPECT_TRUE(host.SkillActiveCheck(0, SKILL_TYPE_JACKKNIFE, out, -1, true, true, 0, nullptr));
     EXPECT_EQ(0, host.GetGrowActiveCount(0, uid));
     EXPECT_EQ(1u, host.Info(0)->m_mapGrowActiveCount.count(uid));
@@ -437,4 +459,29 @@ TEST(PlayerSkills, AnOpponentsDoubleCountsForTheOtherPlayersSkills) {
     EXPECT_EQ(0, host.GetGrowActiveCount(0, mine));
     EXPECT_EQ(1, host.GetGrowActiveCount(1, second));
     EXPECT_EQ(1, host.GetGrowActiveCount(2, third));
+}
+
+// The dice ability skill draws as every skill does: one of 99 forces the double at each first throw, since the
+// draw gives 100 only at the generator's largest value (a uniform 1..100 would miss about one throw in 100).
+TEST(PlayerSkills, ADiceAbilityOf99ForcesTheDoubleOfEveryFirstThrow) {
+    SkillHost host("diceability");
+    host.StartPlaying({false, false});
+    const int uid = host.Give(0, SKILL_TYPE_DICE_ABILITY_UP, 99);
+    ASSERT_TRUE(host.OnlyPair(1, 2));
+    host.SetNowTurnPNum(0);
+    srand48(11);
+    int forced = 0;
+    const int throws = 2000;
+    for (int i = 0; i < throws; ++i) {
+        host.Info(0)->m_iDoubleCount = 0;
+        host.GetGamePlayInfo(0)->m_stDoneThrowDice = SCsDoneThrowDice{500, 0.0f, 0};
+        host.SetTurnState(TURN_STATE_THROW_DICE, 0, false, true, 0);
+        host.Clear();
+        host.ProcessDoneThrowDice(nullptr, false, false);
+        const std::vector<rulestest::RecordedPacket> results = host.Of(SC_DONE_THROW_DICE);
+        ASSERT_EQ(1u, results.size());
+        const SScDoneThrowDice result = results[0].As<SScDoneThrowDice>();
+        if (result.stSkillDiceAbility.iSkillUID == uid && result.iDice[0] == result.iDice[1]) ++forced;
+    }
+    EXPECT_EQ(throws, forced);
 }

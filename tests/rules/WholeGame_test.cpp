@@ -504,3 +504,235 @@ TEST(WholeGame, ADeadlineMovedBetweenIdleFramesEndsTheirBound) {
         }
     }
 }
+
+// A host that steps its tick may skip the idle frames IdleFramesAhead counts: every frame it does step sees what
+// it sees when every frame is stepped (state, player, deadline, game seconds, packets), across tick wraps, frame
+// lengths and boards; a host whose idle frames are not plain, a room that does not play and a state without a
+// deadline are stepped frame by frame (no frames to skip).
+TEST(WholeGame, SkippedIdleFramesLeaveEveryOtherFrameAsSteppedOneByOne) {
+    struct Game {
+        bool economy;
+        int mapKind;
+        uint32_t start;  // the tick of the game's start
+        uint32_t stepMs;
+        long seed;
+    };
+    const Game games[] = {
+        {true, MapKind_World_8, 1000, 33, 3},       {true, MapKind_World_8, 0xFFFF0000u, 33, 4},
+        {true, MapKind_World_8, 0xFFFFFF00u, 1, 5}, {true, MapKind_Adventure, 7, 100, 6},
+        {true, MapKind_TempleMap, 0xFFF00000u, 1000, 7}, {false, MapKind_World_8, 0x7FFFFFF0u, 2500, 8},
+        {true, MapKind_World_8, 0x80000000u, 999, 9},
+    };
+    struct Seen {
+        int frame, state, pnum, packets;
+        uint32_t limit;
+        short seconds;
+        bool operator==(const Seen& o) const {
+            return frame == o.frame && state == o.state && pnum == o.pnum && packets == o.packets &&
+                   limit == o.limit && seconds == o.seconds;
+        }
+    };
+    RowDir dir("skipidle");
+    for (const Game& game : games) {
+        std::vector<Seen> stepped;
+        for (bool skip : {false, true}) {
+            ComputerGameHost host(dir.path, game.economy, game.mapKind);
+            ASSERT_TRUE(host.rowsLoaded);
+            host.room.keepPackets = false;
+            host.tick.Set(game.start);
+            ComputerGameHost::SeedEverything(game.seed);
+            host.NewGame(4, 12, 3600, false);
+            EXPECT_EQ(0u, host.IdleFramesAhead(game.stepMs)) << "a room that does not play";
+            host.room.RealStartGame();
+            std::vector<Seen> seen{{0, host.GetTurnState(), host.GetNowTurnPNum(), host.room.packetCount,
+                                    host.GetLimitTurnTime(), host.room.GetRoomInfo()->shLeftGameTimeSec}};
+            int frames = 0;
+            int calls = 0;
+            while (host.room.GetRoomInfo()->State == 1 && frames < 400000) {
+                const uint32_t idle = skip ? host.IdleFramesAhead(game.stepMs) : 0;
+                if (idle > 0) {
+                    host.tick.Advance(idle * game.stepMs);
+                    frames += static_cast<int>(idle);
+                    continue;
+                }
+                host.tick.Advance(game.stepMs);
+                host.ProcessBoardProcess();
+                ++frames;
+                ++calls;
+                const Seen now{frames, host.GetTurnState(), host.GetNowTurnPNum(), host.room.packetCount,
+                               host.GetLimitTurnTime(), host.room.GetRoomInfo()->shLeftGameTimeSec};
+                if (!(Seen{seen.back().frame, now.state, now.pnum, now.packets, now.limit, now.seconds} ==
+                      seen.back()))
+                    seen.push_back(now);
+            }
+            EXPECT_EQ(1u, host.room.gameOvers.size()) << "seed " << game.seed;
+            if (!skip) {
+                stepped = seen;
+            } else {
+                EXPECT_TRUE(stepped == seen) << "seed " << game.seed << " step " << game.stepMs;
+                EXPECT_LT(calls * (game.stepMs < 100 ? 4 : 1), frames) << "seed " << game.seed << ": nothing skipped";
+            }
+        }
+    }
+    // No frames to skip: a host asked at every read, a state without a deadline.
+    auto idleInTax = [](ComputerGameHost& host) {
+        ComputerGameHost::SeedEverything(1);
+        host.NewGame(4, 12, 3600, false);
+        host.room.RealStartGame();
+        host.SetTurnState(TURN_STATE_TAX, 0, true, true, 4);
+        host.tick.Advance(33);
+        host.ProcessBoardProcess();
+        return host.IdleFramesAhead(33);
+    };
+    ComputerGameHost asked(dir.path);
+    ASSERT_TRUE(asked.rowsLoaded);
+    asked.SetFixedRoom(nullptr);
+    EXPECT_EQ(0u, idleInTax(asked));
+    ComputerGameHost plain(dir.path);
+    ASSERT_TRUE(plain.rowsLoaded);
+    EXPECT_GT(idleInTax(plain), 20u);
+    plain.ResetBoardProcess(true);
+    EXPECT_EQ(0u, plain.IdleFramesAhead(33)) << "no state";
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+}
+
+namespace {
+
+/// A class derived from the derivable host: the engine cannot know what it overrides, so it asks at every read.
+class DerivedGameHost : public rulestest::DerivableComputerGameHost {
+public:
+    using DerivableComputerGameHost::DerivableComputerGameHost;
+    int GetNextTurnPnum(int pnum) override {
+        ++nextTurnAsked;
+        return DerivableComputerGameHost::GetNextTurnPnum(pnum);
+    }
+    CSkillActiveManager* GetSkillActiveManager() override {
+        ++skillsAsked;
+        return DerivableComputerGameHost::GetSkillActiveManager();
+    }
+    int nextTurnAsked = 0;
+    int skillsAsked = 0;
+};
+
+/// What a frame left: the turn state, player, deadline, game seconds and the packets so far.
+struct FrameSeen {
+    int frame, state, pnum, packets;
+    uint32_t limit;
+    short seconds;
+    uint64_t digest;
+    bool operator==(const FrameSeen& o) const {
+        return frame == o.frame && state == o.state && pnum == o.pnum && packets == o.packets && limit == o.limit &&
+               seconds == o.seconds && digest == o.digest;
+    }
+};
+
+/// Plays a seeded game of 12 game turns frame by frame and notes every frame.
+std::vector<FrameSeen> PlayEveryFrame(rulestest::ComputerGameHostBase& host, long seed, uint32_t stepMs) {
+    rulestest::ComputerGameHostBase::SeedEverything(seed);
+    host.NewGame(4, 12, 3600, false);
+    host.room.RealStartGame();
+    std::vector<FrameSeen> seen;
+    for (int frame = 1; host.room.GetRoomInfo()->State == 1 && frame < 400000; ++frame) {
+        host.tick.Advance(stepMs);
+        host.ProcessBoardProcess();
+        seen.push_back({frame, host.GetTurnState(), host.GetNowTurnPNum(), host.room.packetCount,
+                        host.GetLimitTurnTime(), host.room.GetRoomInfo()->shLeftGameTimeSec, host.room.digest});
+    }
+    return seen;
+}
+
+}  // namespace
+
+// The engine keeps a host's reads whatever the host's class: a final one from its construction, one that may be
+// derived from once its game starts (as the story engine's). Their games are, frame for frame, those of a host
+// asked at every read: a class derived from the derivable one (whose own reads the engine must ask) without a
+// fixed room; so are those of the final host without its room and of the derived one with it.
+TEST(WholeGame, EveryHostClassKeepingTheReadsPlaysFrameForFrameAsOneAskedAtEveryRead) {
+    struct Game {
+        bool economy;
+        int mapKind;
+        uint32_t stepMs;
+        long seed;
+    };
+    const Game games[] = {
+        {true, MapKind_World_8, 33, 1},   {true, MapKind_World_8, 100, 2}, {true, MapKind_World_8, 1000, 3},
+        {true, MapKind_Adventure, 33, 4}, {true, MapKind_TempleMap, 17, 5}, {false, MapKind_World_8, 33, 6},
+    };
+    RowDir dir("hostclasses");
+    for (const Game& game : games) {
+        SCOPED_TRACE(testing::Message() << "map " << game.mapKind << " step " << game.stepMs << " seed " << game.seed);
+        DerivedGameHost asked(dir.path, game.economy, game.mapKind);
+        ASSERT_TRUE(asked.rowsLoaded);
+        asked.SetFixedRoom(nullptr);
+        const std::vector<FrameSeen> expected = PlayEveryFrame(asked, game.seed, game.stepMs);
+        ASSERT_EQ(1u, asked.room.gameOvers.size());
+        EXPECT_FALSE(asked.ReadsRoomRecords() || asked.HasPlainIdleFrames() || asked.KeepsTurnOrder());
+        EXPECT_GT(asked.nextTurnAsked, 0) << "the derived class's own GetNextTurnPnum";
+
+        rulestest::ComputerGameHost finalHost(dir.path, game.economy, game.mapKind);
+        EXPECT_TRUE(finalHost.ReadsRoomRecords() && finalHost.HasPlainIdleFrames() && finalHost.KeepsTurnOrder());
+        EXPECT_TRUE(expected == PlayEveryFrame(finalHost, game.seed, game.stepMs)) << "final host";
+        rulestest::ComputerGameHost finalAsked(dir.path, game.economy, game.mapKind);
+        finalAsked.SetFixedRoom(nullptr);
+        EXPECT_TRUE(expected == PlayEveryFrame(finalAsked, game.seed, game.stepMs)) << "final host, room asked";
+
+        rulestest::DerivableComputerGameHost derivable(dir.path, game.economy, game.mapKind);
+        EXPECT_FALSE(derivable.ReadsRoomRecords() || derivable.HasPlainIdleFrames()) << "before its game starts";
+        EXPECT_TRUE(expected == PlayEveryFrame(derivable, game.seed, game.stepMs)) << "derivable host";
+        EXPECT_TRUE(derivable.ReadsRoomRecords() && derivable.HasPlainIdleFrames() && derivable.KeepsTurnOrder());
+        EXPECT_EQ(&derivable.skills, derivable.EngineSkills());
+
+        DerivedGameHost derived(dir.path, game.economy, game.mapKind);
+        EXPECT_TRUE(expected == PlayEveryFrame(derived, game.seed, game.stepMs)) << "derived host";
+        EXPECT_FALSE(derived.ReadsRoomRecords() || derived.HasPlainIdleFrames() || derived.KeepsTurnOrder());
+        EXPECT_GT(derived.skillsAsked, 0) << "the derived class's own GetSkillActiveManager";
+    }
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+}
+
+// A room that only counts takes the engine's single-record packets as bodies, without their messages: it counts
+// the packets and notes the throws of the same games as a room that digests every message; a room taking the
+// bodies through CRoomBase's own SendPacketBodyToAll receives the messages byte for byte.
+TEST(WholeGame, ACountingRoomTakesThePacketBodiesOfTheSameGames) {
+    struct Game {
+        bool economy;
+        int mapKind;
+        long seed;
+    };
+    const Game games[] = {{true, MapKind_World_8, 1}, {true, MapKind_World_8, 2}, {true, MapKind_Adventure, 3},
+                          {true, MapKind_TempleMap, 4}, {false, MapKind_World_8, 5}};
+    RowDir dir("bodies");
+    enum Room { kMessages, kBodies, kRebuilt };
+    for (const Game& game : games) {
+        struct Result {
+            int frames, packets;
+            uint64_t digest;
+            std::vector<ComputerGameHost::Throw> throws;
+            std::vector<std::pair<int, int>> gameOvers;
+        } results[3];
+        for (Room kind : {kMessages, kBodies, kRebuilt}) {
+            ComputerGameHost host(dir.path, game.economy, game.mapKind);
+            ASSERT_TRUE(host.rowsLoaded);
+            host.room.keepPackets = false;
+            if (kind != kMessages) host.room.CountPacketsOnly();
+            if (kind == kRebuilt) host.room.digestPackets = true;
+            EXPECT_EQ(kind != kMessages, host.room.TakesPacketBodies());
+            ComputerGameHost::SeedEverything(game.seed);
+            host.NewGame(4, 12, 3600, false);
+            const int frames = host.Play(33, 400000);
+            results[kind] = {frames, host.room.packetCount, host.room.digest, host.throws, host.room.gameOvers};
+        }
+        const Result& messages = results[kMessages];
+        for (Room kind : {kBodies, kRebuilt}) {
+            const Result& other = results[kind];
+            EXPECT_EQ(messages.frames, other.frames) << "seed " << game.seed << " room " << kind;
+            EXPECT_EQ(messages.packets, other.packets) << "seed " << game.seed << " room " << kind;
+            EXPECT_TRUE(messages.throws == other.throws) << "seed " << game.seed << " room " << kind;
+            EXPECT_EQ(messages.gameOvers, other.gameOvers) << "seed " << game.seed << " room " << kind;
+        }
+        EXPECT_EQ(messages.digest, results[kRebuilt].digest) << "seed " << game.seed;
+        EXPECT_GT(messages.packets, 100) << "seed " << game.seed;
+        EXPECT_FALSE(messages.throws.empty()) << "seed " << game.seed;
+    }
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+}

@@ -55,6 +55,50 @@ protected:
         net->sendToGamePacket(message.data(), static_cast<int>(message.size()));
     }
 
+    /// Plays the seeded stage (seed 3) through the relay until the stage-end report or 60000 frames of 100 ms,
+    /// answering the opening, the loading and the turn order as the client does and letting the game play
+    /// for the player; answers the messages that reached the client, in order (`ended`: the report was sent).
+    /// `askedRoom` makes the engine ask for its room and records at every read from the start of the stage.
+    std::vector<storytest::Sent> playSeededStage(bool askedRoom, bool& ended) {
+        testsupport::ScopedTempDir dataDir("local_story_game");
+        rulestest::ComputerGameHost rules(dataDir.path(), true, MapKind_Easy);
+        EXPECT_TRUE(rules.rowsLoaded);
+        rulestest::ComputerGameHost::SeedEverything(3);
+        std::vector<storytest::Sent> out;
+        ended = false;
+        EXPECT_EQ(1, start(kStage));
+        EXPECT_EQ(4, room()->GetRoomInfo()->NowUserNum) << "three computer players seated";
+        room()->SetRgnInfo(&rules.tables);  // the story rules data of this stage
+        board()->SetTickSource(&tick);
+        if (askedRoom) board()->SetFixedRoom(nullptr);
+        const int unum = room()->GetUserInfo(0)->iUserNum;
+        std::vector<scenemgr_test::RecordingScene::Received>& received = recording(SCENE_STORYMODE)->received;
+        size_t seen = 0;
+        bool loading = false, autoPlay = false;
+        for (int frame = 0; frame < 60000 && !ended; ++frame) {
+            tick.Advance(100);
+            gfx::test::stepFrame(0.1f);
+            for (; seen < received.size(); ++seen) {
+                const int id = received[seen].id;
+                out.push_back({id, received[seen].bytes.substr(CCommMsg::kHeaderSize)});
+                if (id == 18027 && !loading) {
+                    send(15044, {});
+                    loading = true;
+                }
+                if (id == SC_DECISION_PLAY_TURN) send(12008, nettest::Fields().i32(unum).i32(2).bytes());
+                if (id == SSC_STORYMODE_STARTEFFECT)
+                    send(30023, nettest::Fields().i32(eSTORYMODE_GAMESTOPFLAG_START).u8(0).u8(0).bytes());
+                if (id == SC_STARTINFO && !autoPlay) {
+                    send(13011, nettest::Fields().i32(unum).u8(2).bytes());  // the player lets the game play for him
+                    autoPlay = true;
+                }
+            }
+            for (const cNet::SentMessage& message : net->getSentMessages()) ended = ended || message.id == 10036;
+        }
+        room()->SetRgnInfo(nullptr);
+        return out;
+    }
+
     TestItems items;
     cTarnelItemManager* previousItems = nullptr;
     cGlobal* global = nullptr;
@@ -63,47 +107,17 @@ protected:
 }  // namespace
 
 TEST_F(LocalStoryGameTest, ASeededStageRunsThroughTheRelayToTheEndStatesAndTheReport) {
-    testsupport::ScopedTempDir dataDir("local_story_game");
-    rulestest::ComputerGameHost rules(dataDir.path(), true, MapKind_Easy);
-    ASSERT_TRUE(rules.rowsLoaded);
-    rulestest::ComputerGameHost::SeedEverything(3);
-
-    ASSERT_EQ(1, start(kStage));
-    ASSERT_EQ(4, room()->GetRoomInfo()->NowUserNum) << "three computer players seated";
-    room()->SetRgnInfo(&rules.tables);  // the story rules data of this stage
-    board()->SetTickSource(&tick);
-    const int unum = room()->GetUserInfo(0)->iUserNum;
-
-    std::vector<scenemgr_test::RecordingScene::Received>& received = recording(SCENE_STORYMODE)->received;
-    size_t seen = 0;
-    bool loading = false, autoPlay = false, ended = false;
+    bool ended = false;
+    const std::vector<storytest::Sent> messages = playSeededStage(false, ended);
     std::map<int, int> ids;
     std::map<int, std::vector<size_t>> sizes;
     std::map<int, std::string> firstBody;  // the first body of each id
     std::vector<int> states;               // the turn states announced, in order
-    for (int frame = 0; frame < 60000 && !ended; ++frame) {
-        tick.Advance(100);
-        gfx::test::stepFrame(0.1f);
-        for (; seen < received.size(); ++seen) {
-            const int id = received[seen].id;
-            ++ids[id];
-            const std::string body = received[seen].bytes.substr(CCommMsg::kHeaderSize);
-            sizes[id].push_back(body.size());
-            firstBody.emplace(id, body);
-            if (id == SC_TURN_STATE && body.size() >= 8) states.push_back(storytest::Sent{id, body}.as<SScTurnState>().iTurnState);
-            if (id == 18027 && !loading) {
-                send(15044, {});
-                loading = true;
-            }
-            if (id == SC_DECISION_PLAY_TURN) send(12008, nettest::Fields().i32(unum).i32(2).bytes());
-            if (id == SSC_STORYMODE_STARTEFFECT)
-                send(30023, nettest::Fields().i32(eSTORYMODE_GAMESTOPFLAG_START).u8(0).u8(0).bytes());
-            if (id == SC_STARTINFO && !autoPlay) {
-                send(13011, nettest::Fields().i32(unum).u8(2).bytes());  // the player lets the game play for him
-                autoPlay = true;
-            }
-        }
-        for (const cNet::SentMessage& message : net->getSentMessages()) ended = ended || message.id == 10036;
+    for (const storytest::Sent& message : messages) {
+        ++ids[message.id];
+        sizes[message.id].push_back(message.body.size());
+        firstBody.emplace(message.id, message.body);
+        if (message.id == SC_TURN_STATE && message.body.size() >= 8) states.push_back(message.as<SScTurnState>().iTurnState);
     }
     std::string trace;
     for (const auto& entry : ids) trace += std::to_string(entry.first) + "x" + std::to_string(entry.second) + " ";
@@ -137,4 +151,27 @@ TEST_F(LocalStoryGameTest, ASeededStageRunsThroughTheRelayToTheEndStatesAndTheRe
             EXPECT_EQ(static_cast<size_t>(CCommMsg::kHeaderSize + 1513), message.bytes.size());
         }
     }
+}
+
+// The story engine keeps the reads its class allows once its game starts (the room's records, the turn order;
+// not the idle frames, whose hooks it has its own): the seeded stage reaches the client, message for message,
+// as it does from an engine that asks for its room and records at every read.
+TEST_F(LocalStoryGameTest, TheEnginesKeptReadsPlayTheStageAsAnEngineAskedAtEveryRead) {
+    bool ended = false;
+    const std::vector<storytest::Sent> kept = playSeededStage(false, ended);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(board()->ReadsRoomRecords());
+    EXPECT_TRUE(board()->KeepsTurnOrder());
+    EXPECT_FALSE(board()->HasPlainIdleFrames());
+    TearDown();
+    SetUp();
+    const std::vector<storytest::Sent> asked = playSeededStage(true, ended);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(board()->ReadsRoomRecords());
+    ASSERT_EQ(kept.size(), asked.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].id, asked[i].id) << "message " << i;
+        EXPECT_TRUE(kept[i].body == asked[i].body) << "message " << i << " id " << kept[i].id;
+    }
+    EXPECT_GT(kept.size(), 100u);
 }
