@@ -11,6 +11,7 @@
 #include "core/cGlobal.h"
 #include "core/cSceneBase.h"
 #include "core/cSceneManager.h"
+#include "core/cSingleton.h"
 #include "data/cMailBoxInfo.h"
 #include "ui/cNavigationSystem.h"
 #include "ui/cPopUpManager.h"
@@ -95,9 +96,12 @@ void cGlobal::DirectGetForGoods() {
 void cGlobal::DirectGetGoodsCommonFunc() {
     cSceneBase* scene = Scenes()->getCurScene();
     gfx::Node* layer = scene ? scene->getPopupLayer() : nullptr;
-    gfx::Node* popup =
-        layer ? ShopServices().createDirectGetGoodsPopup([this](gfx::Node* sender) { CallbackDirectGet(sender); })
-              : nullptr;
+    // The popup outlives this call and may outlive this object (a script's own): its close goes to the process's
+    // global state.
+    gfx::Node* popup = layer ? ShopServices().createDirectGetGoodsPopup([](gfx::Node* sender) {
+        if (cGlobal* global = cSingleton<cGlobal>::getInstance()) global->CallbackDirectGet(sender);
+    })
+                             : nullptr;
     if (!popup) return;
     layer->addChild(popup);
 }

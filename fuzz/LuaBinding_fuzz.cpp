@@ -23,16 +23,12 @@ extern "C" {
 #include <lua.h>
 }
 
-#include "core/cGlobal.h"
-#include "core/cSceneManager.h"
-#include "core/cSingleton.h"
-#include "data/TutorialRewardInfo.h"
-#include "data/cDataFileManager.h"
+#include "core/SceneTypes.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/ScriptWorld.h"
 #include "host/engine/Director.h"
 #include "host/engine/EngineTestHooks.h"
 #include "host/engine/Ref.h"
-#include "host/render/Q7FileUtils.h"
 #include "script/CLua.h"
 #include "script/CScriptMgr.h"
 #include "script/LuaScriptLib.h"
@@ -40,13 +36,10 @@ extern "C" {
 #include "script/binding/LuaClassFaces.h"
 #include "script/cLuaManager.h"
 #include "script/cScriptSystem.h"
-#include "tests/core/SceneManagerTestSupport.h"
-#include "tests/data/TutorialRows.h"
-#include "text/cStringTable.h"
 
 namespace {
 
-constexpr int kTutorialUid = 1000;
+constexpr int kTutorialUid = scriptworld::kTutorialUid;
 const char kMainScript[] = "Script/fuzz_main.lua";
 
 /// The names a generated call can reach: "a.b.c" paths of C functions of the first state, and the tutorial
@@ -412,29 +405,7 @@ Setup& setup() {
 }
 
 void startWorld() {
-    gfx::test::resetEngine();
-    const std::string package = std::string(ORVITH_SOURCE_DIR) + "/host/package/";
-    Q7FileUtils::SetResourcePath(package.c_str());
-    Q7FileUtils::addSearchPath((setup().scripts.path() + "/").c_str(), 2, 3);
-    gStrTable = cSingleton<cStringTable>::sharedClass();
-    gStrTable->load("Data/ADD_ALL_EX");
-    cSingleton<cGlobal>::sharedClass();
-    cDataFileManager* tables = cSingleton<cDataFileManager>::sharedClass();
-    TutorialRewardInfo fuzzed{};
-    fuzzed.tutorialUID = kTutorialUid;
-    fuzzed.tutorialType = 16;
-    fuzzed.nMinLv = fuzzed.nMaxLv = -1;
-    std::memcpy(reinterpret_cast<char*>(&fuzzed) + 104, kMainScript, sizeof(kMainScript));
-    tablerows::LoadTutorialRows(*tables, {fuzzed});
-    cSceneManager* scenes = cSingleton<cSceneManager>::sharedClass();
-    scenes->Init();
-    scenes->_RemoveScene(SCENE_LOBBY);
-    scenes->_InsertScene(SCENE_LOBBY, scenemgr_test::makeRecordingScene(SCENE_LOBBY));
-    gfx::Scene* lobby = scenes->GetScene(SCENE_LOBBY, true);
-    scenes->setCurSceneID(SCENE_LOBBY);
-    gfx::Director::getInstance()->runWithScene(lobby);
-    CLua::setScriptPath("Script/toLuaScript");
-    if (!CScriptMgr::getInstance()) new CScriptMgr();
+    scriptworld::Start(setup().scripts.path(), kMainScript);
     if (cLuaManager::m_pSelfInstance) lua_register(cLuaManager::m_pSelfInstance->getLuaState(), "__frame", frameFromScript);
 }
 

@@ -732,15 +732,23 @@ void cScriptSystem::MONEY_STATE(int payer, int reason, int64_t amount, int, int 
     record.iSrcSvrPNum = payer;
     const int64_t money = moneyOf(payer);
     int64_t paid = amount;
-    if (money - amount < 0) {
+    // A script's amount is any 64-bit number: the sums stop at the ends of the range.
+    const auto saturated = [](int64_t a, int64_t b, bool add) {
+        int64_t result = 0;
+        if (add ? __builtin_add_overflow(a, b, &result) : __builtin_sub_overflow(a, b, &result))
+            return (add ? b > 0 : b < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+        return result;
+    };
+    const int64_t left = saturated(money, amount, false);
+    if (left < 0) {
         paid = money;
         record.tSrcPlayMoney = 0;
     } else {
-        record.tSrcPlayMoney = money - amount;
+        record.tSrcPlayMoney = left;
     }
     record.iDstSvrPNum = receiver;
     if (receiver != -1) {
-        const int64_t sum = moneyOf(receiver) + paid;
+        const int64_t sum = saturated(moneyOf(receiver), paid, true);
         record.tDstPlayMoney = sum < 0 ? 0 : sum;
     }
     if (payer == 1 && reason == 3) paid = taxOf(1, nullptr);

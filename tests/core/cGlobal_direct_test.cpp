@@ -120,4 +120,21 @@ TEST_F(GlobalDirectRewardTest, DirectRewardPopupTakesTheNextRewardWhenClosed) {
     EXPECT_FALSE(global->getIsDirectRecieve());
 }
 
+TEST_F(GlobalDirectRewardTest, DirectRewardPopupOutlivesTheGlobalStateThatShowedIt) {
+    // A global state of a script's own shows the popup and ends before it closes: the close reaches the
+    // process's global state.
+    cNavigationSystem::sharedClass()->AddDirectRewardVector(1, 149, 81);
+    global->setIsDirectRecieve(true);
+    global->m_stDirectGetMailBoxInfo.logkind = 149;
+    auto* other = new cGlobal;
+    other->DirectGetGoodsCommonFunc();
+    delete other;
+    cDirectGetGoodsPopup* popup = nullptr;
+    for (gfx::Node* child : popupLayer()->getChildren())
+        if (auto* found = dynamic_cast<cDirectGetGoodsPopup*>(child)) popup = found;
+    ASSERT_NE(nullptr, popup);
+    popup->close();
+    EXPECT_FALSE(cNavigationSystem::sharedClass()->CheckHasDirectRewardVector(81, 149));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,6 +161,19 @@ TEST_F(ScriptedBoardTest, EachRequestAnswersWithItsButtonItsActionAndItsRecords)
         for (int k = 0; k < 10; ++k) EXPECT_EQ(k == row.action ? 1 : 0, runtime->CheckActionType(k)) << k;
         EXPECT_EQ(row.records, ids());
     }
+}
+
+// A script's payment at the ends of the 64-bit range: the payer's money stops at the end (the difference
+// overflowed), a payment above the money pays what there is.
+TEST_F(ScriptedBoardTest, AScriptsPaymentAtTheEndsOfTheRangeKeepsTheMoneyInside) {
+    writeStep("pay.lua", "PT.MONEY_STATE(0, 0, 0, 1, -2^63)\nPT.MONEY_STATE(0, 0, 0, 1, 2^63)\n");
+    game->received.clear();
+    ASSERT_TRUE(runtime->RegisterCore("pay.lua"));
+    ASSERT_EQ((std::vector<int>{22022, 22022}), ids());
+    EXPECT_EQ(std::numeric_limits<int64_t>::max(), at<int64_t>(game->received[0].second, 4));
+    EXPECT_EQ(std::numeric_limits<int64_t>::min(), at<int64_t>(game->received[0].second, 24));
+    EXPECT_EQ(0, at<int64_t>(game->received[1].second, 4));
+    EXPECT_EQ(300, at<int64_t>(game->received[1].second, 24));
 }
 
 TEST_F(ScriptedBoardTest, MoneyTaxAndTakeOverBuilders) {
