@@ -233,10 +233,10 @@ bool cClanRequestItemInfoWidget::init() {
     const bool weekend = cUtil::IsWeekendAtServerLocalStandardTime();
     struct Kind {
         int type;
-        const char* control;
+        const char* control;  // "<control><grade>"
     };
-    const Kind kinds[] = {{TYPE_FAMILY_ITEM_SUPPORT_CHARACTER, "<text>card%d"},
-                          {TYPE_FAMILY_ITEM_SUPPORT_SKILLITEM, "<text>item%d"}};
+    const Kind kinds[] = {{TYPE_FAMILY_ITEM_SUPPORT_CHARACTER, "<text>card"},
+                          {TYPE_FAMILY_ITEM_SUPPORT_SKILLITEM, "<text>item"}};
     for (const Kind& kind : kinds) {
         int counts[5] = {0, 0, 0, 0, 0};
         for (const stFAMILY_REQUEST_ITEM_LIST* row :
@@ -247,7 +247,7 @@ bool cClanRequestItemInfoWidget::init() {
         }
         for (int grade = 1; grade <= 4; ++grade) {
             char name[24], placeholder[24];
-            std::snprintf(name, sizeof name, kind.control, grade);
+            std::snprintf(name, sizeof name, "%s%d", kind.control, grade);
             std::snprintf(placeholder, sizeof placeholder, "##GRADE%dCNT##", grade);
             CCQ7Font* font = getControlAsCCQ7Font(name);
             if (!font) continue;

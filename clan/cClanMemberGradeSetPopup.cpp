@@ -9,6 +9,7 @@
 #include "clan/cClanManager.h"
 #include "data/cDataFileManager.h"
 #include "net/cNet.h"
+#include "text/STRINGUTIL.h"
 #include "ui/CCQ7Sprite.h"
 #include "ui/cFamilyMessageBox.h"
 
@@ -30,12 +31,6 @@ int OwnGrade() {
 }
 
 std::string GradeName(int grade) { return Text(cClanManager::getStringMemberGrade(grade)); }
-
-std::string Numbered(const char* format, int a) {
-    char name[48];
-    std::snprintf(name, sizeof name, format, a);
-    return name;
-}
 
 }  // namespace
 
@@ -65,8 +60,8 @@ bool cClanMemberGradeSetPopup::init(int64_t userUID) {
         const int own = OwnGrade();
         for (int index = 1; index <= kUIIndexCount; ++index) {
             const bool choosable = GetMemberGradeByUIIndex(index) >= own;
-            SetVisible(this, Numbered("<scene>bg_check%d", index).c_str(), choosable);
-            SetEnabled(this, Numbered("<btn>selected_%d", index).c_str(), choosable);
+            SetVisible(this, STRINGUTIL::printed("<scene>bg_check%d", index).c_str(), choosable);
+            SetEnabled(this, STRINGUTIL::printed("<btn>selected_%d", index).c_str(), choosable);
         }
         SetCheckMark(m_selectedGrade);
     }
@@ -98,7 +93,7 @@ void cClanMemberGradeSetPopup::buildIcons() {
 void cClanMemberGradeSetPopup::SetCheckMark(int grade) {
     m_selectedGrade = grade;
     for (int index = 1; index <= kUIIndexCount; ++index)
-        SetVisible(this, Numbered("<scene>check%d", index).c_str(), GetMemberGradeByUIIndex(index) == grade);
+        SetVisible(this, STRINGUTIL::printed("<scene>check%d", index).c_str(), GetMemberGradeByUIIndex(index) == grade);
     SetEnabled(this, "<btn>save", m_selectedGrade != m_currentGrade);
 }
 

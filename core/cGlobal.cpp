@@ -1,6 +1,7 @@
 // @file The global game state: construction, properties, Init and ReconnectModeInit, destruction.
 #include "core/cGlobal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -522,6 +523,19 @@ void cGlobal::ResetFriendInviteInfo() {
     m_FriendInviteRoomNumUniqueKey = -1;
     m_FriendInviteType = -1;
     m_FriendInviteSeedType = -1;
+}
+
+void cGlobal::AddSendInviteInfo(int64_t uid, const std::string& text) {
+    auto found = m_mapSendInviteInfo.find(uid);
+    if (found == m_mapSendInviteInfo.end()) {
+        if (m_mapSendInviteInfo.size() >= kSendInviteLimit) return;
+        found = m_mapSendInviteInfo.emplace(uid, std::string()).first;
+    }
+    std::size_t size = std::min(text.size(), kSendInviteTextSize);
+    // A cut inside a UTF-8 character drops the character.
+    if (size < text.size())
+        while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+    found->second.assign(text, 0, size);
 }
 
 std::string cGlobal::GetSendInviteInfo(int64_t uid) const {

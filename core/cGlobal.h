@@ -1,6 +1,7 @@
 // @file The global game state: the client's copy of everything that outlives a scene.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <list>
@@ -601,8 +602,15 @@ public:
     /// FriendInvite false; the inviter, group, channel, room, room key, type and seed type -1.
     void ResetFriendInviteInfo();
     FriendInviteInfo& getFriendInviteInfo() { return m_friendInviteInfo; }
-    /// Stores the text of a sent invitation under uid (replacing an earlier one).
-    void AddSendInviteInfo(int64_t uid, const std::string& text) { m_mapSendInviteInfo[uid] = text; }
+    /// The sent invitations kept at most: more than the friends (500), bookmarked friends and clan members one
+    /// player invites.
+    static constexpr std::size_t kSendInviteLimit = 1024;
+    /// The longest invitation text kept: a nickname (a 65-byte record field with its NUL).
+    static constexpr std::size_t kSendInviteTextSize = 64;
+    /// Stores the text of a sent invitation under uid (replacing an earlier one), cut to kSendInviteTextSize bytes
+    /// (at a character's start); a new uid is not stored once kSendInviteLimit invitations are.
+    void AddSendInviteInfo(int64_t uid, const std::string& text);
+    std::size_t GetSendInviteCount() const { return m_mapSendInviteInfo.size(); }
     /// The text of the invitation sent to uid; "" when none.
     std::string GetSendInviteInfo(int64_t uid) const;
     /// Overwrites the observable game of the record's observed uid or adds it.

@@ -167,10 +167,8 @@ float cGlobal::getMyRankingPointBonus() {
 std::string cGlobal::GetLevelBonusPercentStr(int level) {
     const int64_t value = RankingPointBonus(this, level);
     const int decimals = value % 10 != 0 ? 2 : (value % 100 != 0 ? 1 : 0);
-    std::string format;
-    STRINGUTIL::stringToPrintf(format, "%%.%df", decimals);
     std::string text;
-    STRINGUTIL::stringToPrintf(text, format.c_str(), static_cast<double>(value) / 100.0);
+    STRINGUTIL::stringToPrintf(text, "%.*f", decimals, static_cast<double>(value) / 100.0);
     return text;
 }
 

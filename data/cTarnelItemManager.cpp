@@ -9,18 +9,13 @@
 #include "data/cCardTarnelItem.h"
 #include "data/cDataFileManager.h"
 #include "data/cInventory.h"
+#include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 
 namespace {
 
 constexpr std::size_t kCubeKeyOffset = 4;  // the cube id of a cube row
 constexpr int kCollectionCardSlots = 6;    // card item ids of a character collection (then its skill id)
-
-std::string NumberedPath(const char* format, int n) {
-    char path[260];
-    std::snprintf(path, sizeof(path), format, n);
-    return path;
-}
 
 /// A fixed text field as a string, never reading past its end.
 std::string FieldText(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
@@ -83,7 +78,7 @@ bool cTarnelItemManager::loadDiceDatas() {
         stDiceData& entry = m_dice[id];
         entry.enchantInfo = row;
         entry.abilityData.reset(new cFullData_struct<_DICE_ABILITY>());
-        entry.abilityData->loadData(NumberedPath("Data/DiceAbility_%d.dat", row.abilityFileId));
+        entry.abilityData->loadData(STRINGUTIL::printed("Data/DiceAbility_%d.dat", row.abilityFileId));
     }
     return true;
 }
@@ -93,7 +88,7 @@ void cTarnelItemManager::loadRandomBoxDatas() {
     const int count = GetMaxRandomBoxProbabilityIndex();
     for (int index = 0; index < count; ++index) {
         std::unique_ptr<cFullData_vector<_RANDOM_BOX_INFO>> box(new cFullData_vector<_RANDOM_BOX_INFO>());
-        box->loadData(NumberedPath("Data/RandomBoxProbability_%d.dat", index));
+        box->loadData(STRINGUTIL::printed("Data/RandomBoxProbability_%d.dat", index));
         m_randomBoxes[index] = std::move(box);
     }
 }

@@ -1,6 +1,7 @@
 // @file Small helpers shared by the card popups and card lists.
 #include "items/CardPopupHelpers.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -59,9 +60,12 @@ bool IsVisible(const CCQ7UILayer* layer, const char* track) {
     return node && node->isVisible();
 }
 
-std::string Numbered(const char* format, int n) {
+std::string Numbered(const char* format, ...) {
     char name[64];
-    std::snprintf(name, sizeof(name), format, n);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(name, sizeof(name), format, args);
+    va_end(args);
     return name;
 }
 

@@ -33,8 +33,8 @@ void SetVisible(CCQ7UILayer* layer, const char* track, bool visible);
 bool IsVisible(const CCQ7UILayer* layer, const char* track);
 /// Shows the sprite control looping and playing, or hides it.
 void ShowLooping(CCQ7UILayer* layer, const char* track, bool shown);
-/// The format with one number ("<btn>acc%d" and 3 give "<btn>acc3").
-std::string Numbered(const char* format, int n);
+/// The format with one number ("<btn>acc%d" and 3 give "<btn>acc3"); the callers' formats are literals.
+std::string Numbered(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /// The shared opening of a command: the 0.3 s command delay (tag 10009; false while it runs), the sound and the
 /// tutorial manager.

@@ -32,8 +32,8 @@ cCardTarnelItem* EquippedCard() {
 }
 
 /// The control name of special-ability entry i (1..5) of column n.
-std::string SpecialName(const char* format, int i, int n) {
-    std::string name = Numbered(format, i);
+std::string SpecialName(const char* prefix, int i, int n) {
+    std::string name = Numbered("%s%d", prefix, i);
     if (n == 2) name += "_1";
     return name;
 }
@@ -62,7 +62,7 @@ bool cCharacterComparePopup::InitcCharacterCompare(long long ownedUid) {
 }
 
 void cCharacterComparePopup::SetColumn(int n, cCardTarnelItem* card, int& luck, int& discount) {
-    for (int i = 1; i <= kMaxSpecial; ++i) SetVisible(this, SpecialName("<btn>acc%d", i, n).c_str(), false);
+    for (int i = 1; i <= kMaxSpecial; ++i) SetVisible(this, SpecialName("<btn>acc", i, n).c_str(), false);
     const _ITEM_INFO* row = card ? card->getItemInfo() : nullptr;
     if (!row) return;
     int32_t values[13] = {};
@@ -91,11 +91,11 @@ void cCharacterComparePopup::SetColumn(int n, cCardTarnelItem* card, int& luck, 
     cUtil::getCharacterSpecialAbilityList(level, row->characterType, list, -1, false);
     for (int i = 1; i <= kMaxSpecial && i <= static_cast<int>(list.size()); ++i) {
         const _stCharSpecialAbility& entry = list[static_cast<size_t>(i - 1)];
-        if (gfx::Node* icon = getControl(SpecialName("<_layer>acc%d", i, n).c_str())) {
+        if (gfx::Node* icon = getControl(SpecialName("<_layer>acc", i, n).c_str())) {
             cUtil::setSpecialAbilityIcon(icon, entry);
             icon->setVisible(true);
         }
-        if (gfx::Node* button = getControl(SpecialName("<btn>acc%d", i, n).c_str())) {
+        if (gfx::Node* button = getControl(SpecialName("<btn>acc", i, n).c_str())) {
             const bool skill = entry.abilityType == 13 || entry.abilityType == 14;
             // The balloon reads the entry's index from the tag; the value names the skill or the kind.
             button->setTag(i - 1);
@@ -106,7 +106,7 @@ void cCharacterComparePopup::SetColumn(int n, cCardTarnelItem* card, int& luck, 
         const char* look = "bg";
         if (entry.isOpen && entry.abilityType == 14) look = "bg_homeskill";
         if (entry.isOpen && entry.abilityType == 13) look = "bg_questskill";
-        if (CCQ7Sprite* skin = getControlAsCCQ7Sprite(SpecialName("<_scene>skill%d", i, n).c_str()))
+        if (CCQ7Sprite* skin = getControlAsCCQ7Sprite(SpecialName("<_scene>skill", i, n).c_str()))
             skin->setMultiSceneWithName(look);
     }
 }
@@ -149,8 +149,8 @@ void cCharacterComparePopup::OnCommand(gfx::Node* sender, void* command) {
         return;
     }
     for (int i = 1; i <= kMaxSpecial; ++i) {
-        const bool equipped = name == SpecialName("<btn>acc%d", i, 1);
-        const bool compared = name == SpecialName("<btn>acc%d", i, 2);
+        const bool equipped = name == SpecialName("<btn>acc", i, 1);
+        const bool compared = name == SpecialName("<btn>acc", i, 2);
         if (!equipped && !compared) continue;
         cCardTarnelItem* card = equipped ? EquippedCard() : OwnedCard(m_ownedUid);
         if (card)

@@ -40,12 +40,6 @@ void SetText(CCQ7UILayer* layer, const std::string& name, const std::string& tex
     }
 }
 
-std::string Numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
-}
-
 const gfx::Color4B kLockedGrey(100, 110, 140, 255);
 
 }  // namespace
@@ -138,15 +132,15 @@ void cCharacterDetailAbilityInfo::SetSpecialAbility() {
     else
         cUtil::getCharacterSpecialAbilityList(m_level, row->characterType, list, m_otherUser ? 3 : 2, false);
     for (int g = 1; g <= kSpecialSlots; ++g)
-        if (auto* button = dynamic_cast<gfx::MenuItem*>(getControl(Numbered("<btn>bg%02d", g).c_str())))
+        if (auto* button = dynamic_cast<gfx::MenuItem*>(getControl(STRINGUTIL::printed("<btn>bg%02d", g).c_str())))
             button->setEnabled(false);
     for (int g = 1; g <= kSpecialSlots && g <= static_cast<int>(list.size()); ++g) {
         const _stCharSpecialAbility& entry = list[static_cast<size_t>(g - 1)];
-        if (gfx::Node* icon = getControl(Numbered("<_layer>skill%02d", g).c_str())) {
+        if (gfx::Node* icon = getControl(STRINGUTIL::printed("<_layer>skill%02d", g).c_str())) {
             cUtil::setSpecialAbilityIcon(icon, entry);
             icon->setVisible(true);
         }
-        if (gfx::Node* effect = getControl(Numbered("<_layer>eft_bg%02d", g).c_str())) {
+        if (gfx::Node* effect = getControl(STRINGUTIL::printed("<_layer>eft_bg%02d", g).c_str())) {
             effect->removeAllChildrenWithCleanup(true);
             if (entry.isOpen)
                 if (CCQ7Sprite* sprite = CCQ7Sprite::spriteMultiSceneWithFile(kFile, "Stats_Pop_eft_bg")) {
@@ -154,7 +148,7 @@ void cCharacterDetailAbilityInfo::SetSpecialAbility() {
                     effect->addChild(sprite);
                 }
         }
-        auto* button = dynamic_cast<gfx::MenuItemSprite*>(getControl(Numbered("<btn>bg%02d", g).c_str()));
+        auto* button = dynamic_cast<gfx::MenuItemSprite*>(getControl(STRINGUTIL::printed("<btn>bg%02d", g).c_str()));
         if (!button) continue;
         button->setEnabled(true);
         // The description balloon reads the entry's place in the list from the button's tag.
@@ -166,7 +160,7 @@ void cCharacterDetailAbilityInfo::SetSpecialAbility() {
             if (auto* image = dynamic_cast<CCQ7Sprite*>(button->getNormalImage()))
                 image->setMultiSceneWithName(kind == 14 ? "homeskill_bg1" : "homeskill_bg2");
         } else if (!entry.isOpen) {
-            gfx::Node* lock = getControl(Numbered("<_layer>ability_lv%d", g).c_str());
+            gfx::Node* lock = getControl(STRINGUTIL::printed("<_layer>ability_lv%d", g).c_str());
             if (!lock) continue;
             lock->removeAllChildrenWithCleanup(true);
             const bool below = m_level < entry.nOpenLevel;
@@ -221,9 +215,11 @@ void cCharacterDetailAbilityInfo::fillPanel(const Panel& panel) {
     STRINGUTIL::replace(total, panel.maxMark, maximum);
     SetText(layer, panel.numText, total, true);
     for (int j = 1; j <= 4; ++j)
-        for (const char* format : {"<text>status_%d", "<_text>CP_%d", "<scene>status_dot_%d", "<layer>Lock%d",
-                                   "<_text>status_%d_lock", "<_text>CP_%d_lock"})
-            Show(layer, Numbered(format, j), false);
+        for (const std::string& name :
+             {STRINGUTIL::printed("<text>status_%d", j), STRINGUTIL::printed("<_text>CP_%d", j),
+              STRINGUTIL::printed("<scene>status_dot_%d", j), STRINGUTIL::printed("<layer>Lock%d", j),
+              STRINGUTIL::printed("<_text>status_%d_lock", j), STRINGUTIL::printed("<_text>CP_%d_lock", j)})
+            Show(layer, name, false);
     int j = 0;
     for (const auto& entry : panel.luck ? m_luckRows : m_discountRows) {
         const int kind = entry.second;
@@ -233,18 +229,18 @@ void cCharacterDetailAbilityInfo::fillPanel(const Panel& panel) {
         std::string param = Text(panel.rowKey);
         STRINGUTIL::replace(param, "##CURRENTPARAM##", values[kind]);
         STRINGUTIL::replace(param, "##MAXPARAM##", m_maxValues[kind]);
-        SetText(layer, Numbered("<_text>CP_%d", j), param, open);
-        SetText(layer, Numbered("<_text>CP_%d_lock", j), param, !open);
-        if (CCQ7Font* grey = layer->getControlAsCCQ7Font(Numbered("<_text>CP_%d_lock", j).c_str()))
+        SetText(layer, STRINGUTIL::printed("<_text>CP_%d", j), param, open);
+        SetText(layer, STRINGUTIL::printed("<_text>CP_%d_lock", j), param, !open);
+        if (CCQ7Font* grey = layer->getControlAsCCQ7Font(STRINGUTIL::printed("<_text>CP_%d_lock", j).c_str()))
             grey->setTextColor(kLockedGrey);
         const std::string name = Text(cUtil::GetAbilityString(kind));
-        SetText(layer, Numbered("<text>status_%d", j), name, open);
-        SetText(layer, Numbered("<_text>status_%d_lock", j), name, !open);
-        if (CCQ7Font* grey = layer->getControlAsCCQ7Font(Numbered("<_text>status_%d_lock", j).c_str()))
+        SetText(layer, STRINGUTIL::printed("<text>status_%d", j), name, open);
+        SetText(layer, STRINGUTIL::printed("<_text>status_%d_lock", j), name, !open);
+        if (CCQ7Font* grey = layer->getControlAsCCQ7Font(STRINGUTIL::printed("<_text>status_%d_lock", j).c_str()))
             grey->setTextColor(kLockedGrey);
-        Show(layer, Numbered("<scene>status_dot_%d", j), open);
+        Show(layer, STRINGUTIL::printed("<scene>status_dot_%d", j), open);
         if (!open) {
-            gfx::Node* lock = layer->getControl(Numbered("<layer>Lock%d", j).c_str());
+            gfx::Node* lock = layer->getControl(STRINGUTIL::printed("<layer>Lock%d", j).c_str());
             if (lock) {
                 lock->setVisible(true);
                 lock->removeAllChildrenWithCleanup(true);
@@ -268,7 +264,7 @@ void cCharacterDetailAbilityInfo::OnCommand(gfx::Node* sender, void* command) {
         return;
     }
     for (int n = 1; n <= 5; ++n) {
-        if (name != Numbered("<btn>bg%02d", n)) continue;
+        if (name != STRINGUTIL::printed("<btn>bg%02d", n)) continue;
         cGlobal* global = cSingleton<cGlobal>::getInstance();
         const long long mine = global ? global->GetMyPlayerInfo()->UI.userUID : 0;
         const int questState = m_uid == mine ? -1 : 3;

@@ -45,12 +45,6 @@ void Show(CCQ7UILayer* layer, const char* name, bool on) {
     if (gfx::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(on);
 }
 
-std::string Numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
-}
-
 /// The hologram of a grade ("" for none).
 std::string Hologram(const char* prefix, int grade) {
     switch (grade) {
@@ -152,7 +146,7 @@ CCQ7UILayerEx* cLuckyItemInfoScene::makeLuckyItemSlot(bool button) {
 
 void cLuckyItemInfoScene::setLuckyItemSlotScene(CCQ7UILayerEx* layer, const SKILL_UID_INFO* row) {
     CCQ7Sprite* slot = layer ? layer->getControlAsCCQ7Sprite("<scene>slot") : nullptr;
-    if (slot) slot->setSceneWithName(row ? Numbered("Slot_%d", row->itemGrade).c_str() : "Slot_");
+    if (slot) slot->setSceneWithName(row ? STRINGUTIL::printed("Slot_%d", row->itemGrade).c_str() : "Slot_");
 }
 
 void cLuckyItemInfoScene::setLuckyItemSlotButton(CCQ7UILayerEx* layer, const SKILL_UID_INFO* row, gfx::Ref* target,
@@ -160,7 +154,7 @@ void cLuckyItemInfoScene::setLuckyItemSlotButton(CCQ7UILayerEx* layer, const SKI
     CCQ7MenuItemSpriteEx* button = layer ? layer->getControlAsCCQ7MenuItemSpriteEx("<btn>slot") : nullptr;
     if (!button) return;
     if (CCQ7Sprite* normal = button->getNormalSprite())
-        normal->setSceneWithName(row ? Numbered("Slot_%d", row->itemGrade).c_str() : "Slot_");
+        normal->setSceneWithName(row ? STRINGUTIL::printed("Slot_%d", row->itemGrade).c_str() : "Slot_");
     if (row) m_skillUid = row->skillUID;
     if (click) button->setTouchMode(2);
     if (target && selector)
@@ -175,7 +169,7 @@ void cLuckyItemInfoScene::setLuckyItemSlotClass(CCQ7UILayerEx* layer, const SKIL
         badge->setVisible(false);
         return;
     }
-    badge->setSceneWithName(Numbered(m_classEffect ? "class_%d_eft" : "class_%d", row->itemGrade).c_str());
+    badge->setSceneWithName(STRINGUTIL::printed(m_classEffect ? "class_%d_eft" : "class_%d", row->itemGrade).c_str());
     badge->aniSetPlayLoop(true);
     badge->setVisible(true);
 }
@@ -206,7 +200,7 @@ bool cLuckyItemInfoScene::InitBigLuckyItemInfo(int skillId) {
     CCQ7UILayerEx* slot = CCQ7UILayerEx::simpleUI(kFile, "Slot_big");
     if (!slot) return false;
     if (CCQ7Sprite* frame = slot->getControlAsCCQ7Sprite("<scene>slot"))
-        frame->setSceneWithName(Numbered("Slot_big_%d", row->itemGrade).c_str());
+        frame->setSceneWithName(STRINGUTIL::printed("Slot_big_%d", row->itemGrade).c_str());
     PutHologram(slot, "<_layer>hologram", "Slot_big_hologram_", row->itemGrade, true);
     PutPicture(slot, Field(row->itemSceneName));
     m_slot = slot;
@@ -238,9 +232,9 @@ void cLuckyItemInfoScene::buildTemplate(int grade) {
     Show(slot, "<_scene>dark", false);
     setContentSize(slot->getUIRect().size);
     if (CCQ7Sprite* frame = slot->getControlAsCCQ7Sprite("<scene>slot"))
-        frame->setSceneWithName(Numbered("Slot_%d", grade).c_str());
+        frame->setSceneWithName(STRINGUTIL::printed("Slot_%d", grade).c_str());
     if (CCQ7Sprite* badge = slot->getControlAsCCQ7Sprite("<_scene>class")) {
-        badge->setSceneWithName(Numbered(m_classEffect ? "class_%d_eft" : "class_%d", grade).c_str());
+        badge->setSceneWithName(STRINGUTIL::printed(m_classEffect ? "class_%d_eft" : "class_%d", grade).c_str());
         badge->aniSetPlayLoop(true);
         badge->setVisible(true);
     }

@@ -11,6 +11,7 @@
 #include "items/cLuckyItemInfoScene.h"
 #include "items/cMyItemAccShared.h"
 #include "net/cNet.h"
+#include "text/STRINGUTIL.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7MenuItemSpriteEx.h"
@@ -30,12 +31,6 @@ const OWNED_SKILL_INFO* UserSlots() {
     return player ? player->UI.skillSlotinfo : nullptr;
 }
 
-std::string Numbered(const char* format, int n) {
-    char text[48];
-    std::snprintf(text, sizeof(text), format, n);
-    return text;
-}
-
 }  // namespace
 
 // --- slot choice ---
@@ -49,13 +44,13 @@ bool cMyItemAccEquipSelectPopup::init(int64_t ownedUid) {
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     const int level = global ? global->GetMyLevel() : 0;
     for (int n = 1; n <= 4; ++n) {
-        Show(this, Numbered("<scene>acc%02d", n).c_str(), false);
-        if (CCQ7Sprite* on = getControlAsCCQ7Sprite(Numbered("<scene>on%d", n).c_str())) {
+        Show(this, STRINGUTIL::printed("<scene>acc%02d", n).c_str(), false);
+        if (CCQ7Sprite* on = getControlAsCCQ7Sprite(STRINGUTIL::printed("<scene>on%d", n).c_str())) {
             on->stopAllActions();
             on->setVisible(false);
         }
-        Show(this, Numbered("<btn>0%d", n).c_str(), false);
-        gfx::Node* host = getControl(Numbered("<layer>acc%02d", n).c_str());
+        Show(this, STRINGUTIL::printed("<btn>0%d", n).c_str(), false);
+        gfx::Node* host = getControl(STRINGUTIL::printed("<layer>acc%02d", n).c_str());
         if (!host) continue;
         host->removeChildByTag(accshared::kViewTag, true);
         cLuckyItemInfoScene* view = cLuckyItemInfoScene::node();
@@ -67,8 +62,8 @@ bool cMyItemAccEquipSelectPopup::init(int64_t ownedUid) {
             view->InitLuckyItemInfo(item, this, GFX_MENU_SELECTOR(cMyItemAccEquipSelectPopup::onViewPressed), -1,
                                     false);
             view->SetEnhanceMode(true, item->getEnchantCount(), nullptr, nullptr);
-            accshared::Loop(this, Numbered("<scene>on%d", n).c_str());
-            Show(this, Numbered("<btn>0%d", n).c_str(), true);
+            accshared::Loop(this, STRINGUTIL::printed("<scene>on%d", n).c_str());
+            Show(this, STRINGUTIL::printed("<btn>0%d", n).c_str(), true);
             stLUCKY_ITEM_CLIENT_INFO client{};
             CCQ7UILayerEx* tip = row && accshared::ClientInfo(item->getSkillUID(), client)
                                      ? CCQ7UILayerEx::simpleUI(kFile, "tooltip")
@@ -113,7 +108,7 @@ void cMyItemAccEquipSelectPopup::OnCommand(gfx::Node* sender, void* command) {
     int64_t replaced = 0;
     const OWNED_SKILL_INFO* slots = UserSlots();
     for (int n = 1; n <= 4; ++n)
-        if (name == Numbered("<btn>0%d", n)) replaced = slots ? slots[n - 1].ownedSkillUID : 0;
+        if (name == STRINGUTIL::printed("<btn>0%d", n)) replaced = slots ? slots[n - 1].ownedSkillUID : 0;
     if (name == "<btn>slot" && sender) replaced = sender->getUserValue();
     if (replaced <= 0) return;
     setPopupCloseActionType(5);

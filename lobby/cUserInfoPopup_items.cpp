@@ -23,6 +23,7 @@
 #include "data/ClientGuideRecords.h"
 #include "rules/CRgnInfo.h"
 #include "lobby/cUserInfoPopup.h"
+#include "text/STRINGUTIL.h"
 #include "text/UtilTableAccess.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -45,12 +46,6 @@ void ReplaceAll(std::string& text, const char* from, const std::string& to) {
     const size_t width = std::strlen(from);
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, width, to);
-}
-
-std::string Slot(const char* format, int slot) {
-    char name[48];
-    std::snprintf(name, sizeof(name), format, slot);
-    return name;
 }
 
 }  // namespace
@@ -124,9 +119,9 @@ std::vector<cUserInfoPopup::AbilitySlot> cUserInfoPopup::abilitySlots(const stCH
 
 void cUserInfoPopup::setAbilitySlot(CCQ7UILayer* page, int slot, const AbilitySlot& ability) {
     if (!page) return;
-    if (gfx::Node* icon = page->getControl(Slot("<_layer>skill_icon%02d", slot)))
+    if (gfx::Node* icon = page->getControl(STRINGUTIL::printed("<_layer>skill_icon%02d", slot)))
         cUtil::setSpecialAbilityIcon(icon, ability.kind, ability.value, true);
-    if (CCQ7MenuItemSprite* button = page->getControlAsCCQ7MenuItemSprite(Slot("<btn>skill_bg%02d", slot).c_str())) {
+    if (CCQ7MenuItemSprite* button = page->getControlAsCCQ7MenuItemSprite(STRINGUTIL::printed("<btn>skill_bg%02d", slot).c_str())) {
         button->setVisible(true);
         const char* bg = ability.kind == 14 ? "bg_homeskill" : ability.kind == 13 ? "bg_questskill" : "bg";
         button->setSceneOfFile(kFile, bg, bg, bg);
@@ -134,7 +129,7 @@ void cUserInfoPopup::setAbilitySlot(CCQ7UILayer* page, int slot, const AbilitySl
         button->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(data)));
         m_abilitySlots[slot - 1] = ability;
     }
-    if (gfx::Node* glow = page->getControl(Slot("<_layer>eft_bg%02d", slot))) {
+    if (gfx::Node* glow = page->getControl(STRINGUTIL::printed("<_layer>eft_bg%02d", slot))) {
         glow->setVisible(true);
         glow->removeAllChildren();
         if (ability.highlight)
@@ -150,9 +145,9 @@ void cUserInfoPopup::SetSpecialAbility(CCQ7UILayer* page) {
     const _FRIEND_INFO& user = m_info.stUserDetailInfo;
     for (AbilitySlot& slot : m_abilitySlots) slot = AbilitySlot{};
     for (int slot = 1; slot <= kAbilitySlots; ++slot) {
-        SetVisibleControl(page, Slot("<btn>skill_bg%02d", slot).c_str(), false);
-        SetVisibleControl(page, Slot("<_layer>eft_bg%02d", slot).c_str(), false);
-        if (gfx::Node* icon = page->getControl(Slot("<_layer>skill_icon%02d", slot))) icon->removeAllChildren();
+        SetVisibleControl(page, STRINGUTIL::printed("<btn>skill_bg%02d", slot).c_str(), false);
+        SetVisibleControl(page, STRINGUTIL::printed("<_layer>eft_bg%02d", slot).c_str(), false);
+        if (gfx::Node* icon = page->getControl(STRINGUTIL::printed("<_layer>skill_icon%02d", slot))) icon->removeAllChildren();
     }
     const std::vector<AbilitySlot> slots = abilitySlots(user.charInfo, user.stEquipcharacterCollection, questState());
     for (size_t i = 0; i < slots.size(); ++i) setAbilitySlot(page, static_cast<int>(i) + 1, slots[i]);
@@ -186,7 +181,7 @@ void cUserInfoPopup::SetMagicItem(CCQ7UILayer* page) {
     cSkillManager* skills = utiltables::Skills();
     const int level = userLevel();
     for (int slot = 1; slot <= kAccessorySlots; ++slot) {
-        gfx::Node* host = page->getControl(Slot("<layer>acc%02d", slot));
+        gfx::Node* host = page->getControl(STRINGUTIL::printed("<layer>acc%02d", slot));
         if (!host) continue;
         host->removeChildByTag(kAccessoryTag);
         const OWNED_SKILL_INFO& owned = user.skillSlotinfo[slot - 1];
@@ -363,8 +358,8 @@ void cUserInfoPopup::setStageInfo(int stage) {
         std::string mission;
         STORYMODE::GetSpecialBonusText(mission, i, sub);
         const bool achieved = STORYMODE::GetAchieve_SpecialBonusBitFlag(i, bits);
-        const std::string open = Slot("<text>mission_%d", i + 1);
-        const std::string done = Slot("<text>complete_mission_%d", i + 1);
+        const std::string open = STRINGUTIL::printed("<text>mission_%d", i + 1);
+        const std::string done = STRINGUTIL::printed("<text>complete_mission_%d", i + 1);
         set(open.c_str(), mission);
         set(done.c_str(), mission);
         SetVisibleControl(this, open.c_str(), !achieved);

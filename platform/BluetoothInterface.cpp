@@ -17,6 +17,7 @@
 #include "host/engine/Scheduler.h"
 #include "host/render/Q7Json.h"
 #include "platform/BluetoothScanPop.h"
+#include "text/STRINGUTIL.h"
 #include "text/cUtil.h"
 #include "ui/cUiPopupLayer.h"
 
@@ -64,12 +65,6 @@ BluetoothScanPop* openScanPopup() {
     cUiPopupLayer* layer = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     if (!layer) return nullptr;
     return dynamic_cast<BluetoothScanPop*>(layer->getChildByTag(BluetoothInterface::kScanPopupTag));
-}
-
-std::string printed(const char* format, long long value) {
-    char text[32];
-    std::snprintf(text, sizeof(text), format, value);
-    return text;
 }
 
 }  // namespace
@@ -154,7 +149,7 @@ const BluetoothInviteInfo* BluetoothInterface::getInvite(long long /*uid*/) cons
 
 BluetoothItem* BluetoothInterface::GetItem(long long uid) {
     if (!m_initialized) return nullptr;
-    const std::string text = printed("%lld", uid);
+    const std::string text = STRINGUTIL::printed("%lld", uid);
     for (BluetoothItem* item : m_items)
         if (item->userUid == text) return item;
     return nullptr;
@@ -249,12 +244,12 @@ bool BluetoothInterface::startAdvertising() {
     cGlobal* global = cGlobal::sharedClass();
     const cPlayer* me = global->GetMyPlayerInfo();
     const USERINFO* user = me ? &me->UI : nullptr;
-    BluetoothItem own(printed("%d", global->getNowGroupNo()), printed("%d", global->getNowChannelNo()), "", "",
+    BluetoothItem own(STRINGUTIL::printed("%d", global->getNowGroupNo()), STRINGUTIL::printed("%d", global->getNowChannelNo()), "", "",
                       user ? user->nickName() : std::string(),
                       user ? std::string(user->snsPicURL, strnlen(user->snsPicURL, sizeof(user->snsPicURL) - 1))
                            : std::string(),
-                      printed("%lld", user ? static_cast<long long>(user->userUID) : 0LL),
-                      user ? user->socialId() : std::string(), printed("%d", user ? user->snsType : 0));
+                      STRINGUTIL::printed("%lld", user ? static_cast<long long>(user->userUID) : 0LL),
+                      user ? user->socialId() : std::string(), STRINGUTIL::printed("%d", user ? user->snsType : 0));
     m_ownPayload = own.toJson();
     if (m_advertisingSupported) {
         onStart();

@@ -79,12 +79,6 @@ void Show(CCQ7UILayer* ui, const std::string& name, bool visible) {
     if (gfx::Node* node = ui ? ui->getControl(name.c_str()) : nullptr) node->setVisible(visible);
 }
 
-std::string Name(const char* format, int n) {
-    Q7String name;
-    name.Format(format, n);
-    return name;
-}
-
 /// The stamp scene centred in the layer at its last frame.
 void PutStamp(gfx::Node* layer, const char* scene) {
     if (!layer) return;
@@ -125,7 +119,7 @@ bool cAttendanceEvent::initPop(const _stAttendanceEvent& record, bool showFirstL
     createMULTI_ATTEND_KINDUI();
     showRewardItems();
     showStampedStatus();
-    for (int n = 1; n <= 7; ++n) Show(this, Name("<scene>none%d", n), false);
+    for (int n = 1; n <= 7; ++n) Show(this, STRINGUTIL::printed("<scene>none%d", n), false);
     if (showFirstLogin) {
         m_stamping = true;
         scheduleOnce([this](float) { playStampingEffect(); }, 1.0f, "attend_stamp");
@@ -171,12 +165,12 @@ void cAttendanceEvent::putReward(gfx::Node* layer, CCQ7UILayer* owner, const cha
 void cAttendanceEvent::showRewardItems() {
     const int kind = m_record.kind;
     for (int n = 1; n <= 7; ++n)
-        if (gfx::Node* layer = getControl(Name("<layer>item%d", n).c_str())) layer->removeAllChildrenWithCleanup(true);
+        if (gfx::Node* layer = getControl(STRINGUTIL::printed("<layer>item%d", n).c_str())) layer->removeAllChildrenWithCleanup(true);
     for (int d = m_weekStart; d < m_weekStart + 7; ++d) {
         const int slot = slotOf(kind, d, m_weekStart);
-        if (CCQ7Font* num = getControlAsCCQ7Font(Name("<text>num%d", slot).c_str()))
-            num->setText(Name("%d", d + 1).c_str());
-        putReward(getControl(Name("<layer>item%d", slot).c_str()), this, Name("<text>item%d", slot).c_str(), d + 1);
+        if (CCQ7Font* num = getControlAsCCQ7Font(STRINGUTIL::printed("<text>num%d", slot).c_str()))
+            num->setText(STRINGUTIL::printed("%d", d + 1).c_str());
+        putReward(getControl(STRINGUTIL::printed("<layer>item%d", slot).c_str()), this, STRINGUTIL::printed("<text>item%d", slot).c_str(), d + 1);
     }
 }
 
@@ -185,17 +179,17 @@ void cAttendanceEvent::showStampedStatus() {
     const char* scene = kind == kKind7Days ? "LoginBonus1Effect" : "LoginBonusEffect1";
     if (kind != kKind7Days)
         for (int n = 1; n <= 7; ++n)
-            if (gfx::Node* layer = getControl(Name("<layer>stamp%d", n).c_str()))
+            if (gfx::Node* layer = getControl(STRINGUTIL::printed("<layer>stamp%d", n).c_str()))
                 layer->removeAllChildrenWithCleanup(true);
     for (int slot : stampedSlots(kind, m_record.secondValue, m_weekStart, m_showFirstLogin)) {
-        Show(this, Name("<scene>bg_%dday_C", slot), false);
-        PutStamp(getControl(Name("<layer>stamp%d", slot).c_str()), scene);
+        Show(this, STRINGUTIL::printed("<scene>bg_%dday_C", slot), false);
+        PutStamp(getControl(STRINGUTIL::printed("<layer>stamp%d", slot).c_str()), scene);
     }
 }
 
 void cAttendanceEvent::playStampingEffect() {
     const int slot = todaySlot(m_record.secondValue);
-    gfx::Node* layer = getControl(Name("<layer>stamp%d", slot).c_str());
+    gfx::Node* layer = getControl(STRINGUTIL::printed("<layer>stamp%d", slot).c_str());
     const char* scene = m_record.kind == kKind7Days ? "LoginBonus1Effect" : "LoginBonusEffect1";
     float wait = 0;
     if (CCQ7AnimationUILayerEx* stamp = layer ? CCQ7AnimationUILayerEx::simpleUI(kFile, scene) : nullptr) {
@@ -208,7 +202,7 @@ void cAttendanceEvent::playStampingEffect() {
 }
 
 void cAttendanceEvent::EndPlayStampingEffect() {
-    Show(this, Name("<scene>bg_%dday_C", todaySlot(m_record.secondValue)), false);
+    Show(this, STRINGUTIL::printed("<scene>bg_%dday_C", todaySlot(m_record.secondValue)), false);
     m_showFirstLogin = false;
     m_stamping = false;
 }
@@ -216,13 +210,13 @@ void cAttendanceEvent::EndPlayStampingEffect() {
 void cAttendanceEvent::initTab() {
     if (m_record.kind == kKind7Days) return;
     for (int n = 1; n <= 4; ++n) {
-        for (const char* format : {"<_text>tab0%d", "<_text>tab0%d_s"})
-            if (CCQ7Font* text = getControlAsCCQ7Font(Name(format, n).c_str())) {
+        for (const std::string& name : {STRINGUTIL::printed("<_text>tab0%d", n), STRINGUTIL::printed("<_text>tab0%d_s", n)})
+            if (CCQ7Font* text = getControlAsCCQ7Font(name.c_str())) {
                 std::string shown = text->getText().c_str();
                 STRINGUTIL::replace(shown, "##WEEK##", n);
                 text->setText(shown.c_str());
             }
-        gfx::Node* tabReward = getControl(Name("<_layer>item%d_tab", n).c_str());
+        gfx::Node* tabReward = getControl(STRINGUTIL::printed("<_layer>item%d_tab", n).c_str());
         if (tabReward) tabReward->removeAllChildrenWithCleanup(true);
         putReward(tabReward, nullptr, nullptr, n * 7);
     }
@@ -231,7 +225,7 @@ void cAttendanceEvent::initTab() {
 
 void cAttendanceEvent::updateTab() {
     for (int n = 1; n <= 4; ++n)
-        if (auto* tab = getControlAsCCQ7MenuItemSprite(Name("<btn>tab0%d", n).c_str()))
+        if (auto* tab = getControlAsCCQ7MenuItemSprite(STRINGUTIL::printed("<btn>tab0%d", n).c_str()))
             tab->setEnabled(n - 1 != m_weekStart / 7);
 }
 
@@ -271,7 +265,7 @@ void cAttendanceEvent::showRewardTip(gfx::Node* slot, int day) {
     const int parts = (r.stockID > 0) + (r.currencyType > 0) + (r.skillStoreID > 0);
     if (parts == 0) return;
     const bool week = m_record.kind == kKind7Days;
-    CCQ7UILayerEx* tip = CCQ7UILayerEx::simpleUI(kFile, week ? Name("tooltip%d", parts).c_str() : "tooltip_28days");
+    CCQ7UILayerEx* tip = CCQ7UILayerEx::simpleUI(kFile, week ? STRINGUTIL::printed("tooltip%d", parts).c_str() : "tooltip_28days");
     if (!tip) return;
     const gfx::Vec2 centre = slot->convertToWorldSpace(
         gfx::Vec2(slot->getContentSize().width / 2, slot->getContentSize().height / 2));
@@ -284,16 +278,16 @@ void cAttendanceEvent::showRewardTip(gfx::Node* slot, int day) {
         at.x += leftHalf ? box.width / 2 : -box.width / 2;
         at.y += early ? -box.height / 3 : box.height / 3;
         const int arrow = leftHalf ? (early ? 1 : 2) : (early ? 3 : 4);
-        for (int n = 1; n <= 4; ++n) Show(tip, Name("<scene>arrow%d", n), n == arrow);
+        for (int n = 1; n <= 4; ++n) Show(tip, STRINGUTIL::printed("<scene>arrow%d", n), n == arrow);
     } else {
         at.y += box.height / 2 + slot->getContentSize().height / 2;
     }
     tip->setPosition(at);
     int entry = 1;
     auto part = [&](int id, int store, int currency, int64_t amount) {
-        cUtil::AddIconImage(tip->getControl(Name("<layer>item%d", entry).c_str()), r.boxType, id, store, currency,
+        cUtil::AddIconImage(tip->getControl(STRINGUTIL::printed("<layer>item%d", entry).c_str()), r.boxType, id, store, currency,
                             amount, false);
-        cUtil::SetIconName(tip->getControlAsCCQ7Font(Name("<text>item%d", entry).c_str()), id, store, currency, amount);
+        cUtil::SetIconName(tip->getControlAsCCQ7Font(STRINGUTIL::printed("<text>item%d", entry).c_str()), id, store, currency, amount);
         ++entry;
     };
     if (r.stockID > 0) part(r.stockID, 0, 0, 0);
@@ -310,7 +304,7 @@ void cAttendanceEvent::OnCommand(gfx::Node*, void* command) {
     if (name == "<btn>close") closePopup();
     if (m_stamping) return;
     for (int n = 1; n <= 4; ++n)
-        if (name == Name("<btn>tab0%d", n)) {
+        if (name == STRINGUTIL::printed("<btn>tab0%d", n)) {
             Sound(kSoundTab);
             m_weekStart = (n - 1) * 7;
             showRewardItems();
@@ -319,8 +313,8 @@ void cAttendanceEvent::OnCommand(gfx::Node*, void* command) {
             return;
         }
     for (int n = 1; n <= 7; ++n)
-        if (name == Name("<btn>item%d", n)) {
-            showRewardTip(getControl(Name("<layer>item%d", n).c_str()), m_weekStart + n);
+        if (name == STRINGUTIL::printed("<btn>item%d", n)) {
+            showRewardTip(getControl(STRINGUTIL::printed("<layer>item%d", n).c_str()), m_weekStart + n);
             Sound(kSoundClick);
             return;
         }
@@ -355,7 +349,7 @@ std::string cTermAttendanceEvent::termDatesText(std::string text, int64_t start,
 void cTermAttendanceEvent::InitPop(const _stTermAttendanceEvent& record, bool showFirstLogin) {
     m_record = record;
     m_showFirstLogin = showFirstLogin;
-    if (!initWithMultiSceneOfFile(kFile, Name("LoginTermEvent%d", record.multiscene).c_str(), true, 1)) return;
+    if (!initWithMultiSceneOfFile(kFile, STRINGUTIL::printed("LoginTermEvent%d", record.multiscene).c_str(), true, 1)) return;
     if (gfx::Node* bg = getControl("<layer>bg_eft"))
         if (CCQ7AnimationUILayerEx* effect = CCQ7AnimationUILayerEx::simpleUI(kFile, "LoginTermEvent1_BgEft"))
             bg->addChild(effect);
@@ -366,7 +360,7 @@ void cTermAttendanceEvent::InitPop(const _stTermAttendanceEvent& record, bool sh
     }
     const int dayCount = record.totalCount;
     gfx::Node* daily = getControl("<layer>daily");
-    m_days = daily ? CCQ7UILayerEx::simpleUI(kFile, Name("event%d", dayCount).c_str()) : nullptr;
+    m_days = daily ? CCQ7UILayerEx::simpleUI(kFile, STRINGUTIL::printed("event%d", dayCount).c_str()) : nullptr;
     if (!m_days) return;
     daily->addChild(m_days);
     for (int day = 1; day <= dayCount; ++day) {
@@ -379,14 +373,16 @@ void cTermAttendanceEvent::InitPop(const _stTermAttendanceEvent& record, bool sh
 void cTermAttendanceEvent::setDaySlot(CCQ7UILayerEx* days, int day, int joinCount, bool visible, int rewardId) {
     if (!days || day > 7) return;
     bool stamped = joinCount >= day;
-    for (const char* format : {"<layer>item%d", "<text>item%d", "<layer>stamp%d", "<scene>bg_%dday_C",
-                               "<scene>bg_%dday_", "<text>%dday"})
-        Show(days, Name(format, day), visible);
-    cUtil::AddIconImage(days->getControl(Name("<layer>item%d", day).c_str()), 0, rewardId, 0, -1, 0, false);
-    CCQ7Font* name = days->getControlAsCCQ7Font(Name("<text>item%d", day).c_str());
+    for (const std::string& name :
+         {STRINGUTIL::printed("<layer>item%d", day), STRINGUTIL::printed("<text>item%d", day),
+          STRINGUTIL::printed("<layer>stamp%d", day), STRINGUTIL::printed("<scene>bg_%dday_C", day),
+          STRINGUTIL::printed("<scene>bg_%dday_", day), STRINGUTIL::printed("<text>%dday", day)})
+        Show(days, name, visible);
+    cUtil::AddIconImage(days->getControl(STRINGUTIL::printed("<layer>item%d", day).c_str()), 0, rewardId, 0, -1, 0, false);
+    CCQ7Font* name = days->getControlAsCCQ7Font(STRINGUTIL::printed("<text>item%d", day).c_str());
     if (namesItem(day, m_record.totalCount)) cUtil::SetIconName(name, rewardId, 0, -1, 0);
     else cUtil::SetVauleNum(name, rewardId, 0, -1, 1, 0);
-    gfx::Node* stampLayer = days->getControl(Name("<layer>stamp%d", day).c_str());
+    gfx::Node* stampLayer = days->getControl(STRINGUTIL::printed("<layer>stamp%d", day).c_str());
     if (stamped && stampLayer) {
         CCQ7AnimationUILayerEx* stamp = CCQ7AnimationUILayerEx::simpleUI(kFile, "LoginBonus1Effect");
         if (stamp) {
@@ -402,7 +398,7 @@ void cTermAttendanceEvent::setDaySlot(CCQ7UILayerEx* days, int day, int joinCoun
             }
         }
     }
-    if (stamped) Show(days, Name("<scene>bg_%dday_C", day), false);
+    if (stamped) Show(days, STRINGUTIL::printed("<scene>bg_%dday_C", day), false);
 }
 
 void cTermAttendanceEvent::onEnter() {
@@ -424,8 +420,8 @@ void cTermAttendanceEvent::playStampingEffect() {
 
 void cTermAttendanceEvent::endplayStampEffect() {
     if (m_stampDay <= 0) return;
-    Show(m_days, Name("<scene>bg_%dday_C", m_stampDay), false);
-    Show(m_days, Name("<scene>bg_%dday_", m_stampDay), true);
+    Show(m_days, STRINGUTIL::printed("<scene>bg_%dday_C", m_stampDay), false);
+    Show(m_days, STRINGUTIL::printed("<scene>bg_%dday_", m_stampDay), true);
 }
 
 void cTermAttendanceEvent::onExit() {
@@ -446,7 +442,7 @@ bool cTermAttendanceEvent::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
     if (touch && m_days) {
         const int count = m_record.totalCount < 7 ? m_record.totalCount : 7;
         for (int day = 1; day <= count; ++day) {
-            gfx::Node* item = m_days->getControl(Name("<layer>item%d", day).c_str());
+            gfx::Node* item = m_days->getControl(STRINGUTIL::printed("<layer>item%d", day).c_str());
             if (!item || !item->getParent()) continue;
             const gfx::Vec2 local = item->getParent()->convertToNodeSpace(touch->getLocation());
             if (!item->getBoundingBox().containsPoint(local)) continue;
@@ -469,7 +465,7 @@ void cTermAttendanceEvent::showRewardTip(const gfx::Vec2& worldPoint, int day) {
     at.x += left ? box.width / 2 : -box.width / 2;
     at.y += box.height / 3;
     tip->setPosition(at);
-    for (int n = 1; n <= 4; ++n) Show(tip, Name("<scene>arrow%d", n), n == (left ? 2 : 4));
+    for (int n = 1; n <= 4; ++n) Show(tip, STRINGUTIL::printed("<scene>arrow%d", n), n == (left ? 2 : 4));
     cUtil::AddIconImage(tip->getControl("<layer>item1"), 0, m_iItemIDList[day - 1], 0, -1, 0, false);
     cUtil::SetIconName(tip->getControlAsCCQ7Font("<text>item1"), m_iItemIDList[day - 1], 0, -1, 0);
     m_days->addChild(tip, kTipZ);

@@ -83,12 +83,6 @@ std::string Replace(std::string text, const char* marker, const std::string& val
     return text;
 }
 
-std::string Formatted(const char* format, const std::string& text, int a, int b) {
-    Q7String out;
-    out.Format(format, text.c_str(), a, b);
-    return out;
-}
-
 std::string TimeText(const char* key, int64_t seconds) {
     Q7String text(Text(key));
     cUtil::GetTimeStr_DISPLAYTIME(seconds, &text);
@@ -250,7 +244,7 @@ void cMissionPopup::UpdateAllClearMission(const _EVENT_USER_INFO_CL* record) {
             if (bar) cUtil::UpdateGaugeWithLayer(gauge, bar, ratio);
         }
     }
-    SetText(m_content, "<_text>gauge_txt", Formatted("%s(%d/%d)", Text("mg5632"), value, goal));
+    SetText(m_content, "<_text>gauge_txt", STRINGUTIL::printed("%s(%d/%d)", Text("mg5632").c_str(), value, goal));
     const int state = GetMissionState(record);
     UpdateAllClearMissionReward(record);
     Show(m_content, "<btn>recieve", state == MISSION_STATE_CLAIMABLE);
@@ -527,7 +521,7 @@ bool cMissionCommonPopup::initDetail(int state, int64_t seq) {
                                .c_str());
         const std::string condition = MissionText(FieldText(d->content1, sizeof(d->content1)).c_str(), *r);
         Show(this, "<text>explain", true);
-        SetText(this, "<text>explain", Formatted("%s (%d/%d)", condition, Progress(*r), Goal(*r)));
+        SetText(this, "<text>explain", STRINGUTIL::printed("%s (%d/%d)", condition.c_str(), Progress(*r), Goal(*r)));
         const MissionReward reward = GetMissionReward(*r);
         if (gfx::Node* item = getControl("<layer>Item")) {
             if (reward.lastItem() > 0) cUtil::AddIconImage(item, 0, reward.lastItem(), 0, -1, 0, false);

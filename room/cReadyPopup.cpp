@@ -7,6 +7,7 @@
 
 #include "core/cSoundManager.h"
 #include "story/StoryPopupSupport.h"
+#include "text/STRINGUTIL.h"
 #include "ui/cProfileScene.h"
 #include "room/RoomSceneSupport.h"
 #include "room/cModeSetting.h"
@@ -33,11 +34,6 @@ constexpr int kOptionFreeMax = 137;
 /// A balance option of the chosen seed type (the room's in a room).
 int64_t option(int id) { return global()->GetOptionData(room()->getSelectSeedType(), id); }
 const _ITEM_INFO* row(int uid) { return uid > 0 ? global()->getItemInfo(uid) : nullptr; }
-std::string indexed(const char* format, int n) {
-    char name[40];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
-}
 bool longTouched(gfx::Node* node) {
     auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(node);
     return button && button->getIsLongTouch();
@@ -58,7 +54,7 @@ bool cReadyPopup::init(cModeSetting* mode) {
 
 void cReadyPopup::buildContent() {
     for (int pos = 0; pos < 4; ++pos) {
-        if (auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(getControl(indexed("<btn>item_%02d", pos + 1))))
+        if (auto* button = dynamic_cast<CCQ7MenuItemSpriteEx*>(getControl(STRINGUTIL::printed("<btn>item_%02d", pos + 1))))
             button->setTouchMode(2);
     }
     const std::vector<int> uids = cSingleton<cDataFileManager>::sharedClass()->getRoomItemInfoUID();
@@ -107,8 +103,9 @@ void cReadyPopup::setItemData(int pos, bool on) {
 }
 
 void cReadyPopup::setItemImage(int pos, bool on) {
-    for (const char* format : {"<_scene>check%02d", "<_scene>check_f%02d"}) {
-        if (gfx::Node* node = getControl(indexed(format, pos + 1))) node->setVisible(on);
+    for (const std::string& name :
+         {STRINGUTIL::printed("<_scene>check%02d", pos + 1), STRINGUTIL::printed("<_scene>check_f%02d", pos + 1)}) {
+        if (gfx::Node* node = getControl(name)) node->setVisible(on);
     }
 }
 
@@ -166,7 +163,7 @@ void cReadyPopup::clickItemBuy(int pos) {
 void cReadyPopup::updatePrice() {
     const bool free = isEnableFreeBuyItem();
     auto show = [&](int pos, int64_t amount, int kind) {
-        CCQ7Font* font = getControlAsCCQ7Font(indexed("<_text>amount%02d", pos + 1).c_str());
+        CCQ7Font* font = getControlAsCCQ7Font(STRINGUTIL::printed("<_text>amount%02d", pos + 1).c_str());
         if (font) {
             if (free) {
                 font->setText(text("mg2462").c_str());
@@ -177,7 +174,7 @@ void cReadyPopup::updatePrice() {
                 cUtil::setCurrencyPriceStringWithInventory(font, kGold, amount, false, "mgi1992", "in1289", true, true);
             }
         }
-        if (gfx::Node* coin = getControl(indexed("<_scene>coin%02d", pos + 1))) {
+        if (gfx::Node* coin = getControl(STRINGUTIL::printed("<_scene>coin%02d", pos + 1))) {
             coin->removeAllChildren();
             cUtil::addCurrencyIcon(coin, kind, 0, false);
         }

@@ -319,16 +319,16 @@ int CBoardProcessBase::CalcAttackDamage(bool weak, int sum, ACTIVE_SKILL_INFO& s
     const int cardGrade = cardTable ? cardTable->cardGrade : 0;
     auto attack = [&](int kind, int value, const char* missing) {
         const USER_ATT* row = tables->GetUserAtt(kind, value);
-        if (!row && missing) globallog_error(missing, value);
+        if (!row && missing) globallog_error("%s%d", missing, value);
         return row ? row->iAttack : 0;
     };
     // 1.
     const int festivals = GetFestivalCount(pnum);
-    int grade = attack(kUserAttCardGrade, cardGrade, "USER_ATT_CARD_GRADE pUserAtt == NULL , %d");
-    int level = attack(kUserAttCardLevel, card.nUpgradeLevel, "USER_ATT_CARD_LEVEL pUserAtt == NULL ,nUpgradeLevel =  %d");
+    int grade = attack(kUserAttCardGrade, cardGrade, "USER_ATT_CARD_GRADE pUserAtt == NULL , ");
+    int level = attack(kUserAttCardLevel, card.nUpgradeLevel, "USER_ATT_CARD_LEVEL pUserAtt == NULL ,nUpgradeLevel =  ");
     int fest = attack(kUserAttFestival, festivals, nullptr) + info->m_iAttackBuff;
     const int itemAttack = GetItemAttack(pnum);
-    int plevel = attack(kUserAttPlayerLevel, info->m_iLevel, "USER_ATT_PLAEYER_LEVEL pUserAtt == NULL , %d");
+    int plevel = attack(kUserAttPlayerLevel, info->m_iLevel, "USER_ATT_PLAEYER_LEVEL pUserAtt == NULL , ");
     // 2.
     ACTIVE_SKILL_INFO record = ACTIVE_SKILL_INFO::Empty();
     plevel += GetApplySkill(kSkillLevelDamage, pnum, record, -1) * info->m_iLevel;

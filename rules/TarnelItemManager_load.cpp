@@ -5,15 +5,9 @@
 #include <string>
 
 #include "host/render/Q7Log.h"
+#include "text/STRINGUTIL.h"
 
 namespace {
-
-/// "<format with one %d>" filled with n.
-std::string NumberedPath(const char* format, int n) {
-    char path[128];
-    std::snprintf(path, sizeof(path), format, n);
-    return path;
-}
 
 }  // namespace
 
@@ -28,7 +22,7 @@ void TarnelItemLoadSteps::LoadDiceTables(TarnelItemManager& /*items*/, const cha
 
 void TarnelItemLoadSteps::LoadRandomBoxTables(TarnelItemManager& items, int count) {
     for (int index = 0; index < count; ++index) {
-        const std::string path = NumberedPath("Data/RandomBoxProbability_%d.dat", index);
+        const std::string path = STRINGUTIL::printed("Data/RandomBoxProbability_%d.dat", index);
         if (!items.LoadRandomBoxProbability(index, path.c_str())) ReportLoadError(path.c_str());
     }
 }
@@ -111,12 +105,12 @@ void TarnelItemManager::LoadContentTables(TarnelItemLoadSteps& steps) {
         "Data/StoryMode_Multi_AI_Match.dat", true);                                               // 54
     for (int id : aiControlIds) {                                                                 // 55
         if (id <= 0) continue;
-        const std::string path = NumberedPath("Data/StoryMode_AI_Control_%d.dat", id);
+        const std::string path = STRINGUTIL::printed("Data/StoryMode_AI_Control_%d.dat", id);
         run(Load_Ai_ReadyAction(path.c_str(), id), path.c_str(), true);
     }
     for (int id : playerControlIds) {                                                             // 56
         if (id <= 0) continue;
-        const std::string path = NumberedPath("Data/StoryMode_PlayerControl_%d.dat", id);
+        const std::string path = STRINGUTIL::printed("Data/StoryMode_PlayerControl_%d.dat", id);
         run(Load_User_ReadyAction(path.c_str(), id), path.c_str(), true);
     }
     load(&TarnelItemManager::Load_Ready_Action_MapInfo, "Data/StoryMode_AI_MapInfo.dat", true);   // 57

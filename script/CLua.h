@@ -131,7 +131,7 @@ public:
     /// Sets a text control of a `CCQ7UILayer` to the string-table text of the key.
     static void setText(gfx::Ref* object, const char* control, const char* key);
     /// Formats and discards the message (nothing is written).
-    static void logf(const char* format, ...);
+    static void logf(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static void log(const char* text) { (void)text; }
     static bool isDebug(int n) { (void)n; return false; }
     static bool isPlatform(int n) { return n == 2; }

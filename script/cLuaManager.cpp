@@ -220,7 +220,7 @@ int cLuaScript::RunString(const char* text) {
 }
 
 template <class PushArgs>
-int cLuaScript::callFunction(const char* function, const char* prefix, PushArgs pushArgs) {
+int cLuaScript::callFunction(const char* function, const char* kind, PushArgs pushArgs) {
     lua_State* L = m_thread && m_manager ? m_manager->getLuaState() : nullptr;
     if (!L || !function) return -1;
     int result = -1;
@@ -243,7 +243,7 @@ int cLuaScript::callFunction(const char* function, const char* prefix, PushArgs 
         });
         if (!ok) {
             char formatted[kErrorSize];
-            std::snprintf(formatted, sizeof(formatted), prefix, function);
+            std::snprintf(formatted, sizeof(formatted), "%s: %s Lua:", kind, function);
             setErrorText(formatted, entry.message().c_str());
             result = -1;
         }
@@ -253,21 +253,21 @@ int cLuaScript::callFunction(const char* function, const char* prefix, PushArgs 
 }
 
 int cLuaScript::CallFn(const char* function, int value) {
-    return callFunction(function, "Error: %s Lua:", [value](lua_State* L) {
+    return callFunction(function, "Error", [value](lua_State* L) {
         lua_pushnumber(L, value);
         return 1;
     });
 }
 
 int cLuaScript::CallFn(const char* function, float value) {
-    return callFunction(function, "Runtime Error: %s Lua:", [value](lua_State* L) {
+    return callFunction(function, "Runtime Error", [value](lua_State* L) {
         lua_pushnumber(L, value);
         return 1;
     });
 }
 
 int cLuaScript::CallFn(const char* function, const int* values, int count) {
-    return callFunction(function, "Runtime Error: %s Lua:", [values, count](lua_State* L) {
+    return callFunction(function, "Runtime Error", [values, count](lua_State* L) {
         if (!values || count <= 0) return 0;
         if (!lua_checkstack(L, count)) return 0;
         for (int i = 0; i < count; ++i) lua_pushnumber(L, values[i]);
@@ -276,7 +276,7 @@ int cLuaScript::CallFn(const char* function, const int* values, int count) {
 }
 
 int cLuaScript::CallFn(const char* function, const char* text, int length) {
-    return callFunction(function, "Error: %s Lua:", [text, length](lua_State* L) {
+    return callFunction(function, "Error", [text, length](lua_State* L) {
         lua_pushlstring(L, text ? text : "", text && length > 0 ? static_cast<size_t>(length) : 0);
         return 1;
     });

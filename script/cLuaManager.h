@@ -98,9 +98,10 @@ private:
     /// The state the entry functions are called in: the coroutine, or the manager's state once the coroutine
     /// failed (its frames are then left as the error found them).
     lua_State* callState() const;
-    /// Fetches the function, pushes the values (pushArgs), calls; see CallFn.
+    /// Fetches the function, pushes the values (pushArgs), calls; see CallFn (an error text starts
+    /// "<kind>: <function> Lua:").
     template <class PushArgs>
-    int callFunction(const char* function, const char* prefix, PushArgs pushArgs);
+    int callFunction(const char* function, const char* kind, PushArgs pushArgs);
     void setErrorText(const char* prefix, const char* message);
     /// Brackets every call into the coroutine; the last `leaveCall` ends a dropped script (nothing may touch it
     /// after that).

@@ -13,6 +13,7 @@
 #include "shop/ShopUi.h"
 #include "shop/cPurchaseGuideView.h"
 #include "shop/cShopItem.h"
+#include "text/STRINGUTIL.h"
 #include "ui/cUiPopupLayer.h"
 
 using namespace shopui;
@@ -27,12 +28,6 @@ bool IgnoreNotice() {
 }
 
 cUiPopupLayer* PopupLayer() { return cSingleton<cSceneManager>::sharedClass()->getCurScenePopupLayer(); }
-
-std::string Slot(const char* format, int k) {
-    char name[24];
-    std::snprintf(name, sizeof(name), format, k);
-    return name;
-}
 
 }  // namespace
 
@@ -91,30 +86,30 @@ std::vector<cShopItem*> cCurrencyShop::getShopItems(int category) {
 }
 
 void cCurrencyShop::setItems(int state) {
-    auto fill = [this](const char* format, int slots, const std::vector<cShopItem*>& tiles) {
+    auto fill = [this](const char* prefix, int slots, const std::vector<cShopItem*>& tiles) {
         for (int k = 1; k <= slots; ++k) {
-            gfx::Node* slot = getControl(Slot(format, k));
+            gfx::Node* slot = getControl(STRINGUTIL::printed("%s%d", prefix, k));
             if (!slot) continue;
             if (k > static_cast<int>(tiles.size())) break;
             slot->removeChildByTag(kTagTile, true);
             slot->addChild(tiles[k - 1], 0, kTagTile);
         }
     };
-    fill("<layer>item%d", 6, getShopItems(getItemCategory(state)));
-    if (m_ticketSlots) fill("<layer>Dia%d", 2, getShopItems(10));
+    fill("<layer>item", 6, getShopItems(getItemCategory(state)));
+    if (m_ticketSlots) fill("<layer>Dia", 2, getShopItems(10));
     cSingleton<cSceneManager>::sharedClass()->refreshCurSceneTouchDispatcher();
 }
 
 void cCurrencyShop::setItemsEvent(eVantorDataType kind) {
-    auto pass = [this, kind](const char* format, int slots) {
+    auto pass = [this, kind](const char* prefix, int slots) {
         for (int k = 1; k <= slots; ++k) {
-            gfx::Node* slot = getControl(Slot(format, k));
+            gfx::Node* slot = getControl(STRINGUTIL::printed("%s%d", prefix, k));
             if (auto* tile = slot ? dynamic_cast<cShopItem*>(slot->getChildByTag(kTagTile)) : nullptr)
                 tile->refreshAll(kind, nullptr);
         }
     };
-    pass("<layer>item%d", 6);
-    if (m_ticketSlots) pass("<layer>Dia%d", 2);
+    pass("<layer>item", 6);
+    if (m_ticketSlots) pass("<layer>Dia", 2);
 }
 
 void cCurrencyShop::setPositionWithLayer(gfx::Node* host) {

@@ -19,6 +19,7 @@
 #include "shop/cPurchaseGuideView.h"
 #include "shop/cShopPopUp.h"
 #include "text/CLocalizeManager.h"
+#include "text/STRINGUTIL.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7Sprite.h"
@@ -34,12 +35,6 @@ constexpr int kFuncFirstBuyView = 37;
 constexpr int kShopScene = 23;
 
 cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
-
-std::string Numbered(const char* format, int n) {
-    char name[48];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
-}
 
 /// A row shows as a bonus item only when its byte-108 field is zero or negative.
 const _ITEM_INFO* BonusRow(int itemId) {
@@ -118,41 +113,41 @@ void cFirstBuyPackView::setPackageInfo() {
 }
 
 void cFirstBuyPackView::clearPurchasedCover() {
-    for (int n = 1; n <= kPacks; ++n) Show(this, Numbered("<btn>purchased%d", n).c_str(), false);
+    for (int n = 1; n <= kPacks; ++n) Show(this, STRINGUTIL::printed("<btn>purchased%d", n).c_str(), false);
 }
 
 void cFirstBuyPackView::showPackInfo(int pack, int itemId, int priceItemId) {
     const _ITEM_INFO* row = Global()->GetItemInfo(itemId);
     if (!row) return;
-    const std::string cover = Numbered("<btn>purchased%d", pack);
+    const std::string cover = STRINGUTIL::printed("<btn>purchased%d", pack);
     if (gfx::Node* button = getControl(cover)) button->setScale(1.0f);
     cPlayer* player = Global()->GetMyPlayerInfo();
     Show(this, cover.c_str(), player && player->hasLimitItemBuyCount(itemId));
     cItemInfo item;
     item.setItemInfo(row, 0, 0);
-    if (CCQ7Font* name = getControlAsCCQ7Font(Numbered("<_text>dia%d", pack).c_str())) {
+    if (CCQ7Font* name = getControlAsCCQ7Font(STRINGUTIL::printed("<_text>dia%d", pack).c_str())) {
         Q7String text = name->getText();
         text.Replace("##storeitemname##", item.getItemName().c_str());
         name->setText(text.c_str());
     }
-    cUtil::setCurrencyIconText(getControlAsCCQ7Font(Numbered("<_text>kwr%d", pack).c_str()), row->currencyType, row->productId);
+    cUtil::setCurrencyIconText(getControlAsCCQ7Font(STRINGUTIL::printed("<_text>kwr%d", pack).c_str()), row->currencyType, row->productId);
     cItemInfo origin;
     origin.setItemInfo(Global()->GetItemInfo(priceItemId), 0, 0);
-    SetText(this, Numbered("<_text>origin_price%d", pack).c_str(), origin.getProductPrice(true));
-    SetText(this, Numbered("<_text>buy%d", pack).c_str(), item.getProductPrice(true));
-    const std::string tag = Numbered("<text>tag%d", pack);
+    SetText(this, STRINGUTIL::printed("<_text>origin_price%d", pack).c_str(), origin.getProductPrice(true));
+    SetText(this, STRINGUTIL::printed("<_text>buy%d", pack).c_str(), item.getProductPrice(true));
+    const std::string tag = STRINGUTIL::printed("<text>tag%d", pack);
     if (CCQ7Font* rate = getControlAsCCQ7Font(tag.c_str())) {
         Q7String text = rate->getText();
         text.Replace("##salerate##", std::to_string(item.getSalePercent()).c_str());
         rate->setText(text.c_str());
         rate->setVisible(false);
     }
-    Show(this, Numbered("<scene>tag%d", pack).c_str(), false);
+    Show(this, STRINGUTIL::printed("<scene>tag%d", pack).c_str(), false);
 }
 
 void cFirstBuyPackView::showBonusItem(int slot, int itemId) {
-    const std::string name = Numbered("<_text>itemname%d", slot);
-    gfx::Node* icon = getControl(Numbered("<_layer>item%d", slot));
+    const std::string name = STRINGUTIL::printed("<_text>itemname%d", slot);
+    gfx::Node* icon = getControl(STRINGUTIL::printed("<_layer>item%d", slot));
     if (itemId <= 0) {
         Show(this, name.c_str(), false);
         return;
@@ -199,7 +194,7 @@ void cFirstBuyPackView::OnCommandReward(int packIndex, int rewardIndex) {
     if (packIndex < 0 || packIndex >= kPacks || rewardIndex < 0 || rewardIndex >= 3) return;
     const std::vector<RewardItem> rewards = m_item[packIndex].getEventRewardItems();
     if (rewardIndex >= static_cast<int>(rewards.size())) return;
-    showInfoPopup(Numbered("firstbuy_pop%d", packIndex + 1).c_str(), Numbered("<scene>arrow%d", rewardIndex + 1).c_str(),
+    showInfoPopup(STRINGUTIL::printed("firstbuy_pop%d", packIndex + 1).c_str(), STRINGUTIL::printed("<scene>arrow%d", rewardIndex + 1).c_str(),
                   rewards[static_cast<size_t>(rewardIndex)].itemInfoUID);
 }
 
@@ -210,7 +205,7 @@ void cFirstBuyPackView::showInfoPopup(const char* scene, const char* arrow, int 
     info->setCommandTarget(this, &cFirstBuyPackView::OnCommandInfo);
     removeChildByTag(kInfoTag, true);
     addChild(info, 0, kInfoTag);
-    for (int n = 1; n <= 3; ++n) Show(info, Numbered("<scene>arrow%d", n).c_str(), false);
+    for (int n = 1; n <= 3; ++n) Show(info, STRINGUTIL::printed("<scene>arrow%d", n).c_str(), false);
     Show(info, arrow, true);
     const _ITEM_INFO* row = BonusRow(itemId);
     if (gfx::Node* icon = info->getControl("<layer>item1"))

@@ -20,6 +20,7 @@
 #include "shop/cPurchaseGuideView.h"
 #include "shop/cShopPopUp.h"
 #include "social/cMailBox.h"
+#include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Sprite.h"
@@ -38,12 +39,6 @@ constexpr int kGrowMailKind = 146;
 
 cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 cDataFileManager* Tables() { return cSingleton<cDataFileManager>::getInstance(); }
-
-std::string Numbered(const char* format, int n) {
-    char name[32];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
-}
 
 std::map<int, _stPackageItemReward> Steps(int packageId) {
     std::map<int, _stPackageItemReward> steps;
@@ -187,7 +182,7 @@ bool cGrowPackageItemView::init(int packageId) {
 void cGrowPackageItemView::SetGrowthPackage() {
     int k = 1;
     for (const auto& step : Steps(m_packageId)) {
-        if (gfx::Node* host = getControl(Numbered("<layer>%03d", k))) SetItemState(&step.second, host);
+        if (gfx::Node* host = getControl(STRINGUTIL::printed("<layer>%03d", k))) SetItemState(&step.second, host);
         ++k;
     }
     cDataFileManager* tables = Tables();
@@ -233,7 +228,7 @@ void cGrowPackageItemView::SetItemState(const _stPackageItemReward* row, gfx::No
 }
 
 CCQ7UILayer* cGrowPackageItemView::getStepEntry(int step) const {
-    gfx::Node* host = getControl(Numbered("<layer>%03d", SaturatingAdd32(step, 1)));
+    gfx::Node* host = getControl(STRINGUTIL::printed("<layer>%03d", SaturatingAdd32(step, 1)));
     return host ? dynamic_cast<CCQ7UILayer*>(host->getChildByTag(step)) : nullptr;
 }
 
@@ -279,7 +274,7 @@ void cGrowPackageItemView::ReceiveReward(int step) {
 
 void cGrowPackageItemView::ReceiveRewardPosion(int step) {
     cCallTrace::recordCall("cGrowPackageItemView::ReceiveRewardPosion", std::to_string(step));
-    gfx::Node* host = getControl(Numbered("<layer>%03d", SaturatingAdd32(step, 1)));
+    gfx::Node* host = getControl(STRINGUTIL::printed("<layer>%03d", SaturatingAdd32(step, 1)));
     if (!host) return;
     const gfx::Size size = host->getContentSize();
     cNavigationSystem::sharedClass()->SetStartPosMailReceiveEft(host->convertToWorldSpace(gfx::Vec2(size.width / 2, size.height / 2)));
@@ -289,7 +284,7 @@ void cGrowPackageItemView::onStepReceived(int step) {
     ReceiveRewardPosion(step);
     cDataFileManager* tables = Tables();
     const _stPackageItemReward* row = tables ? tables->getPackageItemRewrad(m_packageId, step) : nullptr;
-    if (row) SetItemState(row, getControl(Numbered("<layer>%03d", SaturatingAdd32(step, 1))));
+    if (row) SetItemState(row, getControl(STRINGUTIL::printed("<layer>%03d", SaturatingAdd32(step, 1))));
     else SetGrowthPackage();
 }
 

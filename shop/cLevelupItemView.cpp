@@ -8,6 +8,7 @@
 #include "core/cGlobal.h"
 #include "data/cPlayer.h"
 #include "shop/ShopUi.h"
+#include "text/STRINGUTIL.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
 #include "ui/create_func.h"
@@ -18,12 +19,6 @@ int MyLevel() {
     cGlobal* global = cSingleton<cGlobal>::getInstance();
     const cPlayer* me = global ? global->GetMyPlayerInfo() : nullptr;
     return me ? me->GetLevel() : 0;
-}
-
-std::string Numbered(const char* format, int n) {
-    char name[32];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
 }
 
 void Hide(CCQ7UILayer* layer, const char* name, bool hidden) {
@@ -63,8 +58,8 @@ void cLevelupItemView::setData(int level, const stLevelupRewardCurrency& currenc
     bool first = true;
     for (int k = 1; k <= kSlots && k <= static_cast<int>(items.size()); ++k) {
         const int id = items[static_cast<size_t>(k - 1)];
-        gfx::Node* icon = getControl(Numbered("<_layer>item%d", k));
-        CCQ7Font* name = getControlAsCCQ7Font(Numbered("<_text>item%d", k).c_str());
+        gfx::Node* icon = getControl(STRINGUTIL::printed("<_layer>item%d", k));
+        CCQ7Font* name = getControlAsCCQ7Font(STRINGUTIL::printed("<_text>item%d", k).c_str());
         if (id == 0 || !icon || !name) continue;
         icon->removeAllChildrenWithCleanup(true);
         if (first && currency.amount > 0) {

@@ -34,6 +34,7 @@
 #include "shop/cShopPopUp.h"
 #include "social/cMailBox.h"
 #include "text/RandomValue.h"
+#include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
@@ -57,12 +58,6 @@ constexpr int kSceneLobby = 4;
 constexpr int kWaitingTag = 30;  // the waiting indicator on the popup
 
 cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
-
-std::string Numbered(const char* format, int a, int b = 0) {
-    char name[64];
-    std::snprintf(name, sizeof(name), format, a, b);
-    return name;
-}
 
 /// A once-playing animation layer of the roulette file, or null.
 CCQ7AnimationUILayer* Animation(const char* scene, bool loop) {
@@ -267,7 +262,7 @@ void cLuckyBonusGamePopup::playRoulette(int slot) {
     const int variant = static_cast<int>(RANDOM_VALUE::generate(1, 3));
     if (result) {
         if (gfx::Node* host = result->getControl("<layer>eft_roulette")) {
-            if (CCQ7AnimationUILayer* wheel = Animation(Numbered("Result_Usertype%d_%d", slot, variant).c_str(), false)) {
+            if (CCQ7AnimationUILayer* wheel = Animation(STRINGUTIL::printed("Result_Usertype%d_%d", slot, variant).c_str(), false)) {
                 if (!m_freePressed)
                     if (auto* look = dynamic_cast<CCQ7Sprite*>(wheel->getControl("<scene>Anitype_Roulette")))
                         look->setMultiSceneWithName("wheel");
@@ -277,7 +272,7 @@ void cLuckyBonusGamePopup::playRoulette(int slot) {
             }
         }
         if (gfx::Node* host = result->getControl("<layer>eft_arrow")) {
-            if (CCQ7AnimationUILayer* arrow = Animation(Numbered("Result_Usertype_Arrow_%d", variant).c_str(), false)) {
+            if (CCQ7AnimationUILayer* arrow = Animation(STRINGUTIL::printed("Result_Usertype_Arrow_%d", variant).c_str(), false)) {
                 if (m_freePressed)
                     if (auto* look = dynamic_cast<CCQ7Sprite*>(arrow->getControl("<scene>Anitype_Point")))
                         look->setMultiSceneWithName("arrow_n");
@@ -474,8 +469,8 @@ void cLuckyBonusGamePopup::updateGotchaItems(CCQ7UILayer* layer, int variant) {
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
     int k = 1;
     for (const auto& [slot, entry] : bySlot) {
-        const std::string slotName = Numbered(variant == -1 ? "<layer>slot%02d" : "<_layer>slot%02d", slot);
-        const std::string scene = Numbered(m_luckyChance ? "pd%d_L" : "pd%d", k++);
+        const std::string slotName = STRINGUTIL::printed(variant == -1 ? "<layer>slot%02d" : "<_layer>slot%02d", slot);
+        const std::string scene = STRINGUTIL::printed(m_luckyChance ? "pd%d_L" : "pd%d", k++);
         gfx::Node* slotLayer = layer->getControl(slotName);
         const bool exists = entry.value12 != -1 ? ItemRow(entry.value12) != nullptr
                                                  : entry.value8 != -1 && !Global()->GetSkillNameFromSkillStoreList(entry.value8).empty();
@@ -639,11 +634,11 @@ void cLuckyBonusGamePopup::updateShowEventUI() {
     }
     if (keys.empty()) return;
     const int n = static_cast<int>(keys.size());
-    gfx::Node* host = getControl(Numbered("<layer>event%d", n));
+    gfx::Node* host = getControl(STRINGUTIL::printed("<layer>event%d", n));
     if (!host || host->getChildByTag(LUCKY_BONUS_EVENT_LIST)) return;
-    CCQ7UILayer* box = CCQ7UILayer::simpleUI(kFile, Numbered("event_box%d", n).c_str());
+    CCQ7UILayer* box = CCQ7UILayer::simpleUI(kFile, STRINGUTIL::printed("event_box%d", n).c_str());
     if (!box) return;
-    for (int i = 1; i <= n; ++i) SetText(box, Numbered("<_text>event%d", i).c_str(), Text(keys[i - 1].c_str()).c_str());
+    for (int i = 1; i <= n; ++i) SetText(box, STRINGUTIL::printed("<_text>event%d", i).c_str(), Text(keys[i - 1].c_str()).c_str());
     host->addChild(box, 0, LUCKY_BONUS_EVENT_LIST);
 }
 

@@ -13,6 +13,7 @@
 #include "shop/ShopUi.h"
 #include "shop/cPurchaseGuideView.h"
 #include "shop/cShopPopUp.h"
+#include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -30,12 +31,6 @@ cGlobal* Global() { return cSingleton<cGlobal>::sharedClass(); }
 bool IgnoreNotice() {
     cOption* option = Global()->getOption();
     return option && option->getIgnoreDrawWithdrawal();
-}
-
-std::string Numbered(const char* control, int n) {
-    char name[48];
-    std::snprintf(name, sizeof(name), control, n);
-    return name;
 }
 
 }  // namespace
@@ -74,15 +69,15 @@ void cShopDiaTicketPopup::UpdateDiaTicket(const cItemInfo items[2], int ownedInd
         const int n = i + 1;
         const bool owned = shown && i == m_ownedIndex;
         const bool locked = shown && i != m_ownedIndex;
-        for (const char* button : {"<btn>item%d", "<_btn>item%d"})
-            if (gfx::Node* node = getControl(Numbered(button, n))) node->setUserData(&m_items[i]);
-        Show(this, Numbered("<_scene>bg_dark%d", n).c_str(), locked);
-        Show(this, Numbered("<_scene>lock%d", n).c_str(), locked);
-        Show(this, Numbered("<_scene>ing%d", n).c_str(), owned);
-        Show(this, Numbered("<_text>time%d", n).c_str(), owned);
-        Show(this, Numbered("<_text>Can_not_buy%d", n).c_str(), locked);
-        if (CCQ7Font* title = getControlAsCCQ7Font(Numbered("<_text>title%d", n).c_str())) {
-            const std::string key = getTextTrackKey(Numbered("<_text>title%d", n).c_str());
+        for (const std::string& button : {STRINGUTIL::printed("<btn>item%d", n), STRINGUTIL::printed("<_btn>item%d", n)})
+            if (gfx::Node* node = getControl(button)) node->setUserData(&m_items[i]);
+        Show(this, STRINGUTIL::printed("<_scene>bg_dark%d", n).c_str(), locked);
+        Show(this, STRINGUTIL::printed("<_scene>lock%d", n).c_str(), locked);
+        Show(this, STRINGUTIL::printed("<_scene>ing%d", n).c_str(), owned);
+        Show(this, STRINGUTIL::printed("<_text>time%d", n).c_str(), owned);
+        Show(this, STRINGUTIL::printed("<_text>Can_not_buy%d", n).c_str(), locked);
+        if (CCQ7Font* title = getControlAsCCQ7Font(STRINGUTIL::printed("<_text>title%d", n).c_str())) {
+            const std::string key = getTextTrackKey(STRINGUTIL::printed("<_text>title%d", n).c_str());
             Q7String text = Text(key.c_str());
             text.Replace("##storeitemname##", m_items[i].getItemName().c_str());
             title->setText(text.c_str());
@@ -95,9 +90,9 @@ void cShopDiaTicketPopup::UpdateDiaTicket(const cItemInfo items[2], int ownedInd
             const int64_t daily = TicketDailyDiamonds(row);
             if (owned) text.Replace("##DiaRemaining##", Grouped(SaturatingMul(daily, me->getDiaTicketRemainTimeDay())).c_str());
             else text.Replace("##DiaTotal##", Grouped(daily * TicketDays(row)).c_str());
-            SetText(this, Numbered("<_text>total%d", n).c_str(), text.c_str());
+            SetText(this, STRINGUTIL::printed("<_text>total%d", n).c_str(), text.c_str());
         }
-        const std::string day = Numbered("<_text>day%d", n);
+        const std::string day = STRINGUTIL::printed("<_text>day%d", n);
         Show(this, day.c_str(), owned);
         if (owned) SetText(this, day.c_str(), Replaced("mg3297", "##TICKETDAY##", std::to_string(me->getDiaTicketRemainTimeDay())));
     }
@@ -114,7 +109,7 @@ void cShopDiaTicketPopup::UpdateDiaTicketTime(float) {
     cPlayer* player = Global()->GetMyPlayerInfo();
     if (!player || m_ownedIndex < 0) return;
     const int64_t remaining = std::max<int64_t>(0, SaturatingAdd(player->getDiaTicketNextGetRemainTime(), 1));
-    SetText(this, Numbered("<_text>time%d", m_ownedIndex + 1).c_str(), TimeText("mg4223", remaining));
+    SetText(this, STRINGUTIL::printed("<_text>time%d", m_ownedIndex + 1).c_str(), TimeText("mg4223", remaining));
 }
 
 void cShopDiaTicketPopup::OnCommand(gfx::Node* sender, void* command) {

@@ -18,6 +18,7 @@
 #include "rules/SkillRecords.h"
 #include "rules/TarnelItemManager.h"
 #include "shop/ShopUi.h"
+#include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7Font.h"
@@ -53,12 +54,6 @@ cSkillManager* Skills() {
 }
 std::string Num(int64_t value) { return std::to_string(value); }
 
-std::string Numbered(const char* format, int n) {
-    char name[32];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
-}
-
 /// Seconds before the pack's end from which no reset is allowed.
 int64_t SafeSeconds() {
     cDataFileManager* tables = cSingleton<cDataFileManager>::getInstance();
@@ -81,10 +76,10 @@ void AddPackIcon(gfx::Node* layer, int itemId) {
     cUtil::AddItemIcon(layer, file.c_str(), item.getImageMultisceneName().c_str(), false, 0);
 }
 
-/// The accessory icons of the pack's slots into "<name>01" .. "<name>04".
-void AddSlotIcons(CCQ7UILayer* owner, const char* format, const stLUCKY_ITEM_PACK& pack) {
+/// The accessory icons of the pack's slots into "<prefix>01" .. "<prefix>04".
+void AddSlotIcons(CCQ7UILayer* owner, const char* prefix, const stLUCKY_ITEM_PACK& pack) {
     for (int i = 0; i < cShopLuckyGachaWidget::kSlots; ++i) {
-        gfx::Node* layer = owner->getControl(Numbered(format, i + 1));
+        gfx::Node* layer = owner->getControl(STRINGUTIL::printed("%s%02d", prefix, i + 1));
         if (!layer) continue;
         layer->removeAllChildrenWithCleanup(true);
         const int slot = pack.ItemSlots[i];
@@ -199,7 +194,7 @@ bool cShopLuckyGachaWidget::init() {
     SetBoxName(this, pack.ItemUID);
     cUtil::setButtonPrice(this, &m_item, "1", "<btn>item1");
     cUtil::setButtonFreeBuy(this, &m_item, "1");
-    AddSlotIcons(this, "<_layer>Item%02d", pack);
+    AddSlotIcons(this, "<_layer>Item", pack);
     SetText(this, "<_text>lock_sub", Replaced("mg14179", "##VALUE##", Num(7 - Global()->GetOptionData(0, kSoldGradeOption))));
     onUpdate(0.0f);
     schedule([this](float dt) { onUpdate(dt); }, 1.0f, kUpdateKey);
@@ -256,7 +251,7 @@ void cShopLuckyGachaWidget::OnCommand(gfx::Node*, void* command) {
     Command(name);
     const stLUCKY_ITEM_PACK pack = Pack();
     for (int i = 0; i < kSlots; ++i) {
-        if (name != Numbered("<btn>Item%02d", i + 1)) continue;
+        if (name != STRINGUTIL::printed("<btn>Item%02d", i + 1)) continue;
         if (const int skill = SlotSkill(pack.ItemSlots[i]))
             ShowTagged(create_func<cMyItemAccDetailPopup>::create(int64_t{0}, skill, true, false), cMyItemAccDetailPopup::kTag);
         return;
@@ -304,7 +299,7 @@ bool cShopLuckyGachaOpenPopup::init() {
     if (lucky && counts) {
         cSkillManager* skills = Skills();
         for (int i = 0; i < cShopLuckyGachaWidget::kSlots; ++i) {
-            const std::string name = Numbered("<text>lucky_grade%d", i + 1);
+            const std::string name = STRINGUTIL::printed("<text>lucky_grade%d", i + 1);
             const int slot = pack.ItemSlots[i];
             Show(this, name.c_str(), slot != 0);
             const SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(SlotSkill(slot)) : nullptr;
@@ -321,7 +316,7 @@ bool cShopLuckyGachaOpenPopup::init() {
         text.Replace("##TOTALMAX##", Num(int64_t{unpacked} + range.second).c_str());
         SetText(this, "<text>item_count", text.c_str());
     }
-    AddSlotIcons(this, "<_layer>item%02d", pack);
+    AddSlotIcons(this, "<_layer>item", pack);
     return true;
 }
 
@@ -332,9 +327,9 @@ void cShopLuckyGachaOpenPopup::OnCommand(gfx::Node*, void* command) {
     const stLUCKY_ITEM_PACK pack = Pack();
     cGlobal* global = Global();
     for (int i = 0; i < cShopLuckyGachaWidget::kSlots; ++i) {
-        if (name != Numbered("<btn>item%02d", i + 1)) continue;
+        if (name != STRINGUTIL::printed("<btn>item%02d", i + 1)) continue;
         if (pack.ItemSlots[i] > 0)
-            ShowBalloon(getControl(Numbered("<_layer>balloon%d", i + 1)),
+            ShowBalloon(getControl(STRINGUTIL::printed("<_layer>balloon%d", i + 1)),
                         global->GetSkillNameFromSkillStoreList(pack.ItemSlots[i]), kGuideBalloonTag);
         return;
     }
@@ -437,7 +432,7 @@ void cShopLuckyGachaGuidePopup::updateItemTab() {
             row = CCQ7UILayer::simpleUI(kGuideFile, "pop_reward2_item");
             if (row) scroll->addItem(row);
         }
-        gfx::Node* host = row ? row->getControl(Numbered("<layer>item%d", static_cast<int>(k % kGuideRowEntries) + 1)) : nullptr;
+        gfx::Node* host = row ? row->getControl(STRINGUTIL::printed("<layer>item%d", static_cast<int>(k % kGuideRowEntries) + 1)) : nullptr;
         if (!host) continue;
         if (cChestMagicItemListItem* entry = create_func<cChestMagicItemListItem>::create(list[k].skillUID))
             host->addChild(entry);

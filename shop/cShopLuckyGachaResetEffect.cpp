@@ -14,6 +14,7 @@
 #include "rules/SkillRecords.h"
 #include "shop/ShopUi.h"
 #include "shop/cShopLuckyGacha.h"
+#include "text/STRINGUTIL.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
 #include "ui/CCQ7Sprite.h"
@@ -32,12 +33,6 @@ constexpr int kAnimationZ = 10;
 constexpr const char* kGlows[] = {"Common_eft", "Common_eft", "Rare_eft", "Epic_eft", "Legend_eft"};
 
 cInventory* Inventory() { return cSingleton<cGlobal>::sharedClass()->getInventory(); }
-
-std::string Numbered(const char* format, int n) {
-    char name[32];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
-}
 
 /// The skill of a slot: its skill-store row's, else the slot id itself.
 int SlotSkill(int slot) {
@@ -79,7 +74,7 @@ void cShopLuckyGachaResetEffect::setItemPack(const stLUCKY_ITEM_PACK& before, co
     m_after = after;
     if (gfx::Node* host = getControl("<layer>layer")) {
         host->removeAllChildrenWithCleanup(true);
-        if (CCQ7UILayer* cards = CCQ7UILayer::simpleUI(kFile, Numbered("card_%d", FilledSlots(m_before)).c_str()))
+        if (CCQ7UILayer* cards = CCQ7UILayer::simpleUI(kFile, STRINGUTIL::printed("card_%d", FilledSlots(m_before)).c_str()))
             host->addChild(cards, 0, kTagLayout);
         if (CCQ7AnimationUILayer* change = CCQ7AnimationUILayer::simpleUI(kFile, "card4_eft", false)) {
             change->aniSetPlayLoop(false);
@@ -109,7 +104,7 @@ void cShopLuckyGachaResetEffect::fillCells(const stLUCKY_ITEM_PACK& pack, bool g
     for (int i = 0; i < LUCKY_ITEM_PACK_SLOTS_COUNT; ++i) {
         const int slot = pack.ItemSlots[i];
         if (slot <= 0) continue;
-        gfx::Node* place = cards->getControl(Numbered("<layer>%d", ++number));
+        gfx::Node* place = cards->getControl(STRINGUTIL::printed("<layer>%d", ++number));
         if (!place) continue;
         place->removeAllChildrenWithCleanup(true);
         CCQ7UILayer* cell = CCQ7UILayer::simpleUI(kFile, "item_item_Small");
@@ -135,7 +130,7 @@ void cShopLuckyGachaResetEffect::updateItemPack(bool skip) {
     gfx::Node* host = getControl("<layer>layer");
     if (skip && host) host->removeChildByTag(kTagAnimation, true);
     if (host && !host->getChildByTag(kTagLayout)) {
-        if (CCQ7UILayer* cards = CCQ7UILayer::simpleUI(kFile, Numbered("card_%d", FilledSlots(m_after)).c_str()))
+        if (CCQ7UILayer* cards = CCQ7UILayer::simpleUI(kFile, STRINGUTIL::printed("card_%d", FilledSlots(m_after)).c_str()))
             host->addChild(cards, 0, kTagLayout);
     }
     fillCells(m_after, true);

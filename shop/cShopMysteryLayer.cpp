@@ -17,6 +17,7 @@
 #include "shop/cShopOfferTileParts.h"
 #include "shop/cShopRotationItemPopup.h"
 #include "shop/cShopRotationPopup.h"
+#include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
@@ -40,12 +41,6 @@ cInventory* Inventory() { return Global()->getInventory(); }
 cTarnelItemManager* Items() {
     cInventory* inv = Inventory();
     return inv ? inv->getTarnelItemManager() : nullptr;
-}
-
-std::string Numbered(const char* format, int a, int b) {
-    char name[32];
-    std::snprintf(name, sizeof(name), format, a, b);
-    return name;
 }
 
 /// The first banner record of the kind in banner id order, or null.
@@ -89,7 +84,7 @@ cShopMysteryItem* cShopMysteryLayer::getTile(int slot) const {
 void cShopMysteryLayer::SetShopMysteryItem() {
     for (int i = 1; i <= kMaxTiles; ++i)
         for (int j = 1; j <= i; ++j)
-            if (gfx::Node* host = getControl(Numbered("<layer>%d_%d", i, j))) host->removeAllChildrenWithCleanup(true);
+            if (gfx::Node* host = getControl(STRINGUTIL::printed("<layer>%d_%d", i, j))) host->removeAllChildrenWithCleanup(true);
     m_tiles.fill(nullptr);
     std::vector<gfx::RefPtr<cShopMysteryItem>> made;
     auto collect = [&made](const _USER_BANNER_INFO* banner, int kind, int limit) {
@@ -109,7 +104,7 @@ void cShopMysteryLayer::SetShopMysteryItem() {
     collect(FirstBanner(cShopMysteryItem::kAccessory), cShopMysteryItem::kAccessory, kItemTiles);
     const int n = static_cast<int>(made.size());
     for (int k = 0; k < n; ++k) {
-        gfx::Node* host = getControl(Numbered("<layer>%d_%d", n, k + 1));
+        gfx::Node* host = getControl(STRINGUTIL::printed("<layer>%d_%d", n, k + 1));
         if (!host) continue;
         host->addChild(made[static_cast<size_t>(k)].get());
         m_tiles[static_cast<size_t>(k)] = made[static_cast<size_t>(k)].get();

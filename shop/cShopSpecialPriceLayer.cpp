@@ -12,6 +12,7 @@
 #include "shop/ShopUi.h"
 #include "shop/cShopOfferTileParts.h"
 #include "shop/cShopSpecialPricePopup.h"
+#include "text/STRINGUTIL.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayer.h"
 #include "ui/CCQ7Font.h"
@@ -25,12 +26,6 @@ constexpr const char* kCountdownKey = "specialPriceCountdown";
 constexpr const char* kSaleEndKey = "specialPriceSaleEnd";
 
 cInventory* Inventory() { return cSingleton<cGlobal>::sharedClass()->getInventory(); }
-
-std::string Numbered(const char* format, int a, int b) {
-    char name[32];
-    std::snprintf(name, sizeof(name), format, a, b);
-    return name;
-}
 
 const SKILL_STORE_INFO* StoreRowOf(const _ITEM_INFO* row) {
     cInventory* inv = Inventory();
@@ -55,8 +50,8 @@ void cShopSpecialPriceLayer::buildShopSpecialPriceLayer() {
     for (const auto& entry : m_offers) {
         const _stGachaItem& row = entry.second;
         if (!cUtil::IsBuyPossibleEventItem(row.btn1_item, false)) continue;
-        SetItemCount(Numbered("<text>txt%d_%d", n, k + 1), row);
-        gfx::Node* host = getControl(Numbered("<layer>%d_%d", n, k + 1));
+        SetItemCount(STRINGUTIL::printed("<text>txt%d_%d", n, k + 1), row);
+        gfx::Node* host = getControl(STRINGUTIL::printed("<layer>%d_%d", n, k + 1));
         cShopSpecialPriceItem* tile = host ? cShopSpecialPriceItem::create(row) : nullptr;
         if (!tile) continue;
         host->addChild(tile);

@@ -22,6 +22,7 @@
 #include "shop/cPurchaseGuideView.h"
 #include "shop/cShopPopUp.h"
 #include "shop/smartPurchasingGuidance.h"
+#include "text/STRINGUTIL.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7UILayer.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -34,12 +35,6 @@ namespace {
 
 constexpr const char* kFile = "spr/pop_recommend.q7spr";
 constexpr const char* kFallbackScene = "recommend_pop1";
-
-std::string Numbered(const char* format, int n) {
-    char name[48];
-    std::snprintf(name, sizeof(name), format, n);
-    return name;
-}
 
 }  // namespace
 
@@ -63,7 +58,7 @@ bool smartPGPopup::InitPop(const smartPurchasingGuidanceObject& package) {
     SetText(this, "<_text>coast", cIAPManager::GetPriceToProductID(productId.c_str()));
     SetText(this, "<_text>Krw", cIAPManager::GetCurrencyCodeToProductID(productId.c_str()));
     if (gfx::Node* host = getControl("<layer>list")) {
-        m_rewardList = CCQ7UILayer::simpleUI(kFile, Numbered("list%d", static_cast<int>(m_rewards.size())).c_str());
+        m_rewardList = CCQ7UILayer::simpleUI(kFile, STRINGUTIL::printed("list%d", static_cast<int>(m_rewards.size())).c_str());
         if (m_rewardList) {
             host->addChild(m_rewardList, kListZ);
             for (size_t i = 0; i < m_rewards.size(); ++i) insertItem(m_rewardList, static_cast<int>(i) + 1, m_rewards[i]);
@@ -76,9 +71,9 @@ bool smartPGPopup::InitPop(const smartPurchasingGuidanceObject& package) {
 
 void smartPGPopup::insertItem(CCQ7UILayer* list, int index, int item) {
     if (!list) return;
-    if (gfx::Node* icon = list->getControl(Numbered("<_layer>item%d", index)))
+    if (gfx::Node* icon = list->getControl(STRINGUTIL::printed("<_layer>item%d", index)))
         cUtil::AddIconImage(icon, 0, item, -1, -1, -1, index != 1);
-    if (CCQ7Font* amount = list->getControlAsCCQ7Font(Numbered("<_text>item%d", index).c_str()))
+    if (CCQ7Font* amount = list->getControlAsCCQ7Font(STRINGUTIL::printed("<_text>item%d", index).c_str()))
         cUtil::SetVauleNum(amount, item, -1, -1, -1, -1);
 }
 
@@ -116,7 +111,7 @@ bool smartPGPopup::onTouchBegan(gfx::Touch* touch, gfx::Event* event) {
     if (!touch || !m_rewardList) return true;
     for (size_t i = 0; i < m_rewards.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
-        gfx::Node* item = m_rewardList->getControl(Numbered("<_layer>item%d", index));
+        gfx::Node* item = m_rewardList->getControl(STRINGUTIL::printed("<_layer>item%d", index));
         if (!item) continue;
         const gfx::Vec2 local = item->convertToNodeSpace(touch->getLocation());
         const gfx::Size& size = item->getContentSize();
@@ -143,7 +138,7 @@ CCQ7UILayerEx* smartPGPopup::showRewardTip(gfx::Node* sprite, int item, float x,
     at.y += size.height / 3;
     tip->setPosition(at);
     for (int n = 1; n <= 4; ++n)
-        if (gfx::Node* arrow = tip->getControl(Numbered("<scene>arrow%d", n))) arrow->setVisible(n == (right ? 2 : 4));
+        if (gfx::Node* arrow = tip->getControl(STRINGUTIL::printed("<scene>arrow%d", n))) arrow->setVisible(n == (right ? 2 : 4));
     if (gfx::Node* icon = tip->getControl("<layer>item1")) cUtil::AddIconImage(icon, 0, item, -1, -1, -1, false);
     cUtil::SetIconName(tip->getControlAsCCQ7Font("<text>item1"), item, -1, -1, -1);
     parent->addChild(tip, kTipZ);

@@ -270,7 +270,7 @@ int CBoardProcessClient::getTotalCheeringPoint() {
     auto attribute = [&](int type, int key, const char* missing) {
         const USER_ATT* row = tables->GetUserAtt(type, key);
         if (!row) {
-            if (missing) Q7Log(missing, key);
+            if (missing) Q7Log("%s%d", missing, key);
             return 0;
         }
         return row->iValue;
@@ -286,14 +286,14 @@ int CBoardProcessClient::getTotalCheeringPoint() {
     const int festivals = GetFestivalCount(seat);
     const CGamePlayInfo* info = GetGamePlayInfo(seat);
     const int level = info ? info->m_iLevel : 0;
-    int64_t total = attribute(1, grade, "USER_ATT_CARD_GRADE pUserAtt == NULL , %d");
-    total += attribute(2, upgrade, "USER_ATT_CARD_LEVEL pUserAtt == NULL ,nUpgradeLevel =  %d");
+    int64_t total = attribute(1, grade, "USER_ATT_CARD_GRADE pUserAtt == NULL , ");
+    total += attribute(2, upgrade, "USER_ATT_CARD_LEVEL pUserAtt == NULL ,nUpgradeLevel =  ");
     if (const int v = skill(41); v > 0) total += static_cast<int64_t>(v) * (upgrade + 1);
     total += attribute(4, festivals, nullptr);
     total += info ? info->m_iAttackBuff : 0;
     if (const int v = skill(42); v > 0) total += static_cast<int64_t>(v) * festivals;
     total += GetItemAttack(seat);
-    total += attribute(3, level, "USER_ATT_PLAEYER_LEVEL pUserAtt == NULL , %d");
+    total += attribute(3, level, "USER_ATT_PLAEYER_LEVEL pUserAtt == NULL , ");
     if (const int v = skill(40); v > 0) total += static_cast<int64_t>(v) * level;
     total += GetTopAddDamage(GetTopOwnerCount());
     return static_cast<int>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, total)));

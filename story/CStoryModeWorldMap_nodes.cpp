@@ -26,6 +26,7 @@
 #include "story/WorldMapPopups.h"
 #include "story/WorldMapRows.h"
 #include "text/CLocalizeManager.h"
+#include "text/STRINGUTIL.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
@@ -48,12 +49,6 @@ std::string text(const char* key) { return gStrTable ? std::string(gStrTable->ge
 
 void show(gfx::Node* node, bool visible) {
     if (node) node->setVisible(visible);
-}
-
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
 }
 
 bool cleared(int stage) { return STORYMODE::CStoryModeManager::IsStageCleared(stories()->GetStageInfo(stage)); }
@@ -139,8 +134,8 @@ void CStoryModeWorldMap::SetStageInfoBtn(int from, int to, CWorldMapEpisodeItem*
     bool levelTextShown = false;
     for (int stage = from; stage > 0 && stage <= to; ++stage) {
         const int view = STORYMODE::GetStoryModeIndexChangeViewID(stage);
-        gfx::Node* anchor = map->getControl(numbered("<_layer>Character%02d", view));
-        gfx::Node* sprite = map->getControl(numbered("<_scene>Stage%d", view));
+        gfx::Node* anchor = map->getControl(STRINGUTIL::printed("<_layer>Character%02d", view));
+        gfx::Node* sprite = map->getControl(STRINGUTIL::printed("<_scene>Stage%d", view));
         if (!anchor || !sprite) continue;
         if (anchor->getChildByTag(tagStoryMode_WorldMap_CharInfo) == m_mySeatStageLayer) m_mySeatStageLayer = nullptr;
         anchor->removeChildByTag(tagStoryMode_WorldMap_CharInfo, true);
@@ -154,7 +149,7 @@ void CStoryModeWorldMap::SetStageInfoBtn(int from, int to, CWorldMapEpisodeItem*
 CCQ7UILayerEx* CStoryModeWorldMap::GetCharPan(int stage) {
     CWorldMapEpisodeItem* map = getEpisodeMap();
     gfx::Node* anchor =
-        map ? map->getControl(numbered("<_layer>Character%02d", STORYMODE::GetStoryModeIndexChangeViewID(stage)))
+        map ? map->getControl(STRINGUTIL::printed("<_layer>Character%02d", STORYMODE::GetStoryModeIndexChangeViewID(stage)))
             : nullptr;
     return anchor ? dynamic_cast<CCQ7UILayerEx*>(anchor->getChildByTag(tagStoryMode_WorldMap_CharInfo)) : nullptr;
 }
@@ -224,7 +219,7 @@ void addRewardBalloon(CStoryModeWorldMap* worldMap, CCQ7UILayerEx* ui, int stage
 void showStarsHintAndLevel(CCQ7UILayerEx* ui, const CharPanState& state, int score, int myLevel, int limitLevel,
                            bool* levelTextShown) {
     for (int k = 1; k <= 3; ++k)
-        show(ui->getControl(numbered("<scene>star_s%02d", k)), state.isCleared && (score & (1 << (k - 1))) != 0);
+        show(ui->getControl(STRINGUTIL::printed("<scene>star_s%02d", k)), state.isCleared && (score & (1 << (k - 1))) != 0);
     if (!state.isCleared) show(ui->getControl("<scene>star_back"), false);
 
     if (gfx::Node* touch = ui->getControl("<layer>Touch")) {

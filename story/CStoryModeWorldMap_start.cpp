@@ -21,6 +21,7 @@
 #include "story/WorldMapPopups.h"
 #include "story/WorldMapRows.h"
 #include "text/CLocalizeManager.h"
+#include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -54,12 +55,6 @@ void show(gfx::Node* node, bool visible) {
 
 void setLabel(const CCQ7UILayer* layer, const char* control, const std::string& value) {
     if (CCQ7Font* font = layer ? layer->getControlAsCCQ7Font(control) : nullptr) font->setText(value.c_str());
-}
-
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
 }
 
 /// Closes the popup of the tag on the layer (a framework popup through its close, any other node at once).
@@ -186,8 +181,8 @@ void CStoryModeWorldMap::DotoShowStartInfoPopup(int stage) {
         font->setText(condition.c_str());
     }
     for (int k = 0; k < 3; ++k) {
-        const std::string plain = numbered("<text>%02d", k + 1);
-        const std::string done = numbered("<_text>%02d_S", k + 1);
+        const std::string plain = STRINGUTIL::printed("<text>%02d", k + 1);
+        const std::string done = STRINGUTIL::printed("<_text>%02d_S", k + 1);
         if (!popup->getControl(plain) || !popup->getControl(done)) continue;
         const bool achieved = (score & (1 << k)) != 0;
         std::string bonus;
@@ -196,11 +191,11 @@ void CStoryModeWorldMap::DotoShowStartInfoPopup(int stage) {
             show(popup->getControl(plain), false);
             setLabel(popup, done.c_str(), bonus);
         } else {
-            show(popup->getControl(numbered("<scene>complete_s%02d", k + 1)), false);
+            show(popup->getControl(STRINGUTIL::printed("<scene>complete_s%02d", k + 1)), false);
             show(popup->getControl(done), false);
             setLabel(popup, plain.c_str(), bonus);
         }
-        show(popup->getControl(numbered("<_scene>star%02d", k + 1)), achieved);
+        show(popup->getControl(STRINGUTIL::printed("<_scene>star%02d", k + 1)), achieved);
     }
 
     const int item = worldmaprows::stageRewardItem(stage);

@@ -18,6 +18,7 @@
 #include "story/StoryPopupSupport.h"
 #include "story/StoryStagePopups.h"
 #include "text/NodeHelpers.h"
+#include "text/STRINGUTIL.h"
 #include "ui/CCQ7AnimationUILayerEx.h"
 #include "ui/CCQ7Font.h"
 #include "ui/CCQ7RecurseActions.h"
@@ -42,12 +43,6 @@ constexpr int kBonusTag = 2;
 constexpr float kBonusLoopStart = 1.5f;
 constexpr float kBonusLoopEnd = 2.6f;
 constexpr float kAutoPlayWait = 4.5f;
-
-std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof(name), pattern, number);
-    return name;
-}
 
 int conditionType(const _STORYMODE_SUBINFO* row, int kind) { return row->SpecialBonus[kind].type; }
 
@@ -100,7 +95,7 @@ bool CGameGuideSpecialBonus::initPopup() {
     const float width = getUINode() ? getUINode()->getContentSize().width : getContentSize().width;
     if (gfx::Node* bg = getControl("<scene>bg")) m_bgPos = {bg->getPositionX(), bg->getPositionX() + width};
     for (int star = 1; star <= 3; ++star)
-        if (gfx::Node* node = getControl(numbered("<scene>star%02d_s", star)))
+        if (gfx::Node* node = getControl(STRINGUTIL::printed("<scene>star%02d_s", star)))
             m_starPos = {node->getPositionX(), node->getPositionX() + width};
     UpdateUI();
     UpdateAniVisible(false);
@@ -133,15 +128,15 @@ void CGameGuideSpecialBonus::UpdateSpecialUI(const _STORYMODE_SUBINFO* row, cons
     const bool before = record && ((record->nScore >> kind) & 1) != 0;
     std::string text;
     GetSpecialBonusTextAddCount(text, kind, row, true);
-    if (auto* done = getControlAsCCQ7Font(numbered("<_text>win_%02d", kind + 1).c_str())) {
+    if (auto* done = getControlAsCCQ7Font(STRINGUTIL::printed("<_text>win_%02d", kind + 1).c_str())) {
         if (now) done->setText(text.c_str());
         done->setVisible(now);
     }
-    if (auto* open = getControlAsCCQ7Font(numbered("<_text>win_%02d_not", kind + 1).c_str())) {
+    if (auto* open = getControlAsCCQ7Font(STRINGUTIL::printed("<_text>win_%02d_not", kind + 1).c_str())) {
         if (!now) open->setText(text.c_str());
         open->setVisible(!now);
     }
-    if (gfx::Node* star = getControl(numbered("<scene>star%02d_s", kind + 1))) {
+    if (gfx::Node* star = getControl(STRINGUTIL::printed("<scene>star%02d_s", kind + 1))) {
         if (now) {
             star->setVisible(true);
             star->setOpacity(255);
@@ -181,7 +176,7 @@ void CGameGuideSpecialBonus::UpdateViewType(bool open, bool) {
 
 void CGameGuideSpecialBonus::UpdateStarIcon(bool open) {
     for (int index = 1; index <= 3; ++index) {
-        gfx::Node* star = getControl(numbered("<scene>star%02d_s", index));
+        gfx::Node* star = getControl(STRINGUTIL::printed("<scene>star%02d_s", index));
         if (!star) continue;
         const auto remembered = static_cast<unsigned char>(std::clamp<std::int64_t>(star->getUserValue(), 0, 255));
         slide(star, open ? m_starPos.second : m_starPos.first, open ? remembered : 0);
@@ -209,7 +204,7 @@ void CGameGuideSpecialBonus::UpdateButtonStarCount() {
         if (shown) shown->removeFromParent();
         return;
     }
-    const std::string scene = numbered("star_%02d", stars);
+    const std::string scene = STRINGUTIL::printed("star_%02d", stars);
     if (auto* sprite = dynamic_cast<CCQ7SpriteACT*>(shown)) {
         sprite->setMultiSceneWithName(scene.c_str());
         return;
@@ -255,7 +250,7 @@ void CGameGuideSpecialBonus::SetEffectStartBg() {
 
 void CGameGuideSpecialBonus::SetEffectStartVisibleList() {
     for (int index = 0; index < 3; ++index) {
-        gfx::Node* text = getControl(numbered("<_text>win_%02d_not", index + 1));
+        gfx::Node* text = getControl(STRINGUTIL::printed("<_text>win_%02d_not", index + 1));
         if (!text) continue;
         text->setOpacity(0);
         text->setVisible(false);
@@ -291,7 +286,7 @@ void CGameGuideSpecialBonus::SetEffectCompleteList() {
     float delay = 0.15f;
     for (int kind : m_listSpeicialBonusKind) {
         if (kind < 0 || kind > 2) continue;  // a script's number that names none of the three bonuses
-        gfx::Node* layer = getControl(numbered("<_layer>eft_success%02d", kind + 1));
+        gfx::Node* layer = getControl(STRINGUTIL::printed("<_layer>eft_success%02d", kind + 1));
         if (!layer) continue;
         if (CCQ7SpriteACT* mark = CCQ7SpriteACT::spriteMultiSceneWithFile(kFile, "storymode_success")) {
             mark->setVolatilize(true);
@@ -315,7 +310,7 @@ void CGameGuideSpecialBonus::SetEffectDoneCompleteList() {
         layer->removeChildByTag(tagStoryMode_Effect_SpecialBonus_StartEffet, true);
     for (int kind : m_listSpeicialBonusKind) {
         if (kind < 0 || kind > 2) continue;  // as above
-        if (gfx::Node* layer = getControl(numbered("<_layer>eft_success%02d", kind + 1))) layer->removeAllChildren();
+        if (gfx::Node* layer = getControl(STRINGUTIL::printed("<_layer>eft_success%02d", kind + 1))) layer->removeAllChildren();
         updateKind(kind);
     }
     m_listSpeicialBonusKind.clear();

@@ -1,20 +1,12 @@
-// @file Small text helpers of the gauge screens: a number formatted into a text, and texts put into fonts.
+// @file Small text helpers of the gauge screens: texts put into fonts.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "text/cStringTable.h"
 #include "ui/CCQ7Font.h"
 
 namespace gaugetext {
-
-/// The format (one int conversion) filled with the value.
-inline std::string Format(const char* format, int value) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
 
 inline void SetFontText(CCQ7Font* font, const std::string& text) {
     if (font) font->setText(text.c_str());

@@ -8,17 +8,6 @@
 
 namespace {
 
-std::string Formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string Formatted(const char* format, ...) {
-    std::string out;
-    va_list args;
-    va_start(args, format);
-    STRINGUTIL::stringToPrintV(out, format, args);
-    va_end(args);
-    return out;
-}
-
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -83,35 +72,35 @@ std::string& replace(std::string& text, const char* marker, const std::string& v
 }
 
 std::string& replace(std::string& text, const char* marker, int value) {
-    return replace(text, marker, Formatted("%d", value));
+    return replace(text, marker, printed("%d", value));
 }
 
 std::string& replace(std::string& text, const char* marker, unsigned int value) {
-    return replace(text, marker, Formatted("%u", value));
+    return replace(text, marker, printed("%u", value));
 }
 
 std::string& replace(std::string& text, const char* marker, long value) {
-    return replace(text, marker, Formatted("%lld", static_cast<long long>(value)));
+    return replace(text, marker, printed("%lld", static_cast<long long>(value)));
 }
 
 std::string& replace(std::string& text, const char* marker, unsigned long value) {
-    return replace(text, marker, Formatted("%llu", static_cast<unsigned long long>(value)));
+    return replace(text, marker, printed("%llu", static_cast<unsigned long long>(value)));
 }
 
 std::string& replace(std::string& text, const char* marker, long long value) {
-    return replace(text, marker, Formatted("%lld", value));
+    return replace(text, marker, printed("%lld", value));
 }
 
 std::string& replace(std::string& text, const char* marker, unsigned long long value) {
-    return replace(text, marker, Formatted("%llu", value));
+    return replace(text, marker, printed("%llu", value));
 }
 
 std::string& replace(std::string& text, const char* marker, float value) {
-    return replace(text, marker, Formatted("%.1f", static_cast<double>(value)));
+    return replace(text, marker, printed("%.1f", static_cast<double>(value)));
 }
 
 std::string& replace(std::string& text, const char* marker, double value) {
-    return replace(text, marker, Formatted("%.1f", value));
+    return replace(text, marker, printed("%.1f", value));
 }
 
 std::string& replacef(std::string& text, const char* marker, const char* format, ...) {
@@ -129,6 +118,15 @@ std::string& stringToPrintf(std::string& text, const char* format, ...) {
     stringToPrintV(text, format, args);
     va_end(args);
     return text;
+}
+
+std::string printed(const char* format, ...) {
+    std::string out;
+    va_list args;
+    va_start(args, format);
+    stringToPrintV(out, format, args);
+    va_end(args);
+    return out;
 }
 
 std::string& stringToPrintV(std::string& text, const char* format, va_list args) {

@@ -42,7 +42,10 @@ std::string& replacef(std::string& text, const char* marker, const char* format,
 
 /// The text becomes the formatted result, of exactly its length; a null format gives "".
 std::string& stringToPrintf(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
-std::string& stringToPrintV(std::string& text, const char* format, va_list args);
+std::string& stringToPrintV(std::string& text, const char* format, va_list args)
+    __attribute__((format(printf, 2, 0)));
+/// The formatted result as a new text (the format is a literal of the caller: the compiler checks the arguments).
+std::string printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /// ASCII letters only, in place.
 std::string& make_upper(std::string& text);

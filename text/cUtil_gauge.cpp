@@ -174,7 +174,7 @@ CCQ7Sprite* cUtil::SetTokenGuage(gfx::Node* layer, const char* file, const char*
 void cUtil::UpdateAbilityGauge(CCQ7UILayer* layer) {
     if (!layer) return;
     for (int row = 1; row <= kAbilities; ++row) {
-        if (gfx::Node* control = layer->getControl(Format("<layer>gage_%d", row))) {
+        if (gfx::Node* control = layer->getControl(STRINGUTIL::printed("<layer>gage_%d", row))) {
             for (int tag = 0; tag <= 2; ++tag) {
                 if (CCQ7Sprite* bar = dynamic_cast<CCQ7Sprite*>(control->getChildByTag(tag))) {
                     bar->setVisible(false);
@@ -182,8 +182,8 @@ void cUtil::UpdateAbilityGauge(CCQ7UILayer* layer) {
                 }
             }
         }
-        SetFontText(layer->getControlAsCCQ7Font(Format("<text>gageNum_%d", row).c_str()), "");
-        SetFontText(layer->getControlAsCCQ7Font(Format("<text>diceNum_%d", row).c_str()), "");
+        SetFontText(layer->getControlAsCCQ7Font(STRINGUTIL::printed("<text>gageNum_%d", row).c_str()), "");
+        SetFontText(layer->getControlAsCCQ7Font(STRINGUTIL::printed("<text>diceNum_%d", row).c_str()), "");
     }
 }
 
@@ -210,10 +210,10 @@ bool cUtil::UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32
 
 namespace {
 
-/// The control of the row's name, else (with alternative names) of the alternative name.
+/// The control "<name><row>", else (with alternative names) "<alternative><row>".
 gfx::Node* RowControl(CCQ7UILayer* layer, const char* name, const char* alternative, int row, bool altNames) {
-    gfx::Node* control = layer->getControl(Format(name, row));
-    if (!control && altNames) control = layer->getControl(Format(alternative, row));
+    gfx::Node* control = layer->getControl(STRINGUTIL::printed("%s%d", name, row));
+    if (!control && altNames) control = layer->getControl(STRINGUTIL::printed("%s%d", alternative, row));
     return control;
 }
 
@@ -227,7 +227,7 @@ bool cUtil::UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32
                              const AbilityRowStyle& style) {
     const bool alt = style.altNames;
     const bool record = style.record;
-    gfx::Node* control = RowControl(layer, "<layer>gage_%d", "<layer>gauge%d", row, alt);
+    gfx::Node* control = RowControl(layer, "<layer>gage_", "<layer>gauge", row, alt);
     if (!control) return false;
     for (int tag = 0; tag <= 2; ++tag)
         if (gfx::Node* bar = control->getChildByTag(tag)) bar->setVisible(false);
@@ -258,7 +258,7 @@ bool cUtil::UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32
         }
     }
     if (!barsDone && !record) return true;
-    SetFontText(RowFont(layer, "<text>gageNum_%d", "<text>gaugenum%d", row, alt), value < 1 ? "" : Format("%d", value));
+    SetFontText(RowFont(layer, "<text>gageNum_", "<text>gaugenum", row, alt), value < 1 ? "" : STRINGUTIL::printed("%d", value));
     if (!dice) return true;
     const int total = value + dice[row - 1];
     CCQ7Sprite* totalBar = total < 1 ? dynamic_cast<CCQ7Sprite*>(control->getChildByTag(2)) : RowBar(control, 2, kind, -1);
@@ -271,8 +271,8 @@ bool cUtil::UpdateAbilityRow(CCQ7UILayer* layer, int row, int value, const int32
             if (record) s_fAbilityGageEffectEndPercent = static_cast<float>(total) / getMaxAblityGauge();
         }
     }
-    SetFontText(RowFont(layer, "<text>diceNum_%d", "<text>gaugenum2_%d", row, alt),
-                dice[row - 1] < 1 ? "" : Format("+%d", dice[row - 1]));
+    SetFontText(RowFont(layer, "<text>diceNum_", "<text>gaugenum2_", row, alt),
+                dice[row - 1] < 1 ? "" : STRINGUTIL::printed("+%d", dice[row - 1]));
     return true;
 }
 
@@ -314,8 +314,8 @@ void cUtil::UpdateCompareAbility(CCQ7UILayer* layer, const int32_t cardA[13], co
                                  const int32_t* dice) {
     if (!layer || !cardA || !cardB) return;
     for (int i = 1; i <= kAbilities; ++i) {
-        CCQ7Sprite* arrow = layer->getControlAsCCQ7Sprite(Format("<scene>statarrow%d", i).c_str());
-        if (!arrow || !layer->getControl(Format("<text>gageNum_%d", i))) continue;
+        CCQ7Sprite* arrow = layer->getControlAsCCQ7Sprite(STRINGUTIL::printed("<scene>statarrow%d", i).c_str());
+        if (!arrow || !layer->getControl(STRINGUTIL::printed("<text>gageNum_%d", i))) continue;
         const int bonus = dice ? dice[i - 1] : 0;
         const int a = cardA[i - 1] + bonus;
         const int b = cardB[i - 1] + bonus;
@@ -348,7 +348,7 @@ void cUtil::UpdateAbilityDiceGaugeAbilityName(CCQ7Font* font, int index, bool fo
 }
 
 void cUtil::UpdateAbilityDiceGaugeAbilityNum(CCQ7Font* font, int value, bool show) {
-    SetFontText(font, show ? Format("%d", value) : "");
+    SetFontText(font, show ? STRINGUTIL::printed("%d", value) : "");
 }
 
 void cUtil::UpdateAbilityDiceGaugeAbilityMaxNum(CCQ7Font* font, int index, int max, bool show) {
@@ -362,7 +362,7 @@ void cUtil::UpdateAbilityDiceGaugeAbilityMaxNum(CCQ7Font* font, int index, int m
         STRINGUTIL::replace(text, "##PERCENT##", max);
         font->setText(("/" + text).c_str());
     } else {
-        font->setText(Format("/%dp", max).c_str());
+        font->setText(STRINGUTIL::printed("/%dp", max).c_str());
     }
 }
 
@@ -400,7 +400,7 @@ void cUtil::UpdateAbilityDiceGauge(CCQ7UILayer* layer, const int32_t cur[13], co
     for (int slot = 1; slot <= 10; ++slot) {
         int index = -1, value = 0, maxValue = 0;
         const bool found = getAbilityDiceGaugeAbilityByIndex(slot - 1, cur, max, index, value, maxValue);
-        gfx::Node* control = layer->getControl(Format("<layer>DiceGauge_%d", slot));
+        gfx::Node* control = layer->getControl(STRINGUTIL::printed("<layer>DiceGauge_%d", slot));
         CCQ7UILayer* inner = control ? dynamic_cast<CCQ7UILayer*>(control->getChildByTag(1)) : nullptr;
         if (!inner) continue;
         inner->setVisible(found);

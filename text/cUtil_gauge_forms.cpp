@@ -60,13 +60,13 @@ void AllRows(CCQ7UILayer* layer, const int32_t values[13], const int32_t* dice, 
 void cUtil::UpdateAbilityLabels(CCQ7UILayer* layer) {
     if (!layer) return;
     for (int j = 1; j <= 7; ++j) {
-        CCQ7Font* font = layer->getControlAsCCQ7Font(Format("<text>gageInfoText_%d", j).c_str());
+        CCQ7Font* font = layer->getControlAsCCQ7Font(STRINGUTIL::printed("<text>gageInfoText_%d", j).c_str());
         CCQ7MenuItemSprite* button = nullptr;
         if (font) {
-            button = layer->getControlAsCCQ7MenuItemSprite(Format("<_btn>gageInfoText_%d", j).c_str());
+            button = layer->getControlAsCCQ7MenuItemSprite(STRINGUTIL::printed("<_btn>gageInfoText_%d", j).c_str());
         } else {
-            font = layer->getControlAsCCQ7Font(Format("<text>status_%d", j).c_str());
-            if (font) button = layer->getControlAsCCQ7MenuItemSprite(Format("<_btn>status_%d", j).c_str());
+            font = layer->getControlAsCCQ7Font(STRINGUTIL::printed("<text>status_%d", j).c_str());
+            if (font) button = layer->getControlAsCCQ7MenuItemSprite(STRINGUTIL::printed("<_btn>status_%d", j).c_str());
         }
         if (!font || !button) continue;
         const std::string whole = font->getOriginalText().c_str();
@@ -181,9 +181,9 @@ void cUtil::UpdateAbilityItem(CCQ7UILayer* layer, const stCHARINFO* charInfo) {
             name->setText(Text(GetAbilityString(index)).c_str());
             setButtonSimpleTextBalloon(row, "<text>gageInfoText", getStrIndexbyType(index));
         }
-        SetFontText(row->getControlAsCCQ7Font("<text>gaugenum1"), card[index] >= 1 ? Format("%d", card[index]) : "");
+        SetFontText(row->getControlAsCCQ7Font("<text>gaugenum1"), card[index] >= 1 ? STRINGUTIL::printed("%d", card[index]) : "");
         if (dice[index] >= 0) {
-            SetFontText(row->getControlAsCCQ7Font("<text>gaugenum2"), Format("+%d", dice[index]));
+            SetFontText(row->getControlAsCCQ7Font("<text>gaugenum2"), STRINGUTIL::printed("+%d", dice[index]));
             diceSum += dice[index];
         }
         list->addItem(row);
@@ -223,11 +223,11 @@ void FlatSlots(CCQ7UILayer* layer, const int32_t cur[13], const int32_t max[13],
     for (int slot = 1; slot <= 10; ++slot) {
         int index = -1, value = 0, maxValue = 0;
         const bool found = cUtil::getAbilityDiceGaugeAbilityByIndex(slot - 1, cur, max, index, value, maxValue);
-        cUtil::UpdateAbilityDiceGaugeAbilityName(layer->getControlAsCCQ7Font(Format("<text>DiceStatus_%d", slot).c_str()),
+        cUtil::UpdateAbilityDiceGaugeAbilityName(layer->getControlAsCCQ7Font(STRINGUTIL::printed("<text>DiceStatus_%d", slot).c_str()),
                                                  index, found, colour, true);
         cUtil::UpdateAbilityDiceGaugeAbilityAndMaxNum(
-            layer->getControlAsCCQ7Font(Format("<text>DiceGageNum_%d", slot).c_str()), index, value, maxValue, found);
-        gfx::Node* gauge = layer->getControl(Format("<layer>DiceGauge_%d", slot));
+            layer->getControlAsCCQ7Font(STRINGUTIL::printed("<text>DiceGageNum_%d", slot).c_str()), index, value, maxValue, found);
+        gfx::Node* gauge = layer->getControl(STRINGUTIL::printed("<layer>DiceGauge_%d", slot));
         if (!gauge) continue;
         if (hideEmpty) gauge->setVisible(found);
         cUtil::UpdateAbilityDiceGaugeAbilityGaugeFront(gauge, slot, value, found, false);

@@ -18,12 +18,14 @@ class CCQ7MenuItemSpriteUtil {
 public:
     CCQ7MenuItemSpriteUtil() = delete;
     /// The formatted text of `format` with the argument list; "" for a null format or an empty result.
-    static std::string _stringToPrintV(const char* format, va_list args);
+    static std::string _stringToPrintV(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
     /// The same into `out`.
-    static void _stringToPrintV(std::string& out, const char* format, va_list args);
+    static void _stringToPrintV(std::string& out, const char* format, va_list args)
+        __attribute__((format(printf, 2, 0)));
     /// When `condition` is false and the formatted message is not empty, shows it in the
     /// renderer's message box under `title`.
-    static void _AssertMsgBox(bool condition, const char* title, const char* format, ...);
+    static void _AssertMsgBox(bool condition, const char* title, const char* format, ...)
+        __attribute__((format(printf, 3, 4)));
 };
 
 /// A button: an engine sprite menu item whose normal, pressed and disabled images are

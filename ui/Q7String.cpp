@@ -13,6 +13,8 @@ const size_t kFormatBufferSize = 512;
 
 // Formats into a zero-filled work buffer; the formatter's limit counts the terminator slot, so the
 // whole buffer is passed and at most 511 bytes come out.
+std::string FormatToString(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
+
 std::string FormatToString(const char* format, va_list args) {
     if (!format) return std::string();
     char buffer[kFormatBufferSize];

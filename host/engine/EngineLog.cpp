@@ -54,6 +54,8 @@ private:
     SinkSlot& m_slot;   ///< the sink called, kept alive by the caller
 };
 
+std::string formatted(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
+
 std::string formatted(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);

@@ -20,7 +20,7 @@ namespace gfx {
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /// `log` with a va_list.
-void logv(const char* format, va_list args);
+void logv(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
 /// Writes one line of detail (the start-up's steps, the platform's answers): like `log`, except that stderr
 /// gets it only while details are on (`setLogDetails`); a capture or a sink gets it always.

@@ -97,7 +97,7 @@ public:
     static void ResetForTest();
 
 protected:
-    void Record(const char* format, ...);
+    void Record(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 private:
     std::vector<std::string> m_log;  ///< recorded calls

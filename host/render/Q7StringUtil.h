@@ -13,7 +13,11 @@
 ///   a cut output answers limit − 1. A null buffer, null format, limit 0 or a
 ///   formatting error answers 0 (with the buffer terminated when it can be).
 namespace Q7StringUtil {
-int q7vsnprintf(char* buffer, size_t limit, const char* format, va_list args);
+int q7vsnprintf(char* buffer, size_t limit, const char* format, va_list args)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 3, 0)))
+#endif
+    ;
 int q7snprintf(char* buffer, size_t limit, const char* format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 3, 4)))

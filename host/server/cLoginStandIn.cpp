@@ -541,13 +541,13 @@ int runMain(int argc, char** argv) {
         script.game.tablesDir = std::string(package) + "/Data";
         script.game.rowsPrefix = script.game.tablesDir + "/TurnState";
     }
-    const char* usage = "usage: %s [--master-port N] [--game-port N] [--tables DIR] [--rows PREFIX] [--game-speed N] [--turns N]"
+    const char* usage = "[--master-port N] [--game-port N] [--tables DIR] [--rows PREFIX] [--game-speed N] [--turns N]"
                         " [--seed N] [--clock FILE] [--trace 0|1] [--close-after PACKETS | --close-every PACKETS]"
                         " [--late-turn N --late-ms MS] [--answer-delay-ms MS]\n";
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
         if (i + 1 >= argc) {
-            std::fprintf(stderr, usage, argv[0]);
+            std::fprintf(stderr, "usage: %s %s", argv[0], usage);
             return 2;
         }
         if (name == "--rows") {
@@ -610,7 +610,7 @@ int runMain(int argc, char** argv) {
             // Each answer to a request comes that much wall time later, as from a slow server.
             script.answerDelayMs = static_cast<int>(value);
         } else {
-            std::fprintf(stderr, usage, argv[0]);
+            std::fprintf(stderr, "usage: %s %s", argv[0], usage);
             return 2;
         }
     }

@@ -16,6 +16,7 @@
 #include "ingame/controller/cKitbrookMap.h"
 #include "ingame/scene/CSceneGame.h"
 #include "story/STORYMODE.h"
+#include "text/STRINGUTIL.h"
 #include "ui/CCQ7RecurseActions.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7UILayer.h"
@@ -35,12 +36,6 @@ constexpr const char* kLuckyFile = "spr/GameEffectBoardLuckyitem.q7spr";
 constexpr const char* kSpecialFile = "spr/GameEffectSpecial.q7spr";
 constexpr const char* kRaiseFile = "spr/GameRaiseBlock.q7spr";
 constexpr const char* kBombFile = "spr/specialstage_bomb.q7spr";
-
-std::string withSide(const char* pattern, int side) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, side + 1);
-    return text;
-}
 
 cMapBase* controller() {
     CInGameData* data = cSingleton<CInGameData>::getInstance();
@@ -268,13 +263,13 @@ void CObjectBlock::effectNow(int messageId) {
     const int i = m_nBlockIndex;
     switch (messageId) {
         case T::BLOCK_EARTHQUAKE_BOUNCE:
-            boardEffect("spr/GameEffectBlackOut.q7spr", withSide("earthquake_%d_a", m_nSide), getPosition(), z, 0, true);
+            boardEffect("spr/GameEffectBlackOut.q7spr", STRINGUTIL::printed("earthquake_%d_a", m_nSide + 1), getPosition(), z, 0, true);
             break;
         case T::BLOCK_KITBROOK_REMOTE_BUILD_EFFECT:
             boardEffect("spr/GameRemoteCons.q7spr", "buildEff", centre, z, 0, true);
             break;
         case T::BLOCK_KITBROOK_SPECIAL_BLOCK_EFFECT:
-            boardEffect(kSpecialFile, withSide("god_eff_%d", m_nSide), centre, z, 0, true);
+            boardEffect(kSpecialFile, STRINGUTIL::printed("god_eff_%d", m_nSide + 1), centre, z, 0, true);
             break;
         case T::BLOCK_KITBROOK_SPECIAL_BLOCK_NEWFEATURE:
             boardEffect(kSpecialFile, "rulechange_special", centre, z, 0, true);
@@ -284,7 +279,7 @@ void CObjectBlock::effectNow(int messageId) {
             boardEffect(kSpecialFile, "rulechange_startpoint", centre, z, 0, true);
             break;
         case T::BLOCK_KITBROOK_HERMES_EFFECT:
-            boardEffect("spr/GameEffectGkEffect.q7spr", withSide("Missile_Firecracker_eft_%d", m_nSide), centre, z, 0,
+            boardEffect("spr/GameEffectGkEffect.q7spr", STRINGUTIL::printed("Missile_Firecracker_eft_%d", m_nSide + 1), centre, z, 0,
                         true);
             break;
         case T::BLOCK_ACTIVE_BLACK_HOLE:
@@ -313,7 +308,7 @@ void CObjectBlock::effectNow(int messageId) {
             boardEffect(kLuckyFile, "Stop_c", stand, z, i + kStopTag, true);
             break;
         case T::BLOCK_EFFECT_MAGIC_ITEM_AUTO_BUILD:
-            boardEffect(kLuckyFile, withSide("auto_build_%d", m_nSide), origin, z, 0, true);
+            boardEffect(kLuckyFile, STRINGUTIL::printed("auto_build_%d", m_nSide + 1), origin, z, 0, true);
             break;
         case T::BLOCK_TAKE_AIM:
             if (CCQ7SpriteACT* aim = boardEffect(kBombFile, "Bomb_Aim", centre, z, 0, false)) {

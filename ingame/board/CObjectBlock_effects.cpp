@@ -16,6 +16,7 @@
 #include "script/cScriptSystem.h"
 #include "story/STORYMODE.h"
 #include "text/DataFileName.h"
+#include "text/STRINGUTIL.h"
 #include "ui/CCQ7SpriteACT.h"
 
 namespace {
@@ -56,12 +57,6 @@ const cDataFileManager* dataTables() { return gDataFileMan ? gDataFileMan : cDat
 template <size_t N>
 std::string fieldText(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
-}
-
-std::string withSide(const char* pattern, int side) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, side + 1);
-    return text;
 }
 
 }  // namespace
@@ -282,11 +277,11 @@ void CObjectBlock::multipleEffectNow(int pending, int multiple) {
     std::string start;
     const char* file = kMonopolyFile;
     if (pending == 1 || pending == 4) {
-        start = withSide("Block_Start%d", m_nSide);
+        start = STRINGUTIL::printed("Block_Start%d", m_nSide + 1);
     } else if (pending == 2) {
-        start = withSide("Block_Monopoly%d", m_nSide);
+        start = STRINGUTIL::printed("Block_Monopoly%d", m_nSide + 1);
     } else if (pending == 5) {
-        start = withSide("Block_Bomb_%d", m_nSide);
+        start = STRINGUTIL::printed("Block_Bomb_%d", m_nSide + 1);
         file = kBombStartFile;
     }
     if (!start.empty()) {

@@ -8,6 +8,7 @@
 #include "core/cGlobal.h"
 #include "ingame/board/CObjectPlayer.h"
 #include "rules/CRgnInfo.h"
+#include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "ui/CCQ7SpriteACT.h"
 #include "ui/CCQ7UILayer.h"
@@ -46,18 +47,6 @@ bool isResortName(const char* name) {
     return n.CompareNoCase("Resort0") == 0 || n.CompareNoCase("Resort1") == 0 || n.CompareNoCase("Resort2") == 0;
 }
 
-std::string format2(const char* pattern, int a, int b) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
-}
-
-std::string format1(const char* pattern, int a) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, a);
-    return text;
-}
-
 /// Plays a UI layer once and lets it remove itself; null when it cannot be built.
 CCQ7UILayer* playLayerOnce(const char* file, const std::string& name) {
     CCQ7UILayer* layer = CCQ7UILayer::simpleUI(file, name.c_str());
@@ -79,9 +68,10 @@ void withChain(CCQ7SpriteACT* sprite, Fn fn) {
 
 CCQ7SpriteACT* CObjectBlock::getResortSprTCV(int kind, int colour, int resortKind, int scene) {
     const int n = scene > 0 ? scene : m_nSide + 1;
-    static const char* const kScenes[3] = {"%d_a_%d", "%d_b_%d", "%d_c_%d"};
+    static const char kKinds[3] = {'a', 'b', 'c'};
     const int k = kind >= 0 && kind <= 2 ? kind : 1;
-    CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile(kResortFile, format2(kScenes[k], n, resortKind).c_str());
+    const std::string name = STRINGUTIL::printed("%d_%c_%d", n, kKinds[k], resortKind);
+    CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile(kResortFile, name.c_str());
     if (!sprite) return nullptr;
     if (!sprite->setTrackColor("tcv", colour)) return nullptr;  // autoreleased: dropped
     if (k == 1) sprite->aniSetPlayLoop(true);
@@ -91,10 +81,11 @@ CCQ7SpriteACT* CObjectBlock::getResortSprTCV(int kind, int colour, int resortKin
 CCQ7SpriteACT* CObjectBlock::getResortSpr(int kind, int colour, int resortKind, int scene) {
     if (CCQ7SpriteACT* sprite = getResortSprTCV(kind, colour, resortKind, scene)) return sprite;
     const int n = scene > 0 ? scene : m_nSide + 1;
-    static const char* const kScenes[3] = {"%d_a_%d", "%d_b_%d", "%d_c_%d"};
+    static const char kKinds[3] = {'a', 'b', 'c'};
     const int k = kind >= 0 && kind <= 2 ? kind : 1;
-    const std::string file = format1("spr/GameStructResort%d.q7spr", colour);
-    CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile(file.c_str(), format2(kScenes[k], n, resortKind).c_str());
+    const std::string file = STRINGUTIL::printed("spr/GameStructResort%d.q7spr", colour);
+    const std::string name = STRINGUTIL::printed("%d_%c_%d", n, kKinds[k], resortKind);
+    CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile(file.c_str(), name.c_str());
     if (sprite && k == 1) sprite->aniSetPlayLoop(true);
     return sprite;
 }
@@ -163,7 +154,7 @@ void CObjectBlock::manageStruct(const char* name, int tag, int index, bool creat
         if (landmark) {
             withChain(shown, [&](CCQ7SpriteACT* s) { setLandMarkColor(s, m_nOwnerColor); });
             if (kind != 4) {
-                if (CCQ7UILayer* text = playLayerOnce(kLandmarkFile, format1("%02d_Start_Text", m_nSide + 1))) {
+                if (CCQ7UILayer* text = playLayerOnce(kLandmarkFile, STRINGUTIL::printed("%02d_Start_Text", m_nSide + 1))) {
                     setWorldPositionWithNode(text);
                     board->addChild(text, tag);
                 }
@@ -432,7 +423,7 @@ void CObjectBlock::BLOCK_BUILD_TOWER(int delayMs, CMessengerObject* sender, int 
     auto stamp = [&](int p) { return document ? document->getControl("<scene>stamp" + std::to_string(p)) : nullptr; };
     if (!document) {
         if (kind == 4) return;
-        document = CCQ7UILayer::simpleUI(kSealTowerFile, format1("document_%d", m_nSide + 1).c_str());
+        document = CCQ7UILayer::simpleUI(kSealTowerFile, STRINGUTIL::printed("document_%d", m_nSide + 1).c_str());
         if (!document) return;
         if (CCQ7Sprite* main = document->GetMainSpr()) main->stopAnimation();
         for (int p = 1; p <= filled; ++p)
@@ -481,9 +472,9 @@ void CObjectBlock::BLOCK_DESTROY_TOWER(int delayMs, CMessengerObject* sender, in
 CCQ7SpriteACT* CObjectBlock::getCarrotSpr(int kind, int colour, int scene) {
     const int n = scene > 0 ? scene : m_nSide + 1;
     std::string name;
-    if (kind == 0) name = format2("%d_a_%d", n, colour);
-    else if (kind == 1) name = format1("%d_b", n);
-    else name = format1("%d_c", n);
+    if (kind == 0) name = STRINGUTIL::printed("%d_a_%d", n, colour);
+    else if (kind == 1) name = STRINGUTIL::printed("%d_b", n);
+    else name = STRINGUTIL::printed("%d_c", n);
     CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile(kSealTowerFile, name.c_str());
     if (!sprite) return nullptr;
     if (kind == 1) sprite->aniSetPlayLoop(true);
@@ -509,10 +500,10 @@ void CObjectBlock::BLOCK_BUILD_CARROT(int delayMs, CMessengerObject* sender, int
         add(getCarrotSpr(0, colour, -1));
         add(getCarrotSpr(1, colour, -1));
     } else if (kind == 0) {
-        add(CCQ7SpriteACT::spriteMultiSceneWithFile(kSealTowerFile, format1("chan_t_carrot%d", m_nSide + 1).c_str()));
-        add(CCQ7SpriteACT::spriteMultiSceneWithFile(kSealTowerFile, format1("carrot_idle%d", m_nSide + 1).c_str()));
+        add(CCQ7SpriteACT::spriteMultiSceneWithFile(kSealTowerFile, STRINGUTIL::printed("chan_t_carrot%d", m_nSide + 1).c_str()));
+        add(CCQ7SpriteACT::spriteMultiSceneWithFile(kSealTowerFile, STRINGUTIL::printed("carrot_idle%d", m_nSide + 1).c_str()));
     } else {
-        add(CCQ7SpriteACT::spriteMultiSceneWithFile(kSealTowerFile, format1("carrot_idle%d", m_nSide + 1).c_str()));
+        add(CCQ7SpriteACT::spriteMultiSceneWithFile(kSealTowerFile, STRINGUTIL::printed("carrot_idle%d", m_nSide + 1).c_str()));
     }
     if (chain.empty()) return;
     chain.back()->aniSetPlayLoop(true);
@@ -532,9 +523,9 @@ void CObjectBlock::changeNightOpenLandMark() {
     gfx::Node* board = getParent();
     gfx::Node* landmark = board ? board->getChildByTag(m_nLowerDepth + kLandmarkTag) : nullptr;
     if (!landmark) return;
-    if (CCQ7UILayer* back = playLayerOnce(kLandmarkFile, format1("Block_%d_B", m_nSide + 1)))
+    if (CCQ7UILayer* back = playLayerOnce(kLandmarkFile, STRINGUTIL::printed("Block_%d_B", m_nSide + 1)))
         addChild(back, m_nStructDepth + 3);
-    const std::string top = format1("Block_%d_T", m_nSide + 1);
+    const std::string top = STRINGUTIL::printed("Block_%d_T", m_nSide + 1);
     CCQ7UILayer* front = CCQ7UILayer::simpleUI(kLandmarkFile, top.c_str());
     auto rebuild = [this]() {
         if (IsStructBuild(&m_stStructInfo, PROPERTY_KIND_LANDMARK))

@@ -35,12 +35,6 @@ constexpr const char* kPassMoneyFile = "spr/GameEffectPassMoney.q7spr";
 constexpr const char* kSalaryFile = "spr/GameEffectGetSalary.q7spr";
 constexpr const char* kWarningFile = "spr/GameEffectBlockWarning.q7spr";
 
-std::string withSide(const char* pattern, int side) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, side + 1);
-    return text;
-}
-
 /// Replaces a placeholder in a text control of the layer.
 void replaceText(CCQ7UILayer* layer, const char* control, const char* placeholder, const std::string& value) {
     gfx::Node* node = layer->getControl(control);
@@ -183,7 +177,7 @@ void CObjectBlock::gameOverWarningNow(int kind) {
     if (!board) return;
     board->removeChildByTag(m_nBlockIndex + kArrowTag);
     board->removeChildByTag(m_nBlockIndex + kLaserTag);
-    CCQ7SpriteACT* arrow = CCQ7SpriteACT::spriteMultiSceneWithFile(kWarningFile, withSide("Eft_Arrow_0%d", m_nSide).c_str());
+    CCQ7SpriteACT* arrow = CCQ7SpriteACT::spriteMultiSceneWithFile(kWarningFile, STRINGUTIL::printed("Eft_Arrow_0%d", m_nSide + 1).c_str());
     const float length = arrow ? arrow->aniGetLength() : 0.0f;
     auto place = [&](CCQ7SpriteACT* sprite, int z, int tag) {
         if (!sprite) return;
@@ -195,10 +189,10 @@ void CObjectBlock::gameOverWarningNow(int kind) {
         board->addChild(sprite, z, tag);
     };
     place(arrow, m_nDepthBase + 9, m_nBlockIndex + kArrowTag);
-    place(CCQ7SpriteACT::spriteMultiSceneWithFile(kWarningFile, withSide("Eft_Laser_0%d", m_nSide).c_str()),
+    place(CCQ7SpriteACT::spriteMultiSceneWithFile(kWarningFile, STRINGUTIL::printed("Eft_Laser_0%d", m_nSide + 1).c_str()),
           m_nDepthBase, m_nBlockIndex + kLaserTag);
     if (CCQ7SpriteACT* red =
-            CCQ7SpriteACT::spriteMultiSceneWithFile(kWarningFile, withSide("Eft_Block_Red_0%d", m_nSide).c_str())) {
+            CCQ7SpriteACT::spriteMultiSceneWithFile(kWarningFile, STRINGUTIL::printed("Eft_Block_Red_0%d", m_nSide + 1).c_str())) {
         red->playAnimation();
         removeAfter(red, length);
         addChild(red, 2);

@@ -20,6 +20,7 @@
 #include "rules/cCiceroneAi.h"
 #include "story/STORYMODE.h"
 #include "text/NodeHelpers.h"
+#include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -60,29 +61,26 @@ bool switchScene(CCQ7SpriteACT* sprite, const std::string& name) {
     return sprite->setMultiSceneWithName(name.c_str()) || sprite->setSceneWithName(name.c_str());
 }
 
-std::string formatSide(const char* pattern, int side) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, side + 1);
-    return text;
-}
-
-/// One kind of status mark.
+/// One kind of status mark: its scenes are "<stem>_<side + 1>_<part>", parts "a" (start), "b" (loop), "on" (the
+/// extra, where it has one) and "c" (end).
 struct MarkKind {
     const char* group;
-    const char* start;
-    const char* loop;
-    const char* extra;  // null: none
-    const char* end;
+    const char* stem;
+    bool extra;
     gfx::Color3B tint;
     int alarm;
 };
 
 const MarkKind kMarkKinds[4] = {
-    {"Buff_Sickness", "sickness_%d_a", "sickness_%d_b", nullptr, "sickness_%d_c", {156, 206, 140}, 37},
-    {"Buff_BlackOut", "blackout_%d_a", "blackout_%d_b", nullptr, "blackout_%d_c", {90, 90, 90}, 35},
-    {"Buff_YellowDust", "Yellow_%d_a", "Yellow_%d_b", "Yellow_%d_on", "Yellow_%d_c", {198, 156, 8}, 36},
-    {"Buff_YellowDust", "Yellow_%d_a", "Yellow_%d_b", "Yellow_%d_on", "Yellow_%d_c", {198, 156, 8}, 36},
+    {"Buff_Sickness", "sickness", false, {156, 206, 140}, 37},
+    {"Buff_BlackOut", "blackout", false, {90, 90, 90}, 35},
+    {"Buff_YellowDust", "Yellow", true, {198, 156, 8}, 36},
+    {"Buff_YellowDust", "Yellow", true, {198, 156, 8}, 36},
 };
+
+std::string markScene(const MarkKind& kind, int side, const char* part) {
+    return STRINGUTIL::printed("%s_%d_%s", kind.stem, side + 1, part);
+}
 
 }  // namespace
 
@@ -514,8 +512,8 @@ void CObjectBlock::refreshStatusMark(int slot, int turns) {
         }
         board->addChild(mark, L + 15, m_nBlockIndex + 5392);
         state.mark = mark;
-        CCQ7SpriteACT* start = fileSprite(kStatusFile, formatSide(kind.start, m_nSide));
-        CCQ7SpriteACT* loop = fileSprite(kStatusFile, formatSide(kind.loop, m_nSide));
+        CCQ7SpriteACT* start = fileSprite(kStatusFile, markScene(kind, m_nSide, "a"));
+        CCQ7SpriteACT* loop = fileSprite(kStatusFile, markScene(kind, m_nSide, "b"));
         if (loop) loop->aniSetPlayLoop(true);
         CCQ7SpriteACT* shown = start ? start : loop;
         if (start && loop) start->addNextSpr(loop, nullptr);
@@ -527,7 +525,7 @@ void CObjectBlock::refreshStatusMark(int slot, int turns) {
             if (shown != loop) state.loop = loop;
         }
         if (kind.extra) {
-            if (CCQ7SpriteACT* extra = fileSprite(kStatusFile, formatSide(kind.extra, m_nSide))) {
+            if (CCQ7SpriteACT* extra = fileSprite(kStatusFile, markScene(kind, m_nSide, "on"))) {
                 extra->aniSetPlayLoop(true);
                 extra->playAnimation();
                 setWorldPositionWithNode(extra);
@@ -546,7 +544,7 @@ void CObjectBlock::refreshStatusMark(int slot, int turns) {
     for (auto* node : {state.animation.get(), state.loop.get(), state.extra.get()})
         if (node) node->removeFromParent();
     if (board) {
-        if (CCQ7SpriteACT* end = fileSprite(kStatusFile, formatSide(kind.end, m_nSide))) {
+        if (CCQ7SpriteACT* end = fileSprite(kStatusFile, markScene(kind, m_nSide, "c"))) {
             end->setVolatilize(true);
             end->playAnimation();
             setWorldPositionWithNode(end);

@@ -55,12 +55,13 @@ CObjectBlock* blockAt(int index) {
     return g_pObjBlock[static_cast<size_t>(index)];
 }
 
-/// A side effect of "spr/AdventureHud.q7spr" for the block, added to the board and closing itself.
-CCQ7SpriteACT* sideEffect(CObjectBoard* board, const char* format, int block) {
+/// A side effect "<prefix><side, 2 digits>" of "spr/AdventureHud.q7spr" for the block, added to the board and
+/// closing itself.
+CCQ7SpriteACT* sideEffect(CObjectBoard* board, const char* prefix, int block) {
     const CObjectBlock* object = blockAt(block);
     if (!object) return nullptr;
     char scene[32];
-    std::snprintf(scene, sizeof(scene), format, object->getSide() + 1);
+    std::snprintf(scene, sizeof(scene), "%s%02d", prefix, object->getSide() + 1);
     CCQ7SpriteACT* effect = CCQ7SpriteACT::spriteMultiSceneWithFile("spr/AdventureHud.q7spr", scene);
     if (!effect) return nullptr;
     effect->playAnimation();
@@ -149,14 +150,14 @@ void CObjectBoard::bossWeakPointDeleteNow() {
 int CObjectBoard::showBossAttackCastEffect(int unused, int block, int unused2) {
     (void)unused;
     (void)unused2;
-    CCQ7SpriteACT* effect = sideEffect(this, "cast_effect_%02d", block);
+    CCQ7SpriteACT* effect = sideEffect(this, "cast_effect_", block);
     return effect ? static_cast<int>(effect->aniGetLength()) * 1000 : 0;
 }
 
 int CObjectBoard::playBossAttackEffect(int unused, int block, int unused2) {
     (void)unused;
     (void)unused2;
-    CCQ7SpriteACT* effect = sideEffect(this, "attack_effect_%02d", block);
+    CCQ7SpriteACT* effect = sideEffect(this, "attack_effect_", block);
     const XTrackData* pang = effect ? effect->getTrack(effect->aniGetDrawingNo(), "<scene>pang") : nullptr;
     return pang ? static_cast<int>(pang->start) : 0;
 }

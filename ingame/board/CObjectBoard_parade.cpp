@@ -235,11 +235,11 @@ void CObjectBoard::drawParadeLineEffect(int side) {
         }
     }
     const struct {
-        const char* format;
+        char part;
         int z;
-    } layers[] = {{"Parade_%02d_B", 101}, {"Parade_%02d_T", 2002}};
+    } layers[] = {{'B', 101}, {'T', 2002}};
     for (const auto& layer : layers) {
-        std::snprintf(scene, sizeof(scene), layer.format, side + 1);
+        std::snprintf(scene, sizeof(scene), "Parade_%02d_%c", side + 1, layer.part);
         if (CCQ7SpriteACT* sprite = CCQ7SpriteACT::spriteMultiSceneWithFile(kParadeFile, scene)) {
             sprite->setVolatilize(true);
             sprite->playAnimation();

@@ -94,11 +94,11 @@ gfx::Vec2 CParadeCar::destinationOf(int block) {
     return p;
 }
 
-void CParadeCar::playCar(const char* format, int side, bool loop) {
+void CParadeCar::playCar(const char* prefix, int side, bool loop) {
     CCQ7SpriteACT* sprite = getCarSprite();
     if (!sprite) return;
     char scene[32];
-    std::snprintf(scene, sizeof(scene), format, side);
+    std::snprintf(scene, sizeof(scene), "%s%d", prefix, side);
     sprite->setMultiSceneWithName(scene, false);
     sprite->aniSetPlayLoop(loop);
     sprite->playAnimation();
@@ -138,10 +138,10 @@ void CParadeCar::moveEnd() {
     const int s = sideOfBlock();
     if (!isCorner(m_nRgnNum)) {
         m_nAniState = kBreath;
-        playCar("stop_%d", s, false);
+        playCar("stop_", s, false);
     } else {
         m_nAniState = kCornerTurn;
-        playCar("change_%d", s == 0 ? 3 : s - 1, false);
+        playCar("change_", s == 0 ? 3 : s - 1, false);
     }
     if (CObjectBlock* covered = blockAt(m_nRgnNum)) covered->UpdateBombOpacity(true);
 }
@@ -151,14 +151,14 @@ void CParadeCar::changeAni() {
     switch (m_nAniState) {
         case kCornerTurn:
             m_nAniState = kBreath;
-            playCar("stop_%d", s, false);
+            playCar("stop_", s, false);
             break;
         case kRequestTurn:
             m_nAniState = kBreath;
-            playCar("change_%d", s == 0 ? 3 : s - 1, false);
+            playCar("change_", s == 0 ? 3 : s - 1, false);
             break;
         case kBreath:
-            playCar("breath_%d", s, true);
+            playCar("breath_", s, true);
             break;
         default:
             break;

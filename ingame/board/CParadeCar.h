@@ -49,8 +49,8 @@ public:
 
 protected:
     CParadeCar() = default;
-    /// Shows one multi-scene of the car sprite, once (with `changeAni` at its end) or looping.
-    void playCar(const char* format, int side, bool loop);
+    /// Shows the multi-scene "<prefix><side>" of the car sprite, once (with `changeAni` at its end) or looping.
+    void playCar(const char* prefix, int side, bool loop);
     int sideOfBlock() const;
 
     gfx::Size m_designSize{1280.0f, 825.0f};

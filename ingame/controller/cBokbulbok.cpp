@@ -87,12 +87,12 @@ std::string cBokbulbok::getInfoTextKey(int kind) {
     }
 }
 
-void cBokbulbok::showCardInfo(gfx::Node* popup, const char* pattern) const {
+void cBokbulbok::showCardInfo(gfx::Node* popup, const char* prefix) const {
     auto* layer = dynamic_cast<CCQ7UILayer*>(popup);
     if (!layer) return;
     for (int kind = 1; kind <= 13; ++kind) {
         char name[32];
-        std::snprintf(name, sizeof(name), pattern, kind);
+        std::snprintf(name, sizeof(name), "%s%d", prefix, kind);
         if (gfx::Node* text = layer->getControl(name)) text->setVisible(kind == m_stCard.iBokbulbokCardNO);
     }
 }
@@ -109,7 +109,7 @@ void cBokbulbok::InitBokbulbok(const SScBokbulbokCardOpen* card) {
     auto* popup = dynamic_cast<CCQ7UILayer*>(playOnce("Step_01"));
     if (popup) {
         addChild(popup, 0, kCardTag);
-        showCardInfo(popup, "<_text>iteminfo%d");
+        showCardInfo(popup, "<_text>iteminfo");
         char name[32];
         std::snprintf(name, sizeof(name), "Step_01_Text_%d", m_stCard.iBokbulbokCardNO);
         if (CCQ7AnimationUILayer* text = playOnce(name)) {
@@ -167,7 +167,7 @@ void cBokbulbok::step0_End(float elapsed) {
     addChild(confirm, 0, kConfirmTag);
     confirm->setKeypadEnabled(true);
     confirm->setCommandTarget(this, &cBokbulbok::OnCommand);
-    showCardInfo(confirm, "<_text>iteminfo%d");
+    showCardInfo(confirm, "<_text>iteminfo");
     if (auto* start = dynamic_cast<CCQ7MenuItemSprite*>(confirm->getControl("<btn>start"))) start->setIsEnabled(mine);
     if (gfx::Node* holder = confirm->getControl("<layer>setp_02_front"))
         if (CCQ7AnimationUILayer* front = play(kFile, "stop_02_front", true)) holder->addChild(front);
@@ -208,7 +208,7 @@ void cBokbulbok::playRoulette(const SScBokbulbokTargetMakeStart*) {
     float rouletteTime = 0.0f;
     if (CCQ7AnimationUILayer* popup = playOnce("Step_03_Usertype")) {
         addChild(popup, 0, kRouletteTag);
-        showCardInfo(popup, "<text>iteminfo%d");
+        showCardInfo(popup, "<text>iteminfo");
         char name[48];
         std::snprintf(name, sizeof(name), "Step_03_Usertype%d_%d", m_stCard.iBokbulbokTargetNo, m_iVariant);
         if (gfx::Node* holder = popup->getControl("<layer>eft_roulette"))

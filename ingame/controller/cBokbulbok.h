@@ -54,8 +54,8 @@ protected:
     cBokbulbok() = default;
     /// The card belongs to the local player.
     bool isMyCard() const;
-    /// Shows only the card kind's "<_text>iteminfo%d" (or "<text>iteminfo%d") of a popup.
-    void showCardInfo(gfx::Node* popup, const char* pattern) const;
+    /// Shows only the card kind's "<prefix><kind>" ("<_text>iteminfo" or "<text>iteminfo") of a popup.
+    void showCardInfo(gfx::Node* popup, const char* prefix) const;
 
     int m_iPlayer = -1;              ///< client seat of the player who drew the card
     SScBokbulbokCardOpen m_stCard{}; ///< the card packet

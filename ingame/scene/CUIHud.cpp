@@ -27,6 +27,7 @@
 #include "net/cNet.h"
 #include "rules/BOARD_BASE_UTILITIES.h"
 #include "rules/CRgnInfo.h"
+#include "text/STRINGUTIL.h"
 #include "text/SkillClientHelpers.h"
 #include "data/cSkillManager.h"
 #include "rules/TarnelItemManager.h"
@@ -107,12 +108,6 @@ bool seatInGame(int seat) {
     return player && player->getUserUid() > 0;
 }
 
-std::string format(const char* pattern, int value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, pattern, value);
-    return buffer;
-}
-
 /// The number as drawn on the panel.
 std::string money(long long value) { return cUtil::NumToMoney(value, -1, "_"); }
 
@@ -152,7 +147,7 @@ void CUIHud::clearState() {
 bool CUIHud::onIngamePadKeyState(int, bool) { return false; }
 
 CCQ7PopupX* CUIHud::createHudPopup(int slot) {
-    const std::string scene = format("hud_%d", slot + 1);
+    const std::string scene = STRINGUTIL::printed("hud_%d", slot + 1);
     return CCQ7PopupX::simplePopup(kHudFile, scene.c_str(), false, 1);
 }
 
@@ -241,7 +236,7 @@ void CUIHud::doHud(const void*, int serverSeat, int slot, bool noPanel) {
         m_pTimerBar->aniSetCurrentTime(0.0f);
     }
     if (gfx::Node* turn = control("<_layer>hudTurnColor")) {
-        const std::string scene = format("hud_%d_turn", slot + 1);
+        const std::string scene = STRINGUTIL::printed("hud_%d_turn", slot + 1);
         if (CCQ7SpriteACT* colour = CCQ7SpriteACT::spriteSceneWithFile(kHudFile, scene.c_str())) {
             colour->aniSetPlayLoop(true);
             colour->playAnimation();
@@ -292,7 +287,7 @@ void CUIHud::SetHudExpansion(cPlayer* player) {
     showControl("<_scene>team_blue", blue);
     showControl("<_text>team_blue", blue);
     if (auto* house = dynamic_cast<CCQ7Sprite*>(control("<_scene>house")))
-        house->setSceneWithName(format("hud_house_%d", m_nColor + 1).c_str());
+        house->setSceneWithName(STRINGUTIL::printed("hud_house_%d", m_nColor + 1).c_str());
     if (auto* name = dynamic_cast<CCQ7Font*>(control("<_text>playerName"))) {
         name->setText(player->UI.nickName().c_str());
         name->setTextColor(kNameColours[m_nColor >= 0 && m_nColor < 6 ? m_nColor : 0]);
@@ -424,7 +419,7 @@ void CUIHud::UpdateRankUI() {
     auto* grade = dynamic_cast<CCQ7Sprite*>(control("<_scene>grade"));
     if (grade) {
         const int shown = m_nRank == 0 ? 1 : m_nRank;
-        grade->setSceneWithName(format(isMine() ? "hud_bg_grade_me_%d" : "hud_bg_grade_%d", shown).c_str());
+        grade->setSceneWithName(STRINGUTIL::printed(isMine() ? "hud_bg_grade_me_%d" : "hud_bg_grade_%d", shown).c_str());
         if (m_nShownRank == 0 && m_nRank != 0) {
             grade->runAction(gfx::Sequence::create(gfx::DelayTime::create(static_cast<float>(m_nRank - 1) * 0.4f),
                                                    gfx::EaseElasticOut::create(gfx::ScaleTo::create(0.5f, 1.0f))));
@@ -736,7 +731,7 @@ void CUIHud::clearEffectBooster() {
 void CUIHud::PlayEffectWin() {
     gfx::Node* layer = control("<_layer>hud_winner");
     if (!layer) return;
-    if (CCQ7SpriteACT* win = CCQ7SpriteACT::spriteSceneWithFile(kHudFile, format("%02d", m_nSlot + 1).c_str())) {
+    if (CCQ7SpriteACT* win = CCQ7SpriteACT::spriteSceneWithFile(kHudFile, STRINGUTIL::printed("%02d", m_nSlot + 1).c_str())) {
         win->aniSetPlayLoop(true);
         win->playAnimation();
         layer->addChild(win);
@@ -764,9 +759,9 @@ void CUIHud::setSelectArrowVisible(bool visible) {
     const int number = m_nSlot + 1;
     if (visible) {
         m_pUILayer->removeChildByTag(kArrowTag);
-        CCQ7SpriteACT* arrow = CCQ7SpriteACT::spriteSceneWithFile(kSelectFile, format("Arrow_%d", number).c_str());
+        CCQ7SpriteACT* arrow = CCQ7SpriteACT::spriteSceneWithFile(kSelectFile, STRINGUTIL::printed("Arrow_%d", number).c_str());
         if (!arrow) return;
-        if (CCQ7SpriteACT* inner = CCQ7SpriteACT::spriteSceneWithFile(kSelectFile, format("ArrowSub_%d", number).c_str())) {
+        if (CCQ7SpriteACT* inner = CCQ7SpriteACT::spriteSceneWithFile(kSelectFile, STRINGUTIL::printed("ArrowSub_%d", number).c_str())) {
             inner->aniSetPlayLoop(true);
             inner->playAnimation();
             arrow->addChild(inner);
@@ -778,7 +773,7 @@ void CUIHud::setSelectArrowVisible(bool visible) {
     gfx::Node* old = m_pUILayer->getChildByTag(kArrowTag);
     if (!old) return;
     m_pUILayer->removeChild(old);
-    if (CCQ7SpriteACT* choice = CCQ7SpriteACT::spriteSceneWithFile(kSelectFile, format("Choice%d", number).c_str())) {
+    if (CCQ7SpriteACT* choice = CCQ7SpriteACT::spriteSceneWithFile(kSelectFile, STRINGUTIL::printed("Choice%d", number).c_str())) {
         choice->setVolatilize(true);
         choice->playAnimation();
         m_pUILayer->addChild(choice, 0, kArrowTag);
@@ -923,7 +918,7 @@ void CUIHud::viewAbilityEffect(int kind, int percent, long long gold) {
 void CUIHud::PlayCardSkillEffect(const CActiveSkillEffect& effect) {
     const int type = effect.GetSkillActiveType();
     if ((type != 1 && type != 2) || !m_pUILayer) return;
-    const std::string scene = format(type == 1 ? "ability_skill0%d" : "ability_home0%d", m_nSlot + 1);
+    const std::string scene = STRINGUTIL::printed(type == 1 ? "ability_skill0%d" : "ability_home0%d", m_nSlot + 1);
     CCQ7AnimationUILayerEx* layer = CCQ7AnimationUILayerEx::simpleUI(kHudFile, scene.c_str());
     if (!layer) return;
     fillLuckyItemInfo(layer, effect);
@@ -950,7 +945,7 @@ void CUIHud::SetLuckyItemEffectPreview() {
     ++m_nLuckyPreviews;
     gfx::Node* layer = control("<layer>luckyitem_C");
     if (!layer) return;
-    const std::string scene = format("LuckItem_Hud_%d_N", m_nSlot * 4 + n + 1);
+    const std::string scene = STRINGUTIL::printed("LuckItem_Hud_%d_N", m_nSlot * 4 + n + 1);
     if (CCQ7SpriteACT* flash = CCQ7SpriteACT::spriteSceneWithFile(kLuckyFile, scene.c_str())) {
         flash->setVolatilize(true);
         flash->playAnimation();
@@ -960,7 +955,7 @@ void CUIHud::SetLuckyItemEffectPreview() {
 
 void CUIHud::seatLuckyItem(std::size_t index) {
     CCQ7UILayer* slot = getLuckyItemLayer(index);
-    gfx::Node* seat = control(format("<layer>itemlucky%02d", static_cast<int>(index) + 1).c_str());
+    gfx::Node* seat = control(STRINGUTIL::printed("<layer>itemlucky%02d", static_cast<int>(index) + 1).c_str());
     if (!slot) return;
     gfx::RefPtr<CCQ7UILayer> keep(slot);
     if (slot->getParent()) slot->removeFromParentAndCleanup(false);

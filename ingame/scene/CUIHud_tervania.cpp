@@ -67,12 +67,6 @@ std::string withValue(const char* key, const char* marker, long long value) {
     return text;
 }
 
-std::string format(const char* pattern, int value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, pattern, value);
-    return buffer;
-}
-
 /// Hides and disables a button of a panel.
 void switchOff(CCQ7UILayer* panel, const char* name) {
     gfx::Node* node = panel->getControl(name);
@@ -99,7 +93,7 @@ void CUIHUdTervania::doHud(const void* itemInfo, int serverSeat, int slot, bool 
     CUIHud::doHud(itemInfo, serverSeat, slot, noPanel);
     if (!m_pUILayer) return;
     const Q7String file = CCQ7SpriteACT::GetFileNameByMap(kAdditionalFile);
-    CCQ7UILayerEx* second = CCQ7UILayerEx::simpleUI(file.c_str(), format("hud_%d", slot + 1).c_str());
+    CCQ7UILayerEx* second = CCQ7UILayerEx::simpleUI(file.c_str(), STRINGUTIL::printed("hud_%d", slot + 1).c_str());
     if (!second) return;
     const bool team = teamRoom();
     switchOff(second, team ? "<btn>attack2" : "<btn>attack1");
@@ -114,7 +108,7 @@ void CUIHUdTervania::doHud(const void* itemInfo, int serverSeat, int slot, bool 
     const float height = personal ? personal->getContentSize().height : 0.0f;
     const float shift = slot == 0 || slot == 1 ? height - 10.0f : 10.0f - height;
     for (int index = 1; index <= 5; ++index) {
-        const std::string name = index <= 4 ? format("<layer>itemlucky%02d", index) : "<layer>luckyitem_Y4";
+        const std::string name = index <= 4 ? STRINGUTIL::printed("<layer>itemlucky%02d", index) : "<layer>luckyitem_Y4";
         if (gfx::Node* layer = control(name.c_str())) layer->setPositionY(layer->getPositionY() + shift);
     }
     addChild(second, kSecondPanelZ);
@@ -209,7 +203,7 @@ void CUIHUdTervania::viewDamageEffect(bool doubled, int dice) {
     CCActionNumbering::showText(effect->getControl("<_text>shadow"), withValue("ad_s3035", "##VALUE##", percent));
     effect->SetSectionLoop(true, 2.2f, 2.4f);
     for (int index = 1; index <= 4; ++index)
-        if (gfx::Node* layer = control(format("<layer>itemlucky%02d", index).c_str())) layer->setVisible(false);
+        if (gfx::Node* layer = control(STRINGUTIL::printed("<layer>itemlucky%02d", index).c_str())) layer->setVisible(false);
     removeChildByTag(kDamageEffectTag, true);
     addChild(effect, 0, kDamageEffectTag);
 }
@@ -225,7 +219,7 @@ void CUIHUdTervania::aniDamage2XEffect(gfx::Node* node) {
 CCQ7AnimationUILayerEx* CUIHUdTervania::setAlertMessage(int slot, const Q7String& text) {
     const Q7String file = CCQ7SpriteACT::GetFileNameByMap(kAdditionalFile);
     CCQ7AnimationUILayerEx* alert =
-        CCQ7AnimationUILayerEx::simpleUI(file.c_str(), format("alert_message_%02d", slot + 1).c_str());
+        CCQ7AnimationUILayerEx::simpleUI(file.c_str(), STRINGUTIL::printed("alert_message_%02d", slot + 1).c_str());
     if (!alert) return nullptr;
     CCActionNumbering::showText(alert->getControl("<_text>message"), text.c_str());
     alert->playAnimation();

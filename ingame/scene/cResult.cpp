@@ -40,6 +40,7 @@
 #include "text/CLocalizeManager.h"
 #include "rules/CRgnInfo.h"
 #include "script/CScriptMgr.h"
+#include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "text/cStringTable.h"
 #include "text/cUtil.h"
@@ -507,12 +508,6 @@ std::string bonusText(int64_t sum) {
     return text.c_str();
 }
 
-std::string rowName(const char* format, int row) {
-    char name[48];
-    std::snprintf(name, sizeof(name), format, row);
-    return name;
-}
-
 }  // namespace
 
 bool cResult::bonusRowShown(int row) const {
@@ -525,7 +520,7 @@ bool cResult::bonusRowHot(int row) const {
 }
 
 gfx::Node* cResult::addHotTimeBackground(int row) {
-    gfx::Node* layer = control(rowName("<layer>eft_hot_time_bg%d", row).c_str());
+    gfx::Node* layer = control(STRINGUTIL::printed("<layer>eft_hot_time_bg%d", row).c_str());
     if (!layer) return nullptr;
     CCQ7AnimationUILayerEx* bg = effect("Eft_Reward_hot_time_bg");
     if (!bg) return nullptr;
@@ -545,10 +540,10 @@ bool cResult::SetRewardBonusValue() {
     float last = 0.0f;
     for (int row = 1; row <= 3; ++row) {
         if (!bonusRowShown(row)) continue;
-        if (CCQ7Font* text = m_popup->getControlAsCCQ7Font(rowName("<text>bonus_%02d", row).c_str()))
+        if (CCQ7Font* text = m_popup->getControlAsCCQ7Font(STRINGUTIL::printed("<text>bonus_%02d", row).c_str()))
             text->setText(bonusText(sums[row - 1]).c_str());
         float length = 0.0f;
-        if (gfx::Node* layer = control(rowName("<layer>eft_hot_time_bonus%d", row).c_str()))
+        if (gfx::Node* layer = control(STRINGUTIL::printed("<layer>eft_hot_time_bonus%d", row).c_str()))
             if (CCQ7AnimationUILayerEx* bonus = effect("Eft_Reward_hot_time_bonus")) {
                 bonus->setUserValue(row);
                 bonus->playAnimation();
@@ -576,12 +571,12 @@ bool cResult::SetRewardBonusValueDone() {
     const char* numbers[3] = {scoreNumberName(false), "<imgNum>coin_number", "<imgNum>exp_number"};
     for (int row = 1; row <= 3; ++row) {
         if (!bonusRowShown(row)) continue;
-        if (CCQ7Font* text = m_popup->getControlAsCCQ7Font(rowName("<text>bonus_%02d", row).c_str()))
+        if (CCQ7Font* text = m_popup->getControlAsCCQ7Font(STRINGUTIL::printed("<text>bonus_%02d", row).c_str()))
             text->setText(bonusText(sums[row - 1]).c_str());
-        if (gfx::Node* layer = control(rowName("<layer>eft_hot_time_bonus%d", row).c_str()))
+        if (gfx::Node* layer = control(STRINGUTIL::printed("<layer>eft_hot_time_bonus%d", row).c_str()))
             layer->removeAllChildrenWithCleanup(true);
         if (bonusRowHot(row)) {
-            gfx::Node* layer = control(rowName("<layer>eft_hot_time_bg%d", row).c_str());
+            gfx::Node* layer = control(STRINGUTIL::printed("<layer>eft_hot_time_bg%d", row).c_str());
             if (layer && layer->getChildrenCount() == 0) {
                 addHotTimeBackground(row);
             } else if (layer) {

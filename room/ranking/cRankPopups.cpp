@@ -590,8 +590,8 @@ void cLastWeekNationRank::initLastWeekNationRank() {
             ranking::SetControlText(this, name, TableText(region->stringIndex));
             std::snprintf(name, sizeof name, "<text>score_%02d", n);
             ranking::SetControlText(this, name, cUtil::NumToMoney(entry.second.score, -1, ","));
-            for (const char* format : {"<scene>bg%02d", "<scene>line%02d"}) {
-                std::snprintf(name, sizeof name, format, n);
+            for (const char* prefix : {"<scene>bg", "<scene>line"}) {
+                std::snprintf(name, sizeof name, "%s%02d", prefix, n);
                 if (CCQ7Sprite* sprite = getControlAsCCQ7Sprite(name)) cUtil::playSpriteAnimationToLoop(nullptr, sprite);
             }
         }

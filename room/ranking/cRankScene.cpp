@@ -945,8 +945,8 @@ void cRankScene::SetReadyToRank() {
             ranking::SetControlText(top, name, TableText(region->stringIndex));
             std::snprintf(name, sizeof name, "<text>score_%02d", n);
             ranking::SetControlText(top, name, cUtil::NumToMoney(entry.second.score, -1, ","));
-            for (const char* format : {"<scene>bg%02d", "<scene>line%02d"}) {
-                std::snprintf(name, sizeof name, format, n);
+            for (const char* prefix : {"<scene>bg", "<scene>line"}) {
+                std::snprintf(name, sizeof name, "%s%02d", prefix, n);
                 if (CCQ7Sprite* sprite = top->getControlAsCCQ7Sprite(name)) cUtil::playSpriteAnimationToLoop(nullptr, sprite);
             }
         }

@@ -804,28 +804,67 @@ end
 --     it during the call alone): their pointers are taken as any other. A line naming no such function fails the
 --     generation.
 
---   * a function that takes an address (a text parameter named host, url, address, link or ip, or ending in Url,
---     URL, Host, Address or Link) or whose name starts with "connect" must be named by a line
---     "$outside CLASS::NAME master HOST PORT" (the address must be a master server of the configuration:
---     tolua_configuredmaster2), "$outside CLASS::NAME url URL" (an address on a server the configuration names:
---     tolua_configuredurl2), "$outside_none CLASS::NAME REASON" (it reaches nothing outside) or "$refused"; one that
---     is not fails the generation.
+--   * a function that takes an address (a text parameter, char*, std::string or Q7String, whose name holds one by
+--     the rule of names_address), sets one (set* or Set* and a name the rule takes) or whose name starts with
+--     "connect" must be named by a line "$outside CLASS::NAME master HOST PORT" (the address must be a master server
+--     of the configuration: tolua_configuredmaster2), "$outside CLASS::NAME url URL" (an address on a server the
+--     configuration names: tolua_configuredurl2), "$outside CLASS::NAME link ARG" (the same for a text the game opens
+--     as an address, other texts pass: tolua_configuredlink2), "$outside_none CLASS::NAME REASON" (it reaches nothing
+--     outside) or "$refused"; one that is not fails the generation; the gates read the script's values before any
+--     conversion; "$outside" lines may name functions the rule does not take (a link action's value);
+--   * a writable text variable that holds an address (by the same rule of names, and those of "$outside CLASS::VAR
+--     link|host" lines) is written through a gate: a text the game could open as an address must be on a server the
+--     configuration names (tolua_configuredlink2; the host gate tolua_configuredhost2 for a name ending in IP, Host
+--     or Addr: a master server's host), "" and other texts pass; "$outside_none CLASS::VAR REASON" lines name those
+--     that the game opens nowhere;
+--   * every text argument of every bound function, and every writable std::string variable, is at most its bound
+--     long, checked before any conversion (tolua_textbound2): the bound of a "$text_bound CLASS::NAME LIMIT REASON"
+--     line, else the longest text a message carries (kLuaTextLimit); fixed text members are bounded by their size;
+--   * every list adder (a function named add*, insert*, push* or append*) is named by a line
+--     "$count_bound CLASS::NAME LIMIT REASON" (the entries the scripts add through it are counted in the state and
+--     refused past LIMIT: tolua_countadd2), "$count_bound_each CLASS::NAME LIMIT REASON" (the same counted for each
+--     object, its box at 1, for lists that live and end with their object: tolua_countaddeach2) or
+--     "$count_none CLASS::NAME REASON" (it fills no list of records: a node
+--     of the engine's tree, a counter, a fixed slot); NAME "*" stands for every adder of the class that no other
+--     line names. An adder named by no line, and a line naming no adder, fail the generation. Lines may name other
+--     functions too: the setters that file an entry under a key the script chooses.
 
 -- "CLASS::NAME" of the functions that copy what their pointers point at.
 local keeps_copy = {}
 -- "CLASS::NAME" of the functions that take an address: { gate = "master" | "url" | false, args = { ... } }.
 local outside = {}
 local refused_names = {}
+-- "CLASS::NAME" of functions and variables with their own text bound: the bound (a C++ expression).
+local text_bounds = {}
+-- "CLASS::NAME" (NAME may be "*") of the list adders: { limit = C++ expression } or { limit = false } (no list).
+local count_bounds = {}
 
 function bounds_preprocess(p)
   p.code = string.gsub(p.code, "\n%s*%$keeps_copy%s+([%w_]+::[%w_]+)[^\n]*", function(name)
     keeps_copy[name] = false
     return "\n"
   end)
-  p.code = string.gsub(p.code, "\n%s*%$outside%s+([%w_]+::[%w_]+)%s+(%a+)%s+([%w_]+)[ \t]*([%w_]*)[^\n]*",
+  p.code = string.gsub(p.code, "\n%s*%$outside%s+([%w_]+::[%w_]+)%s+(%a+)[ \t]*([%w_]*)[ \t]*([%w_]*)[^\n]*",
                        function(name, gate, first, second)
-    assert(gate == "master" or gate == "url", "an $outside line names no gate: " .. name)
+    assert(gate == "master" or gate == "url" or gate == "link" or gate == "host",
+           "an $outside line names no gate: " .. name)
     outside[name] = { gate = gate, args = { first, second } }
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$text_bound%s+([%w_]+::[%w_]+)%s+([%w_:]+)[^\n]*", function(name, limit)
+    text_bounds[name] = { limit = limit }
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$count_bound%s+([%w_]+::[%w_*]+)%s+([%w_:]+)[^\n]*", function(name, limit)
+    count_bounds[name] = { limit = limit }
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$count_bound_each%s+([%w_]+::[%w_*]+)%s+([%w_:]+)[^\n]*", function(name, limit)
+    count_bounds[name] = { limit = limit, each = true }
+    return "\n"
+  end)
+  p.code = string.gsub(p.code, "\n%s*%$count_none%s+([%w_]+::[%w_*]+)[^\n]*", function(name)
+    count_bounds[name] = { limit = false }
     return "\n"
   end)
   p.code = string.gsub(p.code, "\n%s*%$outside_none%s+([%w_]+::[%w_]+)[^\n]*", function(name)
@@ -835,20 +874,31 @@ function bounds_preprocess(p)
   for name in string.gmatch(p.code, "\n%s*%$refused%s+([%w_]+::[%w_]+)") do refused_names[name] = true end
 end
 
--- A text parameter that holds an address.
+-- A text parameter or variable (or what a setter sets) that holds an address: named host, url, address, link, ip,
+-- pic, picture or photo, holding "url" in any case, or ending in Host, Address, Addr, Link, Pic or Picture (after
+-- any letter or digit) or IP (after a small letter or a digit).
 local function names_address(name)
   local lower = string.lower(name)
-  return lower == "host" or lower == "url" or lower == "address" or lower == "link" or lower == "ip" or
-         string.find(name, "[%l%d]Url$") ~= nil or string.find(name, "[%l%d]URL$") ~= nil or
-         string.find(name, "[%l%d]Host$") ~= nil or string.find(name, "[%l%d]Address$") ~= nil or
-         string.find(name, "[%l%d]Link$") ~= nil
+  for _, whole in ipairs({"host", "url", "address", "link", "ip", "pic", "picture", "photo"}) do
+    if lower == whole then return true end
+  end
+  if string.find(lower, "url", 1, true) or string.find(name, "[%l%d]IP$") then return true end
+  for _, ending in ipairs({"Host", "Address", "Addr", "Link", "Pic", "Picture"}) do
+    if string.find(name, "[%w]" .. ending .. "$") then return true end
+  end
+  return false
 end
 
--- The "CLASS::NAME" key of a line set whose stem matches the C name (nil when none does).
-local function key_of(set, cname)
+-- The "CLASS::NAME" key of a line set whose stem matches the C name, else (given the Lua name) its "CLASS::*" key;
+-- nil when none does.
+local function key_of(set, cname, luaname)
   for key in pairs(set) do
-    local class, name = string.match(key, "([%w_]+)::([%w_]+)")
-    if string.find(cname, "_" .. class .. "_" .. name .. "%d%d$") then return key end
+    local class, name = string.match(key, "^([%w_]+)::([%w_]+)$")
+    if class and string.find(cname, "_" .. class .. "_" .. name .. "%d%d$") then return key end
+  end
+  for key in pairs(set) do
+    local class = luaname and string.match(key, "^([%w_]+)::%*$")
+    if class and string.find(cname, "_" .. class .. "_" .. luaname .. "%d%d$") then return key end
   end
   return nil
 end
@@ -861,6 +911,118 @@ local function keeps_by_name(name)
     if string.sub(name, 1, #stem) == stem then return true end
   end
   return false
+end
+
+-- The key "CLASS::VAR" of a line set naming the variable of the setter `cname`.
+local function variable_key(set, cname)
+  for key in pairs(set) do
+    local class, name = string.match(key, "^([%w_]+)::([%w_]+)$")
+    if cname == "tolua_set_" .. class .. "_" .. name or string.find(cname, "_" .. class .. "_" .. name .. "$") then
+      return key
+    end
+  end
+  return nil
+end
+
+-- Inserts `lines` before the first conversion of a function's body (or before its call when it converts nothing).
+local function before_conversions(body, lines)
+  local at
+  local from = 1
+  while true do
+    local s, e = string.find(body, "\n[^\n]*", from)
+    if not s then break end
+    local line = string.sub(body, s + 1, e)
+    if string.find(line, "(tolua_S,", 1, true) and not string.find(line, "tolua_is", 1, true) and
+       not string.find(line, "tolua_error", 1, true) and not string.find(line, "return ", 1, true) then
+      at = s
+      break
+    end
+    from = e + 1
+  end
+  at = at or string.find(body, "\n  {\n", 1, true)
+  assert(at, "no conversion or call found")
+  local indent = string.match(body, "^\n( *)", at) or "  "
+  local text = ""
+  for _, line in ipairs(lines) do text = text .. "\n" .. indent .. line end
+  return string.sub(body, 1, at - 1) .. text .. string.sub(body, at)
+end
+
+-- Lua names of list adders.
+local function adds_by_name(name)
+  for _, stem in ipairs({"add", "Add", "insert", "Insert", "push", "Push", "append", "Append"}) do
+    if string.sub(name, 1, #stem) == stem then return true end
+  end
+  return false
+end
+
+-- The text conversions of the binding.
+local text_conversions = {"tolua_tostring2", "toLuaStringArg", "tolua_filename2", "toLuaFileNameArg", "tolua_tocommand2"}
+
+-- Text bounds of every function and std::string variable, the list adders' counts and the address variables' gates.
+function limits_rewrite(code, lua_names, seen)
+  local used = {}
+  local missing = {}
+  code = string.gsub(code, "(\nstatic int (tolua_[%w_]+) ?%(lua_State%* tolua_S%)\n)(%b{})", function(head, cname, body)
+    local name = lua_names[cname]
+    local lines = {}
+    if name then
+      local what = string.gsub(string.gsub(cname, "^tolua_%w+_", ""), "_" .. name .. "%d%d$", "." .. name)
+      local key = key_of(text_bounds, cname)
+      if key then used[key] = true end
+      local limit = key and text_bounds[key].limit or "kLuaTextLimit"
+      local indices = {}
+      for _, conversion in ipairs(text_conversions) do
+        for at in string.gmatch(body, conversion .. "%(tolua_S,(%d+)") do indices[tonumber(at)] = true end
+      end
+      local sorted = {}
+      for at in pairs(indices) do sorted[#sorted + 1] = at end
+      table.sort(sorted)
+      for _, at in ipairs(sorted) do
+        lines[#lines + 1] = "tolua_textbound2(tolua_S," .. at .. "," .. limit .. ",\"" .. what .. "\");"
+      end
+      -- A list adder by its name, or a function a line names (a setter that files entries by a key).
+      local adds = adds_by_name(name)
+      local adder = key_of(count_bounds, cname, adds and name or nil)
+      if adds and not adder then missing[#missing + 1] = what end
+      if adder then used[adder] = true end
+      if adder and count_bounds[adder].limit then
+        lines[#lines + 1] = count_bounds[adder].each
+          and "tolua_countaddeach2(tolua_S,1,\"" .. what .. "\"," .. count_bounds[adder].limit .. ");"
+          or "tolua_countadd2(tolua_S,\"" .. what .. "\"," .. count_bounds[adder].limit .. ");"
+      end
+    elseif string.find(cname, "^tolua_set_") then
+      -- (a class's static variable has no self to name it: its assignment does)
+      local variable = string.match(body, "accessing variable '([%w_]+)'") or string.match(body, "\n  [%w_]+::([%w_]+) = ")
+      local text = string.find(body, "tolua_copytext2(", 1, true) or string.find(body, "toLuaStringArg(tolua_S,2)", 1, true) or
+                   string.find(body, "toLuaFileNameArg(tolua_S,2)", 1, true)
+      if not (variable and text) then return nil end
+      local what = string.gsub(string.gsub(cname, "^tolua_set_", ""), "_" .. variable .. "$", "." .. variable)
+      if not string.find(body, "tolua_copytext2(", 1, true) then
+        local key = variable_key(text_bounds, cname)
+        if key then used[key] = true end
+        lines[#lines + 1] = "tolua_textbound2(tolua_S,2," .. (key and text_bounds[key].limit or "kLuaTextLimit") .. ",\"" .. what .. "\");"
+      end
+      local key = variable_key(outside, cname)
+      local gate
+      if key then
+        seen[key] = true
+        gate = outside[key].gate
+        assert(gate == false or gate == "link" or gate == "host", "a variable's $outside line names no link or host gate: " .. key)
+      elseif names_address(variable) then
+        local lower = string.lower(variable)
+        gate = (lower == "ip" or lower == "host" or string.find(variable, "[%l%d]IP$") or string.find(variable, "[%l%d]Host$") or
+                string.find(variable, "[%l%d]Addr$")) and "host" or "link"
+      end
+      if gate then lines[#lines + 1] = "tolua_configured" .. gate .. "2(tolua_S,2,\"" .. what .. "\");" end
+    end
+    if #lines == 0 then return nil end
+    return head .. before_conversions(body, lines)
+  end)
+  table.sort(missing)
+  assert(#missing == 0, "list adders without a $count_bound or $count_none line: " .. table.concat(missing, " "))
+  for key in pairs(text_bounds) do assert(used[key], "the function or variable of a $text_bound line was not found: " .. key) end
+  for key in pairs(count_bounds) do assert(used[key], "the adder of a $count_bound or $count_none line was not found: " .. key) end
+  return code
 end
 
 function bounds_rewrite(code)
@@ -896,14 +1058,24 @@ function bounds_rewrite(code)
   for key, found in pairs(keeps_copy) do
     assert(found, "the function of a $keeps_copy line was not found among the setters with an object pointer: " .. key)
   end
-  -- Functions that take an address: gated, refused or reviewed as reaching nothing outside.
   local seen = {}
+  local unnamed = {}
+  code = limits_rewrite(code, lua_names, seen)
+  -- Functions that take an address: gated, refused or reviewed as reaching nothing outside.
   code = string.gsub(code, "(\nstatic int (tolua_[%w_]+) ?%(lua_State%* tolua_S%)\n)(%b{})", function(head, cname, body)
     local name = lua_names[cname]
     if not name then return nil end
+    -- A connect, a setter of an address, or a text parameter (char*, std::string or Q7String) that holds one.
     local takes = string.sub(name, 1, 7) == "connect"
-    for arg in string.gmatch(body, "\n  [%w_: ]-[%*&]? ?([%w_]+) = %(%([%w_: ]-%*?%)%s*[%w_]+%(tolua_S,%d+%)%)") do
-      if names_address(arg) and (string.find(body, "char%* " .. arg .. " =") or string.find(body, "std::string " .. arg .. " =")) then
+    local sets = string.match(name, "^[sS]et(.+)$")
+    if sets and names_address(sets) then
+      for _, conversion in ipairs(text_conversions) do
+        if string.find(body, conversion .. "(tolua_S,", 1, true) then takes = true end
+      end
+    end
+    for arg in string.gmatch(body, "\n  [%w_: ]-[%*&]? ?([%w_]+) = [^\n]-%(tolua_S,%d+[,%)]") do
+      if names_address(arg) and (string.find(body, "char%* " .. arg .. " =") or string.find(body, "std::string " .. arg .. " =") or
+                                 string.find(body, "Q7String%*? " .. arg .. " =")) then
         takes = true
       end
     end
@@ -911,21 +1083,37 @@ function bounds_rewrite(code)
     for arg in string.gmatch(body, "\n  std::string& ([%w_]+) = tolua_newlocal2<std::string>%(tolua_S%);") do
       if names_address(arg) then takes = true end
     end
-    if not takes then return nil end
+    if not takes and not key_of(outside, cname) then return nil end
     if string.find(body, "luaL_error", 1, true) and key_of(refused_names, cname) then return nil end
     local key = key_of(outside, cname)
-    assert(key, "a bound function takes an address without an $outside, $outside_none or $refused line: " .. cname)
+    if not key then
+      unnamed[#unnamed + 1] = cname
+      return nil
+    end
     seen[key] = true
     local entry = outside[key]
     if not entry.gate then return nil end
     local what = string.gsub(key, "::", ".")
-    local call = entry.gate == "master"
-      and "  tolua_configuredmaster2(tolua_S," .. entry.args[1] .. "," .. entry.args[2] .. ",\"" .. what .. "\");\n"
-      or "  tolua_configuredurl2(tolua_S," .. entry.args[1] .. ",\"" .. what .. "\");\n"
-    local at = string.find(body, "\n  {\n", 1, true)
-    assert(at, "the call of " .. key .. " was not found")
-    return head .. string.sub(body, 1, at) .. call .. string.sub(body, at + 1)
+    -- The gate reads the script's values themselves, before any conversion.
+    local function index_of(arg)
+      local at = string.match(body, "[ *&]" .. arg .. " = [^\n]-%(tolua_S,(%d+)")
+      assert(at, "the argument " .. arg .. " of " .. key .. " was not found")
+      return at
+    end
+    local call
+    if entry.gate == "master" then
+      call = "tolua_configuredmaster2(tolua_S,lua_tostring(tolua_S," .. index_of(entry.args[1]) .. "),tolua_tonumber2<int>(tolua_S," ..
+             index_of(entry.args[2]) .. ",0),\"" .. what .. "\");"
+    elseif entry.gate == "url" then
+      call = "tolua_configuredurl2(tolua_S,lua_tostring(tolua_S," .. index_of(entry.args[1]) .. "),\"" .. what .. "\");"
+    else
+      call = "tolua_configured" .. entry.gate .. "2(tolua_S," .. index_of(entry.args[1]) .. ",\"" .. what .. "\");"
+    end
+    return head .. before_conversions(body, {call})
   end)
+  table.sort(unnamed)
+  assert(#unnamed == 0, "bound functions take an address without an $outside, $outside_none or $refused line: " ..
+                        table.concat(unnamed, " "))
   for key in pairs(outside) do assert(seen[key], "the function of an $outside line was not found: " .. key) end
   code = string.gsub(code, '#include "tolua%+%+%.h"', '%0\n#include "script/binding/LuaOutside.h"', 1)
   code = string.gsub(code, '#include "tolua%+%+%.h"', '%0\n#include "script/binding/LuaScriptBounds.h"', 1)

@@ -131,6 +131,24 @@ TEST_F(GlobalFriendsTest, MaintenanceOfBookmarksInvitesAndObservedGames) {
     EXPECT_EQ(4, global->GetFriendPlayCount());
 }
 
+TEST_F(GlobalFriendsTest, SentInvitationsKeepANicknameEachAndAtMostTheirLimit) {
+    // A nearby device or a script named the invitee with any text: the record keeps a nickname's 64 bytes, cut at a
+    // character's start ("\xea\xb0\x80" is one character of three bytes).
+    global->AddSendInviteInfo(1, std::string(62, 'n') + "\xea\xb0\x80" + std::string(8 << 20, 'x'));
+    EXPECT_EQ(global->GetSendInviteInfo(1), std::string(62, 'n'));
+    global->AddSendInviteInfo(1, "short");
+    EXPECT_EQ(global->GetSendInviteInfo(1), "short");
+    for (int64_t uid = 2; uid <= static_cast<int64_t>(cGlobal::kSendInviteLimit) + 10; ++uid)
+        global->AddSendInviteInfo(uid, "name");
+    EXPECT_EQ(global->GetSendInviteCount(), cGlobal::kSendInviteLimit);
+    EXPECT_EQ(global->GetSendInviteInfo(static_cast<int64_t>(cGlobal::kSendInviteLimit) + 1), "");
+    // A full record still renews the invitations it holds.
+    global->AddSendInviteInfo(1, "renewed");
+    EXPECT_EQ(global->GetSendInviteInfo(1), "renewed");
+    global->ClearSendInviteInfo();
+    EXPECT_EQ(global->GetSendInviteCount(), 0u);
+}
+
 TEST_F(GlobalFriendsTest, AccountStringsAndPicture) {
     EXPECT_FALSE(global->accountIsConnecting());
     global->setGoogleplusID("g");

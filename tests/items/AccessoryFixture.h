@@ -155,9 +155,9 @@ private:
                       "<layer>popupsize"});
         std::vector<std::string> select;
         for (int n = 1; n <= 4; ++n)
-            for (const char* format : {"<scene>acc0%d", "<scene>on%d", "<btn>0%d", "<layer>acc0%d"}) {
+            for (const char* prefix : {"<scene>acc0", "<scene>on", "<btn>0", "<layer>acc0"}) {
                 char name[32];
-                std::snprintf(name, sizeof(name), format, n);
+                std::snprintf(name, sizeof(name), "%s%d", prefix, n);
                 select.push_back(name);
             }
         RevealLayout(w, "Info_acc", select);

@@ -31,13 +31,13 @@ protected:
         std::vector<std::string> compare = {"<btn>Change", "<btn>Cancle", "<scene>UpDown_arr01", "<scene>UpDown_arr02",
                                             "<scene>arr", "<scene>btn_upgrade_eft"};
         for (int n = 1; n <= 2; ++n)
-            for (const char* f : {"<text>name%d", "<layer>token%d", "<text>lucky_num%d", "<text>discount_num%d",
-                                  "<text>Level%d", "<_layer>gauge%d", "<_text>num%d"})
-                compare.push_back(Numbered(f, n));
+            for (const char* prefix : {"<text>name", "<layer>token", "<text>lucky_num", "<text>discount_num",
+                                       "<text>Level", "<_layer>gauge", "<_text>num"})
+                compare.push_back(Numbered("%s%d", prefix, n));
         for (int i = 1; i <= 5; ++i)
             for (const char* suffix : {"", "_1"})
-                for (const char* f : {"<btn>acc%d", "<_layer>acc%d", "<_scene>skill%d"})
-                    compare.push_back(Numbered(f, i) + suffix);
+                for (const char* prefix : {"<btn>acc", "<_layer>acc", "<_scene>skill"})
+                    compare.push_back(Numbered("%s%d", prefix, i) + suffix);
         layout(card, "Popup_Cardcomparison", compare);
         layout(card, "Popup_card_info_N", {"<btn>equip", "<btn>more1", "<btn>go_q", "<btn>Close"});
         looks(card, {"arr_UP_green", "arr_Down_red", "bg", "bg_homeskill", "bg_questskill"});

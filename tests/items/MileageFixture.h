@@ -87,8 +87,8 @@ protected:
         std::vector<std::string> main = {"<scroll>scroll", "<scene>list_bg", "<_text>sort", "<_scene>Sortlist",
                                          "<text>potion_txt", "<_text>left_time", "<btn>close", "<btn>sort"};
         for (int n = 1; n <= 3; ++n)
-            for (const char* format : {"<_scene>list%02d", "<_text>list%02d", "<_scene>select%02d"})
-                main.push_back(cardpopup::Numbered(format, n));
+            for (const char* prefix : {"<_scene>list", "<_text>list", "<_scene>select"})
+                main.push_back(cardpopup::Numbered("%s%02d", prefix, n));
         layout(shop, "Popup_Base", main, 400, 300);
         layout(shop, "card_shop",
                {"<text>tag", "<scene>text_bg", "<_text>text", "<layer>card", "<_layer>gauge", "<_text>txt_guage",

@@ -47,8 +47,9 @@ protected:
                 "<text>ability_lock", "<layer>lockparent", "<text>ability", "<layer>eft_bg"});
         std::vector<std::string> stats = {"<btn>x"};
         for (int g = 1; g <= 5; ++g)
-            for (const char* f : {"<btn>bg%02d", "<_layer>skill%02d", "<_layer>eft_bg%02d", "<_layer>ability_lv%d"})
-                stats.push_back(Numbered(f, g));
+            for (const std::string& name : {Numbered("<btn>bg%02d", g), Numbered("<_layer>skill%02d", g),
+                                            Numbered("<_layer>eft_bg%02d", g), Numbered("<_layer>ability_lv%d", g)})
+                stats.push_back(name);
         layout(card, "Stats_Pop", stats);
         layout(card, "skill_lock2", {"<_text>ability_lv"});
         layout(card, "help_balloon", {"<_text>body"});

@@ -84,12 +84,11 @@ protected:
                           "<btn>x"});
         std::vector<std::string> rows;
         for (int j = 1; j <= 4; ++j)
-            for (const char* f : {"<text>status_%d", "<_text>CP_%d", "<scene>status_dot_%d", "<layer>Lock%d",
-                                  "<_text>status_%d_lock", "<_text>CP_%d_lock"}) {
-                char name[64];
-                std::snprintf(name, sizeof(name), f, j);
+            for (const std::string& name :
+                 {cardpopup::Numbered("<text>status_%d", j), cardpopup::Numbered("<_text>CP_%d", j),
+                  cardpopup::Numbered("<scene>status_dot_%d", j), cardpopup::Numbered("<layer>Lock%d", j),
+                  cardpopup::Numbered("<_text>status_%d_lock", j), cardpopup::Numbered("<_text>CP_%d_lock", j)})
                 rows.push_back(name);
-            }
         std::vector<std::string> luck = rows, discount = rows;
         luck.insert(luck.begin(), {"<scene>icon_luck", "<text>luck_num"});
         discount.insert(discount.begin(), {"<scene>icon_discount", "<text>discount_num"});

@@ -39,9 +39,9 @@ protected:
         std::vector<std::string> tracks = {"<text>title", "<text>rewardinfo", "<scene>list_bg", "<_text>sort",
                                            "<_scene>list", "<scroll>scroll", "<btn>close", "<btn>sort"};
         for (int i = 0; i < 4; ++i)
-            for (const char* f : {"<_text>list%d", "<_scene>select%d", "<_scene>list%d"}) {
+            for (const char* prefix : {"<_text>list", "<_scene>select", "<_scene>list"}) {
                 char name[32];
-                std::snprintf(name, sizeof(name), f, i);
+                std::snprintf(name, sizeof(name), "%s%d", prefix, i);
                 tracks.push_back(name);
             }
         layout(w, "pop_card", tracks);

@@ -58,9 +58,9 @@ protected:
                                   "Slot_shadow_info_pop"})
             w.scene(scene, 500).cell(0, 0, 50, 50, -1, 0).bound(0, {0, 0}, {50, 50});
         for (int grade = 0; grade <= 5; ++grade)
-            for (const char* f : {"Slot_%d", "Slot_big_%d", "class_%d"}) {
+            for (const char* prefix : {"Slot_", "Slot_big_", "class_"}) {
                 char name[32];
-                std::snprintf(name, sizeof(name), f, grade);
+                std::snprintf(name, sizeof(name), "%s%d", prefix, grade);
                 w.scene(name, 500).cell(0, 0, 50, 50, -1, 0).bound(0, {0, 0}, {50, 50});
             }
         auto add = [&](const std::string& name, const std::vector<std::string>& tracks) {

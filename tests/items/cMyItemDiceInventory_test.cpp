@@ -126,9 +126,9 @@ private:
                                           "<btn>sort",      "<btn>btn_sell",  "<btn>item",        "<btn>token",
                                           "<_text>item",    "<btn>lockBg",    "<layer>lockballoon"};
         for (int n = 1; n <= 3; ++n)
-            for (const char* format : {"<_btn>list%02d", "<_scene>select%02d", "<_scene>list%02d"}) {
+            for (const char* prefix : {"<_btn>list", "<_scene>select", "<_scene>list"}) {
                 char name[32];
-                std::snprintf(name, sizeof(name), format, n);
+                std::snprintf(name, sizeof(name), "%s%02d", prefix, n);
                 panel.push_back(name);
             }
         diceLayout(w, "popup_bg_dice", panel);

@@ -825,14 +825,14 @@ protected:
         top.bound(0, {0, 0}, {1000, 500});
         for (int n = 1; n <= 3; ++n) {
             char name[32];
-            for (const char* format : {"<text>nation_%02d", "<text>score_%02d"}) {
-                std::snprintf(name, sizeof name, format, n);
+            for (const char* prefix : {"<text>nation_", "<text>score_"}) {
+                std::snprintf(name, sizeof name, "%s%02d", prefix, n);
                 TextTrack(top, name);
             }
             std::snprintf(name, sizeof name, "<layer>nation_%02d", n);
             top.track(name, 4).setScript("", 100 * n, 500, 100 * n + 40, 460);
-            for (const char* format : {"<scene>bg%02d", "<scene>line%02d"}) {
-                std::snprintf(name, sizeof name, format, n);
+            for (const char* prefix : {"<scene>bg", "<scene>line"}) {
+                std::snprintf(name, sizeof name, "%s%02d", prefix, n);
                 RankButton(top, name, 100.0f * n, 400);
             }
         }

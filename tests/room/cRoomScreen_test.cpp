@@ -291,9 +291,9 @@ protected:
         auto& ready = multi("popup_00", 800, 500);
         x = 10;
         for (int i = 1; i <= 4; ++i) {
-            for (const char* format : {"<btn>item_0%d", "<_scene>check0%d", "<_scene>check_f0%d", "<_scene>coin0%d"}) {
+            for (const char* prefix : {"<btn>item_0", "<_scene>check0", "<_scene>check_f0", "<_scene>coin0"}) {
                 char name[32];
-                std::snprintf(name, sizeof(name), format, i);
+                std::snprintf(name, sizeof(name), "%s%d", prefix, i);
                 sceneTrack(ready, name, x, 100);
                 x += 15;
             }

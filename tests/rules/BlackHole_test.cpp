@@ -22,7 +22,7 @@ public:
     int GetRgnNumNearTop(int) override { return top; }
     void SendBossCounterSandHellClear(int value) override { sandHellClears.push_back(value); }
     void Trace(const char* format, ...) override { traces.push_back(Format(format)); }
-    void globallog_error(const char* format, ...) override {
+    __attribute__((format(printf, 2, 3))) void globallog_error(const char* format, ...) override {
         va_list args;
         va_start(args, format);
         char text[256];

@@ -376,13 +376,13 @@ public:
     }
     void InitBadNetWorkTime(int unum) override { badNetwork.push_back(unum); }
     void UserDisconnectProccess(int unum) override { disconnected.push_back(unum); }
-    void globallog_fatal(const char* format, ...) override {
+    __attribute__((format(printf, 2, 3))) void globallog_fatal(const char* format, ...) override {
         va_list args;
         va_start(args, format);
         Log(fatalLogs, format, args);
         va_end(args);
     }
-    void globallog_error(const char* format, ...) override {
+    __attribute__((format(printf, 2, 3))) void globallog_error(const char* format, ...) override {
         va_list args;
         va_start(args, format);
         Log(errorLogs, format, args);
@@ -433,7 +433,8 @@ public:
     bool firstLapIslandRule = false;    ///< the first-lap island rule set by StartGame
 
 private:
-    static void Log(std::vector<std::string>& into, const char* format, va_list args) {
+    __attribute__((format(printf, 2, 0))) static void Log(std::vector<std::string>& into, const char* format,
+                                                          va_list args) {
         char text[1024];
         std::vsnprintf(text, sizeof(text), format, args);
         into.push_back(text);

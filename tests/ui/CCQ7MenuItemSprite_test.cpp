@@ -208,6 +208,8 @@ TEST_F(CCQ7MenuItemSpriteTest, ANewImageKeepsTheSizeAndTagOfTheOneItReplaces) {
 
 namespace {
 
+std::string printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 std::string printed(const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -14,6 +14,7 @@
 #include "ingame/scene/popups/PopupCommon.h"
 #include "rules/CRgnInfo.h"
 #include "rules/RulesTypes.h"
+#include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7Sprite.h"
@@ -46,9 +47,9 @@ void CEscapeIslandPopUp::SetChangeMapData() {
     setText(m_pPopup, EscapeIslandControl[0], keyText(0));
     for (int key = 1; key <= 4; ++key)
         for (int version = 0; version < 3; ++version) {
-            char name[64];
-            std::snprintf(name, sizeof(name), EscapeIslandControl[key], version);
-            setText(m_pPopup, name, keyText(key));
+            std::string name = EscapeIslandControl[key];
+            STRINGUTIL::replace(name, "%d", version);
+            setText(m_pPopup, name.c_str(), keyText(key));
         }
     const std::string card = fieldText(row->strSceneName, sizeof(row->strSceneName));
     const std::string disabled = fieldText(row->strSceneNameDisable, sizeof(row->strSceneNameDisable));

@@ -20,6 +20,7 @@
 #include "rules/CRgnInfo.h"
 #include "rules/RulesTypes.h"
 #include "script/CScriptMgr.h"
+#include "text/STRINGUTIL.h"
 #include "text/SaturatingMath.h"
 #include "ui/CCQ7PopupX.h"
 #include "ui/CCQ7SpriteACT.h"
@@ -89,8 +90,8 @@ void handToTutorial(const char* command) {
 bool CPurchasePopUp::initPopup(int block) {
     for (int kind = 0; kind < 4; ++kind)
         for (int i = 0; i < kControls; ++i) {
-            char name[64];
-            std::snprintf(name, sizeof(name), kControlPatterns[i], kRowNames[kind]);
+            std::string name = kControlPatterns[i];
+            STRINGUTIL::replace(name, "%s", kRowNames[kind]);
             m_strCtrl[kind][i] = name;
         }
     m_nBlock = block;

@@ -241,7 +241,13 @@ TEST_F(BoundRecordsTest, EveryFieldIsWrittenAtItsOffsetAndReadBack) {
             unsigned char* at = base + f.offset;
             const std::string field = std::string("r.") + f.name;
             if (f.kind == Kind::Text) {
-                ASSERT_EQ(run(field + " = string.rep('t', " + std::to_string(f.count + 8) + ")"), "");
+                const std::string wrote = run(field + " = string.rep('t', " + std::to_string(f.count + 8) + ")");
+                if (wrote.find("is no master server of the game's configuration") != std::string::npos) {
+                    // A server's host takes only a configured master's host: refused, nothing written.
+                    EXPECT_EQ(at[0], 0);
+                    continue;
+                }
+                ASSERT_EQ(wrote, "");
                 EXPECT_EQ(std::string(reinterpret_cast<char*>(at)), std::string(f.count - 1, 't')) << "cut to its bound";
                 EXPECT_EQ(at[f.count], f.offset + f.count == record.size ? 0xA5 : 0) << "nothing written behind it";
                 std::memset(at, 'u', f.count);  // no NUL: the read stops at the bound

@@ -7,12 +7,15 @@
 #include "LuaBindingFixture.h"
 #include <tolua++.h>
 
+#include "core/cSingleton.h"
+#include "core/cZoneManager.h"
 #include "data/ClientGuideRecords.h"
 #include "data/ClientTableRows.h"
 #include "progress/GuideRows.h"
 #include "rules/TarnelItemRecords.h"
 #include "rules/TarnelItemRecords_events.h"
 #include "script/binding/lua_Gfx2d.h"
+#include "ui/cJSONObject.h"
 
 namespace {
 
@@ -30,6 +33,15 @@ protected:
 }  // namespace
 
 TEST_F(GameRecordsBindingTest, GuideRowsFilledFromLuaAreWhatTheGuideReadersSee) {
+    // A script writes an address only on a server the configuration names.
+    cZoneManager* zones = cSingleton<cZoneManager>::sharedClass();
+    cJSONObject servers;
+    ASSERT_TRUE(servers.parse("{\"ServerList\":[{\"ServerCode\":\"asia\",\"MasterIP\":\"example.test\","
+                              "\"MasterPort\":1,\"ServerState\":\"On\"}]}"));
+    zones->setServerList(servers);
+    struct Purge {
+        ~Purge() { cZoneManager::purgeSharedClass(); }
+    } purged;
     _TOTALGUIDEMAININFO main{};
     bind(&main, "TOTALGUIDEMAININFO");
     ASSERT_EQ(run("r.mainGroupID = 3\nr.contentType = 2\nr.mainName = 'tab'\n"
