@@ -260,6 +260,38 @@ void CBoardProcessBase::StepGameClock(CRoomBase* room, uint64_t now) {
     }
 }
 
+uint32_t CBoardProcessBase::SkipIdleFrames(uint32_t stepMs, uint32_t most) {
+    const uint32_t* tick = m_pPlainIdleTick;
+    if (!tick || stepMs == 0 || most == 0 || *m_pPlainRoomState != 1) return 0;
+    if (m_iTurnState == TURN_STATE_NONE || !m_bLimitTurnTimeCheck) return 0;
+    uint64_t now = 0;
+    if (!m_clock.Peek(*tick, now)) return 0;
+    const bool clockRuns = m_iTurnState > TURN_STATE_DECISION_PLAY_TURN;
+    // A frame of at most a second after a read below the next game second ends at most one second (the
+    // next one then lies ahead of it again), so the seconds of the frames are counted at once.
+    if (clockRuns && (stepMs > 1000 || m_uNextGameSecond == 0 || now >= m_uNextGameSecond)) {
+        const uint32_t idle = IdleFramesAhead(stepMs);
+        return idle < most ? idle : most;
+    }
+    if (m_uLimitTurnTime <= now + stepMs) return 0;
+    // now + frames x stepMs stays below the deadline (a 32-bit division: the distance is cut to 2^30 first).
+    constexpr uint64_t kMost = uint64_t(1) << 30;
+    const uint64_t distance = m_uLimitTurnTime - now - 1;
+    uint32_t frames = static_cast<uint32_t>(distance < kMost ? distance : kMost) / stepMs;
+    if (frames > most) frames = most;
+    const uint64_t last = now + static_cast<uint64_t>(frames) * stepMs;
+    if (clockRuns && last >= m_uNextGameSecond) {
+        const uint64_t seconds = (last - m_uNextGameSecond) / 1000 + 1;
+        m_uNextGameSecond += seconds * 1000;
+        // Each second takes one off a positive game time; a negative one becomes 0.
+        ROOMINFO* info = m_pFixedRoom->GetRoomInfo();
+        const int64_t left = info->shLeftGameTimeSec;
+        info->shLeftGameTimeSec = static_cast<int16_t>(left > static_cast<int64_t>(seconds) ? left - static_cast<int64_t>(seconds) : 0);
+        ForgetIdleBound();
+    }
+    return frames;
+}
+
 // ---- Entering a state ----
 
 CRgnInfo* CBoardProcessBase::TurnStateTables(CRoomBase* room) {

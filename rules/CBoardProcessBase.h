@@ -1116,6 +1116,13 @@ public:
         const uint32_t ahead = static_cast<uint32_t>(bound - now - 1 < kMost ? bound - now - 1 : kMost);
         return ahead / stepMs;
     }
+    /// IdleFramesAhead across the game seconds: how many of the next frames (at most `most`) would be idle with
+    /// only the armed deadline as their bound, the game clock stepped as those frames would step it (a second
+    /// off the room's game time for each game second that ends within them). The host then advances the tick
+    /// by that many frames of `stepMs` without calling ProcessBoardProcess and counts them as played. Frames
+    /// longer than a second, and a game clock not started or behind its read, get IdleFramesAhead's count (at
+    /// most `most`) and leave the clock alone.
+    uint32_t SkipIdleFrames(uint32_t stepMs, uint32_t most);
     /// The engine's monotonic millisecond tick (reads the tick source: a stepped one without a call).
     uint64_t GetNowTick() { return m_pSteppedTick ? m_clock.Count(*m_pSteppedTick) : m_clock.Now(m_pTickSource); }
     /// The 64-bit deadline of the current state (engine tick, ms).

@@ -287,16 +287,16 @@ public:
     }
 
     /// Starts the game and plays frames of `stepMs` until it is over or `maxFrames` ran; the frames run. A
-    /// stretch of idle frames (IdleFramesAhead) is one step of the tick, unless `everyFrame`.
+    /// stretch of idle frames (SkipIdleFrames, the game seconds within it stepped) is one step of the tick,
+    /// unless `everyFrame`.
     int Play(uint32_t stepMs, int maxFrames, bool everyFrame = false) {
         room.RealStartGame();
         int frames = 0;
         while (room.GetRoomInfo()->State == 1 && frames < maxFrames) {
-            const uint32_t idle = everyFrame ? 0 : IdleFramesAhead(stepMs);
+            const uint32_t idle = everyFrame ? 0 : SkipIdleFrames(stepMs, static_cast<uint32_t>(maxFrames - frames));
             if (idle > 0) {
-                const uint32_t skipped = std::min<uint32_t>(idle, static_cast<uint32_t>(maxFrames - frames));
-                tick.Advance(skipped * stepMs);
-                frames += static_cast<int>(skipped);
+                tick.Advance(idle * stepMs);
+                frames += static_cast<int>(idle);
                 continue;
             }
             tick.Advance(stepMs);

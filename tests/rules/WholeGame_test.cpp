@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -593,6 +594,135 @@ TEST(WholeGame, SkippedIdleFramesLeaveEveryOtherFrameAsSteppedOneByOne) {
     EXPECT_GT(idleInTax(plain), 20u);
     plain.ResetBoardProcess(true);
     EXPECT_EQ(0u, plain.IdleFramesAhead(33)) << "no state";
+    RANDOM_VALUE::SetSeedSourceForTest(nullptr);
+}
+
+namespace {
+
+/// Where a game stands after a frame.
+struct StandAfterFrame {
+    int state, pnum, packets;
+    uint32_t limit;
+    short seconds;
+    bool operator==(const StandAfterFrame& o) const {
+        return state == o.state && pnum == o.pnum && packets == o.packets && limit == o.limit && seconds == o.seconds;
+    }
+};
+
+template <class Host>
+StandAfterFrame StandOf(Host& host) {
+    return {host.GetTurnState(), host.GetNowTurnPNum(), host.room.packetCount, host.GetLimitTurnTime(),
+            host.room.GetRoomInfo()->shLeftGameTimeSec};
+}
+
+/// How a host plays its frames: every one, skipping IdleFramesAhead's stretches, or SkipIdleFrames' ones.
+enum class Skipping { kNone, kWithinSeconds, kAcrossSeconds };
+
+/// Plays one seeded game of `seconds` of game time from the tick `start`; answers the stand after every frame
+/// (index 0: before the first). Where frames are skipped, a skipped stretch is checked against `everyFrame`
+/// at its end and each stepped frame at its own; `calls` counts the frames stepped.
+template <class Host>
+std::vector<StandAfterFrame> PlaySkipping(Host& host, long seed, uint32_t start, uint32_t stepMs, int seconds,
+                                          Skipping skipping, const std::vector<StandAfterFrame>& everyFrame,
+                                          int& calls) {
+    host.room.keepPackets = false;
+    host.tick.Set(start);
+    Host::SeedEverything(seed);
+    host.NewGame(4, 12, seconds, false);
+    EXPECT_EQ(0u, host.SkipIdleFrames(stepMs, 100)) << "a room that does not play";
+    host.room.RealStartGame();
+    std::vector<StandAfterFrame> stands{StandOf(host)};
+    calls = 0;
+    int frames = 0;
+    auto check = [&]() {
+        if (skipping == Skipping::kNone) {
+            stands.push_back(StandOf(host));
+            return;
+        }
+        ASSERT_LT(static_cast<size_t>(frames), everyFrame.size()) << "the game lasts longer";
+        ASSERT_TRUE(everyFrame[frames] == StandOf(host)) << "after frame " << frames;
+    };
+    while (host.room.GetRoomInfo()->State == 1 && frames < 400000) {
+        const uint32_t most = static_cast<uint32_t>(400000 - frames);
+        uint32_t idle = 0;
+        if (skipping == Skipping::kWithinSeconds) idle = std::min(host.IdleFramesAhead(stepMs), most);
+        if (skipping == Skipping::kAcrossSeconds) idle = host.SkipIdleFrames(stepMs, most);
+        if (idle > 0) {
+            EXPECT_LE(idle, most);
+            host.tick.Advance(idle * stepMs);
+            frames += static_cast<int>(idle);
+        } else {
+            host.tick.Advance(stepMs);
+            host.ProcessBoardProcess();
+            ++frames;
+            ++calls;
+        }
+        check();
+        if (testing::Test::HasFatalFailure()) return stands;
+    }
+    EXPECT_EQ(1u, host.room.gameOvers.size()) << "seed " << seed;
+    if (skipping != Skipping::kNone) {
+        EXPECT_EQ(everyFrame.size(), static_cast<size_t>(frames) + 1) << "frames";
+    }
+    return stands;
+}
+
+}  // namespace
+
+// A host that steps its tick may skip the idle frames SkipIdleFrames counts across the game seconds: after
+// every stretch it skips and every frame it steps, the game stands where it stands after that frame when every
+// frame is stepped (state, player, deadline, game time left, packets), on the final and the derivable host,
+// across tick wraps, frame lengths (those above a second take IdleFramesAhead's count), game times that run
+// out or start below zero, and boards; it steps fewer frames than IdleFramesAhead leaves, and a host asked at
+// every read skips nothing.
+TEST(WholeGame, SkippedGameSecondsLeaveEveryFrameAsSteppedOneByOne) {
+    struct Game {
+        bool economy;
+        int mapKind;
+        uint32_t start;  // the tick of the game's start
+        uint32_t stepMs;
+        int seconds;     // the game time
+        long seed;
+    };
+    const Game games[] = {
+        {true, MapKind_World_8, 1000, 33, 3600, 3},        {true, MapKind_World_8, 0xFFFF0000u, 33, 3600, 4},
+        {true, MapKind_World_8, 0xFFFFFF00u, 1, 3600, 5},  {true, MapKind_Adventure, 7, 100, 3600, 6},
+        {true, MapKind_TempleMap, 0xFFF00000u, 1000, 3600, 7}, {false, MapKind_World_8, 0x7FFFFFF0u, 2500, 3600, 8},
+        {true, MapKind_World_8, 0x80000000u, 999, 3600, 9}, {true, MapKind_World_8, 5, 33, 40, 10},
+        {false, MapKind_World_8, 5, 17, 25, 11},           {true, MapKind_World_8, 5, 33, -3, 12},
+        {true, MapKind_World_8, 0xFFFFF000u, 1001, 3600, 13},
+    };
+    RowDir dir("skipseconds");
+    for (const Game& game : games) {
+        SCOPED_TRACE(testing::Message() << "seed " << game.seed << " step " << game.stepMs);
+        int calls = 0;
+        ComputerGameHost every(dir.path, game.economy, game.mapKind);
+        ASSERT_TRUE(every.rowsLoaded);
+        const std::vector<StandAfterFrame> stands =
+            PlaySkipping(every, game.seed, game.start, game.stepMs, game.seconds, Skipping::kNone, {}, calls);
+        int withinSeconds = 0;
+        ComputerGameHost within(dir.path, game.economy, game.mapKind);
+        PlaySkipping(within, game.seed, game.start, game.stepMs, game.seconds, Skipping::kWithinSeconds, stands,
+                     withinSeconds);
+        ComputerGameHost across(dir.path, game.economy, game.mapKind);
+        PlaySkipping(across, game.seed, game.start, game.stepMs, game.seconds, Skipping::kAcrossSeconds, stands,
+                     calls);
+        if (game.stepMs <= 100) {
+            EXPECT_LT(calls * 3, withinSeconds * 2) << "the game seconds are not skipped";
+        }
+        if (game.stepMs > 1000) {
+            EXPECT_EQ(withinSeconds, calls);
+        }
+        rulestest::DerivableComputerGameHost derivable(dir.path, game.economy, game.mapKind);
+        PlaySkipping(derivable, game.seed, game.start, game.stepMs, game.seconds, Skipping::kAcrossSeconds, stands,
+                     calls);
+        EXPECT_TRUE(derivable.HasPlainIdleFrames());
+        ComputerGameHost asked(dir.path, game.economy, game.mapKind);
+        asked.SetFixedRoom(nullptr);
+        PlaySkipping(asked, game.seed, game.start, game.stepMs, game.seconds, Skipping::kAcrossSeconds, stands,
+                     calls);
+        EXPECT_EQ(static_cast<size_t>(calls) + 1, stands.size()) << "a host asked at every read skips nothing";
+    }
     RANDOM_VALUE::SetSeedSourceForTest(nullptr);
 }
 
