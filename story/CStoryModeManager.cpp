@@ -158,15 +158,19 @@ bool CStoryModeManager::IsStageCleared(const _stSTORY_STAGE_INFO* info) {
     return info && (info->nFirstWinType > 0 || info->nScore > 0);
 }
 
+// (The record is packed and may lie at any address: its stage is read as a value, never bound to a reference.)
 void CStoryModeManager::AddStageInfo(const _stSTORY_STAGE_INFO* info) {
-    if (info) m_stages.emplace(info->nStage, *info);
+    if (!info) return;
+    const int stage = info->nStage;
+    m_stages.emplace(stage, *info);
 }
 
 void CStoryModeManager::SetStageInfo(const _stSTORY_STAGE_INFO* info) {
     if (!info) return;
-    auto found = m_stages.find(info->nStage);
+    const int stage = info->nStage;
+    auto found = m_stages.find(stage);
     if (found == m_stages.end()) {
-        m_stages.emplace(info->nStage, *info);
+        m_stages.emplace(stage, *info);
         return;
     }
     const int32_t bits = found->second.nScore | info->nScore;

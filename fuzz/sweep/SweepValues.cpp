@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "script/binding/LuaScriptBounds.h"
+
 namespace sweep {
 
 namespace {
@@ -242,7 +244,8 @@ Refusal ReadRefusal(const std::string& error, int valuePlace) {
         }
     }
     // Refusals that name no place, and the sweep's own wrappers failing before any bound code ran.
-    static const char* const kRefusals[] = {"invalid 'self'", "an object is expected", "is read-only",
+    // A list adder's spent count refuses a call whose every place was checked (no class was taken).
+    static const char* const kRefusals[] = {TOLUA_COUNT_ERROR2, "invalid 'self'", "an object is expected", "is read-only",
                                             "a read-only variable cannot be assigned", "attempt to index",
                                             "attempt to call", "attempt to perform arithmetic", "attempt to compare",
                                             "attempt to concatenate", nullptr};

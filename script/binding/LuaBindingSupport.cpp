@@ -198,15 +198,12 @@ bool derivesFromNamed(lua_State* L, int index, const char* type) {
     return derived;
 }
 
-bool engineClass(const char* name) {
-    return std::strncmp(name, "gfx::", 5) == 0 || std::strncmp(name, "q7::", 4) == 0;
-}
-
 /// The object at `index` (its box's pointer `object`) as the class `type`; raises a Lua error when it is not one.
 /// An engine object or one of a polymorphic class is taken by its own class, whatever class its box names: the
 /// answer is the address of its `type` part. Other objects: one of the class or of a class derived from it passes;
-/// one known by a base only when the script made it as the class (or one derived from it); one known by an engine
-/// class only declared to the binding only as another such class (the binding does not register their bases).
+/// one known by a base only when the script made it as the class (or one derived from it). An object of a class
+/// only declared to the binding (no conversions known) is taken as its own class alone: the callee would use its
+/// bytes as the class it names.
 /// (No owning locals: the error does not return.)
 void* checkedClass(lua_State* L, int index, const char* type, void* object) {
     char wanted[256], wantedConst[262], held[256];
@@ -229,8 +226,6 @@ void* checkedClass(lua_State* L, int index, const char* type, void* object) {
     if (isNamed(L, index, wanted) || isNamed(L, index, wantedConst) || derivesFromNamed(L, index, wanted) ||
         derivesFromNamed(L, index, wantedConst))
         return object;
-    // Two engine classes the binding knows no conversions of (only declared to it): their bases are not registered.
-    if (engineClass(held) && engineClass(wanted) && !heldCasts && !wantedCasts) return object;
     // A base: only an object the script made as the class is known to be one.
     if (derivesFrom(L, wanted, held) && tolua_madeasclass2(L, object, wanted)) return object;
     luaL_error(L, "argument #%d: %s expected, got %s", index, wanted, held);

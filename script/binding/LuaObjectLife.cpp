@@ -471,8 +471,9 @@ void tolua_followobject2(lua_State* L, const gfx::Ref* object, const char* type)
     lua_pop(L, 2);
 }
 
-void tolua_objectended2(lua_State* L, const gfx::Ref* object) {
-    if (!L || !object) return;
+namespace {
+
+void forgetEnded(lua_State* L, const gfx::Ref* object) {
     emptySet(L, &kFollowed, object);
     pushTable(L, &kSeenAs, nullptr);
     lua_pushlightuserdata(L, const_cast<gfx::Ref*>(object));
@@ -495,6 +496,15 @@ void tolua_objectended2(lua_State* L, const gfx::Ref* object) {
     const std::size_t size = tolua_madesize2(L, made);
     tolua_forgetmade2(L, made);
     tolua_emptyboxes2(L, 0, made, size);
+}
+
+}  // namespace
+
+void tolua_objectended2(lua_State* L, const gfx::Ref* object) {
+    if (!L || !object) return;
+    forgetEnded(L, object);
+    tolua_forgetheld2(L, object);
+    tolua_dropkeeps2(L, object);  // (in ~Ref: the holder's own destructors ran)
 }
 
 void tolua_aliasmember2(lua_State* L, int owner) { makeAlias(L, lua_gettop(L), owner); }

@@ -76,8 +76,17 @@ void tolua_forgetmade2(lua_State* L, void* object);
 void tolua_emptyboxes2(lua_State* L, int index, void* object, std::size_t size);
 /// Empties every box of `address` (and the aliases they own): the object there ends, the binding did not make it.
 void tolua_emptyaddress2(lua_State* L, const void* address);
-/// An engine object ends (the script engine hears it): a made one is forgotten and its boxes emptied.
+/// An engine object ends (the script engine hears it): a made one is forgotten and its boxes emptied, and what
+/// bound calls kept for it is released.
 void tolua_objectended2(lua_State* L, const gfx::Ref* object);
+/// The holder (an engine object by its engine part, else its address) ended: what bound calls kept for it is
+/// released (after the holder's own destructors ran, which may still use it). (LuaScriptBounds)
+void tolua_dropkeeps2(lua_State* L, const void* holder);
+/// `tolua_dropkeeps2` by the ended holder's address as a number (it is no object any more).
+void tolua_dropkeepsat2(lua_State* L, std::uintptr_t holder);
+/// An engine object a bound call holds, or that is kept for a holder, ended while it was (another deleted it):
+/// nothing releases it later. (LuaScriptBounds)
+void tolua_forgetheld2(lua_State* L, const gfx::Ref* object);
 /// Makes the box on top of the stack an alias of the value at `owner` (the object's box, or an array's proxy):
 /// the owner lives while the alias lives, and the alias is emptied with it.
 void tolua_aliasmember2(lua_State* L, int owner);
@@ -184,7 +193,10 @@ void tolua_delete2(lua_State* L, T* object, const char* type) {
     if (!luaobjects::endsAs(L, object, type)) luaL_error(L, "delete: this object cannot be ended as a %s", type);
     tolua_forgetmade2(L, object);
     tolua_emptyboxes2(L, 1, object, size);
+    const auto holder = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(object));
     luaobjects::end(object);
+    // (an engine object's end is heard: its keeps go then)
+    if constexpr (!std::is_base_of_v<gfx::Ref, T>) tolua_dropkeepsat2(L, holder);
 }
 
 /// The collector of a box Lua owns (index 1), seen as the class `type` (null: the object's own class): ends the
@@ -197,7 +209,10 @@ void tolua_collect2(lua_State* L, T* object, const char* type) {
     if (size == 0 || !luaobjects::endsAs(L, object, type)) return;
     tolua_forgetmade2(L, object);
     tolua_emptyboxes2(L, 1, object, size);
+    const auto holder = reinterpret_cast<std::uintptr_t>(static_cast<const void*>(object));
     luaobjects::end(object);
+    // (an engine object's end is heard: its keeps go then)
+    if constexpr (!std::is_base_of_v<gfx::Ref, T>) tolua_dropkeepsat2(L, holder);
 }
 
 /// The collector of owned copies (`tolua_pushnew2`) of a type without one of its own: ends the copy at index 1

@@ -778,6 +778,8 @@ local function rewrite(code)
     local first = string.find(body, "tolua_newlocal2<", 1, true)
     local value = string.find(body, "tolua_argvalue", 1, true)
     if value and (not first or value < first) then first = value end
+    local held = string.find(body, "tolua_holdcall2(", 1, true)
+    if held and (not first or held < first) then first = held end
     if not first then return nil end
     local line = first
     while string.sub(body, line, line) ~= "\n" do line = line - 1 end
@@ -803,6 +805,15 @@ end
 --   * "$keeps_copy CLASS::NAME REASON" lines name such functions that only copy what the pointer points at (or use
 --     it during the call alone): their pointers are taken as any other. A line naming no such function fails the
 --     generation.
+--   * every bound call holds the engine objects among self and its object arguments (tolua_holdcall2, a held
+--     local: released as the call returns, or when Lua collects it after a Lua error), so none ends under the
+--     call that uses it, whatever the call does (a method that releases its own object);
+--   * every object place of a member function, and every pointer variable, keeps the engine object it is given
+--     for its object (tolua_keep2, whatever the function's name): a place keeps its latest object, a list adder
+--     up to its list count; the keeps end with the holder (an engine object's end notification, the binding's
+--     end of an object the script made; never for a process-wide object). Static functions and constructors
+--     keep nothing past the call. A const reference's source (a copy) and a $keeps_copy function keep nothing;
+--   * a list adder counts its entry after every check and conversion of its call (a refused call spends nothing).
 
 --   * a function that takes an address (a text parameter, char*, std::string or Q7String, whose name holds one by
 --     the rule of names_address), sets one (set* or Set* and a name the rule takes) or whose name starts with
@@ -1025,6 +1036,85 @@ function limits_rewrite(code, lua_names, seen)
   return code
 end
 
+-- The engine objects of every bound call (self and its object arguments) are held while it runs; what a member
+-- function or pointer variable is given at an object place is kept for its object; a list adder counts its entry
+-- once every check and conversion of the call passed.
+local call_conversion = "\n  [^\n=]-%* ([%w_]+) = %(?%(?[^\n]-tolua_(%w+)2?<?[^\n(]*%(tolua_S,(%d+),"
+local held_conversions = { toself2 = true, toclass2 = true, tokept2 = true, toobject2 = true }
+function holds_rewrite(code, lua_names)
+  return (string.gsub(code, "(\nstatic int (tolua_[%w_]+) ?%(lua_State%* tolua_S%)\n)(%b{})", function(head, cname, body)
+    if string.find(cname, "_delete00$") or string.find(cname, "^tolua_collect") then return nil end
+    if string.find(body, "return luaL_error(tolua_S,", 1, true) == 4 then return nil end  -- a refused function
+    local text = string.match(body, "^(.-)\ntolua_lerror:") or body
+    local tail = string.sub(body, #text + 1)
+    -- (the list adder's count, moved after the conversions)
+    local count
+    text = string.gsub(text, "\n%s*(tolua_countadd%w*2%(tolua_S,[^\n]*%);)", function(line)
+      count = line
+      return ""
+    end, 1)
+    local last, places, self = nil, {}, false
+    for line_at, var, fn, at in string.gmatch(text, "()" .. call_conversion) do
+      if held_conversions[fn] then
+        local stop = string.find(text, "\n", line_at + 1, true)
+        if not last or stop > last then last = stop end
+        if var == "self" then self = true else places[#places + 1] = { var = var, at = at } end
+      end
+    end
+    if not last then
+      assert(not count, "a list adder without a conversion: " .. cname)
+      return nil
+    end
+    local name = lua_names[cname]
+    local lines = {}
+    local vars = {}
+    if self then vars[1] = "self" end
+    for _, place in ipairs(places) do vars[#vars + 1] = place.var end
+    lines[#lines + 1] = "  tolua_holdcall2(tolua_S," .. table.concat(vars, ",") .. ");"
+    local keeps = {}
+    if self and name and not string.find(body, "/* $keeps_copy */", 1, true) then
+      local what = string.gsub(string.gsub(cname, "^tolua_%w+_", ""), "_" .. name .. "%d%d$", "." .. name)
+      local most = "1"
+      if adds_by_name(name) then
+        most = string.match(count or "", ",([^,]+)%);$") or "kLuaListLimit"
+      end
+      for _, place in ipairs(places) do
+        local source = string.find(text, "[(,]%*" .. place.var .. "[,)]") and
+                       string.find(text, "\n  const [^\n=]-%* " .. place.var .. " = ")
+        if not source then
+          keeps[#keeps + 1] = "   tolua_keep2(tolua_S,self,\"" .. what .. "#" .. place.at .. "\"," .. place.var .. "," .. most .. ");"
+        end
+      end
+    end
+    -- (a pointer variable's value is read again after its assignment or its property setter)
+    local variable = self and not name and string.match(cname, "^tolua_set_.*_ptr$") and
+                     string.match(text, "tolua_tokept2<[^\n(]->%(tolua_S,2,\"[^\"]+\",\"[^\"]+\"%)")
+    if variable then
+      local type, what = string.match(variable, "^tolua_tokept2<([^\n(]-)>%(tolua_S,2,\"[^\"]+\",\"([^\"]+)\"%)$")
+      keeps[#keeps + 1] = "  tolua_keep2(tolua_S,self,\"" .. what .. "#2\",((" .. type .. "*) " .. variable .. "),1);"
+    end
+    -- (held just before the call block, after every conversion: no argument is read past the holder)
+    local block = string.find(text, "\n  {\n", last, true)
+    if block then last = block end
+    if count then
+      assert(block, "the call of a list adder was not found: " .. cname)
+      lines[#lines + 1] = "  " .. count
+    end
+    local rest = string.sub(text, last)
+    if #keeps > 0 then
+      local n
+      if variable then
+        rest, n = string.gsub(rest, "(\n  self%->[^;]*;)", "%1\n" .. table.concat(keeps, "\n"), 1)
+      else
+        rest, n = string.gsub(rest, "\n  }\n", "\n" .. table.concat(keeps, "\n") .. "\n  }\n", 1)
+      end
+      assert(n == 1, "the call of a keeping function was not found: " .. cname)
+    end
+    rest = string.gsub(rest .. tail, "\n return (%d+);\n", "\n return tolua_endlocals2(tolua_S,%1);\n", 1)
+    return head .. string.sub(text, 1, last - 1) .. "\n" .. table.concat(lines, "\n") .. rest
+  end))
+end
+
 function bounds_rewrite(code)
   -- C name -> Lua name of every registered function.
   local lua_names = {}
@@ -1112,6 +1202,7 @@ function bounds_rewrite(code)
     return head .. before_conversions(body, {call})
   end)
   table.sort(unnamed)
+  code = holds_rewrite(code, lua_names)
   assert(#unnamed == 0, "bound functions take an address without an $outside, $outside_none or $refused line: " ..
                         table.concat(unnamed, " "))
   for key in pairs(outside) do assert(seen[key], "the function of an $outside line was not found: " .. key) end

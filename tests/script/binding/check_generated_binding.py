@@ -141,7 +141,7 @@ def nothing_lost(name, body, types, covered):
         if not re.match(r"\(\([^\n]*\)\([^\n]*\)\);\n\s*tolua_pushmade2\(", body[m.end():]):
             broken.append("a constructor's object not registered at once")
     covered["held locals"] += body.count("tolua_newlocal2<")
-    if "tolua_newlocal2<" in body and "tolua_endlocals2(" not in body:
+    if ("tolua_newlocal2<" in body or "tolua_holdcall2(" in body) and "tolua_endlocals2(" not in body:
         broken.append("held locals not ended as the call returns")
     return broken
 
@@ -176,7 +176,7 @@ def objects_kept_gated(name, body, types, covered):
 def holders_shift_no_argument(name, body, types, covered):
     """Held locals stand above the call's arguments: an argument read after the first holder is read by its place
     among the arguments the call got (an absent one stays absent, never a holder). (Reads the body as generated.)"""
-    first = re.search(r"tolua_newlocal2<|tolua_argvalue", body)
+    first = re.search(r"tolua_newlocal2<|tolua_argvalue|tolua_holdcall2\(", body)
     if not first:
         return []
     covered["calls holding locals"] += 1
@@ -186,8 +186,66 @@ def holders_shift_no_argument(name, body, types, covered):
 
 
 holders_shift_no_argument.raw = True
+
+# A local made of an object place of the call (self among them): (name, stack index).
+OBJECT_LOCAL = re.compile(r"\n  [^\n=]*\* (\w+) = \(?\(?[^\n]*?\btolua_(?:toself2|toclass2|tokept2<[^\n(]*>|toobject2)\(tolua_S,(\d+),")
+
+
+def objects_held_for_the_call(name, body, types, covered):
+    """Every object place of a call (self and its object arguments) is held while the call runs (tolua_holdcall2
+    after the conversions, before the call): an engine object cannot end under the call that uses it."""
+    if name.endswith("_delete00") or body.startswith("{\n return luaL_error("):
+        return []
+    text = zone(body)
+    objects = OBJECT_LOCAL.findall(text)
+    if not objects:
+        return []
+    covered["calls holding their objects"] += 1
+    held = re.search(r"\n  tolua_holdcall2\(tolua_S,([\w,]*)\);", text)
+    if not held:
+        return ["the call's objects are not held: " + ", ".join(var for var, _ in objects)]
+    broken = ["an object place not held for the call: " + var
+              for var, _ in objects if var not in held.group(1).split(",")]
+    last = max(text.find("\n", text.find(" " + var + " = ")) for var, _ in objects)
+    if held.start() < last:
+        broken.append("the objects are held before the last conversion")
+    return broken
+
+
+def objects_kept_for_holder(name, body, types, covered):
+    """What a member function (or a pointer variable) is given at an object place is kept for its object
+    (tolua_keep2 after the call, by place), unless the place is a const reference's source (a copy) or the function
+    is reviewed as copying what it is handed (its mark); a list adder counts its entry after every conversion."""
+    text = zone(body)
+    broken = []
+    count = re.search(r"\btolua_countadd\w*2\(", text)
+    if count:
+        covered["list adders counted after their conversions"] += 1
+        if CONVERSION.search(text, count.end()):
+            broken.append("a list adder counts before a conversion")
+    objects = OBJECT_LOCAL.findall(text)
+    if not any(var == "self" for var, _ in objects) or "/* $keeps_copy */" in body:
+        return broken
+    if re.match(r"tolua_set_\w*_ptr$", name):
+        covered["pointer variables keeping for their object"] += 1
+        if "tolua_keep2(tolua_S,self," not in text:
+            broken.append("a pointer variable's object is not kept for its object")
+        return broken
+    if name not in LUA_NAMES:
+        return broken
+    for var, at in objects:
+        if var == "self":
+            continue
+        if re.search(r"\n  const [^\n=]*\* " + var + r" = ", text) and re.search(r"[(,]\*" + var + r"[,)]", text):
+            continue
+        covered["object places kept for their holder"] += 1
+        if not re.search(r"\btolua_keep2\(tolua_S,self,\"[\w.]+#" + at + r"\"," + var + ",", text):
+            broken.append("an object place not kept for its holder: " + var)
+    return broken
+
+
 RULES = [checks_before_conversions, no_script_code, every_place_checked, pointers_followed, nothing_lost,
-         objects_kept_gated, holders_shift_no_argument]
+         objects_kept_gated, holders_shift_no_argument, objects_held_for_the_call, objects_kept_for_holder]
 
 
 def check(files, rules=RULES):
@@ -227,6 +285,10 @@ def self_test():
         objects_kept_gated: "  U* u = ((U*)  tolua_toclass2(tolua_S,2,\"U\"));\n  self->setU(u);\n",
         holders_shift_no_argument: "  std::string& s = tolua_newlocal2<std::string>(tolua_S); s = toLuaStringArg(tolua_S,2);\n"
                                    "  int n = (tolua_tonumber2<int>(tolua_S,3,7));\n",
+        objects_held_for_the_call: "  T* self = (T*) tolua_toself2(tolua_S,1,\"T\",\"m\");\n  {\n   self->f();\n  }\n",
+        objects_kept_for_holder: "  T* self = (T*) tolua_toself2(tolua_S,1,\"T\",\"m\");\n"
+                                 "  U* u = ((U*)  tolua_toclass2(tolua_S,2,\"U\"));\n  tolua_holdcall2(tolua_S,self,u);\n"
+                                 "  {\n   self->setU(u);\n  }\n",
     }
     failures = 0
     for rule, shape in shapes.items():

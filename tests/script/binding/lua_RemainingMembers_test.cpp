@@ -196,7 +196,7 @@ TEST_F(RemainingMembersBindingTest, CountdownsHoldTheTextControlScriptsGiveThem)
                   "assert(tolua.type(countdown.textObject) == 'CCQ7FontEx')"),
               "");
     ASSERT_NE(countdown.getTextObject(), nullptr);
-    EXPECT_EQ(countdown.getTextObject()->getReferenceCount(), 2u) << "autoreleased and held";
+    EXPECT_EQ(countdown.getTextObject()->getReferenceCount(), 3u) << "autoreleased, held and kept for the countdown";
     ASSERT_EQ(run("countdown.textObject = nil"), "");
     EXPECT_EQ(countdown.getTextObject(), nullptr);
 }
