@@ -314,14 +314,15 @@ void cClanInfoMeJoinItem::onJoinItemCommand(gfx::Node*, void* command) {
         const std::string body = TextWith("mg11088", "##USERNAME##", applicant);
         if (cFamilyMessageBox* box = cFamilyMessageBox::showAccept(
                 body.c_str(), "mg11087", cFamilyMessageBox::kFamilyTag, this,
-                [this](gfx::Node* sender, void* answer) { onAnswerCommand(sender, answer, true); })) {
+                m_life.guard([this](gfx::Node* sender, void* answer) { onAnswerCommand(sender, answer, true); }))) {
             SetText(box, "<text>member_txt1", Grouped(clan.MemberCount));
             SetText(box, "<text>member_txt2", Grouped(int64_t{clan.MemberCount} + 1));
         }
     } else if (name == "<btn>reject") {
         const std::string body = TextWith("mg11097", "##USERNAME##", applicant);
-        cFamilyMessageBox::showYesNo(body.c_str(), "mg11096", cFamilyMessageBox::kFamilyTag, this,
-                                     [this](gfx::Node* sender, void* answer) { onAnswerCommand(sender, answer, false); });
+        cFamilyMessageBox::showYesNo(
+            body.c_str(), "mg11096", cFamilyMessageBox::kFamilyTag, this,
+            m_life.guard([this](gfx::Node* sender, void* answer) { onAnswerCommand(sender, answer, false); }));
     }
 }
 
@@ -493,16 +494,17 @@ void cClanInfoMeLayer::OnCommandSecession() {
         const int64_t penalty = SaturatingMul(FamilyOption(OPT_FAMILY_LeavePenaltyTime), 60);
         std::string body = cClanManager::timeLeftText("mg11103", penalty);
         STRINGUTIL::replace(body, "##CLANNAME##", Name(clan.FamName, sizeof clan.FamName));
-        cFamilyMessageBox::showYesNo(body.c_str(), "mg11102", tag, this, [this](gfx::Node* sender, void* command) {
-            onSecessionAnswer(sender, command, 15096);
-        });
+        cFamilyMessageBox::showYesNo(
+            body.c_str(), "mg11102", tag, this,
+            m_life.guard([this](gfx::Node* sender, void* command) { onSecessionAnswer(sender, command, 15096); }));
     } else if (clan.MemberCount > 1) {
-        cFamilyMessageBox::showOk("mg11101", "mg11100", tag, this,
-                                  [this](gfx::Node* sender, void* command) { onSecessionAnswer(sender, command, 0); });
+        cFamilyMessageBox::showOk(
+            "mg11101", "mg11100", tag, this,
+            m_life.guard([this](gfx::Node* sender, void* command) { onSecessionAnswer(sender, command, 0); }));
     } else {
-        cFamilyMessageBox::showYesNo("mg11295", "mg11294", tag, this, [this](gfx::Node* sender, void* command) {
-            onSecessionAnswer(sender, command, 15102);
-        });
+        cFamilyMessageBox::showYesNo(
+            "mg11295", "mg11294", tag, this,
+            m_life.guard([this](gfx::Node* sender, void* command) { onSecessionAnswer(sender, command, 15102); }));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ClientTagCodes.h"
+#include "core/cLifeToken.h"
 #include "host/engine/Node.h"
 #include "net/MsgWireRecords.h"
 #include "ui/CCQ7PopupEx.h"
@@ -81,6 +82,8 @@ private:
 
 /// One join-request row of the own clan page ("List_claninfo_me_join").
 class cClanInfoMeJoinItem : public CCQ7UILayerEx {
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
+
 public:
     using CCQ7UILayerEx::init;
     bool init(cClanInfoMeLayer* layer, int64_t userUID, int dbConnectID);
@@ -114,6 +117,8 @@ private:
 /// - `s_refreshMemberTime` (server seconds) outlives the layer; the refresh wakes more than 10 s after it.
 /// - Main thread only.
 class cClanInfoMeLayer : public CCQ7UILayerEx {
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
+
 public:
     static constexpr int kJoinSeparatorTag = 100;
     static constexpr int64_t kRefreshSeconds = 10;

@@ -110,8 +110,9 @@ void cClanInfoOtherLayer::SetMemberList() {
 
 void cClanInfoOtherLayer::OnCommandJoin() {
     if (Clans()->getUserInfo().FamStatus == FM_STATUS_JOIN_REQUEST) {
-        cFamilyMessageBox::showYesNo("mg11075", "mg11074", cFamilyMessageBox::kFamilyTag, this,
-                                     [this](gfx::Node* sender, void* command) { onWaitingAnswer(sender, command); });
+        cFamilyMessageBox::showYesNo(
+            "mg11075", "mg11074", cFamilyMessageBox::kFamilyTag, this,
+            m_life.guard([this](gfx::Node* sender, void* command) { onWaitingAnswer(sender, command); }));
         return;
     }
     SendFamilyJoinMessage();

@@ -6,6 +6,7 @@
 
 #include "clan/cClanInfoMePopup.h"
 #include "core/ClientTagCodes.h"
+#include "core/cLifeToken.h"
 #include "net/MsgWireRecords.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/CCQ7UILayerEx.h"
@@ -43,6 +44,8 @@ private:
 /// - Members are ordered by ranking points, the higher grade first on equal points, those with points first.
 /// - Main thread only.
 class cClanInfoOtherLayer : public CCQ7UILayerEx {
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
+
 public:
     using CCQ7UILayerEx::init;
     bool init(const stFAMILY_INFO& clan);

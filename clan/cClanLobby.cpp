@@ -284,8 +284,9 @@ void cClanListLayer::onListCommand(gfx::Node* sender, void* command) {
         m_refusalFamID = famID;
         std::string body = Text("mg11068");
         STRINGUTIL::replace(body, "##CLANNAME##", Name(found->second.FamName, sizeof found->second.FamName));
-        cFamilyMessageBox::showYesNo(body.c_str(), "mg11067", cFamilyMessageBox::kFamilyTag, this,
-                                     [this](gfx::Node* node, void* data) { onRefusalCommand(node, data); });
+        cFamilyMessageBox::showYesNo(
+            body.c_str(), "mg11067", cFamilyMessageBox::kFamilyTag, this,
+            m_life.guard([this](gfx::Node* node, void* data) { onRefusalCommand(node, data); }));
     } else if (name == "<btn>accept") {
         showDropDown(false);
         const auto& invites = clans->getFamilyRecvInviteList();

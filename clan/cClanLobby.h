@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/cLifeToken.h"
 #include "net/MsgWireRecords.h"
 #include "ui/cQ7UiLayer.h"
 #include "ui/create_func.h"
@@ -21,6 +22,8 @@
 /// - The two refresh times are process-wide and outlive the layer; times are server seconds.
 /// - Main thread only.
 class cClanListLayer : public cQ7UiLayer {
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
+
 public:
     enum { kTabRecommend = 0, kTabInvite = 1 };
     /// Seconds a refresh (and the invitation poll) waits after the last one.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/SceneFactory.h"
+#include "core/cLifeToken.h"
 #include "core/cSceneBase.h"
 
 class cClanLobby;
@@ -28,6 +29,8 @@ class Node;
 /// - `node()` / `create()` make the layer alone, without an engine scene or a scene id.
 /// - Main thread only.
 class cClanMainScene : public cSceneBase {
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
+
 public:
     ORVITH_SCENE_FACTORIES(cClanMainScene, SCENE_CLANMAIN);
 

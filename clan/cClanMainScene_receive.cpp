@@ -250,8 +250,9 @@ void cClanMainScene::OnFAM_JOIN(char* message, int length) {
     cClanManager* manager = Clans();
     if (mine.FamStatus == FM_STATUS_MEMBER) {
         const std::string body = TextWith("mg11072", "##CLANNAME##", manager->getJoinRequestFamilyName());
-        cFamilyMessageBox::showOk(body.c_str(), "mg11071", cFamilyMessageBox::kFamilyTag, this,
-                                  [this](gfx::Node* node, void* data) { onFamilyJoinSuccess(node, data); });
+        cFamilyMessageBox::showOk(
+            body.c_str(), "mg11071", cFamilyMessageBox::kFamilyTag, this,
+            m_life.guard([this](gfx::Node* node, void* data) { onFamilyJoinSuccess(node, data); }));
     } else {
         cFamilyMessageBox::showOk("mg11220", "mg11219", cFamilyMessageBox::kFamilyTag);
     }

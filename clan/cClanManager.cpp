@@ -423,8 +423,9 @@ void cClanManager::sendFamilyJoin(int requestType, const stFAMILY_INFO* clan) {
     }
     std::string body = Text("mg11078");
     STRINGUTIL::replace(body, "##CLANNAME##", m_joinRequestFamilyName);
-    cFamilyMessageBox::showYesNo(body.c_str(), "mg11077", cFamilyMessageBox::kFamilyTag, this,
-                                 [this](gfx::Node* node, void* command) { onCommandJoin(node, command); });
+    cFamilyMessageBox::showYesNo(
+        body.c_str(), "mg11077", cFamilyMessageBox::kFamilyTag, this,
+        m_life.guard([this](gfx::Node* node, void* command) { onCommandJoin(node, command); }));
 }
 
 void cClanManager::sendFamilyJoinForInvite(int requestType, const stFamInviteInfo* invite) {

@@ -11,9 +11,10 @@
 
 #include "clan/ClanTypes.h"
 #include "clan/FamilyChatData.h"
-#include "data/cFamilyMemberInfo.h"
+#include "core/cLifeToken.h"
 #include "core/cSingleton.h"
 #include "data/ClientLobbyRecords.h"
+#include "data/cFamilyMemberInfo.h"
 #include "host/engine/Node.h"
 #include "host/engine/Ref.h"
 #include "net/MsgWireRecords.h"
@@ -28,6 +29,8 @@
 /// - Times are server seconds (`cGlobal::getServerTime`) except the chat flood control, which counts on the
 ///   monotonic clock (`gfx::Clock::tickNanoseconds`).
 class cClanManager : public gfx::Ref, public cSingleton<cClanManager> {
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
+
 public:
     using MemberMap = std::map<int64_t, std::unique_ptr<cFamilyMemberInfo>>;
     using RankMap = std::map<int64_t, stSC_FAMILY_RANK_INFO>;

@@ -138,8 +138,9 @@ void cClanMemberGradeSetPopup::OnCommandKick() {
     if (!Clans()->checkPermit(FM_PERMIT_KICK)) return;
     const cFamilyMemberInfo* member = Clans()->getMember(m_userUID);
     const std::string body = TextWith("mg11109", "##USERNAME##", member ? member->getInfo()->nickName() : "");
-    cFamilyMessageBox::showYesNo(body.c_str(), "mg11108", cFamilyMessageBox::kFamilyTag, this,
-                                 [this](gfx::Node* sender, void* command) { onKickAnswer(sender, command); });
+    cFamilyMessageBox::showYesNo(
+        body.c_str(), "mg11108", cFamilyMessageBox::kFamilyTag, this,
+        m_life.guard([this](gfx::Node* sender, void* command) { onKickAnswer(sender, command); }));
 }
 
 void cClanMemberGradeSetPopup::onKickAnswer(gfx::Node*, void* command) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/ClientTagCodes.h"
+#include "core/cLifeToken.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/create_func.h"
 
@@ -19,6 +20,8 @@
 /// - The server applies the change; the clan scene refreshes the rows from its answers.
 /// - Main thread only.
 class cClanMemberGradeSetPopup : public CCQ7PopupEx {
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
+
 public:
     static constexpr int kTag = tagClanMemberGradeSetPopup;
 

@@ -10,6 +10,7 @@
 
 #include "core/SceneTypes.h"
 #include "core/VantorDataType.h"
+#include "core/cLifeToken.h"
 #include "core/cSingleton.h"
 #include "host/engine/Node.h"
 #include "host/engine/Ref.h"
@@ -59,6 +60,8 @@ struct stIAPInfo {
 /// - The text handed to the Lua receive hooks stops at the message's first zero byte; every
 ///   other receiver gets the whole message and its full length.
 class cSceneManager : public gfx::Ref, public cSingleton<cSceneManager> {
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
+
 public:
     /// Child tags the scene manager puts on the current scene's layer.
     static constexpr int kTagBuildInfo = 2;           ///< build information box

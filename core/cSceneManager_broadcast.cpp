@@ -235,7 +235,7 @@ void cSceneManager::ShowKeyBackNotice() {
     notice->resizeWithText(text.c_str(), nullptr);
     notice->adjustUINodeToPivot(true);
     notice->setIsTouchEnabled(false);
-    runDelayed(notice, kKeyBackNoticeTime, [this]() { CloseKeyBackNotice(); });
+    runDelayed(notice, kKeyBackNoticeTime, m_life.guard([this]() { CloseKeyBackNotice(); }));
     m_pCurScene->addChild(notice, kZOrderIndicator, kTagKeyBackNotice);
 }
 

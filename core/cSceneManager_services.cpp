@@ -378,7 +378,7 @@ bool cSceneManager::GotoIngameTutorial(int tutorialId) {
         runDelayedOnCurScene(0.01f, [this] { _startIngameTutorial(true); }, kActionTutorialStart);
     } else {
         LobbyServices().showMapDownloadPopup(kMapDownloadSize, info->mapIndex,
-                                             [this](bool ok) { _startIngameTutorial(ok); });
+                                             m_life.guard([this](bool ok) { _startIngameTutorial(ok); }));
     }
     Global()->AddPrevScene();
     return true;

@@ -120,8 +120,11 @@ int64_t cTarnelItem::getDiceEnchantCost() const { return getdiceEnchantCost(1); 
 int64_t cTarnelItem::getdiceEnchantCost(int levels) const {
     const cTarnelItemManager* items = Items();
     if (isEmpty() || !items) return 0;
+    // The enchant table prices the levels 0 to 8: the sum takes no more levels than it has and stops at its end.
+    constexpr int kLastPricedLevel = 8;
     int64_t sum = 0;
-    for (int i = 0; i < levels; ++i) sum += items->GetDiceEnchantPrice(m_info.ItemInfoUID, m_info.EnchantNum + i);
+    for (int i = 0; i < levels && i <= kLastPricedLevel && m_info.EnchantNum + int64_t{i} <= kLastPricedLevel; ++i)
+        sum += items->GetDiceEnchantPrice(m_info.ItemInfoUID, m_info.EnchantNum + i);
     return sum;
 }
 

@@ -83,7 +83,7 @@ void cCharacterCreateSceneV49::StartScene() {
     if (cUiPopupLayer* popups = getPopupLayer()) popups->removeChildByTag(kTagTokenPopup);
     buildBaseUI("spr/bg2.q7spr", "bg", false, false, false, nullptr);
     setStep(scripts() && scripts()->checkStartOutGameScript() ? Intro : CardIn);
-    if (scripts()) scripts()->RegScriptCallBackFunc([this]() { onCloseScript(); });
+    if (scripts()) scripts()->RegScriptCallBackFunc(m_life.guard([this]() { onCloseScript(); }));
 }
 
 void cCharacterCreateSceneV49::EndScene() {
@@ -97,7 +97,7 @@ void cCharacterCreateSceneV49::setStep(int step) {
     m_step = static_cast<CCSStep>(step);
     if (CScriptMgr* manager = scripts()) {
         if (step >= CardSelect) {
-            manager->RegBackKeyCallBackFunc([this](int key) { onBackKeyFromScript(key); });
+            manager->RegBackKeyCallBackFunc(m_life.guard([this](int key) { onBackKeyFromScript(key); }));
         } else {
             manager->RegBackKeyCallBackFunc(nullptr);
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/SceneFactory.h"
+#include "core/cLifeToken.h"
 #include "core/cSceneBase.h"
 #include "rules/TarnelItemRecords.h"
 
@@ -84,6 +85,7 @@ protected:
     cCharacterCreateSceneV49() = default;
 
 private:
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
     void onRetryAnswer(gfx::Node* sender, void* command);
     gfx::Node* animationLayer() const;
     void dropTokenList();

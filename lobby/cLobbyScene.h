@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/SceneFactory.h"
+#include "core/cLifeToken.h"
 #include "core/cSceneBase.h"
 #include "data/ClientLobbyRecords.h"
 #include "lobby/LobbyRecords.h"
@@ -172,6 +173,8 @@ struct stCARD_ITEM;
 /// - Every handler drops a body that does not parse whole (nothing changed).
 /// - Main thread only.
 class cLobbyScene : public cSceneBase, public cMailboxReceiveEffectDelegate, public cRankRewardBoxOpenEffectDelegate {
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
+
 public:
     ORVITH_SCENE_FACTORIES(cLobbyScene, SCENE_LOBBY);
     ~cLobbyScene() override;

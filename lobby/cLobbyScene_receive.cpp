@@ -291,7 +291,7 @@ void cLobbyScene::resultCodeNotTakenByStory(int code) {
     case 1112:
         if (STORYMODE::IsStoryMode() && STORYMODE::IsSpecialStageMode()) {
             cMessageBox::ShowMessageBox(0, resultText(code).c_str(), kErrorTitle, static_cast<void*>(this),
-                                        [this](gfx::Node*, void*) { exitSpecialStageAfterResult(); });
+                                        m_life.guard([this](gfx::Node*, void*) { exitSpecialStageAfterResult(); }));
         }
         return;
     case 1139:

@@ -447,9 +447,11 @@ bool CScriptMgr::checkContentsPopupList() {
         if (cGlobal* g = global()) g->SetIsNewToType(record->displayOrder - 100, true);
     cStringTable* texts = cSingleton<cStringTable>::sharedClass();
     const std::string title(record->tutorialTitle, strnlen(record->tutorialTitle, sizeof(record->tutorialTitle)));
-    CCQ7PopupEx* box = cMessageBox::ShowMessageBoxContentsOpen(
-        texts->getText(title.c_str()).c_str(), texts->getText("mg2157").c_str(), this,
-        [this](gfx::Node* node, void* command) { callbackContentspopup(node, static_cast<const char*>(command)); });
+    CCQ7PopupEx* box =
+        cMessageBox::ShowMessageBoxContentsOpen(texts->getText(title.c_str()).c_str(), texts->getText("mg2157").c_str(),
+                                                this, m_life.guard([this](gfx::Node* node, void* command) {
+                                                    callbackContentspopup(node, static_cast<const char*>(command));
+                                                }));
     if (!box) return false;
     if (cNet* net = cSingleton<cNet>::getInstance()) net->SendCS_SUCCESS_PLAY_TUTORIAL(record->tutorialUID, true, true);
     m_iContentsTutorialUID = static_cast<int32_t>(record->currencyValue & 0xffffffff);

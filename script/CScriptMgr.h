@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/cLifeToken.h"
 #include "core/cSingleton.h"
 #include "host/engine/Event.h"
 #include "host/engine/Node.h"
@@ -48,6 +49,8 @@ struct sendTutorialItem {
 ///   before it (then it uses the current ones through their views and never keeps a pointer to them).
 /// - The calls tests observe are reported through the test probe (`cProbe::tutorial`); nothing is kept here.
 class CScriptMgr : public gfx::Node, public cSingleton<CScriptMgr> {
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
+
 public:
     CScriptMgr();
     ~CScriptMgr() override;

@@ -282,7 +282,7 @@ void cLevelupContentsOpen::DirectGetEffectForGoodsLevelUp() {
         delayNextFunction(0.0f, kStepTimerTag);
         return;
     }
-    goods->setCloseCallback([this](gfx::Node*) { delayNextFunction(0.0f, kStepTimerTag); });
+    goods->setCloseCallback(m_life.guard([this](gfx::Node*) { delayNextFunction(0.0f, kStepTimerTag); }));
     addChild(goods, 10);
 }
 

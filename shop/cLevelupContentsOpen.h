@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cLifeToken.h"
 #include "data/ClientLobbyRecords.h"
 #include "ingame/scene/hud/CSarnTimeLineLayer.h"
 #include "rules/RgnTableRecords.h"
@@ -88,6 +89,7 @@ protected:
     cLevelupContentsOpen() = default;
 
 private:
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
     /// Schedules the next step after the seconds (the step timer).
     void nextAfter(float seconds) { delayNextFunction(seconds, kStepTimerTag); }
     void endNextFrame();

@@ -886,7 +886,7 @@ void cFriendBaseScene::DirectGetEffectForGoodsFriendBaseScene() {
     cDirectGetGoodsPopup* popup = cDirectGetGoodsPopup::create();
     if (!popup) return;
     gfx::Node* box = layer->getChildByTag(kTagMessageBox);
-    popup->setCloseCallback([this](gfx::Node* sender) { DirectGetProcFriendBaseScene(sender); });
+    popup->setCloseCallback(m_life.guard([this](gfx::Node* sender) { DirectGetProcFriendBaseScene(sender); }));
     layer->addChild(popup, box ? box->getLocalZOrder() : 0);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/SceneFactory.h"
+#include "core/cLifeToken.h"
 #include "core/cSceneBase.h"
 #include "data/ModelWireRecords.h"
 
@@ -149,6 +150,7 @@ protected:
     cFriendBaseScene() = default;
 
 private:
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
     bool hasFacebook() const;
     bool ageLocked() const;
     void buildContent(bool social);

@@ -313,7 +313,7 @@ void CStoryModeWorldMap::PlayNextStep(gfx::Node*) {
     const bool imagePopup = popups && popups->getChildByTag(kTutorialImagePopupTag);
     if (!imagePopup && ScriptServices().checkStartOutGameScript()) {
         // The queue resumes when the starting tutorial calls back.
-        ScriptServices().RegScriptCallBackFunc([this] { CallFunc_PlayNextStep(); });
+        ScriptServices().RegScriptCallBackFunc(m_life.guard([this] { CallFunc_PlayNextStep(); }));
         return;
     }
     if (m_pendingSteps.empty()) {
@@ -337,7 +337,7 @@ void CStoryModeWorldMap::playStep(int step, int param) {
                 return;
             }
             popup->setCommandTarget(this, &CStoryModeWorldMap::OnCommandStoryModeAllClear);
-            popup->setOnClosePopupTarget(this, [this](gfx::Node*) { PlayNextStep(nullptr); });
+            popup->setOnClosePopupTarget(this, m_life.guard([this](gfx::Node*) { PlayNextStep(nullptr); }));
             popups->removeChildByTag(tagStoryMode_WorldMap_EpisodeAllClear, true);
             popups->addChild(popup, 1, tagStoryMode_WorldMap_EpisodeAllClear);
             return;

@@ -7,6 +7,7 @@
 
 #include "core/ClientTagCodes.h"
 #include "core/SceneFactory.h"
+#include "core/cLifeToken.h"
 #include "core/cSceneBase.h"
 #include "host/engine/Types.h"
 
@@ -175,6 +176,7 @@ protected:
     CStoryModeWorldMap() = default;
 
 private:
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
     /// Every episode 1 to 4 has its last stage cleared.
     static bool isAllClear();
     void buildLayouts();

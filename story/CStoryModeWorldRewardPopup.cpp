@@ -78,6 +78,7 @@ void CStoryModeWorldRewardPopup::DirectGetEffectForGoodsStoryModeWorldRewardPopu
     cUiPopupLayer* popups = scenes ? scenes->getCurScenePopupLayer() : nullptr;
     cDirectGetGoodsPopup* popup = popups ? cDirectGetGoodsPopup::node() : nullptr;
     if (!popup) return;
-    popup->setCloseCallback([this](gfx::Node* sender) { DirectGetProcStoryModeWorldRewardPopup(sender); });
+    popup->setCloseCallback(
+        m_life.guard([this](gfx::Node* sender) { DirectGetProcStoryModeWorldRewardPopup(sender); }));
     popups->addChild(popup);
 }

@@ -1,6 +1,7 @@
 // @file The reveal of a received story episode reward.
 #pragma once
 
+#include "core/cLifeToken.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/InitOnce.h"
 
@@ -32,6 +33,7 @@ protected:
     CStoryModeWorldRewardPopup() = default;
 
 private:
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
     /// The popup's content once its scene is built.
     bool build();
 

@@ -430,7 +430,7 @@ void CStorySpecialStageMode::DotoPickCard() {
     popups->removeChildByTag(cPickCharacterPopup::kTag, true);
     popups->addChild(pick, 0, cPickCharacterPopup::kTag);
     setVisible(false);
-    pick->setOnClosePopupTarget(this, [this](gfx::Node*) { setVisible(true); });
+    pick->setOnClosePopupTarget(this, m_life.guard([this](gfx::Node*) { setVisible(true); }));
 }
 
 void CStorySpecialStageMode::_sendGameStartMessage(bool ok) { STORYMODE::_sendGameStartMessage(GetSpecialStageIndex(), ok); }

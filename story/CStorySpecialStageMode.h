@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/cLifeToken.h"
 #include "host/engine/Types.h"
 #include "ui/CCQ7PopupEx.h"
 #include "ui/InitOnce.h"
@@ -24,6 +25,8 @@ class CCQ7AnimationUILayerEx;
 ///   the special stages of the new day are rebuilt.
 /// - Main thread only.
 class CStorySpecialStageMode : public CCQ7PopupEx {
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
+
 public:
     /// Constants scripts read on the class table.
     enum { SpecialStageModeValue_RollCnt = 2, SpecialStageModeValue_StarMaxCnt = 5 };

@@ -537,7 +537,7 @@ bool CGameResultPopup::CommandNextStep() {
 bool CGameResultPopup::CommandTutorial() {
     IScriptServices& tutorials = ScriptServices();
     if (!tutorials.checkStartOutGameScript()) return false;
-    tutorials.RegScriptCallBackFunc([this] { ResumePopup(); });
+    tutorials.RegScriptCallBackFunc(m_life.guard([this] { ResumePopup(); }));
     return true;
 }
 
@@ -553,7 +553,7 @@ bool CGameResultPopup::CommandLevelUp() {
     if (level < tables->GetGameResultPopup(0) || !row || row->iRewardKind == 0) return false;
     cLevelupContentsOpen* ceremony = cLevelupContentsOpen::show(level, this, 1, kLevelupTag);
     if (!ceremony) return false;
-    ceremony->RegScriptCallBackFunc([this] { ResumePopup(); });
+    ceremony->RegScriptCallBackFunc(m_life.guard([this] { ResumePopup(); }));
     return true;
 }
 

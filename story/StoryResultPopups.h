@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "core/cLifeToken.h"
 #include "data/GlobalClientRecords.h"
 #include "net/MsgWireRecords.h"
 #include "rules/TarnelItemRecords_story.h"
@@ -168,6 +169,7 @@ protected:
     CGameResultPopup() = default;
 
 private:
+    cLifeToken m_life;  ///< ends the callbacks handed to what may outlive this
     void registerSteps();
     void InitToken();
     bool EffectTitle();

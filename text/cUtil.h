@@ -212,7 +212,11 @@ public:
     /// lacks the hole or the box.
     static CCQ7UILayer* CreateMaskLayer(const char* file, const char* multiScene, gfx::Vec2& position,
                                         const gfx::Vec2& scale, float duration, int anchor, bool fromTrack);
-    /// Dividers of a gauge: count - 1 scene sprites ("1" scenes before `filled`, "0" after).
+    /// The most steps a gauge is divided into: more than any gauge of the game has (its steps are games to
+    /// play, rewards of a row), fewer than dividers that would stand closer than a point on a screen-wide gauge.
+    static constexpr int kMostGaugeSteps = 1024;
+    /// Dividers of a gauge: count - 1 scene sprites ("1" scenes before `filled`, "0" after); none for a count
+    /// above kMostGaugeSteps.
     static void MakeLineByRatio(CCQ7Layer* layer, const char* file, const char* sceneBase, int filled, int count,
                                 float dx, float dy);
     // --- the server's local clock (see also text/TimeUtil.h) ---

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -77,7 +78,9 @@ bool cUtil::isDirectoryExistInternal(const char* path) { return path && IsDirect
 
 bool cUtil::removeFile(const char* path, int retries) {
     if (!path) return false;
-    const int64_t attempts = retries < 0 ? 1 : static_cast<int64_t>(retries) + 1;
+    // A delete that fails this often will not pass: the retries are bounded to half a second of waiting.
+    constexpr int kMostRetries = 10;
+    const int64_t attempts = retries < 0 ? 1 : static_cast<int64_t>(std::min(retries, kMostRetries)) + 1;
     for (int64_t attempt = 0; attempt < attempts; ++attempt) {
         if (attempt > 0) Q7Sleep(50);
         if (::unlink(path) == 0) return true;

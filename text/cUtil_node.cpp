@@ -277,7 +277,7 @@ CCQ7UILayer* cUtil::CreateMaskLayer(const char* file, const char* multiScene, gf
 
 void cUtil::MakeLineByRatio(CCQ7Layer* layer, const char* file, const char* sceneBase, int filled, int count, float dx,
                             float dy) {
-    if (!layer || !file || !sceneBase || count <= 1) return;
+    if (!layer || !file || !sceneBase || count <= 1 || count > kMostGaugeSteps) return;
     const gfx::Size& size = layer->getContentSize();
     for (int i = 1; i < count; ++i) {
         const std::string scene = std::string(sceneBase) + (i < filled ? "1" : "0");

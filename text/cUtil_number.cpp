@@ -3,11 +3,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "text/CLocalizeManager.h"
 #include "text/TextUtil.h"
 #include "text/cUtil.h"
+#include "ui/Q7String.h"
 
 namespace {
 
@@ -19,16 +21,18 @@ char thousandsSeparator() {
     return sep ? sep : ',';
 }
 
-/// The decimal digits of |value| with `fill` put in front (width - digits) times when width is larger.
-std::string FilledDigits(long long value, int width, const char* fill) {
+/// The decimal digits of |value| with `fill` put in front (width - digits) times when width is larger, no
+/// longer than `longest` bytes with the fill (a longer fill stops before).
+std::string FilledDigits(long long value, int width, const char* fill, std::size_t longest) {
     // The magnitude in unsigned arithmetic: the lowest value has no positive twin.
     const unsigned long long magnitude =
         value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     std::string digits = std::to_string(magnitude);
     const int count = static_cast<int>(digits.size());
     if (width > count && fill && *fill) {
+        const std::size_t fillLength = std::strlen(fill);
         std::string front;
-        for (int i = 0; i < width - count; ++i) front += fill;
+        for (int i = 0; i < width - count && front.size() + fillLength + digits.size() <= longest; ++i) front += fill;
         digits = front + digits;
     }
     return digits;
@@ -46,7 +50,8 @@ std::string WithoutQuotes(const std::string& text) {
 }  // namespace
 
 std::string cUtil::NumToMoney(long long value, int width, const char* fill) {
-    const std::string digits = FilledDigits(value, width, fill);
+    // grouped, the digits grow by a third: the text stays within the longest a grown text may be
+    const std::string digits = FilledDigits(value, width, fill, (Q7String::kLongestGrownText - 1) / 4 * 3);
     const char separator = thousandsSeparator();
     std::string grouped;
     grouped.reserve(digits.size() + digits.size() / 3 + 1);
@@ -59,7 +64,7 @@ std::string cUtil::NumToMoney(long long value, int width, const char* fill) {
 }
 
 std::string cUtil::NumToString(long long value, int width, const char* fill) {
-    const std::string digits = FilledDigits(value, width, fill);
+    const std::string digits = FilledDigits(value, width, fill, Q7String::kLongestGrownText - 1);
     return value < 0 ? "-" + digits : digits;
 }
 

@@ -117,12 +117,16 @@ int Q7String::Replace(const char* from, const char* to) {
     const size_t fromLength = std::strlen(from);
     size_t found = find(from);
     if (found == npos) return 0;
+    const size_t toLength = to ? std::strlen(to) : 0;
+    const bool grows = toLength > fromLength;
     std::string rebuilt;
     size_t copied = 0;
     int count = 0;
     while (found != npos) {
+        // the length with this replacement made and the rest of the text as it is
+        if (grows && rebuilt.size() + toLength + (size() - copied - fromLength) > kLongestGrownText) break;
         rebuilt.append(*this, copied, found - copied);
-        if (to) rebuilt.append(to);
+        if (to) rebuilt.append(to, toLength);
         copied = found + fromLength;
         ++count;
         found = find(from, copied);

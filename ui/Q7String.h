@@ -1,6 +1,7 @@
 // @file The program's string class: a standard string with printf-style formatting and MFC-like helpers.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -63,9 +64,14 @@ public:
     const std::string& GetString() const { return *this; }
     void SetString(const std::string& text) { assign(text); }
 
+    /// The longest text Replace (and the number fillers of cUtil) grow a text to: the longest text a
+    /// script's text or a message's variable-length string holds (a 16-bit length that counts its NUL).
+    static constexpr std::size_t kLongestGrownText = 65534;
+
     /// Replaces every occurrence of from, left to right, without overlap and without rescanning
     /// inserted text, by to (null deletes). Returns the number of replacements; null or empty from
-    /// replaces nothing.
+    /// replaces nothing. A replacement that would carry the text past kLongestGrownText (when it grows
+    /// the text) is not made, nor any after it: those occurrences stay as they are.
     int Replace(const char* from, const char* to);
 
     /// strcmp against text (null counts as ""); 0 when equal.

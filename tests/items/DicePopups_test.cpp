@@ -74,6 +74,17 @@ protected:
 
 // --- detail, effect and status ---
 
+TEST_F(DicePopupsTest, TheEnchantCostOfManyLevelsSumsTheLevelsTheTableHas) {
+    const cTarnelItem* dice = own(71, kRed, 6);
+    ASSERT_NE(nullptr, dice);
+    // levels 6, 7 and 8 cost 700, 800 and 900; the table ends there
+    const struct {
+        int levels;
+        int64_t cost;
+    } rows[] = {{0, 0}, {1, 700}, {3, 2400}, {4, 2400}, {2147483647, 2400}, {-1, 0}};
+    for (const auto& row : rows) EXPECT_EQ(row.cost, dice->getdiceEnchantCost(row.levels)) << row.levels;
+}
+
 TEST_F(DicePopupsTest, TheDetailsUpgradeEntryFollowsTheGoldAndTheMaximumLevel) {
     // Enchant level n costs 100 (n + 1) gold; level 9 is the maximum.
     struct Case {

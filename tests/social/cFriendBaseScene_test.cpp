@@ -11,6 +11,7 @@
 #include "data/cInventory.h"
 #include "data/cTarnelItemManager.h"
 #include "rules/TarnelItemRecords_rewards.h"
+#include "shop/cDirectGetGoodsPopup.h"
 #include "ui/CCQ7ResizablePopupEx.h"
 #include "social/FriendsFixture.h"
 #include "social/cFindFriendInputPopup.h"
@@ -441,6 +442,27 @@ TEST_F(FriendBaseSceneTest, RequestAndRecommendationRowsCutLongNamesAndTheInvita
     step(0.5f);
     EXPECT_TRUE(invite->sendCommand("<btn>friendranking"));
     EXPECT_EQ(1 - direction, friends->getSortDirection()) << "its commands go to the game tab's handler";
+}
+
+TEST_F(FriendBaseSceneTest, GoodsClosingAfterTheSceneThatOpenedThemEndedCallNothing) {
+    ASSERT_NE(nullptr, start());
+    cUiPopupLayer* layer = friends->getPopupLayer();
+    ASSERT_NE(nullptr, layer);
+    gfx::RefPtr<cDirectGetGoodsPopup> goods;
+    {
+        // A second friends scene (as a script makes one): its goods open on the current scene's popups.
+        gfx::RefPtr<cFriendBaseScene> other(cFriendBaseScene::node());
+        ASSERT_TRUE(other);
+        other->DirectGetEffectForGoodsFriendBaseScene();
+        for (gfx::Node* child : layer->getChildren())
+            if (auto* shown = dynamic_cast<cDirectGetGoodsPopup*>(child)) goods = shown;
+        ASSERT_TRUE(goods);
+    }
+    gfx::AutoreleasePool::getInstance()->clear();  // the other scene ends here
+    global->setIsDirectRecieve(true);
+    goods->close();
+    EXPECT_TRUE(global->getIsDirectRecieve()) << "the ended scene took no reward step";
+    EXPECT_EQ(nullptr, goods->getParent());
 }
 
 }  // namespace

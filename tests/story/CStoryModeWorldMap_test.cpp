@@ -44,6 +44,15 @@ protected:
         touch.setTouchInfo(0, 500 + dx, 300);
         episode->onTouchMoved(&touch, nullptr);
     }
+    /// An out-of-game tutorial (type 16, every level) that starts on the world map.
+    bool loadStartingTutorial() {
+        TutorialRewardInfo tutorial{};
+        tutorial.tutorialUID = 200;
+        tutorial.tutorialType = 16;
+        tutorial.nMinLv = -1;
+        tutorial.nMaxLv = -1;
+        return tablerows::LoadTutorialRows(*tables, {tutorial});
+    }
     /// Every stage of the episodes 1 to `last` cleared with the bonus bits.
     void clearEpisodes(int last, int bits = 1) {
         for (int episode = 1; episode <= last; ++episode)
@@ -130,12 +139,7 @@ TEST_F(WorldMapTest, TheNextStageOpensBeforeTheTokenMoves) {
 
 TEST_F(WorldMapTest, TheQueueWaitsForAStartingTutorialAndGoesOnWhenItCloses) {
     auto* scripts = new CScriptMgr();
-    TutorialRewardInfo tutorial{};
-    tutorial.tutorialUID = 200;
-    tutorial.tutorialType = 16;
-    tutorial.nMinLv = -1;
-    tutorial.nMaxLv = -1;
-    ASSERT_TRUE(tablerows::LoadTutorialRows(*tables, {tutorial}));
+    ASSERT_TRUE(loadStartingTutorial());
     progress(1001, 1, 1);
     Map* shown = arrive(Map::OPEN_EFFECT_KIND_RETRY_STAGE, 1002);
     step(2.0f);
@@ -568,6 +572,26 @@ TEST_F(WorldMapTest, AStageStartsThroughTheGameServerAndItsEndReturnsToTheMapWit
     EXPECT_EQ(0, Map::s_iMapOpenEffectKind);
     net->CloseAllSocket(true);
     server.closeClients();
+}
+
+TEST_F(WorldMapTest, ATutorialClosingAfterTheMapThatWaitedEndedCallsNothing) {
+    auto* scripts = new CScriptMgr();
+    ASSERT_TRUE(loadStartingTutorial());
+    progress(1001, 1, 1);
+    {
+        gfx::RefPtr<Map> waiting(Map::node());
+        ASSERT_TRUE(waiting);
+        waiting->PlayNextStep(nullptr);
+        ASSERT_TRUE(scripts->hasScriptCallBack()) << "the map waits for the starting tutorial";
+    }
+    gfx::AutoreleasePool::getInstance()->clear();  // the map ends before the tutorial does
+    scripts->SetUseOutGameScript(false);
+    scripts->CloseScript(true);
+    EXPECT_FALSE(scripts->hasScriptCallBack());
+    Map* shown = arrive(Map::OPEN_EFFECT_KIND_NONE, 0);
+    ASSERT_NE(nullptr, shown);
+    EXPECT_TRUE(shown->getPendingSteps().empty()) << "the shown map got no step from the ended one";
+    delete scripts;
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ TEST(cUtilFiles, RemovingFilesAndFolders) {
     Q7MessageBoxRecord::clear();
     ASSERT_EQ(::mkdir(dir.file("busy").c_str(), 0700), 0);
     EXPECT_FALSE(cUtil::removeFile(dir.file("busy").c_str(), 0)) << "a folder is no file";
+    EXPECT_FALSE(cUtil::removeFile(dir.file("busy").c_str(), 2147483647))
+        << "a script's retries end (half a second)";
     EXPECT_TRUE(Q7MessageBoxRecord::shown().empty()) << "no box on the live zone";
     zones->setZone(cZoneManager::ZONE_QA);
     EXPECT_FALSE(cUtil::removeFile(dir.file("busy").c_str(), 1));

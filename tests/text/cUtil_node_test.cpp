@@ -175,6 +175,17 @@ TEST_F(cUtilNodeTest, ShortcutsOnNamedControls) {
     EXPECT_FALSE(layer->getControl("<text>on")->isVisible());
 }
 
+TEST_F(cUtilNodeTest, AGaugeOfMoreStepsThanAnyGaugeHasGetsNoDividers) {
+    CCQ7Layer* gauge = CCQ7Layer::create();
+    gauge->setContentSize(gfx::Size(100, 40));
+    for (int count : {cUtil::kMostGaugeSteps + 1, 2147483647}) {
+        cUtil::MakeLineByRatio(gauge, file.c_str(), "line", 3, count, 1.0f, 2.0f);
+        EXPECT_EQ(gauge->getChildrenCount(), 0u) << count;
+    }
+    cUtil::MakeLineByRatio(gauge, file.c_str(), "line", cUtil::kMostGaugeSteps, cUtil::kMostGaugeSteps, 0.0f, 0.0f);
+    EXPECT_EQ(gauge->getChildrenCount(), static_cast<std::size_t>(cUtil::kMostGaugeSteps - 1)) << "the largest gauge";
+}
+
 TEST_F(cUtilNodeTest, DividersSplitTheGaugeIntoFilledAndEmptyParts) {
     CCQ7Layer* gauge = CCQ7Layer::create();
     gauge->setContentSize(gfx::Size(100, 40));

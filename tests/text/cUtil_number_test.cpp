@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "text/TextUtil.h"
 #include "text/cUtil.h"
+#include "ui/Q7String.h"
 
 namespace {
 
@@ -28,6 +31,18 @@ TEST(cUtilNumber, NumToMoneyGroupsInThreesWithFillAndSign) {
     };
     for (const auto& row : rows) {
         EXPECT_EQ(cUtil::NumToMoney(row.value, row.width, row.fill), row.text) << row.value << " w" << row.width;
+    }
+}
+
+TEST(cUtilNumber, AFillOfAScriptsWidthStopsAtTheLongestGrownText) {
+    for (const char* fill : {"0", "abc"}) {
+        const std::string filled = cUtil::NumToString(-42, 2147483647, fill);
+        EXPECT_LE(filled.size(), Q7String::kLongestGrownText) << fill << ": the sign too";
+        EXPECT_GT(filled.size() + std::strlen(fill) + 1, Q7String::kLongestGrownText) << fill;
+        EXPECT_EQ(filled.substr(filled.size() - 2), "42") << "the digits stay whole";
+        const std::string money = cUtil::NumToMoney(-42, 2147483647, fill);
+        EXPECT_LE(money.size(), Q7String::kLongestGrownText) << fill << ": grouped with the sign";
+        EXPECT_EQ(money.substr(money.size() - 2), "42");
     }
 }
 

@@ -44,6 +44,34 @@ TEST(Q7StringTest, ReplaceScansLeftToRightWithoutRescanning) {
     }
 }
 
+TEST(Q7StringTest, ReplaceGrowsATextNoFurtherThanTheLongestGrownText) {
+    const std::size_t limit = Q7String::kLongestGrownText;
+    const std::string longTo(1000, 'y');
+    {
+        // a short mark replaced by a long text in a long text: stops before the bound, later marks stay
+        Q7String text(std::string(10000, 'x'));
+        const int made = text.Replace("x", longTo.c_str());
+        EXPECT_EQ(made, static_cast<int>((limit - 10000) / 999)) << "as many as fit";
+        EXPECT_LE(text.size(), limit);
+        EXPECT_EQ(text.size(), 10000u + 999u * static_cast<std::size_t>(made));
+        EXPECT_EQ(text.substr(text.size() - 10), std::string(10, 'x')) << "the rest stays as it was";
+    }
+    {
+        // a replacement that lands exactly on the bound is made
+        Q7String text(std::string(limit - 4, 'a') + "#");
+        EXPECT_EQ(text.Replace("#", "bbbb"), 1);
+        EXPECT_EQ(text.size(), limit);
+        EXPECT_EQ(text.Replace("a", "cc"), 0) << "a full text grows no more";
+        EXPECT_EQ(text.size(), limit);
+    }
+    {
+        // replacements that do not grow the text are not bounded, even past the bound
+        Q7String text(std::string(limit + 10, 'z'));
+        EXPECT_EQ(text.Replace("zz", "q"), static_cast<int>((limit + 10) / 2));
+        EXPECT_EQ(text.size(), (limit + 10) / 2);
+    }
+}
+
 TEST(Q7StringTest, FindStringAnswersByteIndexOrMinusOne) {
     const Q7String text("hello world");
     struct Row {
