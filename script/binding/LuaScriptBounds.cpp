@@ -134,10 +134,25 @@ tolua_CallHold2::~tolua_CallHold2() {
         if (refs[i - 1]) refs[i - 1]->release();
 }
 
+namespace {
+
+/// The call holds the object: it is live (a count of 0: it is ending) and some reference besides the autorelease
+/// pool's holds it. One only the pool holds lives until the frame ends whatever the call does, and game code that
+/// weighs its count against the pool's (a layer's destroyUI) must not see one more.
+bool holdsFor(const gfx::Ref* object) {
+    if (!object) return false;
+    const unsigned count = object->getReferenceCount();
+    if (count == 0) return false;
+    // (an object autoreleased more often than a few times is held: a count of it would walk the pool per call)
+    return count > 4 || count > gfx::AutoreleasePool::getInstance()->countOf(object);
+}
+
+}  // namespace
+
 void tolua_holdrefs2(lua_State* L, gfx::Ref* const* refs, int count) {
     int live = 0;
     for (int i = 0; i < count; ++i)
-        if (refs[i] && refs[i]->getReferenceCount() > 0) ++live;  // (a count of 0: the object is ending)
+        if (holdsFor(refs[i])) ++live;
     if (live == 0) return;
     KeptObjects* kept = keptObjects(L);
     if (!kept) return;  // (the state closes)
@@ -145,7 +160,7 @@ void tolua_holdrefs2(lua_State* L, gfx::Ref* const* refs, int count) {
     kept->holds.insert(&hold);
     hold.owner = kept;
     for (int i = 0; i < count; ++i) {
-        if (!refs[i] || refs[i]->getReferenceCount() == 0) continue;
+        if (!holdsFor(refs[i])) continue;
         gfx::referenceIdOf(refs[i]);  // its end is heard, should another delete it while it is held
         refs[i]->retain();
         hold.refs[hold.count++] = refs[i];

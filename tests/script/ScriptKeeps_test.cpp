@@ -90,6 +90,31 @@ TEST_F(ScriptKeepsTest, AMethodThatReleasesItsOwnObjectRunsToItsEnd) {
     EXPECT_EQ(run("collectgarbage()"), "");
 }
 
+TEST_F(ScriptKeepsTest, ACallHoldsNoObjectOnlyTheAutoreleasePoolHolds) {
+    // destroyUI drops a reference the pool does not hold: one more from the call's hold would be dropped in its
+    // place, and the pool's drain would then release a freed layer.
+    ASSERT_EQ(run("popup = CGameResultFailPopup:node()\nCCQ7UILayer.destroyUI(popup)"), "");
+    gfx::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(run("assert(not pcall(CCQ7UILayer.destroyUI, popup))\npopup = nil\ncollectgarbage()"), "");
+}
+
+TEST_F(ScriptKeepsTest, NoBoundFunctionTakesOverOrReleasesAReferenceTheScriptHolds) {
+    // Each took over (and later ended) or released a reference of the object the script passed.
+    const struct {
+        const char* call;
+        const char* why;
+    } refused[] = {
+        {"CLuaUtil:getGlobal():setOption(nil)", "takes over and deletes what it is given"},
+        {"cRollNoticeBox:ReAddRollNoticeBox(nil, CCQ7Font:new_local())", "releases a reference the removal handed out"},
+        {"cRollNoticeBox:GetRollNoticeBoxAndRemoveList(nil)", "not a script's"},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.call);
+        const std::string error = run(row.call);
+        EXPECT_NE(error.find(row.why), std::string::npos) << error;
+    }
+}
+
 TEST_F(ScriptKeepsTest, AnObjectPlaceTakesOnlyWhatTheCalleeReadsAsItsClass) {
     // A touch place given a member-handler box: both are engine types the binding only declares.
     const std::string error = run("cUtil:findTouchableNode(CCQ7Font:new_local(), cCardInfoScene:node().m_selector)");
