@@ -192,7 +192,36 @@ local single_value_builders = {
   divideDigitNumber = 3,
   setUniformLocationWith1fv = 3, setUniformLocationWith2fv = 3,
   setUniformLocationWith3fv = 3, setUniformLocationWith4fv = 3,
+  SendCS_ASK_SEND_SPOINT = 2,
 }
+
+-- Pointer parameters followed by a count that is not the number of values at the pointer: "CLASS::NAME" to the
+-- reason.
+local counts_of_other_things = {
+  ["st_MailBoxReceviEffectInfo::set"] = "the count of items the effect flies, not of delegates",
+  ["::ccq7RecursiveGetChildrenCount"] = "the count is the children it counted, written back",
+}
+
+-- A pointer parameter followed by a count ("count", "num", "size", "len", "n", ...) reads that many values where
+-- Lua hands one: each such function is a single value builder (its count is refused above 1), takes a value
+-- buffer, or says why its count counts other things. Texts and byte buffers are bounded by their own checks.
+local function check_counted_pointers(f)
+  for i = 1, #f.args - 1 do
+    local a, b = f.args[i], f.args[i + 1]
+    local counted = string.lower(b.name or "")
+    local is_count = b.ptr == "" and isbasic(b.type) == "number" and
+        (counted == "n" or string.find(counted, "count$") or string.find(counted, "cnt$") or
+         string.find(counted, "num$") or string.find(counted, "size$") or string.find(counted, "len$") or
+         string.find(counted, "length$"))
+    if a.ptr == "*" and is_count and a.type ~= "void" and a.type ~= "char" then
+      local class = string.match(f:inclass() or "", "([%w_]*)$") or ""
+      local name = class .. "::" .. f.name
+      assert(single_value_builders[f.name] == i + 1 or value_buffers[name] or counts_of_other_things[name],
+             "the pointer " .. a.name .. " of " .. name .. " is followed by the count " .. b.name ..
+             ": name the function a single value builder, give it a value buffer, or say what the count counts")
+    end
+  end
+end
 
 -- Private members bound through their public accessors: the property type names them.
 function get_property_methods_hook(ptype, name)
@@ -202,6 +231,7 @@ function get_property_methods_hook(ptype, name)
 end
 
 function pre_call_hook(f)
+  check_counted_pointers(f)
   -- An object taken by reference: a nil or absent one raises a Lua error instead of a null reference.
   for _, a in ipairs(f.args) do
     if a.ptr == "&" and a.name ~= "" and not isbasic(a.type) then

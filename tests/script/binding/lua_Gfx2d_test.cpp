@@ -17,6 +17,7 @@
 #include <tolua++.h>
 
 #include "data/GlobalOptionConstants.h"
+#include "net/MsgWireRecords.h"
 #include "progress/cCollectionAchievementScene.h"
 #include "rules/ACTIVE_SKILL_INFO.h"
 #include "rules/TarnelItemManager.h"
@@ -272,6 +273,13 @@ TEST_F(Gfx2dBindingTest, JsonArrayBuildersTakeOneValueAndRefuseLargerCounts) {
     for (const char* chunk : {"cJSON_CreateIntArray(5, 2)", "cJSON_CreateFloatArray(1, 3)",
                               "cJSON_CreateDoubleArray(1, 2)", "cJSON_CreateStringArray('a', 2)"})
         EXPECT_NE(run(chunk), "") << chunk;
+    // A record with a count: the sender loops over the count, and Lua hands one record.
+    SEND_SPOINT_INFO record{};
+    tolua_pushusertype(L, &record, "SEND_SPOINT_INFO");
+    lua_setglobal(L, "record");
+    const std::string refused = run("CLuaUtil:getNet():SendCS_ASK_SEND_SPOINT(record, 64)");
+    EXPECT_NE(refused.find("SendCS_ASK_SEND_SPOINT: a count above 1 reads past the one value"), std::string::npos)
+        << refused;
 }
 
 TEST_F(Gfx2dBindingTest, FreeFunctionsOfTheNamespacesArePlainGlobals) {
