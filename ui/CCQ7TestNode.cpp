@@ -73,6 +73,8 @@ void CCQ7TestNode::draw(gfx::Renderer* renderer, const gfx::Mat4& transform, std
 
 void CCQ7TestNode::onDraw(const gfx::Mat4& transform, std::uint32_t /*flags*/)
 {
+    // (a node whose buffer was never made, or one too small for the square, draws nothing)
+    if (m_vertices.size() < static_cast<std::size_t>(kSquareVertices)) return;
     CQ7GLGfxV3 handler;
     handler.Init(getGLProgram());
     handler.PushMatrix();

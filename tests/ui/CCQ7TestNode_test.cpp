@@ -107,6 +107,16 @@ TEST_F(CCQ7TestNodeTest, EachDrawIsOneBatchOfTheWhiteSquareWithTextureThree) {
     EXPECT_EQ(FakeGL::getDrawCallCount(), drawsBefore + 2);
 }
 
+TEST_F(CCQ7TestNodeTest, ADrawOfANodeWithoutItsBufferDrawsNothing) {
+    // (a script may call the draw of a node it made without init: the copy has no room for the square)
+    gfx::RefPtr<CCQ7TestNode> node(new CCQ7TestNode());
+    node->release();
+    const unsigned int drawsBefore = FakeGL::getDrawCallCount();
+    node->onDraw(gfx::Mat4(), 0);
+    EXPECT_EQ(FakeGL::getDrawCallCount(), drawsBefore);
+    EXPECT_EQ(node->getVertexCount(), 0);
+}
+
 TEST_F(CCQ7TestNodeTest, DestructionDeletesTheBuffer) {
     const std::size_t before = FakeGL::getBufferCount();
     CCQ7TestNode* node = CCQ7TestNode::create();
