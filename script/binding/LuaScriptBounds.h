@@ -13,10 +13,11 @@ extern "C" {
 
 #include "script/binding/LuaBindingSupport.h"
 #include "script/binding/LuaObjectLife.h"
+#include "ui/Q7String.h"
 
 /// The longest text a bound function or variable takes by default: the longest text a message's variable-length
 /// string carries (a 16-bit length that counts its NUL).
-constexpr std::size_t kLuaTextLimit = 65534;
+constexpr std::size_t kLuaTextLimit = Q7String::kLongestGrownText;
 /// The entries a script may add through one list adder (by default), over the life of its state: more than any
 /// list the game's data fill (a social friend list takes at most 500 friends from one answer).
 constexpr long kLuaListLimit = 1024;
